@@ -20,7 +20,7 @@
 
 namespace archive {
 
-struct ArchivedUnits {
+struct ArchivedUnits final : session::EncodedRecords {
   // A node count of a position whose unit is not there.
   static constexpr std::size_t ABSENT = ~std::size_t{0};
 
@@ -82,5 +82,11 @@ void translate_diagnostic_keys(vhdl_diagnostic::Diagnostic& diagnostic, const Ke
 // `Corrupt` errors of the archive's path.
 util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(const ArchivedUnits& units,
                                                                              std::uint32_t position);
+
+// The archive's units that a unit entered still encoded came from: installation gives each encoded unit its
+// archive's, and nothing else enters encoded units.
+inline const ArchivedUnits& archived_units_of(const session::EncodedUnit& unit) {
+  return static_cast<const ArchivedUnits&>(*unit.archive);
+}
 
 }  // namespace archive

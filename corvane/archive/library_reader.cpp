@@ -6,6 +6,7 @@
 
 #include "archive/archived_units.h"
 #include "archive/codec/design_unit_codec.h"
+#include "archive/library_store.h"
 #include "archive/library_writer.h"
 #include "archive/record_positions.h"
 #include "archive/source_files.h"
@@ -101,7 +102,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
   // Dependency libraries are loaded first; a library that cannot be found is handled as stale below.
   for (const LibraryEntry& entry : record.libraries)
     if (entry.dependency)
-      if (auto loaded = session.load_library(entry.name.view()); !loaded)
+      if (auto loaded = load_library(session, entry.name.view()); !loaded)
         return util::Err{std::move(loaded).error()};
 
   // Who depends on whom, within the archive; secondary units also depend on their primary unit.
@@ -503,13 +504,13 @@ util::Result<Installed, ArchiveError> read_library_archive(session::LibrarySessi
       if (entry.dependency && entry.name.view() == work_name)
         return util::Err{ArchiveError::library_cycle({name.display(), work_name.display(), name.display()})};
   }
-  if (auto cycle = session.check_library_cycle(name); !cycle) return util::Err{std::move(cycle).error()};
+  if (auto cycle = check_library_cycle(session, name); !cycle) return util::Err{std::move(cycle).error()};
   session.push_loading(name);
   auto installed = install_library(session, path, std::move(*image), options);
   session.pop_loading();
   if (!installed)
     if (LibraryKey key = session.find_library(name)) session.take_deferred_library(key);
-  if (!session.loading()) session.load_deferred_libraries();
+  if (!session.loading()) archive_store(session).load_deferred_libraries(session);
   return installed;
 }
 

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <fstream>
 
+#include "archive/library_store.h"
 #include "archive/library_writer.h"
-#include "session/library_problem.h"
 #include "session/session_test_support.h"
 
 namespace archive {
@@ -81,8 +81,8 @@ TEST(LibraryReaderTest, InstallsEveryUnitOfAnUnchangedArchive) {
   check.check_unresolved_slots = true;
   ASSERT_TRUE(read_library_archive(strict.session, archive, std::nullopt, check));
   EXPECT_FALSE(strict.session.analyzed_unit(strict.unit("p")));
-  ASSERT_EQ(strict.session.library_problems().size(), 1u);
-  EXPECT_EQ(std::get<ArchiveError>(strict.session.library_problems()[0].problem).message,
+  ASSERT_EQ(archive::library_problems(strict.session).size(), 1u);
+  EXPECT_EQ(std::get<ArchiveError>(archive::library_problems(strict.session)[0].problem).message,
             "design unit 0 (p) has unresolved slots");
 
   // Reading an archive under another expected name fails before anything is entered.
@@ -280,20 +280,20 @@ TEST(LibraryReaderTest, ADamagedUnitRecordIsReportedWhenTheUnitIsFirstAskedFor) 
   session::UnitKey e = reader.unit("e");
   ASSERT_TRUE(p);
   ASSERT_TRUE(e);
-  EXPECT_TRUE(reader.session.library_problems().empty());
+  EXPECT_TRUE(archive::library_problems(reader.session).empty());
   ASSERT_TRUE(reader.session.frozen_facts(p));
   auto loaded = reader.session.analyzed_unit(p);
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().kind, vhdl_analyzer::LoadError::Kind::Unavailable);
-  ASSERT_EQ(reader.session.library_problems().size(), 1u);
-  const auto* error = std::get_if<ArchiveError>(&reader.session.library_problems()[0].problem);
+  ASSERT_EQ(archive::library_problems(reader.session).size(), 1u);
+  const auto* error = std::get_if<ArchiveError>(&archive::library_problems(reader.session)[0].problem);
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->kind, ArchiveErrorKind::Corrupt);
   EXPECT_EQ(error->message, "design unit 0: Hit the end of buffer, expected more data");
   EXPECT_EQ(reader.session.unit(p).state, session::UnitState::Removed);
   EXPECT_NE(reader.session.unit(e).state, session::UnitState::Analysed);
   EXPECT_FALSE(reader.session.analyzed_unit(p));
-  EXPECT_EQ(reader.session.library_problems().size(), 1u);
+  EXPECT_EQ(archive::library_problems(reader.session).size(), 1u);
 
   // A record with a byte left over is refused the same way; saving the library decodes its units first and
   // leaves the damaged one out.
@@ -306,11 +306,11 @@ TEST(LibraryReaderTest, ADamagedUnitRecordIsReportedWhenTheUnitIsFirstAskedFor) 
   EXPECT_FALSE(saver.session.analyzed(saved_p));
   EXPECT_FALSE(saver.session.analyzed(saved_p));
   EXPECT_FALSE(saver.session.frozen_facts(saved_p));
-  EXPECT_EQ(saver.session.library_problems().size(), 1u);
-  auto saved = saver.session.save_library(saver.work, project.root / "lib" / "saved.clib");
+  EXPECT_EQ(archive::library_problems(saver.session).size(), 1u);
+  auto saved = archive::save_library(saver.session, saver.work, project.root / "lib" / "saved.clib");
   ASSERT_TRUE(saved) << saved.error().display();
-  ASSERT_EQ(saver.session.library_problems().size(), 1u);
-  EXPECT_EQ(std::get<ArchiveError>(saver.session.library_problems()[0].problem).message,
+  ASSERT_EQ(archive::library_problems(saver.session).size(), 1u);
+  EXPECT_EQ(std::get<ArchiveError>(archive::library_problems(saver.session)[0].problem).message,
             "design unit 0 is followed by 1 bytes");
   EXPECT_EQ(saver.session.unit(saved_p).state, session::UnitState::Removed);
 }

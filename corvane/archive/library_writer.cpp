@@ -92,9 +92,10 @@ util::Sha256Digest library_revision(std::span<const RevisionItem> units) {
 std::optional<std::vector<std::uint8_t>> transcoded(const session::EncodedUnit& encoded,
                                                     const codec::KeyTranslation& keys) {
   std::vector<std::uint8_t> payload;
-  payload.reserve(encoded.archive->payloads[encoded.position].length + PAYLOAD_BYTES_PER_NODE);
+  payload.reserve(archived_units_of(encoded).payloads[encoded.position].length + PAYLOAD_BYTES_PER_NODE);
   codec::Writer w(payload, &keys);
-  if (!transcode_archived_unit(*encoded.archive, encoded.position, w) || payload.size() > 0xFFFFFFFFu)
+  if (!transcode_archived_unit(archived_units_of(encoded), encoded.position, w) ||
+      payload.size() > 0xFFFFFFFFu)
     return std::nullopt;
   return payload;
 }
@@ -126,7 +127,7 @@ struct Layout {
   }
   const session::EncodedUnit* from_base(const session::LibrarySession& session, UnitKey unit) const {
     const session::EncodedUnit* encoded = session.archived_record(unit);
-    return encoded != nullptr && base != nullptr && encoded->archive.get() == base ? encoded : nullptr;
+    return encoded != nullptr && base != nullptr && &archived_units_of(*encoded) == base ? encoded : nullptr;
   }
   std::optional<std::uint32_t> base_position(UnitKey unit) const {
     auto found = base_positions.find(unit.value);
@@ -173,8 +174,8 @@ const ArchivedUnits* base_archive(const session::LibrarySession& session, Librar
     if (session.unit(key).library != library) continue;
     const session::EncodedUnit* encoded = session.archived_record(key);
     if (encoded == nullptr) continue;
-    if (base != nullptr && encoded->archive.get() != base) return nullptr;
-    base = encoded->archive.get();
+    if (base != nullptr && &archived_units_of(*encoded) != base) return nullptr;
+    base = &archived_units_of(*encoded);
   }
   return base;
 }

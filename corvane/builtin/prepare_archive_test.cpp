@@ -8,7 +8,7 @@
 
 #include "builtin/cache_paths.h"
 #include "builtin/materialise.h"
-#include "session/builtin_archives.h"
+#include "builtin/session_archives.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class PrepareArchiveTest : public ::testing::Test {
   // Prepares STD into a new session and checks that it arrived whole, without a warning.
   void prepare_std() {
     session::LibrarySession session;
-    auto prepared = session::prepare_builtin_library(session, cache_, builtin::std_library());
+    auto prepared = builtin::prepare_builtin_library(session, cache_, builtin::std_library());
     ASSERT_TRUE(prepared.ok()) << prepared.error().display();
     EXPECT_FALSE(prepared.value().warning.has_value()) << *prepared.value().warning;
     EXPECT_TRUE(prepared.value().stale.empty());
@@ -56,10 +56,10 @@ TEST_F(PrepareArchiveTest, IeeeOnAnEmptyCacheBuildsStdFirstThenReadsBoth) {
   // Sessions are set up as the analyze command does: STD first, IEEE when a clause names it.
   fs::path ieee_archive = builtin::archive_path(builtin::ieee_library(), cache_);
   auto prepare_ieee = [&] {
-    auto session = session::LibrarySession::with_builtin_cache(cache_);
+    auto session = builtin::session_with_builtin_cache(cache_);
     EXPECT_TRUE(session.ok()) << session.error().display();
     if (!session.ok()) return;
-    auto prepared = session::prepare_builtin_library(*session.value(), cache_, builtin::ieee_library());
+    auto prepared = builtin::prepare_builtin_library(*session.value(), cache_, builtin::ieee_library());
     ASSERT_TRUE(prepared.ok()) << prepared.error().display();
     EXPECT_FALSE(prepared.value().warning.has_value());
     EXPECT_TRUE(prepared.value().stale.empty()) << archive::display_stale_reasons(prepared.value().stale);
@@ -87,7 +87,7 @@ TEST_F(PrepareArchiveTest, CorruptArchiveIsRebuiltSilently) {
   std::ofstream(std_archive(), std::ios::binary | std::ios::trunc) << "CORVLIB\0 not an archive";
   prepare_std();
   session::LibrarySession session;
-  session::SessionArchives archives;
+  builtin::SessionArchives archives;
   auto read = archives.read(session, std_archive(), names::Identifier::basic("STD"));
   ASSERT_TRUE(read.ok()) << read.error().display();
   EXPECT_TRUE(read.value().stale.empty());

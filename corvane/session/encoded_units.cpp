@@ -1,9 +1,8 @@
 // Units entered from archives whose records stay encoded until they are first asked for.
 #include <algorithm>
 
-#include "archive/archived_units.h"
-#include "session/library_problem.h"
 #include "session/library_session.h"
+#include "util/fatal.h"
 
 namespace session {
 
@@ -17,15 +16,15 @@ UnitKey LibrarySession::install_encoded_unit(UnitRecord record, EncodedUnit enco
 bool LibrarySession::decode_encoded_unit(UnitKey key) const {
   auto entry = encoded_.find(key);
   if (entry == encoded_.end() || entry->second.failed) return false;
-  auto decoded = archive::decode_archived_unit(*entry->second.archive, entry->second.position);
+  TAVIK_ASSERT(store_ != nullptr, "a unit entered still encoded has the store that entered it");
+  SharedAnalyzedUnit decoded = store_->decode(entry->second, libraries_[units_[key].library].name.view());
   if (!decoded) {
-    // Reported once; the record is not decoded again.
-    problems_.push_back({libraries_[units_[key].library].name, std::move(decoded).error()});
+    // The store reported it; the record is not decoded again.
     entry->second.failed = true;
     entry->second.archive.reset();
     return false;
   }
-  analyzed_[key] = std::move(*decoded);
+  analyzed_[key] = std::move(decoded);
   decoded_records_.insert_or_assign(key, std::move(entry->second));
   encoded_.erase(entry);
   return true;

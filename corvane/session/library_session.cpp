@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "session/library_problem.h"
+#include "util/fatal.h"
 #include "vhdl/analyzer/analyze_unit.h"
 
 namespace session {
@@ -28,14 +28,17 @@ LibraryKey LibrarySession::find_library(names::Identifier name) const {
   return it == library_names_.end() ? LibraryKey::none() : it->second;
 }
 
-util::Status<archive::ArchiveError> LibrarySession::check_library_cycle(names::Identifier name) const {
-  auto at = std::find_if(loading_stack_.begin(), loading_stack_.end(),
-                         [&](const OwnedIdentifier& each) { return each.view() == name; });
-  if (at == loading_stack_.end()) return util::Unit{};
-  std::vector<std::string> chain;
-  for (auto it = at; it != loading_stack_.end(); ++it) chain.push_back(it->display());
-  chain.push_back(name.display());
-  return util::Err{archive::ArchiveError::library_cycle(std::move(chain))};
+LibraryKey LibrarySession::load_library_or_record(names::Identifier name) {
+  if (store_) return store_->load_library_or_record(*this, name);
+  LibraryKey known = find_library(name);
+  if (!known) mark_failed_library(name);
+  return known;
+}
+
+void LibrarySession::set_library_locator(LibraryLocator locator) {
+  TAVIK_ASSERT(store_ != nullptr, "the libraries that a locator finds are read by the session's store");
+  locator_ = std::move(locator);
+  not_found_.clear();
 }
 
 void LibrarySession::defer_library(LibraryKey key) {

@@ -14,10 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "archive/error.h"
-#include "archive/expanded_body.h"
 #include "ast-core/ids.h"
 #include "session/library_index.h"
+#include "session/library_store.h"
 #include "session/lookup_tables.h"
 #include "session/source_error.h"
 #include "session/source_reader.h"
@@ -27,12 +26,6 @@
 #include "util/sha256.h"
 #include "vhdl/analyzer/unit_loader.h"
 #include "vhdl/parser/driver.h"
-
-namespace archive {
-struct Installed;
-struct SaveOutcome;
-struct ArchivedUnits;
-}  // namespace archive
 
 namespace session {
 
@@ -124,7 +117,7 @@ using SharedAnalyzedUnit = std::shared_ptr<const AnalyzedUnit>;
 
 // A frozen unit entered from an archive whose record is decoded when the unit is first asked for.
 struct EncodedUnit {
-  std::shared_ptr<const archive::ArchivedUnits> archive;
+  std::shared_ptr<const EncodedRecords> archive;
   std::uint32_t position = 0;  // in the archive's unit list
   util::Sha256Digest digest{};
   std::size_t node_count = 0;
@@ -151,8 +144,6 @@ struct Invalidation {
 };
 using WorkList = std::vector<Invalidation>;
 
-// In session/library_problem.h.
-struct LibraryProblem;
 // In session/parallel_analysis.h.
 struct ParallelAnalysis;
 
@@ -167,44 +158,39 @@ class LibrarySession {
   LibrarySession(const LibrarySession&) = delete;
   LibrarySession& operator=(const LibrarySession&) = delete;
 
-  // A new session whose built-in libraries come from the cache directory, with STD prepared.
-  static util::Result<std::unique_ptr<LibrarySession>, archive::ArchiveError> with_builtin_cache(
-      const std::filesystem::path& cache);
-
   // Libraries.
   LibraryKey add_library(names::Identifier name);
   LibraryKey find_library(names::Identifier name) const;
   const Library& library(LibraryKey key) const { return libraries_[key]; }
   std::size_t library_count() const { return libraries_.size(); }
-  // The library of a library clause: a known library, or none; a missing name is remembered. A library
-  // named while an archive is read is deferred: asking for it loads it now.
-  util::Result<LibraryKey, archive::ArchiveError> load_library(names::Identifier name);
-  // As load_library; an error is recorded as a library problem and the name as missing, and 0 answered.
+  // The store that libraries named in library clauses, and units entered still encoded, come from; none
+  // until one is given.
+  void set_store(std::unique_ptr<LibraryStore> store) { store_ = std::move(store); }
+  LibraryStore* store() { return store_.get(); }
+  const LibraryStore* store() const { return store_.get(); }
+  // The library of a library clause through the store: a known library, one loaded now, or none; a missing
+  // name is remembered.
   LibraryKey load_library_or_record(names::Identifier name);
-  // The library-cycle error when the name's archive is being read.
-  util::Status<archive::ArchiveError> check_library_cycle(names::Identifier name) const;
   // Names of the libraries whose archives are being read, outermost first.
   void push_loading(names::Identifier name) { loading_stack_.push_back(OwnedIdentifier::of(name)); }
   void pop_loading() { loading_stack_.pop_back(); }
   bool loading() const { return !loading_stack_.empty(); }
+  std::span<const OwnedIdentifier> loading_stack() const { return loading_stack_; }
+  // Libraries named while an archive is read, to load when the outermost read ends.
   void defer_library(LibraryKey key);
   // Whether the library was deferred; it is no longer.
   bool take_deferred_library(LibraryKey key);
-  // Loads the deferred libraries in order; failures become library problems.
-  void load_deferred_libraries();
-  std::span<const LibraryProblem> library_problems() const;
-  std::vector<LibraryProblem> take_library_problems();
+  // The first deferred library; none when none is.
+  LibraryKey next_deferred_library() const {
+    return deferred_.empty() ? LibraryKey::none() : deferred_.front();
+  }
   // Where archives of libraries named in library clauses are found; replacing it forgets missing names.
   using LibraryLocator = std::function<std::optional<std::filesystem::path>(names::Identifier)>;
   void set_library_locator(LibraryLocator locator);
-  const std::optional<std::filesystem::path>& builtin_cache_directory() const {
-    return builtin_cache_directory_;
-  }
-  // Reads an archive into the session, whatever library it holds.
-  util::Result<archive::Installed, archive::ArchiveError> read_archive(const std::filesystem::path& path);
-  // Saves a writable library, analysing the pending units first; the library keeps the archive's revision.
-  util::Result<archive::SaveOutcome, archive::ArchiveError> save_library(
-      LibraryKey library, const std::filesystem::path& path, archive::KeptBody kept = archive::KeptBody::No);
+  const LibraryLocator& library_locator() const { return locator_; }
+  // The analysis stack of the calling thread, taken while another library is read, and put back after.
+  std::vector<AnalysisFrame> set_aside_analysis() { return std::exchange(frames(), {}); }
+  void restore_analysis(std::vector<AnalysisFrame> aside) { frames() = std::move(aside); }
   bool has_failed_library(names::Identifier name) const;
   void mark_failed_library(names::Identifier name);
   void set_work_library(LibraryKey key);
@@ -390,10 +376,8 @@ class LibrarySession {
   std::unordered_set<OwnedIdentifier, IdentifierHash, IdentifierEqual> not_found_;
   std::vector<OwnedIdentifier> loading_stack_;
   std::vector<LibraryKey> deferred_;
-  // Also grows when a unit's record fails to decode on first use, which a const look-up may cause.
-  mutable std::vector<LibraryProblem> problems_;
   LibraryLocator locator_;
-  std::optional<std::filesystem::path> builtin_cache_directory_;
+  std::unique_ptr<LibraryStore> store_;
   std::pair<UnitKey, vhdl_analyzer::SharedStandardView> unit_view_cache_;
   VhdlAnalyzer vhdl_analyzer_;
   vhdl_analyzer::MemberIndexStore member_indexes_;

@@ -9,9 +9,9 @@
 #include <optional>
 #include <span>
 
+#include "analyze/library_reports.h"
+#include "analyze/open_session.h"
 #include "report/text_form.h"
-#include "session/analyze/library_reports.h"
-#include "session/analyze/open_session.h"
 #include "source/file.h"
 
 namespace {

@@ -12,16 +12,17 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "analyze/file_reports.h"
+#include "analyze/library_reports.h"
+#include "analyze/open_session.h"
+#include "analyze/report_keys.h"
+#include "archive/library_store.h"
 #include "archive/library_writer.h"
 #include "builtin/prepare.h"
 #include "platform/stack.h"
 #include "report/error_reports.h"
 #include "report/text_form.h"
-#include "session/analyze/library_reports.h"
-#include "session/analyze/open_session.h"
-#include "session/analyze/report_keys.h"
 #include "session/order/report_order.h"
-#include "session/query/file_reports.h"
 
 namespace analyze {
 namespace {
@@ -155,7 +156,7 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr
   std::vector<AnalysisReport> diagnostics = order_by_file(std::move(keyed));
 
   std::vector<AnalysisReport> save_reports;
-  auto saved = session.save_library(work, setup->work_archive_path);
+  auto saved = archive::save_library(session, work, setup->work_archive_path);
   if (saved) {
     save_reports = dependent_not_saved_reports(saved->depending_on_left_out, added_units, session);
     for (UnitKey unit : saved->depending_on_left_out)

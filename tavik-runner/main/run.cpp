@@ -11,6 +11,8 @@
 #include "adapter/driver.h"
 #include "adapter/link.h"
 #include "adapter/marker.h"
+#include "analyze/library_reports.h"
+#include "analyze/open_session.h"
 #include "design/pipeline.h"
 #include "dump/code_dump.h"
 #include "dump/value_dump.h"
@@ -27,8 +29,6 @@
 #include "runtime/kernel.h"
 #include "runtime/module/run_errors.h"
 #include "runtime/observer/observer.h"
-#include "session/analyze/library_reports.h"
-#include "session/analyze/open_session.h"
 #include "telemetry/log.h"
 
 namespace main_runner {

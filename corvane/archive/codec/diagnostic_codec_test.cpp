@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "session/query/file_reports.h"
+#include "analyze/file_reports.h"
 #include "vhdl/ast/diagnostic_message.h"
 
 namespace archive::codec {

@@ -186,7 +186,7 @@ ConversionBinding bind_conversion_function(Context& context, NodeId name, Entity
     fitting = narrowed;
   }
   if (fitting.empty()) return {ConversionBinding::Kind::NoneFits, {}};
-  if (fitting.size() > 1) return {ConversionBinding::Kind::Ambiguous, {}};
+  if (fitting.size() > 1) return {ConversionBinding::Kind::Ambiguous, {}, fitting};
   set_name_target(context, name, fitting[0]);
   return {ConversionBinding::Kind::Bound, fitting[0]};
 }

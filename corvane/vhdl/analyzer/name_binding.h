@@ -50,6 +50,8 @@ struct ConversionBinding {
   enum class Kind : std::uint8_t { Bound, NoneFits, Ambiguous, NotFunctions };
   Kind kind = Kind::NotFunctions;
   EntityRef function;
+  // Ambiguous: the functions that fit, when every declaration of the name is known.
+  Candidates fitting;
 };
 ConversionBinding bind_conversion_function(Context& context, NodeId name, EntityRef parameter,
                                            EntityRef result);

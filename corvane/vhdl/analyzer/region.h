@@ -108,6 +108,9 @@ class DeclarativeRegion {
   SmallList<DeclarationInProgress, 1> in_progress;
   std::uint8_t flags[2] = {0, 0};
   std::unordered_map<Designator, HomographIndex, DesignatorHash, DesignatorEqual> homographs;
+  // The subtype indication of the object declared here last, which the later names of its declaration
+  // (`signal a, b : t`) share.
+  ast_core::NodeId last_object_subtype;
 
  private:
   std::uint64_t version_ = next_region_version();

@@ -53,6 +53,10 @@ TEST(TokenValue, AbstractLiterals) {
       {"1.0E-400", 0.0},
       {"16#1.0#E-2147483647", 0.0},
       {"1E2147483648", ValueError::LiteralOverflow},
+      // The exponent's magnitude is bounded below 2**31 whatever the value would be.
+      {"1.0E-2147483648", ValueError::LiteralOverflow},
+      {"1.0E-99999999999999999999999", ValueError::LiteralOverflow},
+      {"0E2147483648", ValueError::LiteralOverflow},
   };
   for (const AbstractCase& c : cases) {
     Document doc = single(c.text);

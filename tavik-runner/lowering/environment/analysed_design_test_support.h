@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "archive/library_store.h"
 #include "builtin/embedded_session.h"
+#include "builtin/session_archives.h"
 #include "lowering/environment/node_store.h"
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
@@ -24,11 +26,11 @@ namespace environment::testing {
 inline session::LibrarySession& builtin_session() {
   static const std::unique_ptr<session::LibrarySession> session = [] {
     if (const char* cache = std::getenv("TAVIK_TEST_BUILTIN_CACHE")) {
-      auto cached = session::LibrarySession::with_builtin_cache(cache);
+      auto cached = builtin::session_with_builtin_cache(cache);
       if (!cached) ADD_FAILURE() << "the built-in cache " << cache << ": " << cached.error().display();
       if (cached) {
         std::unique_ptr<session::LibrarySession> from_cache = std::move(cached).value();
-        auto ieee = from_cache->load_library(names::Identifier::basic("ieee"));
+        auto ieee = archive::load_library(*from_cache, names::Identifier::basic("ieee"));
         if (!ieee)
           ADD_FAILURE() << "IEEE from the built-in cache " << cache << ": " << ieee.error().display();
         if (ieee) return from_cache;

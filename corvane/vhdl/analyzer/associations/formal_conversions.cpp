@@ -5,6 +5,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::associations {
 
@@ -59,7 +60,7 @@ namespace {
 
 // The conversion function among the functions that `function` names that converts `type` and, when
 // `result` is set, yields it: bound to the call and its result type returned; `no-matching-overload` when
-// none fits. Nothing is bound when several fit.
+// none fits. Nothing is bound when several fit; with `result` set they are `ambiguous-name`.
 std::optional<EntityRef> bind_by_types(Context& context, NodeId call, NodeId function, EntityRef type,
                                        EntityRef result) {
   ConversionBinding binding = bind_conversion_function(context, function, base_type(context, type), result);
@@ -70,6 +71,10 @@ std::optional<EntityRef> bind_by_types(Context& context, NodeId call, NodeId fun
   if (binding.kind == ConversionBinding::Kind::NoneFits) {
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(function), VhdlDiagnosticKind::NoMatchingOverload));
+    return EntityRef{};
+  }
+  if (result.is_set() && !binding.fitting.empty()) {
+    visibility::report_ambiguous(context, context.node_span(function), binding.fitting);
     return EntityRef{};
   }
   return std::nullopt;

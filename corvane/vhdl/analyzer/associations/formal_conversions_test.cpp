@@ -84,5 +84,26 @@ TEST_P(FormalConversionRows, Codes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, FormalConversionRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
+// Two packages made visible by use clauses give the same conversion twice: the actual's type cannot choose.
+TEST(FormalConversions, SameParameterAndResultFromTwoPackagesIsAmbiguous) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text =
+      "package p1 is function dup (v : real) return integer; end;\n"
+      "package body p1 is function dup (v : real) return integer is begin return 1; end; end;\n"
+      "package p2 is function dup (v : real) return integer; end;\n"
+      "package body p2 is function dup (v : real) return integer is begin return 2; end; end;\n"
+      "entity sub is port (o : out real); end;\n"
+      "architecture a of sub is begin o <= 1.0; end;\n"
+      "use work.p1.all; use work.p2.all;\n"
+      "entity e is end; architecture a of e is\n"
+      "procedure get_real (variable r : out real) is begin r := 2.5; end;\n"
+      "signal n : integer;\n"
+      "begin\n"
+      "u : entity work.sub port map (dup(o) => n);\n"
+      "process variable k : integer; begin get_real(dup(r) => k); wait; end process; end;";
+  EXPECT_EQ(libraries.analyse_reported("work", text).codes, (Codes{"ambiguous-name", "ambiguous-name"}));
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer::associations

@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/declarations/declarative_items.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "vhdl/analyzer/analyze_unit.h"
@@ -39,6 +40,27 @@ bool is_sequential_owner(NodeKind kind) {
          kind == NodeKind::ProcessStatement;
 }
 
+NodeId object_subtype(const Node& object) {
+  NodeId subtype;
+  object.visit([&](const auto& payload) {
+    if constexpr (requires { payload.subtype; })
+      if constexpr (std::is_same_v<std::decay_t<decltype(payload.subtype)>, NodeId>)
+        subtype = payload.subtype;
+  });
+  return subtype;
+}
+
+// Whether an object is a later name of a declaration with several (`signal a, b : t`), whose subtype
+// indication, default and checks were taken at its first name.
+bool further_name(Context& context, NodeId node) {
+  NodeId subtype = object_subtype(context.current().node(node));
+  return subtype.is_some() && context.regions().innermost().last_object_subtype == subtype;
+}
+
+void note_object(Context& context, NodeId node) {
+  context.regions().innermost().last_object_subtype = object_subtype(context.current().node(node));
+}
+
 // Constants and signals cannot be of a file or protected type, nor of a type with an access part.
 void check_object_type(Context& context, NodeId subtype) {
   if (!subtype.is_some()) return;
@@ -64,20 +86,24 @@ void analyze_constant(Context& context, NodeId node) {
   Designator name = constant.name;
   NodeId subtype = constant.subtype;
   bool deferred = !constant.value.is_some();
+  bool further = further_name(context, node);
+  note_object(context, node);
   EntityRef self = context.here(node);
-  context.regions().innermost().begin_declaration(name, self, 1);
-  analyze_subtype_indication(context, subtype);
-  if (!deferred)
-    resolve_initial_value(context, subtype,
-                          context.current().node(node).get<vhdl_ast::ConstantDeclaration>().value);
-  context.regions().innermost().end_declaration(name);
-  check_object_type(context, subtype);
+  if (!further) {
+    context.regions().innermost().begin_declaration(name, self, 1);
+    analyze_subtype_indication(context, subtype);
+    if (!deferred)
+      resolve_initial_value(context, subtype,
+                            context.current().node(node).get<vhdl_ast::ConstantDeclaration>().value);
+    context.regions().innermost().end_declaration(name);
+    check_object_type(context, subtype);
+  }
 
   DeclarativeRegion& region = context.regions().innermost();
   if (deferred) {
     bool in_package =
         !region.owners.empty() && context.kind(region.owners[0]) == NodeKind::PackageDeclaration;
-    if (!in_package)
+    if (!in_package && !further)
       context.push_diagnostic(
           context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
     declare_node(context, node);
@@ -110,7 +136,14 @@ void analyze_constant(Context& context, NodeId node) {
   }
 }
 
-void analyze_object(Context& context, NodeId node, NodeId subtype, NodeId initial_value = {}) {
+// Analyses the subtype and initial value and declares the object; false, declaring it alone, for a later
+// name of a declaration with several.
+bool analyze_object(Context& context, NodeId node, NodeId subtype, NodeId initial_value = {}) {
+  if (further_name(context, node)) {
+    declare_node(context, node);
+    return false;
+  }
+  note_object(context, node);
   std::optional<Designator> name = context.current().node(node).declared_name();
   EntityRef self = context.here(node);
   if (name) context.regions().innermost().begin_declaration(*name, self, 1);
@@ -118,6 +151,7 @@ void analyze_object(Context& context, NodeId node, NodeId subtype, NodeId initia
   resolve_initial_value(context, subtype, initial_value);
   if (name) context.regions().innermost().end_declaration(*name);
   declare_node(context, node);
+  return true;
 }
 
 // Signals and variables need a fully constrained subtype.
@@ -131,11 +165,11 @@ void analyze_signal(Context& context, NodeId node) {
   const auto& signal = context.current().node(node).get<vhdl_ast::SignalDeclaration>();
   NodeId subtype = signal.subtype;
   NodeId value = signal.default_value;
-  if (region_class(context) != RegionClass::Concurrent)
+  vhdl_ast::SignalKind kind = signal.signal_kind;
+  if (region_class(context) != RegionClass::Concurrent && !further_name(context, node))
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
-  vhdl_ast::SignalKind kind = signal.signal_kind;
-  analyze_object(context, node, subtype, value);
+  if (!analyze_object(context, node, subtype, value)) return;
   check_object_type(context, subtype);
   check_constrained_object(context, subtype);
   if (kind != vhdl_ast::SignalKind::None && subtype.is_some() &&
@@ -150,7 +184,7 @@ void analyze_variable(Context& context, NodeId node) {
   NodeId value = variable.default_value;
   bool shared = variable.shared;
   RegionClass region = region_class(context);
-  analyze_object(context, node, subtype, value);
+  if (!analyze_object(context, node, subtype, value)) return;
   check_constrained_object(context, subtype);
   source::file::Span span = context.node_span(node);
   bool concurrent = region == RegionClass::Concurrent || region == RegionClass::PackageBody;
@@ -437,7 +471,7 @@ void analyze_item_now(Context& context, NodeId node) {
     case NodeKind::FileDeclaration: {
       NodeId subtype = record.get<vhdl_ast::FileDeclaration>().subtype;
       NodeId open_information = record.get<vhdl_ast::FileDeclaration>().open_information;
-      analyze_object(context, node, subtype);
+      if (!analyze_object(context, node, subtype)) break;
       check_file_type(context, subtype);
       analyze_file_open_information(context, open_information);
       break;

@@ -26,7 +26,7 @@ const Row ROWS[] = {
     {"signal of a constrained subtype", "subtype w is bit_vector(7 downto 0); signal s : w;", {}},
     {"signal of an unconstrained subtype",
      "subtype w is bit_vector; signal s, t : w;",
-     {"unconstrained-object", "unconstrained-object"}},
+     {"unconstrained-object"}},
     {"signal of a constrained array type", "type t is array (0 to 3) of bit; signal s : t;", {}},
     {"signal of a scalar", "signal s : integer range 0 to 3;", {}},
     {"variable of an unconstrained array",

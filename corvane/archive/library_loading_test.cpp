@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "session/library_problem.h"
+#include "archive/library_store.h"
 #include "session/library_session.h"
 
 namespace session {
@@ -24,14 +24,14 @@ TEST(LibraryLoading, CyclesListTheChainFromTheRepeatedName) {
   session.push_loading(Identifier::basic("a"));
   session.push_loading(Identifier::basic("b"));
   session.push_loading(Identifier::extended("C"));
-  EXPECT_TRUE(session.check_library_cycle(Identifier::basic("d")).ok());
-  auto cycle = session.load_library(Identifier::basic("B"));
+  EXPECT_TRUE(archive::check_library_cycle(session, Identifier::basic("d")).ok());
+  auto cycle = archive::load_library(session, Identifier::basic("B"));
   ASSERT_FALSE(cycle.ok());
   EXPECT_EQ(cycle.error().display(), "libraries depend on each other in a cycle: b -> \\C\\ -> B");
   EXPECT_EQ(session.load_library_or_record(Identifier::basic("b")), LibraryKey::none());
-  ASSERT_EQ(session.library_problems().size(), 1u);
-  EXPECT_EQ(session.library_problems()[0].library.text, "b");
-  EXPECT_TRUE(std::holds_alternative<archive::ArchiveError>(session.library_problems()[0].problem));
+  ASSERT_EQ(archive::library_problems(session).size(), 1u);
+  EXPECT_EQ(archive::library_problems(session)[0].library.text, "b");
+  EXPECT_TRUE(std::holds_alternative<archive::ArchiveError>(archive::library_problems(session)[0].problem));
   EXPECT_TRUE(session.has_failed_library(Identifier::basic("B")));
 }
 
@@ -39,23 +39,23 @@ TEST(LibraryLoading, DeferredLibrariesLoadWhenAskedFor) {
   LibrarySession session;
   LibraryKey named = session.add_library(Identifier::basic("named"));
   session.defer_library(named);
-  auto loaded = session.load_library(Identifier::basic("NAMED"));
+  auto loaded = archive::load_library(session, Identifier::basic("NAMED"));
   ASSERT_TRUE(loaded.ok());
   EXPECT_EQ(*loaded, named);
   EXPECT_FALSE(session.take_deferred_library(named));
   session.defer_library(named);
-  session.load_deferred_libraries();
+  archive::archive_store(session).load_deferred_libraries(session);
   EXPECT_FALSE(session.take_deferred_library(named));
-  EXPECT_TRUE(session.library_problems().empty());
+  EXPECT_TRUE(archive::library_problems(session).empty());
 }
 
 TEST(LibraryLoading, MissingNamesAreRememberedUntilTheLibraryExists) {
   LibrarySession session;
-  EXPECT_EQ(*session.load_library(Identifier::basic("lost")), LibraryKey::none());
+  EXPECT_EQ(*archive::load_library(session, Identifier::basic("lost")), LibraryKey::none());
   EXPECT_TRUE(session.has_failed_library(Identifier::basic("LOST")));
   LibraryKey added = session.add_library(Identifier::basic("Lost"));
   EXPECT_FALSE(session.has_failed_library(Identifier::basic("lost")));
-  EXPECT_EQ(*session.load_library(Identifier::basic("lost")), added);
+  EXPECT_EQ(*archive::load_library(session, Identifier::basic("lost")), added);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "session/analyze/library_reports.h"
+#include "analyze/library_reports.h"
 
 #include <algorithm>
 
+#include "archive/library_store.h"
 #include "report/error_reports.h"
 #include "report/session_report_context.h"
 #include "report/text_form.h"
-#include "session/library_problem.h"
 
 namespace analyze {
 namespace {
@@ -49,7 +49,7 @@ bool analysed_vhdl(const LibrarySession& session, UnitKey unit) {
 
 std::vector<AnalysisReport> take_library_reports(LibrarySession& session) {
   std::vector<AnalysisReport> reports;
-  for (const session::LibraryProblem& problem : session.take_library_problems()) {
+  for (const archive::LibraryProblem& problem : archive::take_library_problems(session)) {
     names::Identifier library = problem.library.view();
     if (const auto* error = std::get_if<archive::ArchiveError>(&problem.problem)) {
       reports.push_back(report::library_failure_report(library, *error));
@@ -69,7 +69,7 @@ std::vector<AnalysisReport> take_library_reports(LibrarySession& session) {
       report::AnalysisReport warning;
       warning.severity = report::ReportSeverity::Warning;
       warning.code = "builtin";
-      warning.message = std::get<session::BuiltinInMemory>(problem.problem).warning;
+      warning.message = std::get<archive::BuiltinInMemory>(problem.problem).warning;
       reports.push_back(std::move(warning));
     }
   }

@@ -1,9 +1,10 @@
-#include "session/analyze/library_reports.h"
+#include "analyze/library_reports.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "archive/library_store.h"
 #include "report/text_form.h"
 #include "session/session_test_support.h"
 
@@ -62,6 +63,7 @@ TEST(LibraryReports, DependentNotSavedOnlyForSelectedAnalysedUnits) {
 
 TEST(LibraryReports, LibraryProblemsAreTakenOnce) {
   session::LibrarySession s;
+  archive::archive_store(s);
   s.push_loading(names::Identifier::basic("lib"));
   EXPECT_EQ(s.load_library_or_record(names::Identifier::basic("LIB")), session::LibraryKey::none());
   auto reports = take_library_reports(s);

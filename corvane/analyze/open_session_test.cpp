@@ -1,4 +1,4 @@
-#include "session/analyze/open_session.h"
+#include "analyze/open_session.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

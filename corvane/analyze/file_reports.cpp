@@ -1,6 +1,6 @@
-#include "session/query/file_reports.h"
+#include "analyze/file_reports.h"
 
-#include "session/analyze/library_reports.h"
+#include "analyze/library_reports.h"
 
 namespace session {
 

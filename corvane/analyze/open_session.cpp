@@ -1,11 +1,13 @@
-#include "session/analyze/open_session.h"
+#include "analyze/open_session.h"
 
 #include <algorithm>
 
+#include "analyze/library_reports.h"
 #include "archive/archive_prefetch.h"
+#include "archive/library_store.h"
 #include "builtin/cache_paths.h"
+#include "builtin/session_archives.h"
 #include "report/error_reports.h"
-#include "session/analyze/library_reports.h"
 #include "session/library_name.h"
 
 namespace analyze {
@@ -107,7 +109,7 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
   const bool work_archive_exists = std::filesystem::is_regular_file(work_archive, error);
   if (work_archive_exists) read_ahead(work_archive, directories, *cache);
 
-  auto created = session::LibrarySession::with_builtin_cache(*cache);
+  auto created = builtin::session_with_builtin_cache(*cache);
   if (!created) return util::Err{report::archive_error_report(created.error())};
 
   SessionSetup setup;
@@ -123,7 +125,7 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
   setup.work_archive_path = std::move(work_archive);
 
   if (work_archive_exists) {
-    auto read = session.read_archive(setup.work_archive_path);
+    auto read = archive::read_archive(session, setup.work_archive_path);
     if (read)
       setup.work_stale_units = std::move(read->stale);
     else

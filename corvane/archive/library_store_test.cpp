@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "archive/library_reader.h"
+#include "archive/library_store.h"
 #include "archive/library_writer.h"
-#include "session/library_problem.h"
 #include "session/session_test_support.h"
 #include "vhdl/analyzer/analyze_unit.h"
 
@@ -34,7 +34,7 @@ class ArchiveLoading : public ::testing::Test {
     writer.set_work_library(lib_a);
     EXPECT_TRUE(writer.add_file(lib_a, write("pkg.vhd", "package pkg is\nend;\n"), SOURCE_UTF8).ok());
     std::filesystem::path archive = dir_ / "lib_a.clib";
-    auto saved = writer.save_library(lib_a, archive);
+    auto saved = archive::save_library(writer, lib_a, archive);
     EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().display());
     EXPECT_TRUE(writer.library(lib_a).archive_stamp.has_value());
     return archive;
@@ -49,7 +49,7 @@ class ArchiveLoading : public ::testing::Test {
     LibraryKey key = writer.add_library(Identifier::basic("lib_a"));
     writer.set_work_library(key);
     EXPECT_TRUE(writer.add_file(key, write("pkg.vhd", text), SOURCE_UTF8).ok());
-    EXPECT_TRUE(writer.save_library(key, lib_a).ok());
+    EXPECT_TRUE(archive::save_library(writer, key, lib_a).ok());
     return [lib_a](Identifier name) -> std::optional<std::filesystem::path> {
       if (name == Identifier::basic("lib_a")) return lib_a;
       return std::nullopt;
@@ -61,11 +61,12 @@ class ArchiveLoading : public ::testing::Test {
     std::filesystem::path archive = dir_ / "work.clib";
     LibrarySession writer;
     writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    archive::archive_store(writer);
     writer.set_library_locator(locate);
     LibraryKey work = writer.add_library(Identifier::basic("work"));
     writer.set_work_library(work);
     for (const auto& file : files) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
-    auto saved = writer.save_library(work, archive);
+    auto saved = archive::save_library(writer, work, archive);
     EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().display());
     EXPECT_TRUE(saved.ok() && saved->with_errors.empty());
     return archive;
@@ -78,12 +79,13 @@ TEST_F(ArchiveLoading, LibraryClausesFindArchivesThroughTheLocator) {
   std::filesystem::path archive = save_lib_a();
   testing::SessionFixture f;
   int asked = 0;
+  archive::archive_store(f.session);
   f.session.set_library_locator([&](Identifier name) -> std::optional<std::filesystem::path> {
     ++asked;
     if (name == Identifier::basic("lib_a")) return archive;
     return std::nullopt;
   });
-  auto loaded = f.session.load_library(Identifier::basic("LIB_A"));
+  auto loaded = archive::load_library(f.session, Identifier::basic("LIB_A"));
   ASSERT_TRUE(loaded.ok()) << loaded.error().display();
   LibraryKey lib_a = *loaded;
   ASSERT_TRUE(lib_a);
@@ -91,12 +93,13 @@ TEST_F(ArchiveLoading, LibraryClausesFindArchivesThroughTheLocator) {
   UnitKey pkg = f.unit("pkg", lib_a);
   ASSERT_TRUE(pkg);
   EXPECT_EQ(f.session.unit(pkg).state, UnitState::Analysed);
-  EXPECT_EQ(*f.session.load_library(Identifier::basic("lib_a")), lib_a);
+  EXPECT_EQ(*archive::load_library(f.session, Identifier::basic("lib_a")), lib_a);
 
   // An unknown name is asked once, until the locator changes.
-  EXPECT_EQ(*f.session.load_library(Identifier::basic("other")), LibraryKey::none());
-  EXPECT_EQ(*f.session.load_library(Identifier::basic("other")), LibraryKey::none());
+  EXPECT_EQ(*archive::load_library(f.session, Identifier::basic("other")), LibraryKey::none());
+  EXPECT_EQ(*archive::load_library(f.session, Identifier::basic("other")), LibraryKey::none());
   EXPECT_EQ(asked, 2);
+  archive::archive_store(f.session);
   f.session.set_library_locator([](Identifier) { return std::optional<std::filesystem::path>(); });
   EXPECT_FALSE(f.session.has_failed_library(Identifier::basic("other")));
 
@@ -109,7 +112,7 @@ TEST_F(ArchiveLoading, LibraryClausesFindArchivesThroughTheLocator) {
 TEST_F(ArchiveLoading, ReadOnlyLibrariesAreNotSaved) {
   testing::SessionFixture f;
   LibraryKey other = f.session.add_library(Identifier::basic("Other"));
-  auto saved = f.session.save_library(other, dir_ / "other.clib");
+  auto saved = archive::save_library(f.session, other, dir_ / "other.clib");
   ASSERT_FALSE(saved.ok());
   EXPECT_EQ(saved.error().display(), "library Other is read-only and cannot be saved");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "other.clib"));
@@ -118,17 +121,18 @@ TEST_F(ArchiveLoading, ReadOnlyLibrariesAreNotSaved) {
 TEST_F(ArchiveLoading, ACorruptArchiveIsALibraryProblem) {
   testing::SessionFixture f;
   std::filesystem::path bad = write("bad.clib", "not an archive at all");
+  archive::archive_store(f.session);
   f.session.set_library_locator([&](Identifier) { return std::optional<std::filesystem::path>(bad); });
   EXPECT_EQ(f.session.load_library_or_record(Identifier::basic("bad")), LibraryKey::none());
-  ASSERT_EQ(f.session.library_problems().size(), 1u);
-  EXPECT_TRUE(std::holds_alternative<archive::ArchiveError>(f.session.library_problems()[0].problem));
-  EXPECT_FALSE(f.session.read_archive(bad).ok());
+  ASSERT_EQ(archive::library_problems(f.session).size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<archive::ArchiveError>(archive::library_problems(f.session)[0].problem));
+  EXPECT_FALSE(archive::read_archive(f.session, bad).ok());
 }
 
 TEST_F(ArchiveLoading, ReadingTheWorkArchiveBack) {
   std::filesystem::path archive = save_lib_a();
   LibrarySession session;
-  auto read = session.read_archive(archive);
+  auto read = archive::read_archive(session, archive);
   ASSERT_TRUE(read.ok()) << read.error().display();
   EXPECT_EQ(session.library(read->library).name.text, "lib_a");
   EXPECT_TRUE(read->stale.empty());
@@ -149,11 +153,11 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnchangedUnits) {
     LibraryKey work = writer.add_library(Identifier::basic("work"));
     writer.set_work_library(work);
     for (const auto& file : {p, e, q}) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
-    ASSERT_TRUE(writer.save_library(work, archive).ok());
+    ASSERT_TRUE(archive::save_library(writer, work, archive).ok());
   }
   LibrarySession session;
   session.set_vhdl_analyzer(testing::use_clause_loads);
-  auto read = session.read_archive(archive);
+  auto read = archive::read_archive(session, archive);
   ASSERT_TRUE(read.ok()) << read.error().display();
   LibraryKey work = read->library;
   session.set_work_library(work);
@@ -162,13 +166,13 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnchangedUnits) {
   session.analyze_all();
   std::vector<UnitKey> kept = archive::kept_payload_units(session, work);
   EXPECT_EQ(kept.size(), 3u);
-  auto saved = session.save_library(work, archive);
+  auto saved = archive::save_library(session, work, archive);
   ASSERT_TRUE(saved.ok()) << saved.error().display();
   for (UnitKey unit : kept) EXPECT_NE(session.encoded_unit(unit), nullptr);
 
   LibrarySession reader;
   reader.set_vhdl_analyzer(testing::use_clause_loads);
-  auto again = reader.read_archive(archive);
+  auto again = archive::read_archive(reader, archive);
   ASSERT_TRUE(again.ok()) << again.error().display();
   EXPECT_TRUE(again->stale.empty());
   std::size_t units = 0;
@@ -179,7 +183,7 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnchangedUnits) {
     ++units;
   }
   EXPECT_EQ(units, 4u);
-  EXPECT_TRUE(reader.library_problems().empty());
+  EXPECT_TRUE(archive::library_problems(reader).empty());
   UnitKey architecture =
       reader.library(again->library)
           .index.find(vhdl_ast::UnitName::architecture(Identifier::basic("e"), Identifier::basic("a")));
@@ -199,11 +203,11 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
     LibraryKey work = writer.add_library(Identifier::basic("work"));
     writer.set_work_library(work);
     for (const auto& file : {p, q}) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
-    ASSERT_TRUE(writer.save_library(work, archive).ok());
+    ASSERT_TRUE(archive::save_library(writer, work, archive).ok());
   }
   LibrarySession session;
   session.set_vhdl_analyzer(testing::use_clause_loads);
-  auto read = session.read_archive(archive);
+  auto read = archive::read_archive(session, archive);
   ASSERT_TRUE(read.ok()) << read.error().display();
   LibraryKey work = read->library;
   session.set_work_library(work);
@@ -219,12 +223,12 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
   std::vector<UnitKey> kept = archive::kept_payload_units(session, work);
   EXPECT_EQ(kept.size(), 2u);
   EXPECT_NE(std::find(kept.begin(), kept.end(), package), kept.end());
-  auto saved = session.save_library(work, archive);
+  auto saved = archive::save_library(session, work, archive);
   ASSERT_TRUE(saved.ok()) << saved.error().display();
 
   LibrarySession reader;
   reader.set_vhdl_analyzer(testing::use_clause_loads);
-  auto again = reader.read_archive(archive);
+  auto again = archive::read_archive(reader, archive);
   ASSERT_TRUE(again.ok()) << again.error().display();
   EXPECT_TRUE(again->stale.empty());
   std::size_t units = 0;
@@ -235,7 +239,7 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
     ++units;
   }
   EXPECT_EQ(units, 3u);
-  EXPECT_TRUE(reader.library_problems().empty());
+  EXPECT_TRUE(archive::library_problems(reader).empty());
   UnitKey added =
       reader.library(again->library).index.find(vhdl_ast::UnitName::primary(Identifier::basic("r")));
   ASSERT_TRUE(added);
@@ -253,8 +257,9 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnitsWhenUnitsAreAdded) {
   {
     LibrarySession session;
     session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    archive::archive_store(session);
     session.set_library_locator(locate);
-    auto read = session.read_archive(archive);
+    auto read = archive::read_archive(session, archive);
     ASSERT_TRUE(read.ok()) << read.error().display();
     LibraryKey work = read->library;
     session.set_work_library(work);
@@ -262,12 +267,13 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnitsWhenUnitsAreAdded) {
         session.add_file(work, write("q.vhd", "package q is\nend;\npackage s is\nend;\n"), SOURCE_UTF8).ok());
     session.analyze_all();
     EXPECT_EQ(archive::kept_payload_units(session, work).size(), 2u);
-    ASSERT_TRUE(session.save_library(work, archive).ok());
+    ASSERT_TRUE(archive::save_library(session, work, archive).ok());
   }
   LibrarySession reader;
   reader.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+  archive::archive_store(reader);
   reader.set_library_locator(locate);
-  auto again = reader.read_archive(archive);
+  auto again = archive::read_archive(reader, archive);
   ASSERT_TRUE(again.ok()) << again.error().display();
   EXPECT_TRUE(again->stale.empty());
   for (const char* name : {"p", "r"}) {
@@ -279,7 +285,7 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnitsWhenUnitsAreAdded) {
     ASSERT_EQ(dependencies.size(), 1u) << name;
     EXPECT_EQ(reader.unit(dependencies[0]).name.first.view(), Identifier::basic("pkg"));
   }
-  EXPECT_TRUE(reader.library_problems().empty());
+  EXPECT_TRUE(archive::library_problems(reader).empty());
 }
 
 // A unit still encoded whose references move to other positions (a unit of another library that it uses
@@ -300,8 +306,9 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
     LibrarySession session;
     session.set_encoding_threads(threads);
     session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    archive::archive_store(session);
     session.set_library_locator(locate);
-    auto read = session.read_archive(archive);
+    auto read = archive::read_archive(session, archive);
     ASSERT_TRUE(read.ok()) << read.error().display();
     LibraryKey work = read->library;
     session.set_work_library(work);
@@ -313,10 +320,10 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
     EXPECT_TRUE(session.add_file(work, r, SOURCE_UTF8).ok());
     session.analyze_all();
     EXPECT_TRUE(archive::kept_payload_units(session, work).empty());
-    auto saved = session.save_library(work, target);
+    auto saved = archive::save_library(session, work, target);
     ASSERT_TRUE(saved.ok()) << saved.error().display();
     EXPECT_EQ(session.encoded_unit(package) != nullptr, !decode);
-    EXPECT_TRUE(session.library_problems().empty());
+    EXPECT_TRUE(archive::library_problems(session).empty());
   };
   std::filesystem::path rewritten = dir_ / "rewritten.clib";
   std::filesystem::path encoded = dir_ / "encoded.clib";
@@ -333,15 +340,16 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
 
   LibrarySession reader;
   reader.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+  archive::archive_store(reader);
   reader.set_library_locator(locate);
-  auto again = reader.read_archive(rewritten);
+  auto again = archive::read_archive(reader, rewritten);
   ASSERT_TRUE(again.ok()) << again.error().display();
   EXPECT_TRUE(again->stale.empty());
   UnitKey package =
       reader.library(again->library).index.find(vhdl_ast::UnitName::primary(Identifier::basic("p")));
   ASSERT_TRUE(package);
   ASSERT_TRUE(reader.analyzed(package));
-  EXPECT_TRUE(reader.library_problems().empty());
+  EXPECT_TRUE(archive::library_problems(reader).empty());
   std::vector<UnitKey> dependencies = testing::dependencies(reader, package);
   ASSERT_EQ(dependencies.size(), 1u);
   EXPECT_EQ(reader.unit(dependencies[0]).name.first.view(), Identifier::basic("pkg2"));
@@ -357,11 +365,11 @@ TEST_F(ArchiveLoading, AUnitAnalysedAgainDropsTheRecordItWasDecodedFrom) {
     LibraryKey work = writer.add_library(Identifier::basic("work"));
     writer.set_work_library(work);
     EXPECT_TRUE(writer.add_file(work, p, SOURCE_UTF8).ok());
-    ASSERT_TRUE(writer.save_library(work, archive).ok());
+    ASSERT_TRUE(archive::save_library(writer, work, archive).ok());
   }
   LibrarySession session;
   session.set_vhdl_analyzer(testing::use_clause_loads);
-  auto read = session.read_archive(archive);
+  auto read = archive::read_archive(session, archive);
   ASSERT_TRUE(read.ok()) << read.error().display();
   LibraryKey work = read->library;
   session.set_work_library(work);

@@ -1,4 +1,4 @@
-#include "session/query/file_reports.h"
+#include "analyze/file_reports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "session/builtin_archives.h"
+#include "builtin/session_archives.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "builtin/embedded_session.h"
 
-namespace session {
+namespace builtin {
 namespace {
 
 TEST(EmbeddedStdSource, KnowsTheStdFilesOnly) {
@@ -25,14 +25,14 @@ TEST(SessionArchives, ReadsAnArchiveOfBuiltinFiles) {
       std::filesystem::temp_directory_path() / ("session_builtin_archives_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::path path = dir / "std.clib";
-  std::unique_ptr<LibrarySession> writer = builtin::std_sources();
-  LibraryKey std_library = writer->find_library(names::Identifier::basic("STD"));
+  std::unique_ptr<session::LibrarySession> writer = builtin::std_sources();
+  session::LibraryKey std_library = writer->find_library(names::Identifier::basic("STD"));
   SessionArchives archives;
   auto written = archives.write(*writer, std_library, path);
   ASSERT_TRUE(written.ok()) << written.error().display();
   EXPECT_FALSE(written.value());
 
-  LibrarySession reader;
+  session::LibrarySession reader;
   auto read = archives.read(reader, path, names::Identifier::basic("STD"));
   ASSERT_TRUE(read.ok()) << read.error().display();
   EXPECT_TRUE(read.value().stale.empty());
@@ -42,4 +42,4 @@ TEST(SessionArchives, ReadsAnArchiveOfBuiltinFiles) {
 }
 
 }  // namespace
-}  // namespace session
+}  // namespace builtin

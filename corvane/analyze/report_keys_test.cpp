@@ -1,4 +1,4 @@
-#include "session/analyze/report_keys.h"
+#include "analyze/report_keys.h"
 
 #include <gtest/gtest.h>
 
