@@ -238,8 +238,10 @@ class LibrarySession {
                      std::optional<vhdl_parser::ParsedFile> parsed = std::nullopt);
   util::Status<SourceError> reload_source_file(FileKey file,
                                                std::optional<std::string_view> text = std::nullopt);
+  // The file's units detached and the new text parsed, or the parse of it already made registered.
   void replace_file_contents(FileKey file, std::shared_ptr<const source::file::SourceFile> text,
-                             std::optional<FileStamp> stamp, std::uint8_t language);
+                             std::optional<FileStamp> stamp, std::uint8_t language,
+                             std::optional<vhdl_parser::ParsedFile> parsed = std::nullopt);
   void unload_file(FileKey file);
   std::vector<CompilationUnitKey> detach_file_units(FileKey file);
   util::Status<SourceError> check_predefined_path(LibraryKey library,

@@ -145,7 +145,7 @@ FileKey LibrarySession::add_source(LibraryKey library, std::shared_ptr<const sou
     if (FileKey found = file_paths_.find(library, *key)) {
       files_[found].name = std::move(name);
       files_[found].source_kind = source_kind;
-      replace_file_contents(found, std::move(text), stamp, language);
+      replace_file_contents(found, std::move(text), stamp, language, std::move(parsed));
       return found;
     }
   }
@@ -163,12 +163,13 @@ FileKey LibrarySession::add_source(LibraryKey library, std::shared_ptr<const sou
 }
 
 void LibrarySession::replace_file_contents(FileKey file, std::shared_ptr<const source::file::SourceFile> text,
-                                           std::optional<FileStamp> stamp, std::uint8_t language) {
+                                           std::optional<FileStamp> stamp, std::uint8_t language,
+                                           std::optional<vhdl_parser::ParsedFile> parsed) {
   // Files of other languages than VHDL keep their new text and are not parsed.
   detach_file_units(file);
   files_[file].stamp = stamp;
   files_[file].language = language;
-  parse_file(file, std::move(text));
+  parse_file(file, std::move(text), std::move(parsed));
 }
 
 std::vector<CompilationUnitKey> LibrarySession::detach_file_units(FileKey file) {
