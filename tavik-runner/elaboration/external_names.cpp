@@ -13,6 +13,8 @@
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
+#include "elaboration/saved_signals.h"
+#include "elaboration/signals.h"
 #include "elaboration/static_signal_names.h"
 #include "elaboration/user_errors.h"
 #include "elaboration/watchers.h"
@@ -297,9 +299,17 @@ std::uint32_t enter_name_signal(Environment& environment, const PendingExternalN
 }
 
 // Binds the name's slot for the code lowered after it is bound; code lowered before keeps the slot and the
-// layouts of the name's own subtype that the reservation gave it.
+// layouts of the name's own subtype that the reservation gave it, or learns the object's layout that its
+// code reads from the slot.
 void bind_name_slot(Environment& environment, const PendingExternalName& pending, lowering::SignalSlot slot) {
-  if (!pending.reserved) environment.lowering.signals[pending.node] = slot;
+  auto& signals = environment.lowering.signals;
+  if (!pending.reserved) {
+    signals[pending.node] = slot;
+    return;
+  }
+  auto reserved = signals.find(pending.node);
+  if (reserved != signals.end() && reserved->second.value_layout == lowering::SignalSlot::LAYOUT_IN_ENTRY)
+    reserved->second.value_layout = slot.value_layout;
 }
 
 // An external signal name of an alias of a part of a signal of the region: the name gets an ID view of the
@@ -703,6 +713,35 @@ Attempt bind_name(Environment& environment, const PendingExternalName& pending) 
   return bind(environment, pending, *name, region, copy);
 }
 
+// Adds the drivers of the processes that drive the name, bound in its scope just now, once all the late
+// names that each drives are bound, each name bound as its scope bound it.
+Done drive_late(Environment& environment, const RegionDeclaration& key) {
+  auto& late = environment.external_names.late_drivers;
+  for (std::size_t k = 0; k < late.size();) {
+    LateDrivers& record = late[k];
+    if (record.scope != key.first || !record.slots.contains(key.second)) {
+      ++k;
+      continue;
+    }
+    record.bound.push_back(save_signal(environment, key.second));
+    if (record.bound.size() < record.slots.size()) {
+      ++k;
+      continue;
+    }
+    LateDrivers taken = std::move(record);
+    late.erase(late.begin() + static_cast<std::ptrdiff_t>(k));
+    std::vector<SavedSignal> current;
+    for (const SavedSignal& bound : taken.bound) {
+      current.push_back(save_signal(environment, bound.declaration));
+      restore_signal(environment, bound, true);
+    }
+    auto drivers = target_drivers(environment, taken.targets, taken.scope, taken.process, &taken.slots);
+    for (const SavedSignal& entry : current) restore_signal(environment, entry, true);
+    if (!drivers) return util::Err{std::move(drivers).error()};
+  }
+  return util::Unit{};
+}
+
 // Binds the name in its scope once; each instance of the region that holds it binds it again.
 Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   RegionDeclaration key{pending.scope, pending.node};
@@ -719,6 +758,7 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
       if (auto done = watch_late(environment, pending.scope, watch); !done)
         return Attempt{util::Err{std::move(done).error()}};
   }
+  if (auto done = drive_late(environment, key); !done) return Attempt{util::Err{std::move(done).error()}};
   return tried;
 }
 
@@ -818,9 +858,9 @@ util::Result<const PendingExternalName*, ElaborationError> bind_statement_names(
 }
 
 // Reserves the slot through which the code of a statement reads a signal name whose object is elaborated
-// after the statement's region, the slot taking the layout of the name's own subtype; false for a name
-// that cannot be read so: one of another class or of a library package, or whose subtype takes its bounds
-// from the object.
+// after the statement's region, the slot taking the layout of the name's own subtype, or, when that
+// takes its bounds from the object, reading the object's layout from the slot as it runs; false for a name
+// that cannot be read so: one of another class or of a library package.
 util::Result<bool, ElaborationError> reserve_late(Environment& environment, PendingExternalName& pending) {
   environment::NodeStore& store = environment.store;
   const auto& name = store.vhdl_node(pending.node)->get<vhdl_ast::ExternalName>();
@@ -829,14 +869,18 @@ util::Result<bool, ElaborationError> reserve_late(Environment& environment, Pend
   EntityRef subtype{pending.node.unit, name.subtype};
   auto layout = name_layout(environment, pending.node, pending.scope, subtype);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (!*layout) return false;
   bool composite = lowering::layouts::shape_is_composite(store, subtype);
+  if (!*layout && !composite) return false;
+  std::uint64_t value_layout = *layout ? **layout : lowering::SignalSlot::LAYOUT_IN_ENTRY;
   auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
   auto slot = static_cast<std::uint32_t>(signals.size());
   signals.push_back({});
   pending.reserved = slot;
+  // Until it is bound in this scope the name denotes no object, not the one another instance bound it to.
+  environment.signal_objects.erase(pending.node);
+  environment.external_parts.erase(pending.node);
   environment.lowering.signals[pending.node] =
-      lowering::SignalSlot{~slot, composite ? 0 : **layout, std::nullopt, composite ? **layout : 0};
+      lowering::SignalSlot{~slot, composite ? 0 : value_layout, std::nullopt, composite ? value_layout : 0};
   environment.lowering.late_external_signals.insert(pending.node);
   return true;
 }
@@ -946,10 +990,12 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
   auto waiting = bind_statement_names(environment, path, scope, statement, owner);
   if (!waiting) return util::Err{std::move(waiting).error()};
   if (*waiting == nullptr) return util::Unit{};
-  // The signal names written in the statement are read through slots bound when their objects are.
-  // A name retried while it waits may wait twice; both entries share the slot, which the first fills.
+  // The signal names written in the statement, or aliased by aliases of its region, are read through slots
+  // bound when their objects are. A name retried while it waits may wait twice; both entries share the
+  // slot, which the first fills.
   std::vector<EntityRef> found;
   collect_names(environment, statement, found);
+  collect_aliased_names(environment, statement, found, 0);
   std::vector<std::pair<EntityRef, std::uint32_t>> reserved;
   for (PendingExternalName& pending : environment.external_names.pending) {
     if (pending.scope != scope || pending.reserved ||
@@ -965,7 +1011,6 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
     if (!done) return util::Err{std::move(done).error()};
     if (*done) reserved.emplace_back(pending.node, *pending.reserved);
   }
-  collect_aliased_names(environment, statement, found, 0);
   for (const PendingExternalName& pending : environment.external_names.pending)
     if (!pending.reserved && std::find(found.begin(), found.end(), pending.node) != found.end())
       return util::Err{environment.lowering.not_supported(

@@ -87,6 +87,10 @@ struct SignalSlot {
   std::uint64_t subtype = 0;
   std::optional<mir::LocalIndex> local;
   std::uint64_t value_layout = 0;  // a composite signal's value layout; 0 for a scalar signal
+
+  // The value layout of a composite signal whose code reads its layout from its entry when it runs: an
+  // external name of an unconstrained subtype whose object is elaborated after the code is lowered.
+  static constexpr std::uint64_t LAYOUT_IN_ENTRY = ~std::uint64_t{0};
 };
 
 // The words that identify what the lowering of a process statement reads of its instance.
