@@ -23,6 +23,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/signals/forces.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "memory/segmented_address.h"
@@ -742,6 +743,18 @@ Done drive_late(Environment& environment, const RegionDeclaration& key) {
   return util::Unit{};
 }
 
+// Stores the mode that a force without one takes on the object of a name bound after its code was lowered.
+Done store_force_mode(Environment& environment, const PendingExternalName& pending) {
+  const auto& modes = environment.lowering.late_force_modes;
+  auto mode = modes.find(pending.node);
+  if (!pending.reserved || mode == modes.end()) return util::Unit{};
+  const auto& targets = environment.lowering.external_signal_targets;
+  auto target = targets.find(pending.node);
+  bool out = target != targets.end() &&
+             lowering::signals::object_force_mode(environment.store, target->second) == mir::ForceMode::Out;
+  return store_constant_word(environment, mode->second, pending.scope, {out ? 1u : 0u, 0});
+}
+
 // Binds the name in its scope once; each instance of the region that holds it binds it again.
 Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   RegionDeclaration key{pending.scope, pending.node};
@@ -759,6 +772,8 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
         return Attempt{util::Err{std::move(done).error()}};
   }
   if (auto done = drive_late(environment, key); !done) return Attempt{util::Err{std::move(done).error()}};
+  if (auto done = store_force_mode(environment, pending); !done)
+    return Attempt{util::Err{std::move(done).error()}};
   return tried;
 }
 
@@ -879,6 +894,9 @@ util::Result<bool, ElaborationError> reserve_late(Environment& environment, Pend
   // Until it is bound in this scope the name denotes no object, not the one another instance bound it to.
   environment.signal_objects.erase(pending.node);
   environment.external_parts.erase(pending.node);
+  // A force without a mode reads the mode of the object from a constant stored once the name is bound.
+  if (!environment.lowering.late_force_modes.contains(pending.node))
+    environment.lowering.late_force_modes.emplace(pending.node, next_constant_id(environment, pending.owner));
   environment.lowering.signals[pending.node] =
       lowering::SignalSlot{~slot, composite ? 0 : value_layout, std::nullopt, composite ? value_layout : 0};
   environment.lowering.late_external_signals.insert(pending.node);
