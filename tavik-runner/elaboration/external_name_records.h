@@ -76,6 +76,15 @@ struct LateDrivers {
   std::vector<SavedSignal> bound;  // the names bound so far as their scope bound them
 };
 
+// An implicit signal whose prefix is an external name bound after the code that reads it was lowered: its
+// attribute name, the name, and the entry of the scope's signal table reserved for it.
+struct LateImplicit {
+  std::uint32_t scope = 0;
+  EntityRef attribute;
+  EntityRef name;
+  std::uint32_t slot = 0;
+};
+
 struct ExternalNames {
   // The regions by index, which stay where they are, and their indexes by path text, ":tb:u1:".
   std::deque<ExternalRegion> regions;
@@ -95,6 +104,7 @@ struct ExternalNames {
   // The static waits on each reserved name, by the scope where the name stands.
   boost::unordered_flat_map<RegionDeclaration, std::vector<LateWatch>, RegionDeclarationHash> late_watches;
   std::vector<LateDrivers> late_drivers;
+  std::vector<LateImplicit> late_implicits;
   // The names bound so far, by the scope where they stand: every instance of a region binds its own.
   boost::unordered_flat_set<RegionDeclaration, RegionDeclarationHash> bound;
   bool draining = false;

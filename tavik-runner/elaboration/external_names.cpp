@@ -11,6 +11,7 @@
 #include "elaboration/external_name_subtypes.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/implicit_signals.h"
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
 #include "elaboration/saved_signals.h"
@@ -714,6 +715,37 @@ Attempt bind_name(Environment& environment, const PendingExternalName& pending) 
   return bind(environment, pending, *name, region, copy);
 }
 
+// The static waits of the code lowered before the signal, a name or an implicit signal of one, was bound
+// watch its object now.
+Done watch_bound(Environment& environment, const RegionDeclaration& key) {
+  auto& late = environment.external_names.late_watches;
+  auto watches = late.find(key);
+  if (watches == late.end()) return util::Unit{};
+  std::vector<LateWatch> taken = std::move(watches->second);
+  late.erase(watches);
+  for (const LateWatch& watch : taken)
+    if (auto done = watch_late(environment, key.first, watch); !done) return done;
+  return util::Unit{};
+}
+
+// Elaborates the implicit signals of the name, bound in its scope just now, and watches them for the waits
+// on them.
+Done implicit_late(Environment& environment, const RegionDeclaration& key) {
+  auto& late = environment.external_names.late_implicits;
+  for (std::size_t k = 0; k < late.size();) {
+    if (late[k].scope != key.first || !(late[k].name == key.second)) {
+      ++k;
+      continue;
+    }
+    LateImplicit taken = late[k];
+    late.erase(late.begin() + static_cast<std::ptrdiff_t>(k));
+    if (auto done = elaborate_implicit_signal(environment, taken.scope, taken.attribute, taken.slot); !done)
+      return done;
+    if (auto done = watch_bound(environment, {taken.scope, taken.attribute}); !done) return done;
+  }
+  return util::Unit{};
+}
+
 // Adds the drivers of the processes that drive the name, bound in its scope just now, once all the late
 // names that each drives are bound, each name bound as its scope bound it.
 Done drive_late(Environment& environment, const RegionDeclaration& key) {
@@ -762,16 +794,9 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   Attempt tried = bind_name(environment, pending);
   if (!tried || *tried) return tried;
   environment.external_names.bound.insert(key);
-  // The static waits of the code lowered before the name was bound watch its object now.
-  auto& late = environment.external_names.late_watches;
-  if (auto watches = late.find(key); watches != late.end()) {
-    std::vector<LateWatch> taken = std::move(watches->second);
-    late.erase(watches);
-    for (const LateWatch& watch : taken)
-      if (auto done = watch_late(environment, pending.scope, watch); !done)
-        return Attempt{util::Err{std::move(done).error()}};
-  }
+  if (auto done = watch_bound(environment, key); !done) return Attempt{util::Err{std::move(done).error()}};
   if (auto done = drive_late(environment, key); !done) return Attempt{util::Err{std::move(done).error()}};
+  if (auto done = implicit_late(environment, key); !done) return Attempt{util::Err{std::move(done).error()}};
   if (auto done = store_force_mode(environment, pending); !done)
     return Attempt{util::Err{std::move(done).error()}};
   return tried;
@@ -1037,13 +1062,18 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
   return util::Unit{};
 }
 
-bool names_late_signal(Environment& environment, EntityRef name) {
-  if (environment.lowering.late_external_signals.empty()) return false;
+EntityRef late_signal_of(Environment& environment, EntityRef name) {
+  if (environment.lowering.late_external_signals.empty()) return {};
   std::vector<EntityRef> found;
   collect_names(environment, name, found);
-  return std::any_of(found.begin(), found.end(), [&](EntityRef node) {
+  auto late = std::find_if(found.begin(), found.end(), [&](EntityRef node) {
     return environment.lowering.late_external_signals.contains(node);
   });
+  return late == found.end() ? EntityRef{} : *late;
+}
+
+void implicit_of_late(Environment& environment, LateImplicit implicit) {
+  environment.external_names.late_implicits.push_back(implicit);
 }
 
 Done resolve_remaining(Environment& environment) {

@@ -157,7 +157,7 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
     auto object = environment.signal_objects.find(target);
     if (object == environment.signal_objects.end()) {
       // An external name bound later: its code reads the drivers from a slot filled once it is bound.
-      if (!external_names::names_late_signal(environment, target)) continue;
+      if (!external_names::late_signal_of(environment, target).is_set()) continue;
       auto [slot, fresh] =
           pending.slots.try_emplace(target, static_cast<std::uint32_t>(driver_table().size()));
       if (fresh) {

@@ -1,5 +1,5 @@
--- A construct not yet supported is a located error with exit status 1: a process that takes an implicit
--- signal of an object of an instance elaborated after the process's region.
+-- A construct not yet supported is a located error with exit status 1: a process that takes a composite
+-- 'DELAYED of an object of an instance elaborated after the process's region.
 entity inner is
 end entity;
 architecture a of inner is
@@ -16,7 +16,7 @@ begin
   begin
     process
     begin
-      report boolean'image(<<signal .tb.dut.v : bit_vector(1 to 3)>>'stable);
+      report to_string(<<signal .tb.dut.v : bit_vector(1 to 3)>>'delayed(1 ns));
       wait;
     end process;
   end block;
