@@ -196,13 +196,15 @@ TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
       "entity tb is end entity;\n"
       "architecture a of tb is begin\n"
       "  b : block begin\n"
-      "    process begin report to_string(<<signal .tb.dut.v : bit_vector>>); wait; end process;\n"
+      "    process begin report to_string(<<signal .tb.dut.v : bit_vector(1 to 3)>>'delayed(1 ns)); wait; "
+      "end process;\n"
       "  end block;\n"
       "  dut : entity work.inner;\n"
       "end architecture;\n");
-  EXPECT_EQ(run.elaboration,
-            "tb.vhd:6:36:(elaboration error): not yet supported: processes that read an external name whose "
-            "object is elaborated after the process's region (:tb:b:)");
+  EXPECT_EQ(
+      run.elaboration,
+      "tb.vhd:6:36:(elaboration error): not yet supported: composite implicit signals of an external name "
+      "whose object is elaborated after the process's region (:tb:b:)");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -63,6 +63,28 @@ struct LateWatch {
   std::uint32_t site = 0;
 };
 
+// Driver slots reserved for external names, by the name, as indexes in a scope's driver table.
+using LateDriverSlots = std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>;
+
+// A process that drives signal names whose objects are elaborated after it: its drivers of them are added
+// once every one of the names is bound, into the driver slots that its code reads them through.
+struct LateDrivers {
+  std::uint32_t scope = 0;
+  std::uint32_t process = 0;
+  std::vector<std::pair<EntityRef, bool>> targets;  // the target names, and whether assigned with a delay
+  LateDriverSlots slots;
+  std::vector<SavedSignal> bound;  // the names bound so far as their scope bound them
+};
+
+// An implicit signal whose prefix is an external name bound after the code that reads it was lowered: its
+// attribute name, the name, and the entry of the scope's signal table reserved for it.
+struct LateImplicit {
+  std::uint32_t scope = 0;
+  EntityRef attribute;
+  EntityRef name;
+  std::uint32_t slot = 0;
+};
+
 struct ExternalNames {
   // The regions by index, which stay where they are, and their indexes by path text, ":tb:u1:".
   std::deque<ExternalRegion> regions;
@@ -81,6 +103,8 @@ struct ExternalNames {
   std::vector<PendingExternalName> pending;
   // The static waits on each reserved name, by the scope where the name stands.
   boost::unordered_flat_map<RegionDeclaration, std::vector<LateWatch>, RegionDeclarationHash> late_watches;
+  std::vector<LateDrivers> late_drivers;
+  std::vector<LateImplicit> late_implicits;
   // The names bound so far, by the scope where they stand: every instance of a region binds its own.
   boost::unordered_flat_set<RegionDeclaration, RegionDeclarationHash> bound;
   bool draining = false;

@@ -11,8 +11,11 @@
 #include "elaboration/external_name_subtypes.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/implicit_signals.h"
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
+#include "elaboration/saved_signals.h"
+#include "elaboration/signals.h"
 #include "elaboration/static_signal_names.h"
 #include "elaboration/user_errors.h"
 #include "elaboration/watchers.h"
@@ -21,6 +24,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/signals/forces.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "memory/segmented_address.h"
@@ -297,9 +301,17 @@ std::uint32_t enter_name_signal(Environment& environment, const PendingExternalN
 }
 
 // Binds the name's slot for the code lowered after it is bound; code lowered before keeps the slot and the
-// layouts of the name's own subtype that the reservation gave it.
+// layouts of the name's own subtype that the reservation gave it, or learns the object's layout that its
+// code reads from the slot.
 void bind_name_slot(Environment& environment, const PendingExternalName& pending, lowering::SignalSlot slot) {
-  if (!pending.reserved) environment.lowering.signals[pending.node] = slot;
+  auto& signals = environment.lowering.signals;
+  if (!pending.reserved) {
+    signals[pending.node] = slot;
+    return;
+  }
+  auto reserved = signals.find(pending.node);
+  if (reserved != signals.end() && reserved->second.value_layout == lowering::SignalSlot::LAYOUT_IN_ENTRY)
+    reserved->second.value_layout = slot.value_layout;
 }
 
 // An external signal name of an alias of a part of a signal of the region: the name gets an ID view of the
@@ -703,6 +715,78 @@ Attempt bind_name(Environment& environment, const PendingExternalName& pending) 
   return bind(environment, pending, *name, region, copy);
 }
 
+// The static waits of the code lowered before the signal, a name or an implicit signal of one, was bound
+// watch its object now.
+Done watch_bound(Environment& environment, const RegionDeclaration& key) {
+  auto& late = environment.external_names.late_watches;
+  auto watches = late.find(key);
+  if (watches == late.end()) return util::Unit{};
+  std::vector<LateWatch> taken = std::move(watches->second);
+  late.erase(watches);
+  for (const LateWatch& watch : taken)
+    if (auto done = watch_late(environment, key.first, watch); !done) return done;
+  return util::Unit{};
+}
+
+// Elaborates the implicit signals of the name, bound in its scope just now, and watches them for the waits
+// on them.
+Done implicit_late(Environment& environment, const RegionDeclaration& key) {
+  auto& late = environment.external_names.late_implicits;
+  for (std::size_t k = 0; k < late.size();) {
+    if (late[k].scope != key.first || !(late[k].name == key.second)) {
+      ++k;
+      continue;
+    }
+    LateImplicit taken = late[k];
+    late.erase(late.begin() + static_cast<std::ptrdiff_t>(k));
+    if (auto done = elaborate_implicit_signal(environment, taken.scope, taken.attribute, taken.slot); !done)
+      return done;
+    if (auto done = watch_bound(environment, {taken.scope, taken.attribute}); !done) return done;
+  }
+  return util::Unit{};
+}
+
+// Adds the drivers of the processes that drive the name, bound in its scope just now, once all the late
+// names that each drives are bound, each name bound as its scope bound it.
+Done drive_late(Environment& environment, const RegionDeclaration& key) {
+  auto& late = environment.external_names.late_drivers;
+  for (std::size_t k = 0; k < late.size();) {
+    LateDrivers& record = late[k];
+    if (record.scope != key.first || !record.slots.contains(key.second)) {
+      ++k;
+      continue;
+    }
+    record.bound.push_back(save_signal(environment, key.second));
+    if (record.bound.size() < record.slots.size()) {
+      ++k;
+      continue;
+    }
+    LateDrivers taken = std::move(record);
+    late.erase(late.begin() + static_cast<std::ptrdiff_t>(k));
+    std::vector<SavedSignal> current;
+    for (const SavedSignal& bound : taken.bound) {
+      current.push_back(save_signal(environment, bound.declaration));
+      restore_signal(environment, bound, true);
+    }
+    auto drivers = target_drivers(environment, taken.targets, taken.scope, taken.process, &taken.slots);
+    for (const SavedSignal& entry : current) restore_signal(environment, entry, true);
+    if (!drivers) return util::Err{std::move(drivers).error()};
+  }
+  return util::Unit{};
+}
+
+// Stores the mode that a force without one takes on the object of a name bound after its code was lowered.
+Done store_force_mode(Environment& environment, const PendingExternalName& pending) {
+  const auto& modes = environment.lowering.late_force_modes;
+  auto mode = modes.find(pending.node);
+  if (!pending.reserved || mode == modes.end()) return util::Unit{};
+  const auto& targets = environment.lowering.external_signal_targets;
+  auto target = targets.find(pending.node);
+  bool out = target != targets.end() &&
+             lowering::signals::object_force_mode(environment.store, target->second) == mir::ForceMode::Out;
+  return store_constant_word(environment, mode->second, pending.scope, {out ? 1u : 0u, 0});
+}
+
 // Binds the name in its scope once; each instance of the region that holds it binds it again.
 Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   RegionDeclaration key{pending.scope, pending.node};
@@ -710,15 +794,11 @@ Attempt attempt(Environment& environment, const PendingExternalName& pending) {
   Attempt tried = bind_name(environment, pending);
   if (!tried || *tried) return tried;
   environment.external_names.bound.insert(key);
-  // The static waits of the code lowered before the name was bound watch its object now.
-  auto& late = environment.external_names.late_watches;
-  if (auto watches = late.find(key); watches != late.end()) {
-    std::vector<LateWatch> taken = std::move(watches->second);
-    late.erase(watches);
-    for (const LateWatch& watch : taken)
-      if (auto done = watch_late(environment, pending.scope, watch); !done)
-        return Attempt{util::Err{std::move(done).error()}};
-  }
+  if (auto done = watch_bound(environment, key); !done) return Attempt{util::Err{std::move(done).error()}};
+  if (auto done = drive_late(environment, key); !done) return Attempt{util::Err{std::move(done).error()}};
+  if (auto done = implicit_late(environment, key); !done) return Attempt{util::Err{std::move(done).error()}};
+  if (auto done = store_force_mode(environment, pending); !done)
+    return Attempt{util::Err{std::move(done).error()}};
   return tried;
 }
 
@@ -818,9 +898,9 @@ util::Result<const PendingExternalName*, ElaborationError> bind_statement_names(
 }
 
 // Reserves the slot through which the code of a statement reads a signal name whose object is elaborated
-// after the statement's region, the slot taking the layout of the name's own subtype; false for a name
-// that cannot be read so: one of another class or of a library package, or whose subtype takes its bounds
-// from the object.
+// after the statement's region, the slot taking the layout of the name's own subtype, or, when that
+// takes its bounds from the object, reading the object's layout from the slot as it runs; false for a name
+// that cannot be read so: one of another class or of a library package.
 util::Result<bool, ElaborationError> reserve_late(Environment& environment, PendingExternalName& pending) {
   environment::NodeStore& store = environment.store;
   const auto& name = store.vhdl_node(pending.node)->get<vhdl_ast::ExternalName>();
@@ -829,14 +909,21 @@ util::Result<bool, ElaborationError> reserve_late(Environment& environment, Pend
   EntityRef subtype{pending.node.unit, name.subtype};
   auto layout = name_layout(environment, pending.node, pending.scope, subtype);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (!*layout) return false;
   bool composite = lowering::layouts::shape_is_composite(store, subtype);
+  if (!*layout && !composite) return false;
+  std::uint64_t value_layout = *layout ? **layout : lowering::SignalSlot::LAYOUT_IN_ENTRY;
   auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
   auto slot = static_cast<std::uint32_t>(signals.size());
   signals.push_back({});
   pending.reserved = slot;
+  // Until it is bound in this scope the name denotes no object, not the one another instance bound it to.
+  environment.signal_objects.erase(pending.node);
+  environment.external_parts.erase(pending.node);
+  // A force without a mode reads the mode of the object from a constant stored once the name is bound.
+  if (!environment.lowering.late_force_modes.contains(pending.node))
+    environment.lowering.late_force_modes.emplace(pending.node, next_constant_id(environment, pending.owner));
   environment.lowering.signals[pending.node] =
-      lowering::SignalSlot{~slot, composite ? 0 : **layout, std::nullopt, composite ? **layout : 0};
+      lowering::SignalSlot{~slot, composite ? 0 : value_layout, std::nullopt, composite ? value_layout : 0};
   environment.lowering.late_external_signals.insert(pending.node);
   return true;
 }
@@ -946,10 +1033,12 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
   auto waiting = bind_statement_names(environment, path, scope, statement, owner);
   if (!waiting) return util::Err{std::move(waiting).error()};
   if (*waiting == nullptr) return util::Unit{};
-  // The signal names written in the statement are read through slots bound when their objects are.
-  // A name retried while it waits may wait twice; both entries share the slot, which the first fills.
+  // The signal names written in the statement, or aliased by aliases of its region, are read through slots
+  // bound when their objects are. A name retried while it waits may wait twice; both entries share the
+  // slot, which the first fills.
   std::vector<EntityRef> found;
   collect_names(environment, statement, found);
+  collect_aliased_names(environment, statement, found, 0);
   std::vector<std::pair<EntityRef, std::uint32_t>> reserved;
   for (PendingExternalName& pending : environment.external_names.pending) {
     if (pending.scope != scope || pending.reserved ||
@@ -965,7 +1054,6 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
     if (!done) return util::Err{std::move(done).error()};
     if (*done) reserved.emplace_back(pending.node, *pending.reserved);
   }
-  collect_aliased_names(environment, statement, found, 0);
   for (const PendingExternalName& pending : environment.external_names.pending)
     if (!pending.reserved && std::find(found.begin(), found.end(), pending.node) != found.end())
       return util::Err{environment.lowering.not_supported(
@@ -974,13 +1062,18 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
   return util::Unit{};
 }
 
-bool names_late_signal(Environment& environment, EntityRef name) {
-  if (environment.lowering.late_external_signals.empty()) return false;
+EntityRef late_signal_of(Environment& environment, EntityRef name) {
+  if (environment.lowering.late_external_signals.empty()) return {};
   std::vector<EntityRef> found;
   collect_names(environment, name, found);
-  return std::any_of(found.begin(), found.end(), [&](EntityRef node) {
+  auto late = std::find_if(found.begin(), found.end(), [&](EntityRef node) {
     return environment.lowering.late_external_signals.contains(node);
   });
+  return late == found.end() ? EntityRef{} : *late;
+}
+
+void implicit_of_late(Environment& environment, LateImplicit implicit) {
+  environment.external_names.late_implicits.push_back(implicit);
 }
 
 Done resolve_remaining(Environment& environment) {

@@ -38,9 +38,12 @@ util::Result<bool, ElaborationError> statement_waits(Environment& environment, c
 Done elaborate_in_statement(Environment& environment, const std::string& path, std::uint32_t scope,
                             EntityRef statement, EntityRef owner);
 
-// Whether the name, or a prefix of it, is an external signal name with a reserved slot that the statement
-// being elaborated reads before the name is bound.
-bool names_late_signal(Environment& environment, EntityRef name);
+// The external signal name in the name, or a prefix of it, with a reserved slot that the statement being
+// elaborated reads before the name is bound; unset when there is none.
+EntityRef late_signal_of(Environment& environment, EntityRef name);
+
+// Elaborates the implicit signal once its prefix's external name is bound.
+void implicit_of_late(Environment& environment, LateImplicit implicit);
 
 // The final retry of the waiting names: the first that still cannot be bound is an error.
 Done resolve_remaining(Environment& environment);

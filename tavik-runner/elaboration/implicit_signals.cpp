@@ -171,17 +171,48 @@ util::Result<std::uint64_t, ElaborationError> delayed_layout(Environment& enviro
   return layout->layout.immediate_word();
 }
 
-Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope, EntityRef attribute,
-                                  ImplicitKind kind) {
+// The subtype of the implicit signal that the attribute name denotes.
+EntityRef implicit_type(Environment& environment, EntityRef attribute) {
+  return environment::substitute(
+      vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(attribute)));
+}
+
+// The implicit signal of an external name whose object is elaborated after the statement: a scalar one gets
+// an entry of the signal table now, which its code reads and which is filled once the name is bound.
+Outcome reserve_late_implicit(Environment& environment, std::uint32_t scope, EntityRef attribute,
+                              EntityRef name) {
   lowering::LoweringContext& context = environment.lowering;
-  const auto& name = environment.store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
+  std::optional<lowering::values::StaticScalarSubtype> scalar =
+      lowering::values::static_scalar_subtype(context, implicit_type(environment, attribute));
+  if (!scalar)
+    return util::Err{context.not_supported(
+        attribute, scope,
+        "composite implicit signals of an external name whose object is elaborated after the process's "
+        "region")};
+  runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
+  auto slot = static_cast<std::uint32_t>(tables.signals.size());
+  tables.signals.emplace_back();
+  context.signals[attribute] = lowering::SignalSlot{~slot, scalar->layout};
+  environment.signal_objects.erase(attribute);
+  context.late_external_signals.insert(attribute);
+  external_names::implicit_of_late(environment, {scope, attribute, name, slot});
+  return util::Unit{};
+}
+
+}  // namespace
+
+Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope, EntityRef attribute,
+                                  std::optional<std::uint32_t> reserved) {
+  lowering::LoweringContext& context = environment.lowering;
+  const vhdl_ast::Node& node = *environment.store.vhdl_node(attribute);
+  ImplicitKind kind = *implicit_kind(node);
+  const auto& name = node.get<vhdl_ast::AttributeName>();
   auto named = static_signal_leaves(environment, scope, EntityRef{attribute.unit, name.prefix});
   if (!named) return util::Err{std::move(named).error()};
   if (named->kind == StaticSignalName::Kind::NoSignal) {
-    if (external_names::names_late_signal(environment, EntityRef{attribute.unit, name.prefix}))
-      return util::Err{context.not_supported(
-          attribute, scope,
-          "implicit signals of an external name whose object is elaborated after the process's region")};
+    EntityRef late = external_names::late_signal_of(environment, EntityRef{attribute.unit, name.prefix});
+    if (late.is_set() && !reserved) return reserve_late_implicit(environment, scope, attribute, late);
+    if (reserved) return util::Err{internal_error("a bound external name denotes no signal")};
     return util::Unit{};
   }
   if (named->kind == StaticSignalName::Kind::NotStatic)
@@ -197,8 +228,7 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
           attribute, scope, std::string("the parameter of ") + kind_text(kind) + " is negative (§ 16.2.4)")};
     parameter = *value;
   }
-  EntityRef type = environment::substitute(
-      vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(attribute)));
+  EntityRef type = implicit_type(environment, attribute);
   std::optional<lowering::values::StaticScalarSubtype> scalar =
       lowering::values::static_scalar_subtype(context, type);
   std::uint64_t value_layout = 0;
@@ -234,21 +264,22 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
   // Every attribute name has an entry of its own in the instance's signal table.
   const design::SignalIdLayout& ids = environment.design.signal_id_layouts[design::index_of(object)];
   runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
-  auto slot = static_cast<std::uint32_t>(tables.signals.size());
-  tables.signals.push_back(
-      {0, value_layout != 0 ? memory::segment_offset(value_layout) : 0, ids.address, ids.layout});
+  runtime::module::IdArrayEntry entry{0, value_layout != 0 ? memory::segment_offset(value_layout) : 0,
+                                      ids.address, ids.layout};
+  auto slot = reserved ? *reserved : static_cast<std::uint32_t>(tables.signals.size());
+  if (reserved)
+    tables.signals[slot] = entry;
+  else
+    tables.signals.push_back(entry);
   context.signals[attribute] =
       lowering::SignalSlot{~slot, scalar ? scalar->layout : 0, std::nullopt, value_layout};
   environment.signal_objects[attribute] = {object, type, scope};
   return util::Unit{};
 }
 
-}  // namespace
-
 Outcome elaborate_implicit_signals(Environment& environment, std::uint32_t scope, EntityRef node) {
   for (EntityRef attribute : implicit_names(environment.store, node)) {
-    const vhdl_ast::Node& name = *environment.store.vhdl_node(attribute);
-    if (auto done = elaborate_implicit_signal(environment, scope, attribute, *implicit_kind(name)); !done)
+    if (auto done = elaborate_implicit_signal(environment, scope, attribute, std::nullopt); !done)
       return done;
   }
   return util::Unit{};

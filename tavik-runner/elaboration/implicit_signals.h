@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "elaboration/environment.h"
 
@@ -14,5 +15,11 @@ namespace elaboration {
 // prefix that names no signal elaboration knows is left to the code that reads it.
 util::Result<util::Unit, ElaborationError> elaborate_implicit_signals(Environment& environment,
                                                                       std::uint32_t scope, EntityRef node);
+
+// Elaborates the implicit signal that the attribute name denotes. A prefix whose external name waits for its
+// object reserves the name's entry in the signal table; `reserved` fills that entry once it is bound.
+util::Result<util::Unit, ElaborationError> elaborate_implicit_signal(Environment& environment,
+                                                                     std::uint32_t scope, EntityRef attribute,
+                                                                     std::optional<std::uint32_t> reserved);
 
 }  // namespace elaboration

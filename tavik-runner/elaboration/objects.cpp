@@ -139,39 +139,57 @@ Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl
 
 }  // namespace
 
-std::uint32_t plan_constant(Environment& environment, EntityRef declaration, EntityRef owner) {
-  auto& constants = environment.lowering.constants;
-  if (auto found = constants.find(declaration); found != constants.end()) return found->second;
-  std::uint32_t id = 0;
+std::uint32_t next_constant_id(Environment& environment, EntityRef owner) {
   if (owner.is_set()) {
     std::uint32_t& next = environment.constant_plans.next_local.try_emplace(owner, 1).first->second;
     TAVIK_ASSERT(next < 0x7FFFFFFFu, "too many scoped IDs");
-    id = ~next++;
-  } else {
-    std::uint32_t& next = environment.constant_plans.next_global;
-    TAVIK_ASSERT(next < 0x7FFFFFFFu, "too many scoped IDs");
-    id = ~next++ & 0x7FFFFFFFu;
+    return ~next++;
   }
+  std::uint32_t& next = environment.constant_plans.next_global;
+  TAVIK_ASSERT(next < 0x7FFFFFFFu, "too many scoped IDs");
+  return ~next++ & 0x7FFFFFFFu;
+}
+
+std::uint32_t plan_constant(Environment& environment, EntityRef declaration, EntityRef owner) {
+  auto& constants = environment.lowering.constants;
+  if (auto found = constants.find(declaration); found != constants.end()) return found->second;
+  std::uint32_t id = next_constant_id(environment, owner);
   constants.emplace(declaration, id);
   return id;
 }
 
-Done store_constant(Environment& environment, EntityRef declaration, std::uint32_t scope,
-                    const function0::ScalarWord& value) {
+namespace {
+
+void set_constant(Environment& environment, std::uint32_t id, std::uint32_t scope,
+                  const function0::CompositeWord& value) {
+  TAVIK_ASSERT(~scope < environment.lowering.scopes.size(), "a constant is stored in a scope of the design");
+  std::uint32_t instance = environment.lowering.scopes[~scope].scope_id;
+  runtime::module::ScopeTables& tables = environment.module.scope(instance, id);
+  runtime::module::set_constant_entry(tables, id, {1, value.data, memory::segment_offset(value.layout)});
+}
+
+}  // namespace
+
+Done store_constant_word(Environment& environment, std::uint32_t id, std::uint32_t scope,
+                         const function0::ScalarWord& value) {
   auto cell = runtime::module::push_word_constant(environment.module, value.word);
   if (!cell) return util::Err{exhausted()};
-  return store_constant(environment, declaration, scope, function0::CompositeWord{*cell, value.layout});
+  set_constant(environment, id, scope, function0::CompositeWord{*cell, value.layout});
+  return util::Unit{};
+}
+
+Done store_constant(Environment& environment, EntityRef declaration, std::uint32_t scope,
+                    const function0::ScalarWord& value) {
+  auto planned = environment.lowering.constants.find(declaration);
+  TAVIK_ASSERT(planned != environment.lowering.constants.end(), "a stored constant has a scoped ID");
+  return store_constant_word(environment, planned->second, scope, value);
 }
 
 Done store_constant(Environment& environment, EntityRef declaration, std::uint32_t scope,
                     const function0::CompositeWord& value) {
   auto planned = environment.lowering.constants.find(declaration);
   TAVIK_ASSERT(planned != environment.lowering.constants.end(), "a stored constant has a scoped ID");
-  TAVIK_ASSERT(~scope < environment.lowering.scopes.size(), "a constant is stored in a scope of the design");
-  std::uint32_t instance = environment.lowering.scopes[~scope].scope_id;
-  runtime::module::ScopeTables& tables = environment.module.scope(instance, planned->second);
-  runtime::module::set_constant_entry(tables, planned->second,
-                                      {1, value.data, memory::segment_offset(value.layout)});
+  set_constant(environment, planned->second, scope, value);
   return util::Unit{};
 }
 

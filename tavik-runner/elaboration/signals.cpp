@@ -134,8 +134,13 @@ process_drivers(Environment& environment, EntityRef process, std::uint32_t scope
 
 util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>
 target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, bool>>& targets,
-               std::uint32_t scope, std::uint32_t process_id) {
+               std::uint32_t scope, std::uint32_t process_id, const LateDriverSlots* reserved) {
   environment::NodeStore& store = environment.store;
+  // Looked up at each use: elaborating the names of the targets may add scopes.
+  auto driver_table = [&]() -> std::vector<runtime::module::IdArrayEntry>& {
+    return environment.module.instance_scopes[runtime::module::index_of(scope)].drivers;
+  };
+  std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
   // Per driven signal object, in the order first met: the leaves that some target names, and those that
   // some target assigns with a delay. Names of one signal (its own, external names, aliases) share them.
   struct Leaves {
@@ -146,14 +151,20 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   };
   std::unordered_map<design::SignalObjectId, Leaves> signals;
   std::vector<design::SignalObjectId> order;
+  LateDrivers pending{scope, process_id, {}, {}, {}};
   for (const auto& [name, late] : targets) {
     EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
     auto object = environment.signal_objects.find(target);
     if (object == environment.signal_objects.end()) {
-      if (external_names::names_late_signal(environment, name))
-        return util::Err{environment.lowering.not_supported(
-            name, scope,
-            "processes that drive an external name whose object is elaborated after the process's region")};
+      // An external name bound later: its code reads the drivers from a slot filled once it is bound.
+      if (!external_names::late_signal_of(environment, target).is_set()) continue;
+      auto [slot, fresh] =
+          pending.slots.try_emplace(target, static_cast<std::uint32_t>(driver_table().size()));
+      if (fresh) {
+        driver_table().emplace_back();
+        drivers[target] = ~slot->second;
+      }
+      pending.targets.emplace_back(name, late);
       continue;
     }
     design::SignalObjectId signal = object->second.object;
@@ -173,8 +184,6 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
       if (late) found->second.delayed[j] = true;
     }
   }
-  runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
-  std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
   for (design::SignalObjectId signal : order) {
     const Leaves& leaves = signals.at(signal);
     // A process that drives part of a composite resolved as a whole drives all of it.
@@ -199,11 +208,18 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
         if (!placed) return util::Err{exhausted()};
         layout = {placed->data, placed->layout};
       }
-      auto slot = static_cast<std::uint32_t>(tables.drivers.size());
-      tables.drivers.push_back({0, 0, layout.address, layout.layout});
+      runtime::module::IdArrayEntry entry{0, 0, layout.address, layout.layout};
+      std::vector<runtime::module::IdArrayEntry>& table = driver_table();
+      bool kept = reserved != nullptr && reserved->contains(target);
+      auto slot = kept ? reserved->at(target) : static_cast<std::uint32_t>(table.size());
+      if (kept)
+        table[slot] = entry;
+      else
+        table.push_back(entry);
       drivers[target] = ~slot;
     }
   }
+  if (!pending.targets.empty()) environment.external_names.late_drivers.push_back(std::move(pending));
   return drivers;
 }
 

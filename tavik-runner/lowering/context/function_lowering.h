@@ -87,6 +87,10 @@ struct SignalSlot {
   std::uint64_t subtype = 0;
   std::optional<mir::LocalIndex> local;
   std::uint64_t value_layout = 0;  // a composite signal's value layout; 0 for a scalar signal
+
+  // The value layout of a composite signal whose code reads its layout from its entry when it runs: an
+  // external name of an unconstrained subtype whose object is elaborated after the code is lowered.
+  static constexpr std::uint64_t LAYOUT_IN_ENTRY = ~std::uint64_t{0};
 };
 
 // The words that identify what the lowering of a process statement reads of its instance.
@@ -135,6 +139,9 @@ class LoweringContext {
   // The external signal names of the statement being elaborated whose objects are elaborated after it:
   // its code reads them through slots filled once they are bound.
   std::unordered_set<EntityRef, EntityRefHash> late_external_signals;
+  // For each such name, the scoped constant that tells a force or release without a mode which mode its
+  // object takes (1 for out), stored once the name is bound.
+  std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> late_force_modes;
   bool forces_formals = false;
   // The drivers of each process statement, as its code names them: a subprogram declared in the process
   // drives the process's signals through them.

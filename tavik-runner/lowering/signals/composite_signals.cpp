@@ -79,6 +79,12 @@ std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, Enti
   auto found = lowering.context.signals.find(declaration);
   if (found == lowering.context.signals.end() || found->second.value_layout == 0) return std::nullopt;
   mir::CompositeTarget ids{lowering.new_local(), lowering.new_local()};
+  if (found->second.value_layout == SignalSlot::LAYOUT_IN_ENTRY) {
+    mir::LocalIndex layout = lowering.new_local();
+    lowering.push(mir::ins::SignalIdLookup{ScalarValue::immediate(found->second.scoped_id), ids, layout});
+    return CompositeSignal{{ScalarValue::local(ids.base), ScalarValue::local(ids.layout)},
+                           ScalarValue::local(layout)};
+  }
   lowering.push(mir::ins::SignalIdLookup{ScalarValue::immediate(found->second.scoped_id), ids, std::nullopt});
   return CompositeSignal{{ScalarValue::local(ids.base), ScalarValue::local(ids.layout)},
                          ScalarValue::immediate(found->second.value_layout)};

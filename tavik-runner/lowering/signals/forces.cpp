@@ -20,7 +20,62 @@ mir::ForceMode default_mode(FunctionLowering& lowering, EntityRef declaration) {
     return formal->driver ? mir::ForceMode::Out : mir::ForceMode::In;
   const auto& external = lowering.context.external_signal_targets;
   if (auto target = external.find(declaration); target != external.end()) declaration = target->second;
-  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(declaration);
+  return object_force_mode(lowering.context.store, declaration);
+}
+
+// The mode of a force or release: the one written, the default of the object, or, for an external name
+// whose object is elaborated after the code, the one its mode constant tells as the code runs.
+struct ForceModes {
+  mir::ForceMode mode = mir::ForceMode::In;
+  std::optional<std::uint32_t> late;  // the scoped constant that holds 1 for out
+};
+
+// Pushes the schedule that `push` emits for the mode, or for each mode under a branch on the late one.
+template <class Push>
+void push_in_mode(FunctionLowering& lowering, const ForceModes& modes, Push push) {
+  if (!modes.late) {
+    push(modes.mode);
+    return;
+  }
+  ScalarValue out = values::lookup_constant_scalar(lowering, *modes.late);
+  mir::InstructionId to_out = lowering.push(mir::ins::Invalid{});
+  push(mir::ForceMode::In);
+  mir::InstructionId to_end = lowering.push(mir::ins::Invalid{});
+  lowering.builder.replace(to_out, mir::ins::Branch{lowering.next_id(), out, false});
+  push(mir::ForceMode::Out);
+  lowering.builder.replace(to_end, mir::ins::Jump{lowering.next_id()});
+}
+
+LoweringResult<util::Unit> lower_composite_force(FunctionLowering& lowering, EntityRef at, EntityRef target,
+                                                 const ForceModes& mode, ast_core::NodeId value) {
+  auto ids = composite_wait_ids(lowering, target);
+  if (!ids) return util::Err{std::move(ids).error()};
+  if (!*ids) return util::Err{lowering.not_supported(at, "force targets that are not signal names")};
+  if (!value.is_some()) {
+    push_in_mode(lowering, mode, [&](mir::ForceMode each) {
+      lowering.push(mir::ins::ScheduleRelease{**ids, each});
+    });
+    return util::Unit{};
+  }
+  // The value takes the layout of the target's part, which a copy into storage of that layout checks.
+  auto part = composites::lower_name_part(lowering, target);
+  if (!part) return util::Err{std::move(part).error()};
+  auto lowered = composites::lower_composite(lowering, EntityRef{at.unit, value}, part->place.layout);
+  if (!lowered) return util::Err{std::move(lowered).error()};
+  ScalarValue size = composites::layout_size(lowering, part->place.layout);
+  mir::LocalIndex buffer = composites::reserve_storage(lowering, size, false);
+  mir::CompositeSource place{ScalarValue::local(buffer), part->place.layout};
+  composites::push_checked_copy(lowering, *lowered, place);
+  push_in_mode(lowering, mode, [&](mir::ForceMode each) {
+    lowering.push(mir::ins::ScheduleForce{**ids, each, place});
+  });
+  return util::Unit{};
+}
+
+}  // namespace
+
+mir::ForceMode object_force_mode(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
   const auto* port = node != nullptr ? node->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
   if (port == nullptr) return mir::ForceMode::In;
   switch (port->mode) {
@@ -33,30 +88,6 @@ mir::ForceMode default_mode(FunctionLowering& lowering, EntityRef declaration) {
   }
 }
 
-LoweringResult<util::Unit> lower_composite_force(FunctionLowering& lowering, EntityRef at, EntityRef target,
-                                                 mir::ForceMode mode, ast_core::NodeId value) {
-  auto ids = composite_wait_ids(lowering, target);
-  if (!ids) return util::Err{std::move(ids).error()};
-  if (!*ids) return util::Err{lowering.not_supported(at, "force targets that are not signal names")};
-  if (!value.is_some()) {
-    lowering.push(mir::ins::ScheduleRelease{**ids, mode});
-    return util::Unit{};
-  }
-  // The value takes the layout of the target's part, which a copy into storage of that layout checks.
-  auto part = composites::lower_name_part(lowering, target);
-  if (!part) return util::Err{std::move(part).error()};
-  auto lowered = composites::lower_composite(lowering, EntityRef{at.unit, value}, part->place.layout);
-  if (!lowered) return util::Err{std::move(lowered).error()};
-  ScalarValue size = composites::layout_size(lowering, part->place.layout);
-  mir::LocalIndex buffer = composites::reserve_storage(lowering, size, false);
-  mir::CompositeSource place{ScalarValue::local(buffer), part->place.layout};
-  composites::push_checked_copy(lowering, *lowered, place);
-  lowering.push(mir::ins::ScheduleForce{**ids, mode, place});
-  return util::Unit{};
-}
-
-}  // namespace
-
 LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at, ast_core::NodeId target,
                                        vhdl_ast::ForceMode mode, ast_core::NodeId value) {
   environment::NodeStore& store = lowering.context.store;
@@ -65,16 +96,17 @@ LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at,
   EntityRef declaration =
       root.is_set() ? root
                     : environment::follow_aliases(store, environment::try_name_target(store, target_name));
-  // The default mode depends on the object, which a late external name does not know yet.
+  // The default mode depends on the object, which a late external name knows once it is bound.
   bool explicit_mode = mode == vhdl_ast::ForceMode::In || mode == vhdl_ast::ForceMode::Out;
-  if (!explicit_mode && lowering.context.late_external_signals.contains(declaration))
-    return util::Err{lowering.not_supported(
-        at,
-        "force and release without a mode through an external name whose object is elaborated after "
-        "the process's region")};
-  mir::ForceMode force_mode = mode == vhdl_ast::ForceMode::In    ? mir::ForceMode::In
-                              : mode == vhdl_ast::ForceMode::Out ? mir::ForceMode::Out
-                                                                 : default_mode(lowering, declaration);
+  ForceModes force_mode;
+  if (mode == vhdl_ast::ForceMode::Out) force_mode.mode = mir::ForceMode::Out;
+  const auto& late_modes = lowering.context.late_force_modes;
+  if (auto late = late_modes.find(declaration);
+      !explicit_mode && lowering.context.late_external_signals.contains(declaration) &&
+      late != late_modes.end())
+    force_mode.late = late->second;
+  else if (!explicit_mode)
+    force_mode.mode = default_mode(lowering, declaration);
   // The design passes keep forced signals apart from the signals they would share a value with.
   if (signal_formal_kind(lowering, declaration) != nullptr)
     lowering.context.forces_formals = true;
@@ -96,7 +128,9 @@ LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at,
     forced = *lowered;
   }
   mir::LocalIndex signal = signal_index(lowering, *slot);
-  lowering.push(mir::ins::ScheduleForceReleaseScalar{ScalarValue::local(signal), force_mode, forced});
+  push_in_mode(lowering, force_mode, [&](mir::ForceMode each) {
+    lowering.push(mir::ins::ScheduleForceReleaseScalar{ScalarValue::local(signal), each, forced});
+  });
   return util::Unit{};
 }
 

@@ -10,6 +10,10 @@ namespace lowering::signals {
 // A force (with `value`) or a release (`value` none) of the target, both in the unit of `at`. Without a
 // mode, ports and signal formals of mode out, inout or buffer take their driving value, other signals
 // their effective value.
+// The mode that a force or release without one takes on the signal or port `declaration`: out for a port of
+// mode out, inout or buffer, else in.
+mir::ForceMode object_force_mode(environment::NodeStore& store, EntityRef declaration);
+
 LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at, ast_core::NodeId target,
                                        vhdl_ast::ForceMode mode, ast_core::NodeId value);
 

@@ -1,6 +1,5 @@
--- A construct not yet supported is a located error with exit status 1: a process that reads an object of an
--- instance elaborated after the process's region through an alias of an external name whose subtype takes
--- its index range from the object.
+-- A construct not yet supported is a located error with exit status 1: a process that takes a composite
+-- 'DELAYED of an object of an instance elaborated after the process's region.
 entity inner is
 end entity;
 architecture a of inner is
@@ -16,9 +15,8 @@ begin
   checker : block
   begin
     process
-      alias late is <<signal .tb.dut.v : bit_vector>>;
     begin
-      report to_string(late);
+      report to_string(<<signal .tb.dut.v : bit_vector(1 to 3)>>'delayed(1 ns));
       wait;
     end process;
   end block;
