@@ -117,6 +117,14 @@ struct StaticScalarSubtype {
   std::uint64_t layout = 0;  // read-only heap address of the layout
 };
 
+// A static layout of a composite subtype on the read-only heap: its address, the bytes of one value and,
+// once read, the subtype's alignment.
+struct CompositeLayout {
+  std::uint64_t address = 0;
+  std::uint64_t size = 0;
+  std::optional<std::uint8_t> alignment;
+};
+
 // What every function lowered during one elaboration shares: the analysed units, the module being built,
 // the run's settings, the source-file numbering and the numbering of wait sites.
 class LoweringContext {
@@ -186,7 +194,7 @@ class LoweringContext {
   // Scalar subtypes with static bounds, with their layouts on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, StaticScalarSubtype, EntityRefHash> scalar_layouts;
   // Static layouts of composite subtypes, and storage layouts of scalar element subtypes, by subtype node.
-  std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> composite_layouts;
+  std::unordered_map<EntityRef, CompositeLayout, EntityRefHash> composite_layouts;
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> element_layouts;
   // Format IDs of the images of enumeration and physical types, by base type.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> scalar_formats;
