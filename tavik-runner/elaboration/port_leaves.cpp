@@ -6,6 +6,7 @@
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/function0/evaluation.h"
+#include "elaboration/function0/scalar_values.h"
 #include "elaboration/user_errors.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/names.h"
@@ -140,6 +141,88 @@ std::optional<NamedLeaves> field_leaves(Environment& environment, EntityRef name
   return NamedLeaves{prefix->signal, prefix->first + range->first, range->count, range->layout};
 }
 
+// The prefix of an element or a slice name and its index expression or its explicit range; none for other
+// names.
+struct Part {
+  EntityRef prefix;
+  EntityRef index;
+  EntityRef range;
+};
+std::optional<Part> part_of(environment::NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr) return std::nullopt;
+  Part part;
+  if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
+    if (indexed->indexes.size != 1) return std::nullopt;
+    part.prefix = EntityRef{name.unit, indexed->prefix};
+    part.index = EntityRef{name.unit, indexed->indexes[0]};
+  } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
+    if (applied->arguments.size != 1) return std::nullopt;
+    part.prefix = EntityRef{name.unit, applied->prefix};
+    part.index = EntityRef{name.unit, applied->arguments[0]};
+    const vhdl_ast::Node* argument = store.vhdl_node(part.index);
+    if (const auto* association =
+            argument != nullptr ? argument->get_if<vhdl_ast::AssociationElement>() : nullptr) {
+      if (association->formal.is_some()) return std::nullopt;
+      part.index = EntityRef{name.unit, association->actual};
+    }
+  } else if (const auto* slice = node->get_if<vhdl_ast::SliceName>()) {
+    part.prefix = EntityRef{name.unit, slice->prefix};
+    part.range = EntityRef{name.unit, slice->range};
+  } else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) {
+    part.prefix = EntityRef{name.unit, slicing->prefix};
+    part.range = EntityRef{name.unit, slicing->range};
+  } else {
+    return std::nullopt;
+  }
+  if (part.index.is_set()) {
+    const vhdl_ast::Node* index = store.vhdl_node(part.index);
+    if (index != nullptr && index->kind() == vhdl_ast::NodeKind::ExplicitRange)
+      std::swap(part.index, part.range);
+  }
+  // Slices by a subtype or a range attribute are left to function 0.
+  const vhdl_ast::Node* range = part.range.is_set() ? store.vhdl_node(part.range) : nullptr;
+  if (part.range.is_set() && (range == nullptr || range->kind() != vhdl_ast::NodeKind::ExplicitRange))
+    return std::nullopt;
+  return part;
+}
+
+// The leaves of an element or a slice of a whole signal named directly (no alias) whose index or bounds
+// elaboration knows without function 0, such as `chain(k + 1)` in a generate; none for other names and for
+// parts out of range, which function 0 reports.
+std::optional<NamedLeaves> known_part_leaves(Environment& environment, std::uint32_t scope, EntityRef name,
+                                             EntityRef root) {
+  environment::NodeStore& store = environment.store;
+  std::optional<Part> part = part_of(store, name);
+  if (!part) return std::nullopt;
+  const vhdl_ast::Node* prefix_node = store.vhdl_node(part->prefix);
+  if (prefix_node == nullptr || prefix_node->kind() != vhdl_ast::NodeKind::SimpleName ||
+      environment::try_name_target(store, part->prefix) != root || environment.external_parts.contains(root))
+    return std::nullopt;
+  design::SignalObjectId object = environment.signal_objects.at(root).object;
+  auto value = environment.design.signal_values.find(object);
+  if (value == environment.design.signal_values.end()) return std::nullopt;
+  const runtime::module::Module& module = *environment.design.module;
+  std::optional<design::layouts::LeafRange> leaves;
+  if (part->index.is_set()) {
+    std::optional<std::int64_t> index = function0::known_scalar(environment, scope, part->index);
+    if (!index) return std::nullopt;
+    leaves = design::layouts::element_leaves(module, value->second.layout, *index);
+  } else {
+    const auto& range = store.vhdl_node(part->range)->get<vhdl_ast::ExplicitRange>();
+    std::optional<std::int64_t> left =
+        function0::known_scalar(environment, scope, EntityRef{part->range.unit, range.left});
+    std::optional<std::int64_t> right =
+        left ? function0::known_scalar(environment, scope, EntityRef{part->range.unit, range.right})
+             : std::nullopt;
+    if (!right) return std::nullopt;
+    leaves = design::layouts::slice_leaves(module, value->second.layout, *left, *right,
+                                           range.direction == vhdl_ast::RangeDirection::To);
+  }
+  if (!leaves) return std::nullopt;
+  return NamedLeaves{object, leaves->first, leaves->count, 0};
+}
+
 }  // namespace
 
 EntityRef whole_signal(Environment& environment, EntityRef name) {
@@ -225,6 +308,8 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
       field->layout = 0;
       return std::optional<NamedLeaves>{*field};
     }
+    if (std::optional<NamedLeaves> element = known_part_leaves(environment, scope, name, root))
+      return element;
   }
   // The elements come from the signal's ID view, whose leaves hold element indexes; the part's first leaf
   // is its first element.

@@ -106,7 +106,9 @@ StaticResult entity_value(Evaluator& evaluator, EntityRef target, std::uint64_t 
       return result;
     }
     case NodeKind::InterfaceObjectDeclaration:
-      // Generics get their values only in instances, which the caller may know; ports never are static.
+    case NodeKind::ParameterSpecification:
+      // Generics and generate parameters get their values only in instances, which the caller may know;
+      // ports never are static.
       if (std::optional<ScalarValue> value = evaluator.generic_value(entity)) return StaticValue(*value);
       return not_static();
     default:

@@ -25,8 +25,8 @@ class Evaluator {
  public:
   explicit Evaluator(Context& context) : context_(context) {}
 
-  // The values of generics that the caller knows, as in an elaborated instance; without them, or where they
-  // answer none, a generic is not static.
+  // The values of generics and generate parameters that the caller knows, as in an elaborated instance;
+  // without them, or where they answer none, such an object is not static.
   using GenericValues = std::function<std::optional<ScalarValue>(EntityRef generic)>;
   Evaluator(Context& context, GenericValues generic_values)
       : context_(context), generic_values_(std::move(generic_values)) {}

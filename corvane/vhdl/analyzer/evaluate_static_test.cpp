@@ -149,6 +149,26 @@ TEST(EvaluateStatic, ConstantsChainAndMemo) {
   EXPECT_EQ(e.error(), StaticError::NotStatic);
 }
 
+TEST(EvaluateStatic, GenerateParameterThroughTheCallerValues) {
+  Analysed analysed(
+      "entity e is end; architecture a of e is begin "
+      "g : for k in 0 to 3 generate constant c : integer := k * 2 + 1; begin end generate; end;");
+  EntityRef value = analysed.constant_value(0);
+  ASSERT_TRUE(value.is_set());
+  StaticResult alone = evaluate_static(*analysed.context, value);
+  ASSERT_FALSE(alone.ok());
+  EXPECT_EQ(alone.error(), StaticError::NotStatic);
+  std::vector<vhdl_ast::NodeKind> asked;
+  Evaluator evaluator(*analysed.context, [&](EntityRef object) -> std::optional<ScalarValue> {
+    asked.push_back(analysed.context->kind(object));
+    return ScalarValue::integer(5);
+  });
+  StaticResult known = evaluate_static(evaluator, value, 0);
+  ASSERT_TRUE(known.ok());
+  EXPECT_EQ(known.value().scalar().number(), 11);
+  EXPECT_EQ(asked, std::vector{vhdl_ast::NodeKind::ParameterSpecification});
+}
+
 TEST(EvaluateStatic, AggregatesAndIndexes) {
   // Resolution leaves these aggregates untyped: a constant gives its value its own type.
   Analysed analysed(

@@ -59,7 +59,7 @@ std::optional<SharedLookupKey> shared_lookup_key(Context& context, const Designa
           for (UnitId of : {unit, target})
             if (of == context.unit_id() || owns_open_region(regions, of)) return std::nullopt;
           // A construct without members of the designator adds nothing.
-          if (select_in_construct(context, item.members, designator).empty()) break;
+          if (!construct_declares(context, item.members, designator)) break;
           shared.key.push_back(MEMBERS_ITEM);
           shared.key.push_back(packed(item.members));
           add_unit(shared.units, unit);

@@ -150,6 +150,67 @@ Context::MemberIndex& member_index(Context& context, const vhdl_ast::ScopeTable&
   return at->second;
 }
 
+// What select_in_construct finds; with `build` false only whether it finds a declaration, the set itself
+// neither built nor kept.
+struct Selection {
+  VisibleSet built;
+  const VisibleSet* kept = nullptr;  // the set kept for another unit's construct, else none
+  bool found = false;
+  const VisibleSet& set() const { return kept != nullptr ? *kept : built; }
+};
+
+Selection select_members(Context& context, EntityRef construct, const Designator& designator, bool build) {
+  auto of_entries = [&](std::span<const EntityRef> found) {
+    return Selection{build ? VisibleSet::from_candidates(context, found) : VisibleSet{}, nullptr,
+                     !found.empty()};
+  };
+  // Within a generate statement its label stands for the body that holds the name; a for-generate's
+  // parameter is declared in the statement's own region, searched next.
+  if (DeclarativeRegion* body = open_generate_body(context, construct)) {
+    std::span<const EntityRef> found = body->lookup(designator);
+    if (!found.empty()) return of_entries(found);
+  }
+  if (DeclarativeRegion* region = owner_search(context, construct))
+    return of_entries(region->lookup(designator));
+  EntityRef target = unalias(context, construct);
+  const vhdl_ast::DesignUnit* unit = context.unit(target.unit);
+  const vhdl_ast::ScopeTable* table =
+      unit != nullptr && target.node.is_some() && target.node.index() < unit->size()
+          ? unit->declared_names(target.node)
+          : nullptr;
+  if (table == nullptr && target.unit == context.unit_id()) {
+    // A package selected within its own declaration has no member table yet: its open region holds the
+    // declarations made so far.
+    for (const DeclarativeRegion& region : context.regions().regions())
+      if (!region.owners.empty() && region.owners[0] == target) return of_entries(region.lookup(designator));
+  }
+  if (table == nullptr) return {};
+  std::span<const vhdl_ast::ScopeEntry> entries = table->entries.items();
+  Context::MemberIndex& index = member_index(context, *table, target.unit);
+  const MemberHashIndex& by_hash = *index.by_hash;
+  std::uint64_t hash = designator_hash(designator);
+  auto from =
+      std::lower_bound(by_hash.begin(), by_hash.end(), std::pair<std::uint64_t, std::uint32_t>{hash, 0});
+  auto matches = [&](auto at) { return designator_equal(entries[at->second].designator, designator); };
+  while (from != by_hash.end() && from->first == hash && !matches(from)) ++from;
+  if (from == by_hash.end() || from->first != hash) return {};
+  if (!build) return {VisibleSet{}, nullptr, true};
+  // The sets of other units' constructs, which no longer change, are kept by their first entry.
+  const std::uint32_t first = from->second;
+  const bool kept = target.unit != context.unit_id();
+  if (kept)
+    if (auto cached = index.selected.find(first); cached != index.selected.end())
+      return {VisibleSet{}, cached->second.get(), true};
+  SmallList<EntityRef, 8> candidates;
+  for (auto at = from; at != by_hash.end() && at->first == hash; ++at)
+    if (matches(at)) candidates.push_back(entries[at->second].declaration);
+  VisibleSet built = VisibleSet::from_candidates(context, candidates.items());
+  if (!kept) return {std::move(built), nullptr, true};
+  auto& cached = index.selected[first];
+  cached = std::make_unique<const VisibleSet>(std::move(built));
+  return {VisibleSet{}, cached.get(), true};
+}
+
 std::vector<EntityRef> to_vector(const VisibleSet& set) { return {set.items().begin(), set.items().end()}; }
 
 void mix(std::uint64_t& hash, std::uint64_t value) { hash = (hash + value) * HASH_FACTOR; }
@@ -167,8 +228,8 @@ void resolve_use_item(Context& context, const UseItem& item, const Designator& d
         if (designator_equal(pair.designator, designator)) append(pair.entity);
       break;
     case UseItem::Kind::Members: {
-      VisibleSet members = visibility::select_in_construct(context, item.members, designator);
-      for (EntityRef ref : members.items()) append(ref);
+      Selection members = select_members(context, item.members, designator, true);
+      for (EntityRef ref : members.set().items()) append(ref);
       break;
     }
     case UseItem::Kind::Library: {
@@ -567,55 +628,11 @@ DeclarativeRegion* open_generate_body(Context& context, EntityRef generate) {
 }
 
 VisibleSet select_in_construct(Context& context, EntityRef construct, const Designator& designator) {
-  std::vector<EntityRef> candidates;
-  // Within a generate statement its label stands for the body that holds the name; a for-generate's
-  // parameter is declared in the statement's own region, searched next.
-  if (DeclarativeRegion* body = open_generate_body(context, construct)) {
-    std::span<const EntityRef> found = body->lookup(designator);
-    if (!found.empty()) {
-      candidates.assign(found.begin(), found.end());
-      return VisibleSet::from_candidates(context, candidates);
-    }
-  }
-  if (DeclarativeRegion* region = owner_search(context, construct)) {
-    std::span<const EntityRef> found = region->lookup(designator);
-    candidates.assign(found.begin(), found.end());
-    return VisibleSet::from_candidates(context, candidates);
-  }
-  EntityRef target = unalias(context, construct);
-  const vhdl_ast::DesignUnit* unit = context.unit(target.unit);
-  const vhdl_ast::ScopeTable* table =
-      unit != nullptr && target.node.is_some() && target.node.index() < unit->size()
-          ? unit->declared_names(target.node)
-          : nullptr;
-  if (table == nullptr && target.unit == context.unit_id()) {
-    // A package selected within its own declaration has no member table yet: its open region holds the
-    // declarations made so far.
-    for (const DeclarativeRegion& region : context.regions().regions())
-      if (!region.owners.empty() && region.owners[0] == target) {
-        std::span<const EntityRef> found = region.lookup(designator);
-        candidates.assign(found.begin(), found.end());
-        return VisibleSet::from_candidates(context, candidates);
-      }
-  }
-  if (table == nullptr) return VisibleSet{};
-  std::span<const vhdl_ast::ScopeEntry> entries = table->entries.items();
-  Context::MemberIndex& index = member_index(context, *table, target.unit);
-  const MemberHashIndex& by_hash = *index.by_hash;
-  std::uint64_t hash = designator_hash(designator);
-  auto from =
-      std::lower_bound(by_hash.begin(), by_hash.end(), std::pair<std::uint64_t, std::uint32_t>{hash, 0});
-  std::optional<std::uint32_t> first;
-  for (auto at = from; at != by_hash.end() && at->first == hash; ++at) {
-    if (!designator_equal(entries[at->second].designator, designator)) continue;
-    if (!first) first = at->second;
-    candidates.push_back(entries[at->second].declaration);
-  }
-  if (!first || target.unit == context.unit_id()) return VisibleSet::from_candidates(context, candidates);
-  auto [cached, added] = index.selected.try_emplace(*first);
-  if (added)
-    cached->second = std::make_unique<const VisibleSet>(VisibleSet::from_candidates(context, candidates));
-  return *cached->second;
+  return select_members(context, construct, designator, true).set();
+}
+
+bool construct_declares(Context& context, EntityRef construct, const Designator& designator) {
+  return select_members(context, construct, designator, false).found;
 }
 
 std::vector<EntityRef> resolve_use_items(Context& context, std::span<const UseItem> items,

@@ -81,6 +81,8 @@ DeclarativeRegion* open_generate_body(Context& context, EntityRef generate);
 // The declarations named by the designator inside a construct: its open region's entries so far, else its
 // member table; within a generate statement, the entries of its open body first.
 VisibleSet select_in_construct(Context& context, EntityRef construct, const Designator& designator);
+// Whether select_in_construct finds a declaration of the designator in the construct.
+bool construct_declares(Context& context, EntityRef construct, const Designator& designator);
 // The declarations that use items make potentially visible under the designator, each once, in order.
 std::vector<EntityRef> resolve_use_items(Context& context, std::span<const UseItem> items,
                                          const Designator& designator);

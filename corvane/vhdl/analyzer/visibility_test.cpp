@@ -320,6 +320,8 @@ TEST(Visibility, SelectionInsideConstructs) {
   // Through the member table.
   EXPECT_EQ(select_in_construct(*f.context, package_ref, basic("B")).size(), 1u);
   EXPECT_TRUE(select_in_construct(*f.context, package_ref, basic("c")).empty());
+  EXPECT_TRUE(construct_declares(*f.context, package_ref, basic("B")));
+  EXPECT_FALSE(construct_declares(*f.context, package_ref, basic("c")));
   // A package body's region lists the package second: selection sees only what was entered so far.
   EntityRef body = f.context->here(ROOT);
   EntityRef owners[2] = {body, package_ref};
@@ -328,8 +330,10 @@ TEST(Visibility, SelectionInsideConstructs) {
   import_members(*f.context, package_ref);
   EntityRef late = f.constant("c");
   EXPECT_TRUE(select_in_construct(*f.context, package_ref, basic("c")).empty());
+  EXPECT_FALSE(construct_declares(*f.context, package_ref, basic("c")));
   f.context->regions().innermost().insert(basic("c"), late);
   EXPECT_EQ(select_in_construct(*f.context, package_ref, basic("c")).items()[0], late);
+  EXPECT_TRUE(construct_declares(*f.context, package_ref, basic("c")));
   EXPECT_EQ(select_in_construct(*f.context, package_ref, basic("a")).size(), 1u);
 }
 

@@ -63,9 +63,23 @@ lowering::LoweringResult<mir::ParseKind> parse_kind(lowering::FunctionLowering& 
   return util::Err{lowering.error_at(at, "a scalar subtype has no class")};
 }
 
-// The value of an expression over literals, constants and integer generics whose values the site's instance
-// holds (`depth - 1` in a generic map), folded as analysis folds static expressions; none where any part is
-// not known so. A generic among the site's known values is left to function 0.
+// Whether a generic or a generate parameter is of an integer type.
+bool integer_object(Environment& environment, EntityRef object) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(object);
+  if (node != nullptr && node->kind() == vhdl_ast::NodeKind::ParameterSpecification)
+    return vhdl_analyzer::type_class_of(
+               environment.store.context(),
+               vhdl_analyzer::loop_parameter_type(environment.store.context(), object)) ==
+           strings::TypeClass::Integer;
+  auto scalar = lowering::layouts::subtype_of_name(
+      environment.store, lowering::values::object_subtype(environment.store, object));
+  return scalar && *scalar && (*scalar)->scalar_class == lowering::layouts::ScalarClass::Integer;
+}
+
+// The value of an expression over literals, constants, integer generics and generate parameters whose values
+// the site's instance holds (`depth - 1` in a generic map, `k + 1` in a port map), folded as analysis folds
+// static expressions; none where any part is not known so. A generic among the site's known values is left
+// to function 0.
 std::optional<std::uint64_t> instance_scalar(Environment& environment, const Site& site,
                                              EntityRef expression) {
   EntityRef node = environment::substitute(expression);
@@ -75,10 +89,7 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
     for (const KnownValue& known : site.known)
       if (known.declaration == generic) return std::nullopt;
     auto constant = environment.lowering.constants.find(generic);
-    if (constant == environment.lowering.constants.end()) return std::nullopt;
-    auto scalar = lowering::layouts::subtype_of_name(
-        environment.store, lowering::values::object_subtype(environment.store, generic));
-    if (!scalar || !*scalar || (*scalar)->scalar_class != lowering::layouts::ScalarClass::Integer)
+    if (constant == environment.lowering.constants.end() || !integer_object(environment, generic))
       return std::nullopt;
     std::optional<std::uint64_t> word =
         design::scoped_constant_value(environment.module, instance, constant->second);
@@ -91,13 +102,30 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
   return lowering::values::scalar_word(result->scalar());
 }
 
-}  // namespace
+// A value that analysis folded, or that of a constant whose value the scope holds, such as a generate
+// parameter.
+std::optional<std::int64_t> scoped_scalar(Environment& environment, std::uint32_t scope,
+                                          EntityRef expression) {
+  if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
+    return static_cast<std::int64_t>(*word);
+  EntityRef object = environment::follow_aliases(environment.store,
+                                                 environment::try_name_target(environment.store, expression));
+  if (auto constant = environment.lowering.constants.find(object);
+      object.is_set() && constant != environment.lowering.constants.end())
+    if (std::optional<std::uint64_t> word = design::scoped_constant_value(
+            environment.module, environment.lowering.scopes[~scope].scope_id, constant->second))
+      return static_cast<std::int64_t>(*word);
+  return std::nullopt;
+}
 
-Answer scalar_of_subtype(Environment& environment, const Site& site, EntityRef subtype,
-                         EntityRef expression) {
+// As scalar_of_subtype; `unfolded` tells that analysis folds no value for the expression, which the caller
+// found.
+Answer scalar_in_subtype(Environment& environment, const Site& site, EntityRef subtype, EntityRef expression,
+                         bool unfolded) {
   if (auto known = lowering::values::static_scalar_subtype(environment.lowering, subtype)) {
     if (!expression.is_set()) return ScalarWord{known->left, known->layout};
-    std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression);
+    std::optional<std::uint64_t> word;
+    if (!unfolded) word = lowering::values::static_scalar(environment.store, expression);
     if (!word) word = instance_scalar(environment, site, expression);
     if (word && within(*known, *word)) return ScalarWord{*word, known->layout};
   }
@@ -119,18 +147,24 @@ Answer scalar_of_subtype(Environment& environment, const Site& site, EntityRef s
   return function.run_scalar(value, *layout);
 }
 
+}  // namespace
+
+Answer scalar_of_subtype(Environment& environment, const Site& site, EntityRef subtype,
+                         EntityRef expression) {
+  return scalar_in_subtype(environment, site, subtype, expression, false);
+}
+
+std::optional<std::int64_t> known_scalar(Environment& environment, std::uint32_t scope,
+                                         EntityRef expression) {
+  if (std::optional<std::int64_t> value = scoped_scalar(environment, scope, expression)) return value;
+  if (std::optional<std::uint64_t> word = instance_scalar(environment, {expression, scope}, expression))
+    return static_cast<std::int64_t>(*word);
+  return std::nullopt;
+}
+
 util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& environment, std::uint32_t scope,
                                                              EntityRef expression) {
-  if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
-    return static_cast<std::int64_t>(*word);
-  // A constant whose value the scope holds, such as a generate parameter.
-  EntityRef object = environment::follow_aliases(environment.store,
-                                                 environment::try_name_target(environment.store, expression));
-  if (auto constant = environment.lowering.constants.find(object);
-      object.is_set() && constant != environment.lowering.constants.end())
-    if (std::optional<std::uint64_t> word = design::scoped_constant_value(
-            environment.module, environment.lowering.scopes[~scope].scope_id, constant->second))
-      return static_cast<std::int64_t>(*word);
+  if (std::optional<std::int64_t> value = scoped_scalar(environment, scope, expression)) return *value;
   EntityRef type =
       vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression));
   if (!type.is_set()) {
@@ -146,7 +180,7 @@ util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& enviro
     if (!word) return util::Err{std::move(word).error()};
     return static_cast<std::int64_t>(word->word);
   }
-  auto value = scalar_of_subtype(environment, {expression, scope}, type, expression);
+  auto value = scalar_in_subtype(environment, {expression, scope}, type, expression, true);
   if (!value) return util::Err{std::move(value).error()};
   return static_cast<std::int64_t>(value->word);
 }

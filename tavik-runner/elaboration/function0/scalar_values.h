@@ -21,6 +21,11 @@ util::Result<ScalarWord, ElaborationError> scalar_of_subtype(Environment& enviro
 util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& environment, std::uint32_t scope,
                                                              EntityRef expression);
 
+// A scalar value of the design known at elaboration in the scope without function 0: folded by analysis, a
+// constant whose value the scope holds, or an integer expression over those and the instance's generics and
+// generate parameters; none otherwise.
+std::optional<std::int64_t> known_scalar(Environment& environment, std::uint32_t scope, EntityRef expression);
+
 // The bounds of a discrete range computed at elaboration.
 struct RangeBounds {
   std::int64_t left = 0;

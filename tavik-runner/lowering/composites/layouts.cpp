@@ -150,6 +150,16 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
                                                                   EntityRef subtype, EntityRef at) {
   subtype = layouts::actual_subtype(lowering.context.store, subtype);
   environment::NodeStore& store = lowering.context.store;
+  auto& cache = lowering.context.composite_layouts;
+  if (auto found = cache.find(subtype); found != cache.end()) {
+    if (!found->second.alignment) {
+      auto alignment = layouts::alignment_log2(store, subtype);
+      if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
+      found->second.alignment = *alignment;
+    }
+    return std::optional<StaticLayout>{
+        StaticLayout{found->second.address, found->second.size, *found->second.alignment}};
+  }
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (std::holds_alternative<layouts::shape::Scalar>(*shape)) {
@@ -165,16 +175,6 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
     return std::optional<StaticLayout>{
         StaticLayout{*layout, mir::access_width(*access), layouts::access_alignment_log2(*access)}};
   }
-  auto& cache = lowering.context.composite_layouts;
-  if (auto found = cache.find(subtype); found != cache.end()) {
-    std::optional<ml::LayoutHeader> header = static_layout(lowering.context, word(found->second));
-    auto alignment = layouts::alignment_log2(store, subtype);
-    if (!alignment.ok()) return util::Err{lowering.error_at(at, std::move(alignment).error().message)};
-    std::uint64_t size = std::holds_alternative<ml::ArrayLayout>(*header)
-                             ? std::get<ml::ArrayLayout>(*header).size_direction >> 1
-                             : std::get<ml::RecordLayoutHeader>(*header).size;
-    return std::optional<StaticLayout>{StaticLayout{found->second, size, *alignment}};
-  }
   LoweringResult<std::optional<StaticLayout>> made = std::optional<StaticLayout>{};
   if (const auto* array = std::get_if<layouts::shape::Array>(&*shape))
     made = static_array_layout(lowering, subtype, *array, at);
@@ -183,7 +183,7 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
   else
     return util::Err{lowering.not_supported(
         at, std::string("values of a ") + std::string(std::get<layouts::shape::Other>(*shape).name))};
-  if (made && *made) cache.emplace(subtype, (*made)->address);
+  if (made && *made) cache.emplace(subtype, CompositeLayout{(*made)->address, (*made)->size, std::nullopt});
   return made;
 }
 

@@ -111,6 +111,24 @@ struct StaticWait {
   std::vector<EntityRef> names;
 };
 
+// A scalar subtype whose bounds analysis knows: its class, bounds and a layout on the read-only heap that
+// checks and attributes read.
+struct StaticScalarSubtype {
+  bool is_float = false;
+  std::uint64_t left = 0;  // run-time words of the bounds
+  std::uint64_t right = 0;
+  bool ascending = true;
+  std::uint64_t layout = 0;  // read-only heap address of the layout
+};
+
+// A static layout of a composite subtype on the read-only heap: its address, the bytes of one value and,
+// once read, the subtype's alignment.
+struct CompositeLayout {
+  std::uint64_t address = 0;
+  std::uint64_t size = 0;
+  std::optional<std::uint8_t> alignment;
+};
+
 // What every function lowered during one elaboration shares: the analysed units, the module being built,
 // the run's settings, the source-file numbering and the numbering of wait sites.
 class LoweringContext {
@@ -180,10 +198,10 @@ class LoweringContext {
   // Constants and generics whose values elaboration stores, by declaration: the scoped IDs of their entries
   // in the constant tables.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> constants;
-  // Layouts of scalar subtypes with static bounds on the read-only heap, by subtype node.
-  std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> scalar_layouts;
+  // Scalar subtypes with static bounds, with their layouts on the read-only heap, by subtype node.
+  std::unordered_map<EntityRef, StaticScalarSubtype, EntityRefHash> scalar_layouts;
   // Static layouts of composite subtypes, and storage layouts of scalar element subtypes, by subtype node.
-  std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> composite_layouts;
+  std::unordered_map<EntityRef, CompositeLayout, EntityRefHash> composite_layouts;
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> element_layouts;
   // Format IDs of the images of enumeration and physical types, by base type.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> scalar_formats;

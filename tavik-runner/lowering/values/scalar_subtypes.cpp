@@ -22,6 +22,8 @@ std::optional<StaticScalarSubtype> static_scalar_subtype(LoweringContext& contex
   if (!subtype.is_set()) return std::nullopt;
   environment::NodeStore& store = context.store;
   subtype = layouts::actual_subtype(store, subtype);
+  auto& cache = context.scalar_layouts;
+  if (auto found = cache.find(subtype); found != cache.end()) return found->second;
   strings::TypeClass type_class = vhdl_analyzer::type_class_of(store.context(), subtype);
   using TypeClass = strings::TypeClass;
   if (type_class != TypeClass::Enumeration && type_class != TypeClass::Integer &&
@@ -35,11 +37,6 @@ std::optional<StaticScalarSubtype> static_scalar_subtype(LoweringContext& contex
   result.left = scalar_word(bounds->left);
   result.right = scalar_word(bounds->right);
   result.ascending = bounds->ascending();
-  auto& cache = context.scalar_layouts;
-  if (auto found = cache.find(subtype); found != cache.end()) {
-    result.layout = found->second;
-    return result;
-  }
   auto place = context.module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3);
   if (!place) return std::nullopt;
   if (result.is_float) {
@@ -53,7 +50,7 @@ std::optional<StaticScalarSubtype> static_scalar_subtype(LoweringContext& contex
                                                             result.ascending, mir::AccessType::U64});
   }
   result.layout = mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, place->offset);
-  cache.emplace(subtype, result.layout);
+  cache.emplace(subtype, result);
   return result;
 }
 

@@ -1,5 +1,4 @@
-// Scalar subtypes whose bounds analysis knows: their class, bounds and a layout on the read-only heap that
-// checks and attributes read.
+// Scalar subtypes whose bounds analysis knows.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +8,7 @@
 
 namespace lowering::values {
 
-struct StaticScalarSubtype {
-  bool is_float = false;
-  std::uint64_t left = 0;  // run-time words of the bounds
-  std::uint64_t right = 0;
-  bool ascending = true;
-  std::uint64_t layout = 0;  // read-only heap address of the layout
-};
+using lowering::StaticScalarSubtype;
 
 // The subtype of a declared object (its subtype indication or type mark).
 EntityRef object_subtype(environment::NodeStore& store, EntityRef object);

@@ -2,8 +2,8 @@
 // and whether its types are known here.
 #pragma once
 
+#include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "vhdl/analyzer/resolve/signatures.h"
 
@@ -12,7 +12,7 @@ namespace vhdl_analyzer::resolve {
 struct CallFacts {
   std::optional<SubprogramSignature> signature;  // none for an entity that is not a subprogram
   bool result_unknown = false;                   // a function whose result type is not known here
-  std::vector<bool> formal_unknown;              // per formal: its type is not known here
+  SmallList<std::uint8_t, 8> formal_unknown;     // per formal: 1 when its type is not known here
   // The quotient of two values of one physical type: a universal integer that converts implicitly.
   bool universal_quotient = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "vhdl/analyzer/analyzer_test_support.h"
 
 namespace vhdl_analyzer::resolve {
@@ -20,7 +22,7 @@ std::vector<EntityRef> subprograms(const vhdl_ast::DesignUnit& unit, std::string
 void expect_same(const CallFacts& kept, const CallFacts& found) {
   ASSERT_EQ(kept.signature.has_value(), found.signature.has_value());
   EXPECT_EQ(kept.result_unknown, found.result_unknown);
-  EXPECT_EQ(kept.formal_unknown, found.formal_unknown);
+  EXPECT_TRUE(std::ranges::equal(kept.formal_unknown.items(), found.formal_unknown.items()));
   EXPECT_EQ(kept.universal_quotient, found.universal_quotient);
   if (!kept.signature) return;
   EXPECT_EQ(kept.signature->return_type, found.signature->return_type);

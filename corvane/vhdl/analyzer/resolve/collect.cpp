@@ -533,8 +533,7 @@ PendingRows pending_rows(Context& context, const tracer::ApplicationRecord& reco
 Collected collect_application(Context& context, tracer::ApplicationRecord& record,
                               std::span<const Expectation> expectations) {
   Collected collected;
-  std::vector<InterpretationResult> meanings;
-  meanings.reserve(record.operator_declarations.size());
+  SmallList<InterpretationResult, 16> meanings;
   if (record.prefix) {
     Expectation prefix_expectation =
         Expectation::of(record.form == 1 ? Expectation::Tag::Subprogram : Expectation::Tag::Any);
@@ -560,17 +559,21 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         subtype_argument = subtype_argument || option.result.tag == Tag::Type;
     }
   }
-  PendingRows rows = pending_rows(context, record, meanings, expectations, subtype_argument);
+  PendingRows rows = pending_rows(context, record, meanings.items(), expectations, subtype_argument);
   std::vector<Pending>& pending = rows.pending;
   auto slots_of = [&](std::size_t candidate) {
     return SlotRow(rows.slots.data() + candidate * count, count);
   };
   // Per argument, the distinct expectations of the candidates, and for each the fewest casts with which
   // some interpretation of the argument meets it (none: no interpretation does).
-  std::vector<Expectations> unified(count);
+  SmallList<Expectations, 4> unified;
   // fewest[fewest_from[j] + u]: the fewest casts for the u-th expectation of argument j.
-  std::vector<std::optional<std::uint32_t>> fewest;
-  std::vector<std::size_t> fewest_from(count, 0);
+  SmallList<std::optional<std::uint32_t>, 8> fewest;
+  SmallList<std::size_t, 4> fewest_from;
+  for (std::size_t j = 0; j < count; ++j) {
+    unified.push_back(Expectations{});
+    fewest_from.push_back(0);
+  }
   for (std::size_t j = 0; j < count; ++j) {
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
@@ -626,7 +629,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     bool unknown_types;
     bool exact;
   };
-  std::vector<FitFacts> fitting;
+  SmallList<FitFacts, 8> fitting;
   bool unknown_types = false;
   for (std::size_t c = 0; c < pending.size(); ++c) {
     Pending& candidate = pending[c];

@@ -15,7 +15,6 @@ template <class P>
 SubprogramSignature explicit_signature(const Context& context, EntityRef entity, const P& payload) {
   SubprogramSignature signature;
   signature.is_function = payload.is_function;
-  signature.formals.reserve(payload.parameters.size);
   for (NodeId parameter : payload.parameters) {
     const auto* formal = context.node(EntityRef{entity.unit, parameter})
                              .template get_if<vhdl_ast::InterfaceObjectDeclaration>();
@@ -52,7 +51,6 @@ std::optional<SubprogramSignature> signature_of(const Context& context, EntityRe
       signature.return_type = implicit.reference;
       signature.is_function = implicit.reference.is_set();
       signature.operation = implicit.operation;
-      signature.formals.reserve(implicit.parameters.size);
       for (NodeId parameter : implicit.parameters) {
         const auto* formal =
             context.node(EntityRef{subprogram.unit, parameter}).get_if<vhdl_ast::ImplicitParameter>();

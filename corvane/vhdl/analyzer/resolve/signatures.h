@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/small_list.h"
 #include "vhdl/analyzer/tracer.h"
 
 namespace vhdl_analyzer::resolve {
@@ -18,7 +19,7 @@ struct SignatureFormal {
 };
 
 struct SubprogramSignature {
-  std::vector<SignatureFormal> formals;
+  SmallList<SignatureFormal, 4> formals;
   EntityRef return_type;  // unit 0 for a procedure
   bool is_function = false;
   std::uint16_t operation = 0xFFFF;  // the predefined operation of an implicit subprogram
