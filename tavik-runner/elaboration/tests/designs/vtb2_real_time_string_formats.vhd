@@ -1,6 +1,8 @@
 -- Text forms of reals and times a log formatter relies on: to_string with
 -- digits and with a format, real'image at the extremes, time'image and
 -- to_string with a unit, and reading the strings back with 'value.
+use std.textio.all;
+
 entity tb is
 end entity;
 
@@ -11,6 +13,9 @@ begin
   process
     variable back : real;
     variable bad : natural := 0;
+    variable elapsed : time := 100 sec;
+    constant folded : string := to_string(100 sec, min);
+    variable l : line;
   begin
     for i in samples'range loop
       report integer'image(i) & ": image " & real'image(samples(i)) & " digits2 " &
@@ -35,6 +40,13 @@ begin
     report "integer images " & integer'image(integer'low) & " " & integer'image(-0) & " " &
       integer'image(integer'value("1_000")) & " " & integer'image(integer'value("2#1010#")) &
       " " & integer'image(integer'value("16#7f#"));
+    -- a fraction that does not end is cut after 40 digits, statically and at run time alike
+    if to_string(elapsed, min) /= folded then
+      bad := bad + 1;
+      report "run-time text " & to_string(elapsed, min) & " differs from " & folded severity error;
+    end if;
+    write(l, elapsed, left, 0, min);
+    report "elapsed " & l.all & " or " & to_string(elapsed, hr) & " or " & to_string(elapsed, sec);
     report "round trips failed " & integer'image(bad);
     wait;
   end process;
