@@ -76,25 +76,14 @@ NodeStore::NodeStore(const session::LibrarySession& session)
 
 NodeStore::~NodeStore() = default;
 
-const vhdl_ast::DesignUnit* NodeStore::unit(UnitId unit) {
+const vhdl_ast::DesignUnit* NodeStore::load(UnitId unit) {
   if (!unit.is_some()) return nullptr;
   context_->ensure_loaded(unit);
-  return context_->unit(unit);
-}
-
-const vhdl_ast::Node* NodeStore::vhdl_node(EntityRef ref) {
-  if (!ref.node.is_some()) return nullptr;
-  const vhdl_ast::DesignUnit* unit = this->unit(ref.unit);
-  if (unit == nullptr || ref.node.index() >= unit->size()) return nullptr;
-  return &unit->node(ref.node);
-}
-
-util::Result<const vhdl_ast::Node*, NodeError> NodeStore::read(EntityRef ref) {
-  const vhdl_ast::Node* node = vhdl_node(ref);
-  if (node == nullptr) return util::Err{NodeError{NodeError::Kind::DoesNotResolve, ref, {}}};
-  if (node->kind() == vhdl_ast::NodeKind::Error)
-    return util::Err{NodeError{NodeError::Kind::ErrorNode, ref, {}}};
-  return node;
+  const vhdl_ast::DesignUnit* loaded = context_->unit(unit);
+  if (loaded == nullptr) return nullptr;
+  if (unit.index() >= loaded_units_.size()) loaded_units_.resize(unit.index() + 1, nullptr);
+  loaded_units_[unit.index()] = loaded;
+  return loaded;
 }
 
 std::size_t NodeStore::first_new_unit() const { return session_.unit_count(); }

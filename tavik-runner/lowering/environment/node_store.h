@@ -13,6 +13,7 @@
 #include "ast-core/ids.h"
 #include "lowering/environment/generic_substitution.h"
 #include "util/result.h"
+#include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 
 namespace session {
@@ -55,11 +56,26 @@ class NodeStore {
   NodeStore& operator=(const NodeStore&) = delete;
 
   // The node, or none when its unit is not analysed or the id lies outside the unit.
-  const vhdl_ast::Node* vhdl_node(EntityRef ref);
+  const vhdl_ast::Node* vhdl_node(EntityRef ref) {
+    if (!ref.node.is_some()) return nullptr;
+    const vhdl_ast::DesignUnit* unit = this->unit(ref.unit);
+    if (unit == nullptr || ref.node.index() >= unit->size()) return nullptr;
+    return &unit->node(ref.node);
+  }
   // The unit, loaded on first use; none when the session has no analysed unit of that id.
-  const vhdl_ast::DesignUnit* unit(UnitId unit);
+  const vhdl_ast::DesignUnit* unit(UnitId unit) {
+    if (unit.is_some() && unit.index() < loaded_units_.size())
+      if (const vhdl_ast::DesignUnit* loaded = loaded_units_[unit.index()]) return loaded;
+    return load(unit);
+  }
   // The node, with "does not resolve" for none and "is an error node" for an Error node.
-  util::Result<const vhdl_ast::Node*, NodeError> read(EntityRef ref);
+  util::Result<const vhdl_ast::Node*, NodeError> read(EntityRef ref) {
+    const vhdl_ast::Node* node = vhdl_node(ref);
+    if (node == nullptr) return util::Err{NodeError{NodeError::Kind::DoesNotResolve, ref, {}}};
+    if (node->kind() == vhdl_ast::NodeKind::Error)
+      return util::Err{NodeError{NodeError::Kind::ErrorNode, ref, {}}};
+    return node;
+  }
   // The analyzer's queries over the loaded units; call vhdl_node first for every unit a query should see.
   const vhdl_analyzer::Context& context() const;
   // The same context for static evaluation, which keeps its working state there.
@@ -89,6 +105,10 @@ class NodeStore {
   std::unique_ptr<vhdl_ast::DesignUnit> no_unit_;
   std::unique_ptr<vhdl_analyzer::Context> context_;
   std::size_t first_new_unit() const;
+  // unit() for a unit not in loaded_units_ yet, which it enters there once loaded.
+  const vhdl_ast::DesignUnit* load(UnitId unit);
+  // Loaded units by index, none where a unit is not loaded yet: loaded units stay loaded and in place.
+  std::vector<const vhdl_ast::DesignUnit*> loaded_units_;
   std::size_t new_units_ = 0;
   std::unordered_map<std::uint32_t, EntityRef> places_;
   std::unordered_map<EntityRef, std::vector<std::pair<EntityRef, EntityRef>>, EntityRefHash>
