@@ -1,36 +1,38 @@
-// The live allocations by ID: a dense window of the newest IDs and a hash map of older survivors.
+// The live allocations by ID: a dense table of slots, each taken again under a new generation once released.
 #include "memory/allocation_table.h"
 
 #include "util/fatal.h"
 
 namespace memory::allocator {
-namespace {
 
-// The window moves on by this many IDs once it holds twice as many.
-constexpr std::size_t WINDOW_STEP = 4096;
-
-}  // namespace
-
-void AllocationTable::add(std::uint64_t id, Allocated object) {
-  TAVIK_ASSERT(id == window_first_ + window_.size(), "allocation IDs are entered in order");
+std::optional<std::uint64_t> AllocationTable::add(Allocated object) {
   TAVIK_ASSERT(object.value_offset != 0, "a live object has a value offset");
-  if (window_.size() == 2 * WINDOW_STEP) {
-    for (std::size_t at = 0; at < WINDOW_STEP; ++at)
-      if (window_[at].value_offset != 0) survivors_.emplace(window_first_ + at, window_[at]);
-    window_.erase(window_.begin(), window_.begin() + WINDOW_STEP);
-    window_first_ += WINDOW_STEP;
+  std::uint32_t slot = free_head_;
+  if (slot != NO_SLOT) {
+    free_head_ = slots_[slot].next_free;
+  } else {
+    // The low word of an ID is its slot plus one, which must fit and differ from 0.
+    if (slots_.size() >= SLOT_MASK - 1) return std::nullopt;
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
   }
-  window_.push_back(object);
+  Slot& entry = slots_[slot];
+  entry.object = object;
+  return (std::uint64_t{entry.generation} << 32) | (std::uint64_t{slot} + 1);
 }
 
 bool AllocationTable::remove(std::uint64_t id) {
-  if (id >= window_first_) {
-    std::uint64_t at = id - window_first_;
-    if (at >= window_.size() || window_[at].value_offset == 0) return false;
-    window_[at] = Allocated{};
-    return true;
-  }
-  return survivors_.erase(id) != 0;
+  if (find(id) == nullptr) return false;
+  auto slot = static_cast<std::uint32_t>((id & SLOT_MASK) - 1);
+  Slot& entry = slots_[slot];
+  entry.object = Allocated{};
+  // A slot whose generations are spent stays out of use, so that no ID comes back; generations keep to 31
+  // bits so that an ID stays within the non-negative range of an access value.
+  if (entry.generation == LAST_GENERATION) return true;
+  ++entry.generation;
+  entry.next_free = free_head_;
+  free_head_ = slot;
+  return true;
 }
 
 }  // namespace memory::allocator

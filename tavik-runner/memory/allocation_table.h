@@ -1,10 +1,10 @@
-// The live allocations by ID. IDs are handed out in increasing order and never again, and most objects
-// die young: the newest IDs sit in a dense window indexed by ID, and the few that outlive the window move
-// to a hash map.
+// The live allocations by ID. An ID names a slot of a dense table and the generation of that slot: a
+// released slot is taken again under the next generation, so an ID is never handed out twice and a stale
+// one finds nothing, while the table stays as large as the most objects ever live at once.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "memory/segmented_address.h"
@@ -18,24 +18,31 @@ struct Allocated {
 
 class AllocationTable {
  public:
-  // Enters the next ID, which is one more than the last entered (the first is 1).
-  void add(std::uint64_t id, Allocated object);
+  // Enters a live object and answers its ID, never 0; none once every slot is live or spent.
+  std::optional<std::uint64_t> add(Allocated object);
   // The live object of the ID, or null.
   const Allocated* find(std::uint64_t id) const {
-    if (id >= window_first_) {
-      std::uint64_t at = id - window_first_;
-      return at < window_.size() && window_[at].value_offset != 0 ? &window_[at] : nullptr;
-    }
-    auto found = survivors_.find(id);
-    return found != survivors_.end() ? &found->second : nullptr;
+    std::uint64_t slot = (id & SLOT_MASK) - 1;
+    if (slot >= slots_.size()) return nullptr;
+    const Slot& entry = slots_[slot];
+    return entry.generation == id >> 32 && entry.object.value_offset != 0 ? &entry.object : nullptr;
   }
   // Removes a live ID; answers false when the ID is not live.
   bool remove(std::uint64_t id);
 
  private:
-  std::uint64_t window_first_ = 1;
-  std::vector<Allocated> window_;
-  std::unordered_map<std::uint64_t, Allocated> survivors_;
+  static constexpr std::uint64_t SLOT_MASK = 0xFFFFFFFFu;
+  static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
+  static constexpr std::uint32_t LAST_GENERATION = 0x7FFFFFFFu;
+
+  struct Slot {
+    Allocated object;
+    std::uint32_t generation = 0;
+    std::uint32_t next_free = NO_SLOT;
+  };
+
+  std::vector<Slot> slots_;
+  std::uint32_t free_head_ = NO_SLOT;  // released slots, the last released first
 };
 
 }  // namespace memory::allocator

@@ -1,35 +1,56 @@
 #include "memory/allocation_table.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace memory::allocator {
 namespace {
 
-Allocated object(std::uint64_t id) { return Allocated{id * 3, id * 8}; }
+Allocated object(std::uint64_t n) { return Allocated{n * 3, n * 8 + 8}; }
 
-TEST(AllocationTable, KeepsOldSurvivorsAndForgetsRemovedIds) {
+// A queue's pattern: many objects live at once, released oldest first, taken again and again.
+TEST(AllocationTable, IdsAreNeverHandedOutTwiceAndStaleOnesFindNothing) {
   AllocationTable table;
-  constexpr std::uint64_t COUNT = 50000;
-  for (std::uint64_t id = 1; id <= COUNT; ++id) {
-    table.add(id, object(id));
-    if (id > 2 && (id - 2) % 1000 != 7) {
-      EXPECT_TRUE(table.remove(id - 2));
+  std::set<std::uint64_t> issued;
+  std::vector<std::uint64_t> live;
+  for (std::uint64_t round = 0; round < 3; ++round) {
+    for (std::uint64_t n = 0; n < 20000; ++n) {
+      std::uint64_t id = table.add(object(n)).value();
+      EXPECT_NE(id, 0u);
+      EXPECT_TRUE(issued.insert(id).second) << id;
+      live.push_back(id);
     }
-  }
-  for (std::uint64_t id = 1; id <= COUNT; ++id) {
-    bool live = id % 1000 == 7 || id > COUNT - 2;
-    const Allocated* found = table.find(id);
-    ASSERT_EQ(found != nullptr, live) << id;
-    if (live) {
-      EXPECT_EQ(found->layout, id * 3) << id;
+    for (std::uint64_t n = 0; n < 20000; ++n) {
+      const Allocated* found = table.find(live[n]);
+      ASSERT_NE(found, nullptr) << n;
+      EXPECT_EQ(found->layout, n * 3);
+      if (n % 1000 != 7) {
+        EXPECT_TRUE(table.remove(live[n]));
+      }
     }
+    for (std::uint64_t n = 0; n < 20000; ++n) EXPECT_EQ(table.find(live[n]) != nullptr, n % 1000 == 7) << n;
+    live.clear();
   }
-  EXPECT_TRUE(table.remove(7));
-  EXPECT_FALSE(table.remove(7));
-  EXPECT_EQ(table.find(7), nullptr);
-  EXPECT_FALSE(table.remove(COUNT + 1));
-  EXPECT_EQ(table.find(COUNT + 1), nullptr);
+  std::uint64_t kept = *issued.begin();
+  EXPECT_FALSE(table.remove(kept));  // released in the first round, its slot taken since
+  EXPECT_EQ(table.find(kept), nullptr);
   EXPECT_EQ(table.find(0), nullptr);
+  EXPECT_EQ(table.find(0xFFFFFFFFu), nullptr);
+}
+
+TEST(AllocationTable, RemovingTwiceAnswersFalse) {
+  AllocationTable table;
+  std::uint64_t a = table.add(object(1)).value();
+  std::uint64_t b = table.add(object(2)).value();
+  EXPECT_TRUE(table.remove(a));
+  EXPECT_FALSE(table.remove(a));
+  std::uint64_t c = table.add(object(3)).value();  // a's slot under a new generation
+  EXPECT_NE(c, a);
+  EXPECT_EQ(c & 0xFFFFFFFFu, a & 0xFFFFFFFFu);
+  EXPECT_EQ(table.find(a), nullptr);
+  EXPECT_EQ(table.find(c)->layout, 9u);
+  EXPECT_EQ(table.find(b)->layout, 6u);
 }
 
 }  // namespace

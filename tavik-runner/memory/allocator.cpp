@@ -59,7 +59,6 @@ Allocator& Allocator::operator=(Allocator&& other) noexcept {
     pages_ = std::move(other.pages_);
     for (int k = 0; k < 18; ++k) partial_[k] = std::move(other.partial_[k]);
     free_pages_ = std::move(other.free_pages_);
-    next_id_ = std::exchange(other.next_id_, 1);
     live_ = std::exchange(other.live_, {});
   }
   return *this;
@@ -178,12 +177,21 @@ void Allocator::release_span(std::uint32_t first) {
 util::Result<std::uint64_t, Exhausted> Allocator::allocate(SegmentedAddress layout,
                                                            const SegmentBases& bases) {
   std::uint64_t size = value_size(mir::layouts::read_layout(resolve(bases, layout)));
+  // A layout on the read-only heap outlives every object: the object refers to it as it is.
+  if (segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap))
+    return place(size, layout, nullptr, bases);
   layout_copy::LayoutCopy copy(layout);
   if (auto planned = copy.plan(layout, bases); !planned) return util::Err(std::move(planned).error());
+  return place(size, layout, &copy, bases);
+}
+
+util::Result<std::uint64_t, Exhausted> Allocator::place(std::uint64_t size, SegmentedAddress layout,
+                                                        const layout_copy::LayoutCopy* copy,
+                                                        const SegmentBases& bases) {
   std::uint64_t rounded = 0;
   std::uint64_t total = 0;
   if (__builtin_add_overflow(size, 7, &rounded) ||
-      __builtin_add_overflow(rounded / 8 * 8, 8 + copy.total(), &total))
+      __builtin_add_overflow(rounded / 8 * 8, 8 + (copy != nullptr ? copy->total() : 0), &total))
     return util::Err(Exhausted{"allocation too large"});
   rounded = rounded / 8 * 8;
   if (total > RESERVATION)
@@ -196,14 +204,19 @@ util::Result<std::uint64_t, Exhausted> Allocator::allocate(SegmentedAddress layo
   std::uint8_t state = pages_[o / PAGE].state;
   if (state != 2 && state != 3)
     util::fatal("internal error: entered unreachable code: header is in a live block");
-  std::uint64_t c = o + 8 + rounded;
-  SegmentBases with_self = bases;
-  with_self.allocator = base_;
-  SegmentedAddress copied = copy.write(with_self, base_ + c, Segment::Allocator, c);
-  if (next_id_ == UINT64_MAX) return util::Err(Exhausted{"allocation ID overflow"});
-  std::uint64_t id = next_id_++;
-  live_.add(id, Allocated{copied, o + 8});
-  return id;
+  SegmentedAddress object_layout = layout;
+  if (copy != nullptr) {
+    std::uint64_t c = o + 8 + rounded;
+    SegmentBases with_self = bases;
+    with_self.allocator = base_;
+    object_layout = copy->write(with_self, base_ + c, Segment::Allocator, c);
+  }
+  std::optional<std::uint64_t> id = live_.add(Allocated{object_layout, o + 8});
+  if (!id) {
+    release_block(o);
+    return util::Err(Exhausted{"allocation ID overflow"});
+  }
+  return *id;
 }
 
 void Allocator::deallocate(std::uint64_t id) {
@@ -212,7 +225,10 @@ void Allocator::deallocate(std::uint64_t id) {
   std::uint64_t v = found->value_offset;
   live_.remove(id);
   if (v < 8 || v % 8 != 0) return;
-  std::uint64_t b = v - 8;
+  release_block(v - 8);
+}
+
+void Allocator::release_block(std::uint64_t b) {
   std::uint64_t c = b / PAGE;
   if (c >= pages_.size()) return;
   bool live = *reinterpret_cast<std::uint8_t*>(base_ + b) != 0;

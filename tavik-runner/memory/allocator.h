@@ -12,6 +12,10 @@
 #include "util/fatal.h"
 #include "util/result.h"
 
+namespace memory::layout_copy {
+class LayoutCopy;
+}
+
 namespace memory::allocator {
 
 inline constexpr std::uint64_t RESERVATION = std::uint64_t{1} << 40;
@@ -63,16 +67,22 @@ class Allocator {
   const std::vector<PageRecord>& pages() const { return pages_; }
 
  private:
+  // Takes a block for a value of `size` bytes and the planned copy of its layout (none when the layout is
+  // shared as it is), and enters the object.
+  util::Result<std::uint64_t, Exhausted> place(std::uint64_t size, SegmentedAddress layout,
+                                               const layout_copy::LayoutCopy* copy,
+                                               const SegmentBases& bases);
   void remove_partial_page(std::uint8_t size_class, std::uint32_t page);
   void release_slot(std::uint64_t header, std::uint32_t page);
   void release_span(std::uint32_t first);
+  // Releases the block whose header is at the offset, when it is a live slot or the start of a span.
+  void release_block(std::uint64_t header);
   std::uint64_t* word(std::uint64_t offset) const { return reinterpret_cast<std::uint64_t*>(base_ + offset); }
 
   std::byte* base_ = nullptr;
   std::vector<PageRecord> pages_;
   std::vector<std::uint32_t> partial_[18];
   std::set<std::uint32_t> free_pages_;
-  std::uint64_t next_id_ = 1;
   AllocationTable live_;
 };
 

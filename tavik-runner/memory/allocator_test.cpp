@@ -60,8 +60,9 @@ TEST_F(AllocatorFixture, ReleasedSlotsComeBackFirstAndAnEmptiedPageStartsAgainFr
   allocator.deallocate(b);
   std::uint64_t d = allocator.allocate(integer, current()).value();
   EXPECT_EQ(allocator.lookup(d).value_offset, 24u);  // b's slot
-  EXPECT_EQ(allocator.lookup(allocator.allocate(integer, current()).value()).value_offset, 56u);
-  for (std::uint64_t id : {a, c, d, std::uint64_t{5}}) allocator.deallocate(id);
+  std::uint64_t e = allocator.allocate(integer, current()).value();
+  EXPECT_EQ(allocator.lookup(e).value_offset, 56u);
+  for (std::uint64_t id : {a, c, d, e}) allocator.deallocate(id);
   EXPECT_EQ(allocator.pages()[0].state, 0);  // empty: free for any size class
   // A line buffer taken and released over and over: the page is set up again each time.
   for (int round = 0; round < 3; ++round) {
@@ -75,15 +76,17 @@ TEST_F(AllocatorFixture, ReleasedSlotsComeBackFirstAndAnEmptiedPageStartsAgainFr
 TEST_F(AllocatorFixture, ObjectsOfReadOnlyLayoutsCopyNothing) {
   SegmentedAddress integer = read_only_node(DiscreteLayout{INT64_MIN, INT64_MAX, true, mir::AccessType::U64});
   std::uint64_t first = allocator.allocate(integer, current()).value();
-  EXPECT_EQ(first, 1u);
   Allocated object = allocator.lookup(first);
   EXPECT_EQ(object.value_offset, 8u);
   EXPECT_EQ(object.layout, integer);
-  EXPECT_EQ(allocator.allocate(integer, current()).value(), 2u);
-  allocator.deallocate(1);
-  allocator.deallocate(1);  // the second release does nothing
-  EXPECT_EQ(allocator.allocate(integer, current()).value(), 3u);
-  EXPECT_DEATH((void)allocator.lookup(1), "allocation ID should identify a live object");
+  std::uint64_t second = allocator.allocate(integer, current()).value();
+  allocator.deallocate(first);
+  allocator.deallocate(first);  // the second release does nothing
+  std::uint64_t third = allocator.allocate(integer, current()).value();
+  EXPECT_NE(third, first);
+  EXPECT_NE(third, second);
+  EXPECT_EQ(allocator.lookup(third).value_offset, 8u);  // the first object's slot
+  EXPECT_DEATH((void)allocator.lookup(first), "allocation ID should identify a live object");
 }
 
 TEST_F(AllocatorFixture, TemporaryLayoutsAreCopiedIntoTheObject) {

@@ -168,8 +168,8 @@ TextOrError time_text(const ScalarFormat& format, std::int64_t value, std::int64
   Wide remainder = v % u;
   if (remainder != 0) {
     text += '.';
-    for (int digits = 0; remainder != 0; ++digits) {
-      if (digits == 64) util::fatal("not yet implemented: non-terminating time to_string fraction");
+    // A fraction that does not end (100 sec in min) is cut after 40 digits, as static folding cuts it.
+    for (int digits = 0; remainder != 0 && digits < 40; ++digits) {
       text += static_cast<char>('0' + static_cast<int>(remainder * 10 / u));
       remainder = remainder * 10 % u;
     }

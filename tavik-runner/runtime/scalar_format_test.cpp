@@ -77,7 +77,8 @@ TEST(ScalarFormats, NumbersAndTimes) {
   EXPECT_EQ(time_text(time, -1500, 1000).text, "-1.5 ps");
   EXPECT_EQ(time_text(time, 0, 1000000).text, "0 ns");
   EXPECT_EQ(time_text(time, 7, 2).error, "TO_STRING unit is not a unit of TIME");
-  EXPECT_DEATH((void)time_text(time, 1, 3), "not yet implemented: non-terminating time to_string fraction");
+  EXPECT_EQ(time_text(time, 1, 3).text, "0." + std::string(40, '3') + " third");
+  EXPECT_EQ(time_text(time, -5, 3).text, "-1." + std::string(40, '6') + " third");
   EXPECT_EQ(parse_physical_value(time, " 2 ns"), 2000000);
   EXPECT_EQ(parse_physical_value(time, "2 hours"), std::nullopt);
   EXPECT_DEATH((void)enumeration_text(time, 0), "expected an enumeration format");

@@ -744,6 +744,9 @@ LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef 
 }
 
 LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, EntityRef name) {
+  // A word element of a designated record sits at a fixed offset in the object.
+  if (std::optional<LoweringResult<ScalarValue>> designated = values::read_designated_scalar(lowering, name))
+    return std::move(*designated);
   // A scalar element of a composite signal declared outside the function reads that leaf alone.
   if (EntityRef declaration = signals::composite_signal_root(lowering, name);
       declaration.is_set() && !lowering.bindings.contains(declaration) &&

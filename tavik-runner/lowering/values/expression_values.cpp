@@ -39,12 +39,18 @@ ScalarValue lookup_constant_scalar(FunctionLowering& lowering, std::uint32_t con
   return ScalarValue::local(value);
 }
 
+std::optional<LoweringResult<ScalarValue>> read_designated_scalar(FunctionLowering& lowering,
+                                                                  EntityRef name) {
+  std::optional<LoweringResult<ScalarPlace>> designated = access::designated_place(lowering, name);
+  if (!designated) return std::nullopt;
+  if (!*designated) return LoweringResult<ScalarValue>{util::Err{std::move(*designated).error()}};
+  return LoweringResult<ScalarValue>{read_place(lowering, **designated)};
+}
+
 LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
-  if (std::optional<LoweringResult<ScalarPlace>> designated = access::designated_place(lowering, name)) {
-    if (!*designated) return util::Err{std::move(*designated).error()};
-    return read_place(lowering, **designated);
-  }
+  if (std::optional<LoweringResult<ScalarValue>> designated = read_designated_scalar(lowering, name))
+    return std::move(*designated);
   if (composites::is_element_name(lowering, name)) return composites::lower_scalar_element(lowering, name);
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   if (const vhdl_ast::Node* declaration = store.vhdl_node(target);

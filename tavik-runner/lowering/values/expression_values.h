@@ -13,6 +13,10 @@ LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef e
 // The scalar value of a name of an object bound in the function (or in an enclosing one).
 LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, EntityRef name);
 
+// The value of a designated scalar object, or of a word element of a designated record, loaded from its
+// place; none for other names.
+std::optional<LoweringResult<ScalarValue>> read_designated_scalar(FunctionLowering& lowering, EntityRef name);
+
 // The value that a bound declaration holds in the current frame; none for other bindings.
 std::optional<ScalarValue> bound_scalar(FunctionLowering& lowering, const LoweredValue& value);
 
