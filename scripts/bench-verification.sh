@@ -112,21 +112,6 @@ write_file_lines_design() {
 
 options() { echo '{"format":2,"top":"tb","websocket":"disable","jit":"off"}'; }
 
-# Valgrind cannot map the runner's address-space reservation: a preloaded shim shrinks mappings of 1 TiB
-# or more to 16 GiB, which these designs never outgrow.
-build_shim() {
-  cat > shim.c <<'C'
-#define _GNU_SOURCE
-#include <sys/mman.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-static size_t shrunk(size_t n) { return n >= ((size_t)1 << 40) ? ((size_t)1 << 34) : n; }
-void* mmap(void* a, size_t n, int p, int f, int fd, off_t o) { return (void*)syscall(SYS_mmap, a, shrunk(n), p, f, fd, o); }
-int munmap(void* a, size_t n) { return syscall(SYS_munmap, a, shrunk(n)); }
-C
-  cc -shared -fPIC -O2 -o "$work/shim.so" shim.c
-}
-
 if [ "${INSTRUCTIONS:-0}" = 1 ]; then build_shim; fi
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then names=(shared_queue local_calls records line_writes file_lines); fi
