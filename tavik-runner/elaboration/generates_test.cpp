@@ -7,6 +7,7 @@
 namespace elaboration {
 namespace {
 
+using testing::AnalysisErrors;
 using testing::run_design;
 
 // A test bench whose architecture holds the statements.
@@ -95,9 +96,10 @@ TEST(ElaborationGenerates, BlockConfigurationsAreCheckedAgainstTheRange) {
       {"disjoint", configured("1 to 4", "    for g(1 to 2) end for;\n    for g(3) end for;\n"), ""},
       {"null range", configured("1 to 4", "    for g(1 to 0) end for;\n    for g(2) end for;\n"), ""},
   };
+  // Analysis reports the static overlap too; elaboration checks it again.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(run_design(c.design, options).elaboration, c.error);
+    EXPECT_EQ(run_design(c.design, options, AnalysisErrors::Elaborate).elaboration, c.error);
   }
 }
 

@@ -139,7 +139,8 @@ TEST(RootGenerics, OfArraysOfCharacterLiteralsTakeTheCharactersOfTheAssignment) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto run = run_design("library ieee;\n" + bench(generics, "", image), with_generics(c.assignments));
+    auto run = run_design("library ieee; use ieee.std_logic_1164.all;\n" + bench(generics, "", image),
+                          with_generics(c.assignments));
     EXPECT_EQ(run.elaboration, "");
     EXPECT_EQ(run.output, "tb.vhd:8:5:@0 fs:(report note): " + c.report + " (:tb:)\n");
     EXPECT_EQ(run.status, 0u);

@@ -7,6 +7,7 @@
 namespace elaboration {
 namespace {
 
+using testing::AnalysisErrors;
 using testing::run_design;
 
 const std::string PACKAGE =
@@ -184,10 +185,10 @@ TEST(Aliases, OfWholeObjectsReadTheirObjects) {
 }
 
 TEST(Aliases, WithASubtypeOfOtherBoundsFail) {
-  auto run =
-      run_design(bench("  constant a : integer range 0 to 15 := c;\n"
-                       "  alias b : integer range 0 to 7 is a;\n",
-                       "\"x\""));
+  auto run = run_design(bench("  constant a : integer range 0 to 15 := c;\n"
+                              "  alias b : integer range 0 to 7 is a;\n",
+                              "\"x\""),
+                        {}, AnalysisErrors::Elaborate);
   EXPECT_EQ(
       run.elaboration,
       "tb.vhd:17:3:(elaboration error): the subtype of an alias does not have the bounds and direction of "

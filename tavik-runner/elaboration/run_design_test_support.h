@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "analyze/file_reports.h"
 #include "elaboration/driver.h"
 #include "lowering/environment/analysed_design_test_support.h"
 #include "runtime/interpreter/interpreter_executor.h"
@@ -34,16 +35,36 @@ inline void capture_error(void* self, const runtime::module::Module& module, run
 }
 inline void capture_text(void* self, std::string_view bytes) { static_cast<DesignRun*>(self)->text += bytes; }
 
+// Whether a design that fails analysis is still elaborated: only tests of elaboration's own checks of what
+// analysis rejects already ask for it.
+enum class AnalysisErrors : std::uint8_t { Fail, Elaborate };
+
 // Analyses the text as "tb.vhd" into a library of its own, elaborates it and runs it to its end.
-inline DesignRun run_design(const std::string& text, ElaborationOptions options = {}) {
+inline DesignRun run_design(const std::string& text, ElaborationOptions options = {},
+                            AnalysisErrors analysis_errors = AnalysisErrors::Fail) {
   static int count = 0;
   session::LibrarySession& session = environment::testing::builtin_session();
   std::string name = "run_" + std::to_string(++count);
   session::LibraryKey library = session.add_library(names::Identifier::basic(name));
-  EXPECT_TRUE(session.add_source_text(library, "tb.vhd", text, session::LANGUAGE_VHDL).ok());
-  session.analyze_all();
-
+  auto file = session.add_source_text(library, "tb.vhd", text, session::LANGUAGE_VHDL);
   DesignRun run;
+  if (!file) {
+    ADD_FAILURE() << "the text was not added";
+    run.status = 1;
+    return run;
+  }
+  session.analyze_all();
+  // A design that fails analysis is a fault of the test: elaborating it would report something else.
+  if (analysis_errors == AnalysisErrors::Fail) {
+    for (const report::AnalysisReport& report : session::source_file_reports(session, *file)) {
+      if (report.severity != report::ReportSeverity::Error) continue;
+      ADD_FAILURE() << "analysis: " << report.message;
+      run.elaboration = report.message;
+      run.status = 1;
+    }
+    if (run.status != 0) return run;
+  }
+
   auto outcome = elaborate_in_session(session, name, options);
   if (!outcome) {
     const ElaborationError& error = outcome.error();

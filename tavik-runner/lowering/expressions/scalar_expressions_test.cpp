@@ -11,6 +11,7 @@
 namespace lowering::expressions {
 namespace {
 
+using elaboration::testing::AnalysisErrors;
 using elaboration::testing::run_design;
 
 // A test bench with one process: its declarations and its statements, which end with a wait.
@@ -146,10 +147,10 @@ TEST(ScalarExpressions, RunInProcesses) {
 }
 
 TEST(ScalarExpressions, AnUnfoldedLiteralOfTwoToTheSixtyThreeIsAnError) {
-  auto run =
-      run_design(bench("    type big is range -9223372036854775807 - 1 to 9223372036854775807;\n"
-                       "    variable x : big := 1;\n",
-                       "x := x - 9223372036854775808;"));
+  auto run = run_design(bench("    type big is range -9223372036854775807 - 1 to 9223372036854775807;\n"
+                              "    variable x : big := 1;\n",
+                              "x := x - 9223372036854775808;"),
+                        {}, AnalysisErrors::Elaborate);
   EXPECT_NE(run.elaboration.find("9223372036854775808"), std::string::npos) << run.elaboration;
   EXPECT_EQ(run.status, 1u);
   // Negated, the literal is the lowest 64-bit value, not one above it.
