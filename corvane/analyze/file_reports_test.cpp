@@ -7,12 +7,16 @@
 #include "session/session_test_support.h"
 #include "vhdl/analyzer/analyzer_test_support.h"
 
-namespace session {
+namespace analyze {
 namespace {
 
+using session::FileKey;
+using session::LibraryKey;
+using session::SourceFileRecord;
+using session::UnitKey;
 using Strings = std::vector<std::string>;
 
-struct ReportsFixture : testing::SessionFixture {
+struct ReportsFixture : session::testing::SessionFixture {
   ReportsFixture() {
     session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
     LibraryKey std_library = session.add_library(names::Identifier::basic("std"));
@@ -92,4 +96,4 @@ TEST(FileReports, CanonicalPathOfOptionalPaths) {
 }
 
 }  // namespace
-}  // namespace session
+}  // namespace analyze

@@ -3,8 +3,11 @@
 #include "archive/library_store.h"
 #include "session/library_session.h"
 
-namespace session {
+namespace archive {
 namespace {
+
+using session::LibraryKey;
+using session::LibrarySession;
 
 using names::Identifier;
 
@@ -24,14 +27,14 @@ TEST(LibraryLoading, CyclesListTheChainFromTheRepeatedName) {
   session.push_loading(Identifier::basic("a"));
   session.push_loading(Identifier::basic("b"));
   session.push_loading(Identifier::extended("C"));
-  EXPECT_TRUE(archive::check_library_cycle(session, Identifier::basic("d")).ok());
-  auto cycle = archive::load_library(session, Identifier::basic("B"));
+  EXPECT_TRUE(check_library_cycle(session, Identifier::basic("d")).ok());
+  auto cycle = load_library(session, Identifier::basic("B"));
   ASSERT_FALSE(cycle.ok());
   EXPECT_EQ(cycle.error().display(), "libraries depend on each other in a cycle: b -> \\C\\ -> B");
   EXPECT_EQ(session.load_library_or_record(Identifier::basic("b")), LibraryKey::none());
-  ASSERT_EQ(archive::library_problems(session).size(), 1u);
-  EXPECT_EQ(archive::library_problems(session)[0].library.text, "b");
-  EXPECT_TRUE(std::holds_alternative<archive::ArchiveError>(archive::library_problems(session)[0].problem));
+  ASSERT_EQ(library_problems(session).size(), 1u);
+  EXPECT_EQ(library_problems(session)[0].library.text, "b");
+  EXPECT_TRUE(std::holds_alternative<ArchiveError>(library_problems(session)[0].problem));
   EXPECT_TRUE(session.has_failed_library(Identifier::basic("B")));
 }
 
@@ -39,24 +42,24 @@ TEST(LibraryLoading, DeferredLibrariesLoadWhenAskedFor) {
   LibrarySession session;
   LibraryKey named = session.add_library(Identifier::basic("named"));
   session.defer_library(named);
-  auto loaded = archive::load_library(session, Identifier::basic("NAMED"));
+  auto loaded = load_library(session, Identifier::basic("NAMED"));
   ASSERT_TRUE(loaded.ok());
   EXPECT_EQ(*loaded, named);
   EXPECT_FALSE(session.take_deferred_library(named));
   session.defer_library(named);
-  archive::archive_store(session).load_deferred_libraries(session);
+  archive_store(session).load_deferred_libraries(session);
   EXPECT_FALSE(session.take_deferred_library(named));
-  EXPECT_TRUE(archive::library_problems(session).empty());
+  EXPECT_TRUE(library_problems(session).empty());
 }
 
 TEST(LibraryLoading, MissingNamesAreRememberedUntilTheLibraryExists) {
   LibrarySession session;
-  EXPECT_EQ(*archive::load_library(session, Identifier::basic("lost")), LibraryKey::none());
+  EXPECT_EQ(*load_library(session, Identifier::basic("lost")), LibraryKey::none());
   EXPECT_TRUE(session.has_failed_library(Identifier::basic("LOST")));
   LibraryKey added = session.add_library(Identifier::basic("Lost"));
   EXPECT_FALSE(session.has_failed_library(Identifier::basic("lost")));
-  EXPECT_EQ(*archive::load_library(session, Identifier::basic("lost")), added);
+  EXPECT_EQ(*load_library(session, Identifier::basic("lost")), added);
 }
 
 }  // namespace
-}  // namespace session
+}  // namespace archive

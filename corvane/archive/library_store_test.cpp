@@ -9,8 +9,14 @@
 #include "session/session_test_support.h"
 #include "vhdl/analyzer/analyze_unit.h"
 
-namespace session {
+namespace archive {
 namespace {
+
+using session::LibraryKey;
+using session::LibrarySession;
+using session::SOURCE_UTF8;
+using session::UnitKey;
+using session::UnitState;
 
 using names::Identifier;
 
@@ -29,12 +35,12 @@ class ArchiveLoading : public ::testing::Test {
   // Saves a library "lib_a" holding package pkg into dir/lib_a.clib.
   std::filesystem::path save_lib_a() {
     LibrarySession writer;
-    writer.set_vhdl_analyzer(testing::use_clause_loads);
+    writer.set_vhdl_analyzer(session::testing::use_clause_loads);
     LibraryKey lib_a = writer.add_library(Identifier::basic("lib_a"));
     writer.set_work_library(lib_a);
     EXPECT_TRUE(writer.add_file(lib_a, write("pkg.vhd", "package pkg is\nend;\n"), SOURCE_UTF8).ok());
     std::filesystem::path archive = dir_ / "lib_a.clib";
-    auto saved = archive::save_library(writer, lib_a, archive);
+    auto saved = save_library(writer, lib_a, archive);
     EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().display());
     EXPECT_TRUE(writer.library(lib_a).archive_stamp.has_value());
     return archive;
@@ -49,7 +55,7 @@ class ArchiveLoading : public ::testing::Test {
     LibraryKey key = writer.add_library(Identifier::basic("lib_a"));
     writer.set_work_library(key);
     EXPECT_TRUE(writer.add_file(key, write("pkg.vhd", text), SOURCE_UTF8).ok());
-    EXPECT_TRUE(archive::save_library(writer, key, lib_a).ok());
+    EXPECT_TRUE(save_library(writer, key, lib_a).ok());
     return [lib_a](Identifier name) -> std::optional<std::filesystem::path> {
       if (name == Identifier::basic("lib_a")) return lib_a;
       return std::nullopt;
@@ -61,12 +67,12 @@ class ArchiveLoading : public ::testing::Test {
     std::filesystem::path archive = dir_ / "work.clib";
     LibrarySession writer;
     writer.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-    archive::archive_store(writer);
+    archive_store(writer);
     writer.set_library_locator(locate);
     LibraryKey work = writer.add_library(Identifier::basic("work"));
     writer.set_work_library(work);
     for (const auto& file : files) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
-    auto saved = archive::save_library(writer, work, archive);
+    auto saved = save_library(writer, work, archive);
     EXPECT_TRUE(saved.ok()) << (saved.ok() ? "" : saved.error().display());
     EXPECT_TRUE(saved.ok() && saved->with_errors.empty());
     return archive;
@@ -77,15 +83,15 @@ class ArchiveLoading : public ::testing::Test {
 
 TEST_F(ArchiveLoading, LibraryClausesFindArchivesThroughTheLocator) {
   std::filesystem::path archive = save_lib_a();
-  testing::SessionFixture f;
+  session::testing::SessionFixture f;
   int asked = 0;
-  archive::archive_store(f.session);
+  archive_store(f.session);
   f.session.set_library_locator([&](Identifier name) -> std::optional<std::filesystem::path> {
     ++asked;
     if (name == Identifier::basic("lib_a")) return archive;
     return std::nullopt;
   });
-  auto loaded = archive::load_library(f.session, Identifier::basic("LIB_A"));
+  auto loaded = load_library(f.session, Identifier::basic("LIB_A"));
   ASSERT_TRUE(loaded.ok()) << loaded.error().display();
   LibraryKey lib_a = *loaded;
   ASSERT_TRUE(lib_a);
@@ -93,46 +99,46 @@ TEST_F(ArchiveLoading, LibraryClausesFindArchivesThroughTheLocator) {
   UnitKey pkg = f.unit("pkg", lib_a);
   ASSERT_TRUE(pkg);
   EXPECT_EQ(f.session.unit(pkg).state, UnitState::Analysed);
-  EXPECT_EQ(*archive::load_library(f.session, Identifier::basic("lib_a")), lib_a);
+  EXPECT_EQ(*load_library(f.session, Identifier::basic("lib_a")), lib_a);
 
   // An unknown name is asked once, until the locator changes.
-  EXPECT_EQ(*archive::load_library(f.session, Identifier::basic("other")), LibraryKey::none());
-  EXPECT_EQ(*archive::load_library(f.session, Identifier::basic("other")), LibraryKey::none());
+  EXPECT_EQ(*load_library(f.session, Identifier::basic("other")), LibraryKey::none());
+  EXPECT_EQ(*load_library(f.session, Identifier::basic("other")), LibraryKey::none());
   EXPECT_EQ(asked, 2);
-  archive::archive_store(f.session);
+  archive_store(f.session);
   f.session.set_library_locator([](Identifier) { return std::optional<std::filesystem::path>(); });
   EXPECT_FALSE(f.session.has_failed_library(Identifier::basic("other")));
 
   // A unit of the work library uses the archived package.
   f.add("user.vhd", "use lib_a.pkg.all;\npackage user is\nend;\n");
   f.session.analyze_all();
-  EXPECT_EQ(testing::dependencies(f.session, f.unit("user")), std::vector<UnitKey>{pkg});
+  EXPECT_EQ(session::testing::dependencies(f.session, f.unit("user")), std::vector<UnitKey>{pkg});
 }
 
 TEST_F(ArchiveLoading, ReadOnlyLibrariesAreNotSaved) {
-  testing::SessionFixture f;
+  session::testing::SessionFixture f;
   LibraryKey other = f.session.add_library(Identifier::basic("Other"));
-  auto saved = archive::save_library(f.session, other, dir_ / "other.clib");
+  auto saved = save_library(f.session, other, dir_ / "other.clib");
   ASSERT_FALSE(saved.ok());
   EXPECT_EQ(saved.error().display(), "library Other is read-only and cannot be saved");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "other.clib"));
 }
 
 TEST_F(ArchiveLoading, ACorruptArchiveIsALibraryProblem) {
-  testing::SessionFixture f;
+  session::testing::SessionFixture f;
   std::filesystem::path bad = write("bad.clib", "not an archive at all");
-  archive::archive_store(f.session);
+  archive_store(f.session);
   f.session.set_library_locator([&](Identifier) { return std::optional<std::filesystem::path>(bad); });
   EXPECT_EQ(f.session.load_library_or_record(Identifier::basic("bad")), LibraryKey::none());
-  ASSERT_EQ(archive::library_problems(f.session).size(), 1u);
-  EXPECT_TRUE(std::holds_alternative<archive::ArchiveError>(archive::library_problems(f.session)[0].problem));
-  EXPECT_FALSE(archive::read_archive(f.session, bad).ok());
+  ASSERT_EQ(library_problems(f.session).size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<ArchiveError>(library_problems(f.session)[0].problem));
+  EXPECT_FALSE(read_archive(f.session, bad).ok());
 }
 
 TEST_F(ArchiveLoading, ReadingTheWorkArchiveBack) {
   std::filesystem::path archive = save_lib_a();
   LibrarySession session;
-  auto read = archive::read_archive(session, archive);
+  auto read = read_archive(session, archive);
   ASSERT_TRUE(read.ok()) << read.error().display();
   EXPECT_EQ(session.library(read->library).name.text, "lib_a");
   EXPECT_TRUE(read->stale.empty());
@@ -149,30 +155,30 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnchangedUnits) {
   std::filesystem::path q = write("q.vhd", "package q is\nend;\n");
   {
     LibrarySession writer;
-    writer.set_vhdl_analyzer(testing::use_clause_loads);
+    writer.set_vhdl_analyzer(session::testing::use_clause_loads);
     LibraryKey work = writer.add_library(Identifier::basic("work"));
     writer.set_work_library(work);
     for (const auto& file : {p, e, q}) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
-    ASSERT_TRUE(archive::save_library(writer, work, archive).ok());
+    ASSERT_TRUE(save_library(writer, work, archive).ok());
   }
   LibrarySession session;
-  session.set_vhdl_analyzer(testing::use_clause_loads);
-  auto read = archive::read_archive(session, archive);
+  session.set_vhdl_analyzer(session::testing::use_clause_loads);
+  auto read = read_archive(session, archive);
   ASSERT_TRUE(read.ok()) << read.error().display();
   LibraryKey work = read->library;
   session.set_work_library(work);
   write("q.vhd", "package q is\n  constant k : integer := 2;\nend;\n");
   EXPECT_TRUE(session.add_file(work, q, SOURCE_UTF8).ok());
   session.analyze_all();
-  std::vector<UnitKey> kept = archive::kept_payload_units(session, work);
+  std::vector<UnitKey> kept = kept_payload_units(session, work);
   EXPECT_EQ(kept.size(), 3u);
-  auto saved = archive::save_library(session, work, archive);
+  auto saved = save_library(session, work, archive);
   ASSERT_TRUE(saved.ok()) << saved.error().display();
   for (UnitKey unit : kept) EXPECT_NE(session.encoded_unit(unit), nullptr);
 
   LibrarySession reader;
-  reader.set_vhdl_analyzer(testing::use_clause_loads);
-  auto again = archive::read_archive(reader, archive);
+  reader.set_vhdl_analyzer(session::testing::use_clause_loads);
+  auto again = read_archive(reader, archive);
   ASSERT_TRUE(again.ok()) << again.error().display();
   EXPECT_TRUE(again->stale.empty());
   std::size_t units = 0;
@@ -183,12 +189,12 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnchangedUnits) {
     ++units;
   }
   EXPECT_EQ(units, 4u);
-  EXPECT_TRUE(archive::library_problems(reader).empty());
+  EXPECT_TRUE(library_problems(reader).empty());
   UnitKey architecture =
       reader.library(again->library)
           .index.find(vhdl_ast::UnitName::architecture(Identifier::basic("e"), Identifier::basic("a")));
   ASSERT_TRUE(architecture);
-  EXPECT_FALSE(testing::dependencies(reader, architecture).empty());
+  EXPECT_FALSE(session::testing::dependencies(reader, architecture).empty());
 }
 
 // A unit of the archive decoded for a new file that uses it, and not changed: its record is written again
@@ -199,15 +205,15 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
   std::filesystem::path q = write("q.vhd", "package q is\nend;\n");
   {
     LibrarySession writer;
-    writer.set_vhdl_analyzer(testing::use_clause_loads);
+    writer.set_vhdl_analyzer(session::testing::use_clause_loads);
     LibraryKey work = writer.add_library(Identifier::basic("work"));
     writer.set_work_library(work);
     for (const auto& file : {p, q}) EXPECT_TRUE(writer.add_file(work, file, SOURCE_UTF8).ok());
-    ASSERT_TRUE(archive::save_library(writer, work, archive).ok());
+    ASSERT_TRUE(save_library(writer, work, archive).ok());
   }
   LibrarySession session;
-  session.set_vhdl_analyzer(testing::use_clause_loads);
-  auto read = archive::read_archive(session, archive);
+  session.set_vhdl_analyzer(session::testing::use_clause_loads);
+  auto read = read_archive(session, archive);
   ASSERT_TRUE(read.ok()) << read.error().display();
   LibraryKey work = read->library;
   session.set_work_library(work);
@@ -220,15 +226,15 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
   ASSERT_TRUE(session.analyzed(package));
   EXPECT_EQ(session.encoded_unit(package), nullptr);
   ASSERT_NE(session.archived_record(package), nullptr);
-  std::vector<UnitKey> kept = archive::kept_payload_units(session, work);
+  std::vector<UnitKey> kept = kept_payload_units(session, work);
   EXPECT_EQ(kept.size(), 2u);
   EXPECT_NE(std::find(kept.begin(), kept.end(), package), kept.end());
-  auto saved = archive::save_library(session, work, archive);
+  auto saved = save_library(session, work, archive);
   ASSERT_TRUE(saved.ok()) << saved.error().display();
 
   LibrarySession reader;
-  reader.set_vhdl_analyzer(testing::use_clause_loads);
-  auto again = archive::read_archive(reader, archive);
+  reader.set_vhdl_analyzer(session::testing::use_clause_loads);
+  auto again = read_archive(reader, archive);
   ASSERT_TRUE(again.ok()) << again.error().display();
   EXPECT_TRUE(again->stale.empty());
   std::size_t units = 0;
@@ -239,11 +245,11 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfDecodedUnits) {
     ++units;
   }
   EXPECT_EQ(units, 3u);
-  EXPECT_TRUE(archive::library_problems(reader).empty());
+  EXPECT_TRUE(library_problems(reader).empty());
   UnitKey added =
       reader.library(again->library).index.find(vhdl_ast::UnitName::primary(Identifier::basic("r")));
   ASSERT_TRUE(added);
-  EXPECT_FALSE(testing::dependencies(reader, added).empty());
+  EXPECT_FALSE(session::testing::dependencies(reader, added).empty());
 }
 
 // Units added to a library that depends on another: the units of the other library keep their numbers in
@@ -257,23 +263,23 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnitsWhenUnitsAreAdded) {
   {
     LibrarySession session;
     session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-    archive::archive_store(session);
+    archive_store(session);
     session.set_library_locator(locate);
-    auto read = archive::read_archive(session, archive);
+    auto read = read_archive(session, archive);
     ASSERT_TRUE(read.ok()) << read.error().display();
     LibraryKey work = read->library;
     session.set_work_library(work);
     EXPECT_TRUE(
         session.add_file(work, write("q.vhd", "package q is\nend;\npackage s is\nend;\n"), SOURCE_UTF8).ok());
     session.analyze_all();
-    EXPECT_EQ(archive::kept_payload_units(session, work).size(), 2u);
-    ASSERT_TRUE(archive::save_library(session, work, archive).ok());
+    EXPECT_EQ(kept_payload_units(session, work).size(), 2u);
+    ASSERT_TRUE(save_library(session, work, archive).ok());
   }
   LibrarySession reader;
   reader.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-  archive::archive_store(reader);
+  archive_store(reader);
   reader.set_library_locator(locate);
-  auto again = archive::read_archive(reader, archive);
+  auto again = read_archive(reader, archive);
   ASSERT_TRUE(again.ok()) << again.error().display();
   EXPECT_TRUE(again->stale.empty());
   for (const char* name : {"p", "r"}) {
@@ -281,11 +287,11 @@ TEST_F(ArchiveLoading, SavingAgainKeepsTheRecordsOfUnitsWhenUnitsAreAdded) {
         reader.library(again->library).index.find(vhdl_ast::UnitName::primary(Identifier::basic(name)));
     ASSERT_TRUE(package) << name;
     ASSERT_TRUE(reader.analyzed(package)) << name;
-    std::vector<UnitKey> dependencies = testing::dependencies(reader, package);
+    std::vector<UnitKey> dependencies = session::testing::dependencies(reader, package);
     ASSERT_EQ(dependencies.size(), 1u) << name;
     EXPECT_EQ(reader.unit(dependencies[0]).name.first.view(), Identifier::basic("pkg"));
   }
-  EXPECT_TRUE(archive::library_problems(reader).empty());
+  EXPECT_TRUE(library_problems(reader).empty());
 }
 
 // A unit still encoded whose references move to other positions (a unit of another library that it uses
@@ -306,9 +312,9 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
     LibrarySession session;
     session.set_encoding_threads(threads);
     session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-    archive::archive_store(session);
+    archive_store(session);
     session.set_library_locator(locate);
-    auto read = archive::read_archive(session, archive);
+    auto read = read_archive(session, archive);
     ASSERT_TRUE(read.ok()) << read.error().display();
     LibraryKey work = read->library;
     session.set_work_library(work);
@@ -319,11 +325,11 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
     }
     EXPECT_TRUE(session.add_file(work, r, SOURCE_UTF8).ok());
     session.analyze_all();
-    EXPECT_TRUE(archive::kept_payload_units(session, work).empty());
-    auto saved = archive::save_library(session, work, target);
+    EXPECT_TRUE(kept_payload_units(session, work).empty());
+    auto saved = save_library(session, work, target);
     ASSERT_TRUE(saved.ok()) << saved.error().display();
     EXPECT_EQ(session.encoded_unit(package) != nullptr, !decode);
-    EXPECT_TRUE(archive::library_problems(session).empty());
+    EXPECT_TRUE(library_problems(session).empty());
   };
   std::filesystem::path rewritten = dir_ / "rewritten.clib";
   std::filesystem::path encoded = dir_ / "encoded.clib";
@@ -340,17 +346,17 @@ TEST_F(ArchiveLoading, SavingAgainRewritesTheRecordsOfUnitsWhosePositionsMove) {
 
   LibrarySession reader;
   reader.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
-  archive::archive_store(reader);
+  archive_store(reader);
   reader.set_library_locator(locate);
-  auto again = archive::read_archive(reader, rewritten);
+  auto again = read_archive(reader, rewritten);
   ASSERT_TRUE(again.ok()) << again.error().display();
   EXPECT_TRUE(again->stale.empty());
   UnitKey package =
       reader.library(again->library).index.find(vhdl_ast::UnitName::primary(Identifier::basic("p")));
   ASSERT_TRUE(package);
   ASSERT_TRUE(reader.analyzed(package));
-  EXPECT_TRUE(archive::library_problems(reader).empty());
-  std::vector<UnitKey> dependencies = testing::dependencies(reader, package);
+  EXPECT_TRUE(library_problems(reader).empty());
+  std::vector<UnitKey> dependencies = session::testing::dependencies(reader, package);
   ASSERT_EQ(dependencies.size(), 1u);
   EXPECT_EQ(reader.unit(dependencies[0]).name.first.view(), Identifier::basic("pkg2"));
 }
@@ -361,15 +367,15 @@ TEST_F(ArchiveLoading, AUnitAnalysedAgainDropsTheRecordItWasDecodedFrom) {
   std::filesystem::path p = write("p.vhd", "package p is\n  constant c : integer := 1;\nend;\n");
   {
     LibrarySession writer;
-    writer.set_vhdl_analyzer(testing::use_clause_loads);
+    writer.set_vhdl_analyzer(session::testing::use_clause_loads);
     LibraryKey work = writer.add_library(Identifier::basic("work"));
     writer.set_work_library(work);
     EXPECT_TRUE(writer.add_file(work, p, SOURCE_UTF8).ok());
-    ASSERT_TRUE(archive::save_library(writer, work, archive).ok());
+    ASSERT_TRUE(save_library(writer, work, archive).ok());
   }
   LibrarySession session;
-  session.set_vhdl_analyzer(testing::use_clause_loads);
-  auto read = archive::read_archive(session, archive);
+  session.set_vhdl_analyzer(session::testing::use_clause_loads);
+  auto read = read_archive(session, archive);
   ASSERT_TRUE(read.ok()) << read.error().display();
   LibraryKey work = read->library;
   session.set_work_library(work);
@@ -384,8 +390,8 @@ TEST_F(ArchiveLoading, AUnitAnalysedAgainDropsTheRecordItWasDecodedFrom) {
   UnitKey again = session.library(work).index.find(vhdl_ast::UnitName::primary(Identifier::basic("p")));
   ASSERT_TRUE(again);
   EXPECT_EQ(session.archived_record(again), nullptr);
-  EXPECT_TRUE(archive::kept_payload_units(session, work).empty());
+  EXPECT_TRUE(kept_payload_units(session, work).empty());
 }
 
 }  // namespace
-}  // namespace session
+}  // namespace archive

@@ -145,7 +145,7 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr
     if (!analysed) continue;
     const std::uint32_t file = index_of_file(record.file);
     for (const vhdl_diagnostic::Diagnostic& diagnostic : analysed->diagnostics()) {
-      if (!session::reported_diagnostic(diagnostic)) continue;
+      if (!analyze::reported_diagnostic(diagnostic)) continue;
       keyed.push_back({file, diagnostic.span.start, unit_diagnostic_report(session, unit, diagnostic)});
     }
   }

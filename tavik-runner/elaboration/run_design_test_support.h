@@ -56,7 +56,7 @@ inline DesignRun run_design(const std::string& text, ElaborationOptions options 
   session.analyze_all();
   // A design that fails analysis is a fault of the test: elaborating it would report something else.
   if (analysis_errors == AnalysisErrors::Fail) {
-    for (const report::AnalysisReport& report : session::source_file_reports(session, *file)) {
+    for (const report::AnalysisReport& report : analyze::source_file_reports(session, *file)) {
       if (report.severity != report::ReportSeverity::Error) continue;
       ADD_FAILURE() << "analysis: " << report.message;
       run.elaboration = report.message;

@@ -99,7 +99,7 @@ TEST(DiagnosticCodecTest, EveryPayloadFamilyRoundTrips) {
     for (std::size_t i = 0; i < diagnostic.notes.size(); ++i)
       EXPECT_EQ(decoded->notes[i].label, diagnostic.notes[i].label);
     EXPECT_EQ(decoded->severity, diagnostic.severity);
-    EXPECT_EQ(session::reported_diagnostic(*decoded), session::reported_diagnostic(diagnostic));
+    EXPECT_EQ(analyze::reported_diagnostic(*decoded), analyze::reported_diagnostic(diagnostic));
     EXPECT_EQ(decoded->relaxable, diagnostic.relaxable);
     // The message reads the same from the decoded record.
     EXPECT_EQ(session::diagnostic_message(*decoded), session::diagnostic_message(diagnostic));
@@ -164,7 +164,7 @@ TEST(DiagnosticCodecTest, TheHiddenFlagMarksWhatIsNotReported) {
     Reader r(bytes);
     auto decoded = decode_diagnostic(r);
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(session::reported_diagnostic(*decoded), session::reported_diagnostic(diagnostic));
+    EXPECT_EQ(analyze::reported_diagnostic(*decoded), analyze::reported_diagnostic(diagnostic));
     EXPECT_EQ(decoded->relaxable, c.relaxable);
   }
 }
