@@ -11,6 +11,7 @@
 #include "vhdl/analyzer/resolve/maps.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::generics {
 
@@ -398,7 +399,7 @@ void analyze_subprogram_instantiation(Context& context, NodeId node) {
     // Several generic subprograms without a signature to choose: the name is ambiguous.
     if (candidates.size() > 1 && !has_signature) {
       std::vector<EntityRef> all(candidates.begin(), candidates.end());
-      EntityRef error = resolve::report_ambiguous_name(context, context.node_span(name), all);
+      EntityRef error = visibility::report_ambiguous(context, context.node_span(name), all);
       set_name_target(context, name, error);
       silence_map(context, name, elements);
     }

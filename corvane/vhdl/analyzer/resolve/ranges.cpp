@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -99,7 +100,7 @@ EntityRef resolve_without_type(Context& context, NodeId range, NodeId left, Node
   }
   if (chosen.size() > 1) {
     std::vector<EntityRef> types(chosen.begin(), chosen.end());
-    report_ambiguous_name(context, context.node_span(range), types);
+    visibility::report_ambiguous(context, context.node_span(range), types);
     return EntityRef{};
   }
   context.report_error(context.node_span(range), VhdlDiagnosticKind::NoMatchingOverload);

@@ -17,6 +17,7 @@
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -556,14 +557,6 @@ void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {
   platform::stack::guarded([&] { apply_candidate_now(context, tracer, index); });
 }
 
-EntityRef report_ambiguous_name(Context& context, source::file::Span span,
-                                std::span<const EntityRef> candidates) {
-  std::vector<RelatedDeclaration> notes;
-  for (EntityRef candidate : candidates) notes.push_back(RelatedDeclaration{candidate, NoteLabel::Candidate});
-  return context.report_error(span, VhdlDiagnosticKind::AmbiguousName, notes,
-                              vhdl_diagnostic::AmbiguousName{{candidates.begin(), candidates.end()}});
-}
-
 InterpretationResult commit(Context& context, Tracer& tracer) {
   if (std::optional<std::uint32_t> fewest = tracer.fewest_casts()) tracer.retain_fewest_casts(*fewest);
   if (tracer.candidates.size() == 1) {
@@ -590,7 +583,7 @@ InterpretationResult commit(Context& context, Tracer& tracer) {
     std::vector<EntityRef> entities;
     for (const Interpretation& candidate : tracer.candidates)
       if (candidate.how.entity.is_set()) entities.push_back(candidate.how.entity);
-    EntityRef error = report_ambiguous_name(context, context.node_span(tracer.node), entities);
+    EntityRef error = visibility::report_ambiguous(context, context.node_span(tracer.node), entities);
     write_slot(context, tracer.node, error);
   } else if (tracer.status == static_cast<std::uint8_t>(ResolutionStatus::None)) {
     write_slot(context, tracer.node, diagnose_no_interpretation(context, tracer));

@@ -41,8 +41,4 @@ void check_slice_type_mark(Context& context, NodeId range, EntityRef index_base)
 // A prefix's error found this way binds the whole name without a second report.
 EntityRef bound_error(const Context& context, NodeId node);
 
-// `ambiguous-name` at the span with one candidate note per entity; the Error node standing for it.
-EntityRef report_ambiguous_name(Context& context, source::file::Span span,
-                                std::span<const EntityRef> candidates);
-
 }  // namespace vhdl_analyzer::resolve

@@ -9,6 +9,7 @@
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
+#include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::statements {
 
@@ -81,7 +82,7 @@ EntityRef find_guard(Context& context, NodeId statement) {
   }
   if (visible.size() > 1) {
     std::vector<EntityRef> candidates(visible.begin(), visible.end());
-    return resolve::report_ambiguous_name(context, span, candidates);
+    return visibility::report_ambiguous(context, span, candidates);
   }
   EntityRef guard = visible[0];
   EntityRef object = aliased_object(context, guard);
