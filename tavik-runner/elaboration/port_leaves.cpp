@@ -149,36 +149,16 @@ struct Part {
   EntityRef range;
 };
 std::optional<Part> part_of(environment::NodeStore& store, EntityRef name) {
-  const vhdl_ast::Node* node = store.vhdl_node(name);
-  if (node == nullptr) return std::nullopt;
   Part part;
-  if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
-    if (indexed->indexes.size != 1) return std::nullopt;
-    part.prefix = EntityRef{name.unit, indexed->prefix};
-    part.index = EntityRef{name.unit, indexed->indexes[0]};
-  } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
-    if (applied->arguments.size != 1) return std::nullopt;
-    part.prefix = EntityRef{name.unit, applied->prefix};
-    part.index = EntityRef{name.unit, applied->arguments[0]};
-    const vhdl_ast::Node* argument = store.vhdl_node(part.index);
-    if (const auto* association =
-            argument != nullptr ? argument->get_if<vhdl_ast::AssociationElement>() : nullptr) {
-      if (association->formal.is_some()) return std::nullopt;
-      part.index = EntityRef{name.unit, association->actual};
-    }
-  } else if (const auto* slice = node->get_if<vhdl_ast::SliceName>()) {
-    part.prefix = EntityRef{name.unit, slice->prefix};
-    part.range = EntityRef{name.unit, slice->range};
-  } else if (const auto* slicing = node->get_if<vhdl_ast::Slicing>()) {
-    part.prefix = EntityRef{name.unit, slicing->prefix};
-    part.range = EntityRef{name.unit, slicing->range};
+  if (auto slice = environment::slice_of(store, name)) {
+    part.prefix = slice->first;
+    part.range = slice->second;
+  } else if (auto indexing = environment::indexing_of(store, name);
+             indexing && indexing->indexes.size() == 1) {
+    part.prefix = indexing->prefix;
+    part.index = indexing->indexes[0];
   } else {
     return std::nullopt;
-  }
-  if (part.index.is_set()) {
-    const vhdl_ast::Node* index = store.vhdl_node(part.index);
-    if (index != nullptr && index->kind() == vhdl_ast::NodeKind::ExplicitRange)
-      std::swap(part.index, part.range);
   }
   // Slices by a subtype or a range attribute are left to function 0.
   const vhdl_ast::Node* range = part.range.is_set() ? store.vhdl_node(part.range) : nullptr;

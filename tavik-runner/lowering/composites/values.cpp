@@ -40,47 +40,6 @@ using vhdl_ast::NodeKind;
 
 ScalarValue word(std::uint64_t value) { return ScalarValue::immediate(value); }
 
-EntityRef applied_range(FunctionLowering& lowering, EntityRef name);
-
-// The prefix and index expressions of an indexed name (IndexedName or ApplyArguments).
-struct Indexing {
-  EntityRef prefix;
-  std::vector<EntityRef> indexes;
-};
-std::optional<Indexing> indexing_of(FunctionLowering& lowering, EntityRef name) {
-  environment::NodeStore& store = lowering.context.store;
-  const vhdl_ast::Node* node = store.vhdl_node(name);
-  if (node == nullptr) return std::nullopt;
-  Indexing indexing;
-  vhdl_ast::NodeList list;
-  if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
-    indexing.prefix = EntityRef{name.unit, indexed->prefix};
-    list = indexed->indexes;
-  } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
-    if (applied_range(lowering, name).is_set()) return std::nullopt;
-    indexing.prefix = EntityRef{name.unit, applied->prefix};
-    list = applied->arguments;
-  } else if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) {
-    // Arguments applied to an object's name index it, however the name was parsed.
-    EntityRef prefix{name.unit, call->function_name};
-    const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
-    if (prefix_node == nullptr ||
-        (prefix_node->kind() != NodeKind::SimpleName && prefix_node->kind() != NodeKind::SelectedName) ||
-        !environment::is_object(store, environment::try_name_target(store, prefix)))
-      return std::nullopt;
-    indexing.prefix = prefix;
-    list = call->parameters;
-  } else {
-    return std::nullopt;
-  }
-  for (vhdl_ast::NodeId id : list) {
-    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{name.unit, id});
-    const auto* association = element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr;
-    indexing.indexes.push_back(EntityRef{name.unit, association != nullptr ? association->actual : id});
-  }
-  return indexing;
-}
-
 // Whether arguments applied to the prefix index an array value (rather than call or convert).
 bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix) {
   environment::NodeStore& store = lowering.context.store;
@@ -97,35 +56,6 @@ bool applies_index(FunctionLowering& lowering, EntityRef name, EntityRef prefix)
       (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
     return false;
   return true;
-}
-
-// The range that arguments applied to a name give when they slice it (one explicit range, as in the name
-// `m(2)(7 downto 4)` of an alias declaration); none when they index or call.
-EntityRef applied_range(FunctionLowering& lowering, EntityRef name) {
-  environment::NodeStore& store = lowering.context.store;
-  const vhdl_ast::Node* node = store.vhdl_node(name);
-  const auto* applied = node != nullptr ? node->get_if<vhdl_ast::ApplyArguments>() : nullptr;
-  if (applied == nullptr || applied->arguments.size != 1) return {};
-  EntityRef argument{name.unit, applied->arguments[0]};
-  const vhdl_ast::Node* element = store.vhdl_node(argument);
-  if (const auto* association =
-          element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
-    argument = EntityRef{name.unit, association->actual};
-  const vhdl_ast::Node* range = store.vhdl_node(argument);
-  return range != nullptr && range->kind() == NodeKind::ExplicitRange ? argument : EntityRef{};
-}
-
-// The slice prefix and range of a slice name.
-std::optional<std::pair<EntityRef, EntityRef>> slice_of(FunctionLowering& lowering, EntityRef name) {
-  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
-  if (node == nullptr) return std::nullopt;
-  if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
-    return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
-  if (const auto* slice = node->get_if<vhdl_ast::Slicing>())
-    return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
-  if (EntityRef range = applied_range(lowering, name); range.is_set())
-    return std::pair{EntityRef{name.unit, node->get<vhdl_ast::ApplyArguments>().prefix}, range};
-  return std::nullopt;
 }
 
 // The record element that a selected name selects; none for an expanded name.
@@ -153,7 +83,7 @@ EntityRef part_type(FunctionLowering& lowering, EntityRef name) {
   // Without a recorded type, an element has the element subtype of its prefix's type.
   if (std::optional<access::DesignatedField> field = access::designated_field(lowering, name))
     return field->subtype;
-  if (std::optional<Indexing> indexing = indexing_of(lowering, name))
+  if (std::optional<environment::Indexing> indexing = environment::indexing_of(lowering.context.store, name))
     return environment::substitute(vhdl_analyzer::element_subtype_of(lowering.context.store.context(),
                                                                      part_type(lowering, indexing->prefix)));
   return {};
@@ -345,7 +275,7 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     if (!index) return util::Err{std::move(index).error()};
     return scalar_or_composite(lowering, name, element_place(lowering, *base, word(*index), true));
   }
-  if (std::optional<Indexing> indexing = indexing_of(lowering, name);
+  if (std::optional<environment::Indexing> indexing = environment::indexing_of(lowering.context.store, name);
       indexing && applies_index(lowering, name, indexing->prefix)) {
     auto base = composite_prefix(lowering, indexing->prefix);
     if (!base) return util::Err{std::move(base).error()};
@@ -359,7 +289,8 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     }
     return scalar_or_composite(lowering, name, place);
   }
-  if (std::optional<std::pair<EntityRef, EntityRef>> slice = slice_of(lowering, name)) {
+  if (std::optional<std::pair<EntityRef, EntityRef>> slice =
+          environment::slice_of(lowering.context.store, name)) {
     auto base = composite_prefix(lowering, slice->first);
     if (!base) return util::Err{std::move(base).error()};
     auto place = slice_place(lowering, *base, slice->second);
@@ -691,9 +622,11 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
   }
   // A slice without a recorded type has the type of its prefix, an element the element subtype of its
   // prefix's type.
-  if (std::optional<std::pair<EntityRef, EntityRef>> slice = slice_of(lowering, expression))
+  if (std::optional<std::pair<EntityRef, EntityRef>> slice =
+          environment::slice_of(lowering.context.store, expression))
     return expression_type(lowering, slice->first);
-  if (std::optional<Indexing> indexing = indexing_of(lowering, expression);
+  if (std::optional<environment::Indexing> indexing =
+          environment::indexing_of(lowering.context.store, expression);
       indexing && applies_index(lowering, expression, indexing->prefix))
     return environment::substitute(
         vhdl_analyzer::element_subtype_of(store.context(), expression_type(lowering, indexing->prefix)));
@@ -725,8 +658,8 @@ bool is_composite_expression(FunctionLowering& lowering, EntityRef expression) {
 bool is_element_name(FunctionLowering& lowering, EntityRef name) {
   if (selected_element(lowering, name).is_set()) return true;
   if (access::designated_field(lowering, name)) return true;
-  if (slice_of(lowering, name)) return true;
-  if (std::optional<Indexing> indexing = indexing_of(lowering, name))
+  if (environment::slice_of(lowering.context.store, name)) return true;
+  if (std::optional<environment::Indexing> indexing = environment::indexing_of(lowering.context.store, name))
     return applies_index(lowering, name, indexing->prefix);
   // An alias that the function did not bind names what its aliased name names, in its own index range.
   environment::NodeStore& store = lowering.context.store;
@@ -755,7 +688,7 @@ LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, Ent
       return signals::read_signal(lowering, *element);
   }
   // One element of an array of scalars read with a run-time index: a single lookup that loads it.
-  if (std::optional<Indexing> indexing = indexing_of(lowering, name);
+  if (std::optional<environment::Indexing> indexing = environment::indexing_of(lowering.context.store, name);
       indexing && indexing->indexes.size() == 1 && applies_index(lowering, name, indexing->prefix)) {
     EntityRef type = expression_type(lowering, name);
     if (type.is_set() && !is_composite_type(lowering, type)) {

@@ -173,6 +173,65 @@ std::optional<ast_core::NodeId> part_prefix(const vhdl_ast::Node& node) {
   return std::nullopt;
 }
 
+std::optional<Indexing> indexing_of(NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr) return std::nullopt;
+  Indexing indexing;
+  vhdl_ast::NodeList list;
+  if (const auto* indexed = node->get_if<vhdl_ast::IndexedName>()) {
+    indexing.prefix = EntityRef{name.unit, indexed->prefix};
+    list = indexed->indexes;
+  } else if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) {
+    if (applied_range(store, name).is_set()) return std::nullopt;
+    indexing.prefix = EntityRef{name.unit, applied->prefix};
+    list = applied->arguments;
+  } else if (const auto* call = node->get_if<vhdl_ast::FunctionCall>()) {
+    // Arguments applied to an object's name index it, however the name was parsed.
+    EntityRef prefix{name.unit, call->function_name};
+    const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
+    if (prefix_node == nullptr ||
+        (prefix_node->kind() != vhdl_ast::NodeKind::SimpleName &&
+         prefix_node->kind() != vhdl_ast::NodeKind::SelectedName) ||
+        !is_object(store, try_name_target(store, prefix)))
+      return std::nullopt;
+    indexing.prefix = prefix;
+    list = call->parameters;
+  } else {
+    return std::nullopt;
+  }
+  for (vhdl_ast::NodeId id : list) {
+    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{name.unit, id});
+    const auto* association = element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    indexing.indexes.push_back(EntityRef{name.unit, association != nullptr ? association->actual : id});
+  }
+  return indexing;
+}
+
+EntityRef applied_range(NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* applied = node != nullptr ? node->get_if<vhdl_ast::ApplyArguments>() : nullptr;
+  if (applied == nullptr || applied->arguments.size != 1) return {};
+  EntityRef argument{name.unit, applied->arguments[0]};
+  const vhdl_ast::Node* element = store.vhdl_node(argument);
+  if (const auto* association =
+          element != nullptr ? element->get_if<vhdl_ast::AssociationElement>() : nullptr)
+    argument = EntityRef{name.unit, association->actual};
+  const vhdl_ast::Node* range = store.vhdl_node(argument);
+  return range != nullptr && range->kind() == vhdl_ast::NodeKind::ExplicitRange ? argument : EntityRef{};
+}
+
+std::optional<std::pair<EntityRef, EntityRef>> slice_of(NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr) return std::nullopt;
+  if (const auto* slice = node->get_if<vhdl_ast::SliceName>())
+    return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
+  if (const auto* slice = node->get_if<vhdl_ast::Slicing>())
+    return std::pair{EntityRef{name.unit, slice->prefix}, EntityRef{name.unit, slice->range}};
+  if (EntityRef range = applied_range(store, name); range.is_set())
+    return std::pair{EntityRef{name.unit, node->get<vhdl_ast::ApplyArguments>().prefix}, range};
+  return std::nullopt;
+}
+
 EntityRef designator_root(NodeStore& store, EntityRef name) {
   EntityRef root = name;
   for (const vhdl_ast::Node* at = store.vhdl_node(root); at != nullptr; at = store.vhdl_node(root)) {

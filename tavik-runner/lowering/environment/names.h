@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "lowering/environment/node_store.h"
 
@@ -31,6 +33,21 @@ EntityRef object_alias(NodeStore& store, EntityRef name);
 
 // The prefix of an indexed, applied, sliced or selected name; none for other nodes.
 std::optional<ast_core::NodeId> part_prefix(const vhdl_ast::Node& node);
+
+// The prefix and index expressions of an indexed name (an indexed name, arguments applied to a name, or a
+// call whose function name denotes an object), association formals dropped.
+struct Indexing {
+  EntityRef prefix;
+  std::vector<EntityRef> indexes;
+};
+std::optional<Indexing> indexing_of(NodeStore& store, EntityRef name);
+
+// The range that arguments applied to a name give when they slice it (one explicit range, as in the name
+// `m(2)(7 downto 4)` of an alias declaration); none when they index or call.
+EntityRef applied_range(NodeStore& store, EntityRef name);
+
+// The slice prefix and range of a slice name, also of arguments applied as one explicit range.
+std::optional<std::pair<EntityRef, EntityRef>> slice_of(NodeStore& store, EntityRef name);
 
 // The name at the root of the prefixes of an element, slice or field name: `x` of `x(0).a`, `r.a` or
 // `x(3 downto 2)`; the name itself for other names.
