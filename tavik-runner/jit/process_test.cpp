@@ -102,12 +102,8 @@ DriverValues run_driver_read(Settings settings) {
   module.processes.push_back({0, 0xFFFFFFFFu, reader, 0, false});
   design.watch(a, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
   module.functions.entry(reader).native_process = true;
-  module.lock();
-  build_tables(design.shared_module(), settings, &sink);
-  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
-  executor.native = runtime::interpreter::native::process_native_code(module);
-  runtime::Kernel& kernel = design.start(executor.executor());
-  const long references = design.shared_module().use_count();
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, 20);
   DriverValues values;
   values.a = kernel.signals[runtime::module::index_of(a)].value;
@@ -115,7 +111,7 @@ DriverValues run_driver_read(Settings settings) {
   values.s = kernel.signals[runtime::module::index_of(s)].value;
   values.state = module.jit->function_entries[~reader].current();
   values.errors = kernel.reports.errors.size();
-  finish_compiles(design.shared_module(), references);
+  native.finish();
   return values;
 }
 
@@ -189,14 +185,10 @@ LongActivation run_long_activation(Settings settings, std::uint64_t n) {
               drive(sum_driver, loc(0), 0), static_wait(0)});
   module.processes.push_back({0, 0xFFFFFFFFu, looper, 0, false});
   module.functions.entry(looper).native_process = true;
-  module.lock();
-  build_tables(design.shared_module(), settings, &sink);
-  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
-  executor.native = runtime::interpreter::native::process_native_code(module);
-  runtime::Kernel& kernel = design.start(executor.executor());
-  const long references = design.shared_module().use_count();
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, 10);
-  finish_compiles(design.shared_module(), references);
+  native.finish();
   LongActivation run;
   run.sum = kernel.signals[runtime::module::index_of(sum)].value;
   const JitEntry& process = module.jit->function_entries[~looper];
