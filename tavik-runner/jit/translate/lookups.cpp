@@ -276,41 +276,39 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
                           mir::LocalIndex result) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  // A default value known now is written inline into an object that the helper leaves unset.
   std::optional<std::vector<std::byte>> image =
       source == nullptr ? default_image(module_, layout) : std::nullopt;
+  x86::Gp layout_value = read(layout);
   x86::Gp allocation = temp64();
+  x86::Mem value_word;
+  InvokeNode* invoke = nullptr;
   if (image) {
-    // The default value, known now, is written inline into the new object.
-    x86::Gp layout_value = read(layout);
-    x86::Mem value_word = cc_.newStack(8, 8);
+    value_word = cc_.newStack(8, 8);
     x86::Gp value_pointer = temp_pointer();
     cc_.lea(value_pointer, value_word);
-    InvokeNode* invoke = invoke_helper(
-        ALLOCATE_UNSET, FuncSignatureT<std::uint64_t, void*, std::uint64_t, void*>(CallConvId::kHost));
-    invoke->setArg(0, context_);
-    invoke->setArg(1, layout_value);
+    invoke = invoke_helper(ALLOCATE_UNSET,
+                           FuncSignatureT<std::uint64_t, void*, std::uint64_t, void*>(CallConvId::kHost));
     invoke->setArg(2, value_pointer);
-    invoke->setRet(0, allocation);
-    cc_.test(allocation, allocation);
-    cc_.jz(slow);
+  } else {
+    x86::Gp source_value = source != nullptr ? read(*source) : constant_word(0);
+    x86::Gp from = constant_word(source != nullptr ? 1 : 0);
+    invoke = invoke_helper(
+        ALLOCATE,
+        FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
+    invoke->setArg(2, source_value);
+    invoke->setArg(3, from.r32());
+  }
+  invoke->setArg(0, context_);
+  invoke->setArg(1, layout_value);
+  invoke->setRet(0, allocation);
+  cc_.test(allocation, allocation);
+  cc_.jz(slow);
+  if (image) {
     x86::Gp value = temp_pointer();
     value_word.setSize(8);
     cc_.mov(value, value_word);
     write_image(value, *image);
-  } else {
-    x86::Gp layout_value = read(layout);
-    x86::Gp source_value = source != nullptr ? read(*source) : constant_word(0);
-    x86::Gp from = constant_word(source != nullptr ? 1 : 0);
-    InvokeNode* invoke = invoke_helper(
-        ALLOCATE,
-        FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
-    invoke->setArg(0, context_);
-    invoke->setArg(1, layout_value);
-    invoke->setArg(2, source_value);
-    invoke->setArg(3, from.r32());
-    invoke->setRet(0, allocation);
-    cc_.test(allocation, allocation);
-    cc_.jz(slow);
   }
   define(result.value, allocation);
   slow_path(i, slow, done);
