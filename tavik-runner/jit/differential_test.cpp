@@ -552,6 +552,75 @@ struct Case {
 class Differential : public ::testing::TestWithParam<int> {};
 
 constexpr mir::NumericSign U = mir::NumericSign::Unsigned;
+// A record on the read-only heap of 23 bytes: a U8 at 0 of 3 to 9, an I32 at 4 of 10 downto -7, a real at 8
+// of -1.5 to 2.0, an array (1 to 3) of U16 of 9 to 90 at 16 and a U8 at 22 of 5 to 6; its layout.
+std::uint64_t mixed_record(runtime::module::Module& module) {
+  using mir::AccessType;
+  using namespace mir::layouts;
+  auto address = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto layout = [&](const LayoutHeader& header) {
+    auto place = module.read_only_heap.allocate(LAYOUT_RECORD_BYTES, 3).value();
+    write_layout(place.pointer, header);
+    return address(place.offset);
+  };
+  std::uint64_t u16 = layout(DiscreteLayout{9, 90, true, AccessType::U16});
+  std::vector<RecordField> fields = {{0, layout(DiscreteLayout{3, 9, true, AccessType::U8})},
+                                     {4, layout(DiscreteLayout{10, -7, false, AccessType::I32})},
+                                     {8, layout(FpLayout{-1.5, 2.0, true})},
+                                     {16, layout(ArrayLayout{1, 3, 2, 6 * 2 + 1, u16})},
+                                     {22, layout(DiscreteLayout{5, 6, true, AccessType::U8})}};
+  auto record =
+      module.read_only_heap.allocate(LAYOUT_RECORD_BYTES + RECORD_FIELD_BYTES * fields.size(), 3).value();
+  write_layout(record.pointer, RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()), 23});
+  for (std::uint32_t k = 0; k < fields.size(); ++k) write_field(record.pointer, k, fields[k]);
+  return address(record.offset);
+}
+
+// Locals: 0 a word stored over the real of a first object; results 1 the fields of a new object that the
+// first one's release may hand its storage to: the U8s, the I32 and the last U16 in one word, 2 the real's
+// bits, 3 the sum of the U16s.
+Program allocation_program(std::uint64_t word) {
+  return {
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        using mir::AccessType;
+        auto& module = design.module();
+        std::uint64_t record = mixed_record(module);
+        auto field = [](std::uint64_t offset, AccessType type, std::uint32_t result) {
+          return std::vector<Instruction>{ins::OffsetPointer{loc(5), imm(offset), LocalIndex{7}},
+                                          ins::Load{loc(7), type, LocalIndex{result}}};
+        };
+        std::vector<Instruction> body = {ins::Allocate{imm(record), LocalIndex{4}},
+                                         ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}},
+                                         ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
+                                         ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
+                                         ins::Deallocate{loc(4)},
+                                         ins::Allocate{imm(record), LocalIndex{4}},
+                                         ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}}};
+        for (auto part :
+             {field(0, AccessType::U8, 1), field(22, AccessType::U8, 8), field(4, AccessType::I32, 9),
+              field(20, AccessType::U16, 10), field(8, AccessType::U64, 2), field(16, AccessType::U16, 3),
+              field(18, AccessType::U16, 11)})
+          for (Instruction& instruction : part) body.push_back(std::move(instruction));
+        std::vector<Instruction> rest = {binary(P::IntegerPlus, loc(3), loc(11), 3),
+                                         binary(P::IntegerPlus, loc(3), loc(10), 3),
+                                         binary(P::IntegerMul, loc(8), imm(0x100), 8),
+                                         binary(P::IntegerPlus, loc(1), loc(8), 1),
+                                         binary(P::IntegerMul, loc(9), imm(0x10000), 9),
+                                         binary(P::IntegerPlus, loc(1), loc(9), 1),
+                                         binary(P::IntegerMul, loc(10), imm(0x1000000000000), 10),
+                                         binary(P::IntegerPlus, loc(1), loc(10), 1),
+                                         ins::Deallocate{loc(4)},
+                                         ret()};
+        for (Instruction& instruction : rest) body.push_back(std::move(instruction));
+        std::uint32_t f = define(module, 1, 3, 12, std::move(body));
+        native.push_back(f);
+        return define(module, 1, 3, 4, {call(f, {loc(0)}, {1, 2, 3}), call(f, {loc(0)}, {1, 2, 3}), ret()});
+      },
+      {word}};
+}
+
 constexpr mir::NumericSign S = mir::NumericSign::Signed;
 
 std::vector<Case> cases() {
@@ -637,6 +706,7 @@ std::vector<Case> cases() {
       {"array layout of nearly 2^63 bytes", layout_program((std::uint64_t{1} << 62) - 1, 0, 1, 1, false)},
       {"array layout of huge elements", layout_program(~std::uint64_t{0}, 1, 0, 0, false)},
       {"array layout of huge elements, overflowing", layout_program(~std::uint64_t{0}, 1, 2, 1, false)},
+      {"allocation of a record's default value", allocation_program(0x7766554433221100)},
       {"run-time layout", runtime_layout_program(6, 5)},
       {"run-time layout at its left bound", runtime_layout_program(7, static_cast<std::uint64_t>(-1000))},
       {"run-time layout past its left bound", runtime_layout_program(8, 5)},
@@ -690,6 +760,12 @@ TEST(JitDifferential, ResultsOfTheCases) {
   Outcome outside_array = past.run();
   EXPECT_FALSE(outside_array.values.has_value());
   EXPECT_EQ(outside_array.codes, std::vector<std::uint32_t>{site(9).value});
+  // Every scalar of the new object is its left value, the descending I32's too: 10 at bits 16 to 47.
+  ProgramRun allocated(allocation_program(0x7766554433221100), {Mode::Eager, 1000, 1});
+  double real_left = -1.5;
+  std::uint64_t real_bits = 0;
+  std::memcpy(&real_bits, &real_left, 8);
+  EXPECT_EQ(allocated.run().values, (std::vector<std::uint64_t>{0x0009'0000'000A'0503, real_bits, 27}));
   // Bytes 0 to 4 moved two ahead over themselves, as by memmove.
   ProgramRun moved(copy_program(2, 4, true), {Mode::Eager, 1000, 1});
   EXPECT_EQ(moved.run().values, (std::vector<std::uint64_t>{0x0704030201000100, 0}));

@@ -101,6 +101,34 @@ inline std::vector<std::uint32_t> define_beside(runtime::testing::TestDesign& de
   return {keeper};
 }
 
+// The design's kernel run with the JIT tables of `settings` (events to `sink`): the module locked, the
+// interpreter's executor given its processes' native code, and the owners of the module counted once the
+// kernel holds it, for finish() to wait until only they hold it.
+class NativeKernel {
+ public:
+  NativeKernel(runtime::testing::TestDesign& design, Settings settings, EventSink& sink)
+      : design_(design), executor_(with_tables(design, settings, sink)) {
+    executor_.native = runtime::interpreter::native::process_native_code(design.module());
+    kernel_ = &design.start(executor_.executor());
+    references_ = design.shared_module().use_count();
+  }
+  runtime::Kernel& kernel() { return *kernel_; }
+  void finish() { finish_compiles(design_.shared_module(), references_); }
+
+ private:
+  static std::shared_ptr<runtime::module::Module> with_tables(runtime::testing::TestDesign& design,
+                                                              Settings settings, EventSink& sink) {
+    design.module().lock();
+    build_tables(design.shared_module(), settings, &sink);
+    return design.shared_module();
+  }
+
+  runtime::testing::TestDesign& design_;
+  runtime::interpreter::InterpreterExecutor executor_;
+  runtime::Kernel* kernel_ = nullptr;
+  long references_ = 0;
+};
+
 // The clock signal and its native process, the design's first, toggling it every 5 time units:
 // (signal, function).
 inline std::pair<std::uint32_t, std::uint32_t> define_clock(runtime::testing::TestDesign& design) {
@@ -135,13 +163,9 @@ inline Values run_design(Settings settings, runtime::Time deadline, Beside besid
   std::vector<std::uint32_t> functions = {toggle};
   for (std::uint32_t f : define_beside(design, beside, clock, count, count_driver, sum, sum_driver))
     functions.push_back(f);
-  module.lock();
-  build_tables(design.shared_module(), settings, &sink);
+  NativeKernel native(design, settings, sink);
   if (settings.mode != Mode::Off) module.jit->compiler()->process_code_budget = process_code_budget;
-  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
-  executor.native = runtime::interpreter::native::process_native_code(module);
-  runtime::Kernel& kernel = design.start(executor.executor());
-  const long references = design.shared_module().use_count();
+  runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, deadline / 2);
   for (int i = 0; i < 5000 && (module.jit->function_entries[~toggle].current() == EntryState::Queued ||
                                module.jit->function_entries[~functions[1]].current() == EntryState::Queued);
@@ -154,7 +178,7 @@ inline Values run_design(Settings settings, runtime::Time deadline, Beside besid
   values.sum = kernel.signals[runtime::module::index_of(sum)].value;
   for (std::uint32_t f : functions) values.states.push_back(module.jit->function_entries[~f].current());
   values.errors = kernel.reports.errors.size();
-  finish_compiles(design.shared_module(), references);
+  native.finish();
   return values;
 }
 
@@ -200,12 +224,8 @@ inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time
     functions.push_back(counter);
     counts.push_back(count);
   }
-  module.lock();
-  build_tables(design.shared_module(), settings, &sink);
-  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
-  executor.native = runtime::interpreter::native::process_native_code(module);
-  runtime::Kernel& kernel = design.start(executor.executor());
-  const long references = design.shared_module().use_count();
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, warmup);
   CounterRun run;
   double start = thread_seconds();
@@ -214,7 +234,7 @@ inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time
   for (std::uint32_t count : counts) run.total += kernel.signals[runtime::module::index_of(count)].value;
   for (std::uint32_t f : functions) run.states.push_back(module.jit->function_entries[~f].current());
   run.errors = kernel.reports.errors.size();
-  finish_compiles(design.shared_module(), references);
+  native.finish();
   return run;
 }
 

@@ -102,12 +102,8 @@ DriverValues run_driver_read(Settings settings) {
   module.processes.push_back({0, 0xFFFFFFFFu, reader, 0, false});
   design.watch(a, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
   module.functions.entry(reader).native_process = true;
-  module.lock();
-  build_tables(design.shared_module(), settings, &sink);
-  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
-  executor.native = runtime::interpreter::native::process_native_code(module);
-  runtime::Kernel& kernel = design.start(executor.executor());
-  const long references = design.shared_module().use_count();
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, 20);
   DriverValues values;
   values.a = kernel.signals[runtime::module::index_of(a)].value;
@@ -115,7 +111,7 @@ DriverValues run_driver_read(Settings settings) {
   values.s = kernel.signals[runtime::module::index_of(s)].value;
   values.state = module.jit->function_entries[~reader].current();
   values.errors = kernel.reports.errors.size();
-  finish_compiles(design.shared_module(), references);
+  native.finish();
   return values;
 }
 
@@ -159,6 +155,76 @@ TEST(NativeProcesses, KeepTheirDurableTemporaries) {
     run.states = off.states;
     EXPECT_EQ(run, off);
   }
+}
+
+// A native process whose one activation runs a loop of `n` turns summing twice the turn numbers (enough
+// work for a region), then drives the sum and waits for ever: the sum, the process's own state and counter,
+// and its loop region's.
+struct LongActivation {
+  std::uint64_t sum = 0;
+  EntryState process = EntryState::Ineligible, region = EntryState::Ineligible;
+  std::uint32_t process_counter = 0, region_counter = 0;
+  std::size_t errors = 0;
+};
+
+LongActivation run_long_activation(Settings settings, std::uint64_t n) {
+  using P = mir::Predefined2sTo1s;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t sum = design.signal(0);
+  std::uint32_t sum_driver = design.direct_driver(sum);
+  std::uint32_t looper =
+      define(module, 0, 0, 3,
+             {ins::CopyScalar{imm(0), LocalIndex{0}}, ins::CopyScalar{imm(0), LocalIndex{1}},
+              ins::EnterNative{0},  // 2: the loop's head
+              ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), loc(1), LocalIndex{0}},
+              ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), loc(1), LocalIndex{0}},
+              ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), imm(1), LocalIndex{1}},
+              ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(n), LocalIndex{2}, label(2)},
+              drive(sum_driver, loc(0), 0), static_wait(0)});
+  module.processes.push_back({0, 0xFFFFFFFFu, looper, 0, false});
+  module.functions.entry(looper).native_process = true;
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
+  runtime::run_cycle(kernel, 10);
+  native.finish();
+  LongActivation run;
+  run.sum = kernel.signals[runtime::module::index_of(sum)].value;
+  const JitEntry& process = module.jit->function_entries[~looper];
+  const JitEntry& region = module.jit->region_entry(looper, 0);
+  run.process = process.current();
+  run.process_counter = process.counter;
+  run.region = region.current();
+  run.region_counter = region.counter;
+  run.errors = kernel.reports.errors.size();
+  return run;
+}
+
+// In mode on a process tiers up by its activations; a long loop in one activation tiers up its region
+// instead, once it ran many times the threshold.
+TEST(NativeProcesses, LongActivationsTierUpTheirLoops) {
+  constexpr std::uint64_t n = 20000;
+  LongActivation off = run_long_activation({Mode::Off, 1, 1}, n);
+  EXPECT_EQ(off.errors, 0u);
+  EXPECT_EQ(off.sum, n * (n - 1));
+  EXPECT_EQ(off.region_counter, 0u);
+  LongActivation on = run_long_activation({Mode::On, 10, 1}, n);
+  EXPECT_EQ(on.errors, 0u);
+  EXPECT_EQ(on.sum, off.sum);
+  EXPECT_EQ(on.process, EntryState::Counting);
+  EXPECT_EQ(on.process_counter, 1u);
+  EXPECT_EQ(on.region, EntryState::Compiled);
+  EXPECT_GE(on.region_counter, 16u * 10);
+  // Below the region's own threshold the loop stays interpreted.
+  LongActivation short_loop = run_long_activation({Mode::On, 10, 1}, 100);
+  EXPECT_EQ(short_loop.sum, 100u * 99);
+  EXPECT_EQ(short_loop.region, EntryState::Counting);
+  // A compiled process runs the loop itself: its region is never counted.
+  LongActivation eager = run_long_activation({Mode::Eager, 1, 1}, n);
+  EXPECT_EQ(eager.sum, off.sum);
+  EXPECT_EQ(eager.process, EntryState::Compiled);
+  EXPECT_EQ(eager.region_counter, 0u);
 }
 
 // Every process tiers up early and four threads compile them while the kernel runs the design: each process

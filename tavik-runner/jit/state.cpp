@@ -1,6 +1,7 @@
 // Tier-up of functions, processes and regions, and the tables it works on.
 #include "jit/state.h"
 
+#include <optional>
 #include <string>
 
 #include "jit/compile/compiler.h"
@@ -56,10 +57,8 @@ void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settin
                            : entry.native_process ? UnitKind::Process
                                                   : UnitKind::RegionsOnly;
     state->region_bases.push_back(next_region);
-    for (std::uint32_t r = 0; r < entry.regions; ++r) {
-      state->region_entries[next_region + r].state.store(
-          state->unit_kinds[i] == UnitKind::RegionsOnly ? EntryState::Counting : EntryState::Rejected);
-    }
+    for (std::uint32_t r = 0; r < entry.regions; ++r)
+      state->region_entries[next_region + r].state.store(EntryState::Counting);
     next_region += entry.regions;
   }
   state->variables = build_variable_tables(*module);
@@ -71,12 +70,14 @@ void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settin
   module->jit = std::move(state);
 }
 
-bool tier_up(runtime::module::Module& module, JitEntry& entry, CompileKey key) {
+namespace {
+
+bool tier_up_at(runtime::module::Module& module, JitEntry& entry, CompileKey key, std::uint32_t threshold) {
   JitState& state = *module.jit;
   if (entry.current() != EntryState::Counting) return false;
   entry.count();
   if (state.mode == static_cast<std::uint8_t>(Mode::On)) {
-    if (entry.counter < state.threshold) return false;
+    if (entry.counter < threshold) return false;
     if (!entry.change_state(EntryState::Counting, EntryState::Queued)) return false;
     JitCompiler* compiler = state.compiler();
     if (compiler == nullptr) {
@@ -104,6 +105,33 @@ bool tier_up(runtime::module::Module& module, JitEntry& entry, CompileKey key) {
   return false;
 }
 
+// How many times the threshold a region runs before it tiers up while its function or process still counts.
+constexpr std::uint32_t OWNER_FACTOR = 16;
+
+// The threshold of a region of the function: the run's for a function of regions only or one that failed to
+// compile; OWNER_FACTOR times that while a function or process still counts (a long activation, as a test
+// bench's loop, tiers up its loop; a unit entered often tiers up whole first); none once its code is queued,
+// installed or refused.
+std::optional<std::uint32_t> region_threshold(const JitState& state, std::uint32_t function_id) {
+  std::uint32_t index = ~function_id;
+  TAVIK_ASSERT(index < state.unit_kinds.size(), "a region's function lies in the function table");
+  if (state.unit_kinds[index] == UnitKind::RegionsOnly) return state.threshold;
+  switch (state.function_entries[index].current()) {
+    case EntryState::Counting:
+      return state.threshold > 0xFFFFFFFFu / OWNER_FACTOR ? 0xFFFFFFFFu : state.threshold * OWNER_FACTOR;
+    case EntryState::Failed:
+      return state.threshold;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool tier_up(runtime::module::Module& module, JitEntry& entry, CompileKey key) {
+  return tier_up_at(module, entry, key, module.jit->threshold);
+}
+
 std::uint64_t tier_up_function(runtime::module::Module& module, std::uint32_t function_id) {
   if (!module.jit) return 0;
   std::uint32_t index = ~function_id;
@@ -125,7 +153,9 @@ std::uint64_t tier_up_region(runtime::module::Module& module, std::uint32_t func
   if (!module.jit) return 0;
   TAVIK_ASSERT(flat < module.jit->region_entries.size(), "a region index lies in the region table");
   JitEntry& entry = module.jit->region_entries[flat];
-  return tier_up(module, entry, {KeyKind::Region, region, function_id}) ? entry.entry() : 0;
+  std::optional<std::uint32_t> threshold = region_threshold(*module.jit, function_id);
+  if (!threshold) return 0;
+  return tier_up_at(module, entry, {KeyKind::Region, region, function_id}, *threshold) ? entry.entry() : 0;
 }
 
 void mark_failed(JitState& state, CompileKey key) {

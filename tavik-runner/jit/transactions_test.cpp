@@ -72,12 +72,8 @@ Snapshot run_transactions(Settings settings, runtime::Time deadline) {
   module.processes.push_back({0, 0xFFFFFFFFu, process, 0, false});
   design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
   module.functions.entry(process).native_process = true;
-  module.lock();
-  build_tables(design.shared_module(), settings, &sink);
-  runtime::interpreter::InterpreterExecutor executor(design.shared_module());
-  executor.native = runtime::interpreter::native::process_native_code(module);
-  runtime::Kernel& kernel = design.start(executor.executor());
-  const long references = design.shared_module().use_count();
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, deadline);
   Snapshot snapshot;
   for (const runtime::ScalarDriver& driver : kernel.drivers) {
@@ -95,7 +91,7 @@ Snapshot run_transactions(Settings settings, runtime::Time deadline) {
   snapshot.now = kernel.now;
   snapshot.state = module.jit->function_entries[~process].current();
   snapshot.errors = kernel.reports.errors.size();
-  finish_compiles(design.shared_module(), references);
+  native.finish();
   return snapshot;
 }
 

@@ -260,9 +260,12 @@ class Translator {
   // False when the lookup is left to the interpreter.
   bool variable_lookup(std::uint32_t i, const ins::VariableLookup& lookup);
   void allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup);
-  // Allocate (a null source) and AllocateFrom through their helper; a failed allocation runs interpreted.
+  // Allocate (a null source) and AllocateFrom through their helper, Allocate of a constant layout with a
+  // small default value writing that value inline; a failed allocation runs interpreted.
   void allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,
                 mir::LocalIndex result);
+  // Stores the bytes at `target`, eight at a time, then the rest.
+  void write_image(const x86::Gp& target, const std::vector<std::byte>& image);
   void deallocate(const ins::Deallocate& deallocate);
   // A layout on the temp stack through its helper; other storage and failures run interpreted.
   void create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "jit/state.h"
+#include "jit/translate/default_image.h"
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
 #include "runtime/interpreter/layouts.h"
@@ -21,6 +22,7 @@ constexpr std::uint32_t CONSTANT_LOOKUP = 13;
 constexpr std::uint32_t ALLOCATION_LOOKUP = 24;
 constexpr std::uint32_t ALLOCATE = 25;
 constexpr std::uint32_t DEALLOCATE = 26;
+constexpr std::uint32_t ALLOCATE_UNSET = 27;
 constexpr std::uint32_t FILL = 22;
 
 // The bounds and the element stride of a constant array layout whose range is not null.
@@ -274,23 +276,66 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
                           mir::LocalIndex result) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  // A default value known now is written inline into an object that the helper leaves unset.
+  std::optional<std::vector<std::byte>> image =
+      source == nullptr ? default_image(module_, layout) : std::nullopt;
   x86::Gp layout_value = read(layout);
-  x86::Gp source_value = source != nullptr ? read(*source) : constant_word(0);
-  x86::Gp from = constant_word(source != nullptr ? 1 : 0);
-  InvokeNode* invoke = invoke_helper(
-      ALLOCATE,
-      FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
   x86::Gp allocation = temp64();
+  x86::Mem value_word;
+  InvokeNode* invoke = nullptr;
+  if (image) {
+    value_word = cc_.newStack(8, 8);
+    x86::Gp value_pointer = temp_pointer();
+    cc_.lea(value_pointer, value_word);
+    invoke = invoke_helper(ALLOCATE_UNSET,
+                           FuncSignatureT<std::uint64_t, void*, std::uint64_t, void*>(CallConvId::kHost));
+    invoke->setArg(2, value_pointer);
+  } else {
+    x86::Gp source_value = source != nullptr ? read(*source) : constant_word(0);
+    x86::Gp from = constant_word(source != nullptr ? 1 : 0);
+    invoke = invoke_helper(
+        ALLOCATE,
+        FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, std::uint32_t>(CallConvId::kHost));
+    invoke->setArg(2, source_value);
+    invoke->setArg(3, from.r32());
+  }
   invoke->setArg(0, context_);
   invoke->setArg(1, layout_value);
-  invoke->setArg(2, source_value);
-  invoke->setArg(3, from.r32());
   invoke->setRet(0, allocation);
   cc_.test(allocation, allocation);
   cc_.jz(slow);
+  if (image) {
+    x86::Gp value = temp_pointer();
+    value_word.setSize(8);
+    cc_.mov(value, value_word);
+    write_image(value, *image);
+  }
   define(result.value, allocation);
   slow_path(i, slow, done);
   cc_.bind(done);
+}
+
+void Translator::write_image(const x86::Gp& target, const std::vector<std::byte>& image) {
+  std::size_t at = 0;
+  for (; at + 8 <= image.size(); at += 8) {
+    std::int64_t word = 0;
+    std::memcpy(&word, image.data() + at, 8);
+    x86::Mem place = x86::qword_ptr(target, static_cast<std::int32_t>(at));
+    if (word == static_cast<std::int32_t>(word)) {
+      cc_.mov(place, imm(word));
+    } else {
+      x86::Gp bits = temp64();
+      cc_.mov(bits, imm(word));
+      cc_.mov(place, bits);
+    }
+  }
+  for (std::size_t width : {4, 2, 1}) {
+    if (image.size() - at < width) continue;
+    std::int32_t part = 0;
+    std::memcpy(&part, image.data() + at, width);
+    cc_.mov(x86::ptr(target, static_cast<std::int32_t>(at), static_cast<std::uint32_t>(width)), imm(part));
+    at += width;
+  }
 }
 
 // The record is written inline on the temp stack by the interpreter's rules: bounds that do not fit in 32

@@ -195,6 +195,16 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
   });
 }
 
+std::uint64_t allocate_unset(NativeContext* native, std::uint64_t layout, std::byte** value) {
+  InterpreterContext& context = interpreter_of(native);
+  module::Module& module = *context.module;
+  memory::SegmentBases bases = segment_bases(context);
+  auto allocation = module.allocator.allocate(layout, bases);
+  if (!allocation) return 0;
+  *value = memory::resolve(bases, module.allocation_address(*allocation).first);
+  return *allocation;
+}
+
 void deallocate_object(NativeContext* native, std::uint64_t allocation) {
   if (allocation != 0) interpreter_of(native).module->allocator.deallocate(allocation);
 }
@@ -477,6 +487,7 @@ const HelperTable& helper_table() {
     t.entries[24] = reinterpret_cast<const void*>(&allocation_lookup);
     t.entries[25] = reinterpret_cast<const void*>(&allocate_object);
     t.entries[26] = reinterpret_cast<const void*>(&deallocate_object);
+    t.entries[27] = reinterpret_cast<const void*>(&allocate_unset);
     return t;
   }();
   return table;

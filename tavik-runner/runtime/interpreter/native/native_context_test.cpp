@@ -77,6 +77,7 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
   EXPECT_EQ(record.helpers->entries[23], reinterpret_cast<const void*>(&concatenate_operands));
   EXPECT_EQ(record.helpers->entries[24], reinterpret_cast<const void*>(&allocation_lookup));
   EXPECT_EQ(record.helpers->entries[26], reinterpret_cast<const void*>(&deallocate_object));
+  EXPECT_EQ(record.helpers->entries[27], reinterpret_cast<const void*>(&allocate_unset));
   return_stacks(context);
 }
 
