@@ -333,5 +333,31 @@ TEST(Instantiation, SubprogramInstanceRecordsItsBindings) {
   EXPECT_EQ(bound(less.parameters[0]), (EntityRef{unit.id(), lt.parameters[0]}));
 }
 
+// A value attribute as the actual of a generic function is what the function's references lead to.
+TEST(Instantiation, SubprogramInstanceBindsAValueAttributeActual) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  Units units = libraries.add(
+      "work",
+      "package p is procedure show generic (type t; function image(x : t) return string) parameter (x : t); "
+      "procedure show_int is new show generic map (t => integer, image => integer'image); end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_TRUE(unit.diagnostics().empty());
+  const auto& package = unit.node(unit.root()).get<vhdl_ast::PackageDeclaration>();
+  const auto& generic = unit.node(package.declarations[0]).get<vhdl_ast::SubprogramDeclaration>();
+  const auto& declaration =
+      unit.node(package.declarations[1]).get<vhdl_ast::SubprogramInstantiationDeclaration>();
+  ASSERT_EQ(generic.generics.size, 2u);
+  EntityRef image;
+  for (const vhdl_ast::RefPair& pair : declaration.pairs)
+    if (pair.first == EntityRef{unit.id(), generic.generics[1]}) image = pair.second;
+  ASSERT_TRUE(image.is_set());
+  ASSERT_EQ(image.unit, unit.id());
+  const auto* attribute = unit.node(image.node).get_if<vhdl_ast::AttributeName>();
+  ASSERT_NE(attribute, nullptr);
+  EXPECT_EQ(attribute->attribute.name.text(), "image");
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer
