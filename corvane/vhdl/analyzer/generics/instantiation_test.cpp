@@ -359,5 +359,30 @@ TEST(Instantiation, SubprogramInstanceBindsAValueAttributeActual) {
   EXPECT_EQ(attribute->attribute.name.text(), "image");
 }
 
+// An instance of a generic subprogram as the actual of a generic function is bound to the instance's copy.
+TEST(Instantiation, SubprogramInstanceActualIsItsCopy) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  Units units = libraries.add("work",
+                              "package p is function id generic (type t) parameter (x : t) return t; "
+                              "function id_int is new id generic map (t => integer); "
+                              "function apply generic (function f(x : integer) return integer) parameter (x "
+                              ": integer) return integer; "
+                              "function apply_id is new apply generic map (f => id_int); end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_TRUE(unit.diagnostics().empty());
+  const auto& package = unit.node(unit.root()).get<vhdl_ast::PackageDeclaration>();
+  const auto& id_int = unit.node(package.declarations[1]).get<vhdl_ast::SubprogramInstantiationDeclaration>();
+  const auto& apply = unit.node(package.declarations[2]).get<vhdl_ast::SubprogramDeclaration>();
+  const auto& apply_id =
+      unit.node(package.declarations[3]).get<vhdl_ast::SubprogramInstantiationDeclaration>();
+  EntityRef f;
+  for (const vhdl_ast::RefPair& pair : apply_id.pairs)
+    if (pair.first == EntityRef{unit.id(), apply.generics[0]}) f = pair.second;
+  EXPECT_EQ(f, (EntityRef{unit.id(), id_int.instance.node}));
+  EXPECT_EQ(unit.node(f.node).kind(), vhdl_ast::NodeKind::SubprogramDeclaration);
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer
