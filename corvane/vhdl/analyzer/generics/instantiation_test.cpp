@@ -296,6 +296,15 @@ TEST(Instantiation, SubprogramInstanceStandsForItsCopy) {
   EXPECT_NE(mark.unit, unit.id());
 }
 
+// What an instantiation records for a generic of the uninstantiated declaration in the same unit; none
+// without an entry.
+EntityRef bound_in(const vhdl_ast::DesignUnit& unit,
+                   const vhdl_ast::SubprogramInstantiationDeclaration& instance, NodeId formal) {
+  for (const vhdl_ast::RefPair& pair : instance.pairs)
+    if (pair.first == EntityRef{unit.id(), formal}) return pair.second;
+  return EntityRef{};
+}
+
 // A body analysed apart from its declaration is instantiated later from what the instantiation records: each
 // generic of the uninstantiated declaration with what references to it lead to in the instance.
 TEST(Instantiation, SubprogramInstanceRecordsItsBindings) {
@@ -316,11 +325,7 @@ TEST(Instantiation, SubprogramInstanceRecordsItsBindings) {
   const auto& copy = unit.node(declaration.instance.node).get<vhdl_ast::SubprogramDeclaration>();
   ASSERT_EQ(generic.generics.size, 3u);
   ASSERT_EQ(copy.generics.size, 1u);
-  auto bound = [&](NodeId formal) {
-    for (const vhdl_ast::RefPair& pair : declaration.pairs)
-      if (pair.first == EntityRef{unit.id(), formal}) return pair.second;
-    return EntityRef{};
-  };
+  auto bound = [&](NodeId formal) { return bound_in(unit, declaration, formal); };
   // The type leads to BIT, the constant to its copy in the instance, the subprogram to the function named.
   EntityRef type = bound(generic.generics[0]);
   ASSERT_TRUE(type.is_set());
@@ -349,9 +354,7 @@ TEST(Instantiation, SubprogramInstanceBindsAValueAttributeActual) {
   const auto& declaration =
       unit.node(package.declarations[1]).get<vhdl_ast::SubprogramInstantiationDeclaration>();
   ASSERT_EQ(generic.generics.size, 2u);
-  EntityRef image;
-  for (const vhdl_ast::RefPair& pair : declaration.pairs)
-    if (pair.first == EntityRef{unit.id(), generic.generics[1]}) image = pair.second;
+  EntityRef image = bound_in(unit, declaration, generic.generics[1]);
   ASSERT_TRUE(image.is_set());
   ASSERT_EQ(image.unit, unit.id());
   const auto* attribute = unit.node(image.node).get_if<vhdl_ast::AttributeName>();
@@ -377,9 +380,7 @@ TEST(Instantiation, SubprogramInstanceActualIsItsCopy) {
   const auto& apply = unit.node(package.declarations[2]).get<vhdl_ast::SubprogramDeclaration>();
   const auto& apply_id =
       unit.node(package.declarations[3]).get<vhdl_ast::SubprogramInstantiationDeclaration>();
-  EntityRef f;
-  for (const vhdl_ast::RefPair& pair : apply_id.pairs)
-    if (pair.first == EntityRef{unit.id(), apply.generics[0]}) f = pair.second;
+  EntityRef f = bound_in(unit, apply_id, apply.generics[0]);
   EXPECT_EQ(f, (EntityRef{unit.id(), id_int.instance.node}));
   EXPECT_EQ(unit.node(f.node).kind(), vhdl_ast::NodeKind::SubprogramDeclaration);
 }
