@@ -13,6 +13,7 @@
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
@@ -243,8 +244,11 @@ Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, Enti
   if (const vhdl_ast::Node* node = environment.store.vhdl_node(actual);
       node != nullptr && node->kind() == NodeKind::AttributeName)
     return bind(scope, generic, actual);
-  EntityRef subprogram = environment::follow_aliases(
-      environment.store, lowering::layouts::denoted_entity(environment.store, actual));
+  // An instance of a generic subprogram stands for its copy, as in a call.
+  EntityRef subprogram = vhdl_analyzer::generics::instantiated_subprogram(
+      environment.store.context(),
+      environment::follow_aliases(environment.store,
+                                  lowering::layouts::denoted_entity(environment.store, actual)));
   if (auto chained = target_.find(subprogram); chained != target_.end()) subprogram = chained->second;
   return bind_subprogram_to(scope, generic, subprogram);
 }

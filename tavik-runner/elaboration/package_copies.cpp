@@ -6,6 +6,7 @@
 #include "lowering/environment/unit_copies.h"
 #include "util/fatal.h"
 #include "vhdl/analyzer/generics/copy_nodes.h"
+#include "vhdl/analyzer/generics/instantiate.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/traversal.h"
 
@@ -48,7 +49,17 @@ struct Source {
 class Copier {
  public:
   Copier(Environment& environment, const PackageSources& sources)
-      : store_(environment.store), sources_(sources), id_(environment.store.new_unit_id()) {}
+      : store_(environment.store), sources_(sources), id_(environment.store.new_unit_id()) {
+    // The implicit operations of a generic type lead to those of this copy's actual, not to those of the
+    // actual that the first instance gave the type.
+    for (const auto& [formal, actual] : sources_.actuals) {
+      const vhdl_ast::Node* node = store_.vhdl_node(formal);
+      if (node == nullptr || node->kind() != vhdl_ast::NodeKind::InterfaceTypeDeclaration) continue;
+      for (const auto& [operation, counterpart] :
+           vhdl_analyzer::generics::implicit_operation_pairs(store_.context(), formal, actual))
+        operations_.insert_or_assign(operation, counterpart);
+    }
+  }
 
   PackageCopy run() {
     const DesignUnit* template_unit = store_.unit(sources_.uninstantiated.unit);
@@ -122,6 +133,10 @@ class Copier {
       ref = actual->second;
       return;
     }
+    if (auto operation = operations_.find(ref); operation != operations_.end()) {
+      ref = operation->second;
+      return;
+    }
     if (auto moved = moved_.find(ref); moved != moved_.end()) ref = moved->second;
   }
 
@@ -176,6 +191,7 @@ class Copier {
   std::vector<Source> sources_list_;
   std::size_t placed_ = 0;
   environment::GenericSubstitution moved_;
+  environment::GenericSubstitution operations_;
 };
 
 }  // namespace

@@ -27,6 +27,14 @@ std::span<const NodeId> parameters_of(const vhdl_ast::Node& node) {
   return {};
 }
 
+// Whether a node is the copy that an instantiation of a generic subprogram made.
+bool is_instance_root(environment::NodeStore& store, EntityRef node) {
+  const vhdl_ast::DesignUnit* unit = store.unit(node.unit);
+  if (unit == nullptr || !node.node.is_some()) return false;
+  const vhdl_ast::Node* parent = store.vhdl_node(EntityRef{node.unit, unit->parent(node.node)});
+  return parent != nullptr && parent->kind() == vhdl_ast::NodeKind::SubprogramInstantiationDeclaration;
+}
+
 // What the references to the generics lead to in the instance's copies, as analysis recorded it in the
 // instantiation, for the generics of the declaration and, by position, for those that the body repeats.
 // False when a generic of the body has no binding.
@@ -104,7 +112,10 @@ EntityRef instance_body(LoweringContext& context, EntityRef instance, EntityRef 
   if (auto found = context.instance_bodies.find(instance); found != context.instance_bodies.end())
     return found->second;
   environment::NodeStore& store = context.store;
+  // An instance copied again (with the body of a generic package instance) leads back through its earlier
+  // copies to the uninstantiated declaration.
   EntityRef declaration = environment::instance_origin(store, instance);
+  while (is_instance_root(store, declaration)) declaration = environment::instance_origin(store, declaration);
   const vhdl_ast::Node* node = store.vhdl_node(declaration);
   if (node == nullptr || node->kind() != vhdl_ast::NodeKind::SubprogramDeclaration ||
       generics_of(*node).empty())

@@ -5,6 +5,7 @@
 #include "vhdl/analyzer/associations/constrained_names.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
@@ -383,7 +384,9 @@ void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual
     if (breaks_purity(context, formal, matches[0]))
       context.push_diagnostic(
           context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::SideEffect));
-    records.push_back(MapRecord{formal, MapRecord::Kind::Subprogram, matches[0]});
+    // An instance of a generic subprogram stands for its copy, as in a call.
+    records.push_back(MapRecord{formal, MapRecord::Kind::Subprogram,
+                                generics::instantiated_subprogram(context, matches[0])});
     return;
   }
   if (!matches.empty() || !decided) return;

@@ -365,4 +365,11 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   return record;
 }
 
+std::vector<std::pair<EntityRef, EntityRef>> implicit_operation_pairs(const Context& context,
+                                                                      EntityRef formal, EntityRef actual) {
+  RefMap substitution;
+  map_implicit_operations(context, formal, actual, substitution);
+  return {substitution.begin(), substitution.end()};
+}
+
 }  // namespace vhdl_analyzer::generics

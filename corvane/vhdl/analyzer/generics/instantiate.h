@@ -43,4 +43,9 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
                                           std::span<const GenericAssociation> associations,
                                           NodeId instantiation, const Designator& designator);
 
+// The implicit operations of a generic type paired with those of its actual's base type (same designator and
+// predefined operation), and their parameters in order; operations without a counterpart are left out.
+std::vector<std::pair<EntityRef, EntityRef>> implicit_operation_pairs(const Context& context,
+                                                                      EntityRef formal, EntityRef actual);
+
 }  // namespace vhdl_analyzer::generics

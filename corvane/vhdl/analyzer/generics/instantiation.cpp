@@ -143,7 +143,12 @@ std::vector<GenericAssociation> associations_of(Context& context, std::span<cons
         break;
       }
       case NodeKind::InterfaceSubprogramDeclaration:
-        subprograms.emplace_back(formal, actual);
+        // A value attribute of a type (`integer'image`) stands for the subprogram itself.
+        if (const auto* attribute = context.node(actual).get_if<vhdl_ast::AttributeName>();
+            attribute != nullptr && !attribute->expression.is_some())
+          out.push_back({formal, GenericClass::Subprogram, context.here(actual)});
+        else
+          subprograms.emplace_back(formal, actual);
         break;
       case NodeKind::InterfacePackageDeclaration: {
         EntityRef package = denoted_entity(context, actual);

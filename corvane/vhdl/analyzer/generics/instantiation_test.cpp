@@ -296,6 +296,15 @@ TEST(Instantiation, SubprogramInstanceStandsForItsCopy) {
   EXPECT_NE(mark.unit, unit.id());
 }
 
+// What an instantiation records for a generic of the uninstantiated declaration in the same unit; none
+// without an entry.
+EntityRef bound_in(const vhdl_ast::DesignUnit& unit,
+                   const vhdl_ast::SubprogramInstantiationDeclaration& instance, NodeId formal) {
+  for (const vhdl_ast::RefPair& pair : instance.pairs)
+    if (pair.first == EntityRef{unit.id(), formal}) return pair.second;
+  return EntityRef{};
+}
+
 // A body analysed apart from its declaration is instantiated later from what the instantiation records: each
 // generic of the uninstantiated declaration with what references to it lead to in the instance.
 TEST(Instantiation, SubprogramInstanceRecordsItsBindings) {
@@ -316,11 +325,7 @@ TEST(Instantiation, SubprogramInstanceRecordsItsBindings) {
   const auto& copy = unit.node(declaration.instance.node).get<vhdl_ast::SubprogramDeclaration>();
   ASSERT_EQ(generic.generics.size, 3u);
   ASSERT_EQ(copy.generics.size, 1u);
-  auto bound = [&](NodeId formal) {
-    for (const vhdl_ast::RefPair& pair : declaration.pairs)
-      if (pair.first == EntityRef{unit.id(), formal}) return pair.second;
-    return EntityRef{};
-  };
+  auto bound = [&](NodeId formal) { return bound_in(unit, declaration, formal); };
   // The type leads to BIT, the constant to its copy in the instance, the subprogram to the function named.
   EntityRef type = bound(generic.generics[0]);
   ASSERT_TRUE(type.is_set());
@@ -331,6 +336,53 @@ TEST(Instantiation, SubprogramInstanceRecordsItsBindings) {
   const auto& less = unit.node(generic.generics[2]).get<vhdl_ast::InterfaceSubprogramDeclaration>();
   const auto& lt = unit.node(package.declarations[1]).get<vhdl_ast::SubprogramDeclaration>();
   EXPECT_EQ(bound(less.parameters[0]), (EntityRef{unit.id(), lt.parameters[0]}));
+}
+
+// A value attribute as the actual of a generic function is what the function's references lead to.
+TEST(Instantiation, SubprogramInstanceBindsAValueAttributeActual) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  Units units = libraries.add(
+      "work",
+      "package p is procedure show generic (type t; function image(x : t) return string) parameter (x : t); "
+      "procedure show_int is new show generic map (t => integer, image => integer'image); end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_TRUE(unit.diagnostics().empty());
+  const auto& package = unit.node(unit.root()).get<vhdl_ast::PackageDeclaration>();
+  const auto& generic = unit.node(package.declarations[0]).get<vhdl_ast::SubprogramDeclaration>();
+  const auto& declaration =
+      unit.node(package.declarations[1]).get<vhdl_ast::SubprogramInstantiationDeclaration>();
+  ASSERT_EQ(generic.generics.size, 2u);
+  EntityRef image = bound_in(unit, declaration, generic.generics[1]);
+  ASSERT_TRUE(image.is_set());
+  ASSERT_EQ(image.unit, unit.id());
+  const auto* attribute = unit.node(image.node).get_if<vhdl_ast::AttributeName>();
+  ASSERT_NE(attribute, nullptr);
+  EXPECT_EQ(attribute->attribute.name.text(), "image");
+}
+
+// An instance of a generic subprogram as the actual of a generic function is bound to the instance's copy.
+TEST(Instantiation, SubprogramInstanceActualIsItsCopy) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  Units units = libraries.add("work",
+                              "package p is function id generic (type t) parameter (x : t) return t; "
+                              "function id_int is new id generic map (t => integer); "
+                              "function apply generic (function f(x : integer) return integer) parameter (x "
+                              ": integer) return integer; "
+                              "function apply_id is new apply generic map (f => id_int); end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_TRUE(unit.diagnostics().empty());
+  const auto& package = unit.node(unit.root()).get<vhdl_ast::PackageDeclaration>();
+  const auto& id_int = unit.node(package.declarations[1]).get<vhdl_ast::SubprogramInstantiationDeclaration>();
+  const auto& apply = unit.node(package.declarations[2]).get<vhdl_ast::SubprogramDeclaration>();
+  const auto& apply_id =
+      unit.node(package.declarations[3]).get<vhdl_ast::SubprogramInstantiationDeclaration>();
+  EntityRef f = bound_in(unit, apply_id, apply.generics[0]);
+  EXPECT_EQ(f, (EntityRef{unit.id(), id_int.instance.node}));
+  EXPECT_EQ(unit.node(f.node).kind(), vhdl_ast::NodeKind::SubprogramDeclaration);
 }
 
 }  // namespace
