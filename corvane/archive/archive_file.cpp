@@ -8,6 +8,7 @@
 #define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -131,16 +132,21 @@ std::optional<ArchiveError> header_problem(const std::filesystem::path& path,
   return std::nullopt;
 }
 
-util::Result<std::vector<std::uint8_t>, std::string> compress(std::span<const std::uint8_t> body) {
+// The file image: the header, then the body compressed in one frame straight after it.
+util::Result<std::vector<std::uint8_t>, std::string> file_image(std::span<const std::uint8_t> body) {
   std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
   if (!context) return util::Err{std::string("cannot start the compressor")};
   ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, COMPRESSION_LEVEL);
   ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
-  std::vector<std::uint8_t> out(ZSTD_compressBound(body.size()));
-  std::size_t size = ZSTD_compress2(context.get(), out.data(), out.size(), body.data(), body.size());
+  std::vector<std::uint8_t> file(HEADER_SIZE + ZSTD_compressBound(body.size()));
+  std::copy(MAGIC, MAGIC + sizeof MAGIC, file.begin());
+  for (std::size_t i = 0; i < 4; ++i)
+    file[sizeof MAGIC + i] = static_cast<std::uint8_t>(FORMAT_VERSION >> (8 * i));
+  std::size_t size = ZSTD_compress2(context.get(), file.data() + HEADER_SIZE, file.size() - HEADER_SIZE,
+                                    body.data(), body.size());
   if (ZSTD_isError(size)) return util::Err{std::string(ZSTD_getErrorName(size))};
-  out.resize(size);
-  return out;
+  file.resize(HEADER_SIZE + size);
+  return file;
 }
 
 bool same_name(const names::OwnedIdentifier& a, const names::OwnedIdentifier& b) {
@@ -287,13 +293,15 @@ util::Result<EncodedArchive, ArchiveError> encode_archive_body(
   Writer w(body);
   if (auto e = encode_library_record(w, library); !e)
     return util::Err{ArchiveError::encode(codec::message(e.error()))};
+  // The body is made at its full size once: growing it payload by payload copies it and touches fresh
+  // pages at each step.
+  std::size_t size = body.size();
+  for (const auto& payload : payloads) size += payload.size();
+  body.reserve(size);
   for (const auto& payload : payloads) w.bytes(payload);
-  auto compressed = compress(body);
-  if (!compressed) return util::Err{ArchiveError::encode(compressed.error())};
-  std::vector<std::uint8_t> file(MAGIC, MAGIC + sizeof MAGIC);
-  for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(FORMAT_VERSION >> (8 * i)));
-  file.insert(file.end(), compressed->begin(), compressed->end());
-  return EncodedArchive{std::move(body), std::move(file)};
+  auto file = file_image(body);
+  if (!file) return util::Err{ArchiveError::encode(file.error())};
+  return EncodedArchive{std::move(body), std::move(*file)};
 }
 
 util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(

@@ -28,6 +28,9 @@ enum class Mark : std::uint8_t { None, HasError, DependsOnLeftOut };
 
 // About what a node takes in a payload, so that a payload's bytes are seldom moved while it grows.
 constexpr std::size_t PAYLOAD_BYTES_PER_NODE = 16;
+// The nodes to encode that make one more thread worth starting: fewer are encoded on the calling thread
+// in less time than a thread takes to start.
+constexpr std::size_t NODES_PER_ENCODING_THREAD = 1024;
 
 ArchivedUnitName archived_name(const session::DesignUnitName& name) {
   using Form = vhdl_ast::UnitName::Form;
@@ -376,7 +379,16 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     if (!layout.keeps_record(session, archived[p]) && !transcodable(archived[p]))
       analysed[p] = session.analyzed(archived[p]);
   std::vector<std::optional<std::vector<std::uint8_t>>> early(archived.size());
-  const std::size_t threads = session.encoding_threads();
+  std::size_t nodes = 0;
+  for (std::size_t p = 0; p < archived.size(); ++p) {
+    if (analysed[p]) {
+      nodes += analysed[p]->unit->size();
+    } else if (!layout.keeps_record(session, archived[p]) && transcodable(archived[p])) {
+      const session::EncodedUnit& encoded = *session.encoded_unit(archived[p]);
+      nodes += archived_units_of(encoded).payloads[encoded.position].length / PAYLOAD_BYTES_PER_NODE;
+    }
+  }
+  const std::size_t threads = std::min(session.encoding_threads(), 1 + nodes / NODES_PER_ENCODING_THREAD);
   session::run_in_parallel(threads > 1 ? archived.size() : 0, threads, [&](std::size_t p) {
     codec::KeyTranslation given{translation.units, [&](std::uint32_t key) { return libraries.find(key); }};
     std::vector<std::uint8_t> payload;

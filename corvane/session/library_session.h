@@ -333,6 +333,11 @@ class LibrarySession {
   }
 
  private:
+  // add_source with the file's path resolved through the folders given, which a batch of files shares.
+  FileKey add_source_resolved(LibraryKey library, std::shared_ptr<const source::file::SourceFile> text,
+                              CanonicalFolders* folders, std::optional<FileStamp> stamp,
+                              std::uint8_t language, std::uint8_t source_kind,
+                              std::optional<vhdl_parser::ParsedFile> parsed);
   UnitKey register_unit(FileKey file, vhdl_parser::ParsedUnit parsed, std::uint32_t generation,
                         std::uint64_t sequence, WorkList& work);
   void insert_unit_in_file(UnitKey unit);

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <system_error>
 
-#include "session/canonical_folders.h"
-
 namespace session {
 
 std::filesystem::path canonical_path(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::path resolved = std::filesystem::canonical(path, error);
+  if (!error) return resolved;
+  return path.lexically_normal();
+}
+
+std::filesystem::path canonical_path(const std::filesystem::path& path, CanonicalFolders& folders) {
+  std::error_code error;
+  std::filesystem::path resolved = folders.canonical(path, error);
   if (!error) return resolved;
   return path.lexically_normal();
 }
@@ -31,9 +36,7 @@ void SourcePathTable::settle(LibraryKey library) const {
   if (it == later_.end()) return;
   CanonicalFolders folders;
   for (auto& [path, file] : it->second) {
-    std::error_code error;
-    std::filesystem::path resolved = folders.canonical(path, error);
-    files_.insert_or_assign(Key{library, error ? path.lexically_normal() : std::move(resolved)}, file);
+    files_.insert_or_assign(Key{library, canonical_path(path, folders)}, file);
   }
   later_.erase(it);
 }

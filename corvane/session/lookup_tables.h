@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ast-core/ids.h"
+#include "session/canonical_folders.h"
 #include "session/unit_name.h"
 
 namespace session {
@@ -20,6 +21,8 @@ using UnitKey = ast_core::UnitId;
 // The form under which a path is a key: made absolute with its links resolved when the file exists, else
 // as given without "." components and doubled separators.
 std::filesystem::path canonical_path(const std::filesystem::path& path);
+// The same form, the folders of the path resolved once for all the paths that share them.
+std::filesystem::path canonical_path(const std::filesystem::path& path, CanonicalFolders& folders);
 
 class SourcePathTable {
  public:

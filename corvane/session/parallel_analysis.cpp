@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
 
+#include "platform/worker_pool.h"
 #include "session/vhdl_loader.h"
 #include "util/fatal.h"
 
@@ -37,17 +36,11 @@ class BindWorker {
 
 void run_in_parallel(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& job) {
   std::atomic<std::size_t> next{0};
-  const auto work = [&] {
+  const std::function<void()> work = [&] {
     for (std::size_t i = next++; i < count; i = next++) job(i);
   };
-  std::vector<std::thread> started;
-  try {
-    for (std::size_t i = 1; i < std::min(threads, count); ++i) started.emplace_back(work);
-  } catch (const std::system_error&) {
-    // The threads that started and this one do it all.
-  }
-  work();
-  for (std::thread& thread : started) thread.join();
+  const std::size_t at_once = std::min(threads, count);
+  platform::run_with_helpers(at_once > 1 ? at_once - 1 : 0, work);
 }
 
 AnalysisWorker* current_worker(const LibrarySession& session) {
@@ -107,7 +100,7 @@ bool LibrarySession::wait_for_unit(UnitKey unit) {
 void LibrarySession::analyze_in_parallel(std::span<const UnitKey> order) {
   ParallelAnalysis run;
   parallel_ = &run;
-  const auto work = [&] {
+  const std::function<void()> work = [&] {
     AnalysisWorker worker;
     BindWorker binding(*this, worker);
     std::unique_lock<std::mutex> lock(run.mutex);
@@ -119,14 +112,8 @@ void LibrarySession::analyze_in_parallel(std::span<const UnitKey> order) {
       worker.lock = nullptr;
     }
   };
-  std::vector<std::thread> threads;
-  try {
-    for (std::size_t i = 1; i < std::min(analysis_threads_, order.size()); ++i) threads.emplace_back(work);
-  } catch (const std::system_error&) {
-    // The threads that started and this one analyse them all.
-  }
-  work();
-  for (std::thread& thread : threads) thread.join();
+  const std::size_t at_once = std::min(analysis_threads_, order.size());
+  platform::run_with_helpers(at_once > 1 ? at_once - 1 : 0, work);
   parallel_ = nullptr;
 }
 

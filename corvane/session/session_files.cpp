@@ -114,6 +114,7 @@ std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
   });
   std::vector<util::Result<FileKey, SourceError>> added;
   added.reserve(paths.size());
+  CanonicalFolders folders;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     Read& read = reads[i];
     const Library& record = libraries_[library];
@@ -125,8 +126,8 @@ std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
       added.push_back(util::Err{checked.error()});
     } else {
       LoadedFile& loaded = read.loaded->value();
-      added.push_back(add_source(library, std::move(loaded.file), loaded.stamp, read.language,
-                                 read.source_kind, std::move(read.parsed)));
+      added.push_back(add_source_resolved(library, std::move(loaded.file), &folders, loaded.stamp,
+                                          read.language, read.source_kind, std::move(read.parsed)));
     }
   }
   return added;
@@ -135,13 +136,22 @@ std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
 FileKey LibrarySession::add_source(LibraryKey library, std::shared_ptr<const source::file::SourceFile> text,
                                    std::optional<FileStamp> stamp, std::uint8_t language,
                                    std::uint8_t source_kind, std::optional<vhdl_parser::ParsedFile> parsed) {
+  return add_source_resolved(library, std::move(text), nullptr, stamp, language, source_kind,
+                             std::move(parsed));
+}
+
+FileKey LibrarySession::add_source_resolved(LibraryKey library,
+                                            std::shared_ptr<const source::file::SourceFile> text,
+                                            CanonicalFolders* folders, std::optional<FileStamp> stamp,
+                                            std::uint8_t language, std::uint8_t source_kind,
+                                            std::optional<vhdl_parser::ParsedFile> parsed) {
   std::optional<std::filesystem::path> path;
   if (const auto* named = std::get_if<source::file::PathName>(&text->name())) path = named->path;
   std::string name = text->fmt_name();
   if (const auto* memory = std::get_if<source::file::MemoryName>(&text->name())) name = memory->name;
   std::optional<std::filesystem::path> key;
   if (path) {
-    key = canonical_path(*path);
+    key = folders ? canonical_path(*path, *folders) : canonical_path(*path);
     if (FileKey found = file_paths_.find(library, *key)) {
       files_[found].name = std::move(name);
       files_[found].source_kind = source_kind;
