@@ -156,7 +156,12 @@ void Allocator::release_slot(std::uint64_t header, std::uint32_t page) {
   record.free_head = header;
   ++record.free_slots;
   std::uint32_t old = record.count--;
-  if (old == 1) {
+  if (old == 1 && partial_[record.size_class].size() == 1 && partial_[record.size_class][0] == page) {
+    // The class's last page with room stays in it, set back to its first slot: an object taken and
+    // released over and over costs no page hand-over.
+    record.free_head = NO_SLOT;
+    record.fresh = std::uint64_t{page} * PAGE;
+  } else if (old == 1) {
     remove_partial_page(record.size_class, page);
     record.state = 0;
     free_pages_.insert(page);

@@ -63,8 +63,10 @@ TEST_F(AllocatorFixture, ReleasedSlotsComeBackFirstAndAnEmptiedPageStartsAgainFr
   std::uint64_t e = allocator.allocate(integer, current()).value();
   EXPECT_EQ(allocator.lookup(e).value_offset, 56u);
   for (std::uint64_t id : {a, c, d, e}) allocator.deallocate(id);
-  EXPECT_EQ(allocator.pages()[0].state, 0);  // empty: free for any size class
-  // A line buffer taken and released over and over: the page is set up again each time.
+  // Empty, and its class's only page with room: it stays in the class, back at its first slot.
+  EXPECT_EQ(allocator.pages()[0].state, 2);
+  EXPECT_EQ(allocator.pages()[0].free_slots, 131072u);
+  // A line buffer taken and released over and over keeps taking the first slot.
   for (int round = 0; round < 3; ++round) {
     std::uint64_t id = allocator.allocate(integer, current()).value();
     EXPECT_EQ(allocator.lookup(id).value_offset, 8u);
@@ -116,15 +118,24 @@ TEST_F(AllocatorFixture, SharedNodesAreCopiedOnce) {
   EXPECT_EQ(segment_tag(mir::layouts::read_field(record, 0).layout), 1);
 }
 
-TEST_F(AllocatorFixture, EmptiedPagesServeOtherClasses) {
-  SegmentedAddress integer = read_only_node(DiscreteLayout{INT64_MIN, INT64_MAX, true, mir::AccessType::U64});
-  std::uint64_t id = allocator.allocate(integer, current()).value();
-  (void)allocator.allocate_bytes(40);  // class 2 on page 1
-  allocator.deallocate(id);
-  EXPECT_EQ(allocator.pages()[0].state, 0);
-  EXPECT_EQ(allocator.allocate_bytes(17).value(), 0u);  // class 1 reuses page 0
+TEST_F(AllocatorFixture, EmptiedPagesServeOtherClassesUnlessTheLastWithRoomInTheirOwn) {
+  SegmentedAddress byte = read_only_node(DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  // 600 008 bytes: class 16, two slots per page.
+  SegmentedAddress big = read_only_node(ArrayLayout{1, 600000, 1, 1200001, byte});
+  std::uint64_t a = allocator.allocate(big, current()).value();
+  std::uint64_t b = allocator.allocate(big, current()).value();
+  std::uint64_t c = allocator.allocate(big, current()).value();
+  EXPECT_EQ(allocator.lookup(c).value_offset, PAGE + 8);
+  allocator.deallocate(a);
+  allocator.deallocate(b);
+  EXPECT_EQ(allocator.pages()[0].state, 0);  // page 1 has room: page 0 is free for any class
+  EXPECT_EQ(allocator.allocate_bytes(17).value(), 0u);
+  allocator.deallocate(c);
+  EXPECT_EQ(allocator.pages()[1].state, 2);  // the last page of its class with room
+  EXPECT_EQ(allocator.pages()[1].free_slots, 2u);
   // With page 0 and 1 in use and nothing free, a two-page span grows the table.
   EXPECT_EQ(allocator.allocate_bytes(PAGE + 1).value(), 2 * PAGE);
+  EXPECT_EQ(allocator.lookup(allocator.allocate(big, current()).value()).value_offset, PAGE + 8);
 }
 
 }  // namespace

@@ -43,25 +43,6 @@ void append(const module::Module& module, const std::vector<module::IdArrayEntry
   }
 }
 
-std::uint32_t lookup(const std::vector<std::uint32_t>& table, std::uint32_t base, std::uint32_t scope_id,
-                     std::uint32_t scoped_id, const char* prefix) {
-  std::uint64_t index = std::uint64_t{base} + (~scoped_id & 0x7FFFFFFFu);
-  TAVIK_ASSERT(index < table.size(), "a scoped ID lies inside the run-time scope tables");
-  std::uint32_t entry = table[index];
-  if (entry == 0xFFFFFFFFu)
-    util::fatal("scope sc" + std::to_string(~scope_id) + " looks up " + prefix + std::to_string(~scoped_id) +
-                ", which is pending or not a scalar");
-  return ~entry;
-}
-
-const ScopeBases& bases_of(const RunTimeScopeTables& tables, std::uint32_t scope_id,
-                           std::uint32_t scoped_id) {
-  if ((scoped_id & 0x80000000u) == 0) return tables.global_bases;
-  TAVIK_ASSERT(~scope_id < tables.scope_bases.size(),
-               "a scope ID names an instance of the run-time scope tables");
-  return tables.scope_bases[~scope_id];
-}
-
 }  // namespace
 
 std::vector<AddressTriple> entry_addresses(const std::vector<ObjectRecord>& records, std::uint64_t marker) {
@@ -104,14 +85,9 @@ RunTimeScopeTables build(const module::Module& module, BuildStatistics* statisti
   return tables;
 }
 
-std::uint32_t signal_id(const RunTimeScopeTables& tables, std::uint32_t scope_id, std::uint32_t scoped_id) {
-  return lookup(tables.signal_ids, bases_of(tables, scope_id, scoped_id).signal_base, scope_id, scoped_id,
-                "ss");
-}
-
-std::uint32_t driver_id(const RunTimeScopeTables& tables, std::uint32_t scope_id, std::uint32_t scoped_id) {
-  return lookup(tables.driver_ids, bases_of(tables, scope_id, scoped_id).driver_base, scope_id, scoped_id,
-                "sp");
+void fail_lookup(std::uint32_t scope_id, std::uint32_t scoped_id, const char* prefix) {
+  util::fatal("scope sc" + std::to_string(~scope_id) + " looks up " + prefix + std::to_string(~scoped_id) +
+              ", which is pending or not a scalar");
 }
 
 }  // namespace runtime::scope_tables

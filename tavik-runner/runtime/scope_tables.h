@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "util/fatal.h"
+
 namespace runtime::module {
 class Module;
 }
@@ -51,8 +53,40 @@ std::vector<AddressTriple> entry_addresses(const std::vector<ObjectRecord>& reco
 
 RunTimeScopeTables build(const module::Module& module, BuildStatistics* statistics = nullptr);
 
-// Fatal "scope {} looks up {}, which is pending or not a scalar" for such an entry.
-std::uint32_t signal_id(const RunTimeScopeTables& tables, std::uint32_t scope_id, std::uint32_t scoped_id);
-std::uint32_t driver_id(const RunTimeScopeTables& tables, std::uint32_t scope_id, std::uint32_t scoped_id);
+// Fatal "scope {} looks up {}, which is pending or not a scalar".
+[[noreturn, gnu::cold]] void fail_lookup(std::uint32_t scope_id, std::uint32_t scoped_id, const char* prefix);
+
+namespace detail {
+
+// The ID of a scalar entry: the scope's base (the global one for a global scoped ID) plus the scoped index.
+// In line, as processes resolve their signals and drivers at each entry.
+inline std::uint32_t lookup(const RunTimeScopeTables& tables, const std::vector<std::uint32_t>& table,
+                            std::uint32_t ScopeBases::*base, std::uint32_t scope_id, std::uint32_t scoped_id,
+                            const char* prefix) {
+  const ScopeBases* bases = &tables.global_bases;
+  if ((scoped_id & 0x80000000u) != 0) {
+    TAVIK_ASSERT(~scope_id < tables.scope_bases.size(),
+                 "a scope ID names an instance of the run-time scope tables");
+    bases = &tables.scope_bases[~scope_id];
+  }
+  std::uint64_t index = std::uint64_t{bases->*base} + (~scoped_id & 0x7FFFFFFFu);
+  TAVIK_ASSERT(index < table.size(), "a scoped ID lies inside the run-time scope tables");
+  std::uint32_t entry = table[index];
+  if (entry == 0xFFFFFFFFu) [[unlikely]]
+    fail_lookup(scope_id, scoped_id, prefix);
+  return ~entry;
+}
+
+}  // namespace detail
+
+// Fatal for an entry that is pending or not a scalar.
+inline std::uint32_t signal_id(const RunTimeScopeTables& tables, std::uint32_t scope_id,
+                               std::uint32_t scoped_id) {
+  return detail::lookup(tables, tables.signal_ids, &ScopeBases::signal_base, scope_id, scoped_id, "ss");
+}
+inline std::uint32_t driver_id(const RunTimeScopeTables& tables, std::uint32_t scope_id,
+                               std::uint32_t scoped_id) {
+  return detail::lookup(tables, tables.driver_ids, &ScopeBases::driver_base, scope_id, scoped_id, "sp");
+}
 
 }  // namespace runtime::scope_tables

@@ -466,10 +466,16 @@ op_CallPredefined1sTo1sChecked : {
 }
 
 op_CallPredefined2sTo1sChecked : {
-  built_in::CheckedResult result = built_in::binary_checked(
-      static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)), OPERAND(WORD(3)));
-  if (!result.error.empty()) FAIL(WORD(4), result.error);
-  LOCAL(WORD(5)) = result.value;
+  auto operation = static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF);
+  std::uint64_t l = OPERAND(WORD(2));
+  std::uint64_t r = OPERAND(WORD(3));
+  std::uint64_t value = 0;
+  if (!built_in::integer_checked_inline(operation, l, r, value)) {
+    built_in::CheckedResult result = built_in::binary_checked(operation, l, r);
+    if (!result.error.empty()) FAIL(WORD(4), result.error);
+    value = result.value;
+  }
+  LOCAL(WORD(5)) = value;
   STEP(CallPredefined2sTo1sChecked);
 }
 

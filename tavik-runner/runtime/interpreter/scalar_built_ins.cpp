@@ -66,14 +66,6 @@ std::optional<std::int64_t> integer_div(std::int64_t l, std::int64_t r) {
   return l / r;
 }
 
-std::int64_t integer_rem(std::int64_t l, std::int64_t r) { return r == -1 ? 0 : l % r; }
-
-std::int64_t integer_mod(std::int64_t l, std::int64_t r) {
-  if (r == 0) return 0;
-  std::int64_t m = integer_rem(l, r);
-  return m != 0 && ((m < 0) != (r < 0)) ? m + r : m;
-}
-
 }  // namespace
 
 bool unary_folds(Predefined1sTo1s operation, std::uint64_t x) {

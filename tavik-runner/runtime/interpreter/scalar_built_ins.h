@@ -90,4 +90,44 @@ struct CheckedResult {
 // "arithmetic overflow" for the checked operations, the plain evaluation for the others.
 CheckedResult binary_checked(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r);
 
+// REM and MOD of a non-zero divisor; -1 gives 0, as -2^63 rem -1 would trap.
+inline std::int64_t integer_rem(std::int64_t l, std::int64_t r) { return r == -1 ? 0 : l % r; }
+inline std::int64_t integer_mod(std::int64_t l, std::int64_t r) {
+  if (r == 0) return 0;
+  std::int64_t m = integer_rem(l, r);
+  return m != 0 && ((m < 0) != (r < 0)) ? m + r : m;
+}
+
+// binary_checked of the integer arithmetic of loops, in line: false, with `out` untouched, for an
+// overflow, a zero divisor or another operation, which take binary_checked.
+inline bool integer_checked_inline(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r,
+                                   std::uint64_t& out) {
+  auto a = static_cast<std::int64_t>(l);
+  auto b = static_cast<std::int64_t>(r);
+  std::int64_t value = 0;
+  switch (operation) {
+    case mir::Predefined2sTo1s::IntegerPlus:
+      if (__builtin_add_overflow(a, b, &value)) return false;
+      break;
+    case mir::Predefined2sTo1s::IntegerMinus:
+      if (__builtin_sub_overflow(a, b, &value)) return false;
+      break;
+    case mir::Predefined2sTo1s::IntegerMul:
+      if (__builtin_mul_overflow(a, b, &value)) return false;
+      break;
+    case mir::Predefined2sTo1s::IntegerMod:
+      if (b == 0) return false;
+      value = integer_mod(a, b);
+      break;
+    case mir::Predefined2sTo1s::IntegerRem:
+      if (b == 0) return false;
+      value = integer_rem(a, b);
+      break;
+    default:
+      return false;
+  }
+  out = static_cast<std::uint64_t>(value);
+  return true;
+}
+
 }  // namespace runtime::interpreter::built_in

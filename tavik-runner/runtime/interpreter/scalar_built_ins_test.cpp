@@ -63,6 +63,10 @@ TEST(ScalarBuiltIns, CheckedAndFolded) {
       {Predefined2sTo1s::IntegerExp, w(-1), w(-1), w(-1), "negative exponent of an integer", true},
       {Predefined2sTo1s::IntegerExp, w(1), w(-3), w(1), "negative exponent of an integer", true},
       {Predefined2sTo1s::IntegerPlus, w(9223372036854775807), w(1), 0, "arithmetic overflow", false},
+      {Predefined2sTo1s::IntegerMinus, MIN, w(1), 0, "arithmetic overflow", false},
+      {Predefined2sTo1s::IntegerMinus, w(-3), w(4), w(-7), "", true},
+      {Predefined2sTo1s::IntegerMul, w(-3037000500), w(3037000500), 0, "arithmetic overflow", false},
+      {Predefined2sTo1s::IntegerMul, w(-3037000499), w(3037000499), w(-9223372030926249001), "", true},
       {Predefined2sTo1s::PhysicalRealMul, w(1000000), f(2.5), w(2500000), "", true},
       {Predefined2sTo1s::PhysicalRealDiv, w(5), f(2.0), w(3), "", true},
       {Predefined2sTo1s::PhysicalRealDiv, w(5), f(0.0), 0, "division by zero", false},
@@ -81,6 +85,17 @@ TEST(ScalarBuiltIns, CheckedAndFolded) {
     EXPECT_EQ(checked.error, c.error) << mir::enum_name(c.op);
     if (checked.error.empty()) {
       EXPECT_EQ(checked.value, c.value) << mir::enum_name(c.op);
+    }
+    // The in-line form of the interpreter's checked instruction takes the integer operations that succeed
+    // and leaves every other case to binary_checked.
+    std::uint64_t fast = 0;
+    bool integer = c.op == Predefined2sTo1s::IntegerPlus || c.op == Predefined2sTo1s::IntegerMinus ||
+                   c.op == Predefined2sTo1s::IntegerMul || c.op == Predefined2sTo1s::IntegerMod ||
+                   c.op == Predefined2sTo1s::IntegerRem;
+    EXPECT_EQ(integer_checked_inline(c.op, c.l, c.r, fast), integer && checked.error.empty())
+        << mir::enum_name(c.op);
+    if (integer && checked.error.empty()) {
+      EXPECT_EQ(fast, c.value) << mir::enum_name(c.op);
     }
     auto folded = binary(c.op, c.l, c.r);
     EXPECT_EQ(folded.has_value(), c.folds) << mir::enum_name(c.op);
