@@ -1,7 +1,8 @@
 -- Package instances that declare signals, declared in an architecture and given to generic packages of
 -- entities: each instance reads, waits on and drives the signals of its own actual, in a block of its own
 -- too, passes the package on to an inner instance through its own generic and through a component, and
--- calls a function of the package that reads them where the package lives.
+-- calls a function of the package that reads them where the package lives; a package instance of a
+-- block and a signal of one as the actual of ports and in a sensitivity list.
 package gp is
   generic (n : integer);
   signal flag : bit := '0';
@@ -26,6 +27,28 @@ begin
     report "leaf of " & integer'image(p.n) & ": flag " & bit'image(p.flag) & " stable "
       & boolean'image(p.flag'stable) & " count " & integer'image(p.count);
     wait;
+  end process;
+end architecture;
+
+entity sink is
+  port (x : in integer; y : out bit);
+end entity;
+architecture a of sink is
+begin
+  y <= '1' when x > 10 else '0';
+end architecture;
+
+entity port_user is
+  generic (package p is new work.gp generic map (<>));
+end entity;
+architecture a of port_user is
+begin
+  p.count <= p.n * 4 after 1 ns;
+  s : entity work.sink port map (x => p.count, y => p.flag);
+  process (p.flag)
+  begin
+    report "port user of " & integer'image(p.n) & ": flag " & bit'image(p.flag) & " count "
+      & integer'image(p.count);
   end process;
 end architecture;
 
@@ -66,6 +89,11 @@ architecture a of tb is
 begin
   u1 : entity work.user generic map (p => p_a, at => 1 ns);
   u2 : entity work.user generic map (p => p_b, at => 2 ns);
+  b : block
+    package p_c is new work.gp generic map (n => 4);
+  begin
+    u3 : entity work.port_user generic map (p => p_c);
+  end block;
   process
   begin
     wait for 3 ns;
