@@ -1,8 +1,8 @@
 -- Processes in blocks and generate blocks read, wait on and drive objects of instances elaborated after
 -- them through aliases declared in the architecture around them: each generate block reads its own
--- element, a block two levels down waits on the whole vector and takes its 'STABLE, a block drives a
--- signal of the later instance, and two instances of one entity each bind their own aliases, relative
--- to their own region or, through ^, to the region around it.
+-- element, an if generate block forces a signal, a block two levels down waits on the whole vector and
+-- takes its 'STABLE, a block drives a signal of the later instance, and two instances of one entity each
+-- bind their own aliases, relative to their own region or, through ^, to the region around it.
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -60,7 +60,16 @@ entity tb is
 end entity;
 architecture sim of tb is
   alias counted is <<signal .tb.dut.v : std_logic_vector(2 downto 0)>>;
+  alias top_request is <<signal .tb.dut.req : std_logic>>;
 begin
+  forcer : if true generate
+    process
+    begin
+      wait for 1500 ps;
+      top_request <= force '1';
+      wait;
+    end process;
+  end generate;
   g : for i in 0 to 2 generate
     process
     begin
