@@ -945,7 +945,7 @@ void wait_in_scope(Environment& environment, const std::string& path, std::uint3
           (nearest == nullptr || entry.path.size() > nearest->path.size()))
         nearest = &entry;
     }
-    if (own || nearest == nullptr) continue;
+    if (own || nearest == nullptr || environment.external_names.bound.contains({scope, name})) continue;
     PendingExternalName copy{name, scope, nearest->path, nearest->owner, std::nullopt};
     pending.push_back(std::move(copy));
   }
