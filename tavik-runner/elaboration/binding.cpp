@@ -854,8 +854,8 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   auto ports = entity_ports(environment, scope, statement, *binding, *locals);
   if (!ports) return util::Err{std::move(ports).error()};
   if (auto done = elaborate_read_local_ports(environment, scope, *ports, *locals); !done) return done;
-  BoundEntity bound{binding->entity, binding->architecture, binding->block_configuration, std::move(*ports),
-                    std::move(*generics)};
+  BoundEntity bound{binding->entity,   binding->architecture, binding->block_configuration,
+                    std::move(*ports), std::move(*generics),  entity_types.package_signals()};
   return elaborate_bound_instance(walk, scope, statement, bound);
 }
 

@@ -191,20 +191,15 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
   auto run = run_design(
-      "entity inner is end entity;\n"
-      "architecture a of inner is signal v : bit_vector(1 to 3) := \"101\"; begin end architecture;\n"
-      "entity tb is end entity;\n"
+      "entity tb is generic (k : natural := 1); end entity;\n"
       "architecture a of tb is begin\n"
-      "  b : block begin\n"
-      "    process begin report to_string(<<signal .tb.dut.v : bit_vector(1 to 3)>>'delayed(1 ns)); wait; "
-      "end process;\n"
-      "  end block;\n"
-      "  dut : entity work.inner;\n"
+      "  g : for i in 0 to 2 generate signal s : bit := '1'; begin end generate;\n"
+      "  process alias a is <<signal .tb.g(k).s : bit>>; begin report bit'image(a); wait; end process;\n"
       "end architecture;\n");
   EXPECT_EQ(
       run.elaboration,
-      "tb.vhd:6:36:(elaboration error): not yet supported: composite implicit signals of an external name "
-      "whose object is elaborated after the process's region (:tb:b:)");
+      "tb.vhd:4:22:(elaboration error): not yet supported: external pathnames with indexes that are not "
+      "static (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -928,6 +928,29 @@ util::Result<bool, ElaborationError> reserve_late(Environment& environment, Pend
   return true;
 }
 
+// A name that waits in a region around the statement's, for an alias declared there, waits in the
+// statement's scope too: that scope copied the region's signal table when it was made, so the slot its code
+// reads the name through is one of its own, bound like a name written in its region. The nearest region
+// around whose name waits is the one the statement sees.
+void wait_in_scope(Environment& environment, const std::string& path, std::uint32_t scope,
+                   const std::vector<EntityRef>& names) {
+  std::vector<PendingExternalName>& pending = environment.external_names.pending;
+  for (EntityRef name : names) {
+    const PendingExternalName* nearest = nullptr;
+    bool own = false;
+    for (const PendingExternalName& entry : pending) {
+      if (!(entry.node == name)) continue;
+      own = own || entry.scope == scope;
+      if (entry.scope != scope && entry.path.size() < path.size() && path.starts_with(entry.path) &&
+          (nearest == nullptr || entry.path.size() > nearest->path.size()))
+        nearest = &entry;
+    }
+    if (own || nearest == nullptr || environment.external_names.bound.contains({scope, name})) continue;
+    PendingExternalName copy{name, scope, nearest->path, nearest->owner, std::nullopt};
+    pending.push_back(std::move(copy));
+  }
+}
+
 // Records the slots of the signals of a package, or package instance, declared in the region, at any depth.
 void record_package_signals(Environment& environment, ExternalRegion& region, EntityRef package, int depth) {
   std::optional<PackageView> view = package_view(environment, package);
@@ -1033,12 +1056,13 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
   auto waiting = bind_statement_names(environment, path, scope, statement, owner);
   if (!waiting) return util::Err{std::move(waiting).error()};
   if (*waiting == nullptr) return util::Unit{};
-  // The signal names written in the statement, or aliased by aliases of its region, are read through slots
-  // bound when their objects are. A name retried while it waits may wait twice; both entries share the
-  // slot, which the first fills.
+  // The signal names written in the statement, or aliased by aliases of its region or of the regions around
+  // it, are read through slots bound when their objects are. A name retried while it waits may wait twice;
+  // both entries share the slot, which the first fills.
   std::vector<EntityRef> found;
   collect_names(environment, statement, found);
   collect_aliased_names(environment, statement, found, 0);
+  wait_in_scope(environment, path, scope, found);
   std::vector<std::pair<EntityRef, std::uint32_t>> reserved;
   for (PendingExternalName& pending : environment.external_names.pending) {
     if (pending.scope != scope || pending.reserved ||
@@ -1055,7 +1079,8 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
     if (*done) reserved.emplace_back(pending.node, *pending.reserved);
   }
   for (const PendingExternalName& pending : environment.external_names.pending)
-    if (!pending.reserved && std::find(found.begin(), found.end(), pending.node) != found.end())
+    if (pending.scope == scope && !pending.reserved &&
+        std::find(found.begin(), found.end(), pending.node) != found.end())
       return util::Err{environment.lowering.not_supported(
           pending.node, scope,
           "processes that read an external name whose object is elaborated after the process's region")};
@@ -1066,6 +1091,7 @@ EntityRef late_signal_of(Environment& environment, EntityRef name) {
   if (environment.lowering.late_external_signals.empty()) return {};
   std::vector<EntityRef> found;
   collect_names(environment, name, found);
+  collect_aliased_names(environment, name, found, 0);
   auto late = std::find_if(found.begin(), found.end(), [&](EntityRef node) {
     return environment.lowering.late_external_signals.contains(node);
   });

@@ -38,8 +38,9 @@ util::Result<bool, ElaborationError> statement_waits(Environment& environment, c
 Done elaborate_in_statement(Environment& environment, const std::string& path, std::uint32_t scope,
                             EntityRef statement, EntityRef owner);
 
-// The external signal name in the name, or a prefix of it, with a reserved slot that the statement being
-// elaborated reads before the name is bound; unset when there is none.
+// The external signal name in the name or a prefix of it, or aliased by an alias that it names, with a
+// reserved slot that the statement being elaborated reads before the name is bound; unset when there is
+// none.
 EntityRef late_signal_of(Environment& environment, EntityRef name);
 
 // Elaborates the implicit signal once its prefix's external name is bound.

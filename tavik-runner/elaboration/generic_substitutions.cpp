@@ -290,23 +290,10 @@ Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityR
   return bind_package_to(scope, generic, package, actual, chained);
 }
 
-Done GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package, EntityRef at, bool chained) {
-  if (!scoped_ || in_package(environment_.store, package)) return util::Unit{};
-  std::vector<EntityRef> regions = package_instance_regions(environment_, package);
-  // The signals of the instance live in the tables of the instance that declared it.
-  const vhdl_ast::Node* declaration =
-      regions.empty() ? nullptr : environment_.store.vhdl_node(regions.front());
-  if (const auto* copy =
-          declaration != nullptr ? declaration->get_if<vhdl_ast::PackageDeclaration>() : nullptr)
-    for (ast_core::NodeId item : copy->declarations) {
-      const vhdl_ast::Node* node = environment_.store.vhdl_node(EntityRef{regions.front().unit, item});
-      if (node != nullptr && node->kind() == NodeKind::SignalDeclaration)
-        return util::Err{environment_.lowering.not_supported(
-            at, scope,
-            "package instances with signals declared in a design entity as actuals of generic packages")};
-    }
-  for (EntityRef region : regions) record_actual_scope(scope, region, chained);
-  return util::Unit{};
+void GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package, bool chained) {
+  if (!scoped_ || in_package(environment_.store, package)) return;
+  for (EntityRef region : package_instance_regions(environment_, package))
+    record_actual_scope(scope, region, chained);
 }
 
 void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, bool chained) {
@@ -335,7 +322,10 @@ Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, Enti
     return util::Err{
         environment_.lowering.not_supported(at, scope, "actuals of generic packages of this kind")};
   if (auto done = bind(scope, generic, package); !done) return done;
-  if (auto done = record_package_scope(scope, package, at, chained); !done) return done;
+  record_package_scope(scope, package, chained);
+  // The signals of an instance declared in a design entity live in the tables of the region declaring it:
+  // the formal's copies of them are entered in the tables of the instance given the package instead.
+  bool local = scoped_ && !in_package(store, package);
   // The formal's own instance was copied from the same uninstantiated package: each of its copies stands
   // for the actual's copy of the same node.
   // A further instance of a package has copies of its own, which the design's substitution names.
@@ -345,9 +335,16 @@ Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, Enti
     auto own = environment_.substitution.find(copy);
     actual_copies.emplace(origin, own != environment_.substitution.end() ? own->second : copy);
   }
-  for (const auto& [origin, copy] : instance_copies(store, EntityRef{generic.unit, formal->instance.node}))
-    if (auto found = actual_copies.find(origin); found != actual_copies.end())
-      if (auto done = bind(scope, copy, found->second); !done) return done;
+  for (const auto& [origin, copy] : instance_copies(store, EntityRef{generic.unit, formal->instance.node})) {
+    auto found = actual_copies.find(origin);
+    if (found == actual_copies.end()) continue;
+    if (const vhdl_ast::Node* actual = store.vhdl_node(found->second);
+        local && actual != nullptr && actual->kind() == NodeKind::SignalDeclaration) {
+      package_signals_.push_back({copy, found->second});
+      continue;
+    }
+    if (auto done = bind(scope, copy, found->second); !done) return done;
+  }
   return util::Unit{};
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elaboration/objects.h"
+#include "elaboration/package_signals.h"
 
 namespace elaboration {
 
@@ -44,6 +45,10 @@ class GenericBinder {
   // kind, as an entity's generic for the component's generic of the same name.
   Done forward(std::uint32_t scope, EntityRef generic, EntityRef local);
 
+  // The signals of package instances declared in design entities that the copies of generic packages'
+  // instances stand for, which the instance that the binder serves enters in its own tables.
+  const std::vector<PackageSignal>& package_signals() const { return package_signals_; }
+
  private:
   Done bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual);
   // The generic subprogram and its parameters for the subprogram declaration or body and its parameters.
@@ -52,10 +57,10 @@ class GenericBinder {
   // The generic package and the copies of its instance for the package instantiation and its copies; `at`
   // locates a refusal. `chained` tells that the package is the actual of an enclosing instance's generic.
   Done bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at, bool chained);
-  // Records that the code of the binder's units reaches the package instance, declared in a design entity,
-  // in the instance of the scope, or in the one an enclosing instance's generic reaches it in when chained.
-  // Such an instance that declares signals is refused as not yet supported, located at `at`.
-  Done record_package_scope(std::uint32_t scope, EntityRef package, EntityRef at, bool chained);
+  // Records that the code of the binder's units calls the subprograms of the package instance, declared in
+  // a design entity, in the instance of the scope, or in the one an enclosing instance's generic reaches it
+  // in when chained.
+  void record_package_scope(std::uint32_t scope, EntityRef package, bool chained);
   // Records that the code of the binder's units calls the subprograms of the region in the instance of the
   // scope, or in the one recorded already when chained.
   void record_actual_scope(std::uint32_t scope, EntityRef region, bool chained);
@@ -75,6 +80,7 @@ class GenericBinder {
   // The package instances whose scope this binder recorded, each with the record before.
   std::vector<std::pair<EntityRef, std::optional<lowering::LoweringContext::PackageActualScope>>>
       package_scopes_;
+  std::vector<PackageSignal> package_signals_;
 };
 
 // The copies that generic instantiation made below the root, each with the node it was copied from.

@@ -12,6 +12,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/expressions/scalar_attributes.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/sensitivity/signal_attributes.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "runtime/module/constants.h"
@@ -177,22 +178,26 @@ EntityRef implicit_type(Environment& environment, EntityRef attribute) {
       vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(attribute)));
 }
 
-// The implicit signal of an external name whose object is elaborated after the statement: a scalar one gets
-// an entry of the signal table now, which its code reads and which is filled once the name is bound.
+// The implicit signal of an external name whose object is elaborated after the statement gets an entry of
+// the signal table now, which its code reads and which is filled once the name is bound. A composite
+// 'DELAYED takes its value layout from the object's, which its code reads from the entry as it runs.
 Outcome reserve_late_implicit(Environment& environment, std::uint32_t scope, EntityRef attribute,
                               EntityRef name) {
   lowering::LoweringContext& context = environment.lowering;
+  EntityRef type = implicit_type(environment, attribute);
   std::optional<lowering::values::StaticScalarSubtype> scalar =
-      lowering::values::static_scalar_subtype(context, implicit_type(environment, attribute));
-  if (!scalar)
-    return util::Err{context.not_supported(
-        attribute, scope,
-        "composite implicit signals of an external name whose object is elaborated after the process's "
-        "region")};
+      lowering::values::static_scalar_subtype(context, type);
+  if (!scalar && !lowering::layouts::shape_is_composite(environment.store, type))
+    return util::Err{
+        context.not_supported(attribute, scope,
+                              "scalar implicit signals of this subtype of an external name whose "
+                              "object is elaborated after the process's region")};
   runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
   auto slot = static_cast<std::uint32_t>(tables.signals.size());
   tables.signals.emplace_back();
-  context.signals[attribute] = lowering::SignalSlot{~slot, scalar->layout};
+  context.signals[attribute] =
+      scalar ? lowering::SignalSlot{~slot, scalar->layout}
+             : lowering::SignalSlot{~slot, 0, std::nullopt, lowering::SignalSlot::LAYOUT_IN_ENTRY};
   environment.signal_objects.erase(attribute);
   context.late_external_signals.insert(attribute);
   external_names::implicit_of_late(environment, {scope, attribute, name, slot});

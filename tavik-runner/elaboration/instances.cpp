@@ -65,6 +65,7 @@ Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, cons
                               const std::string& instance_name) {
   Environment& environment = walk.environment;
   const auto& entity = environment.store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
+  PackageSignalEntries package_signals(environment, scope, bound.package_signals);
   // The walk holds this instance's entity last.
   bool recursive =
       std::find(walk.entities.begin(), walk.entities.end() - 1, bound.entity) != walk.entities.end() - 1;
@@ -138,6 +139,7 @@ Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, 
                             instance.port_map);
   if (!ports) return util::Err{std::move(ports).error()};
   bound.ports = std::move(*ports);
+  bound.package_signals = generic_actuals_scope.package_signals();
   return elaborate_bound_instance(walk, parent, statement, bound);
 }
 

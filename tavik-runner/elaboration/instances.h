@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "elaboration/generics.h"
+#include "elaboration/package_signals.h"
 #include "elaboration/ports.h"
 #include "elaboration/walk.h"
 
@@ -18,6 +19,7 @@ struct BoundEntity {
   EntityRef block_configuration;
   std::vector<PortActual> ports;
   std::vector<GenericActual> generics;
+  std::vector<PackageSignal> package_signals;  // entered in the instance's tables as it elaborates
 };
 
 // `label : entity work.e(a) ...` and `label : configuration work.c ...`.

@@ -322,6 +322,10 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     auto placed = static_constant(lowering, target);
     if (!placed) return util::Err{std::move(placed).error()};
     if (*placed) return NamedPart{**placed, false, mir::AccessType::U64};
+  } else if (std::optional<signals::CompositeSignal> implicit =
+                 signals::composite_signal_of_name(lowering, name)) {
+    // A composite 'DELAYED is entered under its attribute name.
+    return NamedPart{signals::read_composite_signal(lowering, *implicit), false, mir::AccessType::U64};
   }
   return util::Err{lowering.not_supported(name, "names of composite objects of this kind")};
 }

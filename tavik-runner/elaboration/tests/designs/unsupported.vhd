@@ -1,24 +1,19 @@
--- A construct not yet supported is a located error with exit status 1: a process that takes a composite
--- 'DELAYED of an object of an instance elaborated after the process's region.
-entity inner is
-end entity;
-architecture a of inner is
-  signal v : bit_vector(1 to 3) := "101";
-begin
-end architecture;
-
+-- A construct not yet supported is a located error with exit status 1: an external pathname whose
+-- generate index is not static.
 entity tb is
+  generic (k : natural := 1);
 end entity tb;
 
 architecture sim of tb is
 begin
-  checker : block
+  g : for i in 0 to 2 generate
+    signal s : bit := '1';
   begin
-    process
-    begin
-      report to_string(<<signal .tb.dut.v : bit_vector(1 to 3)>>'delayed(1 ns));
-      wait;
-    end process;
-  end block;
-  dut : entity work.inner;
+  end generate;
+  process
+    alias a is <<signal .tb.g(k).s : bit>>;
+  begin
+    report bit'image(a);
+    wait;
+  end process;
 end architecture sim;
