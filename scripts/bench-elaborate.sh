@@ -201,7 +201,7 @@ end architecture bench;
 VHDL
 }
 
-for design in bit byte fanout external; do
+for design in ${DESIGNS:-bit byte fanout external}; do
   for n in "${sizes[@]}"; do
     mkdir -p "$design-$n"
     (

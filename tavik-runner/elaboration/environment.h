@@ -11,6 +11,8 @@
 #include "design/design.h"
 #include "elaboration/driver.h"
 #include "elaboration/external_name_records.h"
+#include "elaboration/function0/instance_scalars.h"
+#include "elaboration/layout_memos.h"
 #include "elaboration/package_copy_records.h"
 #include "elaboration/plans.h"
 #include "elaboration/resolved_leaves.h"
@@ -84,6 +86,8 @@ class Environment {
   ExternalNames external_names;
   // Functions whose reachable callees function 0 found defined.
   std::unordered_set<std::uint32_t> checked_callees;
+  function0::InstanceScalarMemo instance_scalars;
+  LayoutMemos layout_memos;
   // The design's substitution, current while it elaborates: the nodes of instantiated generic packages
   // and of their bodies to the instances' copies, generic types and subprograms to their actuals.
   environment::GenericSubstitution substitution;
