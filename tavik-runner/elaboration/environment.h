@@ -8,6 +8,8 @@
 #include <tuple>
 #include <unordered_set>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "design/design.h"
 #include "elaboration/driver.h"
 #include "elaboration/external_name_records.h"
@@ -88,6 +90,9 @@ class Environment {
   std::unordered_set<std::uint32_t> checked_callees;
   function0::InstanceScalarMemo instance_scalars;
   LayoutMemos layout_memos;
+  // The attribute names of implicit signals inside a node, by node, each after the ones inside it.
+  boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash>
+      implicit_attribute_names;
   // The design's substitution, current while it elaborates: the nodes of instantiated generic packages
   // and of their bodies to the instances' copies, generic types and subprograms to their actuals.
   environment::GenericSubstitution substitution;
