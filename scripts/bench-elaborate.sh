@@ -7,7 +7,7 @@
 # wall time, the CPU time, the busy time of the `elaborate` span, the slowest design pass and the peak
 # memory of each run, for N of 1 000, 10 000 and 100 000 (or the sizes given).
 # Usage: bash scripts/bench-elaborate.sh [N...]; BUILD_DIR (default build/release) names the build folder,
-# which is built first when BUILD_DIR is not set.
+# which is built first when BUILD_DIR is not set; DESIGNS (default "bit byte fanout external") the designs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sizes=("$@")
@@ -201,7 +201,7 @@ end architecture bench;
 VHDL
 }
 
-for design in bit byte fanout external; do
+for design in ${DESIGNS:-bit byte fanout external}; do
   for n in "${sizes[@]}"; do
     mkdir -p "$design-$n"
     (

@@ -1,6 +1,7 @@
 // Leaf walks and containment over the module's read-only layouts.
 #include "design/layouts.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "mir/layouts/leaves.h"
@@ -52,26 +53,52 @@ void leaf_layouts(const runtime::module::Module& module, std::uint64_t layout,
   out.push_back(layout);
 }
 
-std::uint64_t leaf_layout_at(const runtime::module::Module& module, std::uint64_t layout,
-                             std::uint64_t index) {
+bool leaf_layouts_in(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t first,
+                     std::uint64_t count, std::vector<std::uint64_t>& out) {
+  if (count == 0) return true;
   ReadOnlyMemory memory(module);
   mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory, layout);
   if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header)) {
-    std::uint64_t per_element =
-        mir::layouts::array_length(*array) == 0 ? 0 : leaf_count(module, array->inner_layout);
-    if (per_element == 0 || index / per_element >= mir::layouts::array_length(*array)) return 0;
-    return leaf_layout_at(module, array->inner_layout, index % per_element);
+    std::uint32_t length = mir::layouts::array_length(*array);
+    std::uint64_t per_element = length == 0 ? 0 : leaf_count(module, array->inner_layout);
+    if (per_element == 0 || (first + count - 1) / per_element >= length) return false;
+    // Every element has the leaves of the inner layout: those of one whole element are walked once.
+    std::size_t whole = 0;
+    bool have_whole = false;
+    for (std::uint64_t offset = first % per_element; count > 0; offset = 0) {
+      std::uint64_t take = std::min(per_element - offset, count);
+      if (take == per_element && have_whole) {
+        for (std::size_t k = 0; k < per_element; ++k) out.push_back(out[whole + k]);
+      } else {
+        std::size_t start = out.size();
+        if (!leaf_layouts_in(module, array->inner_layout, offset, take, out)) return false;
+        if (take == per_element) {
+          whole = start;
+          have_whole = true;
+        }
+      }
+      count -= take;
+    }
+    return true;
   }
   if (std::holds_alternative<mir::layouts::RecordLayoutHeader>(header)) {
     mir::layouts::RecordFields fields = mir::layouts::record_fields(memory, layout);
-    for (std::uint32_t i = 0; i < fields.size(); ++i) {
-      std::uint64_t count = leaf_count(module, fields[i].layout);
-      if (index < count) return leaf_layout_at(module, fields[i].layout, index);
-      index -= count;
+    for (std::uint32_t i = 0; i < fields.size() && count > 0; ++i) {
+      std::uint64_t leaves = leaf_count(module, fields[i].layout);
+      if (first >= leaves) {
+        first -= leaves;
+        continue;
+      }
+      std::uint64_t take = std::min(leaves - first, count);
+      if (!leaf_layouts_in(module, fields[i].layout, first, take, out)) return false;
+      first = 0;
+      count -= take;
     }
-    return 0;
+    return count == 0;
   }
-  return index == 0 ? layout : 0;
+  if (first != 0 || count != 1) return false;
+  out.push_back(layout);
+  return true;
 }
 
 bool word_in_layout(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t word) {

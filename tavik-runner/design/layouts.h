@@ -24,9 +24,10 @@ std::uint64_t leaf_count(const runtime::module::Module& module, std::uint64_t la
 // Appends the address of every leaf layout in leaf order.
 void leaf_layouts(const runtime::module::Module& module, std::uint64_t layout,
                   std::vector<std::uint64_t>& out);
-// The layout of the leaf at position `index` in leaf order; 0 past the last leaf.
-std::uint64_t leaf_layout_at(const runtime::module::Module& module, std::uint64_t layout,
-                             std::uint64_t index);
+// Appends the layouts of the `count` leaves from position `first` in leaf order, walking only the parts
+// that hold them; false (with `out` partly appended) where the layout has fewer leaves.
+bool leaf_layouts_in(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t first,
+                     std::uint64_t count, std::vector<std::uint64_t>& out);
 // Whether the word, as the scalar layout reads it, belongs to the layout's range.
 bool word_in_layout(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t word);
 // Whether every value of layout b is a value of layout a.

@@ -48,17 +48,27 @@ TEST(SignalLayouts, LeavesOfElementsAndSlices) {
   EXPECT_EQ(slice_leaves(*l.module, word.layout, 9, 4, false), std::nullopt);
 }
 
-TEST(SignalLayouts, LeafAtAPositionWithoutWalkingTheOthers) {
+TEST(SignalLayouts, LeavesOfAPartWithoutWalkingTheOthers) {
   Layouts l;
   SizedLayout triple = l.array(0, 2, true, l.logic());
   SizedLayout word = l.array(7, 0, false, triple);
-  EXPECT_EQ(leaf_layout_at(*l.module, word.layout, 0), l.logic().layout);
-  EXPECT_EQ(leaf_layout_at(*l.module, word.layout, 23), l.logic().layout);
-  EXPECT_EQ(leaf_layout_at(*l.module, word.layout, 24), 0u);
-  EXPECT_EQ(leaf_layout_at(*l.module, l.array(1, 0, true, triple).layout, 0), 0u);  // null
+  std::vector<std::uint64_t> all;
+  leaf_layouts(*l.module, word.layout, all);
+  // Within one element, across elements with whole ones between, and up to the last leaf.
+  for (auto [first, count] : {std::pair<std::uint64_t, std::uint64_t>{4, 2}, {2, 17}, {0, 24}, {21, 3}}) {
+    std::vector<std::uint64_t> part;
+    EXPECT_TRUE(leaf_layouts_in(*l.module, word.layout, first, count, part));
+    EXPECT_EQ(part, std::vector<std::uint64_t>(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                               all.begin() + static_cast<std::ptrdiff_t>(first + count)));
+  }
+  std::vector<std::uint64_t> out;
+  EXPECT_FALSE(leaf_layouts_in(*l.module, word.layout, 22, 3, out));  // past the last leaf
+  EXPECT_FALSE(leaf_layouts_in(*l.module, l.array(1, 0, true, triple).layout, 0, 1, out));  // null
   SizedLayout integer = l.integer();
-  EXPECT_EQ(leaf_layout_at(*l.module, integer.layout, 0), integer.layout);
-  EXPECT_EQ(leaf_layout_at(*l.module, integer.layout, 1), 0u);
+  out.clear();
+  EXPECT_TRUE(leaf_layouts_in(*l.module, integer.layout, 0, 1, out));
+  EXPECT_EQ(out, std::vector<std::uint64_t>{integer.layout});
+  EXPECT_FALSE(leaf_layouts_in(*l.module, integer.layout, 1, 1, out));
 }
 
 TEST(SignalLayouts, WordsInScalarRanges) {

@@ -86,6 +86,41 @@ std::optional<std::vector<std::uint64_t>> static_leaf_values(Environment& enviro
   return leaves;
 }
 
+namespace {
+
+// The initial leaves of a signal of the value layout that every instance shares: the left bounds of its
+// leaves without a default, else the leaves of a default that analysis folds to as many; none when the
+// default needs computing in the instance. Kept in the environment's memo, or in `own` while a generic
+// substitution could change what the default denotes.
+const std::vector<std::uint64_t>* shared_initial_leaves(Environment& environment, std::uint64_t value_layout,
+                                                        EntityRef default_value,
+                                                        std::vector<std::uint64_t>& own) {
+  auto leaves_of = [&]() -> std::optional<std::vector<std::uint64_t>> {
+    std::vector<std::uint64_t> leaves;
+    if (!default_value.is_set()) {
+      design::layouts::left_leaf_values(environment.module, value_layout, leaves);
+      return leaves;
+    }
+    std::optional<std::vector<std::uint64_t>> folded = static_leaf_values(environment, default_value);
+    if (!folded || folded->size() != design::layouts::leaf_count(environment.module, value_layout))
+      return std::nullopt;
+    return folded;
+  };
+  if (default_value.is_set() && environment::substitutes_any()) {
+    std::optional<std::vector<std::uint64_t>> leaves = leaves_of();
+    if (!leaves) return nullptr;
+    own = std::move(*leaves);
+    return &own;
+  }
+  auto& memo = environment.layout_memos.initial_leaves;
+  NodeAndLayout key{default_value, value_layout};
+  auto found = memo.find(key);
+  if (found == memo.end()) found = memo.emplace(key, leaves_of()).first;
+  return found->second ? &*found->second : nullptr;
+}
+
+}  // namespace
+
 util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signal(
     Environment& environment, EntityRef declaration, std::uint32_t scope, EntityRef subtype,
     std::uint64_t value_layout, EntityRef default_value) {
@@ -96,18 +131,18 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
     if (!layout) return util::Err{std::move(layout).error()};
     value_layout = *layout;
   }
-  std::vector<std::uint64_t> initial;
-  design::layouts::left_leaf_values(module, value_layout, initial);
-  if (default_value.is_set()) {
-    std::optional<std::vector<std::uint64_t>> leaves = static_leaf_values(environment, default_value);
-    if (!leaves || leaves->size() != initial.size()) {
-      auto computed = computed_value(environment, scope, {value_layout, {}}, default_value);
-      if (!computed) return util::Err{std::move(computed).error()};
-      leaves = std::move(computed->leaves);
-    }
-    initial = std::move(*leaves);
+  std::vector<std::uint64_t> own;
+  const std::vector<std::uint64_t>* shared =
+      shared_initial_leaves(environment, value_layout, default_value, own);
+  if (shared == nullptr) {
+    auto value = computed_value(environment, scope, {value_layout, {}}, default_value);
+    if (!value) return util::Err{std::move(value).error()};
+    own = std::move(value->leaves);
+    shared = &own;
   }
+  const std::vector<std::uint64_t>& initial = *shared;
   std::vector<std::uint32_t> ids;
+  ids.reserve(initial.size());
   for (std::size_t j = 0; j < initial.size(); ++j)
     ids.push_back(environment.design.push_element(initial[j], 0, static_cast<std::uint32_t>(j)));
   auto id_layout = design::layouts::signal_id_layout(module, value_layout);

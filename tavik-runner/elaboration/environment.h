@@ -8,9 +8,13 @@
 #include <tuple>
 #include <unordered_set>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "design/design.h"
 #include "elaboration/driver.h"
 #include "elaboration/external_name_records.h"
+#include "elaboration/function0/instance_scalars.h"
+#include "elaboration/layout_memos.h"
 #include "elaboration/package_copy_records.h"
 #include "elaboration/plans.h"
 #include "elaboration/resolved_leaves.h"
@@ -84,6 +88,11 @@ class Environment {
   ExternalNames external_names;
   // Functions whose reachable callees function 0 found defined.
   std::unordered_set<std::uint32_t> checked_callees;
+  function0::InstanceScalarMemo instance_scalars;
+  LayoutMemos layout_memos;
+  // The attribute names of implicit signals inside a node, by node, each after the ones inside it.
+  boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash>
+      implicit_attribute_names;
   // The design's substitution, current while it elaborates: the nodes of instantiated generic packages
   // and of their bodies to the instances' copies, generic types and subprograms to their actuals.
   environment::GenericSubstitution substitution;

@@ -107,6 +107,8 @@ struct ExternalNames {
   std::vector<LateImplicit> late_implicits;
   // The names bound so far, by the scope where they stand: every instance of a region binds its own.
   boost::unordered_flat_set<RegionDeclaration, RegionDeclarationHash> bound;
+  // The external names written in a node and beneath it, in tree order, by node: the same in every instance.
+  boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash> written;
   bool draining = false;
   // Bumped by every newly elaborated region; a drain runs only when it moved since the last one.
   std::uint64_t generation = 0;

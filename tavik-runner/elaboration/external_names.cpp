@@ -837,7 +837,7 @@ Done elaborate_name(Environment& environment, PendingExternalName pending) {
   return util::Unit{};
 }
 
-void collect_names(Environment& environment, EntityRef node, std::vector<EntityRef>& found) {
+void walk_names(Environment& environment, EntityRef node, std::vector<EntityRef>& found) {
   const vhdl_ast::Node* read = environment.store.vhdl_node(node);
   if (read == nullptr) return;
   if (read->kind() == NodeKind::ExternalName) {
@@ -845,8 +845,20 @@ void collect_names(Environment& environment, EntityRef node, std::vector<EntityR
     return;
   }
   vhdl_ast::visit_children(*read, [&](ast_core::NodeId child) {
-    if (child.is_some()) collect_names(environment, EntityRef{node.unit, child}, found);
+    if (child.is_some()) walk_names(environment, EntityRef{node.unit, child}, found);
   });
+}
+
+// Adds the external names written in the node, walked once for all instances.
+void collect_names(Environment& environment, EntityRef node, std::vector<EntityRef>& found) {
+  auto& written = environment.external_names.written;
+  auto known = written.find(node);
+  if (known == written.end()) {
+    std::vector<EntityRef> names;
+    walk_names(environment, node, names);
+    known = written.emplace(node, std::move(names)).first;
+  }
+  found.insert(found.end(), known->second.begin(), known->second.end());
 }
 
 constexpr const char* NOT_ELABORATED = "the object denoted by an external name is not elaborated yet";

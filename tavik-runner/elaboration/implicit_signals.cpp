@@ -283,7 +283,13 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
 }
 
 Outcome elaborate_implicit_signals(Environment& environment, std::uint32_t scope, EntityRef node) {
-  for (EntityRef attribute : implicit_names(environment.store, node)) {
+  // The names are the same in every instance: the node is walked once. A copy, since elaborating one may
+  // walk another node.
+  auto& walked = environment.implicit_attribute_names;
+  auto known = walked.find(node);
+  if (known == walked.end()) known = walked.emplace(node, implicit_names(environment.store, node)).first;
+  std::vector<EntityRef> names = known->second;
+  for (EntityRef attribute : names) {
     if (auto done = elaborate_implicit_signal(environment, scope, attribute, std::nullopt); !done)
       return done;
   }

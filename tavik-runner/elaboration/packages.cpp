@@ -118,7 +118,11 @@ Done elaborate_package_unit(Environment& environment, ast_core::UnitId unit, std
 }
 
 Done elaborate_unit_packages(Environment& environment, ast_core::UnitId unit, std::uint32_t scope) {
-  return PackageElaboration(environment, scope).visit_dependencies(unit);
+  // Once a unit's dependencies are visited, each is queued or traversed: a further visit finds nothing new.
+  if (environment.packages.dependencies_visited.contains(unit.value)) return util::Unit{};
+  auto done = PackageElaboration(environment, scope).visit_dependencies(unit);
+  if (done) environment.packages.dependencies_visited.insert(unit.value);
+  return done;
 }
 
 Done check_package_body_found(Environment& environment, ast_core::UnitId unit,

@@ -24,6 +24,7 @@ struct PackageQueue {
   std::unordered_set<std::uint32_t> queued;  // packages queued (or being visited), by unit ID
   std::unordered_set<std::uint32_t>
       traversed;  // generic packages and contexts whose dependencies were visited
+  std::unordered_set<std::uint32_t> dependencies_visited;  // units whose instances visited their dependencies
 };
 
 }  // namespace elaboration

@@ -322,6 +322,7 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
 
 std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const NamedLeaves& leaves) {
   std::vector<std::uint64_t> layouts;
+  layouts.reserve(leaves.count);
   if (leaves.layout != 0) {
     design::layouts::leaf_layouts(environment.module, leaves.layout, layouts);
     if (layouts.size() == leaves.count) return layouts;
@@ -331,12 +332,9 @@ std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const 
   if (value != environment.design.signal_values.end()) {
     if (leaves.count < environment.design.signal(leaves.signal).count) {
       // A part of a large signal without walking all of its leaves.
-      for (std::uint32_t k = 0; k < leaves.count; ++k) {
-        std::uint64_t leaf =
-            design::layouts::leaf_layout_at(environment.module, value->second.layout, leaves.first + k);
-        if (leaf == 0) return {};
-        layouts.push_back(leaf);
-      }
+      if (!design::layouts::leaf_layouts_in(environment.module, value->second.layout, leaves.first,
+                                            leaves.count, layouts))
+        return {};
       return layouts;
     }
     design::layouts::leaf_layouts(environment.module, value->second.layout, layouts);

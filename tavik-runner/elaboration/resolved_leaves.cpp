@@ -193,9 +193,16 @@ class Splitter {
 util::Result<SignalResolutions, ElaborationError> signal_resolutions(Environment& environment,
                                                                      EntityRef subtype,
                                                                      std::uint64_t layout) {
+  // The subtype's resolutions hold for every signal of the layout while no generic substitution could
+  // change what its names denote.
+  bool remembered = !environment::substitutes_any();
+  auto& memo = environment.layout_memos.resolutions;
+  if (remembered)
+    if (auto found = memo.find({subtype, layout}); found != memo.end()) return found->second;
   SignalResolutions resolutions;
   auto leaves = Splitter(environment).split(subtype, {}, layout, 0, resolutions);
   if (!leaves) return util::Err{std::move(leaves).error()};
+  if (remembered) memo.emplace(NodeAndLayout{subtype, layout}, resolutions);
   return resolutions;
 }
 

@@ -76,30 +76,68 @@ bool integer_object(Environment& environment, EntityRef object) {
   return scalar && *scalar && (*scalar)->scalar_class == lowering::layouts::ScalarClass::Integer;
 }
 
+// The answers an evaluation got for the objects it asked for, two words each (see InstanceScalarEntry).
+void push_answer(std::vector<std::uint64_t>& answers, std::optional<std::int64_t> value) {
+  answers.push_back(value ? 1 : 0);
+  answers.push_back(value ? static_cast<std::uint64_t>(*value) : 0);
+}
+
 // The value of an expression over literals, constants, integer generics and generate parameters whose values
 // the site's instance holds (`depth - 1` in a generic map, `k + 1` in a port map), folded as analysis folds
 // static expressions; none where any part is not known so. A generic among the site's known values is left
-// to function 0.
+// to function 0. Without a generic substitution, which could change what a node denotes, the value is
+// remembered for the answers the evaluation got.
 std::optional<std::uint64_t> instance_scalar(Environment& environment, const Site& site,
                                              EntityRef expression) {
   EntityRef node = environment::substitute(expression);
   if (environment.store.vhdl_node(node) == nullptr) return std::nullopt;
   std::uint32_t instance = environment.lowering.scopes[~site.scope].scope_id;
-  auto generic_value = [&](EntityRef generic) -> std::optional<vhdl_analyzer::ScalarValue> {
+  bool remembered = !environment::substitutes_any();
+  InstanceScalarMemo& memo = environment.instance_scalars;
+  auto is_integer = [&](EntityRef generic) {
+    if (!remembered) return integer_object(environment, generic);
+    auto found = memo.integer_objects.find(generic);
+    if (found == memo.integer_objects.end())
+      found = memo.integer_objects.emplace(generic, integer_object(environment, generic)).first;
+    return found->second;
+  };
+  auto generic_word = [&](EntityRef generic) -> std::optional<std::int64_t> {
     for (const KnownValue& known : site.known)
       if (known.declaration == generic) return std::nullopt;
     auto constant = environment.lowering.constants.find(generic);
-    if (constant == environment.lowering.constants.end() || !integer_object(environment, generic))
-      return std::nullopt;
+    if (constant == environment.lowering.constants.end() || !is_integer(generic)) return std::nullopt;
     std::optional<std::uint64_t> word =
         design::scoped_constant_value(environment.module, instance, constant->second);
     if (!word) return std::nullopt;
-    return vhdl_analyzer::ScalarValue::integer(static_cast<std::int64_t>(*word));
+    return static_cast<std::int64_t>(*word);
+  };
+  std::vector<std::uint64_t> answers;
+  if (remembered)
+    if (auto entry = memo.expressions.find(node); entry != memo.expressions.end()) {
+      for (EntityRef object : entry->second.objects) push_answer(answers, generic_word(object));
+      if (auto value = entry->second.values.find(answers); value != entry->second.values.end())
+        return value->second;
+      answers.clear();
+    }
+  std::vector<EntityRef> asked;
+  auto generic_value = [&](EntityRef generic) -> std::optional<vhdl_analyzer::ScalarValue> {
+    std::optional<std::int64_t> word = generic_word(generic);
+    asked.push_back(generic);
+    push_answer(answers, word);
+    if (!word) return std::nullopt;
+    return vhdl_analyzer::ScalarValue::integer(*word);
   };
   vhdl_analyzer::Evaluator evaluator(environment.store.context(), generic_value);
   vhdl_analyzer::StaticResult result = vhdl_analyzer::evaluate_static(evaluator, node, 0);
-  if (!result || !result->is_scalar()) return std::nullopt;
-  return lowering::values::scalar_word(result->scalar());
+  std::optional<std::uint64_t> value;
+  if (result && result->is_scalar()) value = lowering::values::scalar_word(result->scalar());
+  if (remembered) {
+    // Answers that differ may lead the evaluation to other objects: only those of the first are kept.
+    InstanceScalarEntry& entry =
+        memo.expressions.try_emplace(node, InstanceScalarEntry{asked, {}}).first->second;
+    if (entry.objects == asked) entry.values.emplace(std::move(answers), value);
+  }
+  return value;
 }
 
 // A value that analysis folded, or that of a constant whose value the scope holds, such as a generate

@@ -1,0 +1,31 @@
+// Values of expressions over an instance's generics and generate parameters, remembered by expression and by
+// the values of the objects its evaluation asked for: instances with the same values skip the evaluation.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <boost/container_hash/hash.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
+
+#include "lowering/environment/generic_substitution.h"
+
+namespace elaboration::function0 {
+
+// The objects an evaluation of an expression asked for, and its value (none where it has no static
+// value) for each sequence of their answers: two words per object, whether it had a value and the value.
+struct InstanceScalarEntry {
+  std::vector<ast_core::EntityRef> objects;
+  boost::unordered_flat_map<std::vector<std::uint64_t>, std::optional<std::uint64_t>,
+                            boost::hash<std::vector<std::uint64_t>>>
+      values;
+};
+
+struct InstanceScalarMemo {
+  boost::unordered_flat_map<ast_core::EntityRef, InstanceScalarEntry, environment::EntityRefHash> expressions;
+  // Whether a generic or generate parameter is of an integer type, by declaration.
+  boost::unordered_flat_map<ast_core::EntityRef, bool, environment::EntityRefHash> integer_objects;
+};
+
+}  // namespace elaboration::function0

@@ -1,0 +1,35 @@
+// What elaboration finds once per node and value layout for every instance that declares a signal of them:
+// the initial leaf values of composite signals that no instance changes, and the resolved leaves.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "elaboration/resolved_leaves.h"
+#include "lowering/environment/generic_substitution.h"
+
+namespace elaboration {
+
+using NodeAndLayout = std::pair<ast_core::EntityRef, std::uint64_t>;
+
+struct NodeAndLayoutHash {
+  std::size_t operator()(const NodeAndLayout& key) const {
+    return environment::EntityRefHash{}(key.first) * 0x9E3779B97F4A7C15ull ^
+           std::hash<std::uint64_t>{}(key.second);
+  }
+};
+
+// Entries keep their places while others are added, so that a signal may read one in place.
+struct LayoutMemos {
+  // By default value (none for the left bounds of the leaves) and value layout; none for a default that
+  // analysis does not fold to leaves of the layout.
+  std::unordered_map<NodeAndLayout, std::optional<std::vector<std::uint64_t>>, NodeAndLayoutHash>
+      initial_leaves;
+  // By subtype and value layout (0 for a scalar signal).
+  std::unordered_map<NodeAndLayout, SignalResolutions, NodeAndLayoutHash> resolutions;
+};
+
+}  // namespace elaboration
