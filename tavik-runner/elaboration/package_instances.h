@@ -24,4 +24,11 @@ std::vector<EntityRef> package_instance_regions(Environment& environment, Entity
 Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
                                 EntityRef owner);
 
+// Prepares the package instances declared in a subprogram body, or in the methods of a protected type body
+// (the item is its type declaration), and in the subprograms nested in them, which each call elaborates:
+// the actuals of their generic types, subprograms and packages, their copies and the code that the
+// subprogram's frame runs for their generics and declarations. Other items have none.
+Done elaborate_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope,
+                               EntityRef owner);
+
 }  // namespace elaboration
