@@ -282,11 +282,7 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
   return elaborate_items(environment, body_node.unit, package_body->declarations, scope, owner);
 }
 
-}  // namespace
-
-namespace {
-
-Done prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
+void prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
                       std::uint32_t scope, EntityRef owner);
 
 Done elaborate_placed_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
@@ -305,18 +301,15 @@ Done elaborate_placed_instance(Environment& environment, EntityRef instantiation
     const auto* package = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
     const auto* body = node != nullptr ? node->get_if<vhdl_ast::PackageBody>() : nullptr;
     if (package == nullptr && body == nullptr) continue;
-    if (auto prepared =
-            prepare_per_call(environment, region.unit,
-                             package != nullptr ? package->declarations : body->declarations, scope, owner);
-        !prepared)
-      return prepared;
+    prepare_per_call(environment, region.unit,
+                     package != nullptr ? package->declarations : body->declarations, scope, owner);
   }
   return done;
 }
 
 // Prepares the package instances among the items of a subprogram, and those of the subprograms and
 // protected type bodies among them.
-Done prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
+void prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
                       std::uint32_t scope, EntityRef owner) {
   for (ast_core::NodeId id : items) {
     EntityRef item{unit, id};
@@ -324,14 +317,13 @@ Done prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhd
     if (declared == nullptr) continue;
     if (declared->kind() == vhdl_ast::NodeKind::SubprogramBody ||
         declared->kind() == vhdl_ast::NodeKind::TypeDeclaration)
-      if (auto done = elaborate_frame_instances(environment, item, scope, owner); !done) return done;
+      prepare_frame_instances(environment, item, scope, owner);
     if (declared->kind() != vhdl_ast::NodeKind::PackageInstantiationDeclaration) continue;
     // The instance is elaborated when the subprogram is called: a subprogram never called meets no error.
     if (Done done = elaborate_placed_instance(environment, item, scope, owner, true); !done)
       environment.lowering.frame_instances.insert_or_assign(
           item, lowering::LoweringContext::FrameInstance{{}, {}, std::move(done).error()});
   }
-  return util::Unit{};
 }
 
 }  // namespace
@@ -341,19 +333,20 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
   return elaborate_placed_instance(environment, instantiation, scope, owner, false);
 }
 
-Done elaborate_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope,
-                               EntityRef owner) {
+void prepare_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(item);
-  if (node == nullptr) return util::Unit{};
-  if (const auto* subprogram = node->get_if<vhdl_ast::SubprogramBody>())
-    return prepare_per_call(environment, item.unit, subprogram->declarations, scope, owner);
+  if (node == nullptr) return;
+  if (const auto* subprogram = node->get_if<vhdl_ast::SubprogramBody>()) {
+    prepare_per_call(environment, item.unit, subprogram->declarations, scope, owner);
+    return;
+  }
   const auto* type = node->get_if<vhdl_ast::TypeDeclaration>();
   const vhdl_ast::Node* definition = type != nullptr && type->definition.is_some()
                                          ? environment.store.vhdl_node(EntityRef{item.unit, type->definition})
                                          : nullptr;
   const auto* body = definition != nullptr ? definition->get_if<vhdl_ast::ProtectedTypeBody>() : nullptr;
-  if (body == nullptr) return util::Unit{};
-  return prepare_per_call(environment, item.unit, body->declarations, scope, owner);
+  if (body == nullptr) return;
+  prepare_per_call(environment, item.unit, body->declarations, scope, owner);
 }
 
 }  // namespace elaboration

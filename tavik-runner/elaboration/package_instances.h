@@ -27,8 +27,8 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
 // Prepares the package instances declared in a subprogram body, or in the methods of a protected type body
 // (the item is its type declaration), and in the subprograms nested in them, which each call elaborates:
 // the actuals of their generic types, subprograms and packages, their copies and the code that the
-// subprogram's frame runs for their generics and declarations. Other items have none.
-Done elaborate_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope,
-                               EntityRef owner);
+// subprogram's frame runs for their generics and declarations. Other items have none. An instance that
+// cannot be prepared keeps its error for the calls to report.
+void prepare_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner);
 
 }  // namespace elaboration
