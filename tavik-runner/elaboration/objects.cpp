@@ -221,6 +221,7 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
     case NodeKind::PackageInstantiationDeclaration:
       return elaborate_package_instance(environment, item, scope, owner);
     case NodeKind::SubprogramBody:
+    case NodeKind::SubprogramInstantiationDeclaration:
     case NodeKind::TypeDeclaration:
       prepare_frame_instances(environment, item, scope, owner);
       return util::Unit{};

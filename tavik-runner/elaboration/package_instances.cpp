@@ -316,7 +316,8 @@ void prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhd
     const vhdl_ast::Node* declared = environment.store.vhdl_node(item);
     if (declared == nullptr) continue;
     if (declared->kind() == vhdl_ast::NodeKind::SubprogramBody ||
-        declared->kind() == vhdl_ast::NodeKind::TypeDeclaration)
+        declared->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
+        declared->kind() == vhdl_ast::NodeKind::SubprogramInstantiationDeclaration)
       prepare_frame_instances(environment, item, scope, owner);
     if (declared->kind() != vhdl_ast::NodeKind::PackageInstantiationDeclaration) continue;
     // The instance is elaborated when the subprogram is called: a subprogram never called meets no error.
@@ -338,6 +339,12 @@ void prepare_frame_instances(Environment& environment, EntityRef item, std::uint
   if (node == nullptr) return;
   if (const auto* subprogram = node->get_if<vhdl_ast::SubprogramBody>()) {
     prepare_per_call(environment, item.unit, subprogram->declarations, scope, owner);
+    return;
+  }
+  // An instance of a generic subprogram whose body analysis copied runs that copy.
+  if (const auto* instance = node->get_if<vhdl_ast::SubprogramInstantiationDeclaration>()) {
+    if (instance->instance.node.is_some())
+      prepare_frame_instances(environment, EntityRef{item.unit, instance->instance.node}, scope, owner);
     return;
   }
   const auto* type = node->get_if<vhdl_ast::TypeDeclaration>();

@@ -40,9 +40,10 @@ Outcome elaborate_process(Environment& environment, const BlockScope& scope, Ent
   for (ast_core::NodeId id : process.declarations) {
     EntityRef item{statement.unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(item);
-    if (node != nullptr &&
-        (node->kind() == NodeKind::PackageInstantiationDeclaration ||
-         node->kind() == NodeKind::SubprogramBody || node->kind() == NodeKind::TypeDeclaration))
+    if (node != nullptr && (node->kind() == NodeKind::PackageInstantiationDeclaration ||
+                            node->kind() == NodeKind::SubprogramBody ||
+                            node->kind() == NodeKind::SubprogramInstantiationDeclaration ||
+                            node->kind() == NodeKind::TypeDeclaration))
       if (auto done = elaborate_declaration(environment, item, scope.scope, owner); !done) return done;
   }
   auto process_id = runtime::module::id_of(environment.module.processes.size());

@@ -4,8 +4,8 @@
 -- architecture keeps each instance's generics apart; a protected type of such an instance starts from its
 -- generic, also in a library package's subprogram and in a design entity instantiated twice; a deferred
 -- constant of the instance takes its body's value, a package instance nested in it its generics, and a
--- method of a protected type declares one too; generic actuals may be the subprogram's own subtypes and
--- functions.
+-- method of a protected type and an instance of a generic subprogram declare one too; generic actuals may
+-- be the subprogram's own subtypes, functions and generic types.
 package scaler_pkg is
   generic (width : positive; bias : integer := 0; type elem; function weight(x : elem) return integer);
   constant span : integer := width * 2;
@@ -146,6 +146,14 @@ architecture a of tb is
   begin
     return h.scaled(k) + h.scaled(1);
   end function;
+  -- An instance of a generic subprogram whose body declares one.
+  function sized generic (type t; function weigh(x : t) return integer)
+    parameter (n : positive; x : t) return integer is
+    package h is new work.scaler_pkg generic map (width => n, elem => t, weight => weigh);
+  begin
+    return h.scaled(x);
+  end function;
+  function sized_bits is new sized generic map (t => bit, weigh => twice);
   -- A deferred constant and a nested package instance of the instance, and an instance in a method.
   function deferred(x : positive) return string is
     package d is new work.deferred_pkg generic map (w => x);
@@ -192,7 +200,8 @@ begin
     show(6, "10");
     report "early " & integer'image(early) & " local " & integer'image(local(5)) & " fixed " & integer'image(fixed.scaled(1));
     report "deferred " & deferred(3) & " " & deferred(5);
-    report "around " & integer'image(around(10)) & " " & integer'image(around(1));
+    report "around " & integer'image(around(10)) & " " & integer'image(around(1)) & " sized " &
+      integer'image(sized_bits(3, '1')) & " " & integer'image(sized_bits(1, '0'));
     report "kept " & integer'image(keeper.kept(1)) & " " & integer'image(keeper.kept(1));
     report "summed " & integer'image(work.lib.summed(10, 4)) & " " & integer'image(work.lib.summed(-3, 2));
     report "fragile " & integer'image(fragile(none + 1));
