@@ -220,6 +220,11 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
     }
     case NodeKind::PackageInstantiationDeclaration:
       return elaborate_package_instance(environment, item, scope, owner);
+    case NodeKind::SubprogramBody:
+    case NodeKind::SubprogramInstantiationDeclaration:
+    case NodeKind::TypeDeclaration:
+      prepare_frame_instances(environment, item, scope, owner);
+      return util::Unit{};
     case NodeKind::PackageBody: {
       const auto& body = (*node)->get<vhdl_ast::PackageBody>();
       if (is_generic_package(environment, body.reference)) return util::Unit{};

@@ -51,6 +51,8 @@ struct Instantiation {
   const vhdl_ast::PackageDeclaration& generic_package;
   EntityRef instance;
   EntityRef body;
+  // Whether a subprogram declares the instance: its generics and declarations are elaborated on every call.
+  bool per_call;
 };
 
 // The package body of the package in the unit; none without one.
@@ -129,6 +131,32 @@ Done substitute_actuals(Environment& environment, const Instantiation& instantia
                            instantiation.declaration.pairs.items());
 }
 
+// Records the code of an instance declared in a subprogram for the subprogram's frame: the constant
+// generics that `generics` declares for the formals of the generic package, and the regions.
+void record_frame_instance(Environment& environment, const Instantiation& instantiation,
+                           std::span<const ast_core::NodeId> generics, ast_core::UnitId generics_unit,
+                           std::vector<EntityRef> regions) {
+  lowering::LoweringContext::FrameInstance frame;
+  std::size_t constant = 0;
+  for (ast_core::NodeId id : instantiation.generic_package.generics) {
+    EntityRef formal{instantiation.uninstantiated.unit, id};
+    if (is_substituted_generic(environment, formal) || constant >= generics.size()) continue;
+    frame.generics.emplace_back(EntityRef{generics_unit, generics[constant++]}, formal);
+  }
+  frame.regions = std::move(regions);
+  environment.lowering.frame_instances.insert_or_assign(instantiation.node, std::move(frame));
+}
+
+// The constant generics of the generic package, in the order of its generic clause.
+std::vector<ast_core::NodeId> constant_generics(Environment& environment,
+                                                const Instantiation& instantiation) {
+  std::vector<ast_core::NodeId> generics;
+  for (ast_core::NodeId id : instantiation.generic_package.generics)
+    if (!is_substituted_generic(environment, EntityRef{instantiation.uninstantiated.unit, id}))
+      generics.push_back(id);
+  return generics;
+}
+
 // A further instance of a generic package: its copies, made again whenever an instance of the design entity
 // declaring it gives its generic types, subprograms or packages other actuals, with references to the
 // instance leading to them, then its generics and declarations as the copies hold them.
@@ -147,6 +175,14 @@ Done elaborate_copy(Environment& environment, const Instantiation& instantiation
     found = environment.package_copies.insert_or_assign(instantiation.node, std::move(copy)).first;
   }
   const PackageCopy& copy = found->second;
+  if (instantiation.per_call) {
+    std::vector<EntityRef> regions{EntityRef{copy.unit, copy.declaration}};
+    if (copy.body.is_some()) regions.push_back(EntityRef{copy.unit, copy.body});
+    record_frame_instance(environment, instantiation, copy.generics, copy.unit, std::move(regions));
+    if (!copy.body.is_some() || instantiation.body.unit == instantiation.uninstantiated.unit)
+      return util::Unit{};
+    return elaborate_unit_packages(environment, instantiation.body.unit, scope);
+  }
   auto actuals = generic_actuals(environment, scope, instantiation.uninstantiated.unit,
                                  instantiation.generic_package.generics, instantiation.node.unit,
                                  instantiation.declaration.generic_map);
@@ -175,7 +211,7 @@ Done elaborate_copy(Environment& environment, const Instantiation& instantiation
 }
 
 Done elaborate_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
-                        EntityRef owner) {
+                        EntityRef owner, bool per_call) {
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(instantiation);
   const auto* declaration =
@@ -197,12 +233,17 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
                               ? environment::library_package_body(store, uninstantiated.unit)
                               : ast_core::UnitId{};
   EntityRef body_node = uninstantiated_body(store, uninstantiated);
-  Instantiation sources{instantiation, *declaration, uninstantiated, *generic_package, instance, body_node};
+  Instantiation sources{instantiation, *declaration, uninstantiated, *generic_package,
+                        instance,      body_node,    per_call};
   auto [first, inserted] = environment.package_instances.try_emplace(uninstantiated, instantiation);
   if (!inserted && first->second != instantiation) {
     if (body_node.is_set() ||
         has_constant_generics(environment, uninstantiated.unit, generic_package->generics))
       return elaborate_copy(environment, sources, scope, owner);
+    if (per_call) {
+      record_frame_instance(environment, sources, {}, instance.unit, {instance});
+      return util::Unit{};
+    }
     return elaborate_items(environment, instance.unit, copy->declarations, scope, owner);
   }
   // The same declaration elaborated again lies in a design entity that elaborates once per instance.
@@ -212,6 +253,14 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
       !done)
     return done;
   substitute_copies(environment, instance, uninstantiated.unit);
+  if (per_call) {
+    std::vector<EntityRef> regions{instance};
+    if (body_node.is_set()) regions.push_back(body_node);
+    record_frame_instance(environment, sources, constant_generics(environment, sources), uninstantiated.unit,
+                          std::move(regions));
+    if (!body.is_some()) return util::Unit{};
+    return elaborate_unit_packages(environment, body, scope);
+  }
   auto actuals = generic_actuals(environment, scope, uninstantiated.unit, generic_package->generics,
                                  instantiation.unit, declaration->generic_map);
   if (!actuals) return util::Err{std::move(actuals).error()};
@@ -233,15 +282,78 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
   return elaborate_items(environment, body_node.unit, package_body->declarations, scope, owner);
 }
 
+void prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
+                      std::uint32_t scope, EntityRef owner);
+
+Done elaborate_placed_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
+                               EntityRef owner, bool per_call) {
+  Done done = elaborate_instance(environment, instantiation, scope, owner, per_call);
+  if (!done) return done;
+  for (EntityRef region : package_instance_regions(environment, instantiation))
+    environment.lowering.package_instance_homes.insert_or_assign(region, instantiation);
+  if (!per_call) return done;
+  // The instances and subprograms that the instance declares are elaborated with it on every call.
+  auto frame = environment.lowering.frame_instances.find(instantiation);
+  if (frame == environment.lowering.frame_instances.end()) return done;
+  std::vector<EntityRef> regions = frame->second.regions;
+  for (EntityRef region : regions) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(region);
+    const auto* package = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+    const auto* body = node != nullptr ? node->get_if<vhdl_ast::PackageBody>() : nullptr;
+    if (package == nullptr && body == nullptr) continue;
+    prepare_per_call(environment, region.unit,
+                     package != nullptr ? package->declarations : body->declarations, scope, owner);
+  }
+  return done;
+}
+
+// Prepares the package instances among the items of a subprogram, and those of the subprograms and
+// protected type bodies among them.
+void prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
+                      std::uint32_t scope, EntityRef owner) {
+  for (ast_core::NodeId id : items) {
+    EntityRef item{unit, id};
+    const vhdl_ast::Node* declared = environment.store.vhdl_node(item);
+    if (declared == nullptr) continue;
+    if (declared->kind() == vhdl_ast::NodeKind::SubprogramBody ||
+        declared->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
+        declared->kind() == vhdl_ast::NodeKind::SubprogramInstantiationDeclaration)
+      prepare_frame_instances(environment, item, scope, owner);
+    if (declared->kind() != vhdl_ast::NodeKind::PackageInstantiationDeclaration) continue;
+    // The instance is elaborated when the subprogram is called: a subprogram never called meets no error.
+    if (Done done = elaborate_placed_instance(environment, item, scope, owner, true); !done)
+      environment.lowering.frame_instances.insert_or_assign(
+          item, lowering::LoweringContext::FrameInstance{{}, {}, std::move(done).error()});
+  }
+}
+
 }  // namespace
 
 Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
                                 EntityRef owner) {
-  Done done = elaborate_instance(environment, instantiation, scope, owner);
-  if (done)
-    for (EntityRef region : package_instance_regions(environment, instantiation))
-      environment.lowering.package_instance_homes.insert_or_assign(region, instantiation);
-  return done;
+  return elaborate_placed_instance(environment, instantiation, scope, owner, false);
+}
+
+void prepare_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(item);
+  if (node == nullptr) return;
+  if (const auto* subprogram = node->get_if<vhdl_ast::SubprogramBody>()) {
+    prepare_per_call(environment, item.unit, subprogram->declarations, scope, owner);
+    return;
+  }
+  // An instance of a generic subprogram whose body analysis copied runs that copy.
+  if (const auto* instance = node->get_if<vhdl_ast::SubprogramInstantiationDeclaration>()) {
+    if (instance->instance.node.is_some())
+      prepare_frame_instances(environment, EntityRef{item.unit, instance->instance.node}, scope, owner);
+    return;
+  }
+  const auto* type = node->get_if<vhdl_ast::TypeDeclaration>();
+  const vhdl_ast::Node* definition = type != nullptr && type->definition.is_some()
+                                         ? environment.store.vhdl_node(EntityRef{item.unit, type->definition})
+                                         : nullptr;
+  const auto* body = definition != nullptr ? definition->get_if<vhdl_ast::ProtectedTypeBody>() : nullptr;
+  if (body == nullptr) return;
+  prepare_per_call(environment, item.unit, body->declarations, scope, owner);
 }
 
 }  // namespace elaboration

@@ -24,4 +24,12 @@ std::vector<EntityRef> package_instance_regions(Environment& environment, Entity
 Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
                                 EntityRef owner);
 
+// Prepares the package instances declared in a subprogram body, in the methods of a protected type body
+// (the item is its type declaration) or in the body that analysis copied for an instance of a generic
+// subprogram, and in the subprograms nested in them, which each call elaborates:
+// the actuals of their generic types, subprograms and packages, their copies and the code that the
+// subprogram's frame runs for their generics and declarations. Other items have none. An instance that
+// cannot be prepared keeps its error for the calls to report.
+void prepare_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner);
+
 }  // namespace elaboration

@@ -35,11 +35,15 @@ Outcome elaborate_process(Environment& environment, const BlockScope& scope, Ent
                           const vhdl_ast::ProcessStatement& process, EntityRef owner) {
   if (auto implicit = elaborate_implicit_signals(environment, scope.scope, statement); !implicit)
     return implicit;
-  // The packages instantiated in the process are elaborated once, with the objects of its region.
+  // The packages instantiated in the process are elaborated once, with the objects of its region; those of
+  // its subprograms and methods are prepared for their calls.
   for (ast_core::NodeId id : process.declarations) {
     EntityRef item{statement.unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(item);
-    if (node != nullptr && node->kind() == NodeKind::PackageInstantiationDeclaration)
+    if (node != nullptr && (node->kind() == NodeKind::PackageInstantiationDeclaration ||
+                            node->kind() == NodeKind::SubprogramBody ||
+                            node->kind() == NodeKind::SubprogramInstantiationDeclaration ||
+                            node->kind() == NodeKind::TypeDeclaration))
       if (auto done = elaborate_declaration(environment, item, scope.scope, owner); !done) return done;
   }
   auto process_id = runtime::module::id_of(environment.module.processes.size());

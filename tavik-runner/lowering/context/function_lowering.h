@@ -184,6 +184,16 @@ class LoweringContext {
   std::unordered_map<EntityRef, PackageActualScope, EntityRefHash> package_actual_scopes;
   // The package instantiation declaring each package instance, by the regions holding the instance's code.
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> package_instance_homes;
+  // A package instance declared in a subprogram, elaborated on every call with the subprogram's other
+  // declarations: each constant generic that its code reads with the formal whose actual or default it
+  // takes, and its package declarations and body, whose items the frame holds; or the error that preparing
+  // it met, which a call reports.
+  struct FrameInstance {
+    std::vector<std::pair<EntityRef, EntityRef>> generics;
+    std::vector<EntityRef> regions;
+    std::optional<LoweringError> refusal;
+  };
+  std::unordered_map<EntityRef, FrameInstance, EntityRefHash> frame_instances;
   // The signals elaborated so far, by declaration.
   std::unordered_map<EntityRef, SignalSlot, EntityRefHash> signals;
   // The shared variables elaborated so far, by declaration.

@@ -4,7 +4,9 @@
 #include "lowering/access/access_values.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/path_segments.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/user_attributes.h"
 #include "lowering/files/file_objects.h"
@@ -23,12 +25,11 @@ using vhdl_ast::NodeKind;
 
 // A scalar object in a local of the frame, starting with its initial value (or its subtype's left bound).
 LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, EntityRef item, EntityRef subtype,
-                                               ast_core::NodeId initial, std::string_view composite_phrase,
+                                               EntityRef initial, std::string_view composite_phrase,
                                                bool constant) {
   std::optional<values::StaticScalarSubtype> scalar = values::static_scalar_subtype(lowering, subtype);
   if (!scalar && composites::is_composite_type(lowering, subtype))
-    return composites::declare_composite_object(
-        lowering, item, subtype, initial.is_some() ? EntityRef{item.unit, initial} : EntityRef{}, constant);
+    return composites::declare_composite_object(lowering, item, subtype, initial, constant);
   const vhdl_ast::Node* mark = lowering.context.store.vhdl_node(subtype);
   if (const auto* indication = mark != nullptr ? mark->get_if<vhdl_ast::SubtypeIndication>() : nullptr)
     mark = lowering.context.store.vhdl_node(EntityRef{subtype.unit, indication->type_mark});
@@ -68,8 +69,8 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
     layout = **run_time;
   }
   ScalarValue start;
-  if (initial.is_some()) {
-    auto value = values::lower_scalar(lowering, EntityRef{item.unit, initial});
+  if (initial.is_set()) {
+    auto value = values::lower_scalar(lowering, initial);
     if (!value) return util::Err{std::move(value).error()};
     start = *value;
     if (!access) lowering.push(mir::ins::CheckSubtype{start, layout, lowering.site()});
@@ -86,12 +87,79 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
   return util::Unit{};
 }
 
+// The initial value of a declaration's expression in the item's unit; none when unset.
+EntityRef initial_value(EntityRef item, ast_core::NodeId expression) {
+  return expression.is_some() ? EntityRef{item.unit, expression} : EntityRef{};
+}
+
+// Names of the deferred constant, also of the instance's copy of it, read the value of its full declaration.
+void bind_deferred(FunctionLowering& lowering, EntityRef full, EntityRef deferred) {
+  auto value = lowering.bindings.find(full);
+  if (value == lowering.bindings.end()) return;
+  LoweredValue bound = value->second;
+  lowering.bindings.insert_or_assign(deferred, bound);
+  if (EntityRef copy = environment::substitute_fully(deferred); copy != deferred)
+    lowering.bindings.insert_or_assign(copy, std::move(bound));
+}
+
+// The actual that the instantiation's generic map gives the formal, else the generic's default; none
+// without either.
+EntityRef generic_value(environment::NodeStore& store, EntityRef instantiation,
+                        const vhdl_ast::PackageInstantiationDeclaration& declaration, EntityRef generic,
+                        EntityRef formal) {
+  for (ast_core::NodeId id : declaration.generic_map) {
+    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{instantiation.unit, id});
+    const auto* association = node != nullptr ? node->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    if (association == nullptr || association->reference != formal || !association->actual.is_some())
+      continue;
+    EntityRef actual{instantiation.unit, association->actual};
+    if (const vhdl_ast::Node* value = store.vhdl_node(actual);
+        value != nullptr && value->kind() != NodeKind::OpenActual)
+      return actual;
+  }
+  const vhdl_ast::Node* node = store.vhdl_node(generic);
+  const auto* interface = node != nullptr ? node->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
+  return interface != nullptr ? initial_value(generic, interface->default_value) : EntityRef{};
+}
+
+// A package instance declared in a subprogram: its constant generics take their actuals, then its
+// package declarations and body declare their items, all in the frame of this call.
+LoweringResult<util::Unit> lower_frame_instance(FunctionLowering& lowering, EntityRef item) {
+  environment::NodeStore& store = lowering.context.store;
+  auto found = lowering.context.frame_instances.find(item);
+  if (found == lowering.context.frame_instances.end())
+    return util::Err{lowering.not_supported(item, "package instantiations here")};
+  if (found->second.refusal) return util::Err{*found->second.refusal};
+  const auto& declaration = store.vhdl_node(item)->get<vhdl_ast::PackageInstantiationDeclaration>();
+  for (const auto& [generic, formal] : found->second.generics) {
+    EntityRef value = generic_value(store, item, declaration, generic, formal);
+    if (!value.is_set()) {
+      std::optional<std::string> name = expressions::declared_name_text(store, formal);
+      return util::Err{lowering.error_at(item, "generic \"" + name.value_or("?") + "\" has no value")};
+    }
+    FunctionLowering::LocationScope location(lowering, value);
+    if (auto done = lower_scalar_object(lowering, generic, values::object_subtype(lowering, generic), value,
+                                        "generics of this kind", true);
+        !done)
+      return done;
+  }
+  for (EntityRef region : found->second.regions) {
+    const vhdl_ast::Node* node = store.vhdl_node(region);
+    const vhdl_ast::NodeList* items = nullptr;
+    if (const auto* package = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr)
+      items = &package->declarations;
+    else if (const auto* body = node != nullptr ? node->get_if<vhdl_ast::PackageBody>() : nullptr)
+      items = &body->declarations;
+    if (items == nullptr) continue;
+    if (auto done = lower_frame_declarations(lowering, region.unit, items->items()); !done) return done;
+  }
+  return util::Unit{};
+}
+
 std::optional<std::string_view> unsupported_item(NodeKind kind) {
   switch (kind) {
     case NodeKind::SignalDeclaration:
       return "signal declarations here";
-    case NodeKind::PackageInstantiationDeclaration:
-      return "package instantiations here";
     default:
       return std::nullopt;
   }
@@ -114,28 +182,32 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
         done = protected_types::declare_protected_object(lowering, item, body);
       else
         done = lower_scalar_object(lowering, item, values::object_subtype(lowering, item),
-                                   variable->default_value, "variables of this kind", false);
+                                   initial_value(item, variable->default_value), "variables of this kind",
+                                   false);
     } else if ((*node)->kind() == NodeKind::FileDeclaration) {
       done = files::lower_file_declaration(lowering, item);
     } else if (const auto* constant = (*node)->get_if<vhdl_ast::ConstantDeclaration>()) {
-      if (!constant->value.is_some())
-        return util::Err{lowering.not_supported(item, "deferred constants here")};
-      done = lower_scalar_object(lowering, item, values::object_subtype(lowering, item), constant->value,
-                                 "constants of this kind", true);
+      // Only a package instance declares a deferred constant in a frame: its body's full declaration gives
+      // the value, which names of the deferred constant read.
+      if (!constant->value.is_some()) continue;
+      done = lower_scalar_object(lowering, item, values::object_subtype(lowering, item),
+                                 initial_value(item, constant->value), "constants of this kind", true);
+      if (done && constant->reference.is_set() && constant->reference != item)
+        bind_deferred(lowering, item, constant->reference);
     } else if (const auto* specification = (*node)->get_if<vhdl_ast::AttributeSpecification>()) {
       // A value that is not static is evaluated here, once, into an object that the attribute's names read.
       if (expressions::evaluated_when_elaborated(lowering.context.store, item)) {
         EntityRef subtype = expressions::attribute_value_subtype(lowering.context.store, item);
         if (!subtype.is_set())
           return util::Err{lowering.not_supported(item, "attribute values of this kind")};
-        done = lower_scalar_object(lowering, item, subtype, specification->value,
+        done = lower_scalar_object(lowering, item, subtype, initial_value(item, specification->value),
                                    "attribute values of this kind", true);
       }
     } else if ((*node)->kind() == NodeKind::AliasDeclaration) {
       done = composites::declare_alias(lowering, item);
-    } else if ((*node)->kind() == NodeKind::PackageInstantiationDeclaration &&
-               lowering.kind == FunctionLowering::Kind::Process) {
-      // Elaboration made the process's package instances.
+    } else if ((*node)->kind() == NodeKind::PackageInstantiationDeclaration) {
+      // Elaboration made the process's package instances; a subprogram's are made on every call.
+      if (lowering.kind != FunctionLowering::Kind::Process) done = lower_frame_instance(lowering, item);
     } else if (std::optional<std::string_view> phrase = unsupported_item((*node)->kind())) {
       return util::Err{lowering.not_supported(item, *phrase)};
     }
