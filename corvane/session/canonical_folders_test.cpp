@@ -11,7 +11,8 @@ class CanonicalFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = std::filesystem::canonical(std::filesystem::temp_directory_path()) /
-            ("canonical_folders_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            ("canonical_folders_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "real" / "sub");
     std::ofstream(root_ / "real" / "a.vhd") << "";
