@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/region.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -151,6 +152,28 @@ void check_formal_package(Context& context, const PackageActual& actual) {
       return;
     }
   }
+}
+
+EntityRef formal_package_type_actual(Context& context, EntityRef formal, EntityRef instance, EntityRef type) {
+  const auto* interface = context.node(formal).get_if<vhdl_ast::InterfacePackageDeclaration>();
+  std::optional<GenericActuals> given = generic_actuals(context, instance);
+  if (interface == nullptr || !given ||
+      uninstantiated(context, formal, interface->uninstantiated_name) != given->package)
+    return {};
+  // The type is named as the copy's generic or as the uninstantiated package's own.
+  EntityRef copy = generics::instance_root(context, formal);
+  EntityRef owner = copy.is_set() && copy.unit == type.unit ? copy : given->package;
+  const auto* package = context.node(owner).get_if<vhdl_ast::PackageDeclaration>();
+  if (package == nullptr || owner.unit != type.unit) return {};
+  std::size_t index = 0;
+  for (NodeId generic : package->generics) {
+    if (generic == type.node)
+      return index < given->actuals.size() && given->actuals[index].is_set()
+                 ? actual_subtype(context, given->actuals[index])
+                 : EntityRef{};
+    ++index;
+  }
+  return {};
 }
 
 }  // namespace vhdl_analyzer::associations

@@ -10,4 +10,8 @@ namespace vhdl_analyzer::associations {
 // actual instance surely differ (static values, types); what cannot be compared matches.
 void check_formal_package(Context& context, const PackageActual& actual);
 
+// The subtype that a generic type declared in a formal package's copy stands for when the package instance
+// `instance` is the formal's actual; none when the type is not one of the copy's or its actual is not known.
+EntityRef formal_package_type_actual(Context& context, EntityRef formal, EntityRef instance, EntityRef type);
+
 }  // namespace vhdl_analyzer::associations

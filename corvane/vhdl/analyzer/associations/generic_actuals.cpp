@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vhdl/analyzer/associations/constrained_names.h"
+#include "vhdl/analyzer/associations/formal_packages.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
@@ -23,9 +24,24 @@ struct Profile {
   bool complete = true;
 };
 
-// The formal's profile in base types with the generic types of the records replaced; incomplete when a
-// type is unknown or a generic type stays unreplaced.
-Profile formal_profile(const Context& context, EntityRef formal, std::span<const MapRecord> records) {
+// The generic type's actual in the package instance that the records give for the formal package
+// declaring it (`function f return d.t` after `d => p`); none when no record does or records of two
+// formal packages of one package give different types.
+EntityRef through_package_actual(Context& context, std::span<const MapRecord> records, EntityRef type) {
+  EntityRef found;
+  for (const MapRecord& record : records) {
+    if (record.kind != MapRecord::Kind::Package) continue;
+    EntityRef actual = formal_package_type_actual(context, record.formal, record.actual, type);
+    if (!actual.is_set()) continue;
+    if (found.is_set() && base_type(context, found) != base_type(context, actual)) return {};
+    found = actual;
+  }
+  return found;
+}
+
+// The formal's profile in base types with the generic types of the records replaced, also those of formal
+// packages given an instance; incomplete when a type is unknown or a generic type stays unreplaced.
+Profile formal_profile(Context& context, EntityRef formal, std::span<const MapRecord> records) {
   const TypeProfile& own = cached_type_profile(context, formal);
   Profile out;
   out.complete = own.complete;
@@ -39,6 +55,9 @@ Profile formal_profile(const Context& context, EntityRef formal, std::span<const
   };
   auto replaced = [&](EntityRef type) {
     EntityRef base = base_type(context, resolve::maps::substitute_interface_type(context, records, type));
+    if (base.is_set() && context.kind(base) == NodeKind::InterfaceTypeDeclaration && !has_actual(type))
+      if (EntityRef actual = through_package_actual(context, records, base); actual.is_set())
+        return base_type(context, actual);
     if (!base.is_set() || context.kind(base) == NodeKind::Error ||
         (context.kind(base) == NodeKind::InterfaceTypeDeclaration && !has_actual(type)))
       out.complete = false;

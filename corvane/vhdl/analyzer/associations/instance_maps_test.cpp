@@ -207,6 +207,37 @@ INSTANTIATE_TEST_SUITE_P(
         PackageCase{"TypeOfAnotherBase", "tp", "(t => integer)", "work.ti", {"generic-map-mismatch"}}),
     [](const ::testing::TestParamInfo<PackageCase>& row) { return std::string(row.param.name); });
 
+struct FormalTypeCase {
+  const char* name;
+  const char* actual;
+  Codes codes;
+};
+
+class FormalPackageTypes : public ::testing::TestWithParam<FormalTypeCase> {};
+
+// A generic function over a type of a formal package is matched with the type the package actual gives it.
+TEST_P(FormalPackageTypes, ReadTheActualInstancesType) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("lib", PACKAGES);
+  std::string text = std::string(
+                         "entity e is generic (package p is new work.tp generic map (<>); "
+                         "function f return p.t); end;\n"
+                         "entity top is end; architecture a of top is\n"
+                         "function word return bit_vector is begin return \"0000\"; end;\n"
+                         "function flag return bit is begin return '0'; end;\n"
+                         "begin\nu : entity work.e generic map (p => work.ti, f => ") +
+                     GetParam().actual + ");\nend;";
+  EXPECT_EQ(libraries.analyse_codes("lib", text), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, FormalPackageTypes,
+                         ::testing::Values(FormalTypeCase{"SameType", "word", {}},
+                                           FormalTypeCase{"OtherType", "flag", {"no-matching-overload"}}),
+                         [](const ::testing::TestParamInfo<FormalTypeCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
 struct SubprogramCase {
   const char* name;
   const char* generic_map;
