@@ -79,8 +79,15 @@ package body TEXTIO is
   -- Offset of the first character at or after offset I that is not whitespace.
   function SKIP_WHITESPACE (L: STRING; I: NATURAL) return NATURAL is
     variable at: NATURAL := I;
+    variable c: CHARACTER;
   begin
-    while at < L'length and IS_WHITESPACE(AT_OFFSET(L, at)) loop
+    while at < L'length loop
+      if L'ascending then
+        c := L(L'left + at);
+      else
+        c := L(L'left - at);
+      end if;
+      exit when c /= ' ' and c /= NBSP and c /= HT;
       at := at + 1;
     end loop;
     return at;
@@ -399,6 +406,7 @@ package body TEXTIO is
     variable negative: BOOLEAN := FALSE;
     variable magnitude: INTEGER := 0;
     variable d: INTEGER;
+    variable c: CHARACTER;
     variable digits_seen: BOOLEAN := FALSE;
     variable last_was_digit: BOOLEAN := FALSE;
   begin
@@ -412,10 +420,15 @@ package body TEXTIO is
       at := at + 1;
     end if;
     while at < L'length loop
-      if AT_OFFSET(L.all, at) = '_' and last_was_digit and at + 1 < L'length and IS_DIGIT(AT_OFFSET(L.all, at + 1)) then
+      if L'ascending then
+        c := L(L'left + at);
+      else
+        c := L(L'left - at);
+      end if;
+      if c = '_' and last_was_digit and at + 1 < L'length and IS_DIGIT(AT_OFFSET(L.all, at + 1)) then
         last_was_digit := FALSE;
-      elsif IS_DIGIT(AT_OFFSET(L.all, at)) then
-        d := CHARACTER'POS(AT_OFFSET(L.all, at)) - CHARACTER'POS('0');
+      elsif c >= '0' and c <= '9' then
+        d := CHARACTER'POS(c) - CHARACTER'POS('0');
         -- Accumulate as a negative number, which holds INTEGER'LOW too.
         if magnitude < (INTEGER'LOW + d) / 10 then
           return;

@@ -1,5 +1,5 @@
 -- Lines grown by WRITE of every kind of value, justified in fields wider and narrower than the value,
--- a line written onto itself, a string value and a line with descending ranges.
+-- a line written onto itself, a string value and a line with descending ranges, integers read from one.
 use std.textio.all;
 entity tb is
 end entity tb;
@@ -8,6 +8,9 @@ begin
   process is
     variable l : line;
     variable down : string(5 downto 1) := "abcde";
+    variable numbers : string(15 downto 1) := " " & HT & "1_234  -56 +x";
+    variable i, j : integer;
+    variable ok : boolean;
   begin
     write(l, 42, right, 6);
     write(l, -7, left, 4);
@@ -40,6 +43,13 @@ begin
     l := new string'(down);
     write(l, 'x');
     report "[" & l.all & "] " & integer'image(l'left) & " to " & integer'image(l'right);
+    deallocate(l);
+    l := new string'(numbers);
+    read(l, i, ok);
+    read(l, j, ok);
+    report integer'image(i) & " " & integer'image(j) & " [" & l.all & "]";
+    read(l, i, ok);
+    report boolean'image(ok) & " [" & l.all & "]";
     deallocate(l);
     write(l, string'(""), right, 3);
     write(l, string'(""));
