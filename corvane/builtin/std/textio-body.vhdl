@@ -79,8 +79,15 @@ package body TEXTIO is
   -- Offset of the first character at or after offset I that is not whitespace.
   function SKIP_WHITESPACE (L: STRING; I: NATURAL) return NATURAL is
     variable at: NATURAL := I;
+    variable c: CHARACTER;
   begin
-    while at < L'length and IS_WHITESPACE(AT_OFFSET(L, at)) loop
+    while at < L'length loop
+      if L'ascending then
+        c := L(L'left + at);
+      else
+        c := L(L'left - at);
+      end if;
+      exit when c /= ' ' and c /= NBSP and c /= HT;
       at := at + 1;
     end loop;
     return at;
@@ -103,20 +110,44 @@ package body TEXTIO is
     L := rest;
   end procedure CONSUME;
 
-  -- Appends S at the end of the line.
-  procedure APPEND (L: inout LINE; S: STRING) is
+  -- Appends S at the end of the line, padded with spaces to FIELD characters on the side away from
+  -- JUSTIFIED. The new line ranges from 1 upwards: without padding it is the concatenation when the line
+  -- has such bounds, or S itself when S has; else it is filled with the old characters, the padding and S.
+  procedure APPEND (L: inout LINE; S: STRING; JUSTIFIED: SIDE := RIGHT; FIELD: WIDTH := 0) is
     variable longer: LINE;
     variable old_length: NATURAL := 0;
+    variable pad: NATURAL := 0;
+    variable at: NATURAL;
   begin
     if L /= null then
       old_length := L'length;
     end if;
-    longer := new STRING(1 to old_length + S'length);
+    if FIELD > S'length then
+      pad := FIELD - S'length;
+    end if;
+    if pad = 0 and old_length > 0 and L'ascending and L'left = 1 then
+      longer := new STRING'(L.all & S);
+    elsif pad = 0 and old_length = 0 and S'ascending and S'left = 1 then
+      longer := new STRING'(S);
+    else
+      longer := new STRING(1 to old_length + pad + S'length);
+      if old_length > 0 then
+        longer(1 to old_length) := L.all;
+      end if;
+      at := old_length + 1;
+      if pad > 0 and JUSTIFIED = RIGHT then
+        longer(at to at + pad - 1) := (others => ' ');
+        at := at + pad;
+      end if;
+      longer(at to at + S'length - 1) := S;
+      if pad > 0 and JUSTIFIED = LEFT then
+        longer(at + S'length to longer'high) := (others => ' ');
+      end if;
+    end if;
+    -- S may be the line itself.
     if L /= null then
-      longer(1 to old_length) := L.all;
       DEALLOCATE(L);
     end if;
-    longer(old_length + 1 to old_length + S'length) := S;
     L := longer;
   end procedure APPEND;
 
@@ -375,6 +406,7 @@ package body TEXTIO is
     variable negative: BOOLEAN := FALSE;
     variable magnitude: INTEGER := 0;
     variable d: INTEGER;
+    variable c: CHARACTER;
     variable digits_seen: BOOLEAN := FALSE;
     variable last_was_digit: BOOLEAN := FALSE;
   begin
@@ -388,10 +420,15 @@ package body TEXTIO is
       at := at + 1;
     end if;
     while at < L'length loop
-      if AT_OFFSET(L.all, at) = '_' and last_was_digit and at + 1 < L'length and IS_DIGIT(AT_OFFSET(L.all, at + 1)) then
+      if L'ascending then
+        c := L(L'left + at);
+      else
+        c := L(L'left - at);
+      end if;
+      if c = '_' and last_was_digit and at + 1 < L'length and IS_DIGIT(AT_OFFSET(L.all, at + 1)) then
         last_was_digit := FALSE;
-      elsif IS_DIGIT(AT_OFFSET(L.all, at)) then
-        d := CHARACTER'POS(AT_OFFSET(L.all, at)) - CHARACTER'POS('0');
+      elsif c >= '0' and c <= '9' then
+        d := CHARACTER'POS(c) - CHARACTER'POS('0');
         -- Accumulate as a negative number, which holds INTEGER'LOW too.
         if magnitude < (INTEGER'LOW + d) / 10 then
           return;
@@ -599,44 +636,40 @@ package body TEXTIO is
   procedure WRITE (L: inout LINE; VALUE: in BIT; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
   begin
     if VALUE = '0' then
-      APPEND(L, JUSTIFY("0", JUSTIFIED, FIELD));
+      APPEND(L, "0", JUSTIFIED, FIELD);
     else
-      APPEND(L, JUSTIFY("1", JUSTIFIED, FIELD));
+      APPEND(L, "1", JUSTIFIED, FIELD);
     end if;
   end procedure WRITE;
 
   procedure WRITE (L: inout LINE; VALUE: in BIT_VECTOR; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
   begin
-    APPEND(L, JUSTIFY(TO_STRING(VALUE), JUSTIFIED, FIELD));
+    APPEND(L, TO_STRING(VALUE), JUSTIFIED, FIELD);
   end procedure WRITE;
 
   procedure WRITE (L: inout LINE; VALUE: in BOOLEAN; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
   begin
     if VALUE then
-      APPEND(L, JUSTIFY("TRUE", JUSTIFIED, FIELD));
+      APPEND(L, "TRUE", JUSTIFIED, FIELD);
     else
-      APPEND(L, JUSTIFY("FALSE", JUSTIFIED, FIELD));
+      APPEND(L, "FALSE", JUSTIFIED, FIELD);
     end if;
   end procedure WRITE;
 
   procedure WRITE (L: inout LINE; VALUE: in CHARACTER; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
   begin
-    APPEND(L, JUSTIFY((1 => VALUE), JUSTIFIED, FIELD));
+    APPEND(L, (1 => VALUE), JUSTIFIED, FIELD);
   end procedure WRITE;
 
   procedure WRITE (L: inout LINE; VALUE: in INTEGER; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
   begin
-    APPEND(L, JUSTIFY(INTEGER'IMAGE(VALUE), JUSTIFIED, FIELD));
+    APPEND(L, INTEGER'IMAGE(VALUE), JUSTIFIED, FIELD);
   end procedure WRITE;
 
   procedure WRITE (L: inout LINE; VALUE: in REAL; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0;
                    DIGITS: in NATURAL := 0) is
-    -- Room for the sign, 309 integral digits, the point, the fraction and an exponent.
-    variable text_form: STRING(1 to 330 + DIGITS);
-    variable n: NATURAL;
   begin
-    TEXTIO_WRITE_REAL(text_form, n, VALUE, DIGITS);
-    APPEND(L, JUSTIFY(text_form(1 to n), JUSTIFIED, FIELD));
+    APPEND(L, TO_STRING(VALUE, DIGITS), JUSTIFIED, FIELD);
   end procedure WRITE;
 
   procedure WRITE (L: inout LINE; VALUE: in REAL; FORMAT: in STRING) is
@@ -646,23 +679,23 @@ package body TEXTIO is
 
   procedure WRITE (L: inout LINE; VALUE: in STRING; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
   begin
-    APPEND(L, JUSTIFY(VALUE, JUSTIFIED, FIELD));
+    APPEND(L, VALUE, JUSTIFIED, FIELD);
   end procedure WRITE;
 
   procedure WRITE (L: inout LINE; VALUE: in TIME; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0;
                    UNIT: in TIME := ns) is
   begin
-    APPEND(L, JUSTIFY(TO_STRING(VALUE, UNIT), JUSTIFIED, FIELD));
+    APPEND(L, TO_STRING(VALUE, UNIT), JUSTIFIED, FIELD);
   end procedure WRITE;
 
   procedure OWRITE (L: inout LINE; VALUE: in BIT_VECTOR; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
   begin
-    APPEND(L, JUSTIFY(TO_OSTRING(VALUE), JUSTIFIED, FIELD));
+    APPEND(L, TO_OSTRING(VALUE), JUSTIFIED, FIELD);
   end procedure OWRITE;
 
   procedure HWRITE (L: inout LINE; VALUE: in BIT_VECTOR; JUSTIFIED: in SIDE := RIGHT; FIELD: in WIDTH := 0) is
   begin
-    APPEND(L, JUSTIFY(TO_HSTRING(VALUE), JUSTIFIED, FIELD));
+    APPEND(L, TO_HSTRING(VALUE), JUSTIFIED, FIELD);
   end procedure HWRITE;
 
 end package body TEXTIO;
