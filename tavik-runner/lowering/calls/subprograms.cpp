@@ -20,6 +20,7 @@
 #include "lowering/environment/package_bodies.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/files/file_objects.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/protected/protected_types.h"
@@ -758,6 +759,8 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
       if (!layout) return util::Err{std::move(layout).error()};
       lowering.return_subtype = layout->layout;
       lowering.return_open = layout->open;
+      auto shape = layouts::resolve_shape(context.store, result);
+      lowering.return_array = shape.ok() && std::holds_alternative<layouts::shape::Array>(*shape);
     } else if (access::is_access_type(context.store, result)) {
       lowering.return_access = true;
     } else {

@@ -217,7 +217,8 @@ LoweringResult<util::Unit> return_composite(FunctionLowering& lowering, EntityRe
       lowering.push(mir::ins::CheckCompositeSubtype{*value, lowering.return_subtype, true, lowering.site()});
     }
     layout = lowering.return_subtype;
-  } else if (!static_layout(lowering.context, layout) && is_array_expression(lowering, expression)) {
+  } else if (!static_layout(lowering.context, layout) &&
+             (lowering.return_array || is_array_expression(lowering, expression))) {
     // A layout built in this function's frame would dangle after the return: rebuild it on the temporary
     // stack.
     ScalarValue inner = inner_layout(lowering, layout);

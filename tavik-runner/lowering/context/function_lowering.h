@@ -295,6 +295,7 @@ class FunctionLowering {
   ScalarValue return_subtype;
   bool composite_result = false;  // `result` and the local after it take the address and the layout
   bool return_open = false;       // the return subtype leaves the index range to the value
+  bool return_array = false;      // the result is an array
   bool return_access = false;     // an access result, returned without a subtype check
 
   mir::LocalIndex new_local() { return mir::LocalIndex{builder.locals++}; }
