@@ -49,8 +49,49 @@ std::optional<F> size_operand(K kind) {
   return std::nullopt;
 }
 
+// The inline operation of a shift or rotation: shift_left, shift_right, rotate_left and rotate_right take a
+// NATURAL count, the operators an INTEGER one.
+std::optional<mir::InlineOp> shift_op(mir::NumericOpTag tag, K count) {
+  using N = mir::NumericOpTag;
+  bool natural = count == K::Natural;
+  if (!natural && count != K::Integer) return std::nullopt;
+  auto op = [](T inline_tag, bool arithmetic) {
+    mir::InlineOp result{inline_tag};
+    result.arithmetic = arithmetic;
+    return std::optional<mir::InlineOp>(result);
+  };
+  switch (tag) {
+    case N::ShiftLeft:
+      return natural ? op(T::ShiftLeft, false) : std::nullopt;
+    case N::ShiftRight:
+      return natural ? op(T::ShiftRight, true) : std::nullopt;
+    case N::RotateLeft:
+      return natural ? op(T::RotateLeft, false) : std::nullopt;
+    case N::RotateRight:
+      return natural ? op(T::RotateRight, false) : std::nullopt;
+    case N::Sll:
+      return natural ? std::nullopt : op(T::ShiftLeft, false);
+    case N::Sla:
+      return natural ? std::nullopt : op(T::ShiftLeft, true);
+    case N::Srl:
+      return natural ? std::nullopt : op(T::ShiftRight, false);
+    case N::Sra:
+      return natural ? std::nullopt : op(T::ShiftRight, true);
+    case N::Rol:
+      return natural ? std::nullopt : op(T::RotateLeft, false);
+    case N::Ror:
+      return natural ? std::nullopt : op(T::RotateRight, false);
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<mir::InlineBuiltin> numeric_form(const mir::NumericBuiltin& numeric) {
   const auto downto = array_result(mir::InlineDirection::DowntoZero);
+  if (std::optional<mir::InlineOp> shift = shift_op(numeric.op.tag, numeric.right)) {
+    if (numeric.left != K::Vector) return std::nullopt;
+    return mir::InlineBuiltin{*shift, numeric.sign, F::Vector, F::Integer, downto};
+  }
   switch (numeric.op.tag) {
     case mir::NumericOpTag::Add:
     case mir::NumericOpTag::Sub: {
