@@ -49,41 +49,35 @@ std::optional<F> size_operand(K kind) {
   return std::nullopt;
 }
 
-// The inline operation of a shift or rotation: shift_left, shift_right, rotate_left and rotate_right take a
-// NATURAL count, the operators an INTEGER one.
+// The shifts and rotations: shift_left, shift_right, rotate_left and rotate_right take a NATURAL count, the
+// operators an INTEGER one.
+struct ShiftRow {
+  mir::NumericOpTag tag;
+  T inline_tag;
+  bool arithmetic;
+  K count;
+};
+constexpr ShiftRow SHIFTS[] = {
+    {mir::NumericOpTag::ShiftLeft, T::ShiftLeft, false, K::Natural},
+    {mir::NumericOpTag::ShiftRight, T::ShiftRight, true, K::Natural},
+    {mir::NumericOpTag::RotateLeft, T::RotateLeft, false, K::Natural},
+    {mir::NumericOpTag::RotateRight, T::RotateRight, false, K::Natural},
+    {mir::NumericOpTag::Sll, T::ShiftLeft, false, K::Integer},
+    {mir::NumericOpTag::Sla, T::ShiftLeft, true, K::Integer},
+    {mir::NumericOpTag::Srl, T::ShiftRight, false, K::Integer},
+    {mir::NumericOpTag::Sra, T::ShiftRight, true, K::Integer},
+    {mir::NumericOpTag::Rol, T::RotateLeft, false, K::Integer},
+    {mir::NumericOpTag::Ror, T::RotateRight, false, K::Integer},
+};
+
 std::optional<mir::InlineOp> shift_op(mir::NumericOpTag tag, K count) {
-  using N = mir::NumericOpTag;
-  bool natural = count == K::Natural;
-  if (!natural && count != K::Integer) return std::nullopt;
-  auto op = [](T inline_tag, bool arithmetic) {
-    mir::InlineOp result{inline_tag};
-    result.arithmetic = arithmetic;
-    return std::optional<mir::InlineOp>(result);
-  };
-  switch (tag) {
-    case N::ShiftLeft:
-      return natural ? op(T::ShiftLeft, false) : std::nullopt;
-    case N::ShiftRight:
-      return natural ? op(T::ShiftRight, true) : std::nullopt;
-    case N::RotateLeft:
-      return natural ? op(T::RotateLeft, false) : std::nullopt;
-    case N::RotateRight:
-      return natural ? op(T::RotateRight, false) : std::nullopt;
-    case N::Sll:
-      return natural ? std::nullopt : op(T::ShiftLeft, false);
-    case N::Sla:
-      return natural ? std::nullopt : op(T::ShiftLeft, true);
-    case N::Srl:
-      return natural ? std::nullopt : op(T::ShiftRight, false);
-    case N::Sra:
-      return natural ? std::nullopt : op(T::ShiftRight, true);
-    case N::Rol:
-      return natural ? std::nullopt : op(T::RotateLeft, false);
-    case N::Ror:
-      return natural ? std::nullopt : op(T::RotateRight, false);
-    default:
-      return std::nullopt;
+  for (const ShiftRow& row : SHIFTS) {
+    if (row.tag != tag || row.count != count) continue;
+    mir::InlineOp op{row.inline_tag};
+    op.arithmetic = row.arithmetic;
+    return op;
   }
+  return std::nullopt;
 }
 
 std::optional<mir::InlineBuiltin> numeric_form(const mir::NumericBuiltin& numeric) {
