@@ -352,14 +352,15 @@ Program conversion_program(std::int32_t n, std::uint32_t size, mir::NumericSign 
           {low, high, k}};
 }
 
-// A shift or rotation. Locals: 0 and 1 the elements of a std_ulogic vector of n (1, 4, 8 or 12) elements
-// (n - 1 + low downto low) packed in two words, 2 the count; results 3 and 4 the elements of the result, 5
-// its left bound.
+// A shift or rotation of numeric_std or std_logic_1164. Locals: 0 and 1 the elements of a std_ulogic vector
+// of n (1, 4, 8 or 12) elements (n - 1 + low downto low) packed in two words, 2 the count; results 3 and 4
+// the elements of the result, 5 its left bound.
 struct Shift {
   mir::NumericOpTag tag = mir::NumericOpTag::ShiftLeft;
   mir::NumericSign sign = mir::NumericSign::Unsigned;
   std::int32_t n = 4;
   std::int32_t low = 0;
+  std::optional<mir::ShiftOp> logic;  // std_logic_1164's operator instead
 };
 
 Program shift_program(Shift shift, std::uint64_t low, std::uint64_t high, std::int64_t count) {
@@ -371,8 +372,10 @@ Program shift_program(Shift shift, std::uint64_t low, std::uint64_t high, std::i
             using N = mir::NumericOpTag;
             bool natural = shift.tag == N::ShiftLeft || shift.tag == N::ShiftRight ||
                            shift.tag == N::RotateLeft || shift.tag == N::RotateRight;
-            mir::IeeeBuiltin builtin = mir::IeeeBuiltin::of(
-                mir::NumericBuiltin{{shift.tag}, shift.sign, K::Vector, natural ? K::Natural : K::Integer});
+            mir::IeeeBuiltin builtin =
+                shift.logic ? mir::IeeeBuiltin::of(mir::LogicBuiltin::shift_by(*shift.logic))
+                            : mir::IeeeBuiltin::of(mir::NumericBuiltin{
+                                  {shift.tag}, shift.sign, K::Vector, natural ? K::Natural : K::Integer});
             std::vector<Instruction> body = {
                 ins::ReserveTsp{imm(16), false, site(6), LocalIndex{6}},
                 ins::Store{LocalIndex{0}, loc(6), AccessType::U64},
@@ -796,6 +799,13 @@ std::vector<Case> shift_cases() {
     for (N tag : {N::ShiftRight, N::Sra, N::Sla})
       cases.push_back({mir::concat({mir::enum_name(tag), " of 5 downto 2 by ", std::to_string(count)}),
                        shift_program({tag, S, 4, 2}, 0x03030203, 0, tag == N::Sla ? -count : count)});
+  for (mir::ShiftOp op : {mir::ShiftOp::Sll, mir::ShiftOp::Srl, mir::ShiftOp::Rol, mir::ShiftOp::Ror})
+    for (const Operand& operand : operands)
+      for (std::int64_t count :
+           {0ll, 3ll, 12ll, 0x7FFFFFFEll, 0x7FFFFFFFll, -1ll, -0x7FFFFFFEll, -0x7FFFFFFFll, -0x80000000ll})
+        cases.push_back({mir::concat({"std_logic_1164 ", mir::enum_name(op), " ", operand.name, " by ",
+                                      std::to_string(count)}),
+                         shift_program({N::Sll, U, operand.n, 0, op}, operand.low, operand.high, count)});
   cases.push_back({"signed shift_right of 4 downto 4", shift_program({N::ShiftRight, S, 1, 4}, 0x03, 0, 1)});
   cases.push_back({"shift_left with an L", shift_program({N::ShiftLeft, U, 8}, 0x0302020603030203, 0, 3)});
   cases.push_back({"sra with an H", shift_program({N::Sra, S, 8}, 0x0302020203030207, 0, 2)});

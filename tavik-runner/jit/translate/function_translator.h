@@ -317,11 +317,18 @@ class Translator {
   // RESIZE of the n elements of `vector` to `size` elements, copied into the call's frame buffer.
   void inline_resize(const ins::CallIeee& call, const mir::ScalarSource& vector, std::uint32_t n,
                      std::uint32_t size, bool is_signed, const Label& slow);
-  // The bits of a shift or rotation of the n packed bits `bits` by `count` elements; a negative INTEGER count
-  // goes the other way (`integer_count`), one below -(2^31 - 1) to `slow`. A signed right shift by 0 keeps
-  // its operand's range, and goes to `slow` unless that range is n - 1 downto 0 (`canonical`).
-  x86::Gp inline_shift(const mir::InlineOp& op, bool is_signed, bool integer_count, const x86::Gp& bits,
-                       const x86::Gp& count, std::uint32_t n, bool canonical, const Label& slow);
+  // How a shift or rotation treats its count and its operand's range.
+  struct ShiftForm {
+    mir::InlineOp op;
+    bool is_signed = false;
+    bool integer_count = false;  // a negative count goes the other way; one below -(2^31 - 1) to `slow`
+    bool bounded = false;        // a shift (not a rotation) by more than 2^31 - 2 goes to `slow`
+    bool canonical = false;      // the operand's range is n - 1 downto 0
+  };
+  // The bits of a shift or rotation of the n packed bits `bits` by `count` elements. A signed right shift by
+  // 0 keeps its operand's range, and goes to `slow` unless that range is canonical.
+  x86::Gp inline_shift(const ShiftForm& form, const x86::Gp& bits, const x86::Gp& count, std::uint32_t n,
+                       const Label& slow);
   // Jumps to `slow` when integer `value` does not fit in n elements: signed values outside -2^(n-1) ..
   // 2^(n-1) - 1, unsigned ones outside 0 .. 2^n - 1.
   void require_width(const x86::Gp& value, std::uint32_t n, bool is_signed, const Label& slow);

@@ -469,9 +469,12 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
     case T::ShiftRight:
     case T::RotateLeft:
     case T::RotateRight: {
-      bool integer_count = call.builtin.numeric.right == mir::NumericOperandKind::Integer;
-      cc_.mov(bits, inline_shift(form->op, is_signed, integer_count, arguments[0].value, arguments[1].value,
-                                 length, canonical, slow));
+      // std_logic_1164's operators refuse a shift count past the index range; numeric_std's do not.
+      ShiftForm shift_form{
+          form->op, is_signed,
+          call.builtin.is_logic || call.builtin.numeric.right == mir::NumericOperandKind::Integer,
+          call.builtin.is_logic, canonical};
+      cc_.mov(bits, inline_shift(shift_form, arguments[0].value, arguments[1].value, length, slow));
       break;
     }
     default:

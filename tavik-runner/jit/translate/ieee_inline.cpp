@@ -140,6 +140,14 @@ std::optional<mir::InlineBuiltin> inline_form(const mir::IeeeBuiltin& builtin) {
           {T::Logic, builtin.logic.logic}, mir::NumericSign::Unsigned, F::Vector, F::Vector, one_to};
     case mir::LogicBuiltinTag::Not:
       return mir::InlineBuiltin{{T::Not}, mir::NumericSign::Unsigned, F::Vector, std::nullopt, one_to};
+    case mir::LogicBuiltinTag::Shift: {
+      constexpr T TAGS[] = {T::ShiftLeft, T::ShiftRight, T::RotateLeft, T::RotateRight};  // by ShiftOp
+      return mir::InlineBuiltin{{TAGS[static_cast<std::size_t>(builtin.logic.shift)]},
+                                mir::NumericSign::Unsigned,
+                                F::Vector,
+                                F::Integer,
+                                one_to};
+    }
     default:
       return std::nullopt;
   }

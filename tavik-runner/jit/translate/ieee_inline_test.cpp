@@ -71,6 +71,12 @@ TEST(InlineForm, ShiftsTakeTheCountOfTheirDeclaration) {
       {numeric(T::Sll, s, K::Vector, K::Natural), std::nullopt},
       {numeric(T::ShiftLeft, s, K::Vector, K::Integer), std::nullopt},
       {numeric(T::ShiftLeft, s, K::Natural, K::Natural), std::nullopt},
+      {mir::IeeeBuiltin::of(mir::LogicBuiltin::shift_by(mir::ShiftOp::Ror)),
+       mir::InlineBuiltin{{mir::InlineOpTag::RotateRight},
+                          mir::NumericSign::Unsigned,
+                          F::Vector,
+                          F::Integer,
+                          {mir::InlineResult::Kind::Array, mir::InlineDirection::OneTo}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(mir::to_text(c.builtin));

@@ -4,12 +4,12 @@
 
 namespace jit::translate {
 
-x86::Gp Translator::inline_shift(const mir::InlineOp& op, bool is_signed, bool integer_count,
-                                 const x86::Gp& bits, const x86::Gp& count, std::uint32_t n, bool canonical,
-                                 const Label& slow) {
+x86::Gp Translator::inline_shift(const ShiftForm& form, const x86::Gp& bits, const x86::Gp& count,
+                                 std::uint32_t n, const Label& slow) {
   using T = mir::InlineOpTag;
+  const mir::InlineOp& op = form.op;
   bool rotate = op.tag == T::RotateLeft || op.tag == T::RotateRight;
-  bool arithmetic = op.arithmetic && is_signed;
+  bool arithmetic = op.arithmetic && form.is_signed;
   x86::Gp result = temp64();
   x86::Gp k = temp64();
   cc_.mov(k, count);
@@ -45,8 +45,12 @@ x86::Gp Translator::inline_shift(const mir::InlineOp& op, bool is_signed, bool i
       cc_.or_(result, wrapped);
       return;
     }
+    if (form.bounded) {
+      cc_.cmp(k, 2147483646);
+      cc_.ja(slow);
+    }
     if (!left && arithmetic) {
-      if (!canonical) {
+      if (!form.canonical) {
         cc_.test(k, k);
         cc_.jz(slow);
       }
@@ -68,7 +72,7 @@ x86::Gp Translator::inline_shift(const mir::InlineOp& op, bool is_signed, bool i
     cc_.cmovae(result, zero);
   };
   bool left = op.tag == T::ShiftLeft || op.tag == T::RotateLeft;
-  if (!integer_count) {
+  if (!form.integer_count) {
     towards(left);
     return result;
   }
