@@ -7,6 +7,7 @@
 #include "jit/jit_test_support.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
+#include "mir/text.h"
 
 namespace jit::test {
 namespace {
@@ -170,14 +171,15 @@ Program vector_program(std::uint64_t elements, std::uint64_t subtype_left) {
 }
 
 // A std_ulogic vector layout (n - 1 downto 0) on the read-only heap, as elaboration places them.
-std::uint64_t ulogic_layout(runtime::module::Module& module, std::int32_t n) {
+// The layout of std_ulogic vectors (n - 1 + low downto low).
+std::uint64_t ulogic_layout(runtime::module::Module& module, std::int32_t n, std::int32_t low = 0) {
   auto address = [](std::uint64_t offset) {
     return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
   };
   auto place = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
   mir::layouts::write_layout(
       place.pointer,
-      mir::layouts::ArrayLayout{n - 1, 0, -1, 2 * static_cast<std::uint64_t>(n),
+      mir::layouts::ArrayLayout{n - 1 + low, low, -1, 2 * static_cast<std::uint64_t>(n),
                                 address(module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic))});
   return address(place.offset);
 }
@@ -348,6 +350,60 @@ Program conversion_program(std::int32_t n, std::uint32_t size, mir::NumericSign 
                            call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5, 6, 7}), ret()});
           },
           {low, high, k}};
+}
+
+// A shift or rotation of numeric_std or std_logic_1164. Locals: 0 and 1 the elements of a std_ulogic vector
+// of n (1, 4, 8 or 12) elements (n - 1 + low downto low) packed in two words, 2 the count; results 3 and 4
+// the elements of the result, 5 its left bound.
+struct Shift {
+  mir::NumericOpTag tag = mir::NumericOpTag::ShiftLeft;
+  mir::NumericSign sign = mir::NumericSign::Unsigned;
+  std::int32_t n = 4;
+  std::int32_t low = 0;
+  std::optional<mir::ShiftOp> logic;  // std_logic_1164's operator instead
+};
+
+Program shift_program(Shift shift, std::uint64_t low, std::uint64_t high, std::int64_t count) {
+  return {[shift](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using mir::AccessType;
+            using K = mir::NumericOperandKind;
+            auto& module = design.module();
+            ScalarSource layout = imm(ulogic_layout(module, shift.n, shift.low));
+            using N = mir::NumericOpTag;
+            bool natural = shift.tag == N::ShiftLeft || shift.tag == N::ShiftRight ||
+                           shift.tag == N::RotateLeft || shift.tag == N::RotateRight;
+            mir::IeeeBuiltin builtin =
+                shift.logic ? mir::IeeeBuiltin::of(mir::LogicBuiltin::shift_by(*shift.logic))
+                            : mir::IeeeBuiltin::of(mir::NumericBuiltin{
+                                  {shift.tag}, shift.sign, K::Vector, natural ? K::Natural : K::Integer});
+            std::vector<Instruction> body = {
+                ins::ReserveTsp{imm(16), false, site(6), LocalIndex{6}},
+                ins::Store{LocalIndex{0}, loc(6), AccessType::U64},
+                ins::OffsetPointer{loc(6), imm(8), LocalIndex{7}},
+                ins::Store{LocalIndex{1}, loc(7), AccessType::U32},
+                ins::CallIeee{builtin,
+                              {loc(6), layout, loc(2)},
+                              site(7),
+                              mir::IeeeResult::of_array(
+                                  {{LocalIndex{8}, LocalIndex{9}}, mir::FrameBuffer{LocalIndex{11}, 16}})},
+                ins::Load{loc(8),
+                          shift.n == 1   ? AccessType::U8
+                          : shift.n == 4 ? AccessType::U32
+                                         : AccessType::U64,
+                          LocalIndex{3}},
+                ins::OffsetPointer{loc(8), imm(8), LocalIndex{10}},
+                shift.n == 12 ? Instruction(ins::Load{loc(10), AccessType::U32, LocalIndex{4}})
+                              : Instruction(ins::CopyScalar{imm(0), LocalIndex{4}}),
+                ins::ArrayAttribute{loc(9), mir::ArrayAttributeKind::Left, LocalIndex{5}},
+                ins::ResetTsp{},
+                ret()};
+            std::uint32_t f = define(module, 3, 3, 18, std::move(body));
+            native.push_back(f);
+            return define(module, 3, 3, 6,
+                          {call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5}),
+                           call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5}), ret()});
+          },
+          {low, high, static_cast<std::uint64_t>(count)}};
 }
 
 // An array (7 downto 4) of 32-bit integers on the read-only heap: its layout and its elements 40, 50, 60, 70.
@@ -545,7 +601,7 @@ Program runtime_layout_program(std::uint64_t index, std::uint64_t value) {
 }
 
 struct Case {
-  const char* name;
+  std::string name;
   Program program;
 };
 
@@ -713,8 +769,55 @@ std::vector<Case> cases() {
       {"run-time layout, value outside the element subtype", runtime_layout_program(5, 1001)}};
 }
 
+// The shifts and rotations of "1011" and "101100010110" (signed and unsigned), and of 8 elements with an 'L'
+// or a metavalue, by counts 0, 1, width - 1, width and above, and negative INTEGER counts.
+std::vector<Case> shift_cases() {
+  using N = mir::NumericOpTag;
+  struct Operand {
+    std::string name;
+    std::int32_t n;
+    std::uint64_t low;
+    std::uint64_t high;
+  };
+  const std::vector<Operand> operands = {{"1011", 4, 0x03030203, 0},
+                                         {"101100010110", 12, 0x0302020203030203, 0x02030302}};
+  std::vector<Case> cases;
+  for (N tag : {N::ShiftLeft, N::ShiftRight, N::RotateLeft, N::RotateRight, N::Sll, N::Srl, N::Sla, N::Sra,
+                N::Rol, N::Ror})
+    for (mir::NumericSign sign : {U, S})
+      for (const Operand& operand : operands) {
+        std::vector<std::int64_t> counts = {0, 1, operand.n - 1, operand.n, operand.n + 1, 70, 0x7FFFFFFF};
+        if (tag >= N::Sll)
+          counts.insert(counts.end(), {-1, -(operand.n - 1), -operand.n, -70, -0x7FFFFFFF, -0x80000000ll});
+        for (std::int64_t count : counts)
+          cases.push_back({mir::concat({mir::enum_name(tag), " ", mir::enum_name(sign), " ", operand.name,
+                                        " by ", std::to_string(count)}),
+                           shift_program({tag, sign, operand.n}, operand.low, operand.high, count)});
+      }
+  // A signed right shift by 0 keeps the operand's range; other counts give n - 1 downto 0.
+  for (std::int64_t count : {0, 2})
+    for (N tag : {N::ShiftRight, N::Sra, N::Sla})
+      cases.push_back({mir::concat({mir::enum_name(tag), " of 5 downto 2 by ", std::to_string(count)}),
+                       shift_program({tag, S, 4, 2}, 0x03030203, 0, tag == N::Sla ? -count : count)});
+  for (mir::ShiftOp op : {mir::ShiftOp::Sll, mir::ShiftOp::Srl, mir::ShiftOp::Rol, mir::ShiftOp::Ror})
+    for (const Operand& operand : operands)
+      for (std::int64_t count :
+           {0ll, 3ll, 12ll, 0x7FFFFFFEll, 0x7FFFFFFFll, -1ll, -0x7FFFFFFEll, -0x7FFFFFFFll, -0x80000000ll})
+        cases.push_back({mir::concat({"std_logic_1164 ", mir::enum_name(op), " ", operand.name, " by ",
+                                      std::to_string(count)}),
+                         shift_program({N::Sll, U, operand.n, 0, op}, operand.low, operand.high, count)});
+  cases.push_back({"signed shift_right of 4 downto 4", shift_program({N::ShiftRight, S, 1, 4}, 0x03, 0, 1)});
+  cases.push_back({"shift_left with an L", shift_program({N::ShiftLeft, U, 8}, 0x0302020603030203, 0, 3)});
+  cases.push_back({"sra with an H", shift_program({N::Sra, S, 8}, 0x0302020203030207, 0, 2)});
+  cases.push_back(
+      {"rotate_right with a metavalue", shift_program({N::RotateRight, U, 8}, 0x0302020203010203, 0, 5)});
+  return cases;
+}
+
 TEST(JitDifferential, OffOnAndEagerAgree) {
-  for (const Case& c : cases()) {
+  std::vector<Case> all = cases();
+  for (Case& c : shift_cases()) all.push_back(std::move(c));
+  for (const Case& c : all) {
     SCOPED_TRACE(c.name);
     ProgramRun off(c.program, {Mode::Off, 1, 1});
     Outcome expected = off.run();
@@ -824,6 +927,16 @@ TEST(JitDifferential, ResultsOfTheCases) {
   ASSERT_EQ(truncated.reports.size(), 2u) << truncated;
   EXPECT_TRUE(truncated.reports[0].starts_with("1:")) << truncated;
   EXPECT_TRUE(truncated.reports[0].ends_with(":NUMERIC_STD.TO_UNSIGNED: vector truncated")) << truncated;
+  // Signed "1011" shifted right by 1 repeats its sign: "1101"; by -1, sll shifts it right with a '0':
+  // "0101"; rotated left by 5 it is "0111". A signed right shift by 0 keeps the range 5 downto 2.
+  using N = mir::NumericOpTag;
+  auto shifted = [](Shift shift, std::int64_t count) {
+    return ProgramRun(shift_program(shift, 0x03030203, 0, count), {Mode::Eager, 1000, 1}).run().values;
+  };
+  EXPECT_EQ(shifted({N::ShiftRight, S, 4}, 1), (std::vector<std::uint64_t>{0x03020303, 0, 3}));
+  EXPECT_EQ(shifted({N::Sll, S, 4}, -1), (std::vector<std::uint64_t>{0x03020302, 0, 3}));
+  EXPECT_EQ(shifted({N::RotateLeft, U, 4}, 5), (std::vector<std::uint64_t>{0x03030302, 0, 3}));
+  EXPECT_EQ(shifted({N::Sra, S, 4, 2}, 0), (std::vector<std::uint64_t>{0x03030203, 0, 5}));
   ProgramRun signed_cut(conversion_program(8, 2, S, 0x0302020203030203, 0, -2), {Mode::Eager, 1000, 1});
   EXPECT_EQ(signed_cut.run().values,
             (std::vector<std::uint64_t>{0x0303, 0, 0x0203, 0, static_cast<std::uint64_t>(-79)}));

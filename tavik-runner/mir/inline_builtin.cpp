@@ -9,6 +9,7 @@ namespace {
 std::string op_text(const InlineOp& op) {
   if (op.tag == InlineOpTag::Logic) return concat({enum_name(op.tag), "(", enum_name(op.logic), ")"});
   if (op.tag == InlineOpTag::Relation) return concat({enum_name(op.tag), "(", enum_name(op.comparison), ")"});
+  if (op.arithmetic) return concat({enum_name(op.tag), "(Arithmetic)"});
   return std::string(enum_name(op.tag));
 }
 std::string result_text(const InlineResult& result) {

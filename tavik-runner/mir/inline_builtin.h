@@ -21,13 +21,21 @@ MIR_DEFINE_ENUM(InlineDirection, std::uint8_t, MIR_INLINE_DIRECTIONS)
 MIR_DEFINE_ENUM(InlineComparison, std::uint8_t, MIR_INLINE_COMPARISONS)
 
 #define MIR_INLINE_OP_TAGS(X) \
-  X(Logic) X(Not) X(Add) X(Sub) X(Mul) X(Relation) X(Resize) X(ToInteger) X(ToVector)
+  X(Logic)                    \
+  X(Not)                      \
+  X(Add)                      \
+  X(Sub)                      \
+  X(Mul)                      \
+  X(Relation) X(Resize) X(ToInteger) X(ToVector) X(ShiftLeft) X(ShiftRight) X(RotateLeft) X(RotateRight)
 MIR_DEFINE_ENUM(InlineOpTag, std::uint8_t, MIR_INLINE_OP_TAGS)
 
 struct InlineOp {
   InlineOpTag tag = InlineOpTag::Add;
   LogicOp logic = LogicOp::And;                        // Logic
   InlineComparison comparison = InlineComparison::Eq;  // Relation
+  // ShiftLeft and ShiftRight: a right shift of a signed vector, by a negative count of ShiftLeft too, repeats
+  // the sign. A negative count of an Integer count shifts or rotates the other way.
+  bool arithmetic = false;
   friend bool operator==(const InlineOp&, const InlineOp&) = default;
 };
 

@@ -16,6 +16,7 @@
 #include "jit/events.h"
 #include "jit/region.h"
 #include "jit/translate/translator.h"
+#include "mir/inline_builtin.h"
 #include "mir/instruction.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/module/module.h"
@@ -298,8 +299,8 @@ class Translator {
   // code computes the result and jumps to `slow` for any case that it does not handle.
   bool inline_ieee(const ins::CallIeee& call, const Label& slow);
   // The bits of the n std_ulogic elements at `address`, leftmost highest, and a word that is not zero when
-  // one of them is a metavalue.
-  std::pair<x86::Gp, x86::Gp> pack_vector(const x86::Gp& address, std::uint32_t n);
+  // one of them is a metavalue; when `exact`, 'L' and 'H' count as metavalues too, since they are kept.
+  std::pair<x86::Gp, x86::Gp> pack_vector(const x86::Gp& address, std::uint32_t n, bool exact);
   // Stores the low n bits as elements '0' and '1' at `address`, leftmost first.
   void store_vector(const x86::Gp& bits, std::uint32_t n, const x86::Gp& address);
   // A pooled register holding `value`, set without changing the flags. Helper calls take constant arguments
@@ -316,6 +317,18 @@ class Translator {
   // RESIZE of the n elements of `vector` to `size` elements, copied into the call's frame buffer.
   void inline_resize(const ins::CallIeee& call, const mir::ScalarSource& vector, std::uint32_t n,
                      std::uint32_t size, bool is_signed, const Label& slow);
+  // How a shift or rotation treats its count and its operand's range.
+  struct ShiftForm {
+    mir::InlineOp op;
+    bool is_signed = false;
+    bool integer_count = false;  // a negative count goes the other way; one below -(2^31 - 1) to `slow`
+    bool bounded = false;        // a shift (not a rotation) by more than 2^31 - 2 goes to `slow`
+    bool canonical = false;      // the operand's range is n - 1 downto 0
+  };
+  // The bits of a shift or rotation of the n packed bits `bits` by `count` elements. A signed right shift by
+  // 0 keeps its operand's range, and goes to `slow` unless that range is canonical.
+  x86::Gp inline_shift(const ShiftForm& form, const x86::Gp& bits, const x86::Gp& count, std::uint32_t n,
+                       const Label& slow);
   // Jumps to `slow` when integer `value` does not fit in n elements: signed values outside -2^(n-1) ..
   // 2^(n-1) - 1, unsigned ones outside 0 .. 2^n - 1.
   void require_width(const x86::Gp& value, std::uint32_t n, bool is_signed, const Label& slow);

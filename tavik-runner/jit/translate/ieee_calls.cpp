@@ -18,6 +18,7 @@ using T = mir::InlineOpTag;
 
 constexpr std::uint64_t LOW_BITS = 0x0101010101010101ull;
 constexpr std::uint64_t VALUE_MASK = 0xFAFAFAFAFAFAFAFAull;  // zero for '0', '1', 'L' and 'H' ...
+constexpr std::uint64_t EXACT_MASK = 0xFEFEFEFEFEFEFEFEull;  // ... or for '0' and '1' ...
 constexpr std::uint64_t ZEROS = 0x0202020202020202ull;       // ... after this exclusive or
 constexpr std::uint64_t GATHER = 0x8040201008040201ull;
 constexpr std::uint64_t SPREAD = 0x0102040810204080ull;
@@ -77,7 +78,7 @@ x86::Gp Translator::constant_word(std::uint64_t value) {
   return word;
 }
 
-std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std::uint32_t n) {
+std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std::uint32_t n, bool exact) {
   x86::Gp bits = temp64();
   x86::Gp meta = temp64();
   cc_.xor_(bits.r32(), bits.r32());
@@ -88,7 +89,7 @@ std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std:
       x86::Gp flag = temp64();
       cc_.movzx(element.r32(), x86::byte_ptr(address, static_cast<std::int32_t>(k)));
       cc_.mov(flag.r32(), element.r32());
-      cc_.and_(flag.r32(), 0xFA);
+      cc_.and_(flag.r32(), exact ? 0xFE : 0xFA);
       cc_.xor_(flag.r32(), 0x02);
       cc_.or_(meta, flag);
       cc_.and_(element.r32(), 1);
@@ -97,7 +98,7 @@ std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std:
     }
     return {bits, meta};
   }
-  x86::Gp value_mask = constant_word(VALUE_MASK);
+  x86::Gp value_mask = constant_word(exact ? EXACT_MASK : VALUE_MASK);
   x86::Gp zeros = constant_word(ZEROS);
   x86::Gp low_bits = constant_word(LOW_BITS);
   x86::Gp gather = constant_word(GATHER);
@@ -304,6 +305,17 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
     arguments.push_back(argument);
   }
   if (form->op.tag == T::Logic && arguments[0].n != arguments[1].n) return false;
+  // Shifts keep the elements, so only '0' and '1' are packed; a signed right shift by 0 keeps the operand's
+  // range, and one of a single element always does.
+  bool shift = form->op.tag == T::ShiftLeft || form->op.tag == T::ShiftRight ||
+               form->op.tag == T::RotateLeft || form->op.tag == T::RotateRight;
+  bool canonical = false;
+  if (shift) {
+    std::optional<mir::layouts::ArrayLayout> array = constant_array(module_, call.arguments[1]);
+    canonical = array && !array->ascending() &&
+                array->left == static_cast<std::int64_t>(arguments[0].n) - 1 && array->right == 0;
+    if (form->op.arithmetic && is_signed && arguments[0].n == 1 && !canonical) return false;
+  }
   if (form->op.tag == T::Resize) {
     if (arguments.size() != 2 || arguments[0].form != F::Vector || arguments[1].form != F::Size)
       invariant("internal error: entered unreachable code: RESIZE of a vector to a size");
@@ -329,7 +341,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
       continue;
     }
     x86::Gp pointer = native_address(argument.operand, slow);
-    auto [bits, meta] = pack_vector(pointer, argument.n);
+    auto [bits, meta] = pack_vector(pointer, argument.n, shift);
     if (metavalues.isValid()) {
       cc_.or_(metavalues, meta);
     } else {
@@ -453,8 +465,20 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
       if (op == L::Nand || op == L::Nor || op == L::Xnor) cc_.not_(bits);
       break;
     }
+    case T::ShiftLeft:
+    case T::ShiftRight:
+    case T::RotateLeft:
+    case T::RotateRight: {
+      // std_logic_1164's operators refuse a shift count past the index range; numeric_std's do not.
+      ShiftForm shift_form{
+          form->op, is_signed,
+          call.builtin.is_logic || call.builtin.numeric.right == mir::NumericOperandKind::Integer,
+          call.builtin.is_logic, canonical};
+      cc_.mov(bits, inline_shift(shift_form, arguments[0].value, arguments[1].value, length, slow));
+      break;
+    }
     default:
-      invariant("an inline built-in with an array result is arithmetic or logic");
+      invariant("an inline built-in with an array result is arithmetic, logic or a shift");
   }
 
   // The result in the frame buffer: the elements, then its layout record.

@@ -49,8 +49,43 @@ std::optional<F> size_operand(K kind) {
   return std::nullopt;
 }
 
+// The shifts and rotations: shift_left, shift_right, rotate_left and rotate_right take a NATURAL count, the
+// operators an INTEGER one.
+struct ShiftRow {
+  mir::NumericOpTag tag;
+  T inline_tag;
+  bool arithmetic;
+  K count;
+};
+constexpr ShiftRow SHIFTS[] = {
+    {mir::NumericOpTag::ShiftLeft, T::ShiftLeft, false, K::Natural},
+    {mir::NumericOpTag::ShiftRight, T::ShiftRight, true, K::Natural},
+    {mir::NumericOpTag::RotateLeft, T::RotateLeft, false, K::Natural},
+    {mir::NumericOpTag::RotateRight, T::RotateRight, false, K::Natural},
+    {mir::NumericOpTag::Sll, T::ShiftLeft, false, K::Integer},
+    {mir::NumericOpTag::Sla, T::ShiftLeft, true, K::Integer},
+    {mir::NumericOpTag::Srl, T::ShiftRight, false, K::Integer},
+    {mir::NumericOpTag::Sra, T::ShiftRight, true, K::Integer},
+    {mir::NumericOpTag::Rol, T::RotateLeft, false, K::Integer},
+    {mir::NumericOpTag::Ror, T::RotateRight, false, K::Integer},
+};
+
+std::optional<mir::InlineOp> shift_op(mir::NumericOpTag tag, K count) {
+  for (const ShiftRow& row : SHIFTS) {
+    if (row.tag != tag || row.count != count) continue;
+    mir::InlineOp op{row.inline_tag};
+    op.arithmetic = row.arithmetic;
+    return op;
+  }
+  return std::nullopt;
+}
+
 std::optional<mir::InlineBuiltin> numeric_form(const mir::NumericBuiltin& numeric) {
   const auto downto = array_result(mir::InlineDirection::DowntoZero);
+  if (std::optional<mir::InlineOp> shift = shift_op(numeric.op.tag, numeric.right)) {
+    if (numeric.left != K::Vector) return std::nullopt;
+    return mir::InlineBuiltin{*shift, numeric.sign, F::Vector, F::Integer, downto};
+  }
   switch (numeric.op.tag) {
     case mir::NumericOpTag::Add:
     case mir::NumericOpTag::Sub: {
@@ -105,6 +140,14 @@ std::optional<mir::InlineBuiltin> inline_form(const mir::IeeeBuiltin& builtin) {
           {T::Logic, builtin.logic.logic}, mir::NumericSign::Unsigned, F::Vector, F::Vector, one_to};
     case mir::LogicBuiltinTag::Not:
       return mir::InlineBuiltin{{T::Not}, mir::NumericSign::Unsigned, F::Vector, std::nullopt, one_to};
+    case mir::LogicBuiltinTag::Shift: {
+      constexpr T TAGS[] = {T::ShiftLeft, T::ShiftRight, T::RotateLeft, T::RotateRight};  // by ShiftOp
+      return mir::InlineBuiltin{{TAGS[static_cast<std::size_t>(builtin.logic.shift)]},
+                                mir::NumericSign::Unsigned,
+                                F::Vector,
+                                F::Integer,
+                                one_to};
+    }
     default:
       return std::nullopt;
   }

@@ -52,6 +52,38 @@ TEST(InlineForm, ResizeAndTheConversions) {
   }
 }
 
+TEST(InlineForm, ShiftsTakeTheCountOfTheirDeclaration) {
+  const mir::NumericSign s = mir::NumericSign::Signed;
+  const mir::InlineResult downto{mir::InlineResult::Kind::Array, mir::InlineDirection::DowntoZero};
+  auto shift = [&](mir::InlineOpTag tag, bool arithmetic) {
+    mir::InlineOp op{tag};
+    op.arithmetic = arithmetic;
+    return mir::InlineBuiltin{op, s, F::Vector, F::Integer, downto};
+  };
+  using I = mir::InlineOpTag;
+  const std::vector<Case> cases = {
+      {numeric(T::ShiftLeft, s, K::Vector, K::Natural), shift(I::ShiftLeft, false)},
+      {numeric(T::ShiftRight, s, K::Vector, K::Natural), shift(I::ShiftRight, true)},
+      {numeric(T::Srl, s, K::Vector, K::Integer), shift(I::ShiftRight, false)},
+      {numeric(T::Sla, s, K::Vector, K::Integer), shift(I::ShiftLeft, true)},
+      {numeric(T::Ror, s, K::Vector, K::Integer), shift(I::RotateRight, false)},
+      {numeric(T::RotateLeft, s, K::Vector, K::Natural), shift(I::RotateLeft, false)},
+      {numeric(T::Sll, s, K::Vector, K::Natural), std::nullopt},
+      {numeric(T::ShiftLeft, s, K::Vector, K::Integer), std::nullopt},
+      {numeric(T::ShiftLeft, s, K::Natural, K::Natural), std::nullopt},
+      {mir::IeeeBuiltin::of(mir::LogicBuiltin::shift_by(mir::ShiftOp::Ror)),
+       mir::InlineBuiltin{{mir::InlineOpTag::RotateRight},
+                          mir::NumericSign::Unsigned,
+                          F::Vector,
+                          F::Integer,
+                          {mir::InlineResult::Kind::Array, mir::InlineDirection::OneTo}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(mir::to_text(c.builtin));
+    EXPECT_EQ(inline_form(c.builtin), c.form);
+  }
+}
+
 TEST(InlineForm, ArrayResultsNeedAFrameBuffer) {
   mir::IeeeBuiltin resize = numeric(T::Resize, mir::NumericSign::Unsigned, K::Vector, K::Natural);
   mir::ArrayResult target{{mir::LocalIndex{0}, mir::LocalIndex{1}}, mir::FrameBuffer{mir::LocalIndex{2}, 8}};
