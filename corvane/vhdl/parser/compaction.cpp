@@ -10,13 +10,29 @@ namespace vhdl_parser {
 
 namespace {
 
-// Scratch arrays kept per thread so that repeated parses reuse their memory.
+// Scratch arrays kept per thread so that repeated parses reuse their memory. Arrays that a large unit grew
+// past kept_entries are released after it, so that a pool thread does not hold that memory for its life.
 struct Scratch {
   std::vector<NodeId> stack;
   std::vector<NodeId> renumbered;
   std::vector<NodeId> order;
   std::vector<std::uint32_t> bucket;
   std::vector<std::uint32_t> sources;
+
+  static constexpr std::size_t kept_entries = std::size_t{1} << 13;
+
+  void release_large() {
+    release_if_large(stack);
+    release_if_large(renumbered);
+    release_if_large(order);
+    release_if_large(bucket);
+    release_if_large(sources);
+  }
+
+  template <typename T>
+  static void release_if_large(std::vector<T>& array) {
+    if (array.capacity() > kept_entries) std::vector<T>().swap(array);
+  }
 };
 
 }  // namespace
@@ -133,6 +149,7 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   }
   entries.resize(written);
   built.designator_spans = DesignatorSpans::from_sorted(std::move(entries));
+  scratch.release_large();
 }
 
 }  // namespace vhdl_parser

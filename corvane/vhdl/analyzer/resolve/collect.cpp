@@ -530,9 +530,10 @@ PendingRows pending_rows(Context& context, const tracer::ApplicationRecord& reco
   return rows;
 }
 
-Collected collect_application(Context& context, tracer::ApplicationRecord& record,
-                              std::span<const Expectation> expectations) {
-  Collected collected;
+// The candidate rows of an application, from the meanings of its prefix or operator. Kept out of
+// collect_application so that the frame of each level of a deep expression stays small.
+[[gnu::noinline]] PendingRows application_rows(Context& context, tracer::ApplicationRecord& record,
+                                               std::span<const Expectation> expectations) {
   SmallList<InterpretationResult, 16> meanings;
   if (record.prefix) {
     Expectation prefix_expectation =
@@ -546,10 +547,9 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     // nothing.
     if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
   }
-  std::size_t count = record.arguments.size();
   // A single argument written as a name that denotes a type mark makes indexing a slice.
   bool subtype_argument = false;
-  if (record.form == 0 && count == 1 && record.arguments[0]) {
+  if (record.form == 0 && record.arguments.size() == 1 && record.arguments[0]) {
     Tracer& argument = *record.arguments[0];
     NodeKind kind = context.current().node(argument.node).kind();
     if (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName) {
@@ -559,7 +559,14 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
         subtype_argument = subtype_argument || option.result.tag == Tag::Type;
     }
   }
-  PendingRows rows = pending_rows(context, record, meanings.items(), expectations, subtype_argument);
+  return pending_rows(context, record, meanings.items(), expectations, subtype_argument);
+}
+
+Collected collect_application(Context& context, tracer::ApplicationRecord& record,
+                              std::span<const Expectation> expectations) {
+  Collected collected;
+  std::size_t count = record.arguments.size();
+  PendingRows rows = application_rows(context, record, expectations);
   std::vector<Pending>& pending = rows.pending;
   auto slots_of = [&](std::size_t candidate) {
     return SlotRow(rows.slots.data() + candidate * count, count);
