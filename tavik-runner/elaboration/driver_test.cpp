@@ -191,15 +191,15 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
   auto run = run_design(
-      "entity tb is generic (k : natural := 1); end entity;\n"
-      "architecture a of tb is begin\n"
-      "  g : for i in 0 to 2 generate signal s : bit := '1'; begin end generate;\n"
-      "  process alias a is <<signal .tb.g(k).s : bit>>; begin report bit'image(a); wait; end process;\n"
+      "entity holder is generic (type t; init : t); end entity;\n"
+      "architecture a of holder is begin end architecture;\n"
+      "entity tb is end entity;\n"
+      "architecture a of tb is constant c : bit_vector := \"01\"; begin\n"
+      "  u : entity work.holder generic map (t => c'subtype, init => \"10\");\n"
       "end architecture;\n");
-  EXPECT_EQ(
-      run.elaboration,
-      "tb.vhd:4:22:(elaboration error): not yet supported: external pathnames with indexes that are not "
-      "static (:tb:)");
+  EXPECT_EQ(run.elaboration,
+            "tb.vhd:5:44:(elaboration error): not yet supported: actuals of generic types that name the "
+            "subtype of an object of an unconstrained subtype (:tb:)");
   EXPECT_EQ(run.status, 1u);
 }
 

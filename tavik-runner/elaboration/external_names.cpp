@@ -11,6 +11,7 @@
 #include "elaboration/external_name_subtypes.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/generates.h"
 #include "elaboration/implicit_signals.h"
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
@@ -33,6 +34,7 @@
 #include "runtime/module/scope_entries.h"
 #include "vhdl/analyzer/interface_class.h"
 #include "vhdl/analyzer/name_classification.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
 
@@ -116,7 +118,30 @@ std::string index_text(Environment& environment, EntityRef expression, std::uint
       return "'" + std::string(1, static_cast<char>(name.character)) + "'";
     return lower_text(name.identifier);
   }
+  // An enumeration value computed at elaboration, such as a generic's.
+  const auto& context = environment.store.context();
+  EntityRef type = vhdl_analyzer::recorded_type(context, environment::substitute(expression));
+  if (type.is_set() && vhdl_analyzer::type_class_of(context, type) == strings::TypeClass::Enumeration) {
+    std::vector<vhdl_analyzer::TextDesignator> literals = vhdl_analyzer::enumeration_literals(context, type);
+    if (value < literals.size()) return literal_text(literals[value]);
+  }
   return std::to_string(static_cast<std::int64_t>(value));
+}
+
+// The value of the index of a pathname element. A globally static index, such as a generic's value, is
+// computed in the scope the name stands in; one that analysis gave no single meaning is refused.
+util::Result<std::uint64_t, Attempt> index_value(Environment& environment, const PendingExternalName& pending,
+                                                 EntityRef expression) {
+  if (std::optional<std::uint64_t> index = lowering::values::static_scalar(environment.store, expression))
+    return *index;
+  const auto& context = environment.store.context();
+  if (!vhdl_analyzer::recorded_type(context, environment::substitute(expression)).is_set())
+    return util::Err{Attempt{util::Err{environment.lowering.error_at(
+        pending.node, pending.scope,
+        "not yet supported: external pathnames with indexes that are not static")}}};
+  auto value = function0::evaluate_scalar(environment, pending.scope, expression);
+  if (!value) return util::Err{Attempt{util::Err{std::move(value).error()}}};
+  return static_cast<std::uint64_t>(*value);
 }
 
 // The region that a pathname names: its path text and the number of pathname elements it takes; the
@@ -159,12 +184,10 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
         return RegionPath{path, k};
     std::string segment = label;
     if (element->index_expression.is_some()) {
-      std::optional<std::uint64_t> index = lowering::values::static_scalar(
-          environment.store, EntityRef{pending.node.unit, element->index_expression});
-      if (!index) return failed("not yet supported: external pathnames with indexes that are not static");
-      segment += "(" +
-                 index_text(environment, EntityRef{pending.node.unit, element->index_expression}, *index) +
-                 ")";
+      EntityRef expression{pending.node.unit, element->index_expression};
+      auto index = index_value(environment, pending, expression);
+      if (!index) return util::Err{std::move(index).error()};
+      segment += "(" + index_text(environment, expression, *index) + ")";
     }
     std::string next = path + segment + ":";
     if (environment.external_names.region(next) != nullptr) {

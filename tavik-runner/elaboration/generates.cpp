@@ -84,22 +84,6 @@ EntityRef range_type(Environment& environment, EntityRef range) {
   return vhdl_analyzer::recorded_type(context, environment::substitute(range));
 }
 
-// The text of an enumeration literal in an instance name.
-std::string literal_text(const vhdl_analyzer::TextDesignator& literal) {
-  using Tag = vhdl_analyzer::TextDesignator::Tag;
-  switch (literal.tag) {
-    case Tag::Basic:
-      return environment::identifier_text(names::Identifier::basic(literal.text));
-    case Tag::Extended:
-      return environment::identifier_text(names::Identifier::extended(literal.text));
-    case Tag::Character:
-      return "'" + std::string(1, static_cast<char>(literal.character)) + "'";
-    case Tag::Operator:
-      break;
-  }
-  return {};
-}
-
 // The generate parameter of one body and its value.
 struct Parameter {
   EntityRef declaration;
@@ -375,6 +359,21 @@ Outcome elaborate_case_generate(InstanceWalk& walk, const BlockScope& scope, Ent
 }
 
 }  // namespace
+
+std::string literal_text(const vhdl_analyzer::TextDesignator& literal) {
+  using Tag = vhdl_analyzer::TextDesignator::Tag;
+  switch (literal.tag) {
+    case Tag::Basic:
+      return environment::identifier_text(names::Identifier::basic(literal.text));
+    case Tag::Extended:
+      return environment::identifier_text(names::Identifier::extended(literal.text));
+    case Tag::Character:
+      return "'" + std::string(1, static_cast<char>(literal.character)) + "'";
+    case Tag::Operator:
+      break;
+  }
+  return {};
+}
 
 Outcome elaborate_generate(InstanceWalk& walk, const BlockScope& scope, EntityRef statement) {
   const vhdl_ast::Node& node = *walk.environment.store.vhdl_node(statement);

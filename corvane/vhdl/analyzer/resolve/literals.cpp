@@ -13,6 +13,7 @@
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
@@ -203,8 +204,27 @@ ValueKind external_value_kind(vhdl_ast::ObjectClass object_class) {
   return ValueKind::Constant;
 }
 
+// Resolves each index of a pathname for any discrete type, so that elaboration can compute it in the scope
+// the name stands in. An index without exactly one meaning (an overloaded literal, say) is left unresolved
+// and unreported; one resolved by an earlier attempt is not resolved again.
+void resolve_pathname_indexes(Context& context, const vhdl_ast::ExternalName& external) {
+  Expectation discrete = Expectation::of_class(TypeClass::Discrete);
+  std::vector<NodeId> elements(external.elements.begin(), external.elements.end());
+  for (NodeId element : elements) {
+    NodeId index = context.current().node(element).get<vhdl_ast::PathnameElement>().index_expression;
+    if (!index.is_some() || recorded_type(context, context.here(index)).is_set()) continue;
+    std::unique_ptr<tracer::Tracer> tracer = build_tracer(context, index);
+    tracer->constrain(context, std::span(&discrete, 1));
+    if (std::optional<std::uint32_t> fewest = tracer->fewest_casts()) tracer->retain_fewest_casts(*fewest);
+    if (tracer->candidates.size() != 1 || tracer->candidates[0].result.tag != Tag::Value) continue;
+    apply_candidate(context, *tracer, 0);
+    staticness::record_levels(context, index);
+  }
+}
+
 TracerKind external_name_kind(Context& context, NodeId node) {
   const auto& external = context.current().node(node).get<vhdl_ast::ExternalName>();
+  resolve_pathname_indexes(context, external);
   NodeId subtype = external.subtype;
   ValueKind value_kind = external_value_kind(external.object_class);
   std::optional<EntityRef> type = type_mark_type(context, subtype);

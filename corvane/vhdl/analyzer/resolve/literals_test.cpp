@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
             "LiteralBeyondSigned64", "constant c : integer := 9223372036854775808;", {"literal-overflow"}}),
     [](const ::testing::TestParamInfo<LiteralCase>& row) { return std::string(row.param.name); });
 
-// External names have the type of their subtype indication.
+// External names have the type of their subtype indication; the indexes of their pathnames are resolved
+// for any discrete type, and one without a single meaning is left to elaboration.
 TEST(Literals, ExternalNamesTakeTheirSubtype) {
   struct Row {
     const char* statement;
@@ -73,10 +74,15 @@ TEST(Literals, ExternalNamesTakeTheirSubtype) {
   };
   for (const Row& row : {Row{"x <= << signal .top.s : bit >>;", {}},
                          Row{"x <= << signal .top.s : integer >>;", {"type-mismatch"}},
-                         Row{"x <= << signal .top.s : nothing >>;", {"undefined-name"}}}) {
+                         Row{"x <= << signal .top.s : nothing >>;", {"undefined-name"}},
+                         Row{"x <= << signal .top.g(k + 1).u.h(red).s : bit >>;", {}},
+                         Row{"x <= << signal .top.h(green).s : bit >>;", {}},
+                         Row{"x <= << signal .top.h('1').s : bit >>;", {}},
+                         Row{"x <= << signal .top.g(nothing).s : bit >>;", {"undefined-name"}}}) {
     TestLibraries libraries;
     libraries.add_standard();
-    std::string text = std::string("entity e is end; architecture a of e is signal x : bit; begin ") +
+    std::string text = std::string("entity e is generic (k : natural := 0); end; architecture a of e is ") +
+                       "type c1 is (red, green); type c2 is (green, blue); signal x : bit; begin " +
                        row.statement + " end;";
     EXPECT_EQ(libraries.analyse_codes("lib", text), row.codes) << row.statement;
   }

@@ -1,19 +1,18 @@
--- A construct not yet supported is a located error with exit status 1: an external pathname whose
--- generate index is not static.
+-- A construct not yet supported is a located error with exit status 1: the subtype of a constant whose
+-- declared subtype is unconstrained, as the actual of a generic type.
+entity holder is
+  generic (type t; init : t);
+end entity holder;
+
+architecture a of holder is
+begin
+end architecture a;
+
 entity tb is
-  generic (k : natural := 1);
 end entity tb;
 
 architecture sim of tb is
+  constant c : bit_vector := "0101";
 begin
-  g : for i in 0 to 2 generate
-    signal s : bit := '1';
-  begin
-  end generate;
-  process
-    alias a is <<signal .tb.g(k).s : bit>>;
-  begin
-    report bit'image(a);
-    wait;
-  end process;
+  u : entity work.holder generic map (t => c'subtype, init => "0110");
 end architecture sim;
