@@ -1,6 +1,6 @@
 -- External pathnames whose generate index is globally static: a generic, a constant computed from
--- generics, an enumeration constant, a character, an operation on literals, and two instances of one
--- entity that each read their own lane.
+-- generics, an enumeration constant, a character, an operation on literals, an enclosing generate
+-- parameter, and two instances of one entity that each read their own lane.
 entity lanes is
   generic (width : positive; lane : natural);
 end entity lanes;
@@ -41,6 +41,14 @@ begin
   x : for ch in character range 'a' to 'c' generate
     signal w : character := ch;
   begin
+  end generate;
+  r : for j in 3 to 4 generate
+    process
+      alias mirror is <<signal .tb.u(7 - j).lane_dut.g(j - 3).s : natural>>;
+    begin
+      report "r(" & integer'image(j) & "): " & integer'image(mirror);
+      wait;
+    end process;
   end generate;
   process
     alias by_generic is <<signal .tb.u(k + 1).lane_dut.g(k).s : natural>>;
