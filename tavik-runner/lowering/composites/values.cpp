@@ -2,6 +2,7 @@
 #include "lowering/composites/values.h"
 
 #include "lowering/access/access_values.h"
+#include "lowering/composites/aggregate_indexes.h"
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/layouts.h"
@@ -112,6 +113,7 @@ mir::CompositeSource element_place(FunctionLowering& lowering, mir::CompositeSou
       return mir::CompositeSource{ScalarValue::local(address), word(entry.layout)};
     }
   }
+  if (!field) return array_element(lowering, prefix, index);
   mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
   lowering.push(mir::ins::IndexLookup{prefix, index, lowering.site(), result});
   return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
