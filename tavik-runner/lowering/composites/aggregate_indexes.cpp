@@ -15,26 +15,27 @@ ScalarValue word(std::uint64_t value) { return ScalarValue::immediate(value); }
 }  // namespace
 
 // The place of element `index` of an array place; folded to an offset for a static layout and a constant
-// index inside its range.
+// index inside its range. The element of an array of static layout has the static element layout.
 mir::CompositeSource array_element(FunctionLowering& lowering, mir::CompositeSource array,
                                    ScalarValue index) {
-  if (index.is_immediate())
-    if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, array.layout)) {
-      const auto& body = std::get<ml::ArrayLayout>(*header);
-      auto at = static_cast<std::int64_t>(index.immediate_word());
-      std::int64_t offset = body.ascending() ? at - body.left : body.left - at;
-      if (offset >= 0 && static_cast<std::uint64_t>(offset) < ml::array_length(body)) {
-        std::int64_t stride = body.stride < 0 ? -body.stride : body.stride;
-        if (offset == 0) return mir::CompositeSource{array.base, word(body.inner_layout)};
-        mir::LocalIndex address = lowering.new_local();
-        lowering.push(
-            mir::ins::OffsetPointer{array.base, word(static_cast<std::uint64_t>(offset * stride)), address});
-        return mir::CompositeSource{ScalarValue::local(address), word(body.inner_layout)};
-      }
+  std::optional<ml::LayoutHeader> header = static_layout(lowering.context, array.layout);
+  const auto* body = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+  if (body != nullptr && index.is_immediate()) {
+    auto at = static_cast<std::int64_t>(index.immediate_word());
+    std::int64_t offset = body->ascending() ? at - body->left : body->left - at;
+    if (offset >= 0 && static_cast<std::uint64_t>(offset) < ml::array_length(*body)) {
+      std::int64_t stride = body->stride < 0 ? -body->stride : body->stride;
+      if (offset == 0) return mir::CompositeSource{array.base, word(body->inner_layout)};
+      mir::LocalIndex address = lowering.new_local();
+      lowering.push(
+          mir::ins::OffsetPointer{array.base, word(static_cast<std::uint64_t>(offset * stride)), address});
+      return mir::CompositeSource{ScalarValue::local(address), word(body->inner_layout)};
     }
+  }
   mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
   lowering.push(mir::ins::IndexLookup{array, index, lowering.site(), result});
-  return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
+  ScalarValue layout = body != nullptr ? word(body->inner_layout) : ScalarValue::local(result.layout);
+  return mir::CompositeSource{ScalarValue::local(result.base), layout};
 }
 
 // The index `k` positions from the left bound of the layout.

@@ -530,6 +530,10 @@ LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::
       ascending ? static_cast<std::int64_t>(element_size) : -static_cast<std::int64_t>(element_size);
   body.size_direction = length * element_size * 2 + (ascending ? 1 : 0);
   body.inner_layout = element;
+  return place_array_body(context, body);
+}
+
+LoweringResult<std::uint64_t> place_array_body(LoweringContext& context, const ml::ArrayLayout& body) {
   auto placed = place_record(context, 0);
   if (!placed) return util::Err{std::move(placed).error()};
   ml::write_array_layout(placed->first, body);

@@ -51,6 +51,9 @@ ScalarValue push_array_layout(FunctionLowering& lowering, ScalarValue element, S
 // An array layout on the read-only heap: the static element layout with these bounds.
 LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::uint64_t element,
                                                  std::int64_t left, std::int64_t right, bool ascending);
+// An array layout record on the read-only heap.
+LoweringResult<std::uint64_t> place_array_body(LoweringContext& context,
+                                               const mir::layouts::ArrayLayout& body);
 
 // A record layout on the read-only heap over static field layouts, each given with the exponent of its
 // alignment.

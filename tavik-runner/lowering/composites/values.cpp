@@ -2,6 +2,7 @@
 #include "lowering/composites/values.h"
 
 #include "lowering/access/access_values.h"
+#include "lowering/composites/aggregate_indexes.h"
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/layouts.h"
@@ -112,6 +113,7 @@ mir::CompositeSource element_place(FunctionLowering& lowering, mir::CompositeSou
       return mir::CompositeSource{ScalarValue::local(address), word(entry.layout)};
     }
   }
+  if (!field) return array_element(lowering, prefix, index);
   mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
   lowering.push(mir::ins::IndexLookup{prefix, index, lowering.site(), result});
   return mir::CompositeSource{ScalarValue::local(result.base), ScalarValue::local(result.layout)};
@@ -188,10 +190,48 @@ LoweringResult<RangeOperands> slice_bounds(FunctionLowering& lowering, EntityRef
 }
 
 // A slice of a composite value or place.
+// A slice with constant bounds inside a prefix of static layout, in the prefix's direction and not null:
+// an offset into the prefix under a static layout. Other slices are looked up at run time, which checks them.
+LoweringResult<std::optional<mir::CompositeSource>> static_slice(FunctionLowering& lowering,
+                                                                 mir::CompositeSource prefix,
+                                                                 const RangeOperands& bounds) {
+  using Answer = std::optional<mir::CompositeSource>;
+  std::optional<ml::LayoutHeader> header = static_layout(lowering.context, prefix.layout);
+  const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+  if (array == nullptr || !bounds.left.is_immediate() || !bounds.right.is_immediate() ||
+      !bounds.ascending.is_immediate())
+    return Answer{};
+  bool ascending = bounds.ascending.immediate_word() != 0;
+  auto left = static_cast<std::int64_t>(bounds.left.immediate_word());
+  auto right = static_cast<std::int64_t>(bounds.right.immediate_word());
+  auto position = [&](std::int64_t at) { return array->ascending() ? at - array->left : array->left - at; };
+  auto length = static_cast<std::int64_t>(ml::array_length(*array));
+  if (ascending != array->ascending() || (ascending ? right < left : left < right) || position(left) < 0 ||
+      position(right) >= length)
+    return Answer{};
+  ml::ArrayLayout body = *array;
+  body.left = static_cast<std::int32_t>(left);
+  body.right = static_cast<std::int32_t>(right);
+  std::uint64_t stride = array->stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(array->stride)
+                                           : static_cast<std::uint64_t>(array->stride);
+  body.size_direction =
+      static_cast<std::uint64_t>(position(right) - position(left) + 1) * stride * 2 + (ascending ? 1 : 0);
+  auto layout = place_array_body(lowering.context, body);
+  if (!layout) return util::Err{std::move(layout).error()};
+  std::uint64_t offset = static_cast<std::uint64_t>(position(left)) * stride;
+  if (offset == 0) return Answer{mir::CompositeSource{prefix.base, word(*layout)}};
+  mir::LocalIndex address = lowering.new_local();
+  lowering.push(mir::ins::OffsetPointer{prefix.base, word(offset), address});
+  return Answer{mir::CompositeSource{ScalarValue::local(address), word(*layout)}};
+}
+
 LoweringResult<mir::CompositeSource> slice_place(FunctionLowering& lowering, mir::CompositeSource prefix,
                                                  EntityRef range) {
   auto bounds = slice_bounds(lowering, range);
   if (!bounds) return util::Err{std::move(bounds).error()};
+  auto folded = static_slice(lowering, prefix, *bounds);
+  if (!folded) return util::Err{std::move(folded).error()};
+  if (*folded) return **folded;
   mir::CompositeTarget result{lowering.new_local(), lowering.new_local()};
   lowering.push(mir::ins::SliceLookup{prefix, bounds->left, bounds->right, bounds->ascending,
                                       mir::Storage::temp_stack(lowering.elaboration_mode), lowering.site(),
