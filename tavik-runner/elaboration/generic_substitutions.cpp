@@ -175,6 +175,9 @@ GenericBinder::~GenericBinder() {
     else
       scopes.erase(record->first);
   }
+  // The code of the held package instances reads their objects in the scope recorded for them, which the
+  // next instance records again.
+  if (!held_units_.empty()) environment_.lowering.forget_units(held_units_);
   if (!scoped_ || (entered_.empty() && shadowed_.empty())) return;
   for (EntityRef generic : entered_) target_.erase(generic);
   for (const auto& [generic, outer] : shadowed_) target_.insert_or_assign(generic, outer);
@@ -292,8 +295,13 @@ Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityR
 
 void GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package, bool chained) {
   if (!scoped_ || in_package(environment_.store, package)) return;
-  for (EntityRef region : package_instance_regions(environment_, package))
+  for (EntityRef region : package_instance_regions(environment_, package)) {
     record_actual_scope(scope, region, chained);
+    // The instance's copies made by analysis lie in the unit declaring it, whose code is its own.
+    if (region.unit != package.unit &&
+        std::find(held_units_.begin(), held_units_.end(), region.unit) == held_units_.end())
+      held_units_.push_back(region.unit);
+  }
 }
 
 void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, bool chained) {
@@ -344,6 +352,23 @@ Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, Enti
       continue;
     }
     if (auto done = bind(scope, copy, found->second); !done) return done;
+  }
+  if (chained) return util::Unit{};
+  return bind_instance_generics(scope, package, instantiation->reference);
+}
+
+Done GenericBinder::bind_instance_generics(std::uint32_t scope, EntityRef package, EntityRef uninstantiated) {
+  // The design's substitution keeps what the package's first instance gave its generics.
+  if (&target_ == &environment_.substitution) return util::Unit{};
+  const vhdl_ast::Node* node = environment_.store.vhdl_node(uninstantiated);
+  const auto* generic_package = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  if (generic_package == nullptr) return util::Unit{};
+  for (ast_core::NodeId id : generic_package->generics) {
+    EntityRef generic{uninstantiated.unit, id};
+    EntityRef denoted = environment_.store.instance_generic(package, generic);
+    if (!denoted.is_set()) continue;
+    if (auto done = bind(scope, generic, denoted); !done) return done;
+    rebinds_instance_generics_ = true;
   }
   return util::Unit{};
 }

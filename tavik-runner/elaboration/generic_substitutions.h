@@ -48,6 +48,9 @@ class GenericBinder {
   // The signals of package instances declared in design entities that the copies of generic packages'
   // instances stand for, which the instance that the binder serves enters in its own tables.
   const std::vector<PackageSignal>& package_signals() const { return package_signals_; }
+  // Whether a generic package's actual is a further instance, whose generics the formal's names (as the
+  // generics of the uninstantiated package) denote only in copies made for these actuals.
+  bool rebinds_instance_generics() const { return rebinds_instance_generics_; }
 
  private:
   Done bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual);
@@ -57,6 +60,10 @@ class GenericBinder {
   // The generic package and the copies of its instance for the package instantiation and its copies; `at`
   // locates a refusal. `chained` tells that the package is the actual of an enclosing instance's generic.
   Done bind_package_to(std::uint32_t scope, EntityRef generic, EntityRef package, EntityRef at, bool chained);
+  // In a binder with a substitution of its own: the generics of the uninstantiated package for what they
+  // denote in the further instance `package`, which the actual names itself rather than through a generic
+  // package of an enclosing instance.
+  Done bind_instance_generics(std::uint32_t scope, EntityRef package, EntityRef uninstantiated);
   // Records that the code of the binder's units calls the subprograms of the package instance, declared in
   // a design entity, in the instance of the scope, or in the one an enclosing instance's generic reaches it
   // in when chained.
@@ -81,6 +88,9 @@ class GenericBinder {
   std::vector<std::pair<EntityRef, std::optional<lowering::LoweringContext::PackageActualScope>>>
       package_scopes_;
   std::vector<PackageSignal> package_signals_;
+  // The units of the package instances whose scope this binder recorded, other than those declaring them.
+  std::vector<ast_core::UnitId> held_units_;
+  bool rebinds_instance_generics_ = false;
 };
 
 // The copies that generic instantiation made below the root, each with the node it was copied from.

@@ -123,12 +123,35 @@ void select_copied_generics(Environment& environment, const Instantiation& insta
 }
 
 // The actuals of the instantiation's generic types, subprograms and packages as they stand now.
+// `rebinds` tells whether a generic package's actual is a further instance of its package.
 Done substitute_actuals(Environment& environment, const Instantiation& instantiation, std::uint32_t scope,
-                        environment::GenericSubstitution& substituted) {
+                        environment::GenericSubstitution& substituted, bool* rebinds = nullptr) {
   GenericBinder binder(environment, substituted);
-  return binder.substitute(scope, instantiation.uninstantiated.unit, instantiation.generic_package.generics,
-                           instantiation.node.unit, instantiation.declaration.generic_map,
-                           instantiation.declaration.pairs.items());
+  Done done =
+      binder.substitute(scope, instantiation.uninstantiated.unit, instantiation.generic_package.generics,
+                        instantiation.node.unit, instantiation.declaration.generic_map,
+                        instantiation.declaration.pairs.items());
+  if (rebinds != nullptr) *rebinds = binder.rebinds_instance_generics();
+  return done;
+}
+
+// Whether the instance needs copies of its own although it may be the package's first: a generic package's
+// actual is a further instance, whose generics the formal's names denote only in copies.
+util::Result<bool, ElaborationError> needs_copies(Environment& environment,
+                                                  const Instantiation& instantiation, std::uint32_t scope) {
+  if (environment.package_copies.contains(instantiation.node)) return true;
+  bool formal_package = false;
+  for (ast_core::NodeId id : instantiation.generic_package.generics)
+    if (const vhdl_ast::Node* node =
+            environment.store.vhdl_node(EntityRef{instantiation.uninstantiated.unit, id});
+        node != nullptr && node->kind() == vhdl_ast::NodeKind::InterfacePackageDeclaration)
+      formal_package = true;
+  if (!formal_package) return false;
+  environment::GenericSubstitution probe;
+  bool rebinds = false;
+  if (auto done = substitute_actuals(environment, instantiation, scope, probe, &rebinds); !done)
+    return util::Err{std::move(done).error()};
+  return rebinds;
 }
 
 // Records the code of an instance declared in a subprogram for the subprogram's frame: the constant
@@ -246,6 +269,9 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
     }
     return elaborate_items(environment, instance.unit, copy->declarations, scope, owner);
   }
+  auto copies = needs_copies(environment, sources, scope);
+  if (!copies) return util::Err{std::move(copies).error()};
+  if (*copies) return elaborate_copy(environment, sources, scope, owner);
   // The same declaration elaborated again lies in a design entity that elaborates once per instance.
   GenericBinder binder(environment, {}, false, !inserted);
   if (auto done = binder.substitute(scope, uninstantiated.unit, generic_package->generics, instantiation.unit,

@@ -31,6 +31,11 @@ std::optional<std::string> source_name(const source::file::SourceFile& file) {
   return std::nullopt;
 }
 
+bool is_subprogram_body(environment::NodeStore& store, EntityRef node) {
+  const vhdl_ast::Node* found = store.vhdl_node(node);
+  return found != nullptr && found->kind() == vhdl_ast::NodeKind::SubprogramBody;
+}
+
 }  // namespace
 
 LoweringContext::LoweringContext(environment::NodeStore& store_, runtime::module::Module& module_)
@@ -149,7 +154,12 @@ std::optional<std::uint32_t> LoweringContext::package_actual_scope(EntityRef nod
     auto found = package_actual_scopes.find(EntityRef{node.unit, at});
     if (found == package_actual_scopes.end()) continue;
     const std::vector<ast_core::UnitId>& units = found->second.units;
-    if (std::find(units.begin(), units.end(), caller_unit) == units.end()) return std::nullopt;
+    // The instance's own code outside its subprograms, which calls run in the holding scope, as the
+    // initialization of an object of a protected type it declares created in the other instance, reads its
+    // objects where they are held too.
+    if (std::find(units.begin(), units.end(), caller_unit) == units.end() &&
+        (caller_unit != home_unit(found->first) || is_subprogram_body(store, caller)))
+      return std::nullopt;
     return found->second.scope_id;
   }
   return std::nullopt;

@@ -231,7 +231,7 @@ class LoweringContext {
   void describe_library(EntityRef node, runtime::module::ScopeDescription& description);
   // The module scope ID whose tables hold the objects of the package instance that the node lies in, where
   // the caller (the process or subprogram whose code reaches the node) reaches that instance through a
-  // generic package; none where the caller's own scope holds them.
+  // generic package, or is code of that instance itself; none where the caller's own scope holds them.
   std::optional<std::uint32_t> package_actual_scope(EntityRef node, EntityRef caller) const;
   // The unit whose code the node stands for: its own, or, for the code of a package instance or of an
   // instance of a generic subprogram, that of the declaration of the instance.
