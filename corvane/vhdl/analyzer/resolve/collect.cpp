@@ -524,23 +524,8 @@ struct ApplicationRows {
   const PendingRows& rows() const { return kept ? *kept : own; }
 };
 
-// The pending rows of an application, kept across the nodes of an analysis for operators.
-ApplicationRows pending_rows(Context& context, const tracer::ApplicationRecord& record,
-                             std::span<const InterpretationResult> meanings,
-                             std::span<const Expectation> expectations, bool subtype_argument) {
-  if (!keeps_rows(context, record))
-    return {find_pending_rows(context, record, meanings, expectations, subtype_argument), nullptr};
-  std::span<const EntityRef> declarations = record.operator_declarations.items();
-  std::size_t count = record.arguments.size();
-  if (auto kept = context.operator_rows().find(declarations, expectations, count))
-    return {{}, std::move(kept)};
-  auto rows = std::make_shared<const PendingRows>(
-      find_pending_rows(context, record, meanings, expectations, subtype_argument));
-  context.operator_rows().keep(declarations, expectations, count, rows);
-  return {{}, std::move(rows)};
-}
-
-// The candidate rows of an application, from the meanings of its prefix or operator. Kept out of
+// The candidate rows of an application, from the meanings of its prefix or operator; those of an operator
+// are kept across the nodes of an analysis, and found again before its meanings are listed. Kept out of
 // collect_application so that the frame of each level of a deep expression stays small.
 [[gnu::noinline]] ApplicationRows application_rows(Context& context, tracer::ApplicationRecord& record,
                                                    std::span<const Expectation> expectations) {
@@ -550,12 +535,6 @@ ApplicationRows pending_rows(Context& context, const tracer::ApplicationRecord& 
         Expectation::of(record.form == 1 ? Expectation::Tag::Subprogram : Expectation::Tag::Any);
     record.prefix->constrain(context, std::span(&prefix_expectation, 1));
     for (const Interpretation& candidate : record.prefix->candidates) meanings.push_back(candidate.result);
-  } else {
-    for (EntityRef declaration : record.operator_declarations)
-      meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
-    // An operator of which nothing is visible (as in package STANDARD before its operations) decides
-    // nothing.
-    if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
   }
   // A single argument written as a name that denotes a type mark makes indexing a slice.
   bool subtype_argument = false;
@@ -569,7 +548,24 @@ ApplicationRows pending_rows(Context& context, const tracer::ApplicationRecord& 
         subtype_argument = subtype_argument || option.result.tag == Tag::Type;
     }
   }
-  return pending_rows(context, record, meanings.items(), expectations, subtype_argument);
+  const bool kept_rows = keeps_rows(context, record);
+  std::span<const EntityRef> declarations = record.operator_declarations.items();
+  const std::size_t count = record.arguments.size();
+  if (kept_rows)
+    if (auto kept = context.operator_rows().find(declarations, expectations, count))
+      return {{}, std::move(kept)};
+  if (!record.prefix) {
+    for (EntityRef declaration : declarations)
+      meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
+    // An operator of which nothing is visible (as in package STANDARD before its operations) decides
+    // nothing.
+    if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
+  }
+  PendingRows rows = find_pending_rows(context, record, meanings.items(), expectations, subtype_argument);
+  if (!kept_rows) return {std::move(rows), nullptr};
+  auto shared = std::make_shared<const PendingRows>(std::move(rows));
+  context.operator_rows().keep(declarations, expectations, count, shared);
+  return {{}, std::move(shared)};
 }
 
 Collected collect_application(Context& context, tracer::ApplicationRecord& record,
