@@ -387,6 +387,7 @@ Collected collect_literal(Context& context, const TracerKind& kind,
 // The expectation of each argument per pending candidate (none: the argument is not constrained by it),
 // one row of `count` per candidate.
 using SlotRow = std::span<std::optional<Expectation>>;
+using ConstSlotRow = std::span<const std::optional<Expectation>>;
 
 // The expectations in argument slots are all of values: equal when their types are.
 bool same_value_expectation(const Expectation& a, const Expectation& b) {
@@ -516,36 +517,24 @@ bool keeps_rows(const Context& context, const tracer::ApplicationRecord& record)
   return true;
 }
 
-// The pending rows of an application, kept across the nodes of an analysis for operators.
-PendingRows pending_rows(Context& context, const tracer::ApplicationRecord& record,
-                         std::span<const InterpretationResult> meanings,
-                         std::span<const Expectation> expectations, bool subtype_argument) {
-  if (!keeps_rows(context, record))
-    return find_pending_rows(context, record, meanings, expectations, subtype_argument);
-  std::span<const EntityRef> declarations = record.operator_declarations.items();
-  std::size_t count = record.arguments.size();
-  if (const PendingRows* kept = context.operator_rows().find(declarations, expectations, count)) return *kept;
-  PendingRows rows = find_pending_rows(context, record, meanings, expectations, subtype_argument);
-  context.operator_rows().keep(declarations, expectations, count, rows);
-  return rows;
-}
+// The pending rows of an application: its own, or those kept for an operator, read in place.
+struct ApplicationRows {
+  PendingRows own;
+  std::shared_ptr<const PendingRows> kept;
+  const PendingRows& rows() const { return kept ? *kept : own; }
+};
 
-// The candidate rows of an application, from the meanings of its prefix or operator. Kept out of
+// The candidate rows of an application, from the meanings of its prefix or operator; those of an operator
+// are kept across the nodes of an analysis, and found again before its meanings are listed. Kept out of
 // collect_application so that the frame of each level of a deep expression stays small.
-[[gnu::noinline]] PendingRows application_rows(Context& context, tracer::ApplicationRecord& record,
-                                               std::span<const Expectation> expectations) {
+[[gnu::noinline]] ApplicationRows application_rows(Context& context, tracer::ApplicationRecord& record,
+                                                   std::span<const Expectation> expectations) {
   SmallList<InterpretationResult, 16> meanings;
   if (record.prefix) {
     Expectation prefix_expectation =
         Expectation::of(record.form == 1 ? Expectation::Tag::Subprogram : Expectation::Tag::Any);
     record.prefix->constrain(context, std::span(&prefix_expectation, 1));
     for (const Interpretation& candidate : record.prefix->candidates) meanings.push_back(candidate.result);
-  } else {
-    for (EntityRef declaration : record.operator_declarations)
-      meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
-    // An operator of which nothing is visible (as in package STANDARD before its operations) decides
-    // nothing.
-    if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
   }
   // A single argument written as a name that denotes a type mark makes indexing a slice.
   bool subtype_argument = false;
@@ -559,17 +548,35 @@ PendingRows pending_rows(Context& context, const tracer::ApplicationRecord& reco
         subtype_argument = subtype_argument || option.result.tag == Tag::Type;
     }
   }
-  return pending_rows(context, record, meanings.items(), expectations, subtype_argument);
+  const bool kept_rows = keeps_rows(context, record);
+  std::span<const EntityRef> declarations = record.operator_declarations.items();
+  const std::size_t count = record.arguments.size();
+  if (kept_rows)
+    if (auto kept = context.operator_rows().find(declarations, expectations, count))
+      return {{}, std::move(kept)};
+  if (!record.prefix) {
+    for (EntityRef declaration : declarations)
+      meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
+    // An operator of which nothing is visible (as in package STANDARD before its operations) decides
+    // nothing.
+    if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
+  }
+  PendingRows rows = find_pending_rows(context, record, meanings.items(), expectations, subtype_argument);
+  if (!kept_rows) return {std::move(rows), nullptr};
+  auto shared = std::make_shared<const PendingRows>(std::move(rows));
+  context.operator_rows().keep(declarations, expectations, count, shared);
+  return {{}, std::move(shared)};
 }
 
 Collected collect_application(Context& context, tracer::ApplicationRecord& record,
                               std::span<const Expectation> expectations) {
   Collected collected;
   std::size_t count = record.arguments.size();
-  PendingRows rows = application_rows(context, record, expectations);
-  std::vector<Pending>& pending = rows.pending;
+  const ApplicationRows application = application_rows(context, record, expectations);
+  const PendingRows& rows = application.rows();
+  const std::vector<Pending>& pending = rows.pending;
   auto slots_of = [&](std::size_t candidate) {
-    return SlotRow(rows.slots.data() + candidate * count, count);
+    return ConstSlotRow(rows.slots.data() + candidate * count, count);
   };
   // Per argument, the distinct expectations of the candidates, and for each the fewest casts with which
   // some interpretation of the argument meets it (none: no interpretation does).
@@ -613,7 +620,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   }
   // Whether each argument has an interpretation of a type that its formal takes without a type that is not
   // known here on either side.
-  auto fits_without_unknown_types = [&](const SlotRow& slots) {
+  auto fits_without_unknown_types = [&](const ConstSlotRow& slots) {
     for (std::size_t j = 0; j < count; ++j) {
       if (record.arguments[j] == nullptr || !slots[j]) continue;
       if (slots[j]->tag != Expectation::Tag::Value) return false;
@@ -639,8 +646,8 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   SmallList<FitFacts, 8> fitting;
   bool unknown_types = false;
   for (std::size_t c = 0; c < pending.size(); ++c) {
-    Pending& candidate = pending[c];
-    SlotRow slots = slots_of(c);
+    const Pending& candidate = pending[c];
+    ConstSlotRow slots = slots_of(c);
     std::uint32_t casts = candidate.degree == 1 ? 1 : 0;
     bool fits = true;
     for (std::size_t j = 0; j < count && fits; ++j) {
@@ -656,7 +663,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     if (!fits) continue;
     unknown_types = unknown_types || candidate.unknown_types;
     fitting.push_back(FitFacts{candidate.unknown_types, fits_without_unknown_types(slots)});
-    collected.candidates.push_back(Interpretation{candidate.result, std::move(candidate.how), casts});
+    collected.candidates.push_back(Interpretation{candidate.result, candidate.how, casts});
   }
   // Candidates whose formals take their arguments' own types win over those that fit only because a type
   // on either side is not known here: in a unit with a generic type `t`, `b = '1'` with b of BIT calls

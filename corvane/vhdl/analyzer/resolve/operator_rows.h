@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -29,11 +30,12 @@ struct PendingRows {
 
 class OperatorRows {
  public:
-  // The rows kept for the declarations, expectations and operand count; none when not kept.
-  const PendingRows* find(std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
-                          std::size_t count) const;
+  // The rows kept for the declarations, expectations and operand count; none when not kept. They are
+  // shared: a caller reads them in place while the applications nested in its operands keep others.
+  std::shared_ptr<const PendingRows> find(std::span<const EntityRef> declarations,
+                                          std::span<const Expectation> expectations, std::size_t count) const;
   void keep(std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
-            std::size_t count, const PendingRows& rows);
+            std::size_t count, std::shared_ptr<const PendingRows> rows);
   void clear();
 
  private:
@@ -41,7 +43,7 @@ class OperatorRows {
     std::vector<EntityRef> declarations;
     std::vector<Expectation> expectations;
     std::size_t count = 0;
-    PendingRows rows;
+    std::shared_ptr<const PendingRows> rows;
   };
   static constexpr std::size_t KEPT = 8;
   std::array<Entry, KEPT> entries_{};
