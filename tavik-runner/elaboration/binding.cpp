@@ -602,18 +602,22 @@ bool same_generic_name(Environment& environment, EntityRef a, EntityRef b) {
 
 // Enters the actuals of the entity's generic types and subprograms: those of the binding indication's
 // generic map, whose actuals may name the component's generics, or those of the component's generics of
-// the same names.
+// the same names. A generic subprogram left without an actual takes the default that the binding
+// indication chose where it stands.
 Done bind_entity_generic_types(Environment& environment, GenericBinder& binder, const BlockScope& scope,
                                const Binding& binding, EntityRef component) {
   environment::NodeStore& store = environment.store;
   const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
   const auto& declaration = store.vhdl_node(component)->get<vhdl_ast::ComponentDeclaration>();
+  std::span<const vhdl_ast::RefPair> chosen;
   if (binding.indication.is_set()) {
     const auto& indication = store.vhdl_node(binding.indication)->get<vhdl_ast::BindingIndication>();
+    chosen = indication.pairs.items();
     if (!indication.generic_map.empty())
       return binder.substitute(scope.scope, binding.entity.unit, entity.generics, binding.indication.unit,
-                               indication.generic_map);
+                               indication.generic_map, chosen);
   }
+  bool unmatched = false;
   for (ast_core::NodeId id : entity.generics) {
     EntityRef generic{binding.entity.unit, id};
     if (!is_substituted_generic(environment, generic)) continue;
@@ -621,13 +625,17 @@ Done bind_entity_generic_types(Environment& environment, GenericBinder& binder, 
         std::find_if(declaration.generics.begin(), declaration.generics.end(), [&](ast_core::NodeId k) {
           return same_generic_name(environment, EntityRef{component.unit, k}, generic);
         });
-    if (local == declaration.generics.end())
-      return util::Err{environment.lowering.not_supported(
-          generic, scope.scope, "generic types, subprograms and packages without an actual")};
+    if (local == declaration.generics.end()) {
+      unmatched = true;
+      continue;
+    }
     if (auto done = binder.forward(scope.scope, generic, EntityRef{component.unit, *local}); !done)
       return done;
   }
-  return util::Unit{};
+  if (!unmatched) return util::Unit{};
+  // The generics that no local generic names are left open: those with defaults take them.
+  return binder.substitute(scope.scope, binding.entity.unit, entity.generics, binding.entity.unit,
+                           vhdl_ast::NodeList{}, chosen);
 }
 
 // The values of the component's constant generics that have actual expressions.

@@ -129,7 +129,8 @@ std::string index_text(Environment& environment, EntityRef expression, std::uint
 }
 
 // The value of the index of a pathname element. A globally static index, such as a generic's value, is
-// computed in the scope the name stands in; one that analysis gave no single meaning is refused.
+// computed in the scope the name stands in; one other than a literal that analysis gave no single meaning
+// is refused.
 util::Result<std::uint64_t, Attempt> index_value(Environment& environment, const PendingExternalName& pending,
                                                  EntityRef expression) {
   if (std::optional<std::uint64_t> index = lowering::values::static_scalar(environment.store, expression))
@@ -142,6 +143,54 @@ util::Result<std::uint64_t, Attempt> index_value(Environment& environment, const
   auto value = function0::evaluate_scalar(environment, pending.scope, expression);
   if (!value) return util::Err{Attempt{util::Err{std::move(value).error()}}};
   return static_cast<std::uint64_t>(*value);
+}
+
+// The text of an index that is a literal of more than one visible type, as generate instance names spell it;
+// none for an index of another form.
+std::optional<std::string> overloaded_literal_text(Environment& environment, EntityRef expression) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(expression);
+  if (const auto* name = node != nullptr ? node->get_if<vhdl_ast::SimpleName>() : nullptr)
+    return lower_text(name->identifier);
+  if (const auto* character = node != nullptr ? node->get_if<vhdl_ast::CharacterLiteral>() : nullptr)
+    return "'" + std::string(1, static_cast<char>(character->character)) + "'";
+  return std::nullopt;
+}
+
+// The text of the index of a pathname element that names a block of the statement `label` of the region at
+// `path`. An index that analysis gave no single meaning, as a literal of two visible types, is the literal
+// of that name of the generate statement's parameter type.
+util::Result<std::string, Attempt> index_segment(Environment& environment, const PendingExternalName& pending,
+                                                 const std::string& path, const std::string& label,
+                                                 EntityRef expression) {
+  std::optional<std::string> literal;
+  if (!lowering::values::static_scalar(environment.store, expression) &&
+      !vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression))
+           .is_set())
+    literal = overloaded_literal_text(environment, expression);
+  if (!literal) {
+    auto index = index_value(environment, pending, expression);
+    if (!index) return util::Err{std::move(index).error()};
+    return index_text(environment, expression, *index);
+  }
+  const ExternalRegion* region = environment.external_names.region(path);
+  if (region == nullptr || !region->statements_known)
+    return util::Err{Attempt{
+        std::optional<std::string>{"no declarative region \"" + label + "\" in the external pathname"}}};
+  const EntityRef* statement = environment.external_names.statement(*region, label);
+  const vhdl_ast::Node* named = statement != nullptr ? environment.store.vhdl_node(*statement) : nullptr;
+  // An index on a statement other than a for generate statement names no block: the walk reports it.
+  if (named == nullptr || named->kind() != NodeKind::ForGenerateStatement) return *literal;
+  for (const vhdl_analyzer::TextDesignator& candidate : generate_literals(environment, *statement)) {
+    std::string text = literal_text(candidate);
+    if (candidate.tag != vhdl_analyzer::TextDesignator::Tag::Character)
+      std::transform(text.begin(), text.end(), text.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (text == *literal) return literal_text(candidate);
+  }
+  return util::Err{Attempt{util::Err{
+      environment.lowering.error_at(pending.node, pending.scope,
+                                    "the index " + *literal + " of the generate statement \"" + label +
+                                        "\" in the external pathname is no value of its parameter's type")}}};
 }
 
 // The region that a pathname names: its path text and the number of pathname elements it takes; the
@@ -184,10 +233,10 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
         return RegionPath{path, k};
     std::string segment = label;
     if (element->index_expression.is_some()) {
-      EntityRef expression{pending.node.unit, element->index_expression};
-      auto index = index_value(environment, pending, expression);
+      auto index = index_segment(environment, pending, path, label,
+                                 EntityRef{pending.node.unit, element->index_expression});
       if (!index) return util::Err{std::move(index).error()};
-      segment += "(" + index_text(environment, expression, *index) + ")";
+      segment += "(" + *index + ")";
     }
     std::string next = path + segment + ":";
     if (environment.external_names.region(next) != nullptr) {

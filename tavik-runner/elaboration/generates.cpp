@@ -211,9 +211,7 @@ Outcome elaborate_for_generate(InstanceWalk& walk, const BlockScope& scope, Enti
                                                        " iterations exceeds the implementation limit of " +
                                                        std::to_string(MAX_ITERATIONS) + " instances")};
   EntityRef subtype = range_type(environment, EntityRef{statement.unit, parameter->range});
-  std::vector<vhdl_analyzer::TextDesignator> literals;
-  if (vhdl_analyzer::type_class_of(store.context(), subtype) == strings::TypeClass::Enumeration)
-    literals = vhdl_analyzer::enumeration_literals(store.context(), subtype);
+  std::vector<vhdl_analyzer::TextDesignator> literals = generate_literals(environment, statement);
   auto configurations = for_configurations(environment, scope, statement, *range);
   if (!configurations) return util::Err{std::move(configurations).error()};
   std::string label = designator_text(environment, statement);
@@ -373,6 +371,21 @@ std::string literal_text(const vhdl_analyzer::TextDesignator& literal) {
       break;
   }
   return {};
+}
+
+std::vector<vhdl_analyzer::TextDesignator> generate_literals(Environment& environment, EntityRef statement) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(statement);
+  const auto* generate = node != nullptr ? node->get_if<vhdl_ast::ForGenerateStatement>() : nullptr;
+  if (generate == nullptr) return {};
+  const vhdl_ast::Node* specification =
+      environment.store.vhdl_node(EntityRef{statement.unit, generate->parameter});
+  const auto* parameter =
+      specification != nullptr ? specification->get_if<vhdl_ast::ParameterSpecification>() : nullptr;
+  if (parameter == nullptr) return {};
+  EntityRef subtype = range_type(environment, EntityRef{statement.unit, parameter->range});
+  const auto& context = environment.store.context();
+  if (vhdl_analyzer::type_class_of(context, subtype) != strings::TypeClass::Enumeration) return {};
+  return vhdl_analyzer::enumeration_literals(context, subtype);
 }
 
 Outcome elaborate_generate(InstanceWalk& walk, const BlockScope& scope, EntityRef statement) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "elaboration/walk.h"
 #include "vhdl/analyzer/static_value.h"
@@ -14,5 +15,9 @@ Outcome elaborate_generate(InstanceWalk& walk, const BlockScope& scope, EntityRe
 
 // The text of an enumeration literal in the index of a generate instance name.
 std::string literal_text(const vhdl_analyzer::TextDesignator& literal);
+
+// The literals of the enumeration type of a for generate statement's parameter, in position order; none for
+// a parameter of another type and for other statements.
+std::vector<vhdl_analyzer::TextDesignator> generate_literals(Environment& environment, EntityRef statement);
 
 }  // namespace elaboration

@@ -442,10 +442,12 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     const auto* subprogram =
         environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
     if (subprogram != nullptr && chosen != associated.end()) {
-      if (auto done = bind_subprogram_to(scope, generic,
-                                         environment::follow_aliases(environment.store, chosen->second));
-          !done)
-        return done;
+      // A default that is a generic subprogram with an actual, as a component's, stands for that actual.
+      EntityRef fallback = environment::follow_aliases(environment.store, chosen->second);
+      if (auto chained = target_.find(fallback);
+          chained != target_.end() && is_substituted_generic(environment, fallback))
+        fallback = chained->second;
+      if (auto done = bind_subprogram_to(scope, generic, fallback); !done) return done;
       continue;
     }
     if (subprogram != nullptr &&

@@ -33,8 +33,8 @@ class GenericBinder {
   // for another actual already stands for the new one until a scoped binder ends, as in an instance of an
   // enclosing design entity. A new actual that names the objects or generics of the binder's units, a
   // generic package whose actual is no package instance and a generic without an actual are refused as not
-  // yet supported, unless `associated`, the (formal, actual) pairs that an instantiation recorded, gives a
-  // generic subprogram its default.
+  // yet supported, unless `associated`, the (formal, actual) pairs that an instantiation or a binding
+  // indication recorded, gives a generic subprogram its default.
   Done substitute(std::uint32_t scope, ast_core::UnitId formal_unit, const vhdl_ast::NodeList& formals,
                   ast_core::UnitId map_unit, const vhdl_ast::NodeList& map,
                   std::span<const vhdl_ast::RefPair> associated = {});

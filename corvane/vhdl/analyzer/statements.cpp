@@ -171,19 +171,7 @@ void analyze_component_instantiation(Context& context, NodeId node) {
   auto [generics, ports] = interface_lists(context, target);
   std::vector<resolve::maps::MapRecord> records =
       associations::resolve_instance_maps(context, node, generics, ports, generic_map, port_map);
-  // The subprograms that generic subprograms take by default (`is <>` or a name) are kept in the node for
-  // elaboration.
-  std::vector<vhdl_ast::RefPair> defaults;
-  for (const resolve::maps::MapRecord& record : records)
-    if (record.kind == resolve::maps::MapRecord::Kind::Subprogram && record.formal.is_set() &&
-        record.actual.is_set() && context.kind(record.formal) == NodeKind::InterfaceSubprogramDeclaration &&
-        context.kind(record.actual) != NodeKind::Error)
-      defaults.push_back(vhdl_ast::RefPair{record.formal, record.actual});
-  if (defaults.empty()) return;
-  std::span<vhdl_ast::RefPair> stored =
-      context.current().arena().copy(std::span<const vhdl_ast::RefPair>(defaults));
-  context.current().node_mut(node).get<vhdl_ast::ComponentInstantiationStatement>().pairs =
-      vhdl_ast::PairList::of(stored);
+  resolve::maps::keep_subprogram_actuals(context, node, records);
 }
 
 void analyze_items_and_statements(Context& context, NodeId owner, const std::vector<NodeId>& items,

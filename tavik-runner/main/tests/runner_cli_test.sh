@@ -52,7 +52,7 @@ check "no arguments prints the help" grep -q "The simulator of Tavik" err.txt
 fresh
 "$runner" --version > out.txt 2> err.txt
 check "--version exits 0" [ $? -eq 0 ]
-check "--version text" same "$(cat out.txt)" "$(printf 'tavik-runner 1.0.0\ncorvane archive format 122\nrun options format 2')"
+check "--version text" same "$(cat out.txt)" "$(printf 'tavik-runner 1.0.0\ncorvane archive format 123\nrun options format 2')"
 "$runner" -V > out.txt
 check "-V is --version" same "$(head -1 out.txt)" "tavik-runner 1.0.0"
 

@@ -249,6 +249,8 @@ BoundEntity binding_indication(Context& context, NodeId binding, bool component_
   resolve::maps::resolve_map(context, binding, port_map, formals->ports, resolve::maps::MapKind::BindingPort,
                              records);
   context.regions().discard();
+  // The defaults of the entity's generic subprograms are chosen here, where the binding is made.
+  if (chose_primary) resolve::maps::keep_subprogram_actuals(context, binding, records);
   if (component_erroneous) return result;
   check_static_port_actuals(context, port_map, component);
 

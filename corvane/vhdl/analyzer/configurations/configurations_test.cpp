@@ -537,6 +537,48 @@ end;)";
   EXPECT_EQ(analyse(text), Codes{"inconsistent-binding"});
 }
 
+// A binding indication keeps the subprograms that its generic map gives the entity's generic subprograms,
+// the `is <>` defaults visible where it stands included; without a generic map it keeps none, the local
+// generics of the same names being the actuals.
+TEST(ConfigurationSpecifications, BindingsKeepTheDefaultsOfGenericSubprograms) {
+  struct Case {
+    const char* name;
+    const char* map;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"box default", "generic map (n => 1)", 1},
+      {"explicit actual", "generic map (n => 1, image => image)", 1},
+      {"no generic map", "", 0},
+  };
+  for (const Case& row : cases) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    std::string text = std::string(R"(
+entity shown is generic (n : integer; function image(x : integer) return string is <>); end;
+architecture a of shown is begin end;
+entity top is end;
+architecture a of top is
+  component c is end component;
+  function image(x : integer) return string is begin return ""; end;
+  for u : c use entity work.shown )") +
+                       row.map + R"(;
+begin
+  u : c;
+end;)";
+    auto units = libraries.add("work", text);
+    const vhdl_ast::DesignUnit& unit = *units.back();
+    const auto& architecture = unit.node(unit.root()).get<vhdl_ast::ArchitectureBody>();
+    const auto& specification =
+        unit.node(architecture.declarations[2]).get<vhdl_ast::ConfigurationSpecification>();
+    const auto& indication = unit.node(specification.binding_indication).get<vhdl_ast::BindingIndication>();
+    ASSERT_EQ(indication.pairs.size, row.kept) << row.name;
+    if (row.kept == 0) continue;
+    EXPECT_EQ(indication.pairs.data[0].second, (EntityRef{unit.id(), architecture.declarations[1]}))
+        << row.name;
+  }
+}
+
 TEST(BlockConfigurations, DefaultBindingConfiguresTheEntityOfTheComponentName) {
   std::string text = std::string(DESIGN) + R"(
 configuration cfg of mid is

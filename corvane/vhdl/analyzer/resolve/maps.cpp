@@ -116,6 +116,7 @@ class MapWalk {
   std::vector<MapRecord> finish() {
     check_individual();
     if (kind_ == MapKind::Generic || kind_ == MapKind::Port) check_unassociated();
+    if (kind_ == MapKind::BindingGeneric) take_subprogram_defaults();
     for (const associations::PackageActual& actual : package_actuals_)
       associations::check_formal_package(context_, actual);
     return {records_.begin() + static_cast<std::ptrdiff_t>(previous_count_), records_.end()};
@@ -390,22 +391,35 @@ class MapWalk {
     associations::check_individual_associations(context_, associations_, summaries, errors_seen_);
   }
 
+  // Whether the formal, a generic subprogram without an actual, takes a default: then it is recorded.
+  bool take_subprogram_default(std::size_t i) {
+    EntityRef formal = entries_[i].formal;
+    if (context_.kind(formal) != NodeKind::InterfaceSubprogramDeclaration) return false;
+    EntityRef fallback = associations::subprogram_default(context_, formal, records_);
+    if (!fallback.is_set()) return false;
+    if (entries_[i].box && associations::breaks_purity(context_, formal, fallback))
+      context_.push_diagnostic(context_.make_diagnostic(context_.current().first_line_span(owner_),
+                                                        VhdlDiagnosticKind::SideEffect));
+    records_.push_back(MapRecord{formal, MapRecord::Kind::Subprogram, fallback});
+    return true;
+  }
+
+  // The generic subprograms that a binding indication's generic map leaves without an actual take the
+  // defaults visible where it stands. Without a generic map the local generics of the same names are the
+  // actuals, which elaboration finds.
+  void take_subprogram_defaults() {
+    if (associations_.empty()) return;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (!has_actual_[i]) take_subprogram_default(i);
+  }
+
   // Formals without an actual: a generic subprogram takes its default; the others are reported unless
   // they may stay unassociated.
   void check_unassociated() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       if (has_actual_[i]) continue;
+      if (take_subprogram_default(i)) continue;
       EntityRef formal = entries_[i].formal;
-      if (context_.kind(formal) == NodeKind::InterfaceSubprogramDeclaration) {
-        if (EntityRef fallback = associations::subprogram_default(context_, formal, records_);
-            fallback.is_set()) {
-          if (entries_[i].box && associations::breaks_purity(context_, formal, fallback))
-            context_.push_diagnostic(context_.make_diagnostic(context_.current().first_line_span(owner_),
-                                                              VhdlDiagnosticKind::SideEffect));
-          records_.push_back(MapRecord{formal, MapRecord::Kind::Subprogram, fallback});
-          continue;
-        }
-      }
       if (errors_seen_) continue;
       bool allowed = entries_[i].may_be_open && !(entries_[i].box && associations::box_default_surely_missing(
                                                                          context_, formal, records_));
@@ -440,6 +454,21 @@ class MapWalk {
 };
 
 }  // namespace
+
+void keep_subprogram_actuals(Context& context, NodeId node, std::span<const MapRecord> records) {
+  std::vector<vhdl_ast::RefPair> pairs;
+  for (const MapRecord& record : records)
+    if (record.kind == MapRecord::Kind::Subprogram && record.formal.is_set() && record.actual.is_set() &&
+        context.kind(record.formal) == NodeKind::InterfaceSubprogramDeclaration &&
+        context.kind(record.actual) != NodeKind::Error)
+      pairs.push_back(vhdl_ast::RefPair{record.formal, record.actual});
+  if (pairs.empty()) return;
+  std::span<vhdl_ast::RefPair> stored =
+      context.current().arena().copy(std::span<const vhdl_ast::RefPair>(pairs));
+  context.current().node_mut(node).visit([&](auto& payload) {
+    if constexpr (requires { payload.pairs; }) payload.pairs = vhdl_ast::PairList::of(stored);
+  });
+}
 
 void mark_subtree(Context& context, NodeId root, EntityRef target) {
   std::vector<NodeId> work{root};

@@ -39,6 +39,11 @@ std::vector<MapRecord> resolve_map(Context& context, NodeId owner, std::span<con
                                    std::span<const EntityRef> formals, MapKind kind,
                                    std::span<const MapRecord> previous = {});
 
+// Keeps in the node's pairs (a component instantiation or a binding indication of the current unit) the
+// subprograms that the records give generic subprograms, the defaults that the map chose (`is <>` or a
+// name) included, for elaboration.
+void keep_subprogram_actuals(Context& context, NodeId node, std::span<const MapRecord> records);
+
 // Marks a subtree of the current unit as resolved to the target (an Error node): its names' targets and
 // resolution slots.
 void mark_subtree(Context& context, NodeId root, EntityRef target);
