@@ -16,7 +16,7 @@ trap 'rm -rf "$scratch"' EXIT
 fresh() {
   local dir
   dir="$(mktemp -d "$scratch/case.XXXX")"
-  cp "$projects/$1"/* "$dir"
+  cp -r "$projects/$1"/. "$dir"
   cd "$dir" || exit 1
   export XDG_CACHE_HOME="$scratch/cache" HOME="$dir"
   unset NO_COLOR TAVIK_RUNNER_LOG_LEVEL
@@ -48,6 +48,53 @@ run_top() {
     > out.txt 2> err.txt
   status=$?
   reports="$(sed -n 's/^.*(report note): \(.*\) (:.*:)$/\1/p' err.txt)"
+}
+
+same_names() {
+  # Two libraries in folders of their own, each with a package `defs` and an entity `blk`; the bench names
+  # both by selected names, and the run finds the libraries through its library paths.
+  fresh same_names
+  mkdir -p build/a build/b build/work
+  "$tavik" analyze --work lib_a --workdir build/a a/defs.vhd a/blk.vhd &&
+    "$tavik" analyze --work lib_b --workdir build/b b/blk.vhd b/defs.vhd &&
+    "$tavik" analyze --workdir build/work -L build/a -L build/b tb.vhd
+  check "libraries in their own folders analyse" [ $? -eq 0 ]
+  run_top build/work tb ',"library-paths":["build/a","build/b"]'
+  check "the bench runs" [ "$status" -eq 0 ]
+  check "each library's units" same "$reports" "alpha=13 beta=60 sum=30"
+  run_top build/work tb ',"library-paths":["build/a"]'
+  check "a library not on the paths fails the run" [ "$status" -eq 1 ]
+  check "the missing library is named" grep -q "library lib_b does not exist, so design units of library work were dropped: tb(sim)" err.txt
+}
+
+generic_stack() {
+  # A generic package and its body in utils, instantiated in work; an entity and its architecture in two
+  # files. A new body of the generic package is taken by the instance without analysing it again; an entity
+  # analysed again drops the architectures and benches of the other files.
+  fresh generic_stack
+  "$tavik" analyze --work utils stack_gen.vhd && "$tavik" analyze --work utils stack_gen_body.vhd &&
+    "$tavik" analyze int_stack.vhd worker_ent.vhd worker_arch.vhd tb.vhd
+  check "the generic package and its instance analyse" [ $? -eq 0 ]
+  run_top . tb
+  check "the bench runs" [ "$status" -eq 0 ]
+  check "the instance's operations" same "$reports" \
+    "$(printf 'stack: 1 4 9 16\npopped 16, left: 1 4 9\ndone')"
+
+  sed -i 's/& " " & image/\& "," \& image/' stack_gen_body.vhd
+  "$tavik" analyze --work utils stack_gen_body.vhd > out.txt 2> err.txt
+  check "the generic body analysed again is silent" test ! -s out.txt -a ! -s err.txt
+  run_top . tb
+  check "the instance takes the new body" same "$(head -1 <<< "$reports")" "stack:,1,4,9,16"
+
+  sed -i 's/N : positive := 3/N : positive := 2/' worker_ent.vhd
+  "$tavik" analyze worker_ent.vhd > out.txt 2> err.txt
+  check "the entity analysed again exits 0" [ $? -eq 0 ]
+  check "the architecture and the bench are dropped" grep -q "so design units of library work were dropped: worker(behav), tb(sim)" err.txt
+  run_top . tb
+  check "the bench without an architecture fails the run" [ "$status" -eq 1 ]
+  check "the run names the entity" grep -q 'entity "tb" has no architecture' err.txt
+  "$tavik" analyze worker_arch.vhd tb.vhd && run_top . tb
+  check "analysed again, the bench runs" same "$(tail -1 <<< "$reports")" "done"
 }
 
 split_units() {
@@ -200,5 +247,7 @@ shared_utils
 config_libraries
 stale_package
 data_file
+same_names
+generic_stack
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
