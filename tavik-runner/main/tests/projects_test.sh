@@ -97,6 +97,23 @@ generic_stack() {
   check "analysed again, the bench runs" same "$(tail -1 <<< "$reports")" "done"
 }
 
+relaxed_legacy() {
+  # Legacy code with a shared variable of a plain type: refused in work, analysed with --relaxed into a
+  # library of its own, and used from a bench analysed without it.
+  fresh relaxed_legacy
+  "$tavik" analyze --message-format=json old_pkg.vhd > out.txt 2> err.txt
+  check "strict analysis refuses the legacy package" [ $? -eq 1 ]
+  check "the shared variable is named" grep -q '"code":"protected-type-required"' out.txt
+  "$tavik" analyze --relaxed --work legacy old_pkg.vhd > out.txt 2> err.txt
+  check "relaxed analysis accepts it" [ $? -eq 0 ]
+  check "with a warning" grep -q '^warning\[protected-type-required\]' err.txt
+  "$tavik" analyze tb.vhd > out.txt 2> err.txt
+  check "the strict bench over the relaxed library analyses" [ $? -eq 0 ]
+  run_top . tb
+  check "the bench runs" [ "$status" -eq 0 ]
+  check "the shared variable's value" same "$reports" "hits=1"
+}
+
 split_units() {
   # An entity, its two architectures, a package with a deferred constant and its body, each in its own file:
   # the architecture analysed last binds an entity aspect without one.
@@ -249,5 +266,6 @@ stale_package
 data_file
 same_names
 generic_stack
+relaxed_legacy
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
