@@ -3,6 +3,8 @@
 # users' scripts do, then run with `tavik-runner run`: the reports of the benches, the errors of a wrong
 # order, and what a file analysed again does to the units that depend on it.
 # Usage: projects_test.sh TAVIK_RUNNER TAVIK
+# The reports quote names in backticks, which the patterns match literally.
+# shellcheck disable=SC2016
 set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
@@ -244,6 +246,16 @@ stale_package() {
   check "the top is not found" grep -q 'unit "tb" not found in library "work"' err.txt
   "$tavik" analyze fifo.vhd tb.vhd && run_top . tb
   check "analysed again, the new depth" same "$reports" "depth 6 count 6"
+  # The package edited again and analysed in one call with its dependents: nothing is dropped.
+  sed -i 's/DEPTH : positive := 6;/DEPTH : positive := 5;/' cfg_pkg.vhd
+  "$tavik" analyze cfg_pkg.vhd fifo.vhd tb.vhd > out.txt 2> err.txt
+  check "the package with its dependents in one call is silent" test ! -s out.txt -a ! -s err.txt
+  run_top . tb
+  check "the depth of that call" same "$reports" "depth 5 count 5"
+  # With one dependent left out, the warning names only that one.
+  sed -i 's/DEPTH : positive := 5;/DEPTH : positive := 3;/' cfg_pkg.vhd
+  "$tavik" analyze cfg_pkg.vhd fifo.vhd > out.txt 2> err.txt
+  check "the dependent left out is named alone" grep -q "so design units of library work were dropped: tb, tb(sim)$" err.txt
 }
 
 data_file() {
