@@ -222,6 +222,15 @@ config_libraries() {
   check "the configuration runs" [ "$status" -eq 0 ]
   check "the configured architecture saturates" same "$reports" \
     "$(printf 'total=80\ntotal=160\ntotal=240\ntotal=255')"
+  # The bench edited and analysed alone drops its configuration, which runs again once analysed again.
+  sed -i 's/d <= x"50";/d <= x"40";/' tb.vhd
+  "$tavik" analyze tb.vhd > out.txt 2> err.txt
+  check "the configuration of the edited bench is dropped" grep -q "so design units of library work were dropped: tb_sat$" err.txt
+  run_top . tb_sat
+  check "the dropped configuration fails the run" [ "$status" -eq 1 ]
+  check "the configuration is not found" grep -q 'unit "tb_sat" not found in library "work"' err.txt
+  "$tavik" analyze tb_cfg.vhd && run_top . tb_sat
+  check "analysed again, the configuration runs" same "$reports" "$(printf 'total=64\ntotal=128\ntotal=192\ntotal=255')"
   # The configuration before the bench it configures.
   mkdir wrong
   "$tavik" analyze --workdir wrong -L . --message-format=json tb_cfg.vhd > out.txt 2> err.txt
