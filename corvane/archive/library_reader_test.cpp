@@ -109,6 +109,35 @@ TEST(LibraryReaderTest, SavingAnInstalledLibraryAgainGivesTheSameFile) {
   EXPECT_EQ(bytes(again), bytes(archive));
 }
 
+TEST(LibraryReaderTest, ArchitecturesKeepTheOrderOfTheirAnalysis) {
+  // A later session analyses the file of `first` again: `first` is then the latest architecture of `e` also
+  // in a session that reads the archive, though its file keeps its place before `second`'s among the files.
+  constexpr std::string_view FIRST = "architecture first of e is\nbegin\nend architecture;\n";
+  Project project;
+  project.add("e.vhd", "entity e is\nend entity;\n");
+  project.add("first.vhd", FIRST);
+  project.add("second.vhd", "architecture second of e is\nbegin\nend architecture;\n");
+  project.f.session.analyze_all();
+  std::filesystem::path archive = project.save();
+
+  session::testing::SessionFixture again;
+  ASSERT_TRUE(read_library_archive(again.session, archive, std::nullopt, {}));
+  ASSERT_TRUE(again.session.add_source_path(again.work, project.write("first.vhd", FIRST),
+                                            session::SOURCE_UTF8, session::LANGUAGE_VHDL));
+  again.session.analyze_all();
+  auto saved = write_library_archive(again.session, again.work, archive);
+  ASSERT_TRUE(saved) << saved.error().display();
+
+  session::testing::SessionFixture reader;
+  ASSERT_TRUE(read_library_archive(reader.session, archive, std::nullopt, {}));
+  const std::vector<session::UnitKey>* secondaries =
+      reader.session.library(reader.work).index.secondaries(reader.unit("e"));
+  ASSERT_NE(secondaries, nullptr);
+  std::vector<std::string> names;
+  for (session::UnitKey unit : *secondaries) names.push_back(reader.session.unit(unit).name.canonical_text());
+  EXPECT_EQ(names, (std::vector<std::string>{"e(second)", "e(first)"}));
+}
+
 TEST(LibraryReaderTest, ChangedSourcesDropTheirUnitsAndDependents) {
   Project project;
   project.add("p.vhd", PACKAGE);

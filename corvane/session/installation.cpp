@@ -49,7 +49,12 @@ void LibrarySession::enter_installed_units(std::span<const UnitKey> units, WorkL
     std::vector<UnitKey>& file_units = files_[record.file].units;
     if (std::find(file_units.begin(), file_units.end(), unit) == file_units.end()) insert_unit_in_file(unit);
   }
-  for (UnitKey unit : units) record_secondary_unit(unit);
+  // An entity's architectures are listed in the order they were analysed, which the archive's order of
+  // units does not keep (a file analysed again keeps its place among the files).
+  std::vector<UnitKey> by_sequence(units.begin(), units.end());
+  std::stable_sort(by_sequence.begin(), by_sequence.end(),
+                   [&](UnitKey a, UnitKey b) { return units_[a].sequence < units_[b].sequence; });
+  for (UnitKey unit : by_sequence) record_secondary_unit(unit);
 }
 
 WorkList LibrarySession::library_unit_pairs(LibraryKey library) const {

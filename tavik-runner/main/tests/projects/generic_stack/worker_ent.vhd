@@ -1,0 +1,4 @@
+entity worker is
+  generic (N : positive := 3);
+  port (done : out boolean);
+end entity worker;

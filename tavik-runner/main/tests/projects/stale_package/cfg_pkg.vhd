@@ -1,0 +1,3 @@
+package cfg_pkg is
+  constant DEPTH : positive := 4;
+end cfg_pkg;
