@@ -264,12 +264,6 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
       for (std::uint32_t j = 0; j < range.count; ++j)
         collapse.resolved.insert(id_of(index_of(info.first) + range.first + j));
   }
-  boost::unordered_flat_map<SignalId, std::vector<SignalId>> followers;
-  for (std::size_t i = 0; i < n; ++i) {
-    const PortLink& link = design.elements[i].port;
-    if (link.state == PORT_ASSOCIATED && (link.mode == PortMode::In || link.mode == PortMode::Inout))
-      followers[link.actual].push_back(id_of(i));
-  }
   std::vector<SignalId> work;
   for (const ImplicitSignal& implicit : design.implicit_signals) {
     if (implicit.kind == ImplicitKind::Delayed) continue;
@@ -279,6 +273,14 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
       if (collapse.implicit.insert(e).second) work.push_back(e);
     }
   }
+  // The in and inout formals of each actual, listed only when implicit values have formals to reach.
+  boost::unordered_flat_map<SignalId, std::vector<SignalId>> followers;
+  if (!work.empty())
+    for (std::size_t i = 0; i < n; ++i) {
+      const PortLink& link = design.elements[i].port;
+      if (link.state == PORT_ASSOCIATED && (link.mode == PortMode::In || link.mode == PortMode::Inout))
+        followers[link.actual].push_back(id_of(i));
+    }
   while (!work.empty()) {
     SignalId x = work.back();
     work.pop_back();
