@@ -61,8 +61,8 @@ class Nesting {
 };
 
 Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, const BoundEntity& bound,
-                              std::uint32_t scope, design::InstanceId instance, const std::string& path_name,
-                              const std::string& instance_name) {
+                              std::uint32_t scope, design::InstanceId instance, std::string path_name,
+                              std::string instance_name) {
   Environment& environment = walk.environment;
   const auto& entity = environment.store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
   PackageSignalEntries package_signals(environment, scope, bound.package_signals);
@@ -82,8 +82,8 @@ Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, cons
   BlockScope entity_scope{scope, instance, path_name, instance_name, {bound.entity}, {bound.entity}, {}};
   BlockScope architecture_scope{scope,
                                 instance,
-                                path_name,
-                                instance_name,
+                                std::move(path_name),
+                                std::move(instance_name),
                                 {bound.architecture, bound.entity},
                                 {bound.architecture, bound.entity},
                                 bound.block_configuration};
@@ -174,7 +174,8 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
   if (std::find(walk.entities.begin(), walk.entities.end(), bound.entity) != walk.entities.end())
     rebinding.emplace(walk);
   Nesting nesting(walk, bound.entity);
-  return elaborate_in_instance(walk, parent, bound, scope, instance, path_name, instance_name);
+  return elaborate_in_instance(walk, parent, bound, scope, instance, std::move(path_name),
+                               std::move(instance_name));
 }
 
 Outcome elaborate_design_entity(InstanceWalk& walk, const BlockScope& entity_scope,
