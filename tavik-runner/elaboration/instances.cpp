@@ -160,10 +160,16 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
     return util::Err{
         ElaborationError{runtime::module::IllegalVhdl{"a binding is no entity with an architecture"}}};
   std::string label = designator_text(environment, statement);
-  std::string path_name = parent.path_name + label + ":";
-  std::string instance_name = parent.instance_name + label + "@" +
-                              designator_text(environment, bound.entity) + "(" +
-                              designator_text(environment, bound.architecture) + "):";
+  std::string entity_name = designator_text(environment, bound.entity);
+  std::string architecture_name = designator_text(environment, bound.architecture);
+  std::string path_name;
+  path_name.reserve(parent.path_name.size() + label.size() + 1);
+  path_name.append(parent.path_name).append(label).push_back(':');
+  std::string instance_name;
+  instance_name.reserve(parent.instance_name.size() + label.size() + entity_name.size() +
+                        architecture_name.size() + 4);
+  instance_name.append(parent.instance_name).append(label).append("@").append(entity_name).append("(");
+  instance_name.append(architecture_name).append("):");
   std::uint32_t scope = environment.add_scope(path_name, instance_name, bound.entity, parent.scope);
   design::InstanceId instance = environment.add_instance_entry(parent.instance, 0, scope);
   environment.design.instances[instance].outer_scope = parent.scope;
