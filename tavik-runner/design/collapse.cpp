@@ -153,18 +153,28 @@ struct Collapse {
 
 std::vector<ElementLayout> element_layouts(const Design& design, std::size_t element_count) {
   std::vector<ElementLayout> layouts(element_count);
+  // The signals of one subtype share a layout: its leaves are listed once, at listed[layout] in `leaves`.
   std::vector<std::uint64_t> leaves;
+  boost::unordered_flat_map<std::uint64_t, std::pair<std::size_t, std::size_t>> listed;
   for (std::size_t k = 0; k < design.signals.size(); ++k) {
     const SignalInfo& info = design.signals[k];
     SignalObjectId id = id_of(k);
     std::size_t first = index_of(info.first);
     if (info.composite) {
-      leaves.clear();
       auto value = design.signal_values.find(id);
-      if (value != design.signal_values.end() && value->second.layout != 0)
-        layouts::leaf_layouts(*design.module, value->second.layout, leaves);
-      bool fits = leaves.size() == info.count;
-      for (std::uint32_t j = 0; j < info.count; ++j) layouts[first + j] = {fits ? leaves[j] : 0, true};
+      std::uint64_t layout = value != design.signal_values.end() ? value->second.layout : 0;
+      std::pair<std::size_t, std::size_t> run{0, 0};  // first leaf, count
+      if (layout != 0) {
+        auto [entry, added] = listed.try_emplace(layout, leaves.size(), 0);
+        if (added) {
+          layouts::leaf_layouts(*design.module, layout, leaves);
+          entry->second.second = leaves.size() - entry->second.first;
+        }
+        run = entry->second;
+      }
+      bool fits = run.second == info.count;
+      for (std::uint32_t j = 0; j < info.count; ++j)
+        layouts[first + j] = {fits ? leaves[run.first + j] : 0, true};
     } else {
       auto scalar = design.signal_layouts.find(id);
       std::uint64_t layout = scalar == design.signal_layouts.end() ? 0 : scalar->second;
@@ -254,12 +264,6 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
       for (std::uint32_t j = 0; j < range.count; ++j)
         collapse.resolved.insert(id_of(index_of(info.first) + range.first + j));
   }
-  boost::unordered_flat_map<SignalId, std::vector<SignalId>> followers;
-  for (std::size_t i = 0; i < n; ++i) {
-    const PortLink& link = design.elements[i].port;
-    if (link.state == PORT_ASSOCIATED && (link.mode == PortMode::In || link.mode == PortMode::Inout))
-      followers[link.actual].push_back(id_of(i));
-  }
   std::vector<SignalId> work;
   for (const ImplicitSignal& implicit : design.implicit_signals) {
     if (implicit.kind == ImplicitKind::Delayed) continue;
@@ -269,6 +273,14 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
       if (collapse.implicit.insert(e).second) work.push_back(e);
     }
   }
+  // The in and inout formals of each actual, listed only when implicit values have formals to reach.
+  boost::unordered_flat_map<SignalId, std::vector<SignalId>> followers;
+  if (!work.empty())
+    for (std::size_t i = 0; i < n; ++i) {
+      const PortLink& link = design.elements[i].port;
+      if (link.state == PORT_ASSOCIATED && (link.mode == PortMode::In || link.mode == PortMode::Inout))
+        followers[link.actual].push_back(id_of(i));
+    }
   while (!work.empty()) {
     SignalId x = work.back();
     work.pop_back();

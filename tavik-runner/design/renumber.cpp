@@ -12,6 +12,7 @@
 #include "design/layouts.h"
 #include "design/net_visit.h"
 #include "mir/layouts/records.h"
+#include "runtime/module/inline_list.h"
 
 namespace design::renumber {
 
@@ -19,9 +20,10 @@ namespace {
 
 using runtime::module::ActivitySource;
 
+// Nearly every activity has one or two drivers: the key then holds them in place.
 struct ActivityKey {
   std::uint32_t target = 0;
-  std::vector<std::uint32_t> drivers;
+  runtime::module::InlineList<std::uint32_t, 2> drivers;
   friend bool operator==(const ActivityKey&, const ActivityKey&) = default;
 };
 struct ActivityKeyHash {

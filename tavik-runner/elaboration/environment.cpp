@@ -19,7 +19,14 @@ Environment::Environment(const session::LibrarySession& session,
 std::uint32_t Environment::add_scope(std::string path, std::string instance_name, EntityRef region,
                                      std::optional<std::uint32_t> parent) {
   // Entry 0 of each table stays pending: its scoped ID would be the all-ones word that names no entry.
-  std::uint32_t scope_id = module.add_instance(runtime::module::ScopeTables::with_counts({1, 1, 1, 1, 1}));
+  return add_scope(std::move(path), std::move(instance_name), region, parent,
+                   runtime::module::ScopeTables::with_counts({1, 1, 1, 1, 1}));
+}
+
+std::uint32_t Environment::add_scope(std::string path, std::string instance_name, EntityRef region,
+                                     std::optional<std::uint32_t> parent,
+                                     runtime::module::ScopeTables tables) {
+  std::uint32_t scope_id = module.add_instance(std::move(tables));
   std::uint32_t index = static_cast<std::uint32_t>(lowering.scopes.size());
   auto shared_path = std::make_shared<const std::string>(std::move(path));
   auto shared_instance_name = std::make_shared<const std::string>(std::move(instance_name));

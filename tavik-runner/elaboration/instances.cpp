@@ -61,8 +61,8 @@ class Nesting {
 };
 
 Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, const BoundEntity& bound,
-                              std::uint32_t scope, design::InstanceId instance, const std::string& path_name,
-                              const std::string& instance_name) {
+                              std::uint32_t scope, design::InstanceId instance, std::string path_name,
+                              std::string instance_name) {
   Environment& environment = walk.environment;
   const auto& entity = environment.store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
   PackageSignalEntries package_signals(environment, scope, bound.package_signals);
@@ -82,8 +82,8 @@ Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, cons
   BlockScope entity_scope{scope, instance, path_name, instance_name, {bound.entity}, {bound.entity}, {}};
   BlockScope architecture_scope{scope,
                                 instance,
-                                path_name,
-                                instance_name,
+                                std::move(path_name),
+                                std::move(instance_name),
                                 {bound.architecture, bound.entity},
                                 {bound.architecture, bound.entity},
                                 bound.block_configuration};
@@ -160,10 +160,16 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
     return util::Err{
         ElaborationError{runtime::module::IllegalVhdl{"a binding is no entity with an architecture"}}};
   std::string label = designator_text(environment, statement);
-  std::string path_name = parent.path_name + label + ":";
-  std::string instance_name = parent.instance_name + label + "@" +
-                              designator_text(environment, bound.entity) + "(" +
-                              designator_text(environment, bound.architecture) + "):";
+  std::string entity_name = designator_text(environment, bound.entity);
+  std::string architecture_name = designator_text(environment, bound.architecture);
+  std::string path_name;
+  path_name.reserve(parent.path_name.size() + label.size() + 1);
+  path_name.append(parent.path_name).append(label).push_back(':');
+  std::string instance_name;
+  instance_name.reserve(parent.instance_name.size() + label.size() + entity_name.size() +
+                        architecture_name.size() + 4);
+  instance_name.append(parent.instance_name).append(label).append("@").append(entity_name).append("(");
+  instance_name.append(architecture_name).append("):");
   std::uint32_t scope = environment.add_scope(path_name, instance_name, bound.entity, parent.scope);
   design::InstanceId instance = environment.add_instance_entry(parent.instance, 0, scope);
   environment.design.instances[instance].outer_scope = parent.scope;
@@ -174,7 +180,8 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
   if (std::find(walk.entities.begin(), walk.entities.end(), bound.entity) != walk.entities.end())
     rebinding.emplace(walk);
   Nesting nesting(walk, bound.entity);
-  return elaborate_in_instance(walk, parent, bound, scope, instance, path_name, instance_name);
+  return elaborate_in_instance(walk, parent, bound, scope, instance, std::move(path_name),
+                               std::move(instance_name));
 }
 
 Outcome elaborate_design_entity(InstanceWalk& walk, const BlockScope& entity_scope,

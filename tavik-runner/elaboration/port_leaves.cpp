@@ -344,7 +344,9 @@ std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const 
     if (slot != environment.lowering.signals.end()) layouts.push_back(slot->second.subtype);
   }
   if (layouts.size() < std::size_t{leaves.first} + leaves.count) return {};
-  return {layouts.begin() + leaves.first, layouts.begin() + leaves.first + leaves.count};
+  layouts.resize(std::size_t{leaves.first} + leaves.count);
+  layouts.erase(layouts.begin(), layouts.begin() + leaves.first);
+  return layouts;
 }
 
 }  // namespace elaboration

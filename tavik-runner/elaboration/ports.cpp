@@ -690,13 +690,16 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
   std::vector<PortConnections> connections;
   modes.reserve(ports.size());
   connections.reserve(ports.size());
+  auto implicit_signals_of = [&](EntityRef actual) -> util::Result<util::Unit, ElaborationError> {
+    if (!actual.is_set()) return util::Unit{};
+    return elaborate_implicit_signals(environment, enclosing_scope, actual);
+  };
   for (const PortActual& port : ports) {
-    std::vector<EntityRef> actuals{port.actual};
-    for (const PortPart& part : port.parts) actuals.push_back(part.actual);
-    for (EntityRef actual : actuals)
-      if (actual.is_set())
-        if (auto implicit = elaborate_implicit_signals(environment, enclosing_scope, actual); !implicit)
-          return util::Err{std::move(implicit).error()};
+    if (auto implicit = implicit_signals_of(port.actual); !implicit)
+      return util::Err{std::move(implicit).error()};
+    for (const PortPart& part : port.parts)
+      if (auto implicit = implicit_signals_of(part.actual); !implicit)
+        return util::Err{std::move(implicit).error()};
     auto mode = port_mode(environment, port.formal, scope);
     if (!mode) return util::Err{std::move(mode).error()};
     auto connected = port_connections(environment, enclosing_scope, scope, port, *mode);

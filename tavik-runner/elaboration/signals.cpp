@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "elaboration/composite_signals.h"
 #include "elaboration/driven_leaves.h"
 #include "elaboration/external_names.h"
@@ -144,13 +146,15 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   // Per driven signal object, in the order first met: the leaves that some target names, and those that
   // some target assigns with a delay. Names of one signal (its own, external names, aliases) share them.
   struct Leaves {
+    design::SignalObjectId signal = 0;
     std::uint32_t count = 0;
-    std::unique_ptr<bool[]> driven;
-    std::unique_ptr<bool[]> delayed;
+    std::unique_ptr<bool[]> flags;  // `count` driven flags, then `count` delayed ones
     std::vector<EntityRef> names;
+    bool* driven() const { return flags.get(); }
+    bool* delayed() const { return flags.get() + count; }
   };
-  std::unordered_map<design::SignalObjectId, Leaves> signals;
-  std::vector<design::SignalObjectId> order;
+  std::vector<Leaves> signals;
+  boost::unordered_flat_map<design::SignalObjectId, std::uint32_t> signal_index;
   LateDrivers pending{scope, process_id, {}, {}, {}};
   for (const auto& [name, late] : targets) {
     EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
@@ -169,31 +173,29 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
     }
     design::SignalObjectId signal = object->second.object;
     std::uint32_t count = environment.design.signal(signal).count;
-    auto [found, inserted] = signals.try_emplace(signal);
-    if (inserted) {
-      order.push_back(signal);
-      found->second = {count, std::make_unique<bool[]>(count), std::make_unique<bool[]>(count), {}};
-    }
-    if (std::find(found->second.names.begin(), found->second.names.end(), target) ==
-        found->second.names.end())
-      found->second.names.push_back(target);
+    auto [found, inserted] = signal_index.try_emplace(signal, static_cast<std::uint32_t>(signals.size()));
+    if (inserted) signals.push_back({signal, count, std::make_unique<bool[]>(2 * std::size_t{count}), {}});
+    Leaves& named = signals[found->second];
+    if (std::find(named.names.begin(), named.names.end(), target) == named.names.end())
+      named.names.push_back(target);
     auto leaves = driven_leaves(environment, scope, name, count);
     if (!leaves) return util::Err{std::move(leaves).error()};
     for (std::uint32_t j = leaves->first; j < leaves->first + leaves->count && j < count; ++j) {
-      found->second.driven[j] = true;
-      if (late) found->second.delayed[j] = true;
+      named.driven()[j] = true;
+      if (late) named.delayed()[j] = true;
     }
   }
-  for (design::SignalObjectId signal : order) {
-    const Leaves& leaves = signals.at(signal);
+  for (const Leaves& leaves : signals) {
+    design::SignalObjectId signal = leaves.signal;
+    bool* driven = leaves.driven();
     // A process that drives part of a composite resolved as a whole drives all of it.
     if (auto resolved = environment.resolutions.find(signal); resolved != environment.resolutions.end())
       for (const WholeResolution& whole : resolved->second.wholes)
-        if (std::any_of(&leaves.driven[whole.first], &leaves.driven[whole.first + whole.count],
-                        [](bool driven) { return driven; }))
-          std::fill_n(&leaves.driven[whole.first], whole.count, true);
-    auto whole = environment.design.add_process_drivers(
-        process_id, signal, {leaves.driven.get(), leaves.count}, {leaves.delayed.get(), leaves.count});
+        if (std::any_of(driven + whole.first, driven + whole.first + whole.count,
+                        [](bool is_driven) { return is_driven; }))
+          std::fill_n(driven + whole.first, whole.count, true);
+    auto whole = environment.design.add_process_drivers(process_id, signal, {driven, leaves.count},
+                                                        {leaves.delayed(), leaves.count});
     if (!whole) return util::Err{ElaborationError{runtime::module::OtherError{whole.error().message}}};
     for (EntityRef target : leaves.names) {
       design::DriverIdLayout layout = *whole;

@@ -165,14 +165,24 @@ Outcome elaborate_process_statement(InstanceWalk& walk, const BlockScope& scope,
 
 BlockScope nested_scope(Environment& environment, const BlockScope& scope, EntityRef region,
                         const std::string& segment) {
-  BlockScope child = scope;
-  child.path_name += segment + ":";
-  child.instance_name += segment + ":";
-  child.scope = environment.add_scope(child.path_name, child.instance_name, region, scope.scope);
-  auto& tables = environment.module.instance_scopes;
-  tables[runtime::module::index_of(child.scope)] = tables[runtime::module::index_of(scope.scope)];
+  auto extended = [&segment](const std::string& name) {
+    std::string text;
+    text.reserve(name.size() + segment.size() + 1);
+    text.append(name).append(segment).push_back(':');
+    return text;
+  };
+  BlockScope child;
+  child.path_name = extended(scope.path_name);
+  child.instance_name = extended(scope.instance_name);
+  child.scope =
+      environment.add_scope(child.path_name, child.instance_name, region, scope.scope,
+                            environment.module.instance_scopes[runtime::module::index_of(scope.scope)]);
   child.instance = environment.add_instance_entry(scope.instance, scope.instance, child.scope);
-  child.regions.insert(child.regions.begin(), region);
+  child.regions.reserve(scope.regions.size() + 1);
+  child.regions.push_back(region);
+  child.regions.insert(child.regions.end(), scope.regions.begin(), scope.regions.end());
+  child.context_units = scope.context_units;
+  child.block_configuration = scope.block_configuration;
   return child;
 }
 

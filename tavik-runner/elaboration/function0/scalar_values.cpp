@@ -114,6 +114,7 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
   std::vector<std::uint64_t> answers;
   if (remembered)
     if (auto entry = memo.expressions.find(node); entry != memo.expressions.end()) {
+      answers.reserve(2 * entry->second.objects.size());
       for (EntityRef object : entry->second.objects) push_answer(answers, generic_word(object));
       if (auto value = entry->second.values.find(answers); value != entry->second.values.end())
         return value->second;

@@ -73,6 +73,7 @@ util::Result<std::uint64_t, memory::Exhausted> push_word_constant(Module& module
 util::Result<PlacedData, memory::Exhausted> id_layout(Module& module, std::span<const std::uint32_t> ids,
                                                       std::uint64_t layout) {
   std::vector<std::uint32_t> complemented;
+  complemented.reserve(std::max<std::size_t>(ids.size(), 1));
   for (std::uint32_t id : ids) complemented.push_back(~id);
   if (complemented.empty()) complemented.push_back(0xFFFFFFFFu);
   auto placed = module.read_only_heap.push_slice(std::span<const std::uint32_t>(complemented));

@@ -4,8 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "ast-core/ids.h"
 #include "vhdl/analyzer/eval/element_budget.h"
@@ -17,7 +18,9 @@ namespace vhdl_analyzer {
 // The element budget of the evaluation, what its concatenations checked, and the results of the expressions
 // already evaluated in it (the values of constants and generics, by their value expression). Constants built
 // from each other, as in c1 := c0 & c0; c2 := c1 & c1, are then evaluated once each instead of once per
-// reference; a result holds its composite value by shared storage.
+// reference; a result holds its composite value by shared storage. Most evaluations remember a few results:
+// the open-addressed table takes one allocation for them, not one per result. Its entries move when it
+// grows, so callers copy a result before they evaluate further.
 class EvaluationState {
  public:
   ElementBudget& budget() { return budget_; }
@@ -55,7 +58,7 @@ class EvaluationState {
   ConcatChecks concat_checks_;
   ast_core::UnitId home_;
   mutable std::vector<std::optional<StaticResult>> home_results_;
-  std::unordered_map<std::uint64_t, StaticResult, Hash> results_;
+  boost::unordered_flat_map<std::uint64_t, StaticResult, Hash> results_;
 };
 
 }  // namespace vhdl_analyzer
