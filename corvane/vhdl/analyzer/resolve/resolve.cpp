@@ -299,6 +299,9 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
       candidate.how.tag != Derivation::Tag::Erroneous)
     apply_candidate(context, *record.prefix, candidate.how.prefix);
+  if (record.prefix &&
+      (candidate.how.tag == Derivation::Tag::Index || candidate.how.tag == Derivation::Tag::Slice))
+    check_array_prefix(context, *record.prefix, candidate.how.prefix);
   if (candidate.how.tag == Derivation::Tag::Index) {
     apply_indexes(context, tracer, candidate);
     return;
