@@ -370,6 +370,15 @@ const Row ROWS[] = {
      "signal s : work.p1.word(3 downto 0); begin process variable v : work.p2.word(1 to 2); "
      "variable b : bit_vector(1 to 2); begin b := bit_vector(work.p2.word'(\"01\")); wait; end process; "
      "end;"},
+    {"others in aggregates that are operands",
+     "entity e is end; architecture a of e is begin process variable v : bit_vector(7 downto 0); "
+     "variable b : boolean; begin b := v = (others => '0'); b := (3 downto 0 => '1', others => '0') /= v; "
+     "v := v and (others => '1'); v := not (others => '1'); wait; end process; end;",
+     {"unconstrained-others", "unconstrained-others", "unconstrained-others", "unconstrained-others"},
+     "entity e is end; architecture a of e is subtype byte is bit_vector(7 downto 0); begin process "
+     "variable v : byte; variable b : boolean; begin b := v = byte'(others => '0'); "
+     "b := (v'range => '1') /= v; v := v and (7 downto 4 => '1', 3 downto 0 => '0'); v := (others => '1'); "
+     "b := v(3 downto 0) = (3 downto 0 => '0'); wait; end process; end;"},
     {"type conversions indexed and sliced",
      "package p is type word is array (natural range <>) of bit; "
      "function f (v : bit_vector) return word; end; "
