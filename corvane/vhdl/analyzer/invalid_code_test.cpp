@@ -379,6 +379,14 @@ const Row ROWS[] = {
      "variable v : byte; variable b : boolean; begin b := v = byte'(others => '0'); "
      "b := (v'range => '1') /= v; v := v and (7 downto 4 => '1', 3 downto 0 => '0'); v := (others => '1'); "
      "b := v(3 downto 0) = (3 downto 0 => '0'); wait; end process; end;"},
+    {"qualified expressions whose type marks are attributes of objects",
+     "entity e is end; architecture a of e is type mem_t is array (0 to 1) of bit_vector(3 downto 0); begin "
+     "process variable v : bit_vector(7 downto 0); variable m : mem_t; begin v := v'subtype'(5); "
+     "m(0) := m'element'('1', '0'); wait; end process; end;",
+     {"type-mismatch", "static-check-failed"},
+     "entity e is end; architecture a of e is type mem_t is array (0 to 1) of bit_vector(3 downto 0); begin "
+     "process variable v : bit_vector(7 downto 0); variable m : mem_t; begin v := v'subtype'(others => '1'); "
+     "m(0) := m'element'(3 => '1', others => '0'); v := v'subtype'(x\"A5\"); wait; end process; end;"},
     {"type conversions indexed and sliced",
      "package p is type word is array (natural range <>) of bit; "
      "function f (v : bit_vector) return word; end; "
