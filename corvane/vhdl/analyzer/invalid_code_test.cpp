@@ -387,18 +387,21 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is type mem_t is array (0 to 1) of bit_vector(3 downto 0); begin "
      "process variable v : bit_vector(7 downto 0); variable m : mem_t; begin v := v'subtype'(others => '1'); "
      "m(0) := m'element'(3 => '1', others => '0'); v := v'subtype'(x\"A5\"); wait; end process; end;"},
-    {"type conversions indexed and sliced",
-     "package p is type word is array (natural range <>) of bit; "
-     "function f (v : bit_vector) return word; end; "
+    {"type conversions indexed, sliced and selected",
+     "package p is type word is array (natural range <>) of bit; type pair is record a, b : integer; end "
+     "record; "
+     "subtype pair_s is pair; function f (v : bit_vector) return word; function g return pair; end; "
      "use work.p.all; entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); begin "
-     "process variable w : word(3 downto 0); variable b : bit; begin "
-     "w := word(v)(3 downto 0); b := word(v)(5); b := word(v(7 downto 4))(4); wait; end process; end;",
-     {"invalid-construct", "invalid-construct", "invalid-construct"},
-     "package p is type word is array (natural range <>) of bit; "
-     "function f (v : bit_vector) return word; end; "
+     "process variable w : word(3 downto 0); variable b : bit; variable n : integer; begin "
+     "w := word(v)(3 downto 0); b := word(v)(5); b := word(v(7 downto 4))(4); n := pair_s(g).a; "
+     "wait; end process; end;",
+     {"invalid-construct", "invalid-construct", "invalid-construct", "invalid-construct"},
+     "package p is type word is array (natural range <>) of bit; type pair is record a, b : integer; end "
+     "record; "
+     "subtype pair_s is pair; function f (v : bit_vector) return word; function g return pair; end; "
      "use work.p.all; entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); begin "
-     "process variable w : word(3 downto 0); variable b : bit; begin "
-     "w := word(v(3 downto 0)); b := f(v)(5); w := f(v)(3 downto 0); "
+     "process variable w : word(3 downto 0); variable b : bit; variable n : integer; begin "
+     "w := word(v(3 downto 0)); b := f(v)(5); w := f(v)(3 downto 0); n := g.a + g.b; "
      "b := '1' when w(1) = f(v)(4) else '0'; wait; end process; end;"},
 };
 

@@ -302,7 +302,7 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     apply_candidate(context, *record.prefix, candidate.how.prefix);
   if (record.prefix &&
       (candidate.how.tag == Derivation::Tag::Index || candidate.how.tag == Derivation::Tag::Slice))
-    check_array_prefix(context, *record.prefix, candidate.how.prefix);
+    check_name_prefix(context, *record.prefix, candidate.how.prefix);
   if (candidate.how.tag == Derivation::Tag::Index) {
     apply_indexes(context, tracer, candidate);
     return;

@@ -56,7 +56,7 @@ Collected collect_slice(Context& context, SliceRecord& record, std::span<const E
   return collected;
 }
 
-void check_array_prefix(Context& context, const Tracer& prefix, std::size_t chosen) {
+void check_name_prefix(Context& context, const Tracer& prefix, std::size_t chosen) {
   if (chosen >= prefix.candidates.size() || prefix.candidates[chosen].how.tag != Derivation::Tag::Conversion)
     return;
   vhdl_diagnostic::Diagnostic diagnostic = context.make_diagnostic(
@@ -71,7 +71,7 @@ void apply_slice(Context& context, Tracer& tracer, const Interpretation& candida
   record.prefix->constrain(context, std::span(&any, 1));
   const Derivation& how = candidate.how;
   if (how.prefix < record.prefix->candidates.size()) apply_candidate(context, *record.prefix, how.prefix);
-  if (how.tag == Derivation::Tag::Slice) check_array_prefix(context, *record.prefix, how.prefix);
+  if (how.tag == Derivation::Tag::Slice) check_name_prefix(context, *record.prefix, how.prefix);
   if (how.tag == Derivation::Tag::Erroneous) {
     if (EntityRef error = bound_error(context, record.prefix->node); error.is_set())
       write_slot(context, tracer.node, error);
