@@ -370,6 +370,39 @@ const Row ROWS[] = {
      "signal s : work.p1.word(3 downto 0); begin process variable v : work.p2.word(1 to 2); "
      "variable b : bit_vector(1 to 2); begin b := bit_vector(work.p2.word'(\"01\")); wait; end process; "
      "end;"},
+    {"others in aggregates that are operands",
+     "entity e is end; architecture a of e is begin process variable v : bit_vector(7 downto 0); "
+     "variable b : boolean; begin b := v = (others => '0'); b := (3 downto 0 => '1', others => '0') /= v; "
+     "v := v and (others => '1'); v := not (others => '1'); wait; end process; end;",
+     {"unconstrained-others", "unconstrained-others", "unconstrained-others", "unconstrained-others"},
+     "entity e is end; architecture a of e is subtype byte is bit_vector(7 downto 0); begin process "
+     "variable v : byte; variable b : boolean; begin b := v = byte'(others => '0'); "
+     "b := (v'range => '1') /= v; v := v and (7 downto 4 => '1', 3 downto 0 => '0'); v := (others => '1'); "
+     "b := v(3 downto 0) = (3 downto 0 => '0'); wait; end process; end;"},
+    {"qualified expressions whose type marks are attributes of objects",
+     "entity e is end; architecture a of e is type mem_t is array (0 to 1) of bit_vector(3 downto 0); begin "
+     "process variable v : bit_vector(7 downto 0); variable m : mem_t; begin v := v'subtype'(5); "
+     "m(0) := m'element'('1', '0'); wait; end process; end;",
+     {"type-mismatch", "static-check-failed"},
+     "entity e is end; architecture a of e is type mem_t is array (0 to 1) of bit_vector(3 downto 0); begin "
+     "process variable v : bit_vector(7 downto 0); variable m : mem_t; begin v := v'subtype'(others => '1'); "
+     "m(0) := m'element'(3 => '1', others => '0'); v := v'subtype'(x\"A5\"); wait; end process; end;"},
+    {"type conversions indexed, sliced and selected",
+     "package p is type word is array (natural range <>) of bit; type pair is record a, b : integer; end "
+     "record; "
+     "subtype pair_s is pair; function f (v : bit_vector) return word; function g return pair; end; "
+     "use work.p.all; entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); begin "
+     "process variable w : word(3 downto 0); variable b : bit; variable n : integer; begin "
+     "w := word(v)(3 downto 0); b := word(v)(5); b := word(v(7 downto 4))(4); n := pair_s(g).a; "
+     "wait; end process; end;",
+     {"invalid-construct", "invalid-construct", "invalid-construct", "invalid-construct"},
+     "package p is type word is array (natural range <>) of bit; type pair is record a, b : integer; end "
+     "record; "
+     "subtype pair_s is pair; function f (v : bit_vector) return word; function g return pair; end; "
+     "use work.p.all; entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); begin "
+     "process variable w : word(3 downto 0); variable b : bit; variable n : integer; begin "
+     "w := word(v(3 downto 0)); b := f(v)(5); w := f(v)(3 downto 0); n := g.a + g.b; "
+     "b := '1' when w(1) = f(v)(4) else '0'; wait; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
@@ -401,6 +434,21 @@ TEST(InvalidCode, RelaxedRulesWarnOfAPureFunctionReturningAnAccessValue) {
   ASSERT_EQ(units[0]->diagnostics().size(), 2u);
   EXPECT_EQ(units[0]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
   EXPECT_EQ(units[0]->diagnostics()[1].severity, vhdl_diagnostic::Severity::Error);
+}
+
+// Relaxed analysis lets a type conversion be sliced with a warning.
+TEST(InvalidCode, RelaxedRulesWarnOfASlicedTypeConversion) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.relaxed_ = true;
+  auto units = libraries.add("work",
+                             "entity e is end; architecture a of e is type word is array (natural range <>) "
+                             "of bit; signal v : bit_vector(7 downto 0); signal w : word(3 downto 0); begin "
+                             "w <= word(v)(3 downto 0); end;");
+  ASSERT_EQ(units.size(), 2u);
+  EXPECT_EQ(TestLibraries::codes(*units[1]), Codes{"invalid-construct"});
+  ASSERT_EQ(units[1]->diagnostics().size(), 1u);
+  EXPECT_EQ(units[1]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
 }
 
 // Under relaxed rules an architecture may give an attribute to a port of its entity, and read it.

@@ -546,9 +546,17 @@ LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lo
 LoweringResult<mir::CompositeSource> lower_qualified(FunctionLowering& lowering, EntityRef at,
                                                      const vhdl_ast::QualifiedExpression& qualified,
                                                      std::optional<ScalarValue> context) {
-  auto subtype = layouts::denoted_subtype(lowering.context.store, EntityRef{at.unit, qualified.type_mark});
-  if (!subtype.ok()) return util::Err{lowering.error_at(at, std::move(subtype).error().message)};
-  auto layout = subtype_layout(lowering, *subtype, at, false);
+  EntityRef mark{at.unit, qualified.type_mark};
+  const vhdl_ast::Node* mark_node = lowering.context.store.vhdl_node(mark);
+  // `x'SUBTYPE'(...)` and `x'ELEMENT'(...)` take their layout from the attribute name itself.
+  bool attribute = mark_node != nullptr && mark_node->kind() == vhdl_ast::NodeKind::AttributeName;
+  EntityRef subtype = mark;
+  if (!attribute) {
+    auto denoted = layouts::denoted_subtype(lowering.context.store, mark);
+    if (!denoted.ok()) return util::Err{lowering.error_at(at, std::move(denoted).error().message)};
+    subtype = *denoted;
+  }
+  auto layout = subtype_layout(lowering, subtype, at, false);
   if (!layout) return util::Err{std::move(layout).error()};
   if (!layout->open) context = layout->layout;
   auto value = lower_composite(lowering, EntityRef{at.unit, qualified.operand}, context);

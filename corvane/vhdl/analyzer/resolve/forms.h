@@ -38,6 +38,9 @@ tracer::TracerKind build_slice(Context& context, NodeId node);
 tracer::Collected collect_slice(Context& context, tracer::SliceRecord& record,
                                 std::span<const Expectation> expectations);
 void apply_slice(Context& context, tracer::Tracer& tracer, const Interpretation& candidate);
+// A prefix indexed, sliced or selected must be a name or a function call: a type conversion chosen as
+// candidate `chosen` of the prefix is reported (a warning under relaxed rules).
+void check_name_prefix(Context& context, const tracer::Tracer& prefix, std::size_t chosen);
 
 // Call-like names without interpretation: the subprograms the prefix denotes (none when it denotes
 // something else), the subprograms that "candidate" notes name, and the first argument that is only a

@@ -136,6 +136,11 @@ std::optional<EntityRef> type_mark_type(Context& context, NodeId mark) {
   else
     type = name_target(context, context.here(mark));
   if (!type.is_set()) type = declarations::analyze_subtype_indication(context, mark);
+  if (!type.is_set() && context.current().node(mark).kind() == NodeKind::AttributeName) {
+    Expectation type_mark = Expectation::of(Expectation::Tag::Type);
+    InterpretationResult meaning = resolve_expression(context, mark, std::span(&type_mark, 1));
+    if (meaning.tag == InterpretationResult::Tag::Type) type = meaning.entity;
+  }
   if (!type.is_set() || !context.type_entity(type)) return std::nullopt;
   return type;
 }

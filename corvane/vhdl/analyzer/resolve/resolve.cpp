@@ -9,6 +9,7 @@
 #include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/candidate_filters.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/resolve/aggregates.h"
 #include "vhdl/analyzer/resolve/argument_ties.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
@@ -299,6 +300,9 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
       candidate.how.tag != Derivation::Tag::Erroneous)
     apply_candidate(context, *record.prefix, candidate.how.prefix);
+  if (record.prefix &&
+      (candidate.how.tag == Derivation::Tag::Index || candidate.how.tag == Derivation::Tag::Slice))
+    check_name_prefix(context, *record.prefix, candidate.how.prefix);
   if (candidate.how.tag == Derivation::Tag::Index) {
     apply_indexes(context, tracer, candidate);
     return;
@@ -339,6 +343,8 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
   write_slot(context, tracer.node, subprogram);
   std::optional<SubprogramSignature> signature = signature_of(context, subprogram);
   if (!signature) return;
+  NodeKind call_kind = context.current().node(tracer.node).kind();
+  bool operator_call = call_kind == NodeKind::UnaryOperation || call_kind == NodeKind::BinaryOperation;
   for (std::size_t j = 0; j < record.arguments.size() && j < candidate.how.formals.size(); ++j) {
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
@@ -374,6 +380,9 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     } else if (converted_part) {
       commit(context, *argument);  // the actual meets neither the conversion's type nor the formal's
     }
+    // An operand gives an aggregate only its formal's subtype: `v = (others => '0')` leaves the range open.
+    if (chosen && operator_call && takes_formal_type(entry))
+      aggregates::check_others_subtype(context, argument->node, signature->formals[entry].type);
     // Functions of several results may convert the formal: the actual's object picks one.
     if (converted && !converted->result.is_set()) {
       NodeId object = calls::conversion_operand(context, argument->node);

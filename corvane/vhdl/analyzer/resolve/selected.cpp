@@ -232,6 +232,8 @@ void apply_selection(Context& context, Tracer& tracer, const Interpretation& can
   record.prefix->constrain(context, std::span(&any, 1));
   const Derivation& how = candidate.how;
   if (how.prefix < record.prefix->candidates.size()) apply_candidate(context, *record.prefix, how.prefix);
+  if (how.tag == Derivation::Tag::Select || how.tag == Derivation::Tag::Dereference)
+    check_name_prefix(context, *record.prefix, how.prefix);
   switch (how.tag) {
     case Derivation::Tag::Select: {
       set_name_target(context, tracer.node, how.entity);

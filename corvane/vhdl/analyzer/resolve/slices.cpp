@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/parser/parser.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -55,12 +56,22 @@ Collected collect_slice(Context& context, SliceRecord& record, std::span<const E
   return collected;
 }
 
+void check_name_prefix(Context& context, const Tracer& prefix, std::size_t chosen) {
+  if (chosen >= prefix.candidates.size() || prefix.candidates[chosen].how.tag != Derivation::Tag::Conversion)
+    return;
+  vhdl_diagnostic::Diagnostic diagnostic = context.make_diagnostic(
+      context.node_span(prefix.node), VhdlDiagnosticKind::InvalidConstruct, {},
+      vhdl_diagnostic::InvalidConstruct{vhdl_parser::construct::NAME, vhdl_ast::NO_CONSTRUCT});
+  context.push_relaxable_diagnostic(std::move(diagnostic));
+}
+
 void apply_slice(Context& context, Tracer& tracer, const Interpretation& candidate) {
   SliceRecord& record = *tracer.kind.slice;
   Expectation any = Expectation::of(Expectation::Tag::Any);
   record.prefix->constrain(context, std::span(&any, 1));
   const Derivation& how = candidate.how;
   if (how.prefix < record.prefix->candidates.size()) apply_candidate(context, *record.prefix, how.prefix);
+  if (how.tag == Derivation::Tag::Slice) check_name_prefix(context, *record.prefix, how.prefix);
   if (how.tag == Derivation::Tag::Erroneous) {
     if (EntityRef error = bound_error(context, record.prefix->node); error.is_set())
       write_slot(context, tracer.node, error);
