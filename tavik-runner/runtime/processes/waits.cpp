@@ -188,9 +188,9 @@ void wake_up(Kernel& kernel) {
   }
 }
 
-void run_ready(Kernel& kernel, bool postponed) {
+void run_listed(Kernel& kernel, bool postponed) {
   std::vector<std::uint32_t>& list = postponed ? kernel.postponed_ready : kernel.ready;
-  if (list.empty()) return;
+  TAVIK_ASSERT(!list.empty(), "a listed process is run");
   // The list runs from the kernel's spare vector, so that processes woken meanwhile append to a fresh one.
   std::swap(kernel.running, list);
   std::size_t k = 0;
