@@ -29,13 +29,6 @@ std::uint32_t length_of(const layouts::ArrayLayout& array) {
   return range_length(array.left, array.right, array.ascending());
 }
 
-template <class T>
-bool within(T value, T left, T right, bool ascending) {
-  T low = ascending ? left : right;
-  T high = ascending ? right : left;
-  return low <= high && low <= value && value <= high;
-}
-
 // A word against a scalar subtype header: as a double when the subtype is floating.
 bool word_in(std::uint64_t value, const layouts::LayoutHeader& subtype) {
   if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&subtype))
@@ -180,13 +173,8 @@ bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint
 
 }  // namespace
 
-bool scalar_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t subtype) {
-  const std::byte* record = record_of(context, subtype);
-  if (kind_of(record) == DISCRETE_KIND) {
-    layouts::DiscreteLayout range = read_discrete_layout(record);
-    return within(static_cast<std::int64_t>(value), range.left, range.right, range.ascending);
-  }
-  return word_in(value, layouts::read_layout(record));
+bool scalar_in_floating_subtype(std::uint64_t value, const std::byte* subtype_record) {
+  return word_in(value, layouts::read_layout(subtype_record));
 }
 
 bool composite_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t value_layout,

@@ -4,11 +4,32 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mir/layouts/records.h"
+#include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/layouts.h"
 
 namespace runtime::interpreter {
 
-bool scalar_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t subtype);
+// Whether `value` lies in the range from `left` to `right` in the direction given; never in a null range.
+template <class T>
+bool within(T value, T left, T right, bool ascending) {
+  T low = ascending ? left : right;
+  T high = ascending ? right : left;
+  return low <= high && low <= value && value <= high;
+}
+
+// scalar_in_subtype for a subtype whose layout is not discrete.
+bool scalar_in_floating_subtype(std::uint64_t value, const std::byte* subtype_record);
+// In line for the discrete subtypes, the usual ones: the check follows most scalar computations.
+inline bool scalar_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t subtype) {
+  const std::byte* record = native_pointer(context, subtype, "layout pointer should be non-null");
+  if (mir::layouts::layout_kind_word(record) !=
+      static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete))
+    return scalar_in_floating_subtype(value, record);
+  mir::layouts::DiscreteLayout range = read_discrete_layout(record);
+  return within(static_cast<std::int64_t>(value), range.left, range.right, range.ascending);
+}
 bool composite_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t value_layout,
                           std::uint64_t subtype, bool trusted);
 bool bounds_in_subtype(const InterpreterContext& context, std::uint64_t range, std::uint64_t subtype,

@@ -37,6 +37,7 @@
 #include "runtime/module/module.h"
 #include "runtime/module/region_names.h"
 #include "runtime/module/scope_entries.h"
+#include "runtime/processes/waits.h"
 #include "runtime/scalar_format.h"
 #include "runtime/scope_tables.h"
 #include "runtime/signals/drivers.h"
@@ -591,22 +592,28 @@ op_Wait : {
     }
     std::uint32_t scalars = WORD(3) & 0xFFFF;
     std::uint32_t composites = WORD(3) >> 16;
-    wait_signals.clear();
-    for (std::uint32_t i = 0; i < scalars; ++i) {
-      auto signal = static_cast<std::uint32_t>(OPERAND(WORD(7 + i)));
-      if (signal == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
-      wait_signals.push_back(~signal);
+    if (timeout_kind == 0 && WORD(3) == 0) {
+      // A wait on the static sensitivity alone: no signal list to build, no timeout to arm.
+      if (current.process_id == 0) util::fatal("wait statement must be executed in a process context");
+      processes::wait_static(signal_kernel(), current.process_id, WORD(4));
+    } else {
+      wait_signals.clear();
+      for (std::uint32_t i = 0; i < scalars; ++i) {
+        auto signal = static_cast<std::uint32_t>(OPERAND(WORD(7 + i)));
+        if (signal == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
+        wait_signals.push_back(~signal);
+      }
+      for (std::uint32_t i = 0; i < composites; ++i) {
+        std::uint32_t at = 7 + scalars + 2 * i;
+        view_leaves(context, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
+        for (const Leaf& leaf : leaves) wait_signals.push_back(~leaf.entity);
+      }
+      std::sort(wait_signals.begin(), wait_signals.end());
+      std::uint32_t* unique_end = std::unique(wait_signals.begin(), wait_signals.end());
+      std::span<const std::uint32_t> signals(wait_signals.begin(),
+                                             static_cast<std::size_t>(unique_end - wait_signals.begin()));
+      api::wait(WORD(4), signals, timeout_kind != 0, deadline);
     }
-    for (std::uint32_t i = 0; i < composites; ++i) {
-      std::uint32_t at = 7 + scalars + 2 * i;
-      view_leaves(context, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
-      for (const Leaf& leaf : leaves) wait_signals.push_back(~leaf.entity);
-    }
-    std::sort(wait_signals.begin(), wait_signals.end());
-    std::uint32_t* unique_end = std::unique(wait_signals.begin(), wait_signals.end());
-    std::span<const std::uint32_t> signals(wait_signals.begin(),
-                                           static_cast<std::size_t>(unique_end - wait_signals.begin()));
-    api::wait(WORD(4), signals, timeout_kind != 0, deadline);
     context.temp.reset_to(context.tsp_mark);
     ip = WORD(6) != mir::ABSENT_WORD ? code + WORD(6) : ip + (*ip >> 16);
     status = ExecutionStatus::Suspended;

@@ -255,5 +255,42 @@ TEST_F(SignalLookups, WaitsOnCompositeSignals) {
   return_stacks(context);
 }
 
+// A wait on the static sensitivity alone ends the dynamic sensitivity of the wait before it and arms no
+// timeout.
+TEST_F(SignalLookups, StaticWaitDropsTheDynamicSensitivity) {
+  module::Module& module = design_.module();
+  std::uint32_t process =
+      design_.process([](runtime::testing::ProcessRun&) { return ProcessOutcome::Suspended; });
+  Assembler dynamic;
+  std::uint32_t wait = dynamic.emit(Opcode::Wait, {1, dynamic.constant(10), 1u, 3, 4, mir::ABSENT_WORD});
+  dynamic.emit_word(dynamic.constant(module::index_of(signals_[0])));
+  dynamic.patch(wait, (7u + 1u) << 16 | mir::opcode_number(Opcode::Wait));
+  Assembler on_static;
+  on_static.emit(Opcode::Wait, {0, on_static.constant(0), 0, 5, 4, mir::ABSENT_WORD});
+  std::uint32_t first = module.functions.declare();
+  dynamic.define(module, first, 0, 0, 1);
+  std::uint32_t second = module.functions.declare();
+  on_static.define(module, second, 0, 0, 1);
+  module.lock();
+  Kernel& kernel = design_.start();
+  api::ProcessContext context_of_process(kernel, process);
+  const ProcessWait& w = kernel.waits[module::index_of(process)];
+  for (std::uint32_t function : {first, second}) {
+    InterpreterContext context = make_context(module, function);
+    context.scope_id = instance_;
+    context.stack.enter(1, {});
+    EXPECT_EQ(execute_process_code(context, true), ExecutionStatus::Suspended);
+    return_stacks(context);
+    if (function == first) {
+      ASSERT_EQ(w.sensitivity.size(), 1u);
+      EXPECT_EQ(w.timeout_armed, 1u);
+    }
+  }
+  EXPECT_TRUE(w.sensitivity.empty());
+  EXPECT_EQ(w.timeout_armed, 0u);
+  EXPECT_EQ(w.wait_id, 5u);
+  EXPECT_EQ(kernel.signals[module::index_of(signals_[0])].watch, 0u);
+}
+
 }  // namespace
 }  // namespace runtime::interpreter

@@ -9,7 +9,7 @@ namespace {
 
 using module::index_of;
 
-void wake(Kernel& kernel, std::uint32_t process_index) {
+[[gnu::always_inline]] inline void wake(Kernel& kernel, std::uint32_t process_index) {
   ProcessWait& w = kernel.waits[process_index];
   w.wait_id = 0;
   w.timeout_armed = 0;
@@ -24,7 +24,8 @@ void release_list(Kernel& kernel, SignalState& signal) {
   signal.watch = 0;
 }
 
-bool literal_holds(const Kernel& kernel, std::uint32_t signal_id, std::uint32_t table_id) {
+[[gnu::always_inline]] inline bool literal_holds(const Kernel& kernel, std::uint32_t signal_id,
+                                                 std::uint32_t table_id) {
   const SignalState& x = kernel.signals[index_of(signal_id)];
   const module::GuardTable& table = kernel.module->guard_tables[index_of(table_id)];
   std::uint64_t w = table.positions;
@@ -105,14 +106,22 @@ void wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
     kernel.process_wakes.push_time(timeout, process_id);
 }
 
+namespace {
+
+// The guards of one or two literals, the usual ones (an edge of the triggering signal), in line.
+[[gnu::always_inline]] inline bool simple_guard_holds(const Kernel& kernel, const module::GuardRecord& guard,
+                                                      std::uint32_t signal_id) {
+  if (literal_holds(kernel, signal_id, guard.first_table)) return true;
+  return guard.second != 0 && literal_holds(kernel, guard.second, guard.second_table);
+}
+
+}  // namespace
+
 bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id) {
   if (guard_id == 0) return true;
   const module::Module& m = *kernel.module;
   const module::GuardRecord& guard = m.guards[index_of(guard_id)];
-  if (guard.first_table != 0) {
-    if (literal_holds(kernel, signal_id, guard.first_table)) return true;
-    return guard.second != 0 && literal_holds(kernel, guard.second, guard.second_table);
-  }
+  if (guard.first_table != 0) return simple_guard_holds(kernel, guard, signal_id);
   std::uint32_t disjunction = index_of(guard.second);
   for (std::uint32_t c = m.guard_disjunctions[disjunction]; c < m.guard_disjunctions[disjunction + 1]; ++c) {
     bool all = true;
@@ -154,8 +163,14 @@ void wake_up(Kernel& kernel) {
            ++k) {
         const module::WatcherEntry& entry = m.static_watchers.items[k];
         if (entry.guard_id != last_guard || k == m.static_watchers.begin(signal_index)) {
-          last_result = guard_holds(kernel, entry.guard_id, signal_id);
           last_guard = entry.guard_id;
+          if (last_guard == 0) {
+            last_result = true;
+          } else {
+            const module::GuardRecord& guard = m.guards[index_of(last_guard)];
+            last_result = guard.first_table != 0 ? simple_guard_holds(kernel, guard, signal_id)
+                                                 : guard_holds(kernel, last_guard, signal_id);
+          }
         }
         if (!last_result) continue;
         std::uint32_t process_index = index_of(entry.process_id);
@@ -173,9 +188,9 @@ void wake_up(Kernel& kernel) {
   }
 }
 
-void run_ready(Kernel& kernel, bool postponed) {
+void run_listed(Kernel& kernel, bool postponed) {
   std::vector<std::uint32_t>& list = postponed ? kernel.postponed_ready : kernel.ready;
-  if (list.empty()) return;
+  TAVIK_ASSERT(!list.empty(), "a listed process is run");
   // The list runs from the kernel's spare vector, so that processes woken meanwhile append to a fresh one.
   std::swap(kernel.running, list);
   std::size_t k = 0;

@@ -30,6 +30,10 @@ bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t sig
 
 // Runs the ready list (or the postponed one) through the executor, in list order. A process that stops
 // or fails ends the phase; it and the processes behind it stay in the list.
-void run_ready(Kernel& kernel, bool postponed);
+void run_listed(Kernel& kernel, bool postponed);
+// run_listed when the list holds a process: most phases find it empty, tested in line.
+inline void run_ready(Kernel& kernel, bool postponed) {
+  if (!(postponed ? kernel.postponed_ready : kernel.ready).empty()) run_listed(kernel, postponed);
+}
 
 }  // namespace runtime::processes

@@ -92,6 +92,10 @@ void mature_drivers(Kernel& kernel);
 void next_time(Kernel& kernel);
 
 // Runs the update programs of the queued nets; false when a called function failed.
-bool update_nets(Kernel& kernel, bool initialisation);
+bool update_queued_nets(Kernel& kernel, bool initialisation);
+// update_queued_nets when a net is queued: the drivers of direct signals queue none, tested in line.
+inline bool update_nets(Kernel& kernel, bool initialisation) {
+  return kernel.nets_to_update.empty() || update_queued_nets(kernel, initialisation);
+}
 
 }  // namespace runtime::signals

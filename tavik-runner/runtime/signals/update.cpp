@@ -283,8 +283,7 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
 
 }  // namespace
 
-bool update_nets(Kernel& kernel, bool initialisation) {
-  if (kernel.nets_to_update.empty()) return true;
+bool update_queued_nets(Kernel& kernel, bool initialisation) {
   Update update{kernel, initialisation};
   // The list is read by index: function calls may not queue nets, and its storage is kept for reuse.
   for (std::size_t n = 0; n < kernel.nets_to_update.size(); ++n) {
