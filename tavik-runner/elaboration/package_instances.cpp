@@ -7,6 +7,7 @@
 #include "elaboration/packages.h"
 #include "elaboration/signals.h"
 #include "elaboration/user_errors.h"
+#include "lowering/calls/subprograms.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/package_bodies.h"
 #include "vhdl/ast/design_unit.h"
@@ -367,10 +368,15 @@ void prepare_frame_instances(Environment& environment, EntityRef item, std::uint
     prepare_per_call(environment, item.unit, subprogram->declarations, scope, owner);
     return;
   }
-  // An instance of a generic subprogram whose body analysis copied runs that copy.
+  // An instance of a generic subprogram runs the copy of its body that analysis made, or, for a body
+  // apart from the declaration, as in a package body, the copy that its calls lower.
   if (const auto* instance = node->get_if<vhdl_ast::SubprogramInstantiationDeclaration>()) {
-    if (instance->instance.node.is_some())
-      prepare_frame_instances(environment, EntityRef{item.unit, instance->instance.node}, scope, owner);
+    if (!instance->instance.node.is_some()) return;
+    EntityRef copy{item.unit, instance->instance.node};
+    const vhdl_ast::Node* copied = environment.store.vhdl_node(copy);
+    if (copied != nullptr && copied->kind() == vhdl_ast::NodeKind::SubprogramDeclaration)
+      copy = lowering::calls::body_of(environment.lowering, copy);
+    if (copy.is_set()) prepare_frame_instances(environment, copy, scope, owner);
     return;
   }
   const auto* type = node->get_if<vhdl_ast::TypeDeclaration>();

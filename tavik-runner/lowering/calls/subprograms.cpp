@@ -116,6 +116,8 @@ EntityRef method_body(LoweringContext& context, EntityRef declaration) {
   return {};
 }
 
+}  // namespace
+
 EntityRef body_of(LoweringContext& context, EntityRef callee) {
   environment::NodeStore& store = context.store;
   vhdl_analyzer::calls::RunCache cache;
@@ -136,6 +138,8 @@ EntityRef body_of(LoweringContext& context, EntityRef callee) {
     }
   return method_body(context, declaration);
 }
+
+namespace {
 
 // The subtype of a function's result.
 EntityRef result_subtype(environment::NodeStore& store, EntityRef body,
