@@ -153,20 +153,6 @@ std::vector<std::pair<EntityRef, EntityRef>> generic_copies(const Context& conte
   return out;
 }
 
-// Maps the generic copies of a formal package's instance to the actual's copy of the same generic when the
-// actual is a formal package too, else to the generic itself, which an instance leaves uncopied.
-void map_formal_generics(const Context& context, EntityRef formal_root, EntityRef actual_root,
-                         RefMap& substitution) {
-  std::vector<std::pair<EntityRef, EntityRef>> actual_copies = generic_copies(context, actual_root);
-  for (const auto& [generic, copy] : generic_copies(context, formal_root)) {
-    EntityRef actual = generic;
-    for (const auto& [other, other_copy] : actual_copies)
-      if (other == generic) actual = other_copy;
-    substitution[copy] = actual;
-    map_parameters(context, copy, actual, substitution);
-  }
-}
-
 // Pairs the implicit operations of a generic type with those of its actual's base type: same designator
 // and same predefined operation, parameters in order. Operations without a counterpart stay unmapped.
 void map_implicit_operations(const Context& context, EntityRef formal, EntityRef actual,
@@ -202,6 +188,37 @@ void map_implicit_operations(const Context& context, EntityRef formal, EntityRef
   }
 }
 
+// What an instantiation's generic map gives a generic type or subprogram of its package; none else.
+EntityRef paired_actual(const Context& context, EntityRef instantiation, EntityRef generic) {
+  const auto* declaration = context.node(instantiation).get_if<vhdl_ast::PackageInstantiationDeclaration>();
+  if (declaration == nullptr) return EntityRef{};
+  NodeKind kind = context.kind(generic);
+  if (kind != NodeKind::InterfaceTypeDeclaration && kind != NodeKind::InterfaceSubprogramDeclaration)
+    return EntityRef{};
+  for (const vhdl_ast::RefPair& pair : declaration->pairs)
+    if (pair.first == generic) return pair.second;
+  return EntityRef{};
+}
+
+// Maps the generic copies of a formal package's instance to the actual's copy of the same generic when the
+// actual is a formal package too, to what an actual instance's map gives a type or subprogram, else to the
+// generic itself, which an instance leaves uncopied.
+void map_formal_generics(const Context& context, EntityRef formal_root, EntityRef actual,
+                         EntityRef actual_root, RefMap& substitution) {
+  std::vector<std::pair<EntityRef, EntityRef>> actual_copies = generic_copies(context, actual_root);
+  for (const auto& [generic, copy] : generic_copies(context, formal_root)) {
+    EntityRef bound = paired_actual(context, actual, generic);
+    for (const auto& [other, other_copy] : actual_copies)
+      if (other == generic) bound = other_copy;
+    if (!bound.is_set() || context.error_node(bound)) bound = generic;
+    substitution[copy] = bound;
+    if (bound != generic && context.kind(generic) == NodeKind::InterfaceTypeDeclaration)
+      map_implicit_operations(context, copy, bound, substitution);
+    else
+      map_parameters(context, copy, bound, substitution);
+  }
+}
+
 // Formal -> actual for the generic types, subprograms and packages of the map.
 RefMap substitutions(Context& context, std::span<const GenericAssociation> associations) {
   RefMap substitution;
@@ -226,7 +243,7 @@ RefMap substitutions(Context& context, std::span<const GenericAssociation> assoc
         EntityRef actual_root = instance_root(context, actual);
         if (formal_root.is_set() && actual_root.is_set()) {
           map_package_instances(context, formal_root, actual_root, substitution);
-          map_formal_generics(context, formal_root, actual_root, substitution);
+          map_formal_generics(context, formal_root, actual, actual_root, substitution);
         }
         break;
       }
