@@ -9,6 +9,7 @@
 #include "elaboration/user_errors.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/environment/identifier_text.h"
+#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/package_bodies.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -23,10 +24,16 @@ bool has_constant_generics(Environment& environment, ast_core::UnitId unit,
   return false;
 }
 
-// Maps every node of the uninstantiated package that the instance copied to its copy.
+// Maps every node of the uninstantiated package that the instance copied to its copy; the copies of an
+// instance declared in a generic package were copied again with each instance of that package, and lead
+// back to the uninstantiated package through the earlier copies.
 void substitute_copies(Environment& environment, EntityRef instance, ast_core::UnitId uninstantiated) {
-  for (const auto& [origin, copy] : instance_copies(environment.store, instance))
-    if (origin.unit == uninstantiated) environment.substitution.insert_or_assign(origin, copy);
+  for (auto [origin, copy] : instance_copies(environment.store, instance)) {
+    for (int step = 0; step < 16 && origin.is_set() && origin.unit != uninstantiated; ++step)
+      origin = environment::instance_origin(environment.store, origin);
+    if (origin.is_set() && origin.unit == uninstantiated)
+      environment.substitution.insert_or_assign(origin, copy);
+  }
 }
 
 Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
