@@ -253,6 +253,10 @@ Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, Enti
       environment::follow_aliases(environment.store,
                                   lowering::layouts::denoted_entity(environment.store, actual)));
   if (auto chained = target_.find(subprogram); chained != target_.end()) subprogram = chained->second;
+  // A generic that stands for a value attribute passes the attribute on.
+  if (const vhdl_ast::Node* node = environment.store.vhdl_node(subprogram);
+      node != nullptr && node->kind() == NodeKind::AttributeName)
+    return bind(scope, generic, subprogram);
   return bind_subprogram_to(scope, generic, subprogram);
 }
 
@@ -345,7 +349,11 @@ Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, Enti
   }
   for (const auto& [origin, copy] : instance_copies(store, EntityRef{generic.unit, formal->instance.node})) {
     auto found = actual_copies.find(origin);
-    if (found == actual_copies.end()) continue;
+    if (found == actual_copies.end()) {
+      if (auto done = bind_formal_generic(scope, copy, origin, package, instantiation->reference); !done)
+        return done;
+      continue;
+    }
     if (const vhdl_ast::Node* actual = store.vhdl_node(found->second);
         local && actual != nullptr && actual->kind() == NodeKind::SignalDeclaration) {
       package_signals_.push_back({copy, found->second});
@@ -355,6 +363,40 @@ Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, Enti
   }
   if (chained) return util::Unit{};
   return bind_instance_generics(scope, package, instantiation->reference);
+}
+
+Done GenericBinder::bind_formal_generic(std::uint32_t scope, EntityRef copy, EntityRef generic,
+                                        EntityRef package, EntityRef uninstantiated) {
+  environment::NodeStore& store = environment_.store;
+  const vhdl_ast::Node* node = store.vhdl_node(uninstantiated);
+  const auto* generic_package = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  if (generic_package == nullptr || generic.unit != uninstantiated.unit ||
+      std::find(generic_package->generics.begin(), generic_package->generics.end(), generic.node) ==
+          generic_package->generics.end())
+    return util::Unit{};
+  // A further instance names what it gives each generic; the first keeps the generic constants of the
+  // package and enters the actuals of the others in the design's substitution.
+  EntityRef denoted = store.instance_generic(package, generic);
+  if (!denoted.is_set()) {
+    if (!is_substituted_generic(environment_, generic)) {
+      denoted = generic;
+    } else if (auto first = environment_.substitution.find(generic);
+               first != environment_.substitution.end()) {
+      denoted = first->second;
+    }
+  }
+  if (!denoted.is_set()) return util::Unit{};
+  const vhdl_ast::Node* actual = store.vhdl_node(denoted);
+  switch (store.vhdl_node(generic)->kind()) {
+    case NodeKind::InterfaceSubprogramDeclaration:
+      // A value attribute of a type (`integer'image`) stands for the generic as it is.
+      if (actual != nullptr && actual->kind() == NodeKind::AttributeName) return bind(scope, copy, denoted);
+      return bind_subprogram_to(scope, copy, denoted);
+    case NodeKind::InterfacePackageDeclaration:
+      return bind_package_to(scope, copy, denoted, copy, true);
+    default:
+      return bind(scope, copy, denoted);
+  }
 }
 
 Done GenericBinder::bind_instance_generics(std::uint32_t scope, EntityRef package, EntityRef uninstantiated) {

@@ -63,6 +63,9 @@ class GenericBinder {
   // In a binder with a substitution of its own: the generics of the uninstantiated package for what they
   // denote in the further instance `package`, which the actual names itself rather than through a generic
   // package of an enclosing instance.
+  // Binds a formal package's copy of a generic of its package to what the actual package gives it.
+  Done bind_formal_generic(std::uint32_t scope, EntityRef copy, EntityRef generic, EntityRef package,
+                           EntityRef uninstantiated);
   Done bind_instance_generics(std::uint32_t scope, EntityRef package, EntityRef uninstantiated);
   // Records that the code of the binder's units calls the subprograms of the package instance, declared in
   // a design entity, in the instance of the scope, or in the one an enclosing instance's generic reaches it

@@ -7,7 +7,9 @@
 #include "elaboration/packages.h"
 #include "elaboration/signals.h"
 #include "elaboration/user_errors.h"
+#include "lowering/calls/subprograms.h"
 #include "lowering/environment/identifier_text.h"
+#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/package_bodies.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -22,10 +24,16 @@ bool has_constant_generics(Environment& environment, ast_core::UnitId unit,
   return false;
 }
 
-// Maps every node of the uninstantiated package that the instance copied to its copy.
+// Maps every node of the uninstantiated package that the instance copied to its copy; the copies of an
+// instance declared in a generic package were copied again with each instance of that package, and lead
+// back to the uninstantiated package through the earlier copies.
 void substitute_copies(Environment& environment, EntityRef instance, ast_core::UnitId uninstantiated) {
-  for (const auto& [origin, copy] : instance_copies(environment.store, instance))
-    if (origin.unit == uninstantiated) environment.substitution.insert_or_assign(origin, copy);
+  for (auto [origin, copy] : instance_copies(environment.store, instance)) {
+    for (int step = 0; step < 16 && origin.is_set() && origin.unit != uninstantiated; ++step)
+      origin = environment::instance_origin(environment.store, origin);
+    if (origin.is_set() && origin.unit == uninstantiated)
+      environment.substitution.insert_or_assign(origin, copy);
+  }
 }
 
 Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
@@ -367,10 +375,15 @@ void prepare_frame_instances(Environment& environment, EntityRef item, std::uint
     prepare_per_call(environment, item.unit, subprogram->declarations, scope, owner);
     return;
   }
-  // An instance of a generic subprogram whose body analysis copied runs that copy.
+  // An instance of a generic subprogram runs the copy of its body that analysis made, or, for a body
+  // apart from the declaration, as in a package body, the copy that its calls lower.
   if (const auto* instance = node->get_if<vhdl_ast::SubprogramInstantiationDeclaration>()) {
-    if (instance->instance.node.is_some())
-      prepare_frame_instances(environment, EntityRef{item.unit, instance->instance.node}, scope, owner);
+    if (!instance->instance.node.is_some()) return;
+    EntityRef copy{item.unit, instance->instance.node};
+    const vhdl_ast::Node* copied = environment.store.vhdl_node(copy);
+    if (copied != nullptr && copied->kind() == vhdl_ast::NodeKind::SubprogramDeclaration)
+      copy = lowering::calls::body_of(environment.lowering, copy);
+    if (copy.is_set()) prepare_frame_instances(environment, copy, scope, owner);
     return;
   }
   const auto* type = node->get_if<vhdl_ast::TypeDeclaration>();

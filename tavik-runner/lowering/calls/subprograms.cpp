@@ -116,6 +116,8 @@ EntityRef method_body(LoweringContext& context, EntityRef declaration) {
   return {};
 }
 
+}  // namespace
+
 EntityRef body_of(LoweringContext& context, EntityRef callee) {
   environment::NodeStore& store = context.store;
   vhdl_analyzer::calls::RunCache cache;
@@ -128,14 +130,22 @@ EntityRef body_of(LoweringContext& context, EntityRef callee) {
   // A subprogram of a package instance has its body in the body of the uninstantiated package; one of
   // an instance declared in a generic package was copied again with each instance of that package.
   for (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set();
-       origin = environment::instance_origin(store, origin))
+       origin = environment::instance_origin(store, origin)) {
+    // An instance of a generic subprogram of a further instance of a generic package copies the body that
+    // the package instance's own copy of the package body holds, over that instance's generics.
+    if (EntityRef copy = environment::substitute_fully(origin); copy != origin)
+      if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, copy))
+        if (EntityRef own = instance_body(context, declaration, found->body); own.is_set()) return own;
     if (EntityRef body = body_in_package_body(store, origin); body.is_set()) {
       // An instance of a generic subprogram gets a body of its own.
       if (EntityRef copy = instance_body(context, declaration, body); copy.is_set()) return copy;
       return body;
     }
+  }
   return method_body(context, declaration);
 }
+
+namespace {
 
 // The subtype of a function's result.
 EntityRef result_subtype(environment::NodeStore& store, EntityRef body,

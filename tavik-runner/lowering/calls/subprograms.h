@@ -7,6 +7,10 @@
 
 namespace lowering::calls {
 
+// The body of the callee: its own, the one in its package's body, the copy made for an instance of a
+// generic subprogram, or a method's in its protected type body; none without one.
+EntityRef body_of(LoweringContext& context, EntityRef callee);
+
 // The entry of the callee, requesting its body on first use.
 LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowering, EntityRef at,
                                                           EntityRef callee);

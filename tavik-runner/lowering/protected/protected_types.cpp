@@ -8,6 +8,7 @@
 #include "lowering/expressions/user_attributes.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/shape.h"
+#include "lowering/values/package_actual_constants.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "session/library_session.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -252,6 +253,10 @@ LoweringResult<ScalarValue> object_address(FunctionLowering& lowering, EntityRef
     if (const auto* local = std::get_if<lowered::Object>(&*bound)) return ScalarValue::local(local->local);
   if (auto shared = lowering.context.shared_variables.find(object);
       shared != lowering.context.shared_variables.end() && shared->second.type.is_set()) {
+    // A shared variable of a package instance that another design entity holds lives in that one's tables.
+    if (std::optional<ScalarValue> held =
+            values::package_actual_object(lowering, name, object, shared->second.scoped_id))
+      return *held;
     mir::LocalIndex address = lowering.new_local();
     mir::LocalIndex layout = lowering.new_local();
     lowering.push(mir::ins::VariableLookup{ScalarValue::immediate(shared->second.scoped_id),

@@ -70,6 +70,8 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
     if (std::optional<ScalarPlace> shared = shared_scalar_place(lowering, target))
       return read_place(lowering, *shared);
   }
+  // A constant of a package instance nested in a further instance was copied again with that instance.
+  if (!lowering.context.constants.contains(target)) target = environment::substitute_fully(target);
   if (auto constant = lowering.context.constants.find(target); constant != lowering.context.constants.end()) {
     if (std::optional<ScalarValue> held = package_actual_scalar(lowering, name, target, constant->second))
       return *held;

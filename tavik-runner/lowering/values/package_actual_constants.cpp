@@ -40,4 +40,19 @@ std::optional<ScalarValue> package_actual_scalar(FunctionLowering& lowering, Ent
   return ScalarValue::local(value);
 }
 
+std::optional<ScalarValue> package_actual_object(FunctionLowering& lowering, EntityRef name,
+                                                 EntityRef declaration, std::uint32_t scoped_id) {
+  std::optional<std::uint32_t> scope =
+      lowering.context.package_actual_scope(declaration, lowering.frame.is_set() ? lowering.frame : name);
+  if (!scope) return std::nullopt;
+  runtime::module::ScopeSelection selected =
+      runtime::module::scope_of(lowering.context.module, *scope, scoped_id);
+  if (selected.tables == nullptr || selected.index >= selected.tables->variables.size()) return std::nullopt;
+  const runtime::module::VariableEntry& entry = selected.tables->variables[selected.index];
+  // Tag 0 holds the object's address itself, tag 1 an offset on the read-only heap, tag 2 nothing yet.
+  if (entry.tag == 0) return ScalarValue::immediate(entry.address);
+  if (entry.tag == 1) return ScalarValue::immediate(ml::make_address(ml::REGION_READ_ONLY, entry.address));
+  return std::nullopt;
+}
+
 }  // namespace lowering::values

@@ -19,4 +19,9 @@ std::optional<mir::CompositeSource> package_actual_constant(FunctionLowering& lo
 std::optional<ScalarValue> package_actual_scalar(FunctionLowering& lowering, EntityRef name,
                                                  EntityRef declaration, std::uint32_t scoped_id);
 
+// The address of a protected shared variable of such a package instance, which the holding instance
+// created; none as for package_actual_constant.
+std::optional<ScalarValue> package_actual_object(FunctionLowering& lowering, EntityRef name,
+                                                 EntityRef declaration, std::uint32_t scoped_id);
+
 }  // namespace lowering::values

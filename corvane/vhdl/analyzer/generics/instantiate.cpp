@@ -82,9 +82,16 @@ void map_parameters(const Context& context, EntityRef formal, EntityRef actual, 
     substitution[EntityRef{formal.unit, formals[i]}] = EntityRef{actual.unit, actuals[i]};
 }
 
+// The children of a node; of a package, without its generic clause, which a formal package's copy keeps
+// and an instance's copy leaves empty.
 std::vector<NodeId> children_of(const Node& node) {
   std::vector<NodeId> out;
-  vhdl_ast::visit_children(node, [&](NodeId child) { out.push_back(child); });
+  const auto* package = node.get_if<vhdl_ast::PackageDeclaration>();
+  vhdl_ast::visit_children(node, [&](NodeId child) {
+    if (package == nullptr ||
+        std::find(package->generics.begin(), package->generics.end(), child) == package->generics.end())
+      out.push_back(child);
+  });
   return out;
 }
 
@@ -122,6 +129,30 @@ void map_package_instances(const Context& context, EntityRef formal_root, Entity
   }
 }
 
+// The copies of the generics of the uninstantiated package that a formal package's instance holds (its
+// generics, left open by `<>`, are copied with it), each with the generic it was copied from.
+std::vector<std::pair<EntityRef, EntityRef>> generic_copies(const Context& context, EntityRef root) {
+  std::vector<std::pair<EntityRef, EntityRef>> out;
+  const DesignUnit* unit = context.unit(root.unit);
+  const vhdl_ast::ScopeTable* table = unit != nullptr ? unit->declared_names(root.node) : nullptr;
+  if (table == nullptr) return out;
+  for (const vhdl_ast::ScopeEntry& entry : table->entries) {
+    EntityRef copy = entry.declaration;
+    if (copy.unit != root.unit || !copy.node.is_some() || unit->parent(copy.node) != root.node) continue;
+    std::optional<EntityRef> origin = unit->origin(copy.node);
+    if (!origin || !origin->is_set()) continue;
+    const DesignUnit* source = context.unit(origin->unit);
+    if (source == nullptr || !origin->node.is_some() || origin->node.index() >= source->size()) continue;
+    NodeId owner = source->parent(origin->node);
+    if (!owner.is_some()) continue;
+    const auto* package = source->node(owner).get_if<vhdl_ast::PackageDeclaration>();
+    if (package == nullptr) continue;
+    for (NodeId generic : package->generics)
+      if (generic == origin->node) out.emplace_back(*origin, copy);
+  }
+  return out;
+}
+
 // Pairs the implicit operations of a generic type with those of its actual's base type: same designator
 // and same predefined operation, parameters in order. Operations without a counterpart stay unmapped.
 void map_implicit_operations(const Context& context, EntityRef formal, EntityRef actual,
@@ -157,6 +188,37 @@ void map_implicit_operations(const Context& context, EntityRef formal, EntityRef
   }
 }
 
+// What an instantiation's generic map gives a generic type or subprogram of its package; none else.
+EntityRef paired_actual(const Context& context, EntityRef instantiation, EntityRef generic) {
+  const auto* declaration = context.node(instantiation).get_if<vhdl_ast::PackageInstantiationDeclaration>();
+  if (declaration == nullptr) return EntityRef{};
+  NodeKind kind = context.kind(generic);
+  if (kind != NodeKind::InterfaceTypeDeclaration && kind != NodeKind::InterfaceSubprogramDeclaration)
+    return EntityRef{};
+  for (const vhdl_ast::RefPair& pair : declaration->pairs)
+    if (pair.first == generic) return pair.second;
+  return EntityRef{};
+}
+
+// Maps the generic copies of a formal package's instance to the actual's copy of the same generic when the
+// actual is a formal package too, to what an actual instance's map gives a type or subprogram, else to the
+// generic itself, which an instance leaves uncopied.
+void map_formal_generics(const Context& context, EntityRef formal_root, EntityRef actual,
+                         EntityRef actual_root, RefMap& substitution) {
+  std::vector<std::pair<EntityRef, EntityRef>> actual_copies = generic_copies(context, actual_root);
+  for (const auto& [generic, copy] : generic_copies(context, formal_root)) {
+    EntityRef bound = paired_actual(context, actual, generic);
+    for (const auto& [other, other_copy] : actual_copies)
+      if (other == generic) bound = other_copy;
+    if (!bound.is_set() || context.error_node(bound)) bound = generic;
+    substitution[copy] = bound;
+    if (bound != generic && context.kind(generic) == NodeKind::InterfaceTypeDeclaration)
+      map_implicit_operations(context, copy, bound, substitution);
+    else
+      map_parameters(context, copy, bound, substitution);
+  }
+}
+
 // Formal -> actual for the generic types, subprograms and packages of the map.
 RefMap substitutions(Context& context, std::span<const GenericAssociation> associations) {
   RefMap substitution;
@@ -179,8 +241,10 @@ RefMap substitutions(Context& context, std::span<const GenericAssociation> assoc
         substitution[association.formal] = actual;
         EntityRef formal_root = instance_root(context, association.formal);
         EntityRef actual_root = instance_root(context, actual);
-        if (formal_root.is_set() && actual_root.is_set())
+        if (formal_root.is_set() && actual_root.is_set()) {
           map_package_instances(context, formal_root, actual_root, substitution);
+          map_formal_generics(context, formal_root, actual, actual_root, substitution);
+        }
         break;
       }
     }
@@ -213,9 +277,9 @@ void drop_missing_children(Node& node) {
   });
 }
 
-void rename_root(Node& node, const Designator& designator) {
+void rename_root(Node& node, const Designator& designator, bool open_generics) {
   if (auto* package = node.get_if<vhdl_ast::PackageDeclaration>()) {
-    package->generics = vhdl_ast::NodeList{nullptr, 0, true};
+    if (!open_generics) package->generics = vhdl_ast::NodeList{nullptr, 0, true};
     if (designator.kind == Designator::Kind::Identifier) package->name = designator;
   } else if (auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>()) {
     declaration->name = designator;
@@ -243,8 +307,15 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   for (const GenericAssociation& association : associations)
     if (association.generic_class == GenericClass::Constant && association.actual.is_set())
       constants.emplace(association.formal, association.actual);
+  // An instance leaves the generics of the package uncopied; a formal package whose generics `<>` leaves
+  // open copies them and keeps them as its copy's generic clause, so that each such formal package has
+  // generics of its own.
   std::unordered_set<std::uint32_t> excluded;
-  if (const auto* package = source->node(uninstantiated.node).get_if<vhdl_ast::PackageDeclaration>())
+  const auto* formal_package = target.node(instantiation).get_if<vhdl_ast::InterfacePackageDeclaration>();
+  const bool open_generics =
+      formal_package != nullptr && formal_package->generic_map.kind == vhdl_ast::PackageGenericMap::Kind::Box;
+  if (const auto* package = source->node(uninstantiated.node).get_if<vhdl_ast::PackageDeclaration>();
+      package != nullptr && !open_generics)
     for (NodeId generic : package->generics) excluded.insert(generic.value);
 
   std::shared_ptr<const ImplicitItems> index = implicit_items_by_owner(context, source_id);
@@ -309,7 +380,7 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
     vhdl_ast::rewrite_children(node, [&](NodeId& child) { child = copy_of(child); });
     drop_missing_children(node);
     vhdl_ast::rewrite_references(node, rewrite);
-    if (record.id == uninstantiated.node) rename_root(node, designator);
+    if (record.id == uninstantiated.node) rename_root(node, designator, open_generics);
     if (auto* generic = node.get_if<vhdl_ast::InterfaceObjectDeclaration>())
       if (auto actual = constants.find(EntityRef{source_id, record.id}); actual != constants.end())
         generic->resolution = vhdl_ast::ResolutionSlot{1, actual->second};
@@ -360,8 +431,7 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
            std::pair(b.first.unit.value, b.first.node.value);
   });
   InstanceRecord record{std::move(copies), root, source_id, std::move(bindings)};
-  if (target.node(instantiation).kind() != NodeKind::InterfacePackageDeclaration)
-    refresh_instance_nodes(context, record.copies, constants);
+  if (formal_package == nullptr) refresh_instance_nodes(context, record.copies, constants);
   return record;
 }
 

@@ -385,5 +385,38 @@ TEST(Instantiation, SubprogramInstanceActualIsItsCopy) {
   EXPECT_EQ(unit.node(f.node).kind(), vhdl_ast::NodeKind::SubprogramDeclaration);
 }
 
+// Each formal package whose generics `<>` leaves open keeps copies of them of its own: names through two
+// formal packages of one generic package denote two declarations, and a subtype of the copy names its own.
+TEST(Instantiation, OpenFormalPackagesHaveGenericsOfTheirOwn) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("work", "package g is generic (type t; n : integer); subtype s is t; end;");
+  Units units = libraries.add("work",
+                              "entity e is generic (package p1 is new work.g generic map (<>); "
+                              "package p2 is new work.g generic map (<>)); end;");
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_TRUE(unit.diagnostics().empty());
+  const auto& entity = unit.node(unit.root()).get<vhdl_ast::EntityDeclaration>();
+  ASSERT_EQ(entity.generics.size, 2u);
+  std::vector<NodeId> types;
+  for (NodeId formal : entity.generics) {
+    const auto& interface = unit.node(formal).get<vhdl_ast::InterfacePackageDeclaration>();
+    ASSERT_EQ(interface.instance.state, 1u);
+    const auto& copy = unit.node(interface.instance.node).get<vhdl_ast::PackageDeclaration>();
+    ASSERT_EQ(copy.generics.size, 2u);
+    NodeId type = copy.generics[0];
+    EXPECT_EQ(unit.node(type).kind(), vhdl_ast::NodeKind::InterfaceTypeDeclaration);
+    EXPECT_EQ(unit.parent(type), interface.instance.node);
+    ASSERT_EQ(copy.declarations.size, 1u);
+    const auto& subtype = unit.node(copy.declarations[0]).get<vhdl_ast::SubtypeDeclaration>();
+    const auto& indication = unit.node(subtype.subtype).get<vhdl_ast::SubtypeIndication>();
+    EXPECT_EQ(unit.node(indication.type_mark).get<vhdl_ast::SimpleName>().target,
+              (EntityRef{unit.id(), type}));
+    types.push_back(type);
+  }
+  EXPECT_NE(types[0], types[1]);
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer
