@@ -677,6 +677,31 @@ Program allocation_program(std::uint64_t word) {
       {word}};
 }
 
+// Locals: 0 a word stored into a first object, found again after `count` further objects have grown the
+// allocation table; results 1 the word read back, 2 the first object's layout.
+Program grown_table_program(std::uint64_t word, std::uint32_t count) {
+  return {[count](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using mir::AccessType;
+            auto& module = design.module();
+            std::uint64_t record = mixed_record(module);
+            std::vector<Instruction> body = {ins::Allocate{imm(record), LocalIndex{4}},
+                                             ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}},
+                                             ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
+                                             ins::Store{LocalIndex{0}, loc(7), AccessType::U64}};
+            for (std::uint32_t k = 0; k < count; ++k)
+              body.push_back(ins::Allocate{imm(record), LocalIndex{8}});
+            for (Instruction instruction :
+                 {Instruction{ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{2}}}},
+                  Instruction{ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}}},
+                  Instruction{ins::Load{loc(7), AccessType::U64, LocalIndex{1}}}, Instruction{ret()}})
+              body.push_back(std::move(instruction));
+            std::uint32_t f = define(module, 1, 2, 9, std::move(body));
+            native.push_back(f);
+            return define(module, 1, 2, 3, {call(f, {loc(0)}, {1, 2}), ret()});
+          },
+          {word}};
+}
+
 constexpr mir::NumericSign S = mir::NumericSign::Signed;
 
 std::vector<Case> cases() {
@@ -763,6 +788,7 @@ std::vector<Case> cases() {
       {"array layout of huge elements", layout_program(~std::uint64_t{0}, 1, 0, 0, false)},
       {"array layout of huge elements, overflowing", layout_program(~std::uint64_t{0}, 1, 2, 1, false)},
       {"allocation of a record's default value", allocation_program(0x7766554433221100)},
+      {"allocation found after the table grew", grown_table_program(0x0123456789ABCDEF, 70)},
       {"run-time layout", runtime_layout_program(6, 5)},
       {"run-time layout at its left bound", runtime_layout_program(7, static_cast<std::uint64_t>(-1000))},
       {"run-time layout past its left bound", runtime_layout_program(8, 5)},
@@ -869,6 +895,10 @@ TEST(JitDifferential, ResultsOfTheCases) {
   std::uint64_t real_bits = 0;
   std::memcpy(&real_bits, &real_left, 8);
   EXPECT_EQ(allocated.run().values, (std::vector<std::uint64_t>{0x0009'0000'000A'0503, real_bits, 27}));
+  ProgramRun grown(grown_table_program(0x0123456789ABCDEF, 70), {Mode::Eager, 1000, 1});
+  std::optional<std::vector<std::uint64_t>> found = grown.run().values;
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->front(), 0x0123456789ABCDEFu);
   // Bytes 0 to 4 moved two ahead over themselves, as by memmove.
   ProgramRun moved(copy_program(2, 4, true), {Mode::Eager, 1000, 1});
   EXPECT_EQ(moved.run().values, (std::vector<std::uint64_t>{0x0704030201000100, 0}));

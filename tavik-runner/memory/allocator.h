@@ -58,6 +58,8 @@ class Allocator {
   }
   // The live object of the ID, or null.
   const Allocated* find(std::uint64_t id) const { return live_.find(id); }
+  // The live objects' table as native code reads it; at one address while the allocator is not moved.
+  const AllocationTable::Slots& live_slots() const { return live_.slots(); }
   // Releases a live object; anything else does nothing.
   void deallocate(std::uint64_t id);
 
