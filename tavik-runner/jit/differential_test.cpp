@@ -678,7 +678,8 @@ Program allocation_program(std::uint64_t word) {
 }
 
 // Locals: 0 a word stored into a first object, found again after `count` further objects have grown the
-// allocation table; results 1 the word read back, 2 the first object's layout.
+// allocation table; results 1 the word read back, 2 the first object's layout, 3 the distance from the first
+// object's value to the second's (the slot the allocator gives a value of its size).
 Program grown_table_program(std::uint64_t word, std::uint32_t count) {
   return {[count](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
             using mir::AccessType;
@@ -687,7 +688,10 @@ Program grown_table_program(std::uint64_t word, std::uint32_t count) {
             std::vector<Instruction> body = {ins::Allocate{imm(record), LocalIndex{4}},
                                              ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}},
                                              ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
-                                             ins::Store{LocalIndex{0}, loc(7), AccessType::U64}};
+                                             ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
+                                             ins::Allocate{imm(record), LocalIndex{3}},
+                                             ins::AllocationLookup{loc(3), {LocalIndex{9}, LocalIndex{6}}},
+                                             binary(P::IntegerMinus, loc(9), loc(5), 3)};
             for (std::uint32_t k = 0; k < count; ++k)
               body.push_back(ins::Allocate{imm(record), LocalIndex{8}});
             for (Instruction instruction :
@@ -695,9 +699,9 @@ Program grown_table_program(std::uint64_t word, std::uint32_t count) {
                   Instruction{ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}}},
                   Instruction{ins::Load{loc(7), AccessType::U64, LocalIndex{1}}}, Instruction{ret()}})
               body.push_back(std::move(instruction));
-            std::uint32_t f = define(module, 1, 2, 9, std::move(body));
+            std::uint32_t f = define(module, 1, 3, 10, std::move(body));
             native.push_back(f);
-            return define(module, 1, 2, 3, {call(f, {loc(0)}, {1, 2}), ret()});
+            return define(module, 1, 3, 4, {call(f, {loc(0)}, {1, 2, 3}), ret()});
           },
           {word}};
 }
@@ -945,6 +949,7 @@ TEST(JitDifferential, ResultsOfTheCases) {
   std::optional<std::vector<std::uint64_t>> found = grown.run().values;
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->front(), 0x0123456789ABCDEFu);
+  EXPECT_EQ(found->back(), 32u);  // a header of 8 bytes and the 23-byte record rounded to 24
   // Bytes 0 to 4 moved two ahead over themselves, as by memmove.
   ProgramRun moved(copy_program(2, 4, true), {Mode::Eager, 1000, 1});
   EXPECT_EQ(moved.run().values, (std::vector<std::uint64_t>{0x0704030201000100, 0}));

@@ -9,6 +9,7 @@
 #include "jit/translate/default_image.h"
 #include "jit/translate/function_translator.h"
 #include "memory/allocation_table.h"
+#include "memory/allocator.h"
 #include "memory/segmented_address.h"
 #include "runtime/interpreter/layouts.h"
 
@@ -310,9 +311,13 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
     value_word = cc_.newStack(8, 8);
     x86::Gp value_pointer = temp_pointer();
     cc_.lea(value_pointer, value_word);
-    invoke = invoke_helper(ALLOCATE_UNSET,
-                           FuncSignatureT<std::uint64_t, void*, std::uint64_t, void*>(CallConvId::kHost));
-    invoke->setArg(2, value_pointer);
+    // Operands are all emitted before the call.
+    x86::Gp size = constant_word(memory::allocator::value_size(constant_record(module_, layout)));
+    invoke = invoke_helper(
+        ALLOCATE_UNSET,
+        FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, void*>(CallConvId::kHost));
+    invoke->setArg(2, size);
+    invoke->setArg(3, value_pointer);
   } else {
     x86::Gp source_value = source != nullptr ? read(*source) : constant_word(0);
     x86::Gp from = constant_word(source != nullptr ? 1 : 0);

@@ -195,14 +195,13 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
   });
 }
 
-std::uint64_t allocate_unset(NativeContext* native, std::uint64_t layout, std::byte** value) {
-  InterpreterContext& context = interpreter_of(native);
-  module::Module& module = *context.module;
-  memory::SegmentBases bases = segment_bases(context);
-  auto allocation = module.allocator.allocate(layout, bases);
-  if (!allocation) return 0;
-  *value = memory::resolve(bases, module.allocation_address(*allocation).first);
-  return *allocation;
+std::uint64_t allocate_unset(NativeContext* native, std::uint64_t layout, std::uint64_t size,
+                             std::byte** value) {
+  memory::allocator::Allocator& allocator = interpreter_of(native).module->allocator;
+  auto placed = allocator.allocate_shared(size, layout);
+  if (!placed) return 0;
+  *value = allocator.base() + placed->value_offset;
+  return placed->id;
 }
 
 void deallocate_object(NativeContext* native, std::uint64_t allocation) {
