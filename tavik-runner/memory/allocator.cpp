@@ -180,19 +180,14 @@ void Allocator::release_span(std::uint32_t first) {
   }
 }
 
-util::Result<std::uint64_t, Exhausted> Allocator::allocate(SegmentedAddress layout,
-                                                           const SegmentBases& bases) {
+util::Result<Placed, Exhausted> Allocator::place_object(SegmentedAddress layout, const SegmentBases& bases) {
   std::uint64_t size = value_size(resolve(bases, layout));
-  auto id_of = [](util::Result<Placed, Exhausted> placed) -> util::Result<std::uint64_t, Exhausted> {
-    if (!placed) return util::Err(std::move(placed).error());
-    return placed->id;
-  };
   // A layout on the read-only heap outlives every object: the object refers to it as it is.
   if (segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap))
-    return id_of(place(size, layout, nullptr, bases));
+    return place(size, layout, nullptr, bases);
   layout_copy::LayoutCopy copy(layout);
   if (auto planned = copy.plan(layout, bases); !planned) return util::Err(std::move(planned).error());
-  return id_of(place(size, layout, &copy, bases));
+  return place(size, layout, &copy, bases);
 }
 
 util::Result<Placed, Exhausted> Allocator::place(std::uint64_t size, SegmentedAddress layout,
@@ -226,7 +221,7 @@ util::Result<Placed, Exhausted> Allocator::place(std::uint64_t size, SegmentedAd
     release_block(o);
     return util::Err(Exhausted{"allocation ID overflow"});
   }
-  return Placed{*id, o + 8};
+  return Placed{*id, o + 8, object_layout};
 }
 
 void Allocator::deallocate(std::uint64_t id) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "memory/allocation_table.h"
@@ -25,10 +26,11 @@ inline constexpr std::uint64_t NO_SLOT = ~std::uint64_t{0};
 // The bytes that an object's value takes by the layout record at `record`.
 std::uint64_t value_size(const std::byte* record);
 
-// A new object: its allocation ID and the offset of its value from the reservation's base.
+// A new object: its allocation ID, the offset of its value from the reservation's base and its layout.
 struct Placed {
   std::uint64_t id = 0;
   std::uint64_t value_offset = 0;
+  SegmentedAddress layout = 0;
 };
 
 struct PageRecord {
@@ -58,7 +60,13 @@ class Allocator {
 
   // An object of the layout (resolved through `bases`): header, value, and a copy of the layout's nodes
   // that are not on the read-only heap. Answers its allocation ID.
-  util::Result<std::uint64_t, Exhausted> allocate(SegmentedAddress layout, const SegmentBases& bases);
+  util::Result<std::uint64_t, Exhausted> allocate(SegmentedAddress layout, const SegmentBases& bases) {
+    auto placed = place_object(layout, bases);
+    if (!placed) return util::Err(std::move(placed).error());
+    return placed->id;
+  }
+  // The same object with where its value lies, for callers that go on to write it.
+  util::Result<Placed, Exhausted> place_object(SegmentedAddress layout, const SegmentBases& bases);
   // An object of a layout on the read-only heap whose value takes `size` bytes (its `value_size`), as
   // `allocate` makes it without reading the layout again.
   util::Result<Placed, Exhausted> allocate_shared(std::uint64_t size, SegmentedAddress layout) {

@@ -117,6 +117,12 @@ TEST_F(AllocatorFixture, TemporaryLayoutsAreCopiedIntoTheObject) {
   auto copy = std::get<ArrayLayout>(mir::layouts::read_layout(resolve(current(), object.layout)));
   EXPECT_EQ(copy.inner_layout, byte);
   EXPECT_EQ(copy.right, 10);
+  // Placing answers the object as the table holds it: its value and its copied layout.
+  Placed placed = allocator.place_object(array, current()).value();
+  Allocated entered = allocator.lookup(placed.id);
+  EXPECT_EQ(placed.value_offset, entered.value_offset);
+  EXPECT_EQ(placed.layout, entered.layout);
+  EXPECT_NE(placed.layout, object.layout);
 }
 
 TEST_F(AllocatorFixture, SharedNodesAreCopiedOnce) {
