@@ -677,6 +677,75 @@ Program allocation_program(std::uint64_t word) {
       {word}};
 }
 
+// Locals: 0 a word stored into a first object, found again after `count` further objects have grown the
+// allocation table; results 1 the word read back, 2 the first object's layout, 3 the distance from the first
+// object's value to the second's (the slot the allocator gives a value of its size).
+Program grown_table_program(std::uint64_t word, std::uint32_t count) {
+  return {[count](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using mir::AccessType;
+            auto& module = design.module();
+            std::uint64_t record = mixed_record(module);
+            std::vector<Instruction> body = {ins::Allocate{imm(record), LocalIndex{4}},
+                                             ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}},
+                                             ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
+                                             ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
+                                             ins::Allocate{imm(record), LocalIndex{3}},
+                                             ins::AllocationLookup{loc(3), {LocalIndex{9}, LocalIndex{6}}},
+                                             binary(P::IntegerMinus, loc(9), loc(5), 3)};
+            for (std::uint32_t k = 0; k < count; ++k)
+              body.push_back(ins::Allocate{imm(record), LocalIndex{8}});
+            for (Instruction instruction :
+                 {Instruction{ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{2}}}},
+                  Instruction{ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}}},
+                  Instruction{ins::Load{loc(7), AccessType::U64, LocalIndex{1}}}, Instruction{ret()}})
+              body.push_back(std::move(instruction));
+            std::uint32_t f = define(module, 1, 3, 10, std::move(body));
+            native.push_back(f);
+            return define(module, 1, 3, 4, {call(f, {loc(0)}, {1, 2, 3}), ret()});
+          },
+          {word}};
+}
+
+// Locals: 0 a value checked against a constant subtype `left` to/downto `right`, once as it is and once as an
+// immediate, failing at site 8; result 1 the value.
+Program subtype_program(std::uint64_t value, std::int64_t left, std::int64_t right, bool ascending) {
+  return {[value, left, right, ascending](runtime::testing::TestDesign& design,
+                                          std::vector<std::uint32_t>& native) {
+            auto& module = design.module();
+            auto place = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+            mir::layouts::write_layout(
+                place.pointer, mir::layouts::DiscreteLayout{left, right, ascending, mir::AccessType::U64});
+            std::uint64_t subtype = memory::make_address(memory::Segment::ReadOnlyHeap, place.offset);
+            std::uint32_t f = define(module, 1, 1, 2,
+                                     {ins::CheckSubtype{loc(0), imm(subtype), site(8)},
+                                      ins::CheckSubtype{imm(value), imm(subtype), site(8)},
+                                      ins::CopyScalar{loc(0), LocalIndex{1}}, ret()});
+            native.push_back(f);
+            return define(module, 1, 1, 2, {call(f, {loc(0)}, {1}), ret()});
+          },
+          {value}};
+}
+
+std::vector<Case> subtype_cases() {
+  constexpr std::int64_t MAX = INT64_MAX;
+  constexpr std::int64_t MIN = INT64_MIN;
+  auto word = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
+  return {
+      {"natural access value", subtype_program(5, 0, MAX, true)},
+      {"natural access value, negative", subtype_program(word(-1), 0, MAX, true)},
+      {"natural at its high bound", subtype_program(word(MAX), 0, MAX, true)},
+      {"subtype from 0 at its bound", subtype_program(255, 0, 255, true)},
+      {"subtype from 0 past its bound", subtype_program(256, 0, 255, true)},
+      {"descending subtype, below", subtype_program(word(-8), 10, -7, false)},
+      {"descending subtype, inside", subtype_program(word(-7), 10, -7, false)},
+      {"bounds past 32 bits, inside", subtype_program(0x100000000, 0x80000000, 0x1FFFFFFFF, true)},
+      {"bounds past 32 bits, below", subtype_program(0x7FFFFFFF, 0x80000000, 0x1FFFFFFFF, true)},
+      {"the widest subtype", subtype_program(word(MIN), MIN, MAX, true)},
+      {"a span past 32 bits, above", subtype_program(0x100000001, -1, 0x100000000, true)},
+      {"a null range", subtype_program(3, 4, 3, true)},
+  };
+}
+
 constexpr mir::NumericSign S = mir::NumericSign::Signed;
 
 std::vector<Case> cases() {
@@ -763,6 +832,7 @@ std::vector<Case> cases() {
       {"array layout of huge elements", layout_program(~std::uint64_t{0}, 1, 0, 0, false)},
       {"array layout of huge elements, overflowing", layout_program(~std::uint64_t{0}, 1, 2, 1, false)},
       {"allocation of a record's default value", allocation_program(0x7766554433221100)},
+      {"allocation found after the table grew", grown_table_program(0x0123456789ABCDEF, 70)},
       {"run-time layout", runtime_layout_program(6, 5)},
       {"run-time layout at its left bound", runtime_layout_program(7, static_cast<std::uint64_t>(-1000))},
       {"run-time layout past its left bound", runtime_layout_program(8, 5)},
@@ -817,6 +887,7 @@ std::vector<Case> shift_cases() {
 TEST(JitDifferential, OffOnAndEagerAgree) {
   std::vector<Case> all = cases();
   for (Case& c : shift_cases()) all.push_back(std::move(c));
+  for (Case& c : subtype_cases()) all.push_back(std::move(c));
   for (const Case& c : all) {
     SCOPED_TRACE(c.name);
     ProgramRun off(c.program, {Mode::Off, 1, 1});
@@ -869,6 +940,16 @@ TEST(JitDifferential, ResultsOfTheCases) {
   std::uint64_t real_bits = 0;
   std::memcpy(&real_bits, &real_left, 8);
   EXPECT_EQ(allocated.run().values, (std::vector<std::uint64_t>{0x0009'0000'000A'0503, real_bits, 27}));
+  ProgramRun natural(subtype_program(5, 0, INT64_MAX, true), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(natural.run().values, std::vector<std::uint64_t>{5});
+  ProgramRun negative(subtype_program(static_cast<std::uint64_t>(-1), 0, INT64_MAX, true),
+                      {Mode::Eager, 1000, 1});
+  EXPECT_EQ(negative.run().codes, std::vector<std::uint32_t>{site(8).value});
+  ProgramRun grown(grown_table_program(0x0123456789ABCDEF, 70), {Mode::Eager, 1000, 1});
+  std::optional<std::vector<std::uint64_t>> found = grown.run().values;
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->front(), 0x0123456789ABCDEFu);
+  EXPECT_EQ(found->back(), 32u);  // a header of 8 bytes and the 23-byte record rounded to 24
   // Bytes 0 to 4 moved two ahead over themselves, as by memmove.
   ProgramRun moved(copy_program(2, 4, true), {Mode::Eager, 1000, 1});
   EXPECT_EQ(moved.run().values, (std::vector<std::uint64_t>{0x0704030201000100, 0}));

@@ -5,6 +5,15 @@
 
 namespace memory::allocator {
 
+AllocationTable& AllocationTable::operator=(AllocationTable&& other) noexcept {
+  if (this != &other) {
+    slots_ = std::exchange(other.slots_, {});
+    view_ = std::exchange(other.view_, {});
+    free_head_ = std::exchange(other.free_head_, NO_SLOT);
+  }
+  return *this;
+}
+
 std::optional<std::uint64_t> AllocationTable::add(Allocated object) {
   TAVIK_ASSERT(object.value_offset != 0, "a live object has a value offset");
   std::uint32_t slot = free_head_;
@@ -15,6 +24,7 @@ std::optional<std::uint64_t> AllocationTable::add(Allocated object) {
     if (slots_.size() >= SLOT_MASK - 1) return std::nullopt;
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    view_ = {slots_.data(), slots_.size()};
   }
   Slot& entry = slots_[slot];
   entry.object = object;

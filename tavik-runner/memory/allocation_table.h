@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "memory/segmented_address.h"
@@ -18,6 +19,26 @@ struct Allocated {
 
 class AllocationTable {
  public:
+  // One entry of the table: the object while its slot is live, the slot's generation, the next free slot.
+  struct Slot {
+    Allocated object;
+    std::uint32_t generation = 0;
+    std::uint32_t next_free = NO_SLOT;
+  };
+  // What native code reads to find a live object without a call: the first slot and the number of slots,
+  // kept current as the table grows.
+  struct Slots {
+    const Slot* first = nullptr;
+    std::uint64_t count = 0;
+  };
+
+  AllocationTable() = default;
+  // The moved-from table is left empty.
+  AllocationTable(AllocationTable&& other) noexcept { *this = std::move(other); }
+  AllocationTable& operator=(AllocationTable&& other) noexcept;
+  AllocationTable(const AllocationTable&) = delete;
+  AllocationTable& operator=(const AllocationTable&) = delete;
+
   // Enters a live object and answers its ID, never 0; none once every slot is live or spent.
   std::optional<std::uint64_t> add(Allocated object);
   // The live object of the ID, or null.
@@ -29,19 +50,16 @@ class AllocationTable {
   }
   // Removes a live ID; answers false when the ID is not live.
   bool remove(std::uint64_t id);
+  // Stays at its address as long as the table does; moving the table keeps the slots where they are.
+  const Slots& slots() const { return view_; }
 
  private:
   static constexpr std::uint64_t SLOT_MASK = 0xFFFFFFFFu;
   static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
   static constexpr std::uint32_t LAST_GENERATION = 0x7FFFFFFFu;
 
-  struct Slot {
-    Allocated object;
-    std::uint32_t generation = 0;
-    std::uint32_t next_free = NO_SLOT;
-  };
-
   std::vector<Slot> slots_;
+  Slots view_;
   std::uint32_t free_head_ = NO_SLOT;  // released slots, the last released first
 };
 

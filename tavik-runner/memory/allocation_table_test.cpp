@@ -53,5 +53,28 @@ TEST(AllocationTable, RemovingTwiceAnswersFalse) {
   EXPECT_EQ(table.find(b)->layout, 6u);
 }
 
+// Native code finds objects through the slots view: it follows the table as it grows and as it moves.
+TEST(AllocationTable, TheSlotsViewFollowsGrowthAndMoves) {
+  AllocationTable table;
+  EXPECT_EQ(table.slots().count, 0u);
+  std::vector<std::uint64_t> ids;
+  for (std::uint64_t n = 0; n < 1000; ++n) {
+    ids.push_back(table.add(object(n)).value());
+    const AllocationTable::Slots& view = table.slots();
+    ASSERT_EQ(view.count, n + 1);
+    for (std::uint64_t id : {ids.front(), ids.back()}) {
+      const AllocationTable::Slot& slot = view.first[(id & 0xFFFFFFFFu) - 1];
+      EXPECT_EQ(&slot.object, table.find(id));
+      EXPECT_EQ(slot.generation, id >> 32);
+    }
+  }
+  AllocationTable moved = std::move(table);
+  EXPECT_EQ(moved.slots().count, 1000u);
+  EXPECT_EQ(&moved.slots().first[0].object, moved.find(ids.front()));
+  EXPECT_EQ(table.slots().count, 0u);  // NOLINT(bugprone-use-after-move): a moved-from table is empty
+  EXPECT_EQ(table.find(ids.front()), nullptr);
+  EXPECT_EQ(table.add(object(1)).value(), 1u);
+}
+
 }  // namespace
 }  // namespace memory::allocator

@@ -17,7 +17,10 @@ namespace {
 std::uint64_t slot_size(std::uint8_t size_class) { return std::uint64_t{16} << size_class; }
 std::uint64_t slots_per_page(std::uint8_t size_class) { return (std::uint64_t{1} << 17) >> size_class; }
 
-std::uint64_t value_size(const mir::layouts::LayoutHeader& header) {
+}  // namespace
+
+std::uint64_t value_size(const std::byte* record) {
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
   if (const auto* d = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
     switch (d->access_type) {
       case mir::AccessType::U8:
@@ -37,8 +40,6 @@ std::uint64_t value_size(const mir::layouts::LayoutHeader& header) {
   if (const auto* r = std::get_if<mir::layouts::RecordLayoutHeader>(&header)) return r->size;
   return 8;
 }
-
-}  // namespace
 
 util::Result<Allocator, Exhausted> Allocator::create() {
   auto reserved = platform::reserve(RESERVATION);
@@ -179,9 +180,8 @@ void Allocator::release_span(std::uint32_t first) {
   }
 }
 
-util::Result<std::uint64_t, Exhausted> Allocator::allocate(SegmentedAddress layout,
-                                                           const SegmentBases& bases) {
-  std::uint64_t size = value_size(mir::layouts::read_layout(resolve(bases, layout)));
+util::Result<Placed, Exhausted> Allocator::place_object(SegmentedAddress layout, const SegmentBases& bases) {
+  std::uint64_t size = value_size(resolve(bases, layout));
   // A layout on the read-only heap outlives every object: the object refers to it as it is.
   if (segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap))
     return place(size, layout, nullptr, bases);
@@ -190,9 +190,9 @@ util::Result<std::uint64_t, Exhausted> Allocator::allocate(SegmentedAddress layo
   return place(size, layout, &copy, bases);
 }
 
-util::Result<std::uint64_t, Exhausted> Allocator::place(std::uint64_t size, SegmentedAddress layout,
-                                                        const layout_copy::LayoutCopy* copy,
-                                                        const SegmentBases& bases) {
+util::Result<Placed, Exhausted> Allocator::place(std::uint64_t size, SegmentedAddress layout,
+                                                 const layout_copy::LayoutCopy* copy,
+                                                 const SegmentBases& bases) {
   std::uint64_t rounded = 0;
   std::uint64_t total = 0;
   if (__builtin_add_overflow(size, 7, &rounded) ||
@@ -221,7 +221,7 @@ util::Result<std::uint64_t, Exhausted> Allocator::place(std::uint64_t size, Segm
     release_block(o);
     return util::Err(Exhausted{"allocation ID overflow"});
   }
-  return *id;
+  return Placed{*id, o + 8, object_layout};
 }
 
 void Allocator::deallocate(std::uint64_t id) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "memory/allocation_table.h"
@@ -21,6 +22,16 @@ namespace memory::allocator {
 inline constexpr std::uint64_t RESERVATION = std::uint64_t{1} << 40;
 inline constexpr std::uint64_t PAGE = std::uint64_t{1} << 21;
 inline constexpr std::uint64_t NO_SLOT = ~std::uint64_t{0};
+
+// The bytes that an object's value takes by the layout record at `record`.
+std::uint64_t value_size(const std::byte* record);
+
+// A new object: its allocation ID, the offset of its value from the reservation's base and its layout.
+struct Placed {
+  std::uint64_t id = 0;
+  std::uint64_t value_offset = 0;
+  SegmentedAddress layout = 0;
+};
 
 struct PageRecord {
   std::uint8_t state = 0;  // 0 free, 2 size-class page, 3 first page of a span, 4 further page of a span
@@ -49,7 +60,20 @@ class Allocator {
 
   // An object of the layout (resolved through `bases`): header, value, and a copy of the layout's nodes
   // that are not on the read-only heap. Answers its allocation ID.
-  util::Result<std::uint64_t, Exhausted> allocate(SegmentedAddress layout, const SegmentBases& bases);
+  util::Result<std::uint64_t, Exhausted> allocate(SegmentedAddress layout, const SegmentBases& bases) {
+    auto placed = place_object(layout, bases);
+    if (!placed) return util::Err(std::move(placed).error());
+    return placed->id;
+  }
+  // The same object with where its value lies, for callers that go on to write it.
+  util::Result<Placed, Exhausted> place_object(SegmentedAddress layout, const SegmentBases& bases);
+  // An object of a layout on the read-only heap whose value takes `size` bytes (its `value_size`), as
+  // `allocate` makes it without reading the layout again.
+  util::Result<Placed, Exhausted> allocate_shared(std::uint64_t size, SegmentedAddress layout) {
+    TAVIK_ASSERT(segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap),
+                 "a shared layout is on the read-only heap");
+    return place(size, layout, nullptr, {});
+  }
   // Fatal "allocation ID should identify a live object" for an ID that is not live.
   Allocated lookup(std::uint64_t id) const {
     const Allocated* found = find(id);
@@ -58,6 +82,8 @@ class Allocator {
   }
   // The live object of the ID, or null.
   const Allocated* find(std::uint64_t id) const { return live_.find(id); }
+  // The live objects' table as native code reads it; at one address while the allocator is not moved.
+  const AllocationTable::Slots& live_slots() const { return live_.slots(); }
   // Releases a live object; anything else does nothing.
   void deallocate(std::uint64_t id);
 
@@ -69,9 +95,8 @@ class Allocator {
  private:
   // Takes a block for a value of `size` bytes and the planned copy of its layout (none when the layout is
   // shared as it is), and enters the object.
-  util::Result<std::uint64_t, Exhausted> place(std::uint64_t size, SegmentedAddress layout,
-                                               const layout_copy::LayoutCopy* copy,
-                                               const SegmentBases& bases);
+  util::Result<Placed, Exhausted> place(std::uint64_t size, SegmentedAddress layout,
+                                        const layout_copy::LayoutCopy* copy, const SegmentBases& bases);
   void remove_partial_page(std::uint8_t size_class, std::uint32_t page);
   void release_slot(std::uint64_t header, std::uint32_t page);
   void release_span(std::uint32_t first);

@@ -91,6 +91,21 @@ TEST_F(AllocatorFixture, ObjectsOfReadOnlyLayoutsCopyNothing) {
   EXPECT_DEATH((void)allocator.lookup(first), "allocation ID should identify a live object");
 }
 
+// Native code passes the value size of a constant layout; the object is the one `allocate` would make.
+TEST_F(AllocatorFixture, SharedLayoutsOfAKnownSizeTakeTheBlocksOfAllocate) {
+  SegmentedAddress pair = read_only_node(mir::layouts::RecordLayoutHeader{2, 16});
+  EXPECT_EQ(value_size(read_only.base() + segment_offset(pair)), 16u);
+  std::uint64_t first = allocator.allocate(pair, current()).value();
+  Placed second = allocator.allocate_shared(16, pair).value();
+  EXPECT_NE(second.id, first);
+  EXPECT_EQ(allocator.lookup(second.id).value_offset, second.value_offset);
+  EXPECT_EQ(allocator.lookup(second.id).layout, pair);
+  EXPECT_EQ(second.value_offset, allocator.lookup(first).value_offset + 32);  // 8 + 16 bytes, class 1
+  allocator.deallocate(second.id);
+  EXPECT_EQ(allocator.find(second.id), nullptr);
+  EXPECT_EQ(allocator.lookup(allocator.allocate(pair, current()).value()).value_offset, second.value_offset);
+}
+
 TEST_F(AllocatorFixture, TemporaryLayoutsAreCopiedIntoTheObject) {
   SegmentedAddress byte = read_only_node(DiscreteLayout{0, 255, true, mir::AccessType::U8});
   SegmentedAddress array = temp_node(ArrayLayout{1, 10, 1, 21, byte});
@@ -102,6 +117,12 @@ TEST_F(AllocatorFixture, TemporaryLayoutsAreCopiedIntoTheObject) {
   auto copy = std::get<ArrayLayout>(mir::layouts::read_layout(resolve(current(), object.layout)));
   EXPECT_EQ(copy.inner_layout, byte);
   EXPECT_EQ(copy.right, 10);
+  // Placing answers the object as the table holds it: its value and its copied layout.
+  Placed placed = allocator.place_object(array, current()).value();
+  Allocated entered = allocator.lookup(placed.id);
+  EXPECT_EQ(placed.value_offset, entered.value_offset);
+  EXPECT_EQ(placed.layout, entered.layout);
+  EXPECT_NE(placed.layout, object.layout);
 }
 
 TEST_F(AllocatorFixture, SharedNodesAreCopiedOnce) {

@@ -45,19 +45,36 @@ void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) 
     if (const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
       std::int64_t low = discrete->ascending ? discrete->left : discrete->right;
       std::int64_t high = discrete->ascending ? discrete->right : discrete->left;
+      // value - low <= high - low, unsigned: one subtraction and one comparison, folded for a constant value
+      // and with immediates where the bounds allow.
+      std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+      if (check.value.is_immediate() && high >= low &&
+          check.value.immediate_word() - static_cast<std::uint64_t>(low) <= span)
+        return;
       Label slow = cc_.newLabel();
       Label done = cc_.newLabel();
-      if (high < low) {
+      if (high < low || check.value.is_immediate()) {
         cc_.jmp(slow);
+      } else if (low == 0 && high == INT64_MAX) {
+        x86::Gp value = read(check.value);
+        cc_.test(value, value);
+        cc_.js(slow);
       } else {
-        // value - low <= high - low, unsigned: one subtraction and one comparison.
-        x86::Gp offset = temp64();
-        x86::Gp span = temp64();
-        cc_.mov(offset, read(check.value));
-        cc_.mov(span, static_cast<std::uint64_t>(low));
-        cc_.sub(offset, span);
-        cc_.mov(span, static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low));
-        cc_.cmp(offset, span);
+        x86::Gp offset = read(check.value);
+        if (low != 0) {
+          offset = temp64();
+          cc_.mov(offset, read(check.value));
+          if (low == static_cast<std::int32_t>(low)) {
+            cc_.sub(offset, imm(low));
+          } else {
+            cc_.sub(offset, constant_word(static_cast<std::uint64_t>(low)));
+          }
+        }
+        if (span <= static_cast<std::uint64_t>(INT32_MAX)) {
+          cc_.cmp(offset, imm(static_cast<std::int64_t>(span)));
+        } else {
+          cc_.cmp(offset, constant_word(span));
+        }
         cc_.ja(slow);
       }
       slow_path(i, slow, done);

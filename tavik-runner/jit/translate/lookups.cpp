@@ -2,11 +2,14 @@
 // and sizes of arrays inline, the others through their helpers. An index outside its array, a reservation
 // that does not fit and a failing fill run the instruction on the interpreter, which reports them.
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 #include "jit/state.h"
 #include "jit/translate/default_image.h"
 #include "jit/translate/function_translator.h"
+#include "memory/allocation_table.h"
+#include "memory/allocator.h"
 #include "memory/segmented_address.h"
 #include "runtime/interpreter/layouts.h"
 
@@ -19,7 +22,6 @@ constexpr std::uint32_t SCALAR_ELEMENT = 4;
 constexpr std::uint32_t INDEX_LOOKUP = 5;
 constexpr std::uint32_t CONSTANT_LOOKUP_SCALAR = 12;
 constexpr std::uint32_t CONSTANT_LOOKUP = 13;
-constexpr std::uint32_t ALLOCATION_LOOKUP = 24;
 constexpr std::uint32_t ALLOCATE = 25;
 constexpr std::uint32_t DEALLOCATE = 26;
 constexpr std::uint32_t ALLOCATE_UNSET = 27;
@@ -249,23 +251,45 @@ void Translator::constant_lookup(const ins::ConstantLookup& lookup) {
   define(lookup.result.layout.value, layout);
 }
 
+// Found inline in the allocator's table as its `find` finds it; an ID of no live object runs on the
+// interpreter, which reports it.
 void Translator::allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup) {
+  using Table = memory::allocator::AllocationTable;
+  using memory::allocator::Allocated;
+  constexpr std::int32_t VALUE = offsetof(Table::Slot, object) + offsetof(Allocated, value_offset);
+  constexpr std::int32_t LAYOUT = offsetof(Table::Slot, object) + offsetof(Allocated, layout);
+  constexpr std::int32_t GENERATION = offsetof(Table::Slot, generation);
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  x86::Gp allocation = read(lookup.allocation);
-  x86::Mem results = cc_.newStack(16, 8);
-  x86::Gp pointer = temp_pointer();
-  cc_.lea(pointer, results);
-  InvokeNode* invoke = invoke_helper(
-      ALLOCATION_LOOKUP, FuncSignatureT<std::uint32_t, void*, std::uint64_t, void*>(CallConvId::kHost));
-  x86::Gp status = temp32();
-  invoke->setArg(0, context_);
-  invoke->setArg(1, allocation);
-  invoke->setArg(2, pointer);
-  invoke->setRet(0, status);
-  cc_.test(status, status);
+  x86::Gp id = read(lookup.allocation);
+  x86::Gp table = temp_pointer();
+  x86::Gp slot = temp64();
+  x86::Gp generation = temp64();
+  x86::Gp value = temp64();
+  x86::Gp layout = temp64();
+  cc_.mov(table, reinterpret_cast<std::uint64_t>(&module_.allocator.live_slots()));
+  // The slot is the ID's low word less one: a low word of 0 gives 2^64 - 1, past every table.
+  cc_.mov(slot.r32(), id.r32());
+  cc_.sub(slot, 1);
+  cc_.cmp(slot, x86::qword_ptr(table, offsetof(Table::Slots, count)));
+  cc_.jae(slow);
+  cc_.imul(slot, slot, imm(static_cast<std::int32_t>(sizeof(Table::Slot))));
+  cc_.add(slot, x86::qword_ptr(table, offsetof(Table::Slots, first)));
+  cc_.mov(generation, id);
+  cc_.shr(generation, 32);
+  cc_.cmp(generation.r32(), x86::dword_ptr(slot, GENERATION));
+  cc_.jne(slow);
+  cc_.mov(value, x86::qword_ptr(slot, VALUE));
+  cc_.test(value, value);
+  cc_.jz(slow);
+  // An offset that leaves no room for the region tag is the interpreter's to refuse.
+  cc_.mov(generation, value);
+  cc_.shr(generation, memory::SEGMENT_SHIFT);
   cc_.jnz(slow);
-  auto [value, layout] = result_pair(results);
+  cc_.bts(value, imm(memory::SEGMENT_SHIFT));
+  static_assert(static_cast<unsigned>(memory::Segment::Allocator) == 1,
+                "the allocator's region tag is one bit");
+  cc_.mov(layout, x86::qword_ptr(slot, LAYOUT));
   define(lookup.result.base.value, value);
   define(lookup.result.layout.value, layout);
   slow_path(i, slow, done);
@@ -287,9 +311,13 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
     value_word = cc_.newStack(8, 8);
     x86::Gp value_pointer = temp_pointer();
     cc_.lea(value_pointer, value_word);
-    invoke = invoke_helper(ALLOCATE_UNSET,
-                           FuncSignatureT<std::uint64_t, void*, std::uint64_t, void*>(CallConvId::kHost));
-    invoke->setArg(2, value_pointer);
+    // Operands are all emitted before the call.
+    x86::Gp size = constant_word(memory::allocator::value_size(constant_record(module_, layout)));
+    invoke = invoke_helper(
+        ALLOCATE_UNSET,
+        FuncSignatureT<std::uint64_t, void*, std::uint64_t, std::uint64_t, void*>(CallConvId::kHost));
+    invoke->setArg(2, size);
+    invoke->setArg(3, value_pointer);
   } else {
     x86::Gp source_value = source != nullptr ? read(*source) : constant_word(0);
     x86::Gp from = constant_word(source != nullptr ? 1 : 0);

@@ -1541,15 +1541,15 @@ op_AllocateFrom : {
   bool from = (*ip & 0xFFFF) == mir::opcode_number(Opcode::AllocateFrom);
   std::uint64_t layout = OPERAND(WORD(from ? 2 : 1));
   if (layout == 0) util::fatal("layout pointer should be non-null");
-  auto allocation = module.allocator.allocate(layout, segment_bases(context));
-  if (!allocation) FAIL(0, allocation.error().message);
-  auto [value, object_layout] = module.allocation_address(*allocation);
+  auto placed = module.allocator.place_object(layout, segment_bases(context));
+  if (!placed) FAIL(0, placed.error().message);
+  std::uint64_t value = memory::make_address(memory::Segment::Allocator, placed->value_offset);
   if (from) {
-    copy_value(context, OPERAND(WORD(1)), layout, value, object_layout);
+    copy_value(context, OPERAND(WORD(1)), layout, value, placed->layout);
   } else {
-    default_init(context, value, object_layout);
+    default_init(context, value, placed->layout);
   }
-  LOCAL(WORD(from ? 3 : 2)) = *allocation;
+  LOCAL(WORD(from ? 3 : 2)) = placed->id;
   NEXT();
 }
 

@@ -183,26 +183,25 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
   if (layout == 0 || (from != 0 && source == 0)) return 0;
   return with_native_mark(native, [&](InterpreterContext& context) -> std::uint64_t {
     module::Module& module = *context.module;
-    auto allocation = module.allocator.allocate(layout, segment_bases(context));
-    if (!allocation) return 0;
-    auto [value, object_layout] = module.allocation_address(*allocation);
+    auto placed = module.allocator.place_object(layout, segment_bases(context));
+    if (!placed) return 0;
+    std::uint64_t value = memory::make_address(memory::Segment::Allocator, placed->value_offset);
     if (from != 0) {
-      copy_value(context, source, layout, value, object_layout);
+      copy_value(context, source, layout, value, placed->layout);
     } else {
-      default_init(context, value, object_layout);
+      default_init(context, value, placed->layout);
     }
-    return *allocation;
+    return placed->id;
   });
 }
 
-std::uint64_t allocate_unset(NativeContext* native, std::uint64_t layout, std::byte** value) {
-  InterpreterContext& context = interpreter_of(native);
-  module::Module& module = *context.module;
-  memory::SegmentBases bases = segment_bases(context);
-  auto allocation = module.allocator.allocate(layout, bases);
-  if (!allocation) return 0;
-  *value = memory::resolve(bases, module.allocation_address(*allocation).first);
-  return *allocation;
+std::uint64_t allocate_unset(NativeContext* native, std::uint64_t layout, std::uint64_t size,
+                             std::byte** value) {
+  memory::allocator::Allocator& allocator = interpreter_of(native).module->allocator;
+  auto placed = allocator.allocate_shared(size, layout);
+  if (!placed) return 0;
+  *value = allocator.base() + placed->value_offset;
+  return placed->id;
 }
 
 void deallocate_object(NativeContext* native, std::uint64_t allocation) {

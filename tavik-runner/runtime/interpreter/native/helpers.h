@@ -63,9 +63,11 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
                               std::uint32_t from);
 // 26: releases a live allocation; anything else does nothing.
 void deallocate_object(NativeContext* native, std::uint64_t allocation);
-// 27: a new object of the layout whose value the caller writes whole at the machine address put in
-// `value`; its allocation ID, 0 when the allocation failed, which the interpreter reports.
-std::uint64_t allocate_unset(NativeContext* native, std::uint64_t layout, std::byte** value);
+// 27: a new object of a layout on the read-only heap whose value takes `size` bytes, which the caller writes
+// whole at the machine address put in `value`; its allocation ID, 0 when the allocation failed, which the
+// interpreter reports.
+std::uint64_t allocate_unset(NativeContext* native, std::uint64_t layout, std::uint64_t size,
+                             std::byte** value);
 // 14: the machine address of the running process's data.
 std::uint64_t process_data();
 void copy(NativeContext* native, std::uint64_t source, std::uint64_t source_layout, std::uint64_t target,
