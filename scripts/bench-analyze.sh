@@ -5,7 +5,8 @@
 # project of 100 files, the numeric_std file again in the work library of that project, a generated design
 # of 72 files (packages, RTL, structure, test benches) analysed in one call and file by file, one of its
 # test benches analysed again into its work library and its last test bench added to the library of the
-# others, a generated table of 16 000-term operator chains and a 16 000-term `&` chain alone.
+# others, a generated table of 16 000-term operator chains, a 16 000-term `&` chain alone and the bodies of
+# float_generic_pkg and fixed_generic_pkg analysed into a library of their declarations.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -421,3 +422,20 @@ print("  constant bits : bit_vector := " + " & ".join(["'1'"] * 16000) + ";")
 print("end package bits;")
 PYTHON
 compare "16 000-term \`&\` chain" bits.vhd
+# The two largest bodies of IEEE, float_generic_pkg's and fixed_generic_pkg's, copied from the cache's
+# sources and analysed again at each run into a work library that holds their declarations.
+ieee_copy="$(ls -d "$work"/cache/corvane/*/ieee)"
+mkdir bodies
+for name in fixed_generic_pkg fixed_generic_pkg-body float_generic_pkg float_generic_pkg-body; do
+  cp "$ieee_copy/$name.vhdl" bodies/
+done
+rm -rf blib gblib && mkdir blib gblib
+"$tavik" analyze --workdir=blib bodies/fixed_generic_pkg.vhdl bodies/float_generic_pkg.vhdl > /dev/null 2>&1 || true
+cp blib/work.clib declarations.clib
+if [ -n "$ghdl" ]; then
+  "$ghdl" -a --std=08 --workdir=gblib bodies/fixed_generic_pkg.vhdl bodies/float_generic_pkg.vhdl > /dev/null 2>&1 || true
+  cp gblib/work-obj08.cf declarations.cf
+fi
+compare_shell "float_generic_pkg and fixed_generic_pkg bodies into a library of their declarations" \
+  "cp declarations.clib blib/work.clib && exec $tavik analyze --workdir=blib bodies/fixed_generic_pkg-body.vhdl bodies/float_generic_pkg-body.vhdl" \
+  "cp declarations.cf gblib/work-obj08.cf && exec $ghdl -a --std=08 --workdir=gblib bodies/fixed_generic_pkg-body.vhdl bodies/float_generic_pkg-body.vhdl"
