@@ -81,7 +81,7 @@ StaticResult enumeration_literal_value(const Context& context, EntityRef literal
 StaticResult entity_value(Evaluator& evaluator, EntityRef target, std::uint64_t depth) {
   Context& context = evaluator.context();
   if (!target.is_set()) return not_static();
-  EntityRef entity = unalias(context, target);
+  EntityRef entity = unalias(context, evaluator.target(target));
   const Node& node = context.node(entity);
   switch (node.kind()) {
     case NodeKind::EnumerationLiteral:

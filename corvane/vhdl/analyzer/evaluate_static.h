@@ -28,14 +28,18 @@ class Evaluator {
   // The values of generics and generate parameters that the caller knows, as in an elaborated instance;
   // without them, or where they answer none, such an object is not static.
   using GenericValues = std::function<std::optional<ScalarValue>(EntityRef generic)>;
-  Evaluator(Context& context, GenericValues generic_values)
-      : context_(context), generic_values_(std::move(generic_values)) {}
+  // What the declaration that a name denotes stands for in the caller's instance (a copy that a further
+  // instance of a generic package made); without it, the declaration itself.
+  using Targets = std::function<EntityRef(EntityRef target)>;
+  Evaluator(Context& context, GenericValues generic_values, Targets targets = {})
+      : context_(context), generic_values_(std::move(generic_values)), targets_(std::move(targets)) {}
 
   Context& context() { return context_; }
   EvaluationState& state() { return state_; }
   std::optional<ScalarValue> generic_value(EntityRef generic) const {
     return generic_values_ ? generic_values_(generic) : std::nullopt;
   }
+  EntityRef target(EntityRef declaration) const { return targets_ ? targets_(declaration) : declaration; }
   // Counts evaluations refused for their depth; results found while it grows are not remembered.
   std::uint64_t exhaustions() const { return exhaustions_; }
   void note_exhaustion() { ++exhaustions_; }
@@ -46,6 +50,7 @@ class Evaluator {
  private:
   Context& context_;
   GenericValues generic_values_;
+  Targets targets_;
   EvaluationState state_;
   std::uint64_t exhaustions_ = 0;
   std::unordered_map<EntityRef, std::vector<TextDesignator>, EntityRefHash> enumeration_literals_;

@@ -128,7 +128,9 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
     if (!word) return std::nullopt;
     return vhdl_analyzer::ScalarValue::integer(*word);
   };
-  vhdl_analyzer::Evaluator evaluator(environment.store.context(), generic_value);
+  // Names lead through the substitution, as lowered names do: a constant of a package instance nested in a
+  // further instance is that instance's copy, over the copy's generics.
+  vhdl_analyzer::Evaluator evaluator(environment.store.context(), generic_value, environment::substitute);
   vhdl_analyzer::StaticResult result = vhdl_analyzer::evaluate_static(evaluator, node, 0);
   std::optional<std::uint64_t> value;
   if (result && result->is_scalar()) value = lowering::values::scalar_word(result->scalar());
