@@ -10,15 +10,29 @@ namespace lowering::values {
 
 namespace ml = mir::layouts;
 
-std::optional<mir::CompositeSource> package_actual_constant(FunctionLowering& lowering, EntityRef name,
-                                                            EntityRef declaration, std::uint32_t scoped_id) {
+namespace {
+
+// The scope tables entry of the package instance that a generic package actual names, if it is set up.
+std::optional<runtime::module::ScopeSelection> actual_selection(FunctionLowering& lowering, EntityRef name,
+                                                                EntityRef declaration,
+                                                                std::uint32_t scoped_id) {
   std::optional<std::uint32_t> scope =
       lowering.context.package_actual_scope(declaration, lowering.frame.is_set() ? lowering.frame : name);
   if (!scope) return std::nullopt;
   runtime::module::ScopeSelection selected =
       runtime::module::scope_of(lowering.context.module, *scope, scoped_id);
-  if (selected.tables == nullptr || selected.index >= selected.tables->constants.size()) return std::nullopt;
-  const runtime::module::ConstantEntry& entry = selected.tables->constants[selected.index];
+  if (selected.tables == nullptr) return std::nullopt;
+  return selected;
+}
+
+}  // namespace
+
+std::optional<mir::CompositeSource> package_actual_constant(FunctionLowering& lowering, EntityRef name,
+                                                            EntityRef declaration, std::uint32_t scoped_id) {
+  std::optional<runtime::module::ScopeSelection> selected =
+      actual_selection(lowering, name, declaration, scoped_id);
+  if (!selected || selected->index >= selected->tables->constants.size()) return std::nullopt;
+  const runtime::module::ConstantEntry& entry = selected->tables->constants[selected->index];
   if (entry.set == 0) return std::nullopt;
   return mir::CompositeSource{ScalarValue::immediate(ml::make_address(ml::REGION_READ_ONLY, entry.value)),
                               ScalarValue::immediate(ml::make_address(ml::REGION_READ_ONLY, entry.layout))};
@@ -42,13 +56,10 @@ std::optional<ScalarValue> package_actual_scalar(FunctionLowering& lowering, Ent
 
 std::optional<ScalarValue> package_actual_object(FunctionLowering& lowering, EntityRef name,
                                                  EntityRef declaration, std::uint32_t scoped_id) {
-  std::optional<std::uint32_t> scope =
-      lowering.context.package_actual_scope(declaration, lowering.frame.is_set() ? lowering.frame : name);
-  if (!scope) return std::nullopt;
-  runtime::module::ScopeSelection selected =
-      runtime::module::scope_of(lowering.context.module, *scope, scoped_id);
-  if (selected.tables == nullptr || selected.index >= selected.tables->variables.size()) return std::nullopt;
-  const runtime::module::VariableEntry& entry = selected.tables->variables[selected.index];
+  std::optional<runtime::module::ScopeSelection> selected =
+      actual_selection(lowering, name, declaration, scoped_id);
+  if (!selected || selected->index >= selected->tables->variables.size()) return std::nullopt;
+  const runtime::module::VariableEntry& entry = selected->tables->variables[selected->index];
   // Tag 0 holds the object's address itself, tag 1 an offset on the read-only heap, tag 2 nothing yet.
   if (entry.tag == 0) return ScalarValue::immediate(entry.address);
   if (entry.tag == 1) return ScalarValue::immediate(ml::make_address(ml::REGION_READ_ONLY, entry.address));
