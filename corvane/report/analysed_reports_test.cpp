@@ -166,6 +166,60 @@ TEST(AnalysedReports, OperatorCandidatesAreThoseOfTheOperandTypes) {
             "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n");
 }
 
+// The candidates of a call that fits no overload are noted in the order they are visible, the implicit
+// READ of a file type at the type's declaration; past the first four the rest are counted.
+TEST(AnalysedReports, CallCandidatesAreNotedInTheOrderTheyAreVisible) {
+  AnalysingSession f;
+  f.add_standard();
+  f.add("a.vhd",
+        "package tio is\n"
+        "  type line is access string;\n"
+        "  type text is file of string;\n"
+        "  procedure read (l : inout line; v : out bit; good : out boolean);\n"
+        "  procedure read (l : inout line; v : out bit_vector; good : out boolean);\n"
+        "  procedure read (l : inout line; v : out boolean; good : out boolean);\n"
+        "  procedure read (l : inout line; v : out character; good : out boolean);\n"
+        "  procedure read (l : inout line; v : out integer; good : out boolean);\n"
+        "  procedure read (l : inout line; v : out string; good : out boolean);\n"
+        "end package;\n"
+        "use work.tio.all;\n"
+        "entity e is end;\n"
+        "architecture a of e is\n"
+        "begin\n"
+        "  process\n"
+        "    variable l : line;\n"
+        "    variable s : string(1 to 4);\n"
+        "    variable n : natural;\n"
+        "  begin\n"
+        "    read(l, s, n);\n"
+        "    wait;\n"
+        "  end process;\n"
+        "end;\n");
+  f.session.analyze_all();
+  EXPECT_EQ(f.texts(),
+            "error[no-matching-overload]: no matching overload\n"
+            "  --> <memory:a.vhd>:20:5\n"
+            "20 |     read(l, s, n);\n"
+            "   |     ^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:3:3\n"
+            "3 |   type text is file of string;\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:4:3\n"
+            "4 |   procedure read (l : inout line; v : out bit; good : out boolean);\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:5:3\n"
+            "5 |   procedure read (l : inout line; v : out bit_vector; good : out boolean);\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: candidate\n"
+            "  --> <memory:a.vhd>:6:3\n"
+            "6 |   procedure read (l : inout line; v : out boolean; good : out boolean);\n"
+            "  |   ^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^\n"
+            "note: and 3 more candidates\n");
+}
+
 TEST(AnalysedReports, EntityNamesMatchUpToLatin1LetterCase) {
   AnalysingSession f;
   f.add("e.vhd", "entity \xc3\x86r\xc3\xb8 is\nend;\narchitecture a of \xc3\xa6r\xc3\x98 is\nbegin\nend;\n");
