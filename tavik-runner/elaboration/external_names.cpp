@@ -174,8 +174,8 @@ bool never_discrete(strings::TypeClass type_class) {
 }
 
 // Whether an index is known to be no discrete value: a form that only composite and access values take,
-// a type from analysis that is not discrete, or a static value that is neither an integer nor an enumeration
-// value.
+// a base type (a generic type's actual) that is not discrete, or a static value that is neither an integer
+// nor an enumeration value.
 bool never_discrete_index(Environment& environment, EntityRef expression) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(expression);
   if (node != nullptr &&
@@ -183,7 +183,8 @@ bool never_discrete_index(Environment& environment, EntityRef expression) {
        node->kind() == NodeKind::Aggregate || node->kind() == NodeKind::NullLiteral))
     return true;
   const auto& context = environment.store.context();
-  EntityRef type = vhdl_analyzer::recorded_type(context, environment::substitute(expression));
+  EntityRef type = lowering::layouts::base_type_of(
+      environment.store, vhdl_analyzer::recorded_type(context, environment::substitute(expression)));
   if (type.is_set() && never_discrete(vhdl_analyzer::type_class_of(context, type))) return true;
   std::optional<vhdl_analyzer::StaticValue> value =
       lowering::values::static_value(environment.store, expression);
