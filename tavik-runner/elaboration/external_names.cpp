@@ -156,12 +156,58 @@ std::optional<std::string> overloaded_literal_text(Environment& environment, Ent
   return std::nullopt;
 }
 
+// Whether values of a type of this class are never discrete, so never the index of a generate block.
+bool never_discrete(strings::TypeClass type_class) {
+  switch (type_class) {
+    case strings::TypeClass::Floating:
+    case strings::TypeClass::UniversalReal:
+    case strings::TypeClass::Physical:
+    case strings::TypeClass::Array:
+    case strings::TypeClass::Record:
+    case strings::TypeClass::Access:
+    case strings::TypeClass::File:
+    case strings::TypeClass::Protected:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether an index is known to be no discrete value: a form that only composite and access values take,
+// a base type (a generic type's actual) that is not discrete, or a static value that is neither an integer
+// nor an enumeration value.
+bool never_discrete_index(Environment& environment, EntityRef expression) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(expression);
+  if (node != nullptr &&
+      (node->kind() == NodeKind::StringLiteral || node->kind() == NodeKind::BitStringLiteral ||
+       node->kind() == NodeKind::Aggregate || node->kind() == NodeKind::NullLiteral))
+    return true;
+  const auto& context = environment.store.context();
+  EntityRef type = lowering::layouts::base_type_of(
+      environment.store, vhdl_analyzer::recorded_type(context, environment::substitute(expression)));
+  if (type.is_set() && never_discrete(vhdl_analyzer::type_class_of(context, type))) return true;
+  std::optional<vhdl_analyzer::StaticValue> value =
+      lowering::values::static_value(environment.store, expression);
+  return value && !value->is_scalar(vhdl_analyzer::ScalarKind::Integer) &&
+         !value->is_scalar(vhdl_analyzer::ScalarKind::Enumeration);
+}
+
 // The text of the index of a pathname element that names a block of the statement `label` of the region at
 // `path`. An index that analysis gave no single meaning, as a literal of two visible types, is the literal
 // of that name of the generate statement's parameter type.
 util::Result<std::string, Attempt> index_segment(Environment& environment, const PendingExternalName& pending,
                                                  const std::string& path, const std::string& label,
                                                  EntityRef expression) {
+  if (never_discrete_index(environment, expression)) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(expression);
+    const auto* name = node != nullptr ? node->get_if<vhdl_ast::SimpleName>() : nullptr;
+    std::string index =
+        name != nullptr ? "the index " + lower_text(name->identifier) : std::string("the index");
+    return util::Err{Attempt{
+        util::Err{environment.lowering.error_at(pending.node, pending.scope,
+                                                index + " of the generate statement \"" + label +
+                                                    "\" in the external pathname is not a discrete value")}}};
+  }
   std::optional<std::string> literal;
   if (!lowering::values::static_scalar(environment.store, expression) &&
       !vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression))

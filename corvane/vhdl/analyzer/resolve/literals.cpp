@@ -210,16 +210,19 @@ ValueKind external_value_kind(vhdl_ast::ObjectClass object_class) {
 }
 
 // Resolves each index of a pathname for any discrete type, so that elaboration can compute it in the scope
-// the name stands in. An index without exactly one meaning (an overloaded literal, say) is left unresolved
-// and unreported; one resolved by an earlier attempt is not resolved again.
+// the name stands in; an index with no discrete meaning but one value of another type is resolved to that,
+// for elaboration to refuse. An index without exactly one meaning (an overloaded literal, say) is left
+// unresolved and unreported; one resolved by an earlier attempt is not resolved again.
 void resolve_pathname_indexes(Context& context, const vhdl_ast::ExternalName& external) {
   Expectation discrete = Expectation::of_class(TypeClass::Discrete);
+  Expectation any_value = Expectation::of_class(TypeClass::AnyValue);
   std::vector<NodeId> elements(external.elements.begin(), external.elements.end());
   for (NodeId element : elements) {
     NodeId index = context.current().node(element).get<vhdl_ast::PathnameElement>().index_expression;
     if (!index.is_some() || recorded_type(context, context.here(index)).is_set()) continue;
     std::unique_ptr<tracer::Tracer> tracer = build_tracer(context, index);
     tracer->constrain(context, std::span(&discrete, 1));
+    if (tracer->candidates.empty()) tracer->constrain(context, std::span(&any_value, 1));
     if (std::optional<std::uint32_t> fewest = tracer->fewest_casts()) tracer->retain_fewest_casts(*fewest);
     if (tracer->candidates.size() != 1 || tracer->candidates[0].result.tag != Tag::Value) continue;
     apply_candidate(context, *tracer, 0);

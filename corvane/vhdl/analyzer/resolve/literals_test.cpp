@@ -66,19 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LiteralCase>& row) { return std::string(row.param.name); });
 
 // External names have the type of their subtype indication; the indexes of their pathnames are resolved
-// for any discrete type, and one without a single meaning is left to elaboration.
+// for any discrete type, failing that for any type, and one without a single meaning is left to
+// elaboration, which also refuses one that is no discrete value.
 TEST(Literals, ExternalNamesTakeTheirSubtype) {
   struct Row {
     const char* statement;
     Codes codes;
   };
-  for (const Row& row : {Row{"x <= << signal .top.s : bit >>;", {}},
-                         Row{"x <= << signal .top.s : integer >>;", {"type-mismatch"}},
-                         Row{"x <= << signal .top.s : nothing >>;", {"undefined-name"}},
-                         Row{"x <= << signal .top.g(k + 1).u.h(red).s : bit >>;", {}},
-                         Row{"x <= << signal .top.h(green).s : bit >>;", {}},
-                         Row{"x <= << signal .top.h('1').s : bit >>;", {}},
-                         Row{"x <= << signal .top.g(nothing).s : bit >>;", {"undefined-name"}}}) {
+  for (const Row& row :
+       {Row{"x <= << signal .top.s : bit >>;", {}},
+        Row{"x <= << signal .top.s : integer >>;", {"type-mismatch"}},
+        Row{"x <= << signal .top.s : nothing >>;", {"undefined-name"}},
+        Row{"x <= << signal .top.g(k + 1).u.h(red).s : bit >>;", {}},
+        Row{"x <= << signal .top.h(green).s : bit >>;", {}},
+        Row{"x <= << signal .top.h('1').s : bit >>;", {}}, Row{"x <= << signal .top.g(2.5).s : bit >>;", {}},
+        Row{"x <= << signal .top.g(1 ns).s : bit >>;", {}},
+        Row{"x <= << signal .top.g(\"01\").s : bit >>;", {}},
+        Row{"x <= << signal .top.g(nothing).s : bit >>;", {"undefined-name"}}}) {
     TestLibraries libraries;
     libraries.add_standard();
     std::string text = std::string("entity e is generic (k : natural := 0); end; architecture a of e is ") +
