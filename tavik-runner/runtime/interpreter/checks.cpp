@@ -43,8 +43,32 @@ std::uint32_t kind_of(const std::byte* record) { return layouts::layout_kind_wor
 constexpr auto ARRAY_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Array);
 constexpr auto DISCRETE_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Discrete);
 
+// `contained` of a layout in itself, reading one record per level: true unless a scalar range at the top,
+// in a record or below a non-empty array is null.
+bool admits_values(const InterpreterContext& context, const std::byte* record) {
+  if (kind_of(record) == ARRAY_KIND) {
+    const layouts::ArrayLayout array = layouts::read_array_layout(record);
+    return length_of(array) == 0 || admits_values(context, record_of(context, array.inner_layout));
+  }
+  if (kind_of(record) == DISCRETE_KIND) {
+    layouts::DiscreteLayout d = read_discrete_layout(record);
+    return !is_null(d.left, d.right, d.ascending);
+  }
+  layouts::LayoutHeader header = layouts::read_layout(record);
+  // A floating range holds its left bound unless it is null or a bound is not a number.
+  if (const auto* f = std::get_if<layouts::FpLayout>(&header))
+    return within(f->left, f->left, f->right, f->ascending);
+  const auto& r = std::get<layouts::RecordLayoutHeader>(header);
+  for (std::uint32_t i = 0; i < r.num_fields; ++i) {
+    if (!admits_values(context, record_of(context, layouts::read_field(record, i).layout))) return false;
+  }
+  return true;
+}
+
 // Every value of layout `value` satisfies the scalar ranges of `subtype`.
 bool contained(const InterpreterContext& context, std::uint64_t subtype, std::uint64_t value) {
+  // One layout record for both, as for the element layouts of a value and its target: one record to read.
+  if (subtype == value) return admits_values(context, record_of(context, subtype));
   const std::byte* s_record = record_of(context, subtype);
   const std::byte* v_record = record_of(context, value);
   // Arrays and discrete ranges, the usual shapes, are read in place.
@@ -151,7 +175,8 @@ bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint
     } else if (length != length_of(y)) {
       return true;
     }
-    return length != 0 && differ(context, x.inner_layout, y.inner_layout, compare);
+    return length != 0 && x.inner_layout != y.inner_layout &&
+           differ(context, x.inner_layout, y.inner_layout, compare);
   };
   if (kind_of(a_record) == ARRAY_KIND && kind_of(b_record) == ARRAY_KIND)
     return arrays_differ(layouts::read_array_layout(a_record), layouts::read_array_layout(b_record));

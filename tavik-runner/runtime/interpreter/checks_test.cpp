@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/api/context.h"
 #include "runtime/interpreter/composites.h"
@@ -60,6 +61,81 @@ TEST(Checks, CompositeMembershipComparesLengthsAndElements) {
   EXPECT_FALSE(composite_in_subtype(v.context, value, record, subtype, false));
   write_discrete(v.at(value) + 4, I32, 9);
   EXPECT_TRUE(composite_in_subtype(v.context, value, record, subtype, false));
+}
+
+// A trusted check passes on the layouts alone only where every value they describe fits; a null scalar
+// range (or a range with a bound that is not a number) sends it to the value walk, which fails.
+TEST(Checks, TrustedMembershipOfSharedCopiedAndNestedLayouts) {
+  Values v;
+  std::uint64_t character = v.discrete(U8, 0, 255);
+  std::uint64_t none = v.range(U8, 1, 0, true);
+  auto [abc, abc_layout] = v.text("abc");
+  struct Case {
+    const char* what;
+    std::uint64_t value_layout;
+    std::uint64_t subtype;
+    bool fits;
+  };
+  std::uint64_t null_elements = v.array(none, 1, 1, 3);
+  const Case cases[] = {
+      {"one record for both", abc_layout, abc_layout, true},
+      {"a copy of the value's record", abc_layout, v.array(character, 1, 1, 3), true},
+      {"other bounds of one element layout", abc_layout, v.array(character, 1, 3, 1, false), true},
+      {"a narrower element range", abc_layout, v.array(v.discrete(U8, 'a', 'b'), 1, 1, 3), false},
+      {"one record of null elements", null_elements, null_elements, false},
+      {"a copy of a record of null elements", null_elements, v.array(none, 1, 1, 3), false},
+      {"an empty array of null elements", v.array(none, 1, 1, 0), v.array(none, 1, 1, 0), true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(composite_in_subtype(v.context, abc, c.value_layout, c.subtype, true), c.fits) << c.what;
+
+  // Rows of two characters: the element layouts are the same record, or copies, or differ a level down.
+  std::uint64_t row = v.array(character, 1, 1, 2);
+  std::uint64_t matrix = v.array(row, 2, 0, 1);
+  std::uint64_t rows = v.place(4);
+  std::memcpy(v.at(rows), "abcd", 4);
+  EXPECT_TRUE(composite_in_subtype(v.context, rows, matrix, v.array(row, 2, 0, 1), true));
+  EXPECT_TRUE(
+      composite_in_subtype(v.context, rows, matrix, v.array(v.array(character, 1, 1, 2), 2, 0, 1), true));
+  EXPECT_FALSE(composite_in_subtype(v.context, rows, matrix,
+                                    v.array(v.array(v.discrete(U8, 'a', 'c'), 1, 1, 2), 2, 0, 1), true));
+  std::uint64_t null_rows = v.array(v.array(none, 1, 1, 2), 2, 0, 1);
+  EXPECT_FALSE(composite_in_subtype(v.context, rows, null_rows, null_rows, true));
+
+  // Records: a floating field with a bound that is not a number admits nothing.
+  std::uint64_t pair = v.place(16);
+  std::memcpy(v.at(pair), "a", 1);
+  double half = 0.5;
+  std::memcpy(v.at(pair) + 8, &half, 8);
+  for (auto [real, fits] : {std::pair{v.real(0, 1), true}, std::pair{v.real(std::nan(""), 1), false}}) {
+    const FieldDescriptor fields[] = {{1, 0, character}, {8, 3, real}};
+    std::uint64_t record = create_record_layout(v.context, fields, {});
+    EXPECT_EQ(composite_in_subtype(v.context, pair, record, record, true), fits);
+    EXPECT_EQ(
+        composite_in_subtype(v.context, pair, record, create_record_layout(v.context, fields, {}), true),
+        fits);
+  }
+}
+
+TEST(Checks, ElementCountsOfCopiedAndNestedLayouts) {
+  Values v;
+  std::uint64_t element = v.discrete(U8);
+  std::uint64_t row = v.array(element, 1, 0, 3);
+  EXPECT_FALSE(element_counts_differ(v.context, row, v.array(element, 1, 0, 3)));
+  EXPECT_FALSE(element_counts_differ(v.context, v.array(row, 4, 1, 2),
+                                     v.array(v.array(element, 1, 7, 4, false), 4, 2, 1, false)));
+  EXPECT_TRUE(
+      element_counts_differ(v.context, v.array(row, 4, 1, 2), v.array(v.array(element, 1, 0, 2), 4, 1, 2)));
+  // An empty outer array matches whatever its elements hold.
+  EXPECT_FALSE(
+      element_counts_differ(v.context, v.array(row, 4, 1, 0), v.array(v.array(element, 1, 0, 2), 4, 1, 0)));
+  const FieldDescriptor fields[] = {{4, 0, row}, {1, 0, element}};
+  const FieldDescriptor shorter[] = {{3, 0, v.array(element, 1, 0, 2)}, {1, 0, element}};
+  std::uint64_t record = create_record_layout(v.context, fields, {});
+  EXPECT_FALSE(element_counts_differ(v.context, record, create_record_layout(v.context, fields, {})));
+  EXPECT_TRUE(element_counts_differ(v.context, record, create_record_layout(v.context, shorter, {})));
+  EXPECT_TRUE(
+      index_ranges_differ(v.context, v.array(row, 4, 1, 2), v.array(v.array(element, 1, 1, 4), 4, 1, 2)));
 }
 
 TEST(Checks, BoundsAndRanges) {
