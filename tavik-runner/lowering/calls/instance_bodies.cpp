@@ -4,7 +4,6 @@
 #include <span>
 
 #include "lowering/environment/generic_substitution.h"
-#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/unit_copies.h"
 #include "util/fatal.h"
 
