@@ -1,9 +1,10 @@
--- An entity typed through a formal generic package whose actual gives the generic type `string`: the
--- entity's signal of that type has an unconstrained subtype, an error where the instance is elaborated.
+-- An entity typed through a formal generic package: the instance given a constrained array type elaborates,
+-- the one given `string` declares a signal of an unconstrained subtype, an error where it is elaborated.
 package word_pkg is
   generic (type word_t);
 end package;
 
+package byte_words is new work.word_pkg generic map (word_t => bit_vector(7 downto 0));
 package text_words is new work.word_pkg generic map (word_t => string);
 
 entity word_holder is
@@ -25,5 +26,6 @@ end entity;
 
 architecture sim of tb is
 begin
+  bytes : entity work.word_holder generic map (words => work.byte_words);
   texts : entity work.word_holder generic map (words => work.text_words);
 end architecture;
