@@ -10,6 +10,7 @@
 #include "lowering/values/static_values.h"
 #include "mir/layouts/leaves.h"
 #include "runtime/module/constants.h"
+#include "vhdl/ast/diagnostic_message.h"
 
 namespace elaboration {
 
@@ -25,6 +26,18 @@ void flatten(const vhdl_analyzer::StaticValue& value, std::vector<std::uint64_t>
   for (const vhdl_analyzer::StaticValue& element : value.elements()) flatten(element, out);
 }
 
+// A signal whose subtype leaves index ranges open, as one of a generic type given `string`, is the error
+// that analysis reports where it can tell.
+bool is_signal_declaration(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  return node != nullptr && node->kind() == vhdl_ast::NodeKind::SignalDeclaration;
+}
+
+std::string unconstrained_signal_message() {
+  return session::diagnostic_message(
+      vhdl_diagnostic::Diagnostic::error(vhdl_diagnostic::VhdlDiagnosticKind::UnconstrainedObject, {}));
+}
+
 }  // namespace
 
 util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& environment,
@@ -37,6 +50,8 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& 
     if (layout && !layout->open && layout->layout.is_immediate() &&
         lowering::composites::static_layout(context, layout->layout))
       return layout->layout.immediate_word();
+    if (layout && layout->open && is_signal_declaration(context.store, declaration))
+      return util::Err{context.error_at(declaration, scope, unconstrained_signal_message())};
     if (!layout || layout->open)
       return util::Err{context.not_supported(declaration, scope, "composite signals of this subtype")};
   }

@@ -114,15 +114,16 @@ std::vector<EntityRef> package_instance_regions(Environment& environment, Entity
 namespace {
 
 // Lets names that select a generic through a further instance denote that instance's copy of a constant
-// generic and the actual of a generic type, subprogram or package.
+// generic (`constants` in `copy_unit`) and the actual of a generic type, subprogram or package.
 void select_copied_generics(Environment& environment, const Instantiation& instantiation,
-                            const environment::GenericSubstitution& actuals, const PackageCopy& copy) {
+                            const environment::GenericSubstitution& actuals, ast_core::UnitId copy_unit,
+                            std::span<const ast_core::NodeId> constants) {
   std::size_t constant = 0;
   for (ast_core::NodeId id : instantiation.generic_package.generics) {
     EntityRef generic{instantiation.uninstantiated.unit, id};
     EntityRef denoted;
     if (!is_substituted_generic(environment, generic)) {
-      if (constant < copy.generics.size()) denoted = EntityRef{copy.unit, copy.generics[constant++]};
+      if (constant < constants.size()) denoted = EntityRef{copy_unit, constants[constant++]};
     } else if (auto actual = actuals.find(generic); actual != actuals.end()) {
       denoted = actual->second;
     }
@@ -201,7 +202,7 @@ Done elaborate_copy(Environment& environment, const Instantiation& instantiation
         environment, {instantiation.instance, instantiation.uninstantiated, instantiation.body, substituted});
     for (const auto& [node, copied] : copy.instance_nodes)
       environment.substitution.insert_or_assign(node, copied);
-    select_copied_generics(environment, instantiation, substituted, copy);
+    select_copied_generics(environment, instantiation, substituted, copy.unit, copy.generics);
     copy.actuals = std::move(substituted);
     found = environment.package_copies.insert_or_assign(instantiation.node, std::move(copy)).first;
   }
@@ -275,6 +276,11 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
       record_frame_instance(environment, sources, {}, instance.unit, {instance});
       return util::Unit{};
     }
+    // Without copies of its own, the instance's generic types, subprograms and packages, selected through a
+    // formal package given the instance, denote its actuals (not the first instance's).
+    environment::GenericSubstitution substituted;
+    if (auto done = substitute_actuals(environment, sources, scope, substituted); !done) return done;
+    select_copied_generics(environment, sources, substituted, instance.unit, {});
     return elaborate_items(environment, instance.unit, copy->declarations, scope, owner);
   }
   auto copies = needs_copies(environment, sources, scope);

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "lowering/environment/generic_substitution.h"
-#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/unit_copies.h"
 #include "util/fatal.h"
 
@@ -27,12 +26,13 @@ std::span<const NodeId> parameters_of(const vhdl_ast::Node& node) {
   return {};
 }
 
-// Whether a node is the copy that an instantiation of a generic subprogram made.
-bool is_instance_root(environment::NodeStore& store, EntityRef node) {
+// The instantiation whose copy of a generic subprogram the node is, if it is one.
+const vhdl_ast::SubprogramInstantiationDeclaration* instantiation_of(environment::NodeStore& store,
+                                                                     EntityRef node) {
   const vhdl_ast::DesignUnit* unit = store.unit(node.unit);
-  if (unit == nullptr || !node.node.is_some()) return false;
+  if (unit == nullptr || !node.node.is_some()) return nullptr;
   const vhdl_ast::Node* parent = store.vhdl_node(EntityRef{node.unit, unit->parent(node.node)});
-  return parent != nullptr && parent->kind() == vhdl_ast::NodeKind::SubprogramInstantiationDeclaration;
+  return parent != nullptr ? parent->get_if<vhdl_ast::SubprogramInstantiationDeclaration>() : nullptr;
 }
 
 // What the references to the generics lead to in the instance's copies, as analysis recorded it in the
@@ -40,11 +40,7 @@ bool is_instance_root(environment::NodeStore& store, EntityRef node) {
 // False when a generic of the body has no binding.
 bool bind_generics(environment::NodeStore& store, environment::GenericSubstitution& actuals,
                    EntityRef declaration, EntityRef body, EntityRef instance) {
-  const vhdl_ast::DesignUnit* unit = store.unit(instance.unit);
-  const vhdl_ast::Node* parent =
-      unit != nullptr ? store.vhdl_node(EntityRef{instance.unit, unit->parent(instance.node)}) : nullptr;
-  const auto* instantiation =
-      parent != nullptr ? parent->get_if<vhdl_ast::SubprogramInstantiationDeclaration>() : nullptr;
+  const vhdl_ast::SubprogramInstantiationDeclaration* instantiation = instantiation_of(store, instance);
   if (instantiation == nullptr) return false;
   for (const vhdl_ast::RefPair& pair : instantiation->pairs)
     actuals.insert_or_assign(pair.first, pair.second);
@@ -108,14 +104,16 @@ EntityRef copy_body(environment::NodeStore& store, EntityRef instance, EntityRef
 
 }  // namespace
 
+EntityRef instantiated_subprogram(environment::NodeStore& store, EntityRef instance) {
+  const vhdl_ast::SubprogramInstantiationDeclaration* instantiation = instantiation_of(store, instance);
+  return instantiation != nullptr ? instantiation->reference : EntityRef{};
+}
+
 EntityRef instance_body(LoweringContext& context, EntityRef instance, EntityRef generic_body) {
   if (auto found = context.instance_bodies.find(instance); found != context.instance_bodies.end())
     return found->second;
   environment::NodeStore& store = context.store;
-  // An instance copied again (with the body of a generic package instance) leads back through its earlier
-  // copies to the uninstantiated declaration.
-  EntityRef declaration = environment::instance_origin(store, instance);
-  while (is_instance_root(store, declaration)) declaration = environment::instance_origin(store, declaration);
+  EntityRef declaration = instantiated_subprogram(store, instance);
   const vhdl_ast::Node* node = store.vhdl_node(declaration);
   if (node == nullptr || node->kind() != vhdl_ast::NodeKind::SubprogramDeclaration ||
       generics_of(*node).empty())

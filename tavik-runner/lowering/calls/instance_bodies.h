@@ -7,6 +7,10 @@
 
 namespace lowering::calls {
 
+// The generic subprogram that the instantiation of the instance names (in an instantiation copied with a
+// generic package instance, that instance's copy of it), none when the node is no instance's copy.
+EntityRef instantiated_subprogram(environment::NodeStore& store, EntityRef instance);
+
 // The body of the instance: a copy of the generic subprogram's body made on first use, none when the
 // instance's declaration is no copy of that subprogram's declaration.
 EntityRef instance_body(LoweringContext& context, EntityRef instance, EntityRef generic_body);

@@ -127,6 +127,11 @@ EntityRef body_of(LoweringContext& context, EntityRef callee) {
     if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, copy)) return found->body;
   EntityRef declaration = environment::follow_aliases(store, callee);
   if (EntityRef body = body_in_package_body(store, declaration); body.is_set()) return body;
+  // An instance declared in the body of a generic package instance copies the body that the instance's
+  // copy of the package body holds for the generic subprogram.
+  if (EntityRef generic = instantiated_subprogram(store, declaration); generic.is_set())
+    if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, generic))
+      if (EntityRef own = instance_body(context, declaration, found->body); own.is_set()) return own;
   // A subprogram of a package instance has its body in the body of the uninstantiated package; one of
   // an instance declared in a generic package was copied again with each instance of that package.
   for (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set();
