@@ -33,9 +33,7 @@ void CallStack::set_frame(std::uint32_t fp) {
 }
 
 void CallStack::enter(std::uint32_t frame_size, std::span<const std::uint64_t> arguments) {
-  if (frame_size > storage_.capacity) grow_to(frame_size);
-  storage_.height = frame_size;
-  set_frame(0);
+  enter_bottom(frame_size);
   if (arguments.size() > frame_size) util::fatal("more arguments than frame slots");
   if (!arguments.empty()) std::memcpy(storage_.buffer, arguments.data(), arguments.size() * 8);
 }

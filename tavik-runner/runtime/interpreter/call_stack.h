@@ -36,6 +36,15 @@ class CallStack {
 
   // The bottom frame of a run: `frame_size` slots, the arguments in the first ones.
   void enter(std::uint32_t frame_size, std::span<const std::uint64_t> arguments);
+  // The bottom frame of a run without arguments (a process's): `frame_size` slots.
+  void enter_bottom(std::uint32_t frame_size) {
+    if (frame_size > storage_.capacity) [[unlikely]]
+      grow_to(frame_size);
+    storage_.height = frame_size;
+    storage_.frame_pointer = 0;
+    storage_.frame_data = storage_.buffer;
+    storage_.frame_size = frame_size;
+  }
   // False, pushing nothing, when the frame would take the stack past `LIMIT` slots.
   [[nodiscard]] bool push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
                                 std::uint32_t callee_frame_size);

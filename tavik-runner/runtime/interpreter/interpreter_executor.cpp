@@ -64,7 +64,9 @@ InterpreterExecutor::InterpreterExecutor(std::shared_ptr<module::Module> module)
     ProcessState state;
     state.module = module;
     state.function_id = record.function;
-    state.native_allowed = module->functions.entry(record.function).native_process;
+    const module::FunctionEntry& entry = module->functions.entry(record.function);
+    state.frame_slots = entry.locals;
+    state.native_allowed = entry.native_process;
     processes_.push_back(std::move(state));
   }
   context_.module = module.get();

@@ -17,9 +17,9 @@ namespace {
 
 // The bottom frame of the process function, zero-filled where the stack grows, at position 0.
 void push_process_frame(const ProcessState& state, std::uint32_t scope_id, InterpreterContext& context) {
-  if (context.stack.capacity() == 0) take_pooled_stacks(context);
-  const module::FunctionEntry& entry = context.module->functions.entry(state.function_id);
-  context.stack.enter(entry.locals, {});
+  if (context.stack.capacity() == 0) [[unlikely]]
+    take_pooled_stacks(context);
+  context.stack.enter_bottom(state.frame_slots);
   context.function_id = state.function_id;
   context.pc = 0;
   context.tsp_mark = 0;
@@ -63,17 +63,25 @@ void require_module(const ProcessState& state, const InterpreterContext& context
   if (state.module.get() != context.module) util::fatal("a process of another module");
 }
 
+// The installed native code of the process function (counted), else null.
+NativeProcess installed_code(const ProcessState& state, const ProcessNativeCode& native) {
+  std::uint32_t index = ~state.function_id;
+  if (index >= native.entries.size()) return nullptr;
+  ProcessNativeCode::Entry& entry = native.entries[index];
+  std::uint64_t code = entry.entry();
+  if (code == 0) return nullptr;
+  entry.count();
+  return reinterpret_cast<NativeProcess>(code);
+}
+
 // The installed native code of the process function (counted), else what the tier-up gives. A process
 // whose function will have no native code (failed, rejected or ineligible) stops asking.
 NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
                           const InterpreterContext& context) {
+  if (NativeProcess code = installed_code(state, native)) return code;
   std::uint32_t index = ~state.function_id;
   if (index < native.entries.size()) {
     ProcessNativeCode::Entry& entry = native.entries[index];
-    if (std::uint64_t code = entry.entry()) {
-      entry.count();
-      return reinterpret_cast<NativeProcess>(code);
-    }
     jit::EntryState current = entry.current();
     if (current != jit::EntryState::Counting && current != jit::EntryState::Queued &&
         current != jit::EntryState::Compiled) {
@@ -85,24 +93,27 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
   return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;
 }
 
+// The state is not the one of the process record: out of line, off the path of every native entry.
+[[noreturn, gnu::cold, gnu::noinline]] void another_instance(const module::ProcessRecord& process,
+                                                             const ProcessState& state) {
+  util::fatal("assertion failed: another process instance (fn" + std::to_string(~process.function) +
+              " runs as fn" + std::to_string(~state.function_id) + ")");
+}
+
 // Runs the native code on the process frame that the context holds, fresh or restored: from the start, or
 // from the position the process suspended at in its own frame.
 ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
                            const module::ProcessRecord& process, InterpreterContext& context,
                            const ProcessActivation& activation) {
-  if (process.function != state.function_id) [[unlikely]] {
-    util::fatal("assertion failed: another process instance (fn" + std::to_string(~process.function) +
-                " runs as fn" + std::to_string(~state.function_id) + ")");
-  }
+  if (process.function != state.function_id) [[unlikely]]
+    another_instance(process, state);
   if (context.stack.fp() != 0) [[unlikely]]
     util::fatal("assertion failed: a native process resumes in its own frame");
   TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
-  native::NativeContext& record = native::enter_for_process(activation.record, context, activation.kernel);
-  record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
-  record.frame_address = context.stack.frame_base_address();
-  record.scope = native::scope_word(process.scope);
-  record.tsp_mark = context.tsp_mark;
-  record.resume = context.pc;
+  native::NativeContext& record = native::enter_for_process(
+      activation.record, context, activation.kernel,
+      {reinterpret_cast<std::uintptr_t>(context.stack.slots()), context.stack.frame_base_address(),
+       native::scope_word(process.scope), context.tsp_mark, context.pc});
   std::int32_t result = code(&record);
   if (result == -1) return ExecutionStatus::Failed;
   context.pc = record.resume;
@@ -137,13 +148,37 @@ void keep_frame(ProcessState& state, InterpreterContext& context) {
   }
 }
 
-}  // namespace
+// Native code suspends in the process frame, which stays with the process; a frame that was kept goes back
+// to it otherwise.
+ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& state,
+                             InterpreterContext& context) {
+  if (status == ExecutionStatus::Suspended && context.pc != 0) {
+    keep_frame(state, context);
+    return status;
+  }
+  if (kept) context.stack.swap(state.kept_frame);
+  context.temp.reset_to(0);
+  return status;
+}
 
-ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
-                              InterpreterContext& context, const ProcessNativeCode& native,
-                              const ProcessActivation& activation) {
-  // The kept frame is read first thing by the native code; its line is fetched while the entry is looked up.
-  if (state.kept_resume != 0) __builtin_prefetch(state.kept_frame.frame());
+// Installed native code of a process that holds no saved activation: on its kept frame, or on a fresh one.
+[[gnu::noinline]] ExecutionStatus enter_native(NativeProcess code, ProcessState& state,
+                                               const module::ProcessRecord& process,
+                                               InterpreterContext& context,
+                                               const ProcessActivation& activation) {
+  bool kept = state.kept_resume != 0;
+  if (kept) {
+    take_kept_frame(state, process.scope, context);
+  } else {
+    push_process_frame(state, process.scope, context);
+  }
+  return after_native(run_native(code, state, process, context, activation), kept, state, context);
+}
+
+// Every other entry: the interpreter, or native code from a saved activation or from the tier-up.
+[[gnu::noinline]] ExecutionStatus enter_other(ProcessState& state, const module::ProcessRecord& process,
+                                              InterpreterContext& context, const ProcessNativeCode& native,
+                                              const ProcessActivation& activation) {
   // A native process suspends only in its own frame, so its code also resumes what the interpreter saved.
   NativeProcess code =
       native.allows_native() && state.native_allowed ? native_code(state, native, context) : nullptr;
@@ -164,17 +199,8 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
   }
   ExecutionStatus status = code != nullptr ? run_native(code, state, process, context, activation)
                                            : execute_process_code(context, true);
-  if (code != nullptr) {
-    // Native code suspends in the process frame, which stays with the process (its box, if any, is
-    // dropped).
-    if (status == ExecutionStatus::Suspended && context.pc != 0) {
-      keep_frame(state, context);
-      return status;
-    }
-    if (kept) context.stack.swap(state.kept_frame);
-    context.temp.reset_to(0);
-    return status;
-  }
+  // The box of a saved activation that native code resumed is dropped.
+  if (code != nullptr) return after_native(status, kept, state, context);
   bool keep = status == ExecutionStatus::Stopped ||
               (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
   if (!keep) {
@@ -185,6 +211,20 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
   save(*saved, context);
   state.saved = std::move(saved);
   return status;
+}
+
+}  // namespace
+
+ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
+                              InterpreterContext& context, const ProcessNativeCode& native,
+                              const ProcessActivation& activation) {
+  // The kept frame is read first thing by the native code; its line is fetched while the entry is looked up.
+  if (state.kept_resume != 0) __builtin_prefetch(state.kept_frame.frame());
+  if (!state.saved && state.native_allowed && native.allows_native()) {
+    if (NativeProcess code = installed_code(state, native))
+      return enter_native(code, state, process, context, activation);
+  }
+  return enter_other(state, process, context, native, activation);
 }
 
 }  // namespace runtime::interpreter

@@ -45,6 +45,7 @@ struct alignas(64) ProcessState {
   CallStack kept_frame;
   std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
   std::uint32_t function_id = 0xFFFFFFFFu;
+  std::uint32_t frame_slots = 0;  // the locals of the process function, set with its ID
   std::uint32_t kept_resume = 0;
   std::uint32_t kept_mark = 0;
   bool native_allowed = false;

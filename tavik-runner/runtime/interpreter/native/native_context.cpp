@@ -84,27 +84,12 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.delta = 0;
 }
 
-NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel) {
-  NativeContext& record = entry.record;
-  if (entry.context != &context || entry.kernel != &kernel || entry.signals != kernel.signals.data())
-      [[unlikely]] {
-    enter(record, context, &kernel);
-    entry.context = &context;
-    entry.kernel = &kernel;
-    entry.signals = kernel.signals.data();
-    return record;
-  }
-  if (!context.temp.has_reservation()) [[unlikely]]
-    reserve_temp_stack(context);
-  record.temp_stack = address_word(context.temp.base());
-  record.call_stack = 0;
-  record.frame_address = 0;
-  record.scope = 0;
-  record.tsp_mark = 0;
-  record.resume = 0;
-  record.now = kernel.now;
-  record.delta = kernel.delta;
-  return record;
+NativeContext& refill_for_process(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel) {
+  enter(entry.record, context, &kernel);
+  entry.context = &context;
+  entry.kernel = &kernel;
+  entry.signals = kernel.signals.data();
+  return entry.record;
 }
 
 }  // namespace runtime::interpreter::native

@@ -73,10 +73,41 @@ struct ProcessEntryRecord {
   const SignalState* signals = nullptr;
 };
 
-// `enter` for a process activation of `kernel` on `context`: every word when the context or kernel is
-// another than at the last entry, else only the temp stack (a process's own changes places with the
-// context's), the time, the delta and the words that the caller sets (left 0).
-NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel);
+// The words of a process activation that the caller knows: the call stack, the process frame, the scope
+// word, the temp-stack mark and the resume offset.
+struct ProcessWords {
+  std::uint64_t call_stack = 0;
+  std::uint64_t frame_address = 0;
+  std::uint32_t scope = 0;
+  std::uint32_t tsp_mark = 0;
+  std::uint32_t resume = 0;
+};
+
+// `enter` for `entry`'s record, and notes the context and kernel whose words it now holds.
+NativeContext& refill_for_process(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel);
+
+// `enter` for a process activation of `kernel` on `context`, with `words` in place of the zeros: every word
+// when the context or kernel is another than at the last entry (or the context's temp stack is not reserved
+// yet), else only the temp stack (a process's own changes places with the context's), the time, the delta
+// and `words`.
+inline NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterContext& context,
+                                        Kernel& kernel, const ProcessWords& words) {
+  NativeContext& record = entry.record;
+  if (entry.context != &context || entry.kernel != &kernel || entry.signals != kernel.signals.data() ||
+      !context.temp.has_reservation()) [[unlikely]] {
+    refill_for_process(entry, context, kernel);
+  } else {
+    record.temp_stack = reinterpret_cast<std::uintptr_t>(context.temp.base());
+    record.now = kernel.now;
+    record.delta = kernel.delta;
+  }
+  record.call_stack = words.call_stack;
+  record.frame_address = words.frame_address;
+  record.scope = words.scope;
+  record.tsp_mark = words.tsp_mark;
+  record.resume = words.resume;
+  return record;
+}
 
 // The kernel of the current process context, or null outside one.
 Kernel* process_kernel_or_null();

@@ -92,17 +92,22 @@ TEST(NativeContext, AProcessRecordTakesEachEntrysTimeAndTempStackAndAnotherKerne
   ProcessEntryRecord entry;
   Kernel& kernel = first.start();
   kernel.now = 3;
-  NativeContext& record = enter_for_process(entry, context, kernel);
+  NativeContext& record = enter_for_process(entry, context, kernel, {16, 24, 2, 4, 6});
   EXPECT_EQ(record.kernel, &kernel);
   EXPECT_EQ(record.now, 3);
-  // What the native code left in the words of the activation is cleared; a process's own temp stack counts.
+  EXPECT_EQ(record.call_stack, 16u);
+  EXPECT_EQ(record.frame_address, 24u);
+  EXPECT_EQ(record.scope, 2u);
+  EXPECT_EQ(record.tsp_mark, 4u);
+  EXPECT_EQ(record.resume, 6u);
+  // What the native code left in the words of the activation is replaced; a process's own temp stack counts.
   record.scope = 5;
   record.resume = 9;
   kernel.now = 8;
   kernel.delta = 1;
   temp_stack::TempStack own = temp_stack::take_pooled();
   std::swap(own, context.temp);
-  NativeContext& again = enter_for_process(entry, context, kernel);
+  NativeContext& again = enter_for_process(entry, context, kernel, {});
   EXPECT_EQ(&again, &record);
   EXPECT_EQ(again.now, 8);
   EXPECT_EQ(again.delta, 1u);
@@ -116,8 +121,9 @@ TEST(NativeContext, AProcessRecordTakesEachEntrysTimeAndTempStackAndAnotherKerne
 
   second.module().lock();
   Kernel& other = second.start();
-  NativeContext& refilled = enter_for_process(entry, context, other);
+  NativeContext& refilled = enter_for_process(entry, context, other, {0, 0, 0, 0, 7});
   EXPECT_EQ(refilled.kernel, &other);
+  EXPECT_EQ(refilled.resume, 7u);
   EXPECT_EQ(refilled.signals, other.signals.data());
   EXPECT_EQ(refilled.driver_count, 2u);
   return_stacks(context);
