@@ -603,14 +603,30 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     ResolutionStatus status = argument->constrain(context, unified[j].items());
     if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return collected;
   }
+  // option_types[option_from[j] + o]: the base type of the o-th interpretation of argument j when it is a
+  // value, read once for all the expectations on it.
+  SmallList<BaseAndDefinition, 8> option_types;
+  SmallList<std::size_t, 4> option_from;
   for (std::size_t j = 0; j < count; ++j) {
+    option_from.push_back(option_types.size());
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
     fewest_from[j] = fewest.size();
+    for (const Interpretation& option : argument->candidates)
+      option_types.push_back(option.result.tag == Tag::Value
+                                 ? base_type_and_definition(context, option.result.entity)
+                                 : BaseAndDefinition{});
     for (const Expectation& expectation : unified[j]) {
       std::optional<std::uint32_t> best;
-      for (const Interpretation& option : argument->candidates) {
-        int degree = apply::expectation_match(context, expectation, option.result);
+      const bool of_type = expectation.tag == Expectation::Tag::Value;
+      BaseAndDefinition expected =
+          of_type ? base_type_and_definition(context, expectation.type) : BaseAndDefinition{};
+      for (std::size_t o = 0; o < argument->candidates.size(); ++o) {
+        const Interpretation& option = argument->candidates[o];
+        int degree =
+            of_type && option.result.tag == Tag::Value
+                ? base_compatibility(expected, option_types[option_from[j] + o], option.result.convertible)
+                : apply::expectation_match(context, expectation, option.result);
         if (degree == 0) continue;
         std::uint32_t cost = option.casts + (degree == 1 ? 1 : 0);
         if (!best || cost < *best) best = cost;
@@ -624,16 +640,15 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     for (std::size_t j = 0; j < count; ++j) {
       if (record.arguments[j] == nullptr || !slots[j]) continue;
       if (slots[j]->tag != Expectation::Tag::Value) return false;
-      EntityRef formal = base_type(context, slots[j]->type);
+      BaseAndDefinition formal = base_type_and_definition(context, slots[j]->type);
       bool exact = false;
-      for (const Interpretation& option : record.arguments[j]->candidates) {
-        if (option.result.tag != Tag::Value) continue;
-        EntityRef actual = base_type(context, option.result.entity);
-        bool same = formal.is_set() && formal == actual;
-        bool known = !is_unknown(base_type_definition(context, formal).code) &&
-                     !is_unknown(base_type_definition(context, actual).code);
-        exact = exact || same ||
-                (known && type_compatibility(context, slots[j]->type, option.result.entity, true) > 0);
+      const auto& options = record.arguments[j]->candidates;
+      for (std::size_t o = 0; o < options.size() && !exact; ++o) {
+        if (options[o].result.tag != Tag::Value) continue;
+        const BaseAndDefinition& actual = option_types[option_from[j] + o];
+        bool same = formal.base.is_set() && formal.base == actual.base;
+        bool known = !is_unknown(formal.view.code) && !is_unknown(actual.view.code);
+        exact = same || (known && base_compatibility(formal, actual, true) > 0);
       }
       if (!exact) return false;
     }
