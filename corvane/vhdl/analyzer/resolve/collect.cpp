@@ -490,7 +490,6 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
         candidate.result = InterpretationResult::value(meaning.entity, ValueKind::Value);
         break;
       case Tag::Subprogram: {
-        if (is_uninstantiated_subprogram(context, meaning.entity)) continue;
         const CallFacts& facts = call_facts(context, meaning.entity, scratch);
         if (!facts.signature) continue;
         const SubprogramSignature& signature = *facts.signature;
@@ -498,9 +497,9 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
                                ? InterpretationResult::value(signature.return_type, ValueKind::Value,
                                                              facts.universal_quotient)
                                : InterpretationResult::of(Tag::Procedure);
-        // A result that fits no expectation rules the call out before its associations are mapped.
+        // A result that fits no expectation rules the call out before the subprogram is looked at further.
         candidate.degree = matches.degree(context, expectations, candidate.result);
-        if (candidate.degree == 0) continue;
+        if (candidate.degree == 0 || is_uninstantiated_subprogram(context, meaning.entity)) continue;
         std::optional<FormalMap> map =
             map_associations(context, signature, record.arguments, record.open_formals);
         if (!map) continue;
