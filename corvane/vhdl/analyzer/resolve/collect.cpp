@@ -394,6 +394,26 @@ bool same_value_expectation(const Expectation& a, const Expectation& b) {
   return a.tag == b.tag && a.type == b.type;
 }
 
+// Lists per argument the distinct expectations of the rows, and where each row's is among them.
+void unify_slots(PendingRows& rows, std::size_t count) {
+  const std::size_t candidates = rows.pending.size();
+  rows.unified_at.assign(candidates * count, PendingRows::NO_SLOT);
+  rows.unified_from.reserve(count + 1);
+  for (std::size_t j = 0; j < count; ++j) {
+    const std::size_t from = rows.unified.size();
+    rows.unified_from.push_back(static_cast<std::uint32_t>(from));
+    for (std::size_t c = 0; c < candidates; ++c) {
+      const std::optional<Expectation>& slot = rows.slots[c * count + j];
+      if (!slot) continue;
+      std::size_t at = from;
+      while (at < rows.unified.size() && !same_value_expectation(rows.unified[at], *slot)) ++at;
+      if (at == rows.unified.size()) rows.unified.push_back(*slot);
+      rows.unified_at[c * count + j] = static_cast<std::uint32_t>(at);
+    }
+  }
+  rows.unified_from.push_back(static_cast<std::uint32_t>(rows.unified.size()));
+}
+
 // best_match of each distinct result met so far: the overloads of an operator mostly share a result type.
 class MatchMemo {
  public:
@@ -470,7 +490,6 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
         candidate.result = InterpretationResult::value(meaning.entity, ValueKind::Value);
         break;
       case Tag::Subprogram: {
-        if (is_uninstantiated_subprogram(context, meaning.entity)) continue;
         const CallFacts& facts = call_facts(context, meaning.entity, scratch);
         if (!facts.signature) continue;
         const SubprogramSignature& signature = *facts.signature;
@@ -478,9 +497,9 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
                                ? InterpretationResult::value(signature.return_type, ValueKind::Value,
                                                              facts.universal_quotient)
                                : InterpretationResult::of(Tag::Procedure);
-        // A result that fits no expectation rules the call out before its associations are mapped.
+        // A result that fits no expectation rules the call out before the subprogram is looked at further.
         candidate.degree = matches.degree(context, expectations, candidate.result);
-        if (candidate.degree == 0) continue;
+        if (candidate.degree == 0 || is_uninstantiated_subprogram(context, meaning.entity)) continue;
         std::optional<FormalMap> map =
             map_associations(context, signature, record.arguments, record.open_formals);
         if (!map) continue;
@@ -505,6 +524,7 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
     if (candidate.degree != 0) pending.push_back(std::move(candidate));
   }
   slot_table.resize(pending.size() * count);
+  unify_slots(rows, count);
   return rows;
 }
 
@@ -578,44 +598,47 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   auto slots_of = [&](std::size_t candidate) {
     return ConstSlotRow(rows.slots.data() + candidate * count, count);
   };
-  // Per argument, the distinct expectations of the candidates, and for each the fewest casts with which
-  // some interpretation of the argument meets it (none: no interpretation does).
-  SmallList<Expectations, 4> unified;
-  // fewest[fewest_from[j] + u]: the fewest casts for the u-th expectation of argument j.
+  // For each distinct expectation of each argument, the fewest casts with which some interpretation of the
+  // argument meets it (none: no interpretation does), in the places of `rows.unified`.
   SmallList<std::optional<std::uint32_t>, 8> fewest;
-  SmallList<std::size_t, 4> fewest_from;
-  for (std::size_t j = 0; j < count; ++j) {
-    unified.push_back(Expectations{});
-    fewest_from.push_back(0);
-  }
+  for (std::size_t u = 0; u < rows.unified.size(); ++u) fewest.push_back(std::nullopt);
   for (std::size_t j = 0; j < count; ++j) {
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
-    for (std::size_t c = 0; c < pending.size(); ++c) {
-      const std::optional<Expectation>& slot = slots_of(c)[j];
-      if (!slot) continue;
-      bool present = false;
-      for (const Expectation& expectation : unified[j])
-        present = present || same_value_expectation(expectation, *slot);
-      if (!present) unified[j].push_back(*slot);
-    }
-    if (unified[j].empty()) continue;
-    ResolutionStatus status = argument->constrain(context, unified[j].items());
+    std::span<const Expectation> unified = rows.unified_of(j);
+    if (unified.empty()) continue;
+    ResolutionStatus status = argument->constrain(context, unified);
     if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return collected;
   }
+  // option_types[option_from[j] + o]: the base type of the o-th interpretation of argument j when it is a
+  // value, read once for all the expectations on it.
+  SmallList<BaseAndDefinition, 8> option_types;
+  SmallList<std::size_t, 4> option_from;
   for (std::size_t j = 0; j < count; ++j) {
+    option_from.push_back(option_types.size());
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
-    fewest_from[j] = fewest.size();
-    for (const Expectation& expectation : unified[j]) {
+    for (const Interpretation& option : argument->candidates)
+      option_types.push_back(option.result.tag == Tag::Value
+                                 ? base_type_and_definition(context, option.result.entity)
+                                 : BaseAndDefinition{});
+    for (std::size_t u = rows.unified_from[j]; u < rows.unified_from[j + 1]; ++u) {
+      const Expectation& expectation = rows.unified[u];
       std::optional<std::uint32_t> best;
-      for (const Interpretation& option : argument->candidates) {
-        int degree = apply::expectation_match(context, expectation, option.result);
+      const bool of_type = expectation.tag == Expectation::Tag::Value;
+      BaseAndDefinition expected =
+          of_type ? base_type_and_definition(context, expectation.type) : BaseAndDefinition{};
+      for (std::size_t o = 0; o < argument->candidates.size(); ++o) {
+        const Interpretation& option = argument->candidates[o];
+        int degree =
+            of_type && option.result.tag == Tag::Value
+                ? base_compatibility(expected, option_types[option_from[j] + o], option.result.convertible)
+                : apply::expectation_match(context, expectation, option.result);
         if (degree == 0) continue;
         std::uint32_t cost = option.casts + (degree == 1 ? 1 : 0);
         if (!best || cost < *best) best = cost;
       }
-      fewest.push_back(best);
+      fewest[u] = best;
     }
   }
   // Whether each argument has an interpretation of a type that its formal takes without a type that is not
@@ -624,16 +647,15 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     for (std::size_t j = 0; j < count; ++j) {
       if (record.arguments[j] == nullptr || !slots[j]) continue;
       if (slots[j]->tag != Expectation::Tag::Value) return false;
-      EntityRef formal = base_type(context, slots[j]->type);
+      BaseAndDefinition formal = base_type_and_definition(context, slots[j]->type);
       bool exact = false;
-      for (const Interpretation& option : record.arguments[j]->candidates) {
-        if (option.result.tag != Tag::Value) continue;
-        EntityRef actual = base_type(context, option.result.entity);
-        bool same = formal.is_set() && formal == actual;
-        bool known = !is_unknown(base_type_definition(context, formal).code) &&
-                     !is_unknown(base_type_definition(context, actual).code);
-        exact = exact || same ||
-                (known && type_compatibility(context, slots[j]->type, option.result.entity, true) > 0);
+      const auto& options = record.arguments[j]->candidates;
+      for (std::size_t o = 0; o < options.size() && !exact; ++o) {
+        if (options[o].result.tag != Tag::Value) continue;
+        const BaseAndDefinition& actual = option_types[option_from[j] + o];
+        bool same = formal.base.is_set() && formal.base == actual.base;
+        bool known = !is_unknown(formal.view.code) && !is_unknown(actual.view.code);
+        exact = same || (known && base_compatibility(formal, actual, true) > 0);
       }
       if (!exact) return false;
     }
@@ -652,9 +674,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     bool fits = true;
     for (std::size_t j = 0; j < count && fits; ++j) {
       if (record.arguments[j] == nullptr || !slots[j]) continue;
-      std::size_t at = 0;
-      while (!same_value_expectation(unified[j][at], *slots[j])) ++at;
-      const std::optional<std::uint32_t>& best = fewest[fewest_from[j] + at];
+      const std::optional<std::uint32_t>& best = fewest[rows.unified_at[c * count + j]];
       if (!best)
         fits = false;
       else

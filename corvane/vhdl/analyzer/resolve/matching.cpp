@@ -4,11 +4,13 @@
 
 namespace vhdl_analyzer {
 
-namespace {}  // namespace
-
 int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible) {
-  BaseAndDefinition expected_type = base_type_and_definition(context, expected);
-  BaseAndDefinition actual_type = base_type_and_definition(context, actual);
+  return base_compatibility(base_type_and_definition(context, expected),
+                            base_type_and_definition(context, actual), convertible);
+}
+
+int base_compatibility(const BaseAndDefinition& expected_type, const BaseAndDefinition& actual_type,
+                       bool convertible) {
   if (expected_type.base.is_set() && expected_type.base == actual_type.base) return 2;
   DefinitionCode expected_code = expected_type.view.code;
   if (is_unknown(expected_code)) return 2;
@@ -81,8 +83,20 @@ int expectation_match(const Context& context, const Expectation& expectation,
 int best_match(const Context& context, std::span<const Expectation> expectations,
                const InterpretationResult& result) {
   int best = 0;
-  for (const Expectation& expectation : expectations)
-    best = std::max(best, expectation_match(context, expectation, result));
+  // The result's base type, read once for the type expectations of the list.
+  std::optional<BaseAndDefinition> actual;
+  for (const Expectation& expectation : expectations) {
+    int degree = 0;
+    if (expectation.tag == Expectation::Tag::Value && result.tag == InterpretationResult::Tag::Value) {
+      if (!actual) actual = base_type_and_definition(context, result.entity);
+      degree = base_compatibility(base_type_and_definition(context, expectation.type), *actual,
+                                  result.convertible);
+    } else {
+      degree = expectation_match(context, expectation, result);
+    }
+    best = std::max(best, degree);
+    if (best == 2) break;
+  }
   return best;
 }
 

@@ -13,6 +13,8 @@ namespace vhdl_analyzer {
 
 // 0 no match, 1 a match through an implicit conversion of a universal value, 2 a match.
 int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible);
+// type_compatibility of two types whose base types are read already.
+int base_compatibility(const BaseAndDefinition& expected, const BaseAndDefinition& actual, bool convertible);
 
 namespace resolve::apply {
 

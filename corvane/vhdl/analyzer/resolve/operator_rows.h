@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,10 +23,21 @@ struct Pending {
 };
 
 // The pending candidates with one row of argument expectations per candidate (none: the argument is not
-// constrained by it).
+// constrained by it), and per argument the distinct expectations that the rows put on it.
 struct PendingRows {
   std::vector<Pending> pending;
   std::vector<std::optional<Expectation>> slots;
+  // The distinct expectations of argument j, in the order the rows first put them:
+  // unified[unified_from[j]] up to unified[unified_from[j + 1]].
+  std::vector<Expectation> unified;
+  std::vector<std::uint32_t> unified_from;
+  // Per row and argument (as `slots`), the place in `unified` of the row's expectation; unset where none.
+  std::vector<std::uint32_t> unified_at;
+  static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
+  std::span<const Expectation> unified_of(std::size_t argument) const {
+    return std::span(unified).subspan(unified_from[argument],
+                                      unified_from[argument + 1] - unified_from[argument]);
+  }
 };
 
 class OperatorRows {

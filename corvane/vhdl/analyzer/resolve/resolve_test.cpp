@@ -248,6 +248,15 @@ const Row ROWS[] = {
      "function gin generic (n : integer) parameter (x : integer) return integer is begin return x + n; end;\n"
      "constant k : integer := gid(3); constant j : integer := gin(x => 3); end;",
      {"uninstantiated-call", "uninstantiated-call"}},
+    {"an uninstantiated generic function beside an ordinary overload: only the ordinary one is called",
+     "package p is function g generic (n : integer) parameter (x : integer) return bit;\n"
+     "function g (x : integer) return integer; end;\n"
+     "package body p is function g generic (n : integer) parameter (x : integer) return bit is begin return "
+     "'1'; "
+     "end;\n"
+     "function g (x : integer) return integer is begin return x; end;\n"
+     "constant k : integer := g(3); constant b : bit := g(3); end;",
+     {"type-mismatch"}},
     {"a call of an uninstantiated generic procedure",
      "package p is procedure gp generic (type t) parameter (x : t); end;\n"
      "package body p is procedure gp generic (type t) parameter (x : t) is begin end;\n"
