@@ -35,13 +35,14 @@ bool rewrite_as_record_constraint(Context& context, NodeId constraint) {
   std::vector<NodeId> elements;
   elements.reserve(ranges.size());
   for (NodeId range : ranges) {
+    // Read the indication before pushing: a push may move the unit's nodes.
     const auto& indication = unit.node(range).get<vhdl_ast::SubtypeIndication>();
     vhdl_ast::RecordElementConstraint entry;
     entry.element_name = unit.node(indication.type_mark).get<vhdl_ast::SimpleName>().identifier;
     entry.constraint = indication.constraint;
     NodeId element = unit.push(entry, unit.span(range));
     unit.set_node_slot(element, constraint.value);
-    unit.set_node_slot(indication.constraint, element.value);
+    unit.set_node_slot(entry.constraint, element.value);
     elements.push_back(element);
   }
   vhdl_ast::RecordConstraint record;
