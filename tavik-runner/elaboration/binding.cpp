@@ -633,9 +633,10 @@ Done bind_entity_generic_types(Environment& environment, GenericBinder& binder, 
       return done;
   }
   if (!unmatched) return util::Unit{};
-  // The generics that no local generic names are left open: those with defaults take them.
+  // The generics that no local generic names are left open: those with defaults take them, an `is <>`
+  // default among the subprograms visible where the binding indication stands.
   return binder.substitute(scope.scope, binding.entity.unit, entity.generics, binding.entity.unit,
-                           vhdl_ast::NodeList{}, chosen);
+                           vhdl_ast::NodeList{}, chosen, binding.indication.is_set());
 }
 
 // The values of the component's constant generics that have actual expressions.

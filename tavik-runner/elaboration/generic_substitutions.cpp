@@ -76,6 +76,26 @@ EntityRef actual_subtype(Environment& environment, EntityRef actual) {
   return environment::try_name_target(environment.store, actual);
 }
 
+// The type that a type of a subprogram's profile stands for: a generic type's actual base type.
+EntityRef profile_type(environment::NodeStore& store, EntityRef type) {
+  const vhdl_ast::Node* node = store.vhdl_node(type);
+  if (node == nullptr || node->kind() != NodeKind::InterfaceTypeDeclaration) return type;
+  return lowering::layouts::base_type_of(store, type);
+}
+
+// Whether the subprogram's profile is the generic subprogram's, with the generic types as their actuals
+// give them.
+bool fits_profile(environment::NodeStore& store, EntityRef generic, EntityRef subprogram) {
+  const vhdl_analyzer::TypeProfile& wanted = vhdl_analyzer::cached_type_profile(store.context(), generic);
+  const vhdl_analyzer::TypeProfile& given = vhdl_analyzer::cached_type_profile(store.context(), subprogram);
+  if (!wanted.complete || !given.complete || wanted.parameters.size() != given.parameters.size() ||
+      wanted.result.is_set() != given.result.is_set())
+    return false;
+  for (std::size_t i = 0; i < wanted.parameters.size(); ++i)
+    if (profile_type(store, wanted.parameters[i]) != profile_type(store, given.parameters[i])) return false;
+  return !wanted.result.is_set() || profile_type(store, wanted.result) == profile_type(store, given.result);
+}
+
 // Whether the node lies below the root, following parents.
 bool lies_below(const vhdl_ast::DesignUnit& unit, ast_core::NodeId node, ast_core::NodeId root) {
   for (std::size_t step = 0; node.is_some() && step < unit.size(); ++step) {
@@ -433,7 +453,8 @@ Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef lo
 
 Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit,
                                const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit,
-                               const vhdl_ast::NodeList& map, std::span<const vhdl_ast::RefPair> associated) {
+                               const vhdl_ast::NodeList& map, std::span<const vhdl_ast::RefPair> associated,
+                               bool by_profile) {
   Environment& environment = environment_;
   std::vector<bool> mapped(formals.size, false);
   for (ast_core::NodeId id : map) {
@@ -479,8 +500,9 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     if (target_.contains(generic)) continue;
     // A generic subprogram without an element takes the default that the instantiation chose, else the
     // subprogram its default names.
-    auto chosen = std::find_if(associated.begin(), associated.end(),
-                               [&](const vhdl_ast::RefPair& pair) { return pair.first == generic; });
+    auto chosen = std::find_if(associated.begin(), associated.end(), [&](const vhdl_ast::RefPair& pair) {
+      return pair.first == generic && (!by_profile || fits_profile(environment.store, generic, pair.second));
+    });
     const auto* subprogram =
         environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
     if (subprogram != nullptr && chosen != associated.end()) {
@@ -500,12 +522,18 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
         return done;
       continue;
     }
+    std::optional<std::string> name = lowering::expressions::declared_name_text(environment.store, generic);
+    if (subprogram != nullptr && by_profile &&
+        subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box)
+      return util::Err{environment.lowering.error_at(
+          generic, scope,
+          "no subprogram visible where the binding indication stands fits the generic subprogram \"" +
+              name.value_or("?") + "\"")};
     if (subprogram != nullptr &&
         subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box)
       return util::Err{environment.lowering.not_supported(
           generic, scope, "generic subprograms that take their defaults through a binding")};
     // Only generic subprograms have defaults: any other generic left without an actual has no value.
-    std::optional<std::string> name = lowering::expressions::declared_name_text(environment.store, generic);
     return util::Err{
         environment.lowering.error_at(generic, scope, "generic \"" + name.value_or("?") + "\" has no value")};
   }

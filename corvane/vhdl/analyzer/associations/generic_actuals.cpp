@@ -494,6 +494,22 @@ EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const
   return {};
 }
 
+std::vector<EntityRef> box_default_candidates(Context& context, EntityRef formal,
+                                              std::span<const MapRecord> records) {
+  const auto& declaration = context.node(formal).get<vhdl_ast::InterfaceSubprogramDeclaration>();
+  if (declaration.default_subprogram.kind != vhdl_ast::SubprogramDefault::Kind::Box) return {};
+  if (Profile wanted = formal_profile(context, formal, records); wanted.complete) {
+    EntityRef fitting = subprogram_default(context, formal, records);
+    if (!fitting.is_set()) return {};
+    return {generics::instantiated_subprogram(context, fitting)};
+  }
+  std::vector<EntityRef> candidates;
+  for (EntityRef candidate : visible_declarations(context, declaration.name))
+    if (is_subprogram(context, candidate))
+      candidates.push_back(generics::instantiated_subprogram(context, candidate));
+  return candidates;
+}
+
 bool box_default_surely_missing(Context& context, EntityRef formal, std::span<const MapRecord> records) {
   const auto& declaration = context.node(formal).get<vhdl_ast::InterfaceSubprogramDeclaration>();
   if (declaration.default_subprogram.kind != vhdl_ast::SubprogramDefault::Kind::Box) return false;

@@ -36,6 +36,12 @@ std::optional<PackageActual> resolve_package_actual(Context& context, EntityRef 
 // The subprogram that the `is name` or `is <>` default of an unassociated generic subprogram supplies at
 // this place; none when none is found.
 EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const MapRecord> records);
+// The subprograms that the `is <>` default of a generic subprogram may supply at this place for a binding
+// whose generic types elaboration gives: the one whose profile fits when the formal's profile is known here
+// (none when none fits), else every subprogram visible under its designator, among which elaboration
+// chooses by the profile its generic types give.
+std::vector<EntityRef> box_default_candidates(Context& context, EntityRef formal,
+                                              std::span<const MapRecord> records);
 // Whether a pure generic function would stand for an impure function.
 bool breaks_purity(const Context& context, EntityRef formal, EntityRef subprogram);
 // Whether a generic subprogram's `is <>` default surely finds nothing here (then it needs an actual).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "vhdl/analyzer/associations/generic_actuals.h"
 #include "vhdl/analyzer/configurations/queries.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/maps.h"
@@ -136,6 +137,32 @@ void check_default_list(Context& context, std::span<const EntityRef> locals,
   }
 }
 
+// Without a generic map, the generic subprograms of the entity that no local generic names take their
+// `is <>` defaults where the binding stands: the subprogram whose profile fits, or, when the profile
+// depends on generic types, every subprogram visible under the generic's designator, among which
+// elaboration chooses.
+void take_box_defaults(Context& context, NodeId binding, std::span<const EntityRef> formals,
+                       EntityRef component, std::vector<resolve::maps::MapRecord>& records) {
+  std::optional<InterfaceLists> locals = interface_lists(context, component);
+  if (!locals) return;
+  for (EntityRef formal : formals) {
+    if (context.kind(formal) != NodeKind::InterfaceSubprogramDeclaration) continue;
+    std::optional<Designator> name = context.node(formal).declared_name();
+    bool named_locally = std::any_of(locals->generics.begin(), locals->generics.end(), [&](EntityRef local) {
+      std::optional<Designator> local_name = context.node(local).declared_name();
+      return name && local_name && same_designator(*name, *local_name);
+    });
+    if (!name || named_locally) continue;
+    std::vector<EntityRef> candidates = associations::box_default_candidates(context, formal, records);
+    if (candidates.size() == 1 && associations::breaks_purity(context, formal, candidates[0]))
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(binding), VhdlDiagnosticKind::SideEffect));
+    for (EntityRef candidate : candidates)
+      records.push_back(
+          resolve::maps::MapRecord{formal, resolve::maps::MapRecord::Kind::Subprogram, candidate});
+  }
+}
+
 // Records the formal of an association element whose design entity is in error.
 void set_association_formal(Context& context, NodeId element, EntityRef formal) {
   if (auto* association = context.current().node_mut(element).get_if<vhdl_ast::AssociationElement>())
@@ -250,6 +277,8 @@ BoundEntity binding_indication(Context& context, NodeId binding, bool component_
                              records);
   context.regions().discard();
   // The defaults of the entity's generic subprograms are chosen here, where the binding is made.
+  if (chose_primary && generic_map.empty() && !component_erroneous)
+    take_box_defaults(context, binding, formals->generics, component, records);
   if (chose_primary) resolve::maps::keep_subprogram_actuals(context, binding, records);
   if (component_erroneous) return result;
   check_static_port_actuals(context, port_map, component);

@@ -543,13 +543,17 @@ end;)";
 TEST(ConfigurationSpecifications, BindingsKeepTheDefaultsOfGenericSubprograms) {
   struct Case {
     const char* name;
+    const char* component_generics;
     const char* map;
     std::size_t kept;
   };
+  // Without a generic map a local generic of the same name is the actual, which elaboration finds.
   const Case cases[] = {
-      {"box default", "generic map (n => 1)", 1},
-      {"explicit actual", "generic map (n => 1, image => image)", 1},
-      {"no generic map", "", 0},
+      {"box default", "", "generic map (n => 1)", 1},
+      {"explicit actual", "", "generic map (n => 1, image => image)", 1},
+      {"no generic map", "", "", 1},
+      {"no generic map, a local generic of its name",
+       "generic (n : integer; function image(x : integer) return string);", "", 0},
   };
   for (const Case& row : cases) {
     TestLibraries libraries;
@@ -559,9 +563,10 @@ entity shown is generic (n : integer; function image(x : integer) return string 
 architecture a of shown is begin end;
 entity top is end;
 architecture a of top is
-  component c is end component;
+  component c is )") + row.component_generics +
+                       R"( end component;
   function image(x : integer) return string is begin return ""; end;
-  for u : c use entity work.shown )") +
+  for u : c use entity work.shown )" +
                        row.map + R"(;
 begin
   u : c;
@@ -576,6 +581,54 @@ end;)";
     if (row.kept == 0) continue;
     EXPECT_EQ(indication.pairs.data[0].second, (EntityRef{unit.id(), architecture.declarations[1]}))
         << row.name;
+  }
+}
+
+// Without a generic map, an `is <>` default whose profile names a generic type keeps every subprogram
+// visible under its designator; one whose profile is known keeps the one that fits, and reports a pure
+// formal given an impure function.
+TEST(ConfigurationSpecifications, BindingsWithoutGenericMapsKeepTheCandidatesOfBoxDefaults) {
+  struct Case {
+    const char* name;
+    const char* formal;
+    const char* impure;
+    std::size_t kept;
+    Codes codes;
+  };
+  const Case cases[] = {
+      {"generic type in the profile", "function image(x : t) return string is <>", "", 2, {}},
+      {"known profile", "function image(x : integer) return string is <>", "", 1, {}},
+      {"known profile, impure function",
+       "function image(x : integer) return string is <>",
+       "impure",
+       1,
+       {"side-effect"}},
+  };
+  for (const Case& row : cases) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    std::string text = std::string(R"(
+entity shown is generic (type t; )") +
+                       row.formal +
+                       R"(); end;
+architecture a of shown is begin end;
+entity top is end;
+architecture a of top is
+  component c is generic (type t); end component;
+  )" + row.impure + R"( function image(x : integer) return string is begin return ""; end;
+  function image(x : bit) return string is begin return ""; end;
+  for u : c use entity work.shown;
+begin
+  u : c generic map (t => integer);
+end;)";
+    EXPECT_EQ(analyse(text), row.codes) << row.name;
+    auto units = libraries.add("work", text);
+    const vhdl_ast::DesignUnit& unit = *units.back();
+    const auto& architecture = unit.node(unit.root()).get<vhdl_ast::ArchitectureBody>();
+    const auto& specification =
+        unit.node(architecture.declarations[3]).get<vhdl_ast::ConfigurationSpecification>();
+    const auto& indication = unit.node(specification.binding_indication).get<vhdl_ast::BindingIndication>();
+    EXPECT_EQ(indication.pairs.size, row.kept) << row.name;
   }
 }
 

@@ -1,5 +1,5 @@
--- A generic subprogram of the bound entity whose `is <>` default a binding indication without a generic
--- map leaves open, no local generic having its name, is refused as not yet supported.
+-- A generic subprogram of the entity that a default binding chooses, whose `is <>` default no local
+-- generic of its name gives, is refused as not yet supported.
 entity printer is
   generic (init : integer; function to_str(x : integer) return string is <>);
 end entity;
@@ -22,7 +22,6 @@ architecture a of tb is
   begin
     return "int " & integer'image(x);
   end function;
-  for u : printer use entity work.printer;
 begin
   u : printer generic map (init => 42);
 end architecture;
