@@ -92,6 +92,8 @@ EntityRef recorded_type(const Context& context, EntityRef expression) {
       return node.get<vhdl_ast::ImplicitSubprogram>().reference;
     case NodeKind::SubprogramDeclaration:
       return type_mark_entity(context, at(entity, node.get<vhdl_ast::SubprogramDeclaration>().return_type));
+    case NodeKind::SubprogramBody:
+      return type_mark_entity(context, at(entity, node.get<vhdl_ast::SubprogramBody>().return_type));
     case NodeKind::EnumerationLiteral: {
       // The literal's type declaration: definition, then its declaration.
       std::optional<EntityRef> definition = context.parent_of(entity);

@@ -1,5 +1,7 @@
 #include "vhdl/analyzer/resolve/literals.h"
 
+#include <algorithm>
+
 #include <array>
 #include <bitset>
 #include <unordered_set>
@@ -210,9 +212,10 @@ ValueKind external_value_kind(vhdl_ast::ObjectClass object_class) {
 }
 
 // Resolves each index of a pathname for any discrete type, so that elaboration can compute it in the scope
-// the name stands in; an index with no discrete meaning but one value of another type is resolved to that,
-// for elaboration to refuse. An index without exactly one meaning (an overloaded literal, say) is left
-// unresolved and unreported; one resolved by an earlier attempt is not resolved again.
+// the name stands in; an index with no discrete meaning but values of other types is resolved to the first
+// of them, for elaboration to refuse: a generate parameter is discrete, so none of them names a block. An
+// index without exactly one discrete meaning (an overloaded literal, say) is left unresolved and
+// unreported; one resolved by an earlier attempt is not resolved again.
 void resolve_pathname_indexes(Context& context, const vhdl_ast::ExternalName& external) {
   Expectation discrete = Expectation::of_class(TypeClass::Discrete);
   Expectation any_value = Expectation::of_class(TypeClass::AnyValue);
@@ -222,9 +225,13 @@ void resolve_pathname_indexes(Context& context, const vhdl_ast::ExternalName& ex
     if (!index.is_some() || recorded_type(context, context.here(index)).is_set()) continue;
     std::unique_ptr<tracer::Tracer> tracer = build_tracer(context, index);
     tracer->constrain(context, std::span(&discrete, 1));
-    if (tracer->candidates.empty()) tracer->constrain(context, std::span(&any_value, 1));
+    bool discrete_meaning = !tracer->candidates.empty();
+    if (!discrete_meaning) tracer->constrain(context, std::span(&any_value, 1));
     if (std::optional<std::uint32_t> fewest = tracer->fewest_casts()) tracer->retain_fewest_casts(*fewest);
-    if (tracer->candidates.size() != 1 || tracer->candidates[0].result.tag != Tag::Value) continue;
+    bool values = !tracer->candidates.empty() &&
+                  std::all_of(tracer->candidates.begin(), tracer->candidates.end(),
+                              [](const auto& candidate) { return candidate.result.tag == Tag::Value; });
+    if (!values || (discrete_meaning && tracer->candidates.size() != 1)) continue;
     apply_candidate(context, *tracer, 0);
     staticness::record_levels(context, index);
   }
