@@ -13,6 +13,7 @@
 #include "lowering/layouts/type_environment.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "vhdl/analyzer/associations/generic_actuals.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
@@ -84,8 +85,9 @@ EntityRef profile_type(environment::NodeStore& store, EntityRef type) {
 }
 
 // Whether the subprogram's profile is the generic subprogram's, with the generic types as their actuals
-// give them.
+// give them, and its parameters have the classes and modes of the generic's.
 bool fits_profile(environment::NodeStore& store, EntityRef generic, EntityRef subprogram) {
+  if (!vhdl_analyzer::associations::parameters_conform(store.context(), subprogram, generic)) return false;
   const vhdl_analyzer::TypeProfile& wanted = vhdl_analyzer::cached_type_profile(store.context(), generic);
   const vhdl_analyzer::TypeProfile& given = vhdl_analyzer::cached_type_profile(store.context(), subprogram);
   if (!wanted.complete || !given.complete || wanted.parameters.size() != given.parameters.size() ||

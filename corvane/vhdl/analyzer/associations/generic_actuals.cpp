@@ -117,8 +117,8 @@ std::optional<std::vector<ParameterKind>> parameter_kinds(const Context& context
   return out;
 }
 
-// Whether the parameters of a candidate have the classes and modes of the generic subprogram's; yes when
-// either side is not known.
+}  // namespace
+
 bool parameters_conform(const Context& context, EntityRef candidate, EntityRef formal) {
   std::optional<std::vector<ParameterKind>> given = parameter_kinds(context, candidate);
   std::optional<std::vector<ParameterKind>> wanted = parameter_kinds(context, formal);
@@ -133,6 +133,8 @@ bool parameters_conform(const Context& context, EntityRef candidate, EntityRef f
   }
   return true;
 }
+
+namespace {
 
 bool is_function(const Context& context, EntityRef formal) {
   return context.node(formal).get<vhdl_ast::InterfaceSubprogramDeclaration>().is_function;

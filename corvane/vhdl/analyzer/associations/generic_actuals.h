@@ -42,6 +42,9 @@ EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const
 // chooses by the profile its generic types give.
 std::vector<EntityRef> box_default_candidates(Context& context, EntityRef formal,
                                               std::span<const MapRecord> records);
+// Whether the parameters of a candidate have the classes and modes of the generic subprogram's; yes when
+// either side is not known.
+bool parameters_conform(const Context& context, EntityRef candidate, EntityRef formal);
 // Whether a pure generic function would stand for an impure function.
 bool breaks_purity(const Context& context, EntityRef formal, EntityRef subprogram);
 // Whether a generic subprogram's `is <>` default surely finds nothing here (then it needs an actual).
