@@ -379,6 +379,15 @@ const Row ROWS[] = {
      "variable v : byte; variable b : boolean; begin b := v = byte'(others => '0'); "
      "b := (v'range => '1') /= v; v := v and (7 downto 4 => '1', 3 downto 0 => '0'); v := (others => '1'); "
      "b := v(3 downto 0) = (3 downto 0 => '0'); wait; end process; end;"},
+    {"others in operands of the operators of a constrained array type",
+     "entity e is end; architecture a of e is type word is array (7 downto 0) of bit; begin process "
+     "variable x : word; variable b : boolean; begin b := x = (others => '0'); x := x and (others => '1'); "
+     "wait; end process; end;",
+     {"unconstrained-others", "unconstrained-others"},
+     "entity e is end; architecture a of e is type word is array (7 downto 0) of bit; function eq (l, r : "
+     "word) return boolean is begin return l = r; end; begin process variable x : word; variable b : "
+     "boolean; begin b := eq(x, (others => '0')) or x = word'(others => '0'); x := (others => '1'); "
+     "x := x and (7 downto 0 => '1'); wait; end process; end;"},
     {"qualified expressions whose type marks are attributes of objects",
      "entity e is end; architecture a of e is type mem_t is array (0 to 1) of bit_vector(3 downto 0); begin "
      "process variable v : bit_vector(7 downto 0); variable m : mem_t; begin v := v'subtype'(5); "
