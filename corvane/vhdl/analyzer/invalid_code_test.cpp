@@ -379,6 +379,15 @@ const Row ROWS[] = {
      "variable v : byte; variable b : boolean; begin b := v = byte'(others => '0'); "
      "b := (v'range => '1') /= v; v := v and (7 downto 4 => '1', 3 downto 0 => '0'); v := (others => '1'); "
      "b := v(3 downto 0) = (3 downto 0 => '0'); wait; end process; end;"},
+    {"others in operands of the operators of a constrained array type",
+     "entity e is end; architecture a of e is type word is array (7 downto 0) of bit; begin process "
+     "variable x : word; variable b : boolean; begin b := x = (others => '0'); x := x and (others => '1'); "
+     "wait; end process; end;",
+     {"unconstrained-others", "unconstrained-others"},
+     "entity e is end; architecture a of e is type word is array (7 downto 0) of bit; function eq (l, r : "
+     "word) return boolean is begin return l = r; end; begin process variable x : word; variable b : "
+     "boolean; begin b := eq(x, (others => '0')) or x = word'(others => '0'); x := (others => '1'); "
+     "x := x and (7 downto 0 => '1'); wait; end process; end;"},
     {"qualified expressions whose type marks are attributes of objects",
      "entity e is end; architecture a of e is type mem_t is array (0 to 1) of bit_vector(3 downto 0); begin "
      "process variable v : bit_vector(7 downto 0); variable m : mem_t; begin v := v'subtype'(5); "
@@ -403,6 +412,40 @@ const Row ROWS[] = {
      "process variable w : word(3 downto 0); variable b : bit; variable n : integer; begin "
      "w := word(v(3 downto 0)); b := f(v)(5); w := f(v)(3 downto 0); n := g.a + g.b; "
      "b := '1' when w(1) = f(v)(4) else '0'; wait; end process; end;"},
+    {"base attribute as a type mark",
+     "entity e is end; architecture a of e is type t is range 0 to 10; subtype s is t range 1 to 5; "
+     "function f (x : t'base) return t'base is begin return x; end; begin process variable v : t'base; "
+     "variable w : s'base range 0 to 3; begin for i in t'base range 0 to 1 loop end loop; wait; end process; "
+     "end;",
+     {"type-not-allowed", "type-not-allowed", "type-not-allowed", "type-not-allowed", "type-not-allowed"},
+     "entity e is end; architecture a of e is type t is range 0 to 10; subtype s is t range 1 to 5; "
+     "constant k : t := t'base'high; signal g : s; begin process variable v : g'subtype; variable n : "
+     "integer; begin n := t'base'pos(3) + t'pos(s'base'right); for i in s'base'low to 1 loop end loop; "
+     "wait; end process; end;"},
+    {"aggregate of an interface type",
+     "package p is generic (type word_t; type rec_t); constant c : word_t := (others => '0'); "
+     "constant d : rec_t := (a => 1); end;",
+     {"no-matching-overload", "no-matching-overload"},
+     "package p is generic (type t; constant init : t); type arr_t is array (natural range <>) of t; "
+     "constant two : arr_t := (init, init); constant four : arr_t(0 to 3) := (others => init); "
+     "function is_init (x : t) return boolean; end; package body p is function is_init (x : t) return "
+     "boolean is begin return x = init; end; end; "
+     "package i is new work.p generic map (t => bit_vector(3 downto 0), init => (others => '0')); "
+     "use work.i.all; entity e is end; architecture a of e is begin process variable r : boolean; begin "
+     "r := is_init((others => '0')) and is_init(\"0000\") and four(1) = (3 downto 0 => '0'); wait; "
+     "end process; end;"},
+    {"type conversions as attribute prefixes",
+     "package p is type word is array (natural range <>) of bit; subtype byte is bit_vector(7 downto 0); "
+     "end; use work.p.all; entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); "
+     "signal w : word(7 downto 0); begin process variable n : integer; begin n := word(v)'length; "
+     "n := byte(w)'high; for i in bit_vector(w)'range loop end loop; wait; end process; end;",
+     {"invalid-construct", "invalid-construct", "invalid-construct"},
+     "package p is type word is array (natural range <>) of bit; subtype byte is bit_vector(7 downto 0); "
+     "type mem is array (0 to 3) of byte; end; use work.p.all; entity e is end; architecture a of e is "
+     "signal v : bit_vector(7 downto 0); signal m : mem; begin process variable n : integer; begin "
+     "n := byte'length + v'length + m(1)'length + m(1)(3 downto 0)'length + v(3 downto 0)'length; "
+     "for i in mem'range loop end loop; wait; end process; "
+     "end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

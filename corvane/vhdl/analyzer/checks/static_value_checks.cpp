@@ -36,6 +36,7 @@ class StaticValueChecks {
     for (NodeId node : parents_.nodes()) check_actuals(node);
     for (NodeId node : parents_.nodes()) check_alias(unit.node(node));
     for (NodeId node : parents_.nodes()) check_slice_direction(node);
+    for (NodeId node : parents_.nodes()) check_slice_bounds(node);
   }
 
  private:
@@ -559,7 +560,7 @@ class StaticValueChecks {
            std::to_string(*aliased_length);
   }
 
-  // ---- Check H: directions of slices
+  // ---- Check H: directions and bounds of slices
 
   // Whether an element association's expression is surely a value of the element type and not a slice of
   // the aggregate: a character literal, or an expression resolved to a type other than the array's.
@@ -604,9 +605,13 @@ class StaticValueChecks {
     return bounds->direction;
   }
 
-  // `direction-mismatch` at the explicit, static and non-null range of a slice of a declared object whose
-  // static index range runs the other way.
-  void check_slice_direction(NodeId node) {
+  // A slice with an explicit range of a declared array object named simply.
+  struct SlicedObject {
+    EntityRef object;
+    EntityRef subtype;
+    NodeId range;
+  };
+  std::optional<SlicedObject> sliced_object(NodeId node) {
     const Node& record = context_.current().node(node);
     NodeId prefix;
     NodeId range;
@@ -617,31 +622,65 @@ class StaticValueChecks {
       prefix = slicing->prefix;
       range = slicing->range;
     } else {
-      return;
+      return std::nullopt;
     }
-    if (!range.is_some() || context_.current().node(range).kind() != NodeKind::ExplicitRange) return;
-    if (!prefix.is_some() || context_.current().node(prefix).kind() != NodeKind::SimpleName) return;
+    if (!range.is_some() || context_.current().node(range).kind() != NodeKind::ExplicitRange)
+      return std::nullopt;
+    if (!prefix.is_some() || context_.current().node(prefix).kind() != NodeKind::SimpleName)
+      return std::nullopt;
     EntityRef object = name_target(context_, context_.here(prefix));
-    if (!object.is_set()) return;
+    if (!object.is_set()) return std::nullopt;
     NodeKind kind = context_.kind(object);
     if (kind != NodeKind::SignalDeclaration && kind != NodeKind::VariableDeclaration &&
         kind != NodeKind::ConstantDeclaration && kind != NodeKind::InterfaceObjectDeclaration)
-      return;
+      return std::nullopt;
     EntityRef subtype = object_subtype(context_, object);
-    if (!subtype.is_set() || base_type_definition(context_, subtype).code != DefinitionCode::Array) return;
+    if (!subtype.is_set() || base_type_definition(context_, subtype).code != DefinitionCode::Array)
+      return std::nullopt;
+    return SlicedObject{object, subtype, range};
+  }
+
+  // `direction-mismatch` at the explicit, static and non-null range of a slice of a declared object whose
+  // static index range runs the other way.
+  void check_slice_direction(NodeId node) {
+    std::optional<SlicedObject> sliced = sliced_object(node);
+    if (!sliced) return;
     std::optional<vhdl_ast::RangeDirection> direction;
-    if (std::optional<RangeBounds> index = array_first_dimension_range(evaluator_, subtype, 0))
+    if (std::optional<RangeBounds> index = array_first_dimension_range(evaluator_, sliced->subtype, 0))
       direction = index->direction;
     else
-      direction = literal_constant_direction(object, subtype);
-    std::optional<RangeBounds> bounds = range_node_bounds(evaluator_, context_.here(range), 0);
+      direction = literal_constant_direction(sliced->object, sliced->subtype);
+    std::optional<RangeBounds> bounds = range_node_bounds(evaluator_, context_.here(sliced->range), 0);
     if (!direction || !bounds || *direction == bounds->direction) return;
     OffsetResult length = range_length(*bounds);
     if (!length.ok() || length.value() == 0) return;
-    if (flagged(range) || unevaluated::in_unevaluated_code(evaluator_, parents_, node)) return;
-    flagged_.insert(range.value);
+    if (flagged(sliced->range) || unevaluated::in_unevaluated_code(evaluator_, parents_, node)) return;
+    flagged_.insert(sliced->range.value);
     context_.push_diagnostic(
-        context_.make_diagnostic(context_.node_span(range), VhdlDiagnosticKind::DirectionMismatch));
+        context_.make_diagnostic(context_.node_span(sliced->range), VhdlDiagnosticKind::DirectionMismatch));
+  }
+
+  // A warning at the static, non-null range of a slice of a declared object that leaves the object's
+  // static index range: the slice fails when it is evaluated, if ever, also in code that never runs.
+  void check_slice_bounds(NodeId node) {
+    std::optional<SlicedObject> sliced = sliced_object(node);
+    if (!sliced || flagged(sliced->range)) return;
+    std::optional<RangeBounds> index = array_first_dimension_range(evaluator_, sliced->subtype, 0);
+    std::optional<RangeBounds> bounds = range_node_bounds(evaluator_, context_.here(sliced->range), 0);
+    if (!index || !bounds || index->direction != bounds->direction) return;
+    OffsetResult length = range_length(*bounds);
+    if (!length.ok() || length.value() == 0) return;
+    if (!below_low(*index, bounds->low()) && !above_high(*index, bounds->high())) return;
+    flagged_.insert(sliced->range.value);
+    EntityRef index_type = first_index_type(base_type(context_, sliced->subtype));
+    std::optional<std::string> shown = range_text(index_type, *bounds);
+    std::optional<std::string> allowed = range_text(index_type, *index);
+    vhdl_diagnostic::Payload payload;
+    if (shown && allowed) payload = vhdl_diagnostic::Text{"the range " + *shown + " is outside " + *allowed};
+    vhdl_diagnostic::Diagnostic diagnostic = context_.make_diagnostic(
+        context_.node_span(sliced->range), VhdlDiagnosticKind::StaticCheckFailed, {}, std::move(payload));
+    diagnostic.severity = vhdl_diagnostic::Severity::Warning;
+    context_.push_diagnostic(std::move(diagnostic));
   }
 
   Evaluator& evaluator_;

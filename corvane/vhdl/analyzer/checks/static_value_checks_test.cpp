@@ -236,6 +236,24 @@ const Row ROWS[] = {
      "constant j : bit_vector := v; signal x : bit_vector(1 downto 0); signal y : darr(1 downto 0); begin\n"
      "x <= c(0 to 1); y <= h(5 downto 4); x <= j(1 downto 0); end;",
      {}},
+    {"slices outside the index ranges of their prefixes, also in code that never runs",
+     "entity e is end; architecture a of e is signal t : bit_vector(7 downto 0); signal u : bit_vector(9 "
+     "downto 0);\n"
+     "constant c : bit_vector(0 to 3) := \"0101\"; begin u <= t(9 downto 0); process variable x : "
+     "bit_vector(1 downto 0);\n"
+     "variable y : bit_vector(0 to 1); begin y := c(4 to 5); if false then x := t(9 downto 8); end if; wait; "
+     "end process; end;",
+     {"static-check-failed", "static-check-failed", "static-check-failed"}},
+    {"slices inside their prefixes, null slices, and slices of generic-sized and unconstrained prefixes",
+     "entity e is generic (w : positive := 8); end; architecture a of e is signal s : bit_vector(w - 1 "
+     "downto "
+     "0);\n"
+     "signal t : bit_vector(7 downto 0); function f (p : bit_vector) return bit_vector is begin return p(9 "
+     "downto 0); end;\n"
+     "begin process variable x : bit_vector(7 downto 0); begin x(3 downto 0) := t(3 downto 0); "
+     "x := t(0 downto 1) & t;\n"
+     "if w > 8 then x := s(15 downto 8); end if; wait; end process; end;",
+     {}},
 };
 
 class StaticValueCheckRows : public ::testing::TestWithParam<Row> {};
@@ -282,6 +300,11 @@ const SeverityRow SEVERITY_ROWS[] = {
     {"concurrent assignment",
      "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin s <= 300; end;",
      vhdl_diagnostic::Severity::Error},
+    {"slice outside its prefix in a concurrent assignment",
+     "entity e is end; architecture a of e is signal s : bit_vector(3 downto 0); signal t : bit_vector(0 to "
+     "3); "
+     "begin t <= s(5 downto 2); end;",
+     vhdl_diagnostic::Severity::Warning},
 };
 
 class StaticFailureSeverity : public ::testing::TestWithParam<SeverityRow> {};
@@ -340,6 +363,10 @@ TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
       {"package p is subtype s is integer range 0 to 7; subtype t is integer range 7 downto 0; "
        "signal v : s; alias a : t is v; end;",
        "the subtype is 7 downto 0 and the aliased object's 0 to 7"},
+      {"package p is constant c : bit_vector(0 to 3) := \"0101\"; constant d : bit_vector(0 to 1) := c(4 to "
+       "5); "
+       "end;",
+       "the range 4 to 5 is outside 0 to 3"},
   };
   for (const Case& c : cases) {
     TestLibraries libraries;

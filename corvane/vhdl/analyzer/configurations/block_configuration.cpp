@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/configurations/block_configuration.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "vhdl/analyzer/configurations/component_specification.h"
 #include "vhdl/analyzer/configurations/queries.h"
@@ -300,6 +301,20 @@ BlockConfigurationResult resolve_nested(Context& context, NodeId specification, 
 }
 
 // Makes the declarations of the configured block visible in the block configuration's region.
+// The use clauses among a configured construct's declarations hold in its block configuration too.
+void replay_use_clauses(Context& context, EntityRef construct) {
+  std::vector<NodeId> items;
+  context.node(construct).visit([&](const auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::EntityDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::ArchitectureBody> ||
+                  std::is_same_v<P, vhdl_ast::BlockStatement> ||
+                  std::is_same_v<P, vhdl_ast::GenerateStatementBody>)
+      items.assign(payload.declarations.begin(), payload.declarations.end());
+  });
+  if (!items.empty()) context::apply_context_clause(context, construct.unit, items, 0);
+}
+
 void import_block(Context& context, EntityRef block) {
   std::vector<EntityRef> constructs;
   if (const auto* architecture = context.node(block).get_if<vhdl_ast::ArchitectureBody>()) {
@@ -325,7 +340,10 @@ void import_block(Context& context, EntityRef block) {
   } else {
     constructs = {block};
   }
-  for (EntityRef construct : constructs) visibility::import_members(context, construct);
+  for (EntityRef construct : constructs) {
+    visibility::import_members(context, construct);
+    replay_use_clauses(context, construct);
+  }
 }
 
 // The configuration specification of the block that binds the instance, classified; none when none does.

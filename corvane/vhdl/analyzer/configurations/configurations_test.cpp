@@ -332,6 +332,40 @@ configuration cfg of mid is
   end for;
 end;)",
      {}},
+    {"component made visible by a use clause of the configured architecture and its block",
+     R"(
+package comps is component leaf is end component; end;
+entity holder is end;
+architecture s of holder is
+  use work.comps.all;
+begin
+  u1 : leaf;
+  b : block begin u2 : leaf; end block;
+  g : for i in 0 to 1 generate use work.comps.all; begin u3 : leaf; end generate;
+end;
+configuration cfg of holder is
+  for s
+    for u1 : leaf use entity work.leaf(one); end for;
+    for b for u2 : leaf use entity work.leaf(one); end for; end for;
+    for g(0) for u3 : leaf use entity work.leaf(one); end for; end for;
+  end for;
+end;)",
+     {}},
+    {"component made visible only by a use clause of an inner block",
+     R"(
+package comps is component leaf is end component; end;
+entity holder is end;
+architecture s of holder is
+begin
+  b : block use work.comps.all; begin u2 : leaf; end block;
+end;
+configuration cfg of holder is
+  for s
+    for b end for;
+    for all : leaf use entity work.leaf(one); end for;
+  end for;
+end;)",
+     {"wrong-class"}},
     {"instance written without a map",
      R"(
 entity holder is end;

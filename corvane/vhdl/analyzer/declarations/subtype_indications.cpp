@@ -66,6 +66,17 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
   return type;
 }
 
+// The code of the predefined attribute BASE.
+constexpr std::uint8_t BASE_ATTRIBUTE = 0;
+
+// `T'BASE` is allowed only as the prefix of another attribute, never as a type mark.
+void check_base_as_type_mark(Context& context, NodeId mark) {
+  const auto* attribute = context.current().node(mark).get_if<vhdl_ast::AttributeName>();
+  if (attribute == nullptr || attribute->attribute.predefined != BASE_ATTRIBUTE) return;
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(mark), VhdlDiagnosticKind::TypeNotAllowed));
+}
+
 // Whether an array constraint gives index ranges (not `open`).
 bool gives_index_ranges(const vhdl_ast::ArrayConstraint* array) {
   return array != nullptr && array->index_ranges.present && array->index_ranges.size > 0;
@@ -216,6 +227,7 @@ EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_acce
     if (!mark.is_some()) return EntityRef{};
     NodeId constraint = indication->constraint;
     NodeId resolution = indication->resolution_indication;
+    check_base_as_type_mark(context, mark);
     EntityRef type = bind_type_mark(context, mark, in_access_definition);
     if (!(type.is_set() && context.error_node(type)))
       check_resolution_indication(context, resolution, type, 0);
@@ -232,6 +244,7 @@ EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_acce
     case NodeKind::SelectedName:
       return bind_type_mark(context, node, in_access_definition);
     default:
+      check_base_as_type_mark(context, node);
       return bind_name_by_lookup(context, node);
   }
 }

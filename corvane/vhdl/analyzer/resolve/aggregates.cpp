@@ -294,7 +294,7 @@ bool others_well_placed(const Context& context, std::span<const NodeId> associat
   return true;
 }
 
-void check_others_subtype(Context& context, NodeId aggregate, EntityRef subtype) {
+void check_others_subtype(Context& context, NodeId aggregate, EntityRef subtype, bool base_only) {
   if (context.current().node(aggregate).kind() != NodeKind::Aggregate) return;
   const auto& list = context.current().node(aggregate).get<vhdl_ast::Aggregate>().associations;
   std::vector<Association> associations = associations_of(context, aggregate);
@@ -308,7 +308,7 @@ void check_others_subtype(Context& context, NodeId aggregate, EntityRef subtype)
     positional = positional || association.choices.empty();
   }
   if ((named && positional) || base_type_definition(context, subtype).code != DefinitionCode::Array ||
-      is_constrained_composite(context, subtype))
+      (!base_only && is_constrained_composite(context, subtype)))
     return;
   context.report_error(context.node_span(associations.back().choices.back()),
                        VhdlDiagnosticKind::UnconstrainedOthers);

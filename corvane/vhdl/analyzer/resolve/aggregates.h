@@ -15,8 +15,9 @@ namespace vhdl_analyzer::resolve::aggregates {
 void apply_aggregate(Context& context, NodeId aggregate, const Interpretation& candidate);
 
 // `unconstrained-others` at the `others` choice of a well-formed array aggregate whose context gives it
-// only the subtype, when that subtype is not constrained.
-void check_others_subtype(Context& context, NodeId aggregate, EntityRef subtype);
+// only the subtype, when that subtype is not constrained or only its base type counts (`base_only`: an
+// operand of a predefined operator, whose formals are of the base type even for a constrained array type).
+void check_others_subtype(Context& context, NodeId aggregate, EntityRef subtype, bool base_only = false);
 
 // Whether `others` appears only alone in the last association (the placement rule), without reporting.
 bool others_well_placed(const Context& context, std::span<const NodeId> associations);

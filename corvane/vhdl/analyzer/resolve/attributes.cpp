@@ -166,6 +166,7 @@ InterpretationResult committed_prefix(Context& context, Tracer& prefix) {
   }
   if (prefix.candidates.size() == 1) {
     apply_candidate(context, prefix, 0);
+    check_name_prefix(context, prefix, 0);
     return prefix.candidates[0].result;
   }
   return commit(context, prefix);

@@ -252,6 +252,8 @@ TracerKind external_name_kind(Context& context, NodeId node) {
 
 bool accepts(const Context& context, Form form, EntityRef entity, EntityRef type) {
   TypeDefinitionView view = base_type_definition(context, type);
+  // An interface type is not composite: no aggregate is of it.
+  if (view.code == DefinitionCode::Generic && form == Form::Aggregate) return false;
   if (is_unknown(view.code)) return true;
   switch (form) {
     case Form::String:
