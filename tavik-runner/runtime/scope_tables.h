@@ -79,6 +79,22 @@ inline std::uint32_t lookup(const RunTimeScopeTables& tables, const std::vector<
 
 }  // namespace detail
 
+// The address triple of a composite signal or driver entry; null when the tables hold none for it (a pending
+// or scalar entry, a scope or position outside them), which the module's own entry then reports.
+inline const AddressTriple* composite_addresses(const RunTimeScopeTables& tables, bool driver,
+                                                std::uint32_t scope_id, std::uint32_t scoped_id) {
+  const ScopeBases* bases = &tables.global_bases;
+  if ((scoped_id & 0x80000000u) != 0) {
+    if (~scope_id >= tables.scope_bases.size()) return nullptr;
+    bases = &tables.scope_bases[~scope_id];
+  }
+  std::uint64_t index =
+      std::uint64_t{driver ? bases->driver_base : bases->signal_base} + (~scoped_id & 0x7FFFFFFFu);
+  const std::vector<AddressTriple>& triples = driver ? tables.driver_addresses : tables.signal_addresses;
+  if (index >= triples.size() || triples[index][0] == 0) return nullptr;
+  return &triples[index];
+}
+
 // Fatal for an entry that is pending or not a scalar.
 inline std::uint32_t signal_id(const RunTimeScopeTables& tables, std::uint32_t scope_id,
                                std::uint32_t scoped_id) {

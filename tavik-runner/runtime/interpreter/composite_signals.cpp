@@ -278,6 +278,38 @@ bool names_entities(const LeafRuns& runs) {
   return true;
 }
 
+LeafRunCache& leaf_run_cache(Kernel& kernel) {
+  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>();
+  return *kernel.leaf_runs;
+}
+
+// Whether the ID words under `view` never change, so that the spans of its runs can be kept.
+bool fixed_ids(const InterpreterContext& context, std::uint64_t view) {
+  return is_read_only(view) && context.module->read_only_heap.is_locked();
+}
+
+// The span of a run of at least two leaves of a view of fixed IDs; a step of 0 otherwise.
+[[gnu::always_inline]] inline EntitySpan span_of(Kernel& kernel, bool fixed, const LeafRun& run) {
+  if (!fixed || run.count < 2) return {};
+  return leaf_run_cache(kernel).spans.find(run);
+}
+
+// The entity indexes of the span's first and last leaves, in the order of the table.
+std::pair<std::uint64_t, std::uint64_t> span_bounds(EntitySpan span, std::uint32_t count) {
+  std::uint64_t last = span.first + static_cast<std::int64_t>(count - 1) * span.step;
+  return span.step > 0 ? std::pair{std::uint64_t{span.first}, last}
+                       : std::pair{last, std::uint64_t{span.first}};
+}
+
+// The entry `steps` entries from `entry` on, by address arithmetic: a span walked down leaves its pointer one
+// entry before the table when it ends.
+template <class T>
+const T* stepped(const T* entry, std::int64_t steps) {
+  return reinterpret_cast<const T*>(
+      reinterpret_cast<std::uintptr_t>(entry) +
+      static_cast<std::uintptr_t>(steps * static_cast<std::int64_t>(sizeof(T))));
+}
+
 // Stores `word(entity)` at every value leaf of the run as a T: a function of its own for each width, with
 // its own copy of `word`, so that the stores cannot change what the loop keeps in registers. The ID words
 // are passed as read: `word` bounds them.
@@ -295,39 +327,83 @@ template <class T, class Word>
   }
 }
 
-// Stores `word(entity)` at every value leaf of the runs, one loop per storage width; inline in each reader,
+// Stores `word(entity)` at every value leaf of the run, one loop per storage width; inline in each reader,
 // as a call of its own costs the one-run reads of vector signals a tenth of their time.
 template <class Word>
+[[gnu::always_inline]] inline void store_leaf_run(const LeafRun& run, Word& word) {
+  switch (run.access) {
+    case 0:
+    case 1:
+      store_run<std::uint8_t>(run, word);
+      break;
+    case 2:
+    case 3:
+      store_run<std::uint16_t>(run, word);
+      break;
+    case 4:
+    case 5:
+      store_run<std::uint32_t>(run, word);
+      break;
+    default:
+      store_run<std::uint64_t>(run, word);
+      break;
+  }
+}
+// store_leaf_run over the runs.
+template <class Word>
 [[gnu::always_inline]] inline void store_leaves(const LeafRuns& runs, Word&& word) {
-  for (const LeafRun& run : runs) {
-    switch (run.access) {
-      case 0:
-      case 1:
-        store_run<std::uint8_t>(run, word);
-        break;
-      case 2:
-      case 3:
-        store_run<std::uint16_t>(run, word);
-        break;
-      case 4:
-      case 5:
-        store_run<std::uint32_t>(run, word);
-        break;
-      default:
-        store_run<std::uint64_t>(run, word);
-        break;
-    }
+  for (const LeafRun& run : runs) store_leaf_run(run, word);
+}
+
+// Stores the effective value of each signal of the span at the run's value leaves as a T.
+template <class T>
+[[gnu::noinline]] void store_span(LeafRun run, const SignalState* state, std::int64_t step) {
+  std::byte* value = run.value;
+  for (std::uint32_t k = run.count; k > 0; --k) {
+    T stored = static_cast<T>(state->value);
+    std::memcpy(value, &stored, sizeof(T));
+    state = stepped(state, step);
+    value += run.value_stride;
   }
 }
 
-// Stores the effective value of the signal each ID leaf of the runs names at its value leaf.
-[[gnu::always_inline]] inline void store_values(const Kernel& kernel, const LeafRuns& runs) {
+// Stores the effective value of the signal each ID leaf of the runs names at its value leaf; the runs of a
+// view of fixed IDs (`fixed`) that span consecutive signals step through the signal table without reading
+// their IDs.
+[[gnu::always_inline]] inline void store_values(Kernel& kernel, const LeafRuns& runs, bool fixed) {
   const SignalState* states = kernel.signals.data();
   const std::size_t signal_count = kernel.signals.size();
-  store_leaves(runs, [states, signal_count](std::uint32_t index) {
-    TAVIK_ASSERT(index < signal_count, "a signal index names an entry of the signal table");
-    return states[index].value;
-  });
+  for (const LeafRun& run : runs) {
+    EntitySpan span = span_of(kernel, fixed, run);
+    if (span.step == 0) {
+      auto word = [states, signal_count](std::uint32_t index) {
+        TAVIK_ASSERT(index < signal_count, "a signal index names an entry of the signal table");
+        return states[index].value;
+      };
+      store_leaf_run(run, word);
+      continue;
+    }
+    TAVIK_ASSERT(span_bounds(span, run.count).second < signal_count,
+                 "a span of signal indexes names entries of the signal table");
+    const SignalState* first = states + span.first;
+    switch (run.access) {
+      case 0:
+      case 1:
+        store_span<std::uint8_t>(run, first, span.step);
+        break;
+      case 2:
+      case 3:
+        store_span<std::uint16_t>(run, first, span.step);
+        break;
+      case 4:
+      case 5:
+        store_span<std::uint32_t>(run, first, span.step);
+        break;
+      default:
+        store_span<std::uint64_t>(run, first, span.step);
+        break;
+    }
+  }
 }
 
 // The transactions of one composite assignment as its runs are scheduled: zero-delay transactions of
@@ -392,8 +468,59 @@ template <bool DELTA, std::uint32_t ACCESS>
   pending.delta_forced = pending.delta_forced || unchanged;
 }
 
+// schedule_run over a span of consecutive drivers, stepping through the driver table without reading the
+// run's IDs; the unchanged elements are skipped by an inner loop of their own.
+template <bool DELTA, std::uint32_t ACCESS>
+[[gnu::noinline]] void schedule_span(PendingSchedule& pending, const LeafRun& run, EntitySpan span) {
+  const ScalarDriver* const drivers = pending.kernel.drivers.data();
+  const ScalarDriver* driver = drivers + span.first;
+  const std::int64_t step = span.step;
+  const std::byte* leaf = run.value;
+  const std::int64_t value_stride = run.value_stride;
+  std::uint32_t left = run.count;
+  bool unchanged = false;
+  while (left > 0) {
+    if constexpr (DELTA) {
+      std::uint32_t before = left;
+      while (left > 0 && driver->quiet && read_discrete(leaf, ACCESS) == driver->value) {
+        driver = stepped(driver, step);
+        leaf += value_stride;
+        --left;
+      }
+      unchanged = unchanged || left != before;
+      if (left == 0) break;
+    }
+    schedule_leaf<DELTA>(pending, static_cast<std::uint32_t>(driver - drivers), read_discrete(leaf, ACCESS));
+    driver = stepped(driver, step);
+    leaf += value_stride;
+    --left;
+  }
+  pending.delta_forced = pending.delta_forced || unchanged;
+}
+
+// The run's transactions, by its access and whether it spans consecutive drivers (`span.step` not 0).
 template <bool DELTA>
-void schedule_run_by_access(PendingSchedule& pending, const LeafRun& run) {
+void schedule_run_by_access(PendingSchedule& pending, const LeafRun& run, EntitySpan span) {
+  if (span.step != 0) {
+    TAVIK_ASSERT(span_bounds(span, run.count).second < pending.kernel.drivers.size(),
+                 "a span of driver indexes names entries of the driver table");
+    switch (run.access) {
+      case 0:
+        return schedule_span<DELTA, 0>(pending, run, span);
+      case 1:
+        return schedule_span<DELTA, 1>(pending, run, span);
+      case 2:
+        return schedule_span<DELTA, 2>(pending, run, span);
+      case 3:
+        return schedule_span<DELTA, 3>(pending, run, span);
+      case 4:
+        return schedule_span<DELTA, 4>(pending, run, span);
+      case 5:
+        return schedule_span<DELTA, 5>(pending, run, span);
+      default:
+        return schedule_span<DELTA, 6>(pending, run, span);
+    }
+  }
   switch (run.access) {
     case 0:
       return schedule_run<DELTA, 0>(pending, run);
@@ -413,6 +540,23 @@ void schedule_run_by_access(PendingSchedule& pending, const LeafRun& run) {
 }
 
 }  // namespace
+
+EntitySpan EntitySpanCache::scan(const LeafRun& run) {
+  auto at = [&run](std::uint32_t k) {
+    std::uint32_t entity;
+    std::memcpy(&entity, run.id + static_cast<std::int64_t>(k) * run.id_stride, 4);
+    return std::int64_t{entity};
+  };
+  if (run.count < 2) return {};
+  std::int64_t first = at(0);
+  std::int64_t step = at(1) - first;
+  if (step != 1 && step != -1) return {};
+  std::int64_t last = first + static_cast<std::int64_t>(run.count - 1) * step;
+  if (last < 0 || std::max(first, last) >= 0xFFFFFFFF) return {};
+  for (std::uint32_t k = 2; k < run.count; ++k)
+    if (at(k) != first + k * step) return {};
+  return {static_cast<std::uint32_t>(first), static_cast<std::int32_t>(step)};
+}
 
 bool pair_leaves(const InterpreterContext& context, const ValueCursor& ids, const ValueCursor& values,
                  Leaves& leaves) {
@@ -439,11 +583,13 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
   bool mismatch = runs_of(context, kernel, view, view_layout, value, value_layout, runs);
   PendingSchedule pending{kernel, at, reject};
   bool delta = at == kernel.now;
+  bool fixed = fixed_ids(context, view);
   for (const LeafRun& run : runs) {
+    EntitySpan span = span_of(kernel, fixed, run);
     if (delta)
-      schedule_run_by_access<true>(pending, run);
+      schedule_run_by_access<true>(pending, run, span);
     else
-      schedule_run_by_access<false>(pending, run);
+      schedule_run_by_access<false>(pending, run, span);
   }
   if (pending.run_count != 0)
     kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
@@ -490,7 +636,7 @@ void store_signal_vector(const InterpreterContext& context, std::uint64_t view,
       native_pointer(context, target, "concatenation target should be non-null"),
       ids.stride < 0 ? -ids.stride : ids.stride, static_cast<std::int64_t>(element_size), length,
       scalar_access_of(native_pointer(context, element_layout, "layout pointer should be non-null"))});
-  store_values(process_kernel(), runs);
+  store_values(process_kernel(), runs, fixed_ids(context, view));
 }
 
 std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t property, std::uint64_t view,
@@ -514,7 +660,7 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
   LeafRuns runs;
   runs_of(context, kernel, view, view_layout, allocation->address, value_layout, runs);
   if (property == 0) {
-    store_values(kernel, runs);
+    store_values(kernel, runs, fixed_ids(context, view));
     return allocation->address;
   }
   // The latest last event among the signals: the stamp of 'LAST_VALUE.

@@ -10,6 +10,7 @@
 #include "runtime/interpreter/interpreter_test_support.h"
 #include "runtime/interpreter/leaf_runs.h"
 #include "runtime/module/constants.h"
+#include "runtime/signals/drivers.h"
 #include "runtime/test_design.h"
 
 namespace runtime::interpreter {
@@ -238,6 +239,118 @@ TEST_F(CompositeSignals, VectorTransactionsPairElementByElement) {
   EXPECT_TRUE(schedule_leaves(context, driver_view, driver_layout, values.address, short_bytes, at + 5, 0));
   for (std::size_t i = 0; i < drivers.size(); ++i)
     EXPECT_EQ(kernel.drivers[module::index_of(drivers[i])].next_time, at) << i;
+}
+
+// The span of a run of ID words: consecutive indexes up or down from the first, read at the run's stride;
+// gaps, other orders, a lone word and spans reaching the no-entity word have none.
+TEST(EntitySpans, ScanOfIdWords) {
+  struct Case {
+    std::vector<std::uint32_t> words;
+    std::int64_t stride_words;
+    EntitySpan span;
+  };
+  const Case cases[] = {
+      {{3, 4, 5, 6}, 1, {3, 1}}, {{6, 5, 4, 3}, 1, {6, -1}},
+      {{1, 0}, 1, {1, -1}},      {{3, 9, 4, 9, 5}, 2, {3, 1}},
+      {{3, 5, 7}, 1, {}},        {{3, 4, 6}, 1, {}},
+      {{4, 3, 4}, 1, {}},        {{3}, 1, {}},
+      {{0, 0xFFFFFFFFu}, 1, {}}, {{0xFFFFFFFEu, 0xFFFFFFFFu}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    auto count = static_cast<std::uint32_t>((c.words.size() + c.stride_words - 1) / c.stride_words);
+    LeafRun run{reinterpret_cast<const std::byte*>(c.words.data()), nullptr, 4 * c.stride_words, 0, count, 0};
+    EntitySpan span = EntitySpanCache::scan(run);
+    EXPECT_EQ(span.step, c.span.step) << c.words.size() << " words from " << c.words[0];
+    if (c.span.step != 0) {
+      EXPECT_EQ(span.first, c.span.first) << c.words[0];
+    }
+    EntitySpanCache cache;
+    EXPECT_EQ(cache.find(run).step, c.span.step);
+    EXPECT_EQ(cache.find(run).step, c.span.step);
+  }
+}
+
+// Read-only views of consecutive signals or drivers, up and down, step through the kernel's tables: reads
+// give the signals' current values in view order, and transactions reach the driver each element names,
+// the unchanged elements of quiet drivers only forcing the delta cycle; a view of another order takes the
+// walk of its IDs to the same effect.
+TEST_F(CompositeSignals, ConsecutiveViewsStepThroughTheTables) {
+  namespace layouts = mir::layouts;
+  module::Module& owner = design.module();
+  std::vector<std::uint32_t> vector_signals;
+  std::vector<std::uint32_t> vector_drivers;
+  for (std::uint64_t initial : {1u, 2u, 3u, 4u}) {
+    vector_signals.push_back(design.signal(initial));
+    vector_drivers.push_back(design.direct_driver(vector_signals.back(), true));
+  }
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto node = [&](const layouts::LayoutHeader& header) {
+    return read_only(module::push_layout_node(owner.read_only_heap, header).value());
+  };
+  std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
+  std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  std::uint64_t id_vector = node(layouts::ArrayLayout{0, 3, 4, 16 << 1 | 1, id_word});
+  std::uint64_t byte_vector = node(layouts::ArrayLayout{3, 0, 1, 4 << 1, byte_word});
+  struct Order {
+    const char* name;
+    std::vector<std::size_t> elements;
+    std::uint64_t signal_view = 0;
+    std::uint64_t driver_view = 0;
+  };
+  Order orders[] = {{"up", {0, 1, 2, 3}}, {"down", {3, 2, 1, 0}}, {"other", {1, 0, 2, 3}}};
+  for (Order& order : orders) {
+    std::vector<std::uint32_t> signal_ids;
+    std::vector<std::uint32_t> driver_ids;
+    for (std::size_t e : order.elements) {
+      signal_ids.push_back(vector_signals[e]);
+      driver_ids.push_back(vector_drivers[e]);
+    }
+    order.signal_view = read_only(module::id_layout(owner, signal_ids, id_vector).value().data);
+    order.driver_view = read_only(module::id_layout(owner, driver_ids, id_vector).value().data);
+  }
+  owner.read_only_heap.lock();
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto values = context.temp.allocate(std::uint32_t{8}).value();
+  for (const Order& order : orders) {
+    for (std::size_t e = 0; e < 4; ++e) kernel.signals[module::index_of(vector_signals[e])].value = 10 + e;
+    const std::byte* read = native_pointer(
+        context, read_signal_values(context, 0, order.signal_view, id_vector, byte_vector), "v");
+    for (std::size_t k = 0; k < 4; ++k)
+      EXPECT_EQ(std::to_integer<std::size_t>(read[k]), 10 + order.elements[k]) << order.name << k;
+
+    // At the current time: elements 1 and 3 keep their drivers' values.
+    for (std::size_t k = 0; k < 4; ++k) {
+      std::size_t e = order.elements[k];
+      values.pointer[k] = std::byte(k % 2 == 1 ? 1 + e : 20 + e);
+    }
+    kernel.delta_forced = false;
+    EXPECT_FALSE(
+        schedule_leaves(context, order.driver_view, id_vector, values.address, byte_vector, kernel.now, 0));
+    EXPECT_TRUE(kernel.delta_forced) << order.name;
+    for (std::size_t k = 0; k < 4; ++k) {
+      std::size_t e = order.elements[k];
+      ScalarDriver& driver = kernel.drivers[module::index_of(vector_drivers[e])];
+      EXPECT_EQ(driver.next_time, k % 2 == 1 ? -1 : kernel.now) << order.name << k;
+      if (k % 2 == 0) {
+        EXPECT_EQ(driver.next_value, 20 + e) << order.name << k;
+      }
+      signals::clear_pending(driver);
+    }
+    // Later: every element is scheduled.
+    for (std::size_t k = 0; k < 4; ++k) values.pointer[k] = std::byte(30 + order.elements[k]);
+    EXPECT_FALSE(schedule_leaves(context, order.driver_view, id_vector, values.address, byte_vector,
+                                 kernel.now + 7, 0));
+    for (std::size_t e = 0; e < 4; ++e) {
+      ScalarDriver& driver = kernel.drivers[module::index_of(vector_drivers[e])];
+      EXPECT_EQ(driver.next_time, kernel.now + 7) << order.name << e;
+      EXPECT_EQ(driver.next_value, 30 + e) << order.name << e;
+      signals::clear_pending(driver);
+    }
+  }
+  kernel.driver_wakes = WakeList{};
 }
 
 // A composite waveform in process context: the checks of its delays, then one transaction per driver.

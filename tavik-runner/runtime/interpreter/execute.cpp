@@ -771,8 +771,15 @@ op_DriverIdLookup : {
     if (signal && !signal_elaborated(module, context.scope_id, id))
       FAIL(0, "object accessed before its declaration is elaborated");
   }
-  IdView view = id_view(signal ? module::signal_entry(module, context.scope_id, id)
-                               : module::driver_entry(module, context.scope_id, id));
+  // The run-time tables hold the views of the composite entries; the others are read from the module's
+  // entries, which report the pending ones.
+  const scope_tables::AddressTriple* triple =
+      module.runtime_scopes
+          ? scope_tables::composite_addresses(*module.runtime_scopes, !signal, context.scope_id, id)
+          : nullptr;
+  IdView view = triple != nullptr ? IdView{(*triple)[0], (*triple)[1], (*triple)[2]}
+                                  : id_view(signal ? module::signal_entry(module, context.scope_id, id)
+                                                   : module::driver_entry(module, context.scope_id, id));
   LOCAL(WORD(2)) = view.base;
   LOCAL(WORD(3)) = view.layout;
   if (WORD(4) != mir::ABSENT_WORD) {

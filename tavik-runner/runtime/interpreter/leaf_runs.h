@@ -36,6 +36,37 @@ struct LayoutPairHash {
   }
 };
 
+// The entity indexes of the ID words of a run when they step by one from the first, up or down: the
+// elements of a vector signal or driver. `step` is 0 when they do not.
+struct EntitySpan {
+  std::uint32_t first = 0;
+  std::int32_t step = 0;
+};
+
+// The spans of runs whose ID words lie in the locked read-only heap, which never changes: a direct-mapped
+// table keyed by the run's ID pointer, count and stride, filled by a scan of the words at a miss.
+class EntitySpanCache {
+ public:
+  EntitySpan find(const LeafRun& run) {
+    auto key = reinterpret_cast<std::uintptr_t>(run.id);
+    Entry& entry = entries_[(key >> 2 ^ key >> 9 ^ run.count) % entries_.size()];
+    if (entry.id != run.id || entry.count != run.count || entry.id_stride != run.id_stride)
+      entry = Entry{run.id, run.id_stride, run.count, scan(run)};
+    return entry.span;
+  }
+  // The span of the run's ID words, read one by one.
+  static EntitySpan scan(const LeafRun& run);
+
+ private:
+  struct Entry {
+    const std::byte* id = nullptr;
+    std::int64_t id_stride = 0;
+    std::uint32_t count = 0;
+    EntitySpan span;
+  };
+  std::array<Entry, 64> entries_{};
+};
+
 struct LeafRunCache {
   using Key = std::pair<std::uint64_t, std::uint64_t>;
   std::unordered_map<Key, CachedRuns, LayoutPairHash> entries;
@@ -43,6 +74,7 @@ struct LeafRunCache {
   // every activation meets the same few pairs. The map's elements never move.
   std::array<std::pair<Key, const CachedRuns*>, 8> recent{};
   std::uint32_t next_recent = 0;
+  EntitySpanCache spans;
 
   const CachedRuns* find(const Key& key) {
     for (const auto& [seen, runs] : recent)

@@ -24,6 +24,7 @@ using test::byte_word;
 constexpr std::uint32_t GLOBAL_0 = 0x7FFFFFFFu;  // entry 0 of the global scope
 constexpr std::uint32_t GLOBAL_1 = 0x7FFFFFFEu;
 constexpr std::uint32_t LOCAL_1 = 0xFFFFFFFEu;  // entry 1 of the instance's scope
+constexpr std::uint32_t LOCAL_2 = 0xFFFFFFFDu;
 
 std::uint64_t read_only(std::uint64_t offset) {
   return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
@@ -111,7 +112,7 @@ TEST(ObjectInstructions, AllocationsStartAtTheLeftValueOfTheirSubtype) {
 }
 
 // Signals 5 and 6 with direct drivers; the global scope names signal 0 (scalar) and both (an array of two
-// with byte values); the instance's scope names the drivers.
+// with byte values); the instance's scope names the second driver (scalar) and both.
 class SignalLookups : public ::testing::Test {
  protected:
   SignalLookups() {
@@ -134,6 +135,10 @@ class SignalLookups : public ::testing::Test {
     auto driver =
         module::id_layout(module, std::vector<std::uint32_t>{module::index_of(drivers_[1])}, id).value();
     module::set_driver_entry(instance, LOCAL_1, {0, 0, driver.data, driver.layout});
+    driver_pair_ = module::id_layout(module, drivers_, ids).value();
+    module::set_driver_entry(instance, LOCAL_2, {0, 0, driver_pair_.data, driver_pair_.layout});
+    signal_pair_ = pair;
+    values_ = values;
     instance_ = module.add_instance(std::move(instance));
   }
 
@@ -141,7 +146,41 @@ class SignalLookups : public ::testing::Test {
   std::vector<std::uint32_t> signals_;
   std::vector<std::uint32_t> drivers_;
   std::uint32_t instance_ = 0;
+  module::PlacedData driver_pair_;
+  module::PlacedData signal_pair_;
+  std::uint64_t values_ = 0;
 };
+
+// Once the module is locked, composite lookups take their views from the run-time scope tables, the same
+// views as the module's entries; a scalar entry looked up as a composite still gets its one-word view.
+TEST_F(SignalLookups, CompositeLookupsOfALockedModule) {
+  module::Module& module = design_.module();
+  Assembler a;
+  a.emit(Opcode::DriverIdLookup, {a.constant(LOCAL_2), 0, 1, mir::ABSENT_WORD});
+  a.emit(Opcode::SignalIdLookup, {a.constant(GLOBAL_1), 2, 3, 4});
+  a.emit(Opcode::SignalIdLookup, {a.constant(GLOBAL_0), 5, 6, mir::ABSENT_WORD});
+  a.emit(Opcode::Return, {});
+  std::uint32_t function = module.functions.declare();
+  a.define(module, function, 0, 7, 7);
+  module.lock();
+  ASSERT_TRUE(module.runtime_scopes);
+  Kernel& kernel = design_.start();
+  api::ProcessContext process(kernel, 0);
+  InterpreterContext context = make_context(module, function);
+  auto result = run_function(context, instance_, {});
+  ASSERT_TRUE(result.has_value());
+  const auto& words = result->words;
+  EXPECT_EQ(words[0], read_only(driver_pair_.data));
+  EXPECT_EQ(words[1], read_only(driver_pair_.layout));
+  EXPECT_EQ(words[2], read_only(signal_pair_.data));
+  EXPECT_EQ(words[3], read_only(signal_pair_.layout));
+  EXPECT_EQ(words[4], values_);
+  std::uint32_t scalar_id = 0;
+  std::memcpy(&scalar_id, native_pointer(context, words[5], "scalar view"), 4);
+  EXPECT_EQ(scalar_id, signals_[0]);
+  EXPECT_EQ(words[6], read_only(module.builtin_layout(module::BuiltinLayout::Id)));
+  release_stacks(std::move(*result));
+}
 
 TEST_F(SignalLookups, ScalarAndCompositeLookupsInAProcess) {
   module::Module& module = design_.module();
