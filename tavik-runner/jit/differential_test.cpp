@@ -735,6 +735,38 @@ Program allocation_program(std::uint64_t word) {
       {word}};
 }
 
+// Locals: 0 and 1 the first two words of a value of the record of mixed_record on the temp stack, 2 an
+// index of its array field (1 to 3); results 1 the I32 field and the U8 at 22 through field lookups of a
+// constant record layout, 2 the array field's element at the index through its layout, 3 that layout. An
+// index outside 1 to 3 fails at site 9.
+Program record_field_program(std::uint64_t low, std::uint64_t high, std::uint64_t index) {
+  return {
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        using mir::AccessType;
+        auto& module = design.module();
+        std::uint64_t record = mixed_record(module);
+        std::uint32_t f = define(
+            module, 3, 3, 12,
+            {ins::ReserveTsp{imm(24), false, site(6), LocalIndex{6}},
+             ins::Store{LocalIndex{0}, loc(6), AccessType::U64},
+             ins::OffsetPointer{loc(6), imm(16), LocalIndex{7}},
+             ins::Store{LocalIndex{1}, loc(7), AccessType::U64},
+             ins::IndexLookup{{loc(6), imm(record)}, imm(1), site(9), {LocalIndex{8}, LocalIndex{9}}},
+             ins::Load{loc(8), AccessType::I32, LocalIndex{3}},
+             ins::IndexLookup{{loc(6), imm(record)}, imm(4), site(9), {LocalIndex{8}, LocalIndex{9}}},
+             ins::Load{loc(8), AccessType::U8, LocalIndex{4}},
+             binary(P::IntegerMul, loc(4), imm(0x100000000), 4), binary(P::IntegerPlus, loc(3), loc(4), 3),
+             ins::IndexLookup{{loc(6), imm(record)}, imm(3), site(9), {LocalIndex{8}, LocalIndex{5}}},
+             ins::IndexLookupScalar{{loc(8), loc(5)}, loc(2), AccessType::U16, site(9), LocalIndex{4}},
+             ins::ResetTsp{}, ret()});
+        native.push_back(f);
+        return define(module, 3, 3, 6,
+                      {call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5}),
+                       call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5}), ret()});
+      },
+      {low, high, index}};
+}
+
 // Locals: 0 a word stored into a first object, found again after `count` further objects have grown the
 // allocation table; results 1 the word read back, 2 the first object's layout, 3 the distance from the first
 // object's value to the second's (the slot the allocator gives a value of its size).
@@ -878,6 +910,10 @@ std::vector<Case> cases() {
       {"array at its right bound", array_program(4)},
       {"array past its left bound", array_program(8)},
       {"array below its right bound", array_program(3)},
+      {"record fields", record_field_program(0x0000FFF9AABBCCDD, 0x0000000800070006, 2)},
+      {"record fields, the array's last element",
+       record_field_program(0x1122334455667788, 0x0000000800070006, 3)},
+      {"record fields past the array", record_field_program(0x1122334455667788, 0x0000000800070006, 4)},
       {"slice", slice_program(6, 5)},
       {"whole slice", slice_program(7, 4)},
       {"null slice at the right bound", slice_program(4, 5)},

@@ -275,6 +275,9 @@ class Translator {
   void inner_layout(std::uint32_t i, const ins::InnerLayout& inner);
   bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);
   void reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve);
+  // An element of a constant array layout or a constant field of a constant record layout, inline with a
+  // jump to `helper` for an index outside the array or no base; false, with no code, for any other layout.
+  bool constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper);
   // Reserves `bytes` (a multiple of 8) on the temp stack inline: its native pointer and its segmented
   // address. A top that would pass the committed pages goes to `slow`, for the interpreter to commit them.
   std::pair<x86::Gp, x86::Gp> reserve_temp(std::uint32_t bytes, const Label& slow);
