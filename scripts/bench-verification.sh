@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times `tavik-runner run` (Release, jit off) on the pieces of a verification test bench, one design each:
+# Times `tavik-runner run` (Release, jit off or the mode JIT names) on the pieces of a verification test bench, one design each:
 # `shared_queue`, 500k pushes and pops on a shared protected queue of access-linked records; `local_calls`,
 # 1M calls of a method of a protected object declared in the process; `records`, 500k `new` and
 # `deallocate` of a record with reads of its fields through the access value; `line_writes`, 50k lines
@@ -110,7 +110,7 @@ write_file_lines_design() {
     end loop;'
 }
 
-options() { echo '{"format":2,"top":"tb","websocket":"disable","jit":"off"}'; }
+options() { echo '{"format":2,"top":"tb","websocket":"disable","jit":"'"${JIT:-off}"'"}'; }
 
 if [ "${INSTRUCTIONS:-0}" = 1 ]; then build_shim; fi
 names=("$@")

@@ -239,6 +239,64 @@ Program ieee_program(std::int32_t n, std::uint64_t low, std::uint64_t high, std:
           {low, high, k}};
 }
 
+// Locals: 0 and 1 the elements of std_ulogic vectors a and b of 8 elements packed in a word each, 2 a size
+// m; r is RESIZE (b, m), whose layout is known only at run time. Results 3 and 4 the elements of a - r
+// (signed or unsigned), 5 r < a and 6 the elements of r xor a: inline when m is 8, else through the helper,
+// which widens the difference and fails on the exclusive or of different lengths. With `on_temp` the
+// difference has no frame buffer and goes on the temp stack.
+Program vector_pair_program(mir::NumericSign sign, std::uint64_t a, std::uint64_t b, std::uint64_t m,
+                            bool on_temp = false) {
+  return {[sign, m, on_temp](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using mir::AccessType;
+            using K = mir::NumericOperandKind;
+            auto& module = design.module();
+            ScalarSource layout = imm(ulogic_layout(module, 8));
+            auto numeric = [sign](mir::NumericOpTag tag, K left, K right) {
+              return mir::IeeeBuiltin::of(mir::NumericBuiltin{{tag}, sign, left, right});
+            };
+            auto in_buffer = [](std::uint32_t base, std::uint32_t first) {
+              return mir::IeeeResult::of_array(
+                  {{LocalIndex{base}, LocalIndex{base + 1}}, mir::FrameBuffer{LocalIndex{first}, 16}});
+            };
+            std::vector<Instruction> body = {
+                ins::ReserveTsp{imm(16), false, site(6), LocalIndex{8}},
+                ins::Store{LocalIndex{0}, loc(8), AccessType::U64},
+                ins::OffsetPointer{loc(8), imm(8), LocalIndex{13}},
+                ins::Store{LocalIndex{1}, loc(13), AccessType::U64},
+                ins::CallIeee{numeric(mir::NumericOpTag::Resize, K::Vector, K::Natural),
+                              {loc(13), layout, imm(m)},
+                              site(7),
+                              in_buffer(9, 14)},
+                ins::CallIeee{
+                    numeric(mir::NumericOpTag::Sub, K::Vector, K::Vector),
+                    {loc(8), layout, loc(9), loc(10)},
+                    site(7),
+                    on_temp ? mir::IeeeResult::of_array({{LocalIndex{11}, LocalIndex{12}}, std::nullopt})
+                            : in_buffer(11, 21)},
+                ins::Load{loc(11), AccessType::U64, LocalIndex{3}},
+                ins::OffsetPointer{loc(11), imm(8), LocalIndex{13}},
+                m == 12 ? Instruction(ins::Load{loc(13), AccessType::U32, LocalIndex{4}})
+                        : Instruction(ins::CopyScalar{imm(0), LocalIndex{4}}),
+                ins::CallIeee{numeric(mir::NumericOpTag::Lt, K::Vector, K::Vector),
+                              {loc(9), loc(10), loc(8), layout},
+                              site(7),
+                              mir::IeeeResult::of_scalar(LocalIndex{5})},
+                ins::CallIeee{mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::Xor)),
+                              {loc(9), loc(10), loc(8), layout},
+                              site(7),
+                              in_buffer(11, 21)},
+                ins::Load{loc(11), AccessType::U64, LocalIndex{6}},
+                ins::ResetTsp{},
+                ret()};
+            std::uint32_t f = define(module, 3, 4, 28, std::move(body));
+            native.push_back(f);
+            return define(module, 3, 4, 7,
+                          {call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5, 6}),
+                           call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5, 6}), ret()});
+          },
+          {a, b, m}};
+}
+
 // Locals: 0 and 1 the elements of std_ulogic vectors a and b of n (4 or 8) elements packed in a word each, 2
 // an integer k; results 3 and 4 the elements of a * b, 5 and 6 those of a * k, each of 2n elements. The
 // layouts are constants, so native code computes them inline.
@@ -677,6 +735,38 @@ Program allocation_program(std::uint64_t word) {
       {word}};
 }
 
+// Locals: 0 and 1 the first two words of a value of the record of mixed_record on the temp stack, 2 an
+// index of its array field (1 to 3); results 1 the I32 field and the U8 at 22 through field lookups of a
+// constant record layout, 2 the array field's element at the index through its layout, 3 that layout. An
+// index outside 1 to 3 fails at site 9.
+Program record_field_program(std::uint64_t low, std::uint64_t high, std::uint64_t index) {
+  return {
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        using mir::AccessType;
+        auto& module = design.module();
+        std::uint64_t record = mixed_record(module);
+        std::uint32_t f = define(
+            module, 3, 3, 12,
+            {ins::ReserveTsp{imm(24), false, site(6), LocalIndex{6}},
+             ins::Store{LocalIndex{0}, loc(6), AccessType::U64},
+             ins::OffsetPointer{loc(6), imm(16), LocalIndex{7}},
+             ins::Store{LocalIndex{1}, loc(7), AccessType::U64},
+             ins::IndexLookup{{loc(6), imm(record)}, imm(1), site(9), {LocalIndex{8}, LocalIndex{9}}},
+             ins::Load{loc(8), AccessType::I32, LocalIndex{3}},
+             ins::IndexLookup{{loc(6), imm(record)}, imm(4), site(9), {LocalIndex{8}, LocalIndex{9}}},
+             ins::Load{loc(8), AccessType::U8, LocalIndex{4}},
+             binary(P::IntegerMul, loc(4), imm(0x100000000), 4), binary(P::IntegerPlus, loc(3), loc(4), 3),
+             ins::IndexLookup{{loc(6), imm(record)}, imm(3), site(9), {LocalIndex{8}, LocalIndex{5}}},
+             ins::IndexLookupScalar{{loc(8), loc(5)}, loc(2), AccessType::U16, site(9), LocalIndex{4}},
+             ins::ResetTsp{}, ret()});
+        native.push_back(f);
+        return define(module, 3, 3, 6,
+                      {call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5}),
+                       call(f, {loc(0), loc(1), loc(2)}, {3, 4, 5}), ret()});
+      },
+      {low, high, index}};
+}
+
 // Locals: 0 a word stored into a first object, found again after `count` further objects have grown the
 // allocation table; results 1 the word read back, 2 the first object's layout, 3 the distance from the first
 // object's value to the second's (the slot the allocator gives a value of its size).
@@ -768,6 +858,22 @@ std::vector<Case> cases() {
       {"ieee 12 with an L and an H", ieee_program(12, 0x0302020207030206, 0x02030302, 100)},
       {"ieee 12 with a metavalue", ieee_program(12, 0x0302020203030201, 0x02030302, 100)},
       {"ieee 12 with an integer too wide", ieee_program(12, 0x0302020203030203, 0x02030302, 5000)},
+      {"unsigned vector pair of one length",
+       vector_pair_program(U, 0x0302020203030203, 0x0203030202030302, 8)},
+      {"signed vector pair of one length", vector_pair_program(S, 0x0302020203030203, 0x0203030202030302, 8)},
+      {"signed vector pair, both negative",
+       vector_pair_program(S, 0x0302020203030203, 0x0303020202020302, 8)},
+      {"vector pair with an L and an H", vector_pair_program(U, 0x0302070203060203, 0x0203030202030302, 8)},
+      {"vector pair with a metavalue", vector_pair_program(U, 0x0302020203030203, 0x0203030201030302, 8)},
+      {"vector pair of two lengths", vector_pair_program(U, 0x0302020203030203, 0x0203030202030302, 4)},
+      {"signed vector pair of two lengths",
+       vector_pair_program(S, 0x0302020203030203, 0x0203030202030302, 12)},
+      {"vector pair on the temp stack",
+       vector_pair_program(S, 0x0302020203030203, 0x0203030202030302, 8, true)},
+      {"vector pair of two lengths on the temp stack",
+       vector_pair_program(U, 0x0302020203030203, 0x0203030202030302, 12, true)},
+      {"vector pair with a metavalue on the temp stack",
+       vector_pair_program(U, 0x0302020203030203, 0x0203030201030302, 8, true)},
       {"unsigned product 4 x 4", product_program(4, U, 0x03020303, 0x03030202, 5)},
       {"signed product 4 x 4", product_program(4, S, 0x03020303, 0x02030303, static_cast<std::uint64_t>(-3))},
       {"unsigned product 8 x 8", product_program(8, U, 0x0302020203030203, 0x0203030302020303, 200)},
@@ -804,6 +910,10 @@ std::vector<Case> cases() {
       {"array at its right bound", array_program(4)},
       {"array past its left bound", array_program(8)},
       {"array below its right bound", array_program(3)},
+      {"record fields", record_field_program(0x0000FFF9AABBCCDD, 0x0000000800070006, 2)},
+      {"record fields, the array's last element",
+       record_field_program(0x1122334455667788, 0x0000000800070006, 3)},
+      {"record fields past the array", record_field_program(0x1122334455667788, 0x0000000800070006, 4)},
       {"slice", slice_program(6, 5)},
       {"whole slice", slice_program(7, 4)},
       {"null slice at the right bound", slice_program(4, 5)},

@@ -275,6 +275,9 @@ class Translator {
   void inner_layout(std::uint32_t i, const ins::InnerLayout& inner);
   bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);
   void reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve);
+  // An element of a constant array layout or a constant field of a constant record layout, inline with a
+  // jump to `helper` for an index outside the array or no base; false, with no code, for any other layout.
+  bool constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper);
   // Reserves `bytes` (a multiple of 8) on the temp stack inline: its native pointer and its segmented
   // address. A top that would pass the committed pages goes to `slow`, for the interpreter to commit them.
   std::pair<x86::Gp, x86::Gp> reserve_temp(std::uint32_t bytes, const Label& slow);
@@ -314,6 +317,15 @@ class Translator {
   void fill_elements(const x86::Gp& pattern, std::uint32_t count, const x86::Gp& destination);
   // The result layout of a vector of `length` elements in the call's frame buffer, and the target registers.
   void place_vector_result(const ins::CallIeee& call, std::uint32_t length, bool one_to);
+  // The same for a call without a frame buffer: the layout record and the elements of the low `length`
+  // bits of `bits` in a reservation on the temp stack (`slow` when its pages are not committed yet).
+  void place_vector_on_temp(const ins::CallIeee& call, const x86::Gp& bits, std::uint32_t length, bool one_to,
+                            const Label& slow);
+  // The words of the layout record of a std_ulogic vector of `length` elements at `record`.
+  void write_vector_layout(const x86::Gp& record, std::uint32_t length, bool one_to);
+  // A jump to `slow` unless the layout record that `layout` names at run time is an array of n std_ulogic
+  // elements of stride 1 or -1: what a constant layout of the same length would be known to be.
+  void require_vector_layout(const mir::ScalarSource& layout, std::uint32_t n, const Label& slow);
   // RESIZE of the n elements of `vector` to `size` elements, copied into the call's frame buffer.
   void inline_resize(const ins::CallIeee& call, const mir::ScalarSource& vector, std::uint32_t n,
                      std::uint32_t size, bool is_signed, const Label& slow);

@@ -65,6 +65,9 @@ struct Argument {
   mir::ScalarSource operand;  // a vector's base, an integer's value
   std::uint32_t n = 0;        // a vector's length, a size
   x86::Gp value;              // a vector's bits, an integer's value
+  // A vector whose layout is known only at run time: taken to have the other vector's length, checked
+  // before it is packed.
+  std::optional<mir::ScalarSource> checked_layout;
 };
 
 }  // namespace
@@ -191,6 +194,26 @@ void Translator::place_vector_result(const ins::CallIeee& call, std::uint32_t le
   std::uint32_t first = call.result.array.buffer->first.value;
   x86::Gp record = temp_pointer();
   cc_.lea(record, x86::ptr(frame_, frame_offset(first)));
+  write_vector_layout(record, length, one_to);
+  define(call.result.array.target.base.value, frame_slot_address(first + 5));
+  define(call.result.array.target.layout.value, frame_slot_address(first));
+}
+
+void Translator::place_vector_on_temp(const ins::CallIeee& call, const x86::Gp& bits, std::uint32_t length,
+                                      bool one_to, const Label& slow) {
+  constexpr std::uint32_t RECORD = mir::layouts::LAYOUT_RECORD_BYTES;
+  auto [record, address] = reserve_temp(RECORD + (length + 7) / 8 * 8, slow);
+  x86::Gp elements = temp_pointer();
+  cc_.lea(elements, x86::ptr(record, RECORD));
+  store_vector(bits, length, elements);
+  write_vector_layout(record, length, one_to);
+  x86::Gp base = temp64();
+  cc_.lea(base, x86::ptr(address, RECORD));
+  define(call.result.array.target.base.value, base);
+  define(call.result.array.target.layout.value, address);
+}
+
+void Translator::write_vector_layout(const x86::Gp& record, std::uint32_t length, bool one_to) {
   mir::layouts::ArrayLayout layout;
   layout.left = one_to ? 1 : static_cast<std::int32_t>(length) - 1;
   layout.right = one_to ? static_cast<std::int32_t>(length) : 0;
@@ -205,8 +228,6 @@ void Translator::place_vector_result(const ins::CallIeee& call, std::uint32_t le
     std::memcpy(&word, bytes.data() + k, 8);
     cc_.mov(x86::qword_ptr(record, static_cast<std::int32_t>(k)), constant_word(word));
   }
-  define(call.result.array.target.base.value, frame_slot_address(first + 5));
-  define(call.result.array.target.layout.value, frame_slot_address(first));
 }
 
 void Translator::inline_resize(const ins::CallIeee& call, const mir::ScalarSource& vector, std::uint32_t n,
@@ -262,20 +283,52 @@ void Translator::require_width(const x86::Gp& value, std::uint32_t n, bool is_si
   }
 }
 
+void Translator::require_vector_layout(const mir::ScalarSource& layout, std::uint32_t n, const Label& slow) {
+  x86::Gp record = native_address(layout, slow);
+  cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+  cc_.jne(slow);
+  x86::Gp word = temp64();
+  cc_.mov(word, x86::qword_ptr(record, 16));
+  cc_.add(word, 1);
+  cc_.test(word, ~std::int32_t{2});
+  cc_.jnz(slow);  // a stride of 1 or -1
+  std::uint64_t ulogic = memory::make_address(
+      memory::Segment::ReadOnlyHeap, module_.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
+  cc_.cmp(constant_word(ulogic), x86::qword_ptr(record, 32));
+  cc_.jne(slow);
+  // right - left, negated for a descending range: n - 1 for n elements.
+  x86::Gp span = temp64();
+  x86::Gp left = temp64();
+  cc_.movsxd(span, x86::dword_ptr(record, 12));
+  cc_.movsxd(left, x86::dword_ptr(record, 8));
+  cc_.sub(span, left);
+  Label ascending = cc_.newLabel();
+  cc_.test(x86::byte_ptr(record, 24), 1);
+  cc_.jnz(ascending);
+  cc_.neg(span);
+  cc_.bind(ascending);
+  cc_.cmp(span, n - 1);
+  cc_.jne(slow);
+}
+
 bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
   std::optional<mir::InlineBuiltin> form = inline_form(call.builtin);
   if (!form || !inlinable(call.builtin, call.result)) return false;
   bool is_signed = form->sign == mir::NumericSign::Signed;
   // Result lengths are bounded by the frame buffer; the vectors of RESIZE, TO_INTEGER and the conversions
   // only by 64, those of the other operations by the result's buffer too.
-  std::uint32_t size_limit =
-      form->result.kind == mir::InlineResult::Kind::Array ? call.result.array.buffer->capacity : 64;
+  std::uint32_t size_limit = form->result.kind == mir::InlineResult::Kind::Array && call.result.array.buffer
+                                 ? call.result.array.buffer->capacity
+                                 : 64;
   bool free_vectors =
       form->op.tag == T::Resize || form->op.tag == T::ToInteger || form->op.tag == T::ToVector;
   std::uint32_t vector_limit = free_vectors ? 64 : size_limit;
   // Prepare the arguments at translation time; any vector without a constant std_ulogic layout of 1 to the
   // limit of elements, and any result length that is not a constant within the buffer, leave the call to
   // the helper.
+  // Of two vectors, one whose layout is not a constant (a slice, an element, the result of an earlier call)
+  // most often has the length of the other: it is checked at run time to have it.
+  bool both_vectors = form->left == F::Vector && form->right == F::Vector;
   std::vector<Argument> arguments;
   std::size_t next = 0;
   for (std::optional<F> kind : {std::optional<F>(form->left), form->right}) {
@@ -286,9 +339,14 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
     if (next + operands > call.arguments.size()) return false;
     argument.operand = call.arguments[next];
     if (*kind == F::Vector) {
-      std::optional<std::uint32_t> n = vector_length(module_, call.arguments[next + 1], vector_limit);
-      if (!n) return false;
-      argument.n = *n;
+      const mir::ScalarSource& layout = call.arguments[next + 1];
+      if (std::optional<std::uint32_t> n = vector_length(module_, layout, vector_limit)) {
+        argument.n = *n;
+      } else if (both_vectors && !layout.is_immediate()) {
+        argument.checked_layout = layout;
+      } else {
+        return false;
+      }
     } else if (*kind == F::SizeOf) {
       std::optional<mir::layouts::ArrayLayout> array = constant_array(module_, call.arguments[next + 1]);
       std::optional<std::uint32_t> n = array ? bounded_length(*array, size_limit) : std::nullopt;
@@ -303,6 +361,14 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
     }
     next += operands;
     arguments.push_back(argument);
+  }
+  if (both_vectors) {
+    if (arguments.size() != 2) return false;
+    for (std::size_t k = 0; k < 2; ++k) {
+      if (!arguments[k].checked_layout) continue;
+      if (arguments[1 - k].checked_layout) return false;
+      arguments[k].n = arguments[1 - k].n;
+    }
   }
   if (form->op.tag == T::Logic && arguments[0].n != arguments[1].n) return false;
   // Shifts keep the elements, so only '0' and '1' are packed; a signed right shift by 0 keeps the operand's
@@ -340,6 +406,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
       argument.value = read(argument.operand);
       continue;
     }
+    if (argument.checked_layout) require_vector_layout(*argument.checked_layout, argument.n, slow);
     x86::Gp pointer = native_address(argument.operand, slow);
     auto [bits, meta] = pack_vector(pointer, argument.n, shift);
     if (metavalues.isValid()) {
@@ -481,11 +548,16 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
       invariant("an inline built-in with an array result is arithmetic, logic or a shift");
   }
 
-  // The result in the frame buffer: the elements, then its layout record.
+  // The result in the frame buffer, or on the temp stack without one: the elements, then its layout record.
+  bool one_to = form->result.direction == mir::InlineDirection::OneTo;
+  if (!call.result.array.buffer) {
+    place_vector_on_temp(call, bits, length, one_to, slow);
+    return true;
+  }
   x86::Gp elements = temp_pointer();
   cc_.lea(elements, x86::ptr(frame_, frame_offset(call.result.array.buffer->first.value + 5)));
   store_vector(bits, length, elements);
-  place_vector_result(call, length, form->result.direction == mir::InlineDirection::OneTo);
+  place_vector_result(call, length, one_to);
   return true;
 }
 

@@ -84,13 +84,17 @@ TEST(InlineForm, ShiftsTakeTheCountOfTheirDeclaration) {
   }
 }
 
-TEST(InlineForm, ArrayResultsNeedAFrameBuffer) {
+TEST(InlineForm, ArrayResultsGoToAFrameBufferOrTheTempStack) {
   mir::IeeeBuiltin resize = numeric(T::Resize, mir::NumericSign::Unsigned, K::Vector, K::Natural);
+  mir::IeeeBuiltin add = numeric(T::Add, mir::NumericSign::Signed, K::Vector, K::Vector);
   mir::ArrayResult target{{mir::LocalIndex{0}, mir::LocalIndex{1}}, mir::FrameBuffer{mir::LocalIndex{2}, 8}};
   EXPECT_TRUE(inlinable(resize, mir::IeeeResult::of_array(target)));
   target.buffer->capacity = 0;
   EXPECT_FALSE(inlinable(resize, mir::IeeeResult::of_array(target)));
   EXPECT_FALSE(inlinable(resize, mir::IeeeResult::of_scalar(mir::LocalIndex{0})));
+  target.buffer.reset();
+  EXPECT_FALSE(inlinable(resize, mir::IeeeResult::of_array(target)));
+  EXPECT_TRUE(inlinable(add, mir::IeeeResult::of_array(target)));
 }
 
 }  // namespace

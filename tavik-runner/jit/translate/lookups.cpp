@@ -65,9 +65,9 @@ std::pair<x86::Gp, x86::Gp> Translator::result_pair(const x86::Mem& area) {
   return {one, two};
 }
 
-// An element of an array layout held in a register is found inline; records, constant layouts and the
-// cases that the inline code refuses go through the helper, and an index outside the array runs on the
-// interpreter.
+// An element of an array layout held in a register, of a constant array layout or a field of a constant
+// record layout is found inline; other records and the cases that the inline code refuses go through the
+// helper, and an index outside the array runs on the interpreter.
 void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
   auto through_helper = [this, i, l = &lookup](const Label& done) {
     Label slow = cc_.newLabel();
@@ -98,27 +98,77 @@ void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
     slow_path(i, slow, done);
   };
   Label done = cc_.newLabel();
-  if (lookup.source.layout.is_immediate()) {
-    through_helper(done);
-    cc_.bind(done);
-    return;
-  }
   Label helper = cc_.newLabel();
-  x86::Gp record = array_record(lookup.source.layout, helper);
-  x86::Gp offset = runtime_element_offset(record, lookup.index, helper);
-  x86::Gp base = temp64();
-  cc_.mov(base, read(lookup.source.base));
-  require_base(base, helper);
-  cc_.add(base, offset);
-  x86::Gp inner = temp64();
-  cc_.mov(inner, x86::qword_ptr(record, 32));
-  define(lookup.result.base.value, base);
-  define(lookup.result.layout.value, inner);
+  if (lookup.source.layout.is_immediate()) {
+    if (!constant_index_lookup(lookup, helper)) {
+      through_helper(done);
+      cc_.bind(done);
+      return;
+    }
+  } else {
+    x86::Gp record = array_record(lookup.source.layout, helper);
+    x86::Gp offset = runtime_element_offset(record, lookup.index, helper);
+    x86::Gp base = temp64();
+    cc_.mov(base, read(lookup.source.base));
+    require_base(base, helper);
+    cc_.add(base, offset);
+    x86::Gp inner = temp64();
+    cc_.mov(inner, x86::qword_ptr(record, 32));
+    define(lookup.result.base.value, base);
+    define(lookup.result.layout.value, inner);
+  }
   cold_paths_.push_back([this, through_helper, helper, done] {
     cc_.bind(helper);
     through_helper(done);
   });
   cc_.bind(done);
+}
+
+bool Translator::constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper) {
+  const std::byte* record = constant_record(module_, lookup.source.layout);
+  if (record == nullptr) return false;
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
+  if (std::holds_alternative<mir::layouts::ArrayLayout>(header)) {
+    std::optional<ConstantArray> array = constant_array(module_, lookup.source.layout);
+    if (!array) return false;
+    // The offset from the left bound in the range's direction, tested as one unsigned comparison.
+    x86::Gp offset = temp64();
+    cc_.mov(offset, read(lookup.index));
+    if (array->ascending) {
+      cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
+    } else {
+      x86::Gp left = constant_word(static_cast<std::uint64_t>(array->left));
+      cc_.sub(left, offset);
+      offset = left;
+    }
+    x86::Gp span = temp64();
+    cc_.mov(span, static_cast<std::uint64_t>(array->ascending ? array->right - array->left
+                                                              : array->left - array->right));
+    cc_.cmp(offset, span);
+    cc_.ja(helper);
+    x86::Gp base = temp64();
+    cc_.mov(base, read(lookup.source.base));
+    require_base(base, helper);
+    if (array->stride != 1) cc_.imul(offset, offset, static_cast<std::int32_t>(array->stride));
+    cc_.add(base, offset);
+    define(lookup.result.base.value, base);
+    define(lookup.result.layout.value,
+           constant_word(std::get<mir::layouts::ArrayLayout>(header).inner_layout));
+    return true;
+  }
+  const auto* fields = std::get_if<mir::layouts::RecordLayoutHeader>(&header);
+  if (fields == nullptr || !lookup.index.is_immediate()) return false;
+  std::uint64_t index = lookup.index.immediate_word();
+  if (index >= fields->num_fields) return false;
+  mir::layouts::RecordField field = mir::layouts::read_field(record, static_cast<std::uint32_t>(index));
+  if (field.offset > 0x7FFFFFFF) return false;
+  x86::Gp base = temp64();
+  cc_.mov(base, read(lookup.source.base));
+  require_base(base, helper);
+  if (field.offset != 0) cc_.add(base, static_cast<std::int32_t>(field.offset));
+  define(lookup.result.base.value, base);
+  define(lookup.result.layout.value, constant_word(field.layout));
+  return true;
 }
 
 // With a constant layout the index is tested against the bounds and the element read in place; else the
