@@ -181,6 +181,29 @@ const Row ROWS[] = {
      "package gp is generic (n : integer); constant k : integer := n; end; "
      "package ip is new work.gp generic map (n => 1); "
      "entity e is end; architecture a of e is constant m : integer := work.ip.k; begin end;"},
+    {"instantiation of a package that is not declared",
+     "package gp is generic (n : integer); constant k : integer := n; end; "
+     "entity e is end; architecture a of e is package i1 is new work.gq generic map (n => 1); "
+     "package i2 is new gp generic map (n => 2); package i3 is new nolib.gp generic map (n => 3); begin end;",
+     {"undefined-name", "undefined-name", "undefined-name"},
+     "package gp is generic (n : integer); constant k : integer := n; end; "
+     "use work.gp; entity e is end; architecture a of e is package i1 is new work.gp generic map (n => 1); "
+     "package i2 is new gp generic map (n => 2); begin end;"},
+    {"instantiation of a subprogram that is not declared",
+     "entity e is end; architecture a of e is procedure g generic (type t) parameter (x : t) is begin end; "
+     "procedure p is new gg generic map (t => integer); begin end;",
+     {"undefined-name"},
+     "entity e is end; architecture a of e is procedure g generic (type t) parameter (x : t) is begin end; "
+     "procedure p is new g generic map (t => integer); begin end;"},
+    {"instantiation of a subprogram that is not generic",
+     "entity e is end; architecture a of e is procedure g (x : integer) is begin end; "
+     "function f generic (type t) parameter (x : t) return t is begin return x; end; "
+     "procedure p is new g; procedure q is new f generic map (t => integer); begin end;",
+     {"wrong-class", "wrong-class"},
+     "entity e is end; architecture a of e is procedure g generic (type t) parameter (x : t) is begin end; "
+     "function f generic (type t) parameter (x : t) return t is begin return x; end; "
+     "procedure p is new g generic map (t => integer); function q is new f generic map (t => integer); "
+     "begin end;"},
     {"pure function returning an access value",
      "package p is type ls is access string; function f (s : string) return ls; end;",
      {"type-not-allowed"},

@@ -239,9 +239,32 @@ bool within_itself(Context& context, NodeId name, EntityRef uninstantiated) {
   return false;
 }
 
+// Reports an instantiation's name that denotes nothing as not declared, when that is sure: a simple name
+// that no declaration makes visible, or a name selected in a library or package that holds no such unit or
+// declaration.
+void report_if_names_nothing(Context& context, NodeId name) {
+  const Node& node = context.node(name);
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
+    report_if_undeclared(context, name, Designator::of(simple->identifier));
+    return;
+  }
+  const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr || selected->suffix_all) return;
+  EntityRef prefix = name_target(context, context.here(selected->prefix));
+  if (!prefix.is_set()) {
+    report_if_names_nothing(context, selected->prefix);
+    return;
+  }
+  if (context.error_node(prefix) || !lookup_is_complete(context)) return;
+  NodeKind kind = context.kind(unalias(context, prefix));
+  if (kind == NodeKind::LibraryReference || kind == NodeKind::PackageDeclaration)
+    report_undefined_name(context, name, selected->suffix);
+}
+
 // The uninstantiated unit that an instantiation's name denotes; reports what is surely wrong with it.
 EntityRef uninstantiated_unit(Context& context, NodeId name, EntityClass expected) {
   EntityRef target = denoted_entity(context, name);
+  if (!target.is_set() && denoted(context, name).empty()) report_if_names_nothing(context, name);
   if (!target.is_set() || context.error_node(target)) return EntityRef{};
   NodeKind kind = context.kind(target);
   bool package_expected = expected == EntityClass::Package;
@@ -401,6 +424,22 @@ void analyze_subprogram_instantiation(Context& context, NodeId node) {
       candidates.push_back(chosen);
     }
   if (candidates.size() != 1) {
+    if (denoted_by_name.empty()) {
+      report_if_names_nothing(context, name);
+      silence_map(context, name, elements);
+      return;
+    }
+    // The name denotes something, but no generic subprogram of the declaration's kind.
+    if (candidates.empty()) {
+      for (EntityRef entity : unaliased)
+        if (context.error_node(entity)) return;
+      EntityClass expected = functions ? EntityClass::Function : EntityClass::Procedure;
+      EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::WrongClass, {},
+                                             vhdl_diagnostic::WrongClass{expected});
+      set_name_target(context, name, error);
+      silence_map(context, name, elements);
+      return;
+    }
     // Several generic subprograms without a signature to choose: the name is ambiguous.
     if (candidates.size() > 1 && !has_signature) {
       std::vector<EntityRef> all(candidates.begin(), candidates.end());
