@@ -2,7 +2,6 @@
 -- subtype with element resolution on a scalar and on a vector field); two BFM processes drive it in
 -- turn and release it with 'Z', and each reads back what it drives through 'driving and 'driving_value
 -- while the bench checks the resolved value, including a contention cycle that resolves to 'X'.
--- (GHDL 2.0 cannot analyze element resolution of a record subtype; expected output checked by hand.)
 library ieee;
 use ieee.std_logic_1164.all;
 
