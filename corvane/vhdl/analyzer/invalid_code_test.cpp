@@ -50,6 +50,13 @@ const Row ROWS[] = {
      {"undefined-name"},
      "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := \"0000\"; "
      "constant n : integer := c'length; begin end;"},
+    {"package named without its library as the prefix of a name attribute",
+     "package pk is constant c : integer := 1; end; use work.pk.all; entity e is end; "
+     "architecture a of e is begin process begin report pk'path_name; wait; end process; end;",
+     {"undefined-name"},
+     "package pk is constant c : integer := 1; end; use work.pk.all; entity e is end; "
+     "architecture a of e is begin process begin report work.pk'path_name & c'path_name; wait; end process; "
+     "end;"},
     {"a declared attribute the named entity was never given",
      "package pk is attribute a : integer; attribute b : integer; constant c : integer := 1; attribute a of "
      "c : constant is 5; "
