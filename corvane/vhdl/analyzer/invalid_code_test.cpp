@@ -50,6 +50,12 @@ const Row ROWS[] = {
      {"undefined-name"},
      "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := \"0000\"; "
      "constant n : integer := c'length; begin end;"},
+    {"implicit signal as an assignment target",
+     "entity e is end; architecture a of e is signal s : bit; begin "
+     "process begin s'delayed <= '1'; wait; end process; end;",
+     {"not-writable"},
+     "entity e is end; architecture a of e is signal s, t : bit; begin "
+     "process begin t <= s'delayed; wait; end process; end;"},
     {"pure function calling impure functions",
      "entity e is end; architecture a of e is impure function g return integer is begin return 1; end; "
      "function m (x : integer) return integer is begin return x; end; "
