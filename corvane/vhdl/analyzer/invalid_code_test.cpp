@@ -50,6 +50,29 @@ const Row ROWS[] = {
      {"undefined-name"},
      "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := \"0000\"; "
      "constant n : integer := c'length; begin end;"},
+    {"implicit signal as an assignment target",
+     "entity e is end; architecture a of e is signal s : bit; begin "
+     "process begin s'delayed <= '1'; wait; end process; end;",
+     {"not-writable"},
+     "entity e is end; architecture a of e is signal s, t : bit; begin "
+     "process begin t <= s'delayed; wait; end process; end;"},
+    {"pure function calling impure functions",
+     "entity e is end; architecture a of e is impure function g return integer is begin return 1; end; "
+     "function m (x : integer) return integer is begin return x; end; "
+     "function f return time is begin return now; end; function h return integer is begin return m(g) + g; "
+     "end; begin end;",
+     {"side-effect", "side-effect", "side-effect"},
+     "entity e is end; architecture a of e is impure function g return integer is begin return 1; end; "
+     "function m (x : integer) return integer is begin return x; end; "
+     "impure function f return time is begin return now; end; impure function h return integer is begin "
+     "return m(g) + g; end; begin end;"},
+    {"package named without its library as the prefix of a name attribute",
+     "package pk is constant c : integer := 1; end; use work.pk.all; entity e is end; "
+     "architecture a of e is begin process begin report pk'path_name; wait; end process; end;",
+     {"undefined-name"},
+     "package pk is constant c : integer := 1; end; use work.pk.all; entity e is end; "
+     "architecture a of e is begin process begin report work.pk'path_name & c'path_name; wait; end process; "
+     "end;"},
     {"a declared attribute the named entity was never given",
      "package pk is attribute a : integer; attribute b : integer; constant c : integer := 1; attribute a of "
      "c : constant is 5; "

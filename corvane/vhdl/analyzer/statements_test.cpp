@@ -296,11 +296,19 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{
             "LabelsInsideGeneratesAndBlocks",
             "entity e is end; architecture a of e is begin\n"
-            "g : for i in 0 to 1 generate p : process begin report p'path_name & q'path_name; wait; end "
+            "g : for i in 0 to 1 generate p : process begin report p'path_name & b'path_name; wait; end "
             "process;\n"
-            "b : block begin q : process begin report b'instance_name & p'simple_name; wait; end process;\n"
+            "b : block begin q : process begin report b'instance_name & p'simple_name & q'path_name; wait; "
+            "end "
+            "process;\n"
             "end block; end generate; end;",
             {}},
+        StatementCase{
+            "LabelInsideABlockSeenFromOutsideIt",
+            "entity e is end; architecture a of e is begin\n"
+            "g : for i in 0 to 1 generate p : process begin report q'path_name; wait; end process;\n"
+            "b : block begin q : process begin wait; end process; end block; end generate; end;",
+            {"undefined-name"}},
         StatementCase{"LabelInsideAGenerateBesideADeclaration",
                       "entity e is end; architecture a of e is begin g : for i in 0 to 1 generate\n"
                       "signal p : bit; begin p : process begin wait; end process; end generate; end;",

@@ -208,9 +208,10 @@ util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& enviro
   if (std::optional<std::int64_t> value = scoped_scalar(environment, scope, expression)) return *value;
   EntityRef type =
       vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression));
-  if (!type.is_set()) {
-    // An expression without a recorded type, as a call in an index of an attribute's prefix, is read as a
-    // value of any range; where it is used checks it.
+  if (!type.is_set() || vhdl_analyzer::type_class_of(environment.store.context(), type) ==
+                            strings::TypeClass::UniversalInteger) {
+    // An expression without a recorded type, as a call in an index of an attribute's prefix, or of
+    // universal_integer, as a 'POS, is read as a value of any range; where it is used checks it.
     Function0 function(environment, {expression, scope});
     auto lowered = lowering::values::lower_scalar(function.lowering(), expression);
     if (!lowered) return util::Err{std::move(lowered).error()};

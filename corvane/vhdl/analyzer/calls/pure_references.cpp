@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
@@ -114,11 +115,18 @@ void check_pure_references(Context& context, RunCache& cache) {
       if (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName) {
         EntityRef target = name_target(context, context.here(node));
         if (target.is_set() && context.kind(target) != NodeKind::Error &&
-            is_outside_scopes(context, cache, target, context.here(function))) {
+            (is_outside_scopes(context, cache, target, context.here(function)) ||
+             is_impure_function(context, target))) {
           context.push_relaxable_diagnostic(
               context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::SideEffect));
           continue;
         }
+      }
+      // A call of an impure function, reported once for the call and its arguments.
+      if (is_impure_function(context, callee_of(context, context.here(node)))) {
+        context.push_relaxable_diagnostic(
+            context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::SideEffect));
+        continue;
       }
       std::vector<NodeId> children;
       if (const auto* association = record.get_if<vhdl_ast::AssociationElement>()) {

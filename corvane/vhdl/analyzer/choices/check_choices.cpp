@@ -74,6 +74,18 @@ void check_dont_care_selector(Evaluator& evaluator, const unevaluated::ParentMap
   report(context, context.node_span(selector), VhdlDiagnosticKind::StaticCheckFailed);
 }
 
+// A case on an array value selects whole values: a range choice names none of them.
+bool check_array_choices(Context& context, std::span<const std::span<const NodeId>> choice_lists) {
+  bool valid = true;
+  for (std::span<const NodeId> list : choice_lists)
+    for (NodeId choice : list) {
+      if (context.kind(context.here(choice)) != NodeKind::RangeChoice) continue;
+      report(context, context.node_span(choice), VhdlDiagnosticKind::InvalidChoice);
+      valid = false;
+    }
+  return valid;
+}
+
 }  // namespace
 
 std::uint8_t expression_level(Evaluator& evaluator, EntityRef expression) {
@@ -156,6 +168,9 @@ void check_choices(Evaluator& evaluator, const unevaluated::ParentMap& parents, 
       any_others = any_others || context.kind(context.here(choice)) == NodeKind::OthersChoice;
   }
   bool placement = check_others_placement(context, lists);
+  if (type_known && type_class_of(context, type) == strings::TypeClass::Array &&
+      !check_array_choices(context, lists))
+    return;
   std::uint8_t level = facts.in_generate ? 1 : 2;
   bool all_static = true;
   for (std::span<const NodeId> list : lists)

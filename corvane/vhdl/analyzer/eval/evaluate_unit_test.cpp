@@ -111,6 +111,10 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is signal s : bit_vector(1 downto 0); begin process begin "
      "case s is when \"001\" => null; when others => null; end case; wait; end process; end;",
      {"invalid-choice"}},
+    {"range choice of an array selector",
+     "entity e is end; architecture a of e is signal s : bit_vector(1 downto 0); begin process begin "
+     "case s is when \"00\" to \"01\" => null; when others => null; end case; wait; end process; end;",
+     {"invalid-choice"}},
     {"array coverage past 65536 values",
      "entity e is end; architecture a of e is signal s : bit_vector(16 downto 0); begin process begin "
      "case s is when \"00000000000000000\" => null; end case; wait; end process; end;",

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "vhdl/analyzer/calls/callees.h"
+#include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -442,6 +443,13 @@ void AccessChecker::check_reads(NodeId start, bool start_not_read) {
 
 bool AccessChecker::check_target(NodeId target, ObjectClass required) {
   ObjectClass found = target_class(context_.here(target));
+  // An attribute name denotes a value, a type or an implicit signal: none of them can be assigned.
+  if (found == ObjectClass::None && context_.current().node(target).kind() == NodeKind::AttributeName &&
+      !resolve::bound_error(context_, target).is_set()) {
+    context_.push_diagnostic(
+        context_.make_diagnostic(context_.node_span(target), VhdlDiagnosticKind::NotWritable));
+    return false;
+  }
   if (found == ObjectClass::None) return false;
   if (found != ObjectClass::Constant && found != required) {
     vhdl_ast::EntityClass word =

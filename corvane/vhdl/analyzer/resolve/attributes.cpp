@@ -116,8 +116,14 @@ EntityRef visible_attribute(Context& context, names::Identifier name) {
 
 // Attributes of a named entity whose prefix is only bound, never resolved as an expression.
 Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeName& attribute) {
-  if (!name_target(context, context.here(attribute.prefix)).is_set())
-    bind_name_by_lookup(context, attribute.prefix);
+  if (!name_target(context, context.here(attribute.prefix)).is_set() &&
+      !bind_name_by_lookup(context, attribute.prefix).is_set()) {
+    // A simple name that denotes nothing visible (a package named without its library) is not declared.
+    if (const auto* simple = context.current().node(attribute.prefix).get_if<vhdl_ast::SimpleName>()) {
+      EntityRef error = report_if_undeclared(context, attribute.prefix, Designator::of(simple->identifier));
+      if (error.is_set()) return erroneous(error);
+    }
+  }
   if (attribute.attribute.predefined != UserDefined)
     return attribute.expression.is_some() ? unknown()
                                           : yields(value_of(context.standard(StandardSlot::String)));

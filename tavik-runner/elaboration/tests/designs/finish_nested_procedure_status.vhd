@@ -5,7 +5,7 @@ architecture sim of tb is
   signal clk : bit := '0';
   signal count : natural := 0;
 
-  function stamp (msg : string) return string is
+  impure function stamp (msg : string) return string is
   begin
     return msg & " at " & time'image(now);
   end function;

@@ -60,10 +60,10 @@ package body acc_pkg is
 end package body;
 
 package lib is
-  function summed(first, n : integer) return integer;
+  impure function summed(first, n : integer) return integer;
 end package;
 package body lib is
-  function summed(first, n : integer) return integer is
+  impure function summed(first, n : integer) return integer is
     package a is new work.acc_pkg generic map (start => first);
     variable acc : a.acc_t;
   begin
@@ -78,7 +78,7 @@ entity worker is
   generic (g : integer);
 end entity;
 architecture a of worker is
-  function f(x : integer) return integer is
+  impure function f(x : integer) return integer is
     package a is new work.acc_pkg generic map (start => x + g);
     variable acc : a.acc_t;
   begin

@@ -19,7 +19,7 @@ architecture bench of tb is
   end record;
   type message_ptr is access message_t;
 
-  function make(level : level_t; source : string; payload : std_logic_vector) return message_t is
+  impure function make(level : level_t; source : string; payload : std_logic_vector) return message_t is
   begin
     return (level => level, stamp => now, source => source, payload => payload);
   end function;
