@@ -280,6 +280,129 @@ data_file() {
   check "a missing data file is reported" grep -q "(assertion failure): cannot open nofile.txt" err.txt
 }
 
+# The benches below print what GHDL prints for the same files and libraries (reports and exit status).
+
+uart_loopback() {
+  # A baud generator, a transmitter and a receiver with parity in library uart_lib, each in its own file,
+  # analysed file by file; the loopback bench in work checks every byte.
+  fresh uart_loopback
+  "$tavik" analyze --work uart_lib uart_pkg.vhd && "$tavik" analyze --work uart_lib baud_gen.vhd &&
+    "$tavik" analyze --work uart_lib uart_tx.vhd && "$tavik" analyze --work uart_lib uart_rx.vhd &&
+    "$tavik" analyze tb_uart.vhd
+  check "the uart library and its bench analyse" [ $? -eq 0 ]
+  run_top . tb_uart
+  check "the loopback runs" [ "$status" -eq 0 ]
+  check "every byte comes back" same "$reports" "$(printf '%s\n' 'cycles per bit 9' "rx 55 parity '0'" \
+    "rx A3 parity '0'" "rx 00 parity '0'" "rx FF parity '0'" "rx 3C parity '0'" \
+    'loopback done at 517500000000 fs')"
+  run_top . tb_uart ',"generics":["BAUD=250000"]'
+  check "another baud rate" same "$(head -1 <<< "$reports"; tail -1 <<< "$reports")" \
+    "$(printf 'cycles per bit 4\nloopback done at 243500000000 fs')"
+}
+
+fifos() {
+  # A synchronous FIFO with generic depth, width and almost-full level, and an asynchronous one with Gray
+  # pointers across two clocks, in one library analysed in one call in an order against the dependencies.
+  fresh fifos
+  "$tavik" analyze --work fifo_lib async_fifo.vhd sync2.vhd sync_fifo.vhd gray_pkg.vhd && "$tavik" analyze tb_fifos.vhd
+  check "the fifo library analyses in any order" [ $? -eq 0 ]
+  run_top . tb_fifos
+  check "the fifo bench runs" [ "$status" -eq 0 ]
+  check "the flags and the words" same "$reports" "$(printf '%s\n' \
+    "wrote 1 level=1 full='0' afull='0'" "wrote 2 level=2 full='0' afull='0'" \
+    "wrote 3 level=3 full='0' afull='0'" "wrote 4 level=4 full='0' afull='0'" \
+    "wrote 5 level=5 full='0' afull='1'" "wrote 6 level=6 full='1' afull='1'" \
+    "wrote 7 level=6 full='1' afull='1'" 'sync fifo ok, level 0' \
+    'async fifo: 20 words, 0 errors, gray(5)=0111 back=11 at 623000000 fs')"
+  check "metavalues before the first clock are warned about where they are compared" \
+    grep -q '^async_fifo.vhd:31:22:@0 fs:(assertion warning): NUMERIC_STD."=": metavalue detected' err.txt
+}
+
+spi_master() {
+  # An SPI master in spi_lib; the slave model and the transfer procedure with signal parameters in work.
+  fresh spi_master
+  "$tavik" analyze --work spi_lib spi_master.vhd && "$tavik" analyze spi_slave_model.vhd spi_tb_pkg.vhd tb_spi.vhd
+  check "the spi project analyses" [ $? -eq 0 ]
+  run_top . tb_spi
+  check "the spi bench runs" [ "$status" -eq 0 ]
+  check "master and slave exchange words" same "$reports" "$(printf '%s\n' \
+    'adc word 1 got A5C answered FFF' 'master got FFF at 1530 ns' 'adc word 2 got 0F0 answered 5A3' \
+    'master got 5A3 at 3050 ns' 'adc word 3 got FFF answered F0F' 'master got F0F at 4570 ns' \
+    'adc word 4 got 123 answered 000' 'master got 000 at 6090 ns')"
+}
+
+axi_lite() {
+  # An AXI4-Lite register file over record ports in library axil; the bus functional model is a package of
+  # work with procedures on record signals.
+  fresh axi_lite
+  "$tavik" analyze --work axil axil_pkg.vhd axil_regfile.vhd && "$tavik" analyze axil_bfm_pkg.vhd tb_axil.vhd
+  check "the axi project analyses" [ $? -eq 0 ]
+  run_top . tb_axil
+  check "the axi bench runs" [ "$status" -eq 0 ]
+  check "strobes, read-only and error responses" same "$reports" \
+    'axi-lite checks done with 0 errors at 295000000 fs'
+}
+
+fir_filter() {
+  # A FIR over signed samples with coefficients from reals and rounding in library dsp, checked against
+  # math_real within half a step.
+  fresh fir_filter
+  "$tavik" analyze --work dsp dsp_pkg.vhd fir.vhd && "$tavik" analyze tb_fir.vhd
+  check "the dsp project analyses" [ $? -eq 0 ]
+  run_top . tb_fir
+  check "the fir bench runs" [ "$status" -eq 0 ]
+  check "the filter output" same "$reports" "$(printf '%s\n' 'coefficients: 0000010000000000 6144 860' \
+    'y(0) = 19 ~ 18.750' 'y(8) = 1005 ~ 1005.054' 'y(16) = -924 ~ -924.428' 'y(24) = 860 ~ 859.545' \
+    'y(32) = -836 ~ -835.553' 'fir: 40 outputs, worst error 0.4980, rounding 1110 0010')"
+}
+
+wishbone_soc() {
+  # Wishbone slaves and an interconnect declared as components in a package of library wb; the SoC in work
+  # binds them by default (the memory's later architecture), a configuration picks the stand-in memory.
+  fresh wishbone_soc
+  "$tavik" analyze --work wb wb_pkg.vhd wb_interconnect.vhd wb_ram.vhd wb_timer.vhd &&
+    "$tavik" analyze soc.vhd tb_soc.vhd cfg_echo.vhd
+  check "the wishbone project analyses" [ $? -eq 0 ]
+  run_top . tb_soc
+  check "the soc bench runs" [ "$status" -eq 0 ]
+  check "the default binding takes the registered memory" same "$reports" \
+    "$(printf 'ram[3] = BEEF\ntimer = 101\nunmapped = DEAD at 120000000 fs')"
+  run_top . tb_soc_echo
+  check "the configured soc runs" [ "$status" -eq 0 ]
+  check "the configuration takes the echo memory" same "$reports" \
+    "$(printf 'ram[3] = 0003\ntimer = 101\nunmapped = DEAD at 100000000 fs')"
+}
+
+crc_stream() {
+  # An LFSR makes packets that the bench writes to a text file with their CRC-32 (one spoilt), then reads
+  # back and plays to the checker of library crc.
+  fresh crc_stream
+  "$tavik" analyze --work crc crc32_pkg.vhd lfsr.vhd crc_checker.vhd && "$tavik" analyze tb_crc.vhd
+  check "the crc project analyses" [ $? -eq 0 ]
+  run_top . tb_crc
+  check "the crc bench runs" [ "$status" -eq 0 ]
+  check "the packet file" same "$(head -2 packets.txt)" \
+    "$(printf '3 38 9C 4E crc 99A9C4BB\n10 13 89 C4 62 B1 58 2C 16 8B C5 crc 1FE30CA9')"
+  check "the spoilt packet is bad" same "$reports" "$(printf '%s\n' 'packet of 3 bytes, crc 99A9C4BB: good' \
+    'packet of 10 bytes, crc 1FE30CA9: good' 'packet of 5 bytes, crc EA3677E9: good' \
+    'packet of 16 bytes, crc EFDA63DE: bad' 'packet of 9 bytes, crc 1BA289D7: good' \
+    'crc stream done at 1220000000 fs')"
+}
+
+dimmer() {
+  # A debouncer and a PWM with time generics in library io; the bench presses a bouncing button and
+  # measures the lamp's high time.
+  fresh dimmer
+  "$tavik" analyze --work io debouncer.vhd pwm.vhd && "$tavik" analyze tb_dimmer.vhd
+  check "the dimmer project analyses" [ $? -eq 0 ]
+  run_top . tb_dimmer
+  check "the dimmer bench runs" [ "$status" -eq 0 ]
+  check "one step per press, not per bounce" same "$reports" "$(printf '%s\n' "clean 'U' at 0 ns" \
+    "clean '0' at 0 ns" "clean '1' at 4830 ns" "clean '0' at 11630 ns" "clean '1' at 18430 ns" \
+    "clean '0' at 25230 ns" "clean '1' at 32030 ns" "clean '0' at 38830 ns" \
+    'presses counted, duty 192 at 41.8 us' 'lamp high for 7680000000 fs of 10.24 us (75%)')"
+}
+
 split_units
 shared_utils
 config_libraries
@@ -288,5 +411,13 @@ data_file
 same_names
 generic_stack
 relaxed_legacy
+uart_loopback
+fifos
+spi_master
+axi_lite
+fir_filter
+wishbone_soc
+crc_stream
+dimmer
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
