@@ -403,6 +403,26 @@ dimmer() {
     'presses counted, duty 192 at 41.8 us' 'lamp high for 7680000000 fs of 10.24 us (75%)')"
 }
 
+cordic_vlib() {
+  # A verification library with a generic queue package of a protected type and a shared checker; a CORDIC
+  # over sfixed in dsp; the bench instantiates the queue for reals and finishes with the failure count.
+  fresh cordic_vlib
+  "$tavik" analyze --work vlib queue_pkg.vhd log_pkg.vhd && "$tavik" analyze --work dsp cordic.vhd &&
+    "$tavik" analyze tb_cordic.vhd
+  check "the cordic project analyses" [ $? -eq 0 ]
+  run_top . tb_cordic
+  check "the cordic bench finishes with no failures" [ "$status" -eq 0 ]
+  check "sines and cosines" same "$reports" "$(printf '%s\n' \
+    'angle 0.0000: cos 1.000 sin 0.000 cos bits 01.000000000000000' \
+    'angle 0.5000: cos 0.878 sin 0.479 cos bits 00.111000001010100' \
+    'angle -1.0000: cos 0.540 sin -0.841 cos bits 00.100010100100110' \
+    'angle 0.7854: cos 0.707 sin 0.707 cos bits 00.101101010000001' \
+    'angle 1.5000: cos 0.071 sin 0.997 cos bits 00.000100100010000' '10 checks, 0 failures' 'queue 0')"
+  sed -i 's/std.env.finish(tb_log.failures);/std.env.finish(tb_log.failures + 3);/' tb_cordic.vhd
+  "$tavik" analyze tb_cordic.vhd && run_top . tb_cordic
+  check "the status of FINISH is the exit status" [ "$status" -eq 3 ]
+}
+
 split_units
 shared_utils
 config_libraries
@@ -419,5 +439,6 @@ fir_filter
 wishbone_soc
 crc_stream
 dimmer
+cordic_vlib
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
