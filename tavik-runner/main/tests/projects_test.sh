@@ -423,6 +423,24 @@ cordic_vlib() {
   check "the status of FINISH is the exit status" [ "$status" -eq 3 ]
 }
 
+i2c_bus() {
+  # Open-drain I2C: slaves with inout ports in library periph, bound by default through `use periph.all` to
+  # the later architecture, which never answers; a configuration binds the generate's iterations apart.
+  fresh i2c_bus
+  "$tavik" analyze --work periph i2c_slave.vhd && "$tavik" analyze i2c_bfm_pkg.vhd tb_i2c.vhd cfg_i2c.vhd
+  check "the i2c project analyses" [ $? -eq 0 ]
+  run_top . tb_i2c
+  check "the default-bound bus runs" [ "$status" -eq 0 ]
+  check "nobody answers by default" same "$(head -1 <<< "$reports"; sed -n 4p <<< "$reports")" \
+    "$(printf 'slave 50 acked false reads 0\nwrite acked false, reg 17')"
+  run_top . tb_i2c_absent
+  check "the configured bus runs" [ "$status" -eq 0 ]
+  check "two slaves answer, the third is absent" same "$reports" "$(printf '%s\n' \
+    'slave 50 acked true reads 1' 'slave 51 acked true reads 17' 'slave 3C acked false reads 0' \
+    'write acked true, reg 195' 'read back C3, sda stable for 1250000000 fs at 234750000000 fs' \
+    'nobody at 7F: acked false')"
+}
+
 split_units
 shared_utils
 config_libraries
@@ -440,5 +458,6 @@ wishbone_soc
 crc_stream
 dimmer
 cordic_vlib
+i2c_bus
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
