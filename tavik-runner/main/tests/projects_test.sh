@@ -441,6 +441,53 @@ i2c_bus() {
     'nobody at 7F: acked false')"
 }
 
+generate_kinds() {
+  # A package instance as a design unit of its own library over a generic package of another; a counter
+  # with an entity statement part and if-elsif-else generate alternatives in rtl; the bench generates it
+  # for each kind and watches one through a block with ports inside a case generate.
+  fresh generate_kinds
+  "$tavik" analyze --work vlib queue_pkg.vhd && "$tavik" analyze --work qlib int_queue.vhd &&
+    "$tavik" analyze --work rtl counter.vhd && "$tavik" analyze tb_gen.vhd
+  check "four libraries analyse" [ $? -eq 0 ]
+  run_top . tb_gen
+  check "the generate bench runs" [ "$status" -eq 0 ]
+  check "the entity's passive process" same "$(head -2 <<< "$reports")" \
+    "$(printf 'binary counter at zero, 5000000 fs\ngray counter at zero, 5000000 fs')"
+  check "the queue of the library instance and the gray alternative" same "$(tail -4 <<< "$reports")" \
+    "$(printf 'queue 2 114\nqueue 238 321\nleft 2\ngray 1000 at 155000000 fs')"
+}
+
+textio_formats() {
+  # A bench reading a stimulus file with CR LF, tabs, underscores and a last line without line feed through
+  # TEXTIO and the std_logic_1164 readers, and writing justified fields.
+  fresh textio_formats
+  "$tavik" analyze tb_textio.vhd
+  check "the textio bench analyses" [ $? -eq 0 ]
+  run_top . tb_textio
+  check "the textio bench runs" [ "$status" -eq 0 ]
+  check "what it read" same "$(cat out.txt)" "$(printf '%s\n' 's4=stim i=12 i2=-7 ok=true rest=1' \
+    '    325.0000     -0.5000      0.0010      7.0000 more=false' 'TRUE     FALSE|' \
+    '         10 ns       2500 ns      0.003 ns' 'c=" hread quoted ok=false' 'empty line length 0' \
+    'hex 0A5 XX oread 3c ok=false' 'sread hell n=4' 'last: last line without newline endfile=true')"
+  check "an underscore first is refused" grep -q '(report error): STD_LOGIC_1164.HREAD String begins with an "_"' err.txt
+  check "what it wrote" same "$(cat fields.txt)" '   255|-3  |1.5e10|0.100   |12 ns|10ZX|   3A7|56'
+}
+
+typed_stream() {
+  # A register with a generic type and a generic function, a register slice on a record with unconstrained
+  # elements, matching operators, force and release, postponed processes.
+  fresh typed_stream
+  "$tavik" analyze --work lib stream_pkg.vhd mux_generic.vhd stream_buf.vhd && "$tavik" analyze tb_misc.vhd
+  check "the typed stream project analyses" [ $? -eq 0 ]
+  run_top . tb_misc
+  check "the typed stream bench runs" [ "$status" -eq 0 ]
+  check "the generic type's function" same "$(head -2 <<< "$reports")" "$(printf 'reg takes #7\nreg takes #9')"
+  check "the record slice, matching and force" same "$(sed -n '4,8p' <<< "$reports")" "$(printf '%s\n' \
+    'b.data BEEF valid 1 n_out 9' 'match X 1 0' 'case? takes 1-0' 'forced 1 stable true delayed 0' \
+    'released 0 last_value 1 event false active false')"
+  check "postponed" same "$(tail -1 <<< "$reports")" 'postponed sees 9 at 25000000 fs'
+}
+
 split_units
 shared_utils
 config_libraries
@@ -459,5 +506,8 @@ crc_stream
 dimmer
 cordic_vlib
 i2c_bus
+generate_kinds
+textio_formats
+typed_stream
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
