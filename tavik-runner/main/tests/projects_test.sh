@@ -488,6 +488,18 @@ typed_stream() {
   check "postponed" same "$(tail -1 <<< "$reports")" 'postponed sees 9 at 25000000 fs'
 }
 
+port_conversions() {
+  # Conversion functions on both sides of a port association, a record formal associated in parts, and a
+  # reducer that instantiates itself with port widths computed by a recursive function of its library.
+  fresh port_conversions
+  "$tavik" analyze --work mix conv_pkg.vhd swapper.vhd reducer.vhd && "$tavik" analyze tb_ports.vhd
+  check "the port project analyses" [ $? -eq 0 ]
+  run_top . tb_ports
+  check "the port bench runs" [ "$status" -eq 0 ]
+  check "converted, partial and recursive ports" same "$reports" \
+    'back C3 sum 15 lo_only F7 s2 10110 total 35 width 8'
+}
+
 split_units
 shared_utils
 config_libraries
@@ -509,5 +521,6 @@ i2c_bus
 generate_kinds
 textio_formats
 typed_stream
+port_conversions
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
