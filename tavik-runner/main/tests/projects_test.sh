@@ -500,6 +500,27 @@ port_conversions() {
     'back C3 sum 15 lo_only F7 s2 10110 total 35 width 8'
 }
 
+delays_resolution() {
+  # Inertial, transport and reject delays of a pulse train; resolution functions of library res over bits
+  # and integers with drivers changing apart; delta chains and waits with timeouts.
+  fresh delays_resolution
+  "$tavik" analyze --work res wired_pkg.vhd && "$tavik" analyze tb_timing.vhd
+  check "the delay project analyses" [ $? -eq 0 ]
+  run_top . tb_timing
+  check "the delay bench runs" [ "$status" -eq 0 ]
+  check "pulses kept and rejected" same "$(grep '^inert' <<< "$reports" | tr '\n' ' ')" "$(printf '%s ' \
+    "inert='0' trans='0' rej='0'" "inert='0' trans='1' rej='0'" "inert='0' trans='0' rej='0'" \
+    "inert='1' trans='1' rej='0'" "inert='1' trans='1' rej='1'" "inert='0' trans='0' rej='1'" \
+    "inert='0' trans='0' rej='0'" "inert='1' trans='1' rej='0'" "inert='1' trans='1' rej='1'" \
+    "inert='0' trans='0' rej='1'" "inert='0' trans='0' rej='0'")"
+  check "resolved values" same "$(grep '^w=' <<< "$reports" | tr '\n' ' ')" "$(printf '%s ' \
+    "w='1' total=0" "w='1' total=6" "w='0' total=6" "w='0' total=15" "w='0' total=33" "w='1' total=33" \
+    "w='0' total=33")"
+  check "deltas, timeouts and attributes" same "$(grep -v '^inert\|^w=' <<< "$reports")" "$(printf '%s\n' \
+    'd3=2 after deltas at 0 fs' "timeout at 0 fs d3'last_event 0 fs" \
+    "a rose at 10000000 fs a'delayed(1 ns)='0'" "trans'last_event 16000000 fs inert'last_value '1'")"
+}
+
 split_units
 shared_utils
 config_libraries
@@ -522,5 +543,6 @@ generate_kinds
 textio_formats
 typed_stream
 port_conversions
+delays_resolution
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
