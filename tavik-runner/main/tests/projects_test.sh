@@ -521,6 +521,20 @@ delays_resolution() {
     "a rose at 10000000 fs a'delayed(1 ns)='0'" "trans'last_event 16000000 fs inert'last_value '1'")"
 }
 
+legacy_cpu() {
+  # A VHDL-93 accumulator machine in upper case over the Synopsys arithmetic packages: a component bound by
+  # a configuration specification, a program passed as a generic, and a clock that stops on halt.
+  fresh legacy_cpu
+  "$tavik" analyze --work core cpu_types.vhd alu.vhd cpu.vhd && "$tavik" analyze tb_cpu.vhd
+  check "the legacy project analyses" [ $? -eq 0 ]
+  run_top . tb_cpu
+  check "the legacy bench runs" [ "$status" -eq 0 ]
+  check "the program's output" same "$reports" "$(printf '%s\n' 'out 12' 'out 9' 'out 6' 'out 3' 'out 0' \
+    'out 6' 'halted at 430000000 fs')"
+  check "the metavalues before reset are warned about" same \
+    "$(grep -c 'CONV_INTEGER: There is an .U.|.X.|.W.|.Z.|.-. in an arithmetic operand' err.txt)" 8
+}
+
 split_units
 shared_utils
 config_libraries
@@ -544,5 +558,6 @@ textio_formats
 typed_stream
 port_conversions
 delays_resolution
+legacy_cpu
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
