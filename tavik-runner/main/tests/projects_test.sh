@@ -535,6 +535,19 @@ legacy_cpu() {
     "$(grep -c 'CONV_INTEGER: There is an .U.|.X.|.W.|.Z.|.-. in an arithmetic operand' err.txt)" 8
 }
 
+access_list() {
+  # An ordered list on access types inside a protected type of library util, shared by the bench; enumeration
+  # subtype attributes and a two-dimensional array walked backwards along one index.
+  fresh access_list
+  "$tavik" analyze --work util list_pkg.vhd && "$tavik" analyze tb_sb.vhd
+  check "the list project analyses" [ $? -eq 0 ]
+  run_top . tb_sb
+  check "the list bench runs" [ "$status" -eq 0 ]
+  check "the list, the attributes and the grid" same "$reports" "$(printf '%s\n' \
+    'list -2:mneg 0:zero 5:five 5:fiv2 9:nine length 5' 'removed sum -2 left 5:five 5:fiv2 9:nine ' \
+    'blue@2 cyan@3 magenta@4 cyan cyan green blue 4' 'dcba/hgfe/lkji/4 4 false 24')"
+}
+
 split_units
 shared_utils
 config_libraries
@@ -559,5 +572,6 @@ typed_stream
 port_conversions
 delays_resolution
 legacy_cpu
+access_list
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
