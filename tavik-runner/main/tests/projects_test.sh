@@ -548,6 +548,24 @@ access_list() {
     'blue@2 cyan@3 magenta@4 cyan cyan green blue 4' 'dcba/hgfe/lkji/4 4 false 24')"
 }
 
+nested_configurations() {
+  # Components bound to entities of library parts only by configurations of work: one that uses the
+  # configuration of the inner entity with generics computed from the component's, one that configures the
+  # inner architecture in place with `others` and a generic map that leaves a generic to its default.
+  fresh nested_configurations
+  "$tavik" analyze --work parts leaf.vhd && "$tavik" analyze mid.vhd mid_cfg.vhd top.vhd top_cfg.vhd
+  check "the configuration project analyses" [ $? -eq 0 ]
+  run_top . top_mixed
+  check "the configuration of a configuration runs" [ "$status" -eq 0 ]
+  check "the inner configuration's generics" same "$(tail -4 <<< "$reports")" "$(printf '%s\n' \
+    's1.mul 5 -> 15' 's2.mul 15 -> 45' 'tail.add 45 -> 145' 'c = 145')"
+  run_top . top_inline
+  check "the configuration in place runs" [ "$status" -eq 0 ]
+  check "others and the default generic" same "$(sort <<< "$reports")" "$(sort <<< "$(printf '%s\n' \
+    's1.add 0 -> 2' 'leaf.mul 0 -> 0' 'last.mul 0 -> 0' 's1.add 5 -> 7' 'leaf.mul 2 -> 20' 'leaf.mul 7 -> 70' \
+    'last.mul 20 -> 40' 'last.mul 70 -> 140' 'c = 140')")"
+}
+
 split_units
 shared_utils
 config_libraries
@@ -573,5 +591,6 @@ port_conversions
 delays_resolution
 legacy_cpu
 access_list
+nested_configurations
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
