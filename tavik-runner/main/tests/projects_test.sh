@@ -401,6 +401,9 @@ dimmer() {
     "clean '0' at 0 ns" "clean '1' at 4830 ns" "clean '0' at 11630 ns" "clean '1' at 18430 ns" \
     "clean '0' at 25230 ns" "clean '1' at 32030 ns" "clean '0' at 38830 ns" \
     'presses counted, duty 192 at 41.8 us' 'lamp high for 7680000000 fs of 10.24 us (75%)')"
+  run_top . tb_dimmer ',"generics":["BOUNCE=200 ns","CLK_PERIOD=10 ns"]'
+  check "time generics from the run" same "$(tail -2 <<< "$reports")" \
+    "$(printf 'presses counted, duty 192 at 38.2 us\nlamp high for 7680000000 fs of 10.24 us (75%%)')"
 }
 
 cordic_vlib() {
