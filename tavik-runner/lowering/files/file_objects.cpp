@@ -39,8 +39,12 @@ LoweringResult<FileElement> file_element(FunctionLowering& lowering, EntityRef f
   if (view.code != vhdl_analyzer::DefinitionCode::File)
     return util::Err{lowering.error_at(at, "a file object is not of a file type")};
   EntityRef element = environment::substitute(view.element);
-  if (std::optional<values::StaticScalarSubtype> scalar = values::static_scalar_subtype(lowering, element))
-    return FileElement{true, false, true, ScalarValue::immediate(scalar->layout)};
+  if (values::static_scalar_subtype(lowering, element)) {
+    // The element's own storage decides its width in the file: one byte for a CHARACTER.
+    auto layout = composites::subtype_layout(lowering, element, at, true);
+    if (!layout) return util::Err{std::move(layout).error()};
+    return FileElement{true, false, true, layout->layout};
+  }
   if (!composites::is_composite_type(lowering, element))
     return util::Err{lowering.not_supported(at, "files of elements of this kind")};
   auto layout = composites::subtype_layout(lowering, element, at, true);

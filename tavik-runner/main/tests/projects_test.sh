@@ -280,6 +280,295 @@ data_file() {
   check "a missing data file is reported" grep -q "(assertion failure): cannot open nofile.txt" err.txt
 }
 
+# The benches below print what GHDL prints for the same files and libraries (reports and exit status).
+
+uart_loopback() {
+  # A baud generator, a transmitter and a receiver with parity in library uart_lib, each in its own file,
+  # analysed file by file; the loopback bench in work checks every byte.
+  fresh uart_loopback
+  "$tavik" analyze --work uart_lib uart_pkg.vhd && "$tavik" analyze --work uart_lib baud_gen.vhd &&
+    "$tavik" analyze --work uart_lib uart_tx.vhd && "$tavik" analyze --work uart_lib uart_rx.vhd &&
+    "$tavik" analyze tb_uart.vhd
+  check "the uart library and its bench analyse" [ $? -eq 0 ]
+  run_top . tb_uart
+  check "the loopback runs" [ "$status" -eq 0 ]
+  check "every byte comes back" same "$reports" "$(printf '%s\n' 'cycles per bit 9' "rx 55 parity '0'" \
+    "rx A3 parity '0'" "rx 00 parity '0'" "rx FF parity '0'" "rx 3C parity '0'" \
+    'loopback done at 517500000000 fs')"
+  run_top . tb_uart ',"generics":["BAUD=250000"]'
+  check "another baud rate" same "$(head -1 <<< "$reports"; tail -1 <<< "$reports")" \
+    "$(printf 'cycles per bit 4\nloopback done at 243500000000 fs')"
+}
+
+fifos() {
+  # A synchronous FIFO with generic depth, width and almost-full level, and an asynchronous one with Gray
+  # pointers across two clocks, in one library analysed in one call in an order against the dependencies.
+  fresh fifos
+  "$tavik" analyze --work fifo_lib async_fifo.vhd sync2.vhd sync_fifo.vhd gray_pkg.vhd && "$tavik" analyze tb_fifos.vhd
+  check "the fifo library analyses in any order" [ $? -eq 0 ]
+  run_top . tb_fifos
+  check "the fifo bench runs" [ "$status" -eq 0 ]
+  check "the flags and the words" same "$reports" "$(printf '%s\n' \
+    "wrote 1 level=1 full='0' afull='0'" "wrote 2 level=2 full='0' afull='0'" \
+    "wrote 3 level=3 full='0' afull='0'" "wrote 4 level=4 full='0' afull='0'" \
+    "wrote 5 level=5 full='0' afull='1'" "wrote 6 level=6 full='1' afull='1'" \
+    "wrote 7 level=6 full='1' afull='1'" 'sync fifo ok, level 0' \
+    'async fifo: 20 words, 0 errors, gray(5)=0111 back=11 at 623000000 fs')"
+  check "metavalues before the first clock are warned about where they are compared" \
+    grep -q '^async_fifo.vhd:31:22:@0 fs:(assertion warning): NUMERIC_STD."=": metavalue detected' err.txt
+}
+
+spi_master() {
+  # An SPI master in spi_lib; the slave model and the transfer procedure with signal parameters in work.
+  fresh spi_master
+  "$tavik" analyze --work spi_lib spi_master.vhd && "$tavik" analyze spi_slave_model.vhd spi_tb_pkg.vhd tb_spi.vhd
+  check "the spi project analyses" [ $? -eq 0 ]
+  run_top . tb_spi
+  check "the spi bench runs" [ "$status" -eq 0 ]
+  check "master and slave exchange words" same "$reports" "$(printf '%s\n' \
+    'adc word 1 got A5C answered FFF' 'master got FFF at 1530 ns' 'adc word 2 got 0F0 answered 5A3' \
+    'master got 5A3 at 3050 ns' 'adc word 3 got FFF answered F0F' 'master got F0F at 4570 ns' \
+    'adc word 4 got 123 answered 000' 'master got 000 at 6090 ns')"
+}
+
+axi_lite() {
+  # An AXI4-Lite register file over record ports in library axil; the bus functional model is a package of
+  # work with procedures on record signals.
+  fresh axi_lite
+  "$tavik" analyze --work axil axil_pkg.vhd axil_regfile.vhd && "$tavik" analyze axil_bfm_pkg.vhd tb_axil.vhd
+  check "the axi project analyses" [ $? -eq 0 ]
+  run_top . tb_axil
+  check "the axi bench runs" [ "$status" -eq 0 ]
+  check "strobes, read-only and error responses" same "$reports" \
+    'axi-lite checks done with 0 errors at 295000000 fs'
+}
+
+fir_filter() {
+  # A FIR over signed samples with coefficients from reals and rounding in library dsp, checked against
+  # math_real within half a step.
+  fresh fir_filter
+  "$tavik" analyze --work dsp dsp_pkg.vhd fir.vhd && "$tavik" analyze tb_fir.vhd
+  check "the dsp project analyses" [ $? -eq 0 ]
+  run_top . tb_fir
+  check "the fir bench runs" [ "$status" -eq 0 ]
+  check "the filter output" same "$reports" "$(printf '%s\n' 'coefficients: 0000010000000000 6144 860' \
+    'y(0) = 19 ~ 18.750' 'y(8) = 1005 ~ 1005.054' 'y(16) = -924 ~ -924.428' 'y(24) = 860 ~ 859.545' \
+    'y(32) = -836 ~ -835.553' 'fir: 40 outputs, worst error 0.4980, rounding 1110 0010')"
+}
+
+wishbone_soc() {
+  # Wishbone slaves and an interconnect declared as components in a package of library wb; the SoC in work
+  # binds them by default (the memory's later architecture), a configuration picks the stand-in memory.
+  fresh wishbone_soc
+  "$tavik" analyze --work wb wb_pkg.vhd wb_interconnect.vhd wb_ram.vhd wb_timer.vhd &&
+    "$tavik" analyze soc.vhd tb_soc.vhd cfg_echo.vhd
+  check "the wishbone project analyses" [ $? -eq 0 ]
+  run_top . tb_soc
+  check "the soc bench runs" [ "$status" -eq 0 ]
+  check "the default binding takes the registered memory" same "$reports" \
+    "$(printf 'ram[3] = BEEF\ntimer = 101\nunmapped = DEAD at 120000000 fs')"
+  run_top . tb_soc_echo
+  check "the configured soc runs" [ "$status" -eq 0 ]
+  check "the configuration takes the echo memory" same "$reports" \
+    "$(printf 'ram[3] = 0003\ntimer = 101\nunmapped = DEAD at 100000000 fs')"
+}
+
+crc_stream() {
+  # An LFSR makes packets that the bench writes to a text file with their CRC-32 (one spoilt), then reads
+  # back and plays to the checker of library crc.
+  fresh crc_stream
+  "$tavik" analyze --work crc crc32_pkg.vhd lfsr.vhd crc_checker.vhd && "$tavik" analyze tb_crc.vhd
+  check "the crc project analyses" [ $? -eq 0 ]
+  run_top . tb_crc
+  check "the crc bench runs" [ "$status" -eq 0 ]
+  check "the packet file" same "$(head -2 packets.txt)" \
+    "$(printf '3 38 9C 4E crc 99A9C4BB\n10 13 89 C4 62 B1 58 2C 16 8B C5 crc 1FE30CA9')"
+  check "the spoilt packet is bad" same "$reports" "$(printf '%s\n' 'packet of 3 bytes, crc 99A9C4BB: good' \
+    'packet of 10 bytes, crc 1FE30CA9: good' 'packet of 5 bytes, crc EA3677E9: good' \
+    'packet of 16 bytes, crc EFDA63DE: bad' 'packet of 9 bytes, crc 1BA289D7: good' \
+    'crc stream done at 1220000000 fs')"
+}
+
+dimmer() {
+  # A debouncer and a PWM with time generics in library io; the bench presses a bouncing button and
+  # measures the lamp's high time.
+  fresh dimmer
+  "$tavik" analyze --work io debouncer.vhd pwm.vhd && "$tavik" analyze tb_dimmer.vhd
+  check "the dimmer project analyses" [ $? -eq 0 ]
+  run_top . tb_dimmer
+  check "the dimmer bench runs" [ "$status" -eq 0 ]
+  check "one step per press, not per bounce" same "$reports" "$(printf '%s\n' "clean 'U' at 0 ns" \
+    "clean '0' at 0 ns" "clean '1' at 4830 ns" "clean '0' at 11630 ns" "clean '1' at 18430 ns" \
+    "clean '0' at 25230 ns" "clean '1' at 32030 ns" "clean '0' at 38830 ns" \
+    'presses counted, duty 192 at 41.8 us' 'lamp high for 7680000000 fs of 10.24 us (75%)')"
+  run_top . tb_dimmer ',"generics":["BOUNCE=200 ns","CLK_PERIOD=10 ns"]'
+  check "time generics from the run" same "$(tail -2 <<< "$reports")" \
+    "$(printf 'presses counted, duty 192 at 38.2 us\nlamp high for 7680000000 fs of 10.24 us (75%%)')"
+}
+
+cordic_vlib() {
+  # A verification library with a generic queue package of a protected type and a shared checker; a CORDIC
+  # over sfixed in dsp; the bench instantiates the queue for reals and finishes with the failure count.
+  fresh cordic_vlib
+  "$tavik" analyze --work vlib queue_pkg.vhd log_pkg.vhd && "$tavik" analyze --work dsp cordic.vhd &&
+    "$tavik" analyze tb_cordic.vhd
+  check "the cordic project analyses" [ $? -eq 0 ]
+  run_top . tb_cordic
+  check "the cordic bench finishes with no failures" [ "$status" -eq 0 ]
+  check "sines and cosines" same "$reports" "$(printf '%s\n' \
+    'angle 0.0000: cos 1.000 sin 0.000 cos bits 01.000000000000000' \
+    'angle 0.5000: cos 0.878 sin 0.479 cos bits 00.111000001010100' \
+    'angle -1.0000: cos 0.540 sin -0.841 cos bits 00.100010100100110' \
+    'angle 0.7854: cos 0.707 sin 0.707 cos bits 00.101101010000001' \
+    'angle 1.5000: cos 0.071 sin 0.997 cos bits 00.000100100010000' '10 checks, 0 failures' 'queue 0')"
+  sed -i 's/std.env.finish(tb_log.failures);/std.env.finish(tb_log.failures + 3);/' tb_cordic.vhd
+  "$tavik" analyze tb_cordic.vhd && run_top . tb_cordic
+  check "the status of FINISH is the exit status" [ "$status" -eq 3 ]
+}
+
+i2c_bus() {
+  # Open-drain I2C: slaves with inout ports in library periph, bound by default through `use periph.all` to
+  # the later architecture, which never answers; a configuration binds the generate's iterations apart.
+  fresh i2c_bus
+  "$tavik" analyze --work periph i2c_slave.vhd && "$tavik" analyze i2c_bfm_pkg.vhd tb_i2c.vhd cfg_i2c.vhd
+  check "the i2c project analyses" [ $? -eq 0 ]
+  run_top . tb_i2c
+  check "the default-bound bus runs" [ "$status" -eq 0 ]
+  check "nobody answers by default" same "$(head -1 <<< "$reports"; sed -n 4p <<< "$reports")" \
+    "$(printf 'slave 50 acked false reads 0\nwrite acked false, reg 17')"
+  run_top . tb_i2c_absent
+  check "the configured bus runs" [ "$status" -eq 0 ]
+  check "two slaves answer, the third is absent" same "$reports" "$(printf '%s\n' \
+    'slave 50 acked true reads 1' 'slave 51 acked true reads 17' 'slave 3C acked false reads 0' \
+    'write acked true, reg 195' 'read back C3, sda stable for 1250000000 fs at 234750000000 fs' \
+    'nobody at 7F: acked false')"
+}
+
+generate_kinds() {
+  # A package instance as a design unit of its own library over a generic package of another; a counter
+  # with an entity statement part and if-elsif-else generate alternatives in rtl; the bench generates it
+  # for each kind and watches one through a block with ports inside a case generate.
+  fresh generate_kinds
+  "$tavik" analyze --work vlib queue_pkg.vhd && "$tavik" analyze --work qlib int_queue.vhd &&
+    "$tavik" analyze --work rtl counter.vhd && "$tavik" analyze tb_gen.vhd
+  check "four libraries analyse" [ $? -eq 0 ]
+  run_top . tb_gen
+  check "the generate bench runs" [ "$status" -eq 0 ]
+  check "the entity's passive process" same "$(head -2 <<< "$reports")" \
+    "$(printf 'binary counter at zero, 5000000 fs\ngray counter at zero, 5000000 fs')"
+  check "the queue of the library instance and the gray alternative" same "$(tail -4 <<< "$reports")" \
+    "$(printf 'queue 2 114\nqueue 238 321\nleft 2\ngray 1000 at 155000000 fs')"
+}
+
+textio_formats() {
+  # A bench reading a stimulus file with CR LF, tabs, underscores and a last line without line feed through
+  # TEXTIO and the std_logic_1164 readers, and writing justified fields.
+  fresh textio_formats
+  "$tavik" analyze tb_textio.vhd
+  check "the textio bench analyses" [ $? -eq 0 ]
+  run_top . tb_textio
+  check "the textio bench runs" [ "$status" -eq 0 ]
+  check "what it read" same "$(cat out.txt)" "$(printf '%s\n' 's4=stim i=12 i2=-7 ok=true rest=1' \
+    '    325.0000     -0.5000      0.0010      7.0000 more=false' 'TRUE     FALSE|' \
+    '         10 ns       2500 ns      0.003 ns' 'c=" hread quoted ok=false' 'empty line length 0' \
+    'hex 0A5 XX oread 3c ok=false' 'sread hell n=4' 'last: last line without newline endfile=true')"
+  check "an underscore first is refused" grep -q '(report error): STD_LOGIC_1164.HREAD String begins with an "_"' err.txt
+  check "what it wrote" same "$(cat fields.txt)" '   255|-3  |1.5e10|0.100   |12 ns|10ZX|   3A7|56'
+}
+
+typed_stream() {
+  # A register with a generic type and a generic function, a register slice on a record with unconstrained
+  # elements, matching operators, force and release, postponed processes.
+  fresh typed_stream
+  "$tavik" analyze --work lib stream_pkg.vhd mux_generic.vhd stream_buf.vhd && "$tavik" analyze tb_misc.vhd
+  check "the typed stream project analyses" [ $? -eq 0 ]
+  run_top . tb_misc
+  check "the typed stream bench runs" [ "$status" -eq 0 ]
+  check "the generic type's function" same "$(head -2 <<< "$reports")" "$(printf 'reg takes #7\nreg takes #9')"
+  check "the record slice, matching and force" same "$(sed -n '4,8p' <<< "$reports")" "$(printf '%s\n' \
+    'b.data BEEF valid 1 n_out 9' 'match X 1 0' 'case? takes 1-0' 'forced 1 stable true delayed 0' \
+    'released 0 last_value 1 event false active false')"
+  check "postponed" same "$(tail -1 <<< "$reports")" 'postponed sees 9 at 25000000 fs'
+}
+
+port_conversions() {
+  # Conversion functions on both sides of a port association, a record formal associated in parts, and a
+  # reducer that instantiates itself with port widths computed by a recursive function of its library.
+  fresh port_conversions
+  "$tavik" analyze --work mix conv_pkg.vhd swapper.vhd reducer.vhd && "$tavik" analyze tb_ports.vhd
+  check "the port project analyses" [ $? -eq 0 ]
+  run_top . tb_ports
+  check "the port bench runs" [ "$status" -eq 0 ]
+  check "converted, partial and recursive ports" same "$reports" \
+    'back C3 sum 15 lo_only F7 s2 10110 total 35 width 8'
+}
+
+delays_resolution() {
+  # Inertial, transport and reject delays of a pulse train; resolution functions of library res over bits
+  # and integers with drivers changing apart; delta chains and waits with timeouts.
+  fresh delays_resolution
+  "$tavik" analyze --work res wired_pkg.vhd && "$tavik" analyze tb_timing.vhd
+  check "the delay project analyses" [ $? -eq 0 ]
+  run_top . tb_timing
+  check "the delay bench runs" [ "$status" -eq 0 ]
+  check "pulses kept and rejected" same "$(grep '^inert' <<< "$reports" | tr '\n' ' ')" "$(printf '%s ' \
+    "inert='0' trans='0' rej='0'" "inert='0' trans='1' rej='0'" "inert='0' trans='0' rej='0'" \
+    "inert='1' trans='1' rej='0'" "inert='1' trans='1' rej='1'" "inert='0' trans='0' rej='1'" \
+    "inert='0' trans='0' rej='0'" "inert='1' trans='1' rej='0'" "inert='1' trans='1' rej='1'" \
+    "inert='0' trans='0' rej='1'" "inert='0' trans='0' rej='0'")"
+  check "resolved values" same "$(grep '^w=' <<< "$reports" | tr '\n' ' ')" "$(printf '%s ' \
+    "w='1' total=0" "w='1' total=6" "w='0' total=6" "w='0' total=15" "w='0' total=33" "w='1' total=33" \
+    "w='0' total=33")"
+  check "deltas, timeouts and attributes" same "$(grep -v '^inert\|^w=' <<< "$reports")" "$(printf '%s\n' \
+    'd3=2 after deltas at 0 fs' "timeout at 0 fs d3'last_event 0 fs" \
+    "a rose at 10000000 fs a'delayed(1 ns)='0'" "trans'last_event 16000000 fs inert'last_value '1'")"
+}
+
+legacy_cpu() {
+  # A VHDL-93 accumulator machine in upper case over the Synopsys arithmetic packages: a component bound by
+  # a configuration specification, a program passed as a generic, and a clock that stops on halt.
+  fresh legacy_cpu
+  "$tavik" analyze --work core cpu_types.vhd alu.vhd cpu.vhd && "$tavik" analyze tb_cpu.vhd
+  check "the legacy project analyses" [ $? -eq 0 ]
+  run_top . tb_cpu
+  check "the legacy bench runs" [ "$status" -eq 0 ]
+  check "the program's output" same "$reports" "$(printf '%s\n' 'out 12' 'out 9' 'out 6' 'out 3' 'out 0' \
+    'out 6' 'halted at 430000000 fs')"
+  check "the metavalues before reset are warned about" same \
+    "$(grep -c 'CONV_INTEGER: There is an .U.|.X.|.W.|.Z.|.-. in an arithmetic operand' err.txt)" 8
+}
+
+access_list() {
+  # An ordered list on access types inside a protected type of library util, shared by the bench; enumeration
+  # subtype attributes and a two-dimensional array walked backwards along one index.
+  fresh access_list
+  "$tavik" analyze --work util list_pkg.vhd && "$tavik" analyze tb_sb.vhd
+  check "the list project analyses" [ $? -eq 0 ]
+  run_top . tb_sb
+  check "the list bench runs" [ "$status" -eq 0 ]
+  check "the list, the attributes and the grid" same "$reports" "$(printf '%s\n' \
+    'list -2:mneg 0:zero 5:five 5:fiv2 9:nine length 5' 'removed sum -2 left 5:five 5:fiv2 9:nine ' \
+    'blue@2 cyan@3 magenta@4 cyan cyan green blue 4' 'dcba/hgfe/lkji/4 4 false 24')"
+}
+
+nested_configurations() {
+  # Components bound to entities of library parts only by configurations of work: one that uses the
+  # configuration of the inner entity with generics computed from the component's, one that configures the
+  # inner architecture in place with `others` and a generic map that leaves a generic to its default.
+  fresh nested_configurations
+  "$tavik" analyze --work parts leaf.vhd && "$tavik" analyze mid.vhd mid_cfg.vhd top.vhd top_cfg.vhd
+  check "the configuration project analyses" [ $? -eq 0 ]
+  run_top . top_mixed
+  check "the configuration of a configuration runs" [ "$status" -eq 0 ]
+  check "the inner configuration's generics" same "$(tail -4 <<< "$reports")" "$(printf '%s\n' \
+    's1.mul 5 -> 15' 's2.mul 15 -> 45' 'tail.add 45 -> 145' 'c = 145')"
+  run_top . top_inline
+  check "the configuration in place runs" [ "$status" -eq 0 ]
+  check "others and the default generic" same "$(sort <<< "$reports")" "$(sort <<< "$(printf '%s\n' \
+    's1.add 0 -> 2' 'leaf.mul 0 -> 0' 'last.mul 0 -> 0' 's1.add 5 -> 7' 'leaf.mul 2 -> 20' 'leaf.mul 7 -> 70' \
+    'last.mul 20 -> 40' 'last.mul 70 -> 140' 'c = 140')")"
+}
+
 split_units
 shared_utils
 config_libraries
@@ -288,5 +577,23 @@ data_file
 same_names
 generic_stack
 relaxed_legacy
+uart_loopback
+fifos
+spi_master
+axi_lite
+fir_filter
+wishbone_soc
+crc_stream
+dimmer
+cordic_vlib
+i2c_bus
+generate_kinds
+textio_formats
+typed_stream
+port_conversions
+delays_resolution
+legacy_cpu
+access_list
+nested_configurations
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -254,10 +254,10 @@ std::uint64_t Files::read_line_part(std::uint64_t id, std::span<std::uint8_t> in
   return count;
 }
 
-void Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {
+bool Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {
   std::lock_guard lock(mutex_);
   Entry& e = reader(id);
-  if (bytes.empty()) return;
+  if (bytes.empty()) return true;
   std::size_t at = 0;
   if (e.has_lookahead) {
     bytes[at++] = e.lookahead;
@@ -272,7 +272,7 @@ void Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {
   while (at < bytes.size()) {
     if (e.standard_input) {
       auto byte = read_one(e, "READ failed: ");
-      if (!byte) io_failure("READ failed: ", "unexpected end of file");
+      if (!byte) return false;
       bytes[at++] = *byte;
       continue;
     }
@@ -280,11 +280,12 @@ void Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {
     if (got > 0) {
       at += static_cast<std::size_t>(got);
     } else if (got == 0 || errno == EPIPE) {
-      io_failure("READ failed: ", "unexpected end of file");
+      return false;
     } else if (errno != EINTR) {
       io_failure("READ failed: ", std::strerror(errno));
     }
   }
+  return true;
 }
 
 void Files::write_out(Entry& e, const char* failure) {

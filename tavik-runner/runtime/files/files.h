@@ -41,7 +41,8 @@ class Files {
   FileInfo info(std::uint64_t id);
   // The violated precondition of an access, or none.
   std::optional<std::string_view> check(std::uint64_t id, Access access);
-  void read(std::uint64_t id, std::span<std::uint8_t> bytes);
+  // Fills `bytes` from the file; false when the file ends first (the bytes read so far are consumed).
+  [[nodiscard]] bool read(std::uint64_t id, std::span<std::uint8_t> bytes);
   // Reads bytes up to and with the next line feed or to the end of the file, keeps the first ones that fit
   // in `into` and answers how many it read.
   std::uint64_t read_line(std::uint64_t id, std::span<std::uint8_t> into);

@@ -110,12 +110,13 @@ TEST_F(FilesTest, BinaryWritesAndReads) {
   EXPECT_EQ(contents("bin"), "ab" + big + "cd");
   ASSERT_EQ(files.open(id, path("bin"), 0), OpenStatus::OpenOk);
   std::uint8_t head[4];
-  files.read(id, head);
+  EXPECT_TRUE(files.read(id, head));
   EXPECT_EQ(std::string(reinterpret_cast<char*>(head), 4), "abzz");
   files.close(id);
   put("short", "123");
   ASSERT_EQ(files.open(id, path("short"), 0), OpenStatus::OpenOk);
-  EXPECT_DEATH(files.read(id, head), "READ failed: unexpected end of file");
+  EXPECT_FALSE(files.read(id, head));
+  EXPECT_TRUE(files.endfile(id));
 }
 
 // Reads come from a buffer filled ahead from the file: lines and binary reads mixed across the
@@ -132,7 +133,7 @@ TEST_F(FilesTest, ReadsAcrossTheReadAheadSeeTheFileInOrder) {
   std::uint8_t line[16];
   for (std::size_t k = 0; !files.endfile(id); ++k) {
     if (k % 11 == 5 && text.size() - read.size() >= 2) {
-      files.read(id, pair);
+      ASSERT_TRUE(files.read(id, pair));
       read.append(reinterpret_cast<char*>(pair), 2);
     } else {
       if (k % 7 == 3) {

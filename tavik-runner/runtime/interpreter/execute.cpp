@@ -1486,7 +1486,8 @@ op_FileReadScalar : {
   static constexpr std::uint32_t WIDTHS[] = {1, 1, 2, 2, 4, 4, 8};
   std::uint8_t bytes[8] = {};
   if (module.files.endfile(file)) util::fatal("READ called when ENDFILE is true");
-  module.files.read(file, std::span<std::uint8_t>(bytes, WIDTHS[access]));
+  if (!module.files.read(file, std::span<std::uint8_t>(bytes, WIDTHS[access])))
+    FAIL(WORD(3), "READ failed: unexpected end of file");
   LOCAL(WORD(2)) = read_discrete(reinterpret_cast<const std::byte*>(bytes), access);
   NEXT();
 }
@@ -1509,9 +1510,10 @@ op_FileRead : {
   if (auto refused = module.files.check(file, files::Access::Read)) FAIL(WORD(5), *refused);
   if (module.files.endfile(file)) util::fatal("READ called when ENDFILE is true");
   files::FileInfo info = module.files.info(file);
-  std::uint64_t count =
+  std::optional<std::uint64_t> count =
       read_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained, true);
-  if (WORD(4) != mir::ABSENT_WORD) LOCAL(WORD(4)) = count;
+  if (!count) FAIL(WORD(5), "READ failed: unexpected end of file");
+  if (WORD(4) != mir::ABSENT_WORD) LOCAL(WORD(4)) = *count;
   NEXT();
 }
 

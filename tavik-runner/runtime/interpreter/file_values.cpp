@@ -37,22 +37,24 @@ std::uint32_t length_of(const layouts::ArrayLayout& array) {
 
 files::Files& files_of(InterpreterContext& context) { return context.module->files; }
 
-// Consumes the bytes of one value of the layout without storing them: 8 per scalar leaf.
-void skip_value(InterpreterContext& context, std::uint64_t file, std::uint64_t layout) {
+// Consumes the bytes of one value of the layout without storing them: 8 per scalar leaf; false when the
+// file ends first.
+bool skip_value(InterpreterContext& context, std::uint64_t file, std::uint64_t layout) {
   Shape shape = shape_of(context, layout);
   std::uint8_t discard[8];
   if (std::holds_alternative<layouts::DiscreteLayout>(shape.header) ||
       std::holds_alternative<layouts::FpLayout>(shape.header)) {
-    files_of(context).read(file, discard);
-    return;
+    return files_of(context).read(file, discard);
   }
   if (const auto* record = std::get_if<layouts::RecordLayoutHeader>(&shape.header)) {
     for (std::uint32_t i = 0; i < record->num_fields; ++i)
-      skip_value(context, file, layouts::read_field(shape.record, i).layout);
-    return;
+      if (!skip_value(context, file, layouts::read_field(shape.record, i).layout)) return false;
+    return true;
   }
   const auto& array = std::get<layouts::ArrayLayout>(shape.header);
-  for (std::uint32_t i = 0; i < length_of(array); ++i) skip_value(context, file, array.inner_layout);
+  for (std::uint32_t i = 0; i < length_of(array); ++i)
+    if (!skip_value(context, file, array.inner_layout)) return false;
+  return true;
 }
 
 }  // namespace
@@ -68,13 +70,14 @@ std::uint64_t check_text_elements(const InterpreterContext& context, std::uint64
   return element_layout;
 }
 
-std::uint64_t read_value(InterpreterContext& context, std::uint64_t file, std::uint64_t target,
-                         std::uint64_t target_layout, bool is_binary, bool unconstrained, bool outermost) {
+std::optional<std::uint64_t> read_value(InterpreterContext& context, std::uint64_t file, std::uint64_t target,
+                                        std::uint64_t target_layout, bool is_binary, bool unconstrained,
+                                        bool outermost) {
   Shape shape = shape_of(context, target_layout);
   if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&shape.header)) {
     if (!is_binary && outermost) util::fatal("scalar READ on a text file");
     std::uint8_t bytes[8];
-    files_of(context).read(file, bytes);
+    if (!files_of(context).read(file, bytes)) return std::nullopt;
     std::uint64_t word;
     std::memcpy(&word, bytes, 8);
     write_discrete(native_pointer(context, target, "target pointer should be non-null"),
@@ -84,7 +87,7 @@ std::uint64_t read_value(InterpreterContext& context, std::uint64_t file, std::u
   if (std::holds_alternative<layouts::FpLayout>(shape.header)) {
     if (!is_binary && outermost) util::fatal("scalar READ on a text file");
     std::uint8_t bytes[8];
-    files_of(context).read(file, bytes);
+    if (!files_of(context).read(file, bytes)) return std::nullopt;
     std::memcpy(native_pointer(context, target, "target pointer should be non-null"), bytes, 8);
     return 0;
   }
@@ -92,7 +95,8 @@ std::uint64_t read_value(InterpreterContext& context, std::uint64_t file, std::u
     if (!is_binary && outermost) util::fatal("record READ on a text file");
     for (std::uint32_t i = 0; i < record->num_fields; ++i) {
       layouts::RecordField field = layouts::read_field(shape.record, i);
-      read_value(context, file, target + field.offset, field.layout, is_binary, unconstrained, false);
+      if (!read_value(context, file, target + field.offset, field.layout, is_binary, unconstrained, false))
+        return std::nullopt;
     }
     return 0;
   }
@@ -109,17 +113,17 @@ std::uint64_t read_value(InterpreterContext& context, std::uint64_t file, std::u
   std::uint64_t n = length;
   if (outermost && unconstrained) {
     std::uint8_t bytes[4];
-    files_of(context).read(file, bytes);
+    if (!files_of(context).read(file, bytes)) return std::nullopt;
     std::uint32_t count;
     std::memcpy(&count, bytes, 4);
     n = count;
   }
   for (std::uint64_t i = 0; i < n; ++i) {
-    if (i < length) {
-      read_value(context, file, target + i * stride, array.inner_layout, is_binary, unconstrained, false);
-    } else {
-      skip_value(context, file, array.inner_layout);
-    }
+    bool whole = i < length ? read_value(context, file, target + i * stride, array.inner_layout, is_binary,
+                                         unconstrained, false)
+                                  .has_value()
+                            : skip_value(context, file, array.inner_layout);
+    if (!whole) return std::nullopt;
   }
   return n;
 }

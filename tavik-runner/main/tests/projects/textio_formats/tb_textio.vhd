@@ -1,0 +1,113 @@
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use std.textio.all;
+
+entity tb_textio is
+end entity tb_textio;
+
+architecture sim of tb_textio is
+begin
+  process
+    file f : text;
+    file o : text;
+    variable l, w : line;
+    variable s4 : string(1 to 4);
+    variable i : integer;
+    variable r : real;
+    variable b : boolean;
+    variable t : time;
+    variable ok : boolean;
+    variable c : character;
+    variable v8 : std_ulogic_vector(7 downto 0);
+    variable v12 : std_logic_vector(11 downto 0);
+    variable v6 : std_ulogic_vector(5 downto 0);
+    variable n : natural := 0;
+    variable st : file_open_status;
+  begin
+    file_open(f, "stim.txt", read_mode);
+    readline(f, l);
+    read(l, s4);
+    read(l, i);
+    write(w, string'("s4=") & s4 & " i=" & integer'image(i));
+    read(l, i);
+    write(w, string'(" i2=") & integer'image(i));
+    read(l, i, ok);
+    write(w, string'(" ok=") & boolean'image(ok) & " rest=" & integer'image(l'length));
+    writeline(output, w);
+    readline(f, l);
+    for k in 1 to 4 loop
+      read(l, r);
+      write(w, r, right, 12, 4);
+    end loop;
+    read(l, r, ok);
+    write(w, string'(" more=") & boolean'image(ok));
+    writeline(output, w);
+    readline(f, l);
+    read(l, b);
+    write(w, b, left, 7);
+    read(l, b);
+    write(w, b, right, 7);
+    write(w, '|');
+    writeline(output, w);
+    readline(f, l);
+    for k in 1 to 3 loop
+      read(l, t);
+      write(w, t, right, 14, ns);
+    end loop;
+    writeline(output, w);
+    readline(f, l);
+    read(l, c);
+    read(l, c);
+    write(w, string'("c=") & c);
+    read(l, c);
+    hread(l, v8, ok);
+    write(w, string'(" hread quoted ok=") & boolean'image(ok));
+    writeline(output, w);
+    readline(f, l);
+    write(w, string'("empty line length ") & integer'image(l'length));
+    writeline(output, w);
+    readline(f, l);
+    read(l, s4(1 to 3));
+    hread(l, v12);
+    write(w, string'("hex ") & to_hstring(v12));
+    hread(l, v8);
+    write(w, string'(" ") & to_hstring(v8));
+    oread(l, v6, ok);
+    write(w, string'(" oread 3c ok=") & boolean'image(ok));
+    writeline(output, w);
+    readline(f, l);
+    read(l, s4(1 to 3));
+    sread(l, s4, n);
+    write(w, string'("sread ") & s4(1 to n) & " n=" & integer'image(n));
+    writeline(output, w);
+    readline(f, l);
+    write(w, string'("last: ") & l.all & " endfile=" & boolean'image(endfile(f)));
+    writeline(output, w);
+    file_close(f);
+
+    file_open(st, o, "fields.txt", write_mode);
+    write(w, 255, right, 6);
+    write(w, string'("|"));
+    write(w, -3, left, 4);
+    write(w, string'("|"));
+    write(w, 1.5e10);
+    write(w, string'("|"));
+    write(w, 0.1, left, 8, 3);
+    write(w, string'("|"));
+    write(w, 12 ns);
+    write(w, string'("|"));
+    write(w, std_ulogic_vector'("10ZX"));
+    write(w, string'("|"));
+    hwrite(w, std_ulogic_vector'(x"3A7"), right, 6);
+    write(w, string'("|"));
+    owrite(w, std_ulogic_vector'("101110"));
+    writeline(o, w);
+    file_close(o);
+    file_open(o, "fields.txt", read_mode);
+    readline(o, l);
+    report "out: " & l.all;
+    file_close(o);
+    wait;
+  end process;
+end architecture sim;
