@@ -1097,19 +1097,6 @@ void record_package_signals(Environment& environment, ExternalRegion& region, En
   }
 }
 
-// The region of the path, created when new; regions stay where they are, so the last one found is kept.
-ExternalRegion& recorded_region(Environment& environment, const std::string& path) {
-  ExternalNames& names = environment.external_names;
-  if (names.last_region == nullptr || names.last_path != path) {
-    auto [entry, inserted] =
-        names.region_indexes.try_emplace(path, static_cast<std::uint32_t>(names.regions.size()));
-    if (inserted) names.regions.push_back({0, entry->second, false});
-    names.last_path = path;
-    names.last_region = &names.regions[entry->second];
-  }
-  return *names.last_region;
-}
-
 // Makes one declaration of the region findable by its name.
 void record_item(Environment& environment, ExternalRegion& region, EntityRef item) {
   std::optional<std::string> text = declared_text(environment, item);
@@ -1121,14 +1108,14 @@ void record_item(Environment& environment, ExternalRegion& region, EntityRef ite
     target.object = object->second;
   if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
   ExternalNames& names = environment.external_names;
-  names.objects.try_emplace(names.key(region, std::move(*text)), target);
+  names.objects.try_emplace(names.key(region, *text), target);
 }
 
 }  // namespace
 
 void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
                     ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
-  ExternalRegion& region = recorded_region(environment, path);
+  ExternalRegion& region = environment.external_names.recorded_region(path);
   region.scope = scope;
   for (ast_core::NodeId id : items) record_item(environment, region, EntityRef{unit, id});
   ++environment.external_names.generation;
@@ -1136,7 +1123,7 @@ void record_objects(Environment& environment, const std::string& path, std::uint
 
 void record_object(Environment& environment, const std::string& path, std::uint32_t scope,
                    EntityRef declaration) {
-  ExternalRegion& region = recorded_region(environment, path);
+  ExternalRegion& region = environment.external_names.recorded_region(path);
   region.scope = scope;
   record_item(environment, region, declaration);
   ++environment.external_names.generation;
@@ -1144,13 +1131,13 @@ void record_object(Environment& environment, const std::string& path, std::uint3
 
 void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
                        ast_core::UnitId unit, const vhdl_ast::NodeList& statements) {
-  ExternalRegion& region = recorded_region(environment, path);
+  ExternalRegion& region = environment.external_names.recorded_region(path);
   region.scope = scope;
   region.statements_known = true;
   for (ast_core::NodeId id : statements)
     if (std::optional<std::string> label = declared_text(environment, EntityRef{unit, id}))
-      environment.external_names.statements.try_emplace(
-          environment.external_names.key(region, std::move(*label)), EntityRef{unit, id});
+      environment.external_names.statements.try_emplace(environment.external_names.key(region, *label),
+                                                        EntityRef{unit, id});
   ++environment.external_names.generation;
 }
 
