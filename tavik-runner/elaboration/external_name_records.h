@@ -105,6 +105,10 @@ struct ExternalNames {
   // `names`), and the slots of the signals of the packages and package instances that it declares, by the
   // signal's elaborated declaration.
   boost::unordered_flat_map<std::string, std::uint32_t, TextHash, std::equal_to<>> names;
+  // The number in `names` of the identifier that each declaration or statement recorded so far declares,
+  // `NO_NAME` for none: the same in every instance of its region.
+  static constexpr std::uint32_t NO_NAME = ~std::uint32_t{0};
+  boost::unordered_flat_map<EntityRef, std::uint32_t, lowering::EntityRefHash> declared_names;
   boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
   boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
   boost::unordered_flat_map<RegionDeclaration, lowering::SignalSlot, RegionDeclarationHash> package_signals;
@@ -173,9 +177,9 @@ struct ExternalNames {
       found = names.emplace(std::string(name), static_cast<std::uint32_t>(names.size())).first;
     return found->second;
   }
-  // The key of a name in a region, the name numbered when new.
-  std::uint64_t key(const ExternalRegion& region, std::string_view name) {
-    return std::uint64_t{region.index} << 32 | number(name);
+  // The key of a name in a region by the name's number.
+  static std::uint64_t key(const ExternalRegion& region, std::uint32_t number) {
+    return std::uint64_t{region.index} << 32 | number;
   }
   const ExternalTarget* object(const ExternalRegion& region, const std::string& name) const {
     return find(objects, region, name);
@@ -203,7 +207,7 @@ struct ExternalNames {
                                         const std::string& name) const {
     auto number = names.find(name);
     if (number == names.end()) return nullptr;
-    auto found = map.find(std::uint64_t{region.index} << 32 | number->second);
+    auto found = map.find(key(region, number->second));
     return found == map.end() ? nullptr : &found->second;
   }
 };

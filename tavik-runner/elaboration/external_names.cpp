@@ -1097,18 +1097,29 @@ void record_package_signals(Environment& environment, ExternalRegion& region, En
   }
 }
 
+// The number of the identifier that a declaration or statement declares; none when it declares none.
+std::optional<std::uint32_t> declared_number(Environment& environment, EntityRef node) {
+  ExternalNames& names = environment.external_names;
+  auto known = names.declared_names.find(node);
+  if (known == names.declared_names.end()) {
+    std::optional<std::string> text = declared_text(environment, node);
+    known = names.declared_names.emplace(node, text ? names.number(*text) : ExternalNames::NO_NAME).first;
+  }
+  if (known->second == ExternalNames::NO_NAME) return std::nullopt;
+  return known->second;
+}
+
 // Makes one declaration of the region findable by its name.
 void record_item(Environment& environment, ExternalRegion& region, EntityRef item) {
-  std::optional<std::string> text = declared_text(environment, item);
-  if (!text) return;
+  std::optional<std::uint32_t> name = declared_number(environment, item);
+  if (!name) return;
   ExternalTarget target{item, std::nullopt, std::nullopt};
   if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
     target.signal = signal->second;
   if (auto object = environment.signal_objects.find(item); object != environment.signal_objects.end())
     target.object = object->second;
   if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
-  ExternalNames& names = environment.external_names;
-  names.objects.try_emplace(names.key(region, *text), target);
+  environment.external_names.objects.try_emplace(ExternalNames::key(region, *name), target);
 }
 
 }  // namespace
@@ -1135,8 +1146,8 @@ void record_statements(Environment& environment, const std::string& path, std::u
   region.scope = scope;
   region.statements_known = true;
   for (ast_core::NodeId id : statements)
-    if (std::optional<std::string> label = declared_text(environment, EntityRef{unit, id}))
-      environment.external_names.statements.try_emplace(environment.external_names.key(region, *label),
+    if (std::optional<std::uint32_t> label = declared_number(environment, EntityRef{unit, id}))
+      environment.external_names.statements.try_emplace(ExternalNames::key(region, *label),
                                                         EntityRef{unit, id});
   ++environment.external_names.generation;
 }
