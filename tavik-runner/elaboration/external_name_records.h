@@ -2,10 +2,12 @@
 // for the objects they denote.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -85,21 +87,37 @@ struct LateImplicit {
   std::uint32_t slot = 0;
 };
 
+// Hashes text of any string type alike, so a map keyed by strings is searched with a view.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return boost::hash<std::string_view>{}(text); }
+};
+
 struct ExternalNames {
-  // The regions by index, which stay where they are, and their indexes by path text, ":tb:u1:".
+  // The regions by index, which stay where they are. A path text, ":tb:u1:", is a chain of nodes from the
+  // root, node 0: one per text that follows a colon up to the next colon or the end ("tb", "u1", ""), found
+  // under the node before by that text's number in `names`. A node may stand for no region, `NO_REGION`.
+  static constexpr std::uint32_t NO_REGION = ~std::uint32_t{0};
   std::deque<ExternalRegion> regions;
-  boost::unordered_flat_map<std::string, std::uint32_t> region_indexes;
+  std::vector<std::uint32_t> node_regions{NO_REGION};
+  boost::unordered_flat_map<std::uint64_t, std::uint32_t> child_nodes;
   // The objects and statement labels of each region by region index and lower-case name (its number in
   // `names`), and the slots of the signals of the packages and package instances that it declares, by the
   // signal's elaborated declaration.
-  boost::unordered_flat_map<std::string, std::uint32_t> names;
+  boost::unordered_flat_map<std::string, std::uint32_t, TextHash, std::equal_to<>> names;
+  // The number in `names` of the identifier that each declaration or statement recorded so far declares,
+  // `NO_NAME` for none: the same in every instance of its region.
+  static constexpr std::uint32_t NO_NAME = ~std::uint32_t{0};
+  boost::unordered_flat_map<EntityRef, std::uint32_t, lowering::EntityRefHash> declared_names;
   boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
   boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
   boost::unordered_flat_map<RegionDeclaration, lowering::SignalSlot, RegionDeclarationHash> package_signals;
   // The region recorded last and its path, which the next records mostly add to: an instance records its
-  // generics, its ports, its declarations and its statements in turn.
+  // generics, its ports, its declarations and its statements in turn. The trail holds the position of each
+  // colon of the path after the first and the node of the text that it ends.
   std::string last_path;
   ExternalRegion* last_region = nullptr;
+  std::vector<std::pair<std::size_t, std::uint32_t>> last_trail;
   std::vector<PendingExternalName> pending;
   // The static waits on each reserved name, by the scope where the name stands.
   boost::unordered_flat_map<RegionDeclaration, std::vector<LateWatch>, RegionDeclarationHash> late_watches;
@@ -114,13 +132,53 @@ struct ExternalNames {
   std::uint64_t generation = 0;
   std::uint64_t drained = 0;
 
-  const ExternalRegion* region(const std::string& path) const {
-    auto found = region_indexes.find(path);
-    return found == region_indexes.end() ? nullptr : &regions[found->second];
+  const ExternalRegion* region(std::string_view path) const {
+    std::uint32_t node = 0;
+    bool known = each_segment(path, [&](std::string_view segment, std::size_t) {
+      auto number = names.find(segment);
+      if (number == names.end()) return false;
+      auto child = child_nodes.find(std::uint64_t{node} << 32 | number->second);
+      if (child == child_nodes.end()) return false;
+      node = child->second;
+      return true;
+    });
+    if (!known || node_regions[node] == NO_REGION) return nullptr;
+    return &regions[node_regions[node]];
   }
-  // The key of a name in a region, the name numbered when new.
-  std::uint64_t key(const ExternalRegion& region, std::string name) {
-    auto number = names.try_emplace(std::move(name), static_cast<std::uint32_t>(names.size())).first->second;
+  // The region of a path, recorded when new. Regions are mostly recorded in tree order, so the nodes of the
+  // texts that the path shares with the path recorded last are taken from that one's trail.
+  ExternalRegion& recorded_region(std::string_view path) {
+    if (last_region != nullptr && last_path == path) return *last_region;
+    std::size_t shared = static_cast<std::size_t>(
+        std::mismatch(path.begin(), path.end(), last_path.begin(), last_path.end()).first - path.begin());
+    while (!last_trail.empty() && last_trail.back().first >= shared) last_trail.pop_back();
+    std::size_t from = last_trail.empty() ? 0 : last_trail.back().first;
+    std::uint32_t node = last_trail.empty() ? 0 : last_trail.back().second;
+    each_segment(path.substr(from), [&](std::string_view segment, std::size_t end) {
+      auto child = child_nodes.try_emplace(std::uint64_t{node} << 32 | number(segment),
+                                           static_cast<std::uint32_t>(node_regions.size()));
+      if (child.second) node_regions.push_back(NO_REGION);
+      node = child.first->second;
+      if (end != std::string_view::npos) last_trail.emplace_back(from + end, node);
+      return true;
+    });
+    if (node_regions[node] == NO_REGION) {
+      node_regions[node] = static_cast<std::uint32_t>(regions.size());
+      regions.push_back({0, node_regions[node], false});
+    }
+    last_path.assign(path);
+    last_region = &regions[node_regions[node]];
+    return *last_region;
+  }
+  // The number of a name, given when new.
+  std::uint32_t number(std::string_view name) {
+    auto found = names.find(name);
+    if (found == names.end())
+      found = names.emplace(std::string(name), static_cast<std::uint32_t>(names.size())).first;
+    return found->second;
+  }
+  // The key of a name in a region by the name's number.
+  static std::uint64_t key(const ExternalRegion& region, std::uint32_t number) {
     return std::uint64_t{region.index} << 32 | number;
   }
   const ExternalTarget* object(const ExternalRegion& region, const std::string& name) const {
@@ -131,12 +189,25 @@ struct ExternalNames {
   }
 
  private:
+  // Calls `visit` with each text that follows a colon of the path up to the next colon or the end, and the
+  // position of that next colon (npos at the end), while it returns true; tells whether it always did.
+  template <class Visit>
+  static bool each_segment(std::string_view path, Visit visit) {
+    for (std::size_t start = path.find(':'); start != std::string_view::npos;) {
+      std::size_t end = path.find(':', start + 1);
+      std::string_view segment =
+          path.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
+      if (!visit(segment, end)) return false;
+      start = end;
+    }
+    return true;
+  }
   template <class Map>
   const typename Map::mapped_type* find(const Map& map, const ExternalRegion& region,
                                         const std::string& name) const {
     auto number = names.find(name);
     if (number == names.end()) return nullptr;
-    auto found = map.find(std::uint64_t{region.index} << 32 | number->second);
+    auto found = map.find(key(region, number->second));
     return found == map.end() ? nullptr : &found->second;
   }
 };

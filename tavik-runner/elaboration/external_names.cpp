@@ -1097,38 +1097,36 @@ void record_package_signals(Environment& environment, ExternalRegion& region, En
   }
 }
 
-// The region of the path, created when new; regions stay where they are, so the last one found is kept.
-ExternalRegion& recorded_region(Environment& environment, const std::string& path) {
+// The number of the identifier that a declaration or statement declares; none when it declares none.
+std::optional<std::uint32_t> declared_number(Environment& environment, EntityRef node) {
   ExternalNames& names = environment.external_names;
-  if (names.last_region == nullptr || names.last_path != path) {
-    auto [entry, inserted] =
-        names.region_indexes.try_emplace(path, static_cast<std::uint32_t>(names.regions.size()));
-    if (inserted) names.regions.push_back({0, entry->second, false});
-    names.last_path = path;
-    names.last_region = &names.regions[entry->second];
+  auto known = names.declared_names.find(node);
+  if (known == names.declared_names.end()) {
+    std::optional<std::string> text = declared_text(environment, node);
+    known = names.declared_names.emplace(node, text ? names.number(*text) : ExternalNames::NO_NAME).first;
   }
-  return *names.last_region;
+  if (known->second == ExternalNames::NO_NAME) return std::nullopt;
+  return known->second;
 }
 
 // Makes one declaration of the region findable by its name.
 void record_item(Environment& environment, ExternalRegion& region, EntityRef item) {
-  std::optional<std::string> text = declared_text(environment, item);
-  if (!text) return;
+  std::optional<std::uint32_t> name = declared_number(environment, item);
+  if (!name) return;
   ExternalTarget target{item, std::nullopt, std::nullopt};
   if (auto signal = environment.lowering.signals.find(item); signal != environment.lowering.signals.end())
     target.signal = signal->second;
   if (auto object = environment.signal_objects.find(item); object != environment.signal_objects.end())
     target.object = object->second;
   if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
-  ExternalNames& names = environment.external_names;
-  names.objects.try_emplace(names.key(region, std::move(*text)), target);
+  environment.external_names.objects.try_emplace(ExternalNames::key(region, *name), target);
 }
 
 }  // namespace
 
 void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
                     ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
-  ExternalRegion& region = recorded_region(environment, path);
+  ExternalRegion& region = environment.external_names.recorded_region(path);
   region.scope = scope;
   for (ast_core::NodeId id : items) record_item(environment, region, EntityRef{unit, id});
   ++environment.external_names.generation;
@@ -1136,7 +1134,7 @@ void record_objects(Environment& environment, const std::string& path, std::uint
 
 void record_object(Environment& environment, const std::string& path, std::uint32_t scope,
                    EntityRef declaration) {
-  ExternalRegion& region = recorded_region(environment, path);
+  ExternalRegion& region = environment.external_names.recorded_region(path);
   region.scope = scope;
   record_item(environment, region, declaration);
   ++environment.external_names.generation;
@@ -1144,13 +1142,13 @@ void record_object(Environment& environment, const std::string& path, std::uint3
 
 void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
                        ast_core::UnitId unit, const vhdl_ast::NodeList& statements) {
-  ExternalRegion& region = recorded_region(environment, path);
+  ExternalRegion& region = environment.external_names.recorded_region(path);
   region.scope = scope;
   region.statements_known = true;
   for (ast_core::NodeId id : statements)
-    if (std::optional<std::string> label = declared_text(environment, EntityRef{unit, id}))
-      environment.external_names.statements.try_emplace(
-          environment.external_names.key(region, std::move(*label)), EntityRef{unit, id});
+    if (std::optional<std::uint32_t> label = declared_number(environment, EntityRef{unit, id}))
+      environment.external_names.statements.try_emplace(ExternalNames::key(region, *label),
+                                                        EntityRef{unit, id});
   ++environment.external_names.generation;
 }
 
