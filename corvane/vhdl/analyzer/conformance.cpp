@@ -189,11 +189,18 @@ bool ConformanceToken::operator==(const ConformanceToken& other) const {
   return kind == other.kind && text == other.text;
 }
 
-std::vector<ConformanceToken> tokenize_for_conformance(std::string_view text) {
+std::vector<ConformanceToken> tokenize_for_conformance(std::string_view text, bool cut) {
   std::vector<vhdl_lexer::Lexeme> lexemes;
   vhdl_lexer::Lexer lexer(text);
-  while (auto lexeme = lexer.next()) lexemes.push_back(*lexeme);
+  std::size_t depth = 0;
+  while (auto lexeme = lexer.next()) {
+    if (cut && depth == 0 && (lexeme->kind == LexemeKind::Is || lexeme->kind == LexemeKind::Semicolon)) break;
+    if (lexeme->kind == LexemeKind::LeftParenthesis) ++depth;
+    if (lexeme->kind == LexemeKind::RightParenthesis && depth > 0) --depth;
+    lexemes.push_back(*lexeme);
+  }
   std::vector<ConformanceToken> tokens;
+  tokens.reserve(lexemes.size() / 2 + 1);
   for (std::size_t i = 0; i < lexemes.size(); ++i) {
     const vhdl_lexer::Lexeme& lexeme = lexemes[i];
     if (is_trivia(lexeme.kind)) continue;
@@ -254,17 +261,8 @@ std::optional<std::vector<ConformanceToken>> conformance_tokens(const Context& c
   if (source == nullptr || span.span.end < span.span.start || span.span.end > source->length())
     return std::nullopt;
   std::vector<ConformanceToken> tokens =
-      tokenize_for_conformance(source->text().substr(span.span.start, span.span.end - span.span.start));
-  std::size_t depth = 0;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    ConformanceToken& token = tokens[i];
-    if (cut && depth == 0 && token.kind == ConformanceToken::Kind::Delimiter &&
-        (token.text == "is" || token.text == ";")) {
-      tokens.resize(i);
-      break;
-    }
-    if (token.text == "(" && token.kind == ConformanceToken::Kind::Delimiter) ++depth;
-    if (token.text == ")" && token.kind == ConformanceToken::Kind::Delimiter && depth > 0) --depth;
+      tokenize_for_conformance(source->text().substr(span.span.start, span.span.end - span.span.start), cut);
+  for (ConformanceToken& token : tokens) {
     token.start += span.span.start;
     token.end += span.span.start;
   }

@@ -33,8 +33,9 @@ struct ConformanceToken {
   bool operator==(const ConformanceToken& other) const;
 };
 
-// The tokens of a text, offsets relative to the text.
-std::vector<ConformanceToken> tokenize_for_conformance(std::string_view text);
+// The tokens of a text, offsets relative to the text. With `cut`, the tokens end before the first `is` or
+// `;` outside parentheses, and the text after them is not read.
+std::vector<ConformanceToken> tokenize_for_conformance(std::string_view text, bool cut);
 
 struct ConformanceSpan {
   UnitId unit;

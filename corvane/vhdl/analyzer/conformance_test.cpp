@@ -7,22 +7,34 @@
 namespace vhdl_analyzer {
 namespace {
 
-std::vector<std::string> texts(std::string_view source) {
+std::vector<std::string> texts(std::string_view source, bool cut = false) {
   std::vector<std::string> out;
-  for (const ConformanceToken& token : tokenize_for_conformance(source)) out.push_back(token.text);
+  for (const ConformanceToken& token : tokenize_for_conformance(source, cut)) out.push_back(token.text);
   return out;
 }
 
 TEST(Conformance, TokensIgnoreCaseSpacesAndComments) {
   EXPECT_EQ(texts("Function  F -- c\n (X : INTEGER)"), texts("function f(x:integer)"));
-  std::vector<ConformanceToken> numbers = tokenize_for_conformance("1_000 1000 2.5 2.50");
+  std::vector<ConformanceToken> numbers = tokenize_for_conformance("1_000 1000 2.5 2.50", false);
   ASSERT_EQ(numbers.size(), 4u);
   EXPECT_TRUE(numbers[0] == numbers[1]);
   EXPECT_TRUE(numbers[2] == numbers[3]);
-  std::vector<ConformanceToken> strings = tokenize_for_conformance("function \"AND\" \"AND\"");
+  std::vector<ConformanceToken> strings = tokenize_for_conformance("function \"AND\" \"AND\"", false);
   ASSERT_EQ(strings.size(), 3u);
   EXPECT_EQ(strings[1].text, "\"and\"");
   EXPECT_EQ(strings[2].text, "\"AND\"");
+}
+
+// A cut text ends before its first `is` or `;` outside parentheses; one in parentheses, in a literal or in
+// an extended identifier does not cut it.
+TEST(Conformance, CutTokensEndAtTheSpecification) {
+  EXPECT_EQ(texts("function f return t is begin return 1; end;", true),
+            (std::vector<std::string>{"function", "f", "return", "t"}));
+  EXPECT_EQ(texts("procedure p (a : t; b : t) ; x", true),
+            (std::vector<std::string>{"procedure", "p", "(", "a", ":", "t", ";", "b", ":", "t", ")"}));
+  EXPECT_EQ(texts("function \\is\\ return c is", true).size(), 4u);
+  EXPECT_EQ(texts("function \";\" (c : character := ';') return t; x", true).size(), 11u);
+  EXPECT_EQ(texts("function f return t is", false).size(), 5u);
 }
 
 // Numeric literals of equal value conform, whatever their base, exponent or underscores; a value that no
@@ -44,8 +56,8 @@ TEST(Conformance, NumericLiteralsCompareByValue) {
       {"1E-3", "1E-3", true, Kind::BigNumber}, {"16#1#E40", "16#1#E40", true, Kind::BigNumber},
   };
   for (const Row& row : rows) {
-    std::vector<ConformanceToken> a = tokenize_for_conformance(row.a);
-    std::vector<ConformanceToken> b = tokenize_for_conformance(row.b);
+    std::vector<ConformanceToken> a = tokenize_for_conformance(row.a, false);
+    std::vector<ConformanceToken> b = tokenize_for_conformance(row.b, false);
     ASSERT_EQ(a.size(), 1u) << row.a;
     ASSERT_EQ(b.size(), 1u) << row.b;
     EXPECT_EQ(a[0].kind, row.kind) << row.a;

@@ -1,10 +1,12 @@
 #include "vhdl/analyzer/lookup_cache.h"
 
+#include <algorithm>
+
 namespace vhdl_analyzer::visibility {
 
 LookupCache::RegionSignature LookupCache::signature_of(const DeclarativeRegion& region) {
   RegionSignature signature;
-  signature.version = region.version();
+  signature.identity = region.identity();
   signature.use_items = region.use_items.size();
   signature.owners = region.owners.size();
   signature.has_use_mark = region.use_mark.has_value();
@@ -31,30 +33,43 @@ void LookupCache::refresh(std::span<const DeclarativeRegion> regions) {
   }
 }
 
-bool LookupCache::transparent(const DeclarativeRegion& region, const Designator& designator) const {
+bool LookupCache::transparent(const DeclarativeRegion& region, const HashedDesignator& designator,
+                              std::span<const EntityRef> entries) const {
   if (region.flags[0] != 0 || region.flags[1] != 0 || region.use_mark || !region.use_items.empty())
     return false;
   for (const DeclarationInProgress& entry : region.in_progress)
-    if (designator_equal(entry.designator, designator)) return false;
-  if (!region.lookup(designator).empty()) return false;
+    if (designator_equal(entry.designator, designator.designator)) return false;
+  if (!entries.empty()) return false;
   for (EntityRef owner : region.owners)
     for (EntityRef construct : selected_constructs_)
       if (owner == construct) return false;
   return true;
 }
 
-std::uint64_t LookupCache::state(const RegionStack& stack, const Designator& designator) {
-  std::span<const DeclarativeRegion> regions = stack.regions();
-  refresh(regions);
-  for (std::size_t i = regions.size(); i-- > 0;)
-    if (!transparent(regions[i], designator)) return seen_[i].state;
-  return 0;
+bool LookupCache::State::operator==(const State& other) const {
+  return regions == other.regions && std::ranges::equal(versions.items(), other.versions.items());
 }
 
-bool LookupCache::live(std::uint64_t state) const {
-  if (state == 0) return true;
+LookupCache::State LookupCache::state(const RegionStack& stack, const Designator& designator) {
+  std::span<const DeclarativeRegion> regions = stack.regions();
+  refresh(regions);
+  State state;
+  const HashedDesignator hashed{designator, hash_designator(designator)};
+  for (std::size_t i = regions.size(); i-- > 0;) {
+    const DeclarativeRegion::NameState innermost = regions[i].name_state(hashed);
+    if (transparent(regions[i], hashed, innermost.entries)) continue;
+    state.regions = seen_[i].state;
+    for (std::size_t k = 0; k < i; ++k) state.versions.push_back(regions[k].name_state(hashed).version);
+    state.versions.push_back(innermost.version);
+    break;
+  }
+  return state;
+}
+
+bool LookupCache::live(std::uint64_t regions) const {
+  if (regions == 0) return true;
   for (const Seen& seen : seen_)
-    if (seen.state == state) return true;
+    if (seen.state == regions) return true;
   return false;
 }
 
@@ -78,7 +93,7 @@ std::uint64_t LookupCache::key(const Designator& designator, bool skip_in_progre
   return designator_hash(designator) * 2 + (skip_in_progress ? 1 : 0);
 }
 
-LookupCache::Kept* LookupCache::find(std::uint64_t state, const Designator& designator,
+LookupCache::Kept* LookupCache::find(const State& state, const Designator& designator,
                                      bool skip_in_progress) {
   auto found = entries_.find(key(designator, skip_in_progress));
   if (found == entries_.end()) return nullptr;
@@ -87,12 +102,14 @@ LookupCache::Kept* LookupCache::find(std::uint64_t state, const Designator& desi
   return nullptr;
 }
 
-void LookupCache::store(std::uint64_t state, const Designator& designator, bool skip_in_progress,
+void LookupCache::store(const State& state, const Designator& designator, bool skip_in_progress,
                         const LookupResult& result) {
   std::vector<Entry>& entries = entries_[key(designator, skip_in_progress)];
   Entry* slot = nullptr;
+  // An entry of the same regions with other versions of the designator cannot recur: versions only grow.
   for (Entry& entry : entries)
-    if (matches(entry, designator, skip_in_progress) && !live(entry.state)) {
+    if (matches(entry, designator, skip_in_progress) &&
+        (entry.state.regions == state.regions || !live(entry.state.regions))) {
       slot = &entry;
       break;
     }

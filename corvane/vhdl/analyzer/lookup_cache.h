@@ -7,36 +7,44 @@
 #include <unordered_map>
 #include <vector>
 
+#include "vhdl/analyzer/small_list.h"
 #include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::visibility {
 
 class LookupCache {
  public:
-  // The id of the state of the open regions that a lookup of the designator reads: those up to the
-  // innermost one that it cannot pass over unread. Regions further in that declare nothing of the
-  // designator, have no use items, flags or use mark, and own no construct that a use item selects from,
-  // add nothing to the result. The same id again exactly while none of the regions counted was changed,
-  // pushed or popped since.
-  std::uint64_t state(const RegionStack& stack, const Designator& designator);
+  // The state of the open regions that a lookup of the designator reads: those up to the innermost one
+  // that it cannot pass over unread. Regions further in that declare nothing of the designator, have no
+  // use items, flags or use mark, and own no construct that a use item selects from, add nothing to the
+  // result. The id of the regions counted is the same again exactly while none of them was pushed or
+  // popped and none gained use items, owners, flags or a use mark since; with it go the versions of the
+  // designator in each of them, which change only with what they hold of the designator, so that a
+  // region that declares other names keeps the lookups of this one.
+  struct State {
+    std::uint64_t regions = 0;
+    SmallList<std::uint64_t, 8> versions;
+    bool operator==(const State& other) const;
+  };
+  State state(const RegionStack& stack, const Designator& designator);
   struct Kept {
     LookupResult result;
     // The visible set of the result's declarations, once asked for.
     std::optional<std::vector<EntityRef>> visible;
   };
   // What is kept for the designator (compared byte for byte) in that state, or none.
-  Kept* find(std::uint64_t state, const Designator& designator, bool skip_in_progress);
+  Kept* find(const State& state, const Designator& designator, bool skip_in_progress);
   // Keeps a result, dropping the one of the designator in a state that can no longer recur.
-  void store(std::uint64_t state, const Designator& designator, bool skip_in_progress,
+  void store(const State& state, const Designator& designator, bool skip_in_progress,
              const LookupResult& result);
   // The visible set of a lookup whose result was not kept, until the next such lookup.
   std::vector<EntityRef> uncached_visible;
 
  private:
-  // What lookup reads of one region, short of its name table and declarations in progress, which its
-  // version covers; use items and owners are only ever appended.
+  // What lookup reads of one region, short of its name table and declarations in progress, which the
+  // versions of the designator cover; use items and owners are only ever appended.
   struct RegionSignature {
-    std::uint64_t version = 0;
+    std::uint64_t identity = 0;
     std::size_t use_items = 0;
     std::size_t owners = 0;
     std::uint64_t use_mark = 0;
@@ -49,7 +57,7 @@ class LookupCache {
     std::uint64_t state = 0;
   };
   struct Entry {
-    std::uint64_t state = 0;
+    State state;
     Designator::Kind kind = Designator::Kind::None;
     names::Operator op = names::Operator::Condition;
     std::uint32_t character = 0;
@@ -61,9 +69,10 @@ class LookupCache {
   static RegionSignature signature_of(const DeclarativeRegion& region);
   static bool matches(const Entry& entry, const Designator& designator, bool skip_in_progress);
   static std::uint64_t key(const Designator& designator, bool skip_in_progress);
-  bool live(std::uint64_t state) const;
+  bool live(std::uint64_t regions) const;
   void refresh(std::span<const DeclarativeRegion> regions);
-  bool transparent(const DeclarativeRegion& region, const Designator& designator) const;
+  bool transparent(const DeclarativeRegion& region, const HashedDesignator& designator,
+                   std::span<const EntityRef> entries) const;
 
   std::vector<Seen> seen_;  // per depth of the stack, outermost first
   std::uint64_t next_state_ = 1;

@@ -35,18 +35,27 @@ std::uint64_t next_region_version() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+DeclarativeRegion::Name& DeclarativeRegion::changed(const Designator& designator) {
+  Name& name = names_[designator];
+  name.version = next_region_version();
+  return name;
+}
+
+DeclarativeRegion::NameState DeclarativeRegion::name_state(const HashedDesignator& designator) const {
+  if (names_.empty()) return {};
+  auto found = names_.find(designator);
+  if (found == names_.end()) return {};
+  return {found->second.entries.items(), found->second.version};
+}
+
 void DeclarativeRegion::insert(const Designator& designator, EntityRef entity) {
-  version_ = next_region_version();
-  names_[designator].push_back(entity);
+  changed(designator).entries.push_back(entity);
   declarations.push_back(RegionDeclaration{designator, entity});
 }
 
 void DeclarativeRegion::replace(const Designator& designator, EntityRef original, EntityRef replacement) {
-  version_ = next_region_version();
-  auto found = names_.find(designator);
-  if (found != names_.end())
-    for (EntityRef& entry : found->second)
-      if (entry == original) entry = replacement;
+  for (EntityRef& entry : changed(designator).entries)
+    if (entry == original) entry = replacement;
   for (RegionDeclaration& declaration : declarations)
     if (declaration.entity == original) declaration.entity = replacement;
 }
@@ -76,15 +85,12 @@ EntityRef DeclarativeRegion::take_incomplete(const Designator& designator) {
 }
 
 void DeclarativeRegion::import(const Designator& designator, EntityRef entity) {
-  version_ = next_region_version();
-  names_[designator].push_back(entity);
+  changed(designator).entries.push_back(entity);
 }
 
 std::span<const EntityRef> DeclarativeRegion::lookup(const Designator& designator) const {
   if (names_.empty()) return {};
-  auto found = names_.find(designator);
-  if (found == names_.end()) return {};
-  return found->second.items();
+  return name_state({designator, hash_designator(designator)}).entries;
 }
 
 std::span<const EntityRef> name_table_lookup(const DeclarativeRegion& region, const Designator& designator) {
@@ -92,12 +98,12 @@ std::span<const EntityRef> name_table_lookup(const DeclarativeRegion& region, co
 }
 
 void DeclarativeRegion::begin_declaration(const Designator& designator, EntityRef entity, std::uint8_t flag) {
-  version_ = next_region_version();
+  changed(designator);
   in_progress.push_back(DeclarationInProgress{designator, entity, flag});
 }
 
 void DeclarativeRegion::end_declaration(const Designator& designator) {
-  version_ = next_region_version();
+  changed(designator);
   for (std::size_t i = in_progress.size(); i-- > 0;) {
     if (same_designator(in_progress[i].designator, designator)) {
       in_progress.erase_at(i);
@@ -107,7 +113,7 @@ void DeclarativeRegion::end_declaration(const Designator& designator) {
 }
 
 void DeclarativeRegion::clear_in_progress_flag(const Designator& designator) {
-  version_ = next_region_version();
+  changed(designator);
   for (std::size_t i = in_progress.size(); i-- > 0;) {
     if (same_designator(in_progress[i].designator, designator)) {
       in_progress[i].in_progress = 0;

@@ -22,11 +22,26 @@ bool same_designator(const Designator& a, const Designator& b);
 // Hash consistent with same_designator.
 std::size_t hash_designator(const Designator& designator);
 
+// A designator with its hash_designator, for lookups of one designator in several tables.
+struct HashedDesignator {
+  const Designator& designator;
+  std::size_t hash;
+};
+
 struct DesignatorHash {
+  using is_transparent = void;
   std::size_t operator()(const Designator& d) const { return hash_designator(d); }
+  std::size_t operator()(const HashedDesignator& d) const { return d.hash; }
 };
 struct DesignatorEqual {
+  using is_transparent = void;
   bool operator()(const Designator& a, const Designator& b) const { return same_designator(a, b); }
+  bool operator()(const HashedDesignator& a, const Designator& b) const {
+    return same_designator(a.designator, b);
+  }
+  bool operator()(const Designator& a, const HashedDesignator& b) const {
+    return same_designator(a, b.designator);
+  }
 };
 
 using EntryList = SmallList<EntityRef, 2>;
@@ -92,9 +107,15 @@ class DeclarativeRegion {
   void clear_in_progress_flag(const Designator& designator);
   // The entries of one designator, in insertion order.
   std::span<const EntityRef> lookup(const Designator& designator) const;
-  // Changes with every call above that alters the name table or the declarations in progress; unique to
-  // this region and state across all regions of the process.
-  std::uint64_t version() const { return version_; }
+  // The entries of one designator and the version at which they or its declarations in progress last
+  // changed: 0 while they never did, else unique across all regions of the process.
+  struct NameState {
+    std::span<const EntityRef> entries;
+    std::uint64_t version = 0;
+  };
+  NameState name_state(const HashedDesignator& designator) const;
+  // Unique to this region across all regions of the process, for its whole life.
+  std::uint64_t identity() const { return identity_; }
 
   std::optional<std::uint64_t> use_mark;
   std::vector<RegionDeclaration> declarations;
@@ -113,8 +134,16 @@ class DeclarativeRegion {
   ast_core::NodeId last_object_subtype;
 
  private:
-  std::uint64_t version_ = next_region_version();
-  std::unordered_map<Designator, EntryList, DesignatorHash, DesignatorEqual> names_;
+  std::uint64_t identity_ = next_region_version();
+  struct Name {
+    EntryList entries;
+    std::uint64_t version = 0;
+  };
+  // Designators with declarations in progress are here too, perhaps without entries.
+  std::unordered_map<Designator, Name, DesignatorHash, DesignatorEqual> names_;
+
+  // Marks a change of the designator's entries or declarations in progress with a new version.
+  Name& changed(const Designator& designator);
   // Position in incomplete_types of each pending incomplete declaration, by designator, and the designator
   // of each position.
   std::unordered_map<Designator, std::size_t, DesignatorHash, DesignatorEqual> incomplete_positions_;

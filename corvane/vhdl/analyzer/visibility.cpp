@@ -392,7 +392,7 @@ VisibleSet VisibleSet::from_candidates(const Context& context, std::span<const E
 
 LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress) {
   LookupCache& cache = context.lookup_cache();
-  std::uint64_t state = cache.state(context.regions(), designator);
+  const LookupCache::State state = cache.state(context.regions(), designator);
   if (const LookupCache::Kept* kept = cache.find(state, designator, skip_in_progress)) return kept->result;
   // Keeps the result here with its visible set, which lookup_visible_set then need not build.
   auto keep_here = [&](const LookupResult& result, const std::vector<EntityRef>& visible) {
@@ -572,7 +572,7 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
 
 std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator) {
   LookupCache& cache = context.lookup_cache();
-  std::uint64_t state = cache.state(context.regions(), designator);
+  const LookupCache::State state = cache.state(context.regions(), designator);
   LookupCache::Kept* kept = cache.find(state, designator, false);
   if (kept == nullptr) {
     LookupResult result = lookup(context, designator, false);

@@ -424,5 +424,40 @@ TEST(Visibility, RepeatedLookupsFollowEveryChangeOfTheOpenRegions) {
   EXPECT_TRUE(visible("nothing").empty());
 }
 
+// A region's declarations of other names leave the kept lookups of a name as they are; its own, in any
+// letter case and in any region of the stack, are seen at once.
+TEST(Visibility, RepeatedLookupsFollowTheChangesOfTheirOwnName) {
+  Fixture f;
+  DeclarativeRegion& bottom = f.push_region();
+  EntityRef first = f.function("f");
+  bottom.insert(basic("f"), first);
+  f.push_region();
+  auto found = [&](std::string_view name) { return lookup(*f.context, basic(name), false).declarations; };
+  EXPECT_EQ(found("f"), std::vector<EntityRef>{first});
+
+  // Other names declared and in progress in both regions.
+  f.context->regions().at_depth(1)->insert(basic("g"), f.function("g"));
+  f.context->regions().innermost().begin_declaration(basic("h"), f.constant("h"), 0);
+  EXPECT_EQ(found("f"), std::vector<EntityRef>{first});
+  f.context->regions().innermost().end_declaration(basic("h"));
+  EXPECT_EQ(found("f"), std::vector<EntityRef>{first});
+
+  // An overload in the outer region, written in capitals, joins the kept one.
+  EntityRef second = f.function("F");
+  f.context->regions().at_depth(1)->insert(basic("F"), second);
+  EXPECT_EQ(found("f"), (std::vector<EntityRef>{first, second}));
+
+  // A declaration of the name in progress in the inner region stops the search until it ends.
+  f.context->regions().innermost().begin_declaration(basic("F"), f.constant("F"), 0);
+  EXPECT_TRUE(lookup(*f.context, basic("f"), false).in_progress);
+  f.context->regions().innermost().end_declaration(basic("F"));
+  EXPECT_EQ(found("f"), (std::vector<EntityRef>{first, second}));
+
+  // A constant of the name in the inner region hides both.
+  EntityRef constant = f.constant("f");
+  f.context->regions().innermost().insert(basic("f"), constant);
+  EXPECT_EQ(found("f"), std::vector<EntityRef>{constant});
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer::visibility

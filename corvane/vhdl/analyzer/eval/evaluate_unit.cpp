@@ -68,10 +68,12 @@ bool failure_inside(Evaluator& evaluator, const unevaluated::ParentMap& parents,
   return inside;
 }
 
-// Whether the node is the left operand of a "&" that folds it in one pass with the rest of their chain.
-bool inner_concat_step(Context& context, const unevaluated::ParentMap& parents, NodeId node) {
+// Whether the node is the left operand of a "&" that folds it in one pass with the rest of their chain,
+// from whether each node extends a chain.
+bool inner_concat_step(Context& context, const unevaluated::ParentMap& parents,
+                       const std::vector<bool>& extends, NodeId node) {
   NodeId parent = parents.parent(node);
-  if (!parent.is_some() || !extends_concat_chain(context, context.here(parent))) return false;
+  if (!parent.is_some() || !extends[parent.index()]) return false;
   return context.current().node(parent).get<vhdl_ast::BinaryOperation>().left == node;
 }
 
@@ -86,10 +88,14 @@ void evaluate(Context& context) {
   const unevaluated::ParentMap& parents = *kept_parents;
   // A chain a & b & c ... is folded from its outermost "&": the steps inside it are remembered only when they
   // fail, and the others need no evaluation of their own.
-  std::vector<bool> inner_steps(unit.size(), false);
-  for (NodeId node : parents.nodes()) inner_steps[node.index()] = inner_concat_step(context, parents, node);
+  std::vector<bool> extends(unit.size(), false);
   for (NodeId node : parents.nodes())
-    if (!inner_steps[node.index()] && extends_concat_chain(context, context.here(node)))
+    extends[node.index()] = extends_concat_chain(context, context.here(node));
+  std::vector<bool> inner_steps(unit.size(), false);
+  for (NodeId node : parents.nodes())
+    inner_steps[node.index()] = inner_concat_step(context, parents, extends, node);
+  for (NodeId node : parents.nodes())
+    if (!inner_steps[node.index()] && extends[node.index()])
       static_cast<void>(evaluate_static(evaluator, context.here(node), 0));
   for (NodeId node : parents.nodes()) {
     NodeKind kind = unit.node(node).kind();
