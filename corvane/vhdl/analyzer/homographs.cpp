@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/homographs.h"
 
+#include "vhdl/analyzer/attribute_functions.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer {
@@ -15,6 +16,8 @@ bool is_overloadable(const Context& context, EntityRef entity) {
       case NodeKind::InterfaceSubprogramDeclaration:
       case NodeKind::ImplicitSubprogram:
         return true;
+      case NodeKind::AttributeName:
+        return attribute_function(context, entity).has_value();
       case NodeKind::AliasDeclaration: {
         const auto& alias = node.get<vhdl_ast::AliasDeclaration>();
         if (alias.signature.is_some()) return true;

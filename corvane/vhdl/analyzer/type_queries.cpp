@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vhdl/analyzer/attribute_functions.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_cache.h"
@@ -639,6 +640,12 @@ TypeProfile type_profile(const Context& context, EntityRef entity, int depth) {
       profile.complete = false;
       break;
     }
+    case NodeKind::AttributeName:
+      if (std::optional<AttributeFunction> function = attribute_function(context, entity)) {
+        profile.parameters.push_back(function->parameter_type);
+        profile.result = function->result_type;
+      }
+      break;
     default:
       break;
   }

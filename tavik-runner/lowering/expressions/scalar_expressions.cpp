@@ -415,6 +415,9 @@ LoweringResult<std::vector<EntityRef>> call_operands(FunctionLowering& lowering,
         if constexpr (std::is_same_v<std::decay_t<decltype(payload.parameters)>, vhdl_ast::NodeList>)
           for (vhdl_ast::NodeId id : payload.parameters) parameters.push_back(EntityRef{subprogram.unit, id});
     });
+  // A value attribute that stands for a generic function has a single parameter.
+  const vhdl_ast::Node* target = store.vhdl_node(subprogram);
+  const bool single_parameter = target != nullptr && target->kind() == NodeKind::AttributeName;
   std::vector<EntityRef> placed(std::max(parameters.size(), std::size_t{associations.size}));
   std::size_t position = 0;
   for (vhdl_ast::NodeId id : associations) {
@@ -425,8 +428,10 @@ LoweringResult<std::vector<EntityRef>> call_operands(FunctionLowering& lowering,
       continue;
     }
     std::optional<std::size_t> at;
-    if (auto formal = std::find(parameters.begin(), parameters.end(), association->reference);
-        formal != parameters.end())
+    if (single_parameter)
+      at = 0;
+    else if (auto formal = std::find(parameters.begin(), parameters.end(), association->reference);
+             formal != parameters.end())
       at = static_cast<std::size_t>(formal - parameters.begin());
     else
       at = environment::generic_formal_position(store, call, EntityRef{call.unit, association->formal});

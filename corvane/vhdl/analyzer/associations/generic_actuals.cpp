@@ -4,6 +4,7 @@
 
 #include "vhdl/analyzer/associations/constrained_names.h"
 #include "vhdl/analyzer/associations/formal_packages.h"
+#include "vhdl/analyzer/attribute_functions.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
@@ -224,19 +225,6 @@ bool equal_ignoring_case(std::string_view text, std::string_view word) {
   return true;
 }
 
-enum class ValueAttribute : std::uint8_t { Image, Value, Pos, Val, Step };
-
-std::optional<ValueAttribute> value_attribute(const vhdl_ast::AttributeName& attribute) {
-  std::string_view name = attribute.attribute.name.text();
-  if (equal_ignoring_case(name, "image")) return ValueAttribute::Image;
-  if (equal_ignoring_case(name, "value")) return ValueAttribute::Value;
-  if (equal_ignoring_case(name, "pos")) return ValueAttribute::Pos;
-  if (equal_ignoring_case(name, "val")) return ValueAttribute::Val;
-  for (std::string_view step : {"succ", "pred", "leftof", "rightof"})
-    if (equal_ignoring_case(name, step)) return ValueAttribute::Step;
-  return std::nullopt;
-}
-
 bool is_integer_type(const Context& context, EntityRef type) {
   DefinitionCode code = base_type_definition(context, type).code;
   return code == DefinitionCode::Integer || code == DefinitionCode::UniversalInteger;
@@ -248,7 +236,7 @@ bool check_attribute_actual(Context& context, EntityRef formal, NodeId actual,
                             std::span<const MapRecord> records) {
   const auto* attribute = context.current().node(actual).get_if<vhdl_ast::AttributeName>();
   if (attribute == nullptr || attribute->expression.is_some() || attribute->signature.is_some()) return false;
-  std::optional<ValueAttribute> which = value_attribute(*attribute);
+  std::optional<ValueAttribute> which = value_attribute(attribute->attribute.name.text());
   NodeId prefix = attribute->prefix;
   if (!which || !prefix.is_some()) return false;
   NodeKind prefix_kind = context.current().node(prefix).kind();

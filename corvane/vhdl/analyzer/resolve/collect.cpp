@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "vhdl/analyzer/attribute_functions.h"
 #include "vhdl/analyzer/candidate_filters.h"
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
@@ -289,6 +290,12 @@ void declaration_meanings(Context& context, EntityRef declaration,
         add(Derivation::nullary_call(declaration), InterpretationResult::of(Tag::Procedure));
       return;
     }
+    // A value attribute that a package instance declares as its generic function is that function.
+    case NodeKind::AttributeName:
+      add(denotes, attribute_function(context, declaration)
+                       ? InterpretationResult::of(Tag::Subprogram, declaration)
+                       : InterpretationResult::of(Tag::Error));
+      return;
     case NodeKind::LibraryReference:
     case NodeKind::PackageDeclaration:
     case NodeKind::PackageInstantiationDeclaration:

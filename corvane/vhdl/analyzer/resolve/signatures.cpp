@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "vhdl/analyzer/attribute_functions.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/region.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -59,6 +60,18 @@ std::optional<SubprogramSignature> signature_of(const Context& context, EntityRe
                                                     formal->reference.is_set(),
                                                     EntityRef{subprogram.unit, parameter}});
       }
+      return signature;
+    }
+    case NodeKind::AttributeName: {
+      std::optional<AttributeFunction> function = attribute_function(context, subprogram);
+      EntityRef parameter = function ? attribute_function_parameter(context, subprogram) : EntityRef{};
+      if (!parameter.is_set()) return std::nullopt;
+      SubprogramSignature signature;
+      signature.return_type = function->result_type;
+      signature.is_function = true;
+      signature.formals.push_back(
+          SignatureFormal{context.node(parameter).get<vhdl_ast::InterfaceObjectDeclaration>().name,
+                          function->parameter_type, false, parameter});
       return signature;
     }
     default:
