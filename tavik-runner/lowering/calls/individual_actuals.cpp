@@ -318,6 +318,15 @@ LoweringResult<std::optional<ScalarValue>> element_parts_layout(
   return record_parts_layout(lowering, array.element, parts, inner, lowered);
 }
 
+// Whether the indexes from `span.first` to `span.second` belong to a discrete index subtype.
+bool within_index(const values::StaticScalarSubtype& index,
+                  const std::pair<std::int64_t, std::int64_t>& span) {
+  auto left = static_cast<std::int64_t>(index.left);
+  auto right = static_cast<std::int64_t>(index.right);
+  auto [low, high] = index.ascending ? std::pair{left, right} : std::pair{right, left};
+  return low <= span.first && span.second <= high;
+}
+
 // The span of the parts of the base; none for other formals and designators. With `lowered`, one slot per
 // part, the value of an actual lowered for the element layout is kept in its slot.
 LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, EntityRef subtype,
@@ -342,6 +351,11 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
       element->layout = *from_actual;
     }
   }
+  std::vector<std::optional<values::StaticScalarSubtype>> indexes;
+  for (std::uint64_t d = 0; d < array->dimensions; ++d) {
+    auto index_subtype = layouts::array_index_subtype(store, subtype, d);
+    indexes.push_back(index_subtype ? values::static_scalar_subtype(lowering, *index_subtype) : std::nullopt);
+  }
   Spans spanned(array->dimensions, {INT64_MAX, INT64_MIN});
   std::vector<std::pair<Spans, EntityRef>> designated;
   // The elements that parts below them cover, each once whatever number of parts it takes.
@@ -358,6 +372,10 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
       spans = std::move(above->indexes);
     }
     if (std::ranges::any_of(*spans, [](const auto& span) { return span.first > span.second; })) continue;
+    for (std::uint64_t d = 0; d < array->dimensions; ++d)
+      if (indexes[d] && !indexes[d]->is_float && !within_index(*indexes[d], (*spans)[d]))
+        return util::Err{lowering.error_at(part.designator,
+                                           "a part of the formal lies outside the formal's index subtype")};
     for (std::uint64_t d = 0; d < array->dimensions; ++d) {
       spanned[d].first = std::min(spanned[d].first, (*spans)[d].first);
       spanned[d].second = std::max(spanned[d].second, (*spans)[d].second);
@@ -372,9 +390,7 @@ LoweringResult<std::optional<Span>> spanned_range(FunctionLowering& lowering, En
       return util::Err{std::move(complete).error()};
   Span span{element->layout, {}};
   for (std::uint64_t d = 0; d < array->dimensions; ++d) {
-    auto index_subtype = layouts::array_index_subtype(store, subtype, d);
-    std::optional<values::StaticScalarSubtype> index =
-        index_subtype ? values::static_scalar_subtype(lowering, *index_subtype) : std::nullopt;
+    const std::optional<values::StaticScalarSubtype>& index = indexes[d];
     auto [low, high] = spanned[d];
     if (!index || index->is_float || low > high) return std::optional<Span>{};
     span.dimensions.push_back(

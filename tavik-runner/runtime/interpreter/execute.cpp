@@ -1165,9 +1165,9 @@ op_Report : {
 
 op_ReserveTsp : {
   std::uint64_t size = OPERAND(WORD(1));
-  if (size > 0xFFFFFFFFu) FAIL(WORD(3), "object does not fit into the free temp stack space");
+  if (size > 0xFFFFFFFFu) FAIL(WORD(3), TEMP_STACK_ERROR);
   auto allocation = context.temp.allocate(static_cast<std::uint32_t>(size));
-  if (!allocation) FAIL(WORD(3), "object does not fit into the free temp stack space");
+  if (!allocation) FAIL(WORD(3), TEMP_STACK_ERROR);
   if ((WORD(2) & 0xFF) != 0) context.tsp_mark = context.temp.top();
   LOCAL(WORD(4)) = allocation->address;
   NEXT();

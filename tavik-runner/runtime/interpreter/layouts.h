@@ -204,5 +204,6 @@ std::uint64_t inner_layout(const InterpreterContext& context, std::uint64_t layo
 
 inline constexpr const char* ARRAY_BOUND_ERROR =
     "index bound is outside the supported range of -2**31 to 2**31-1";
+inline constexpr const char* TEMP_STACK_ERROR = "object does not fit into the free temp stack space";
 
 }  // namespace runtime::interpreter

@@ -12,6 +12,7 @@
 #include "runtime/interpreter/ieee/numeric_std/conversions.h"
 #include "runtime/interpreter/ieee/numeric_std/relations.h"
 #include "runtime/interpreter/ieee/std_logic_1164.h"
+#include "runtime/interpreter/layouts.h"
 #include "runtime/module/module.h"
 #include "util/fatal.h"
 
@@ -225,6 +226,12 @@ NativeResult call_logic(const InterpreterContext& context, const mir::LogicBuilt
   util::fatal("a logic built-in is one of its variants");
 }
 
+// Whether a vector result of `n` elements and its layout record fit into the free temp stack space.
+bool fits_temp_stack(const InterpreterContext& context, std::uint64_t n) {
+  std::uint64_t room = temp_stack::TempStack::TOTAL_SIZE - context.temp.top();
+  return n <= room && (n + 7) / 8 * 8 + layouts::LAYOUT_RECORD_BYTES <= room;
+}
+
 NativeResult call_numeric(const InterpreterContext& context, const mir::NumericBuiltin& builtin,
                           std::span<const std::uint64_t> words, const WarningSink& sink) {
   std::size_t at = 0;
@@ -279,10 +286,12 @@ NativeResult call_numeric(const InterpreterContext& context, const mir::NumericB
     case NumericOpTag::Reduce:
       return scalar(reduce_vector(builtin.op.logic, left.view.elements));
     case NumericOpTag::Resize:
+      if (!fits_temp_stack(context, right.length())) return error(std::string(TEMP_STACK_ERROR));
       return from_vector_result(numeric_std::resize(left.view.elements, right.length(), is_signed));
     case NumericOpTag::ToInteger:
       return from_scalar_result(numeric_std::to_integer(left.view.elements, is_signed, sink));
     case NumericOpTag::ToVector:
+      if (!fits_temp_stack(context, right.length())) return error(std::string(TEMP_STACK_ERROR));
       return from_vector_result(
           numeric_std::to_vector(static_cast<std::int64_t>(left.scalar()), right.length(), is_signed, sink));
     case NumericOpTag::To01:
@@ -355,8 +364,9 @@ struct ResultPlace {
   std::uint64_t area = 0;
 };
 
-ResultPlace reserve_result(InterpreterContext& context, const memory::SegmentBases& bases, ResultArea area,
-                           std::uint64_t n) {
+// None when the temp stack has no room for the elements and the layout record behind them.
+std::optional<ResultPlace> reserve_result(InterpreterContext& context, const memory::SegmentBases& bases,
+                                          ResultArea area, std::uint64_t n) {
   ResultPlace place;
   place.elements_address = layouts::make_address(layouts::REGION_READ_ONLY, 0);
   if (area.address != 0 && area.capacity >= n) {
@@ -368,6 +378,7 @@ ResultPlace reserve_result(InterpreterContext& context, const memory::SegmentBas
     }
     return place;
   }
+  if (!fits_temp_stack(context, n)) return std::nullopt;
   if (n != 0) {
     auto allocation = context.temp.allocate(n);
     if (!allocation) util::fatal(std::string(allocation.error().message));
@@ -395,6 +406,14 @@ void finish_result(InterpreterContext& context, const memory::SegmentBases& base
   auto placed = context.temp.place_array_layout(place.area, layout, bases);
   if (!placed) util::fatal(std::string(placed.error().message));
   layout_address = *placed;
+}
+
+// Marks a call whose vector result the temp stack has no room for as failed; true, for the direct paths to
+// return.
+bool fail_for_temp_stack(CallIeeeWords& out) {
+  out.failed = true;
+  out.error = std::string(TEMP_STACK_ERROR);
+  return true;
 }
 
 // The elements of a vector operand that are bytes with a unit stride, read in place; false for a null or
@@ -454,9 +473,10 @@ bool call_resize(InterpreterContext& context, bool is_signed, bool size_of,
                                  layouts::LAYOUT_RECORD_BYTES;
     if (target < vector.data() + vector.size() && vector.data() < target + n) return false;
   }
-  ResultPlace place = reserve_result(context, bases, area, n);
-  numeric_std::resize_into(vector, n, is_signed, place.elements);
-  finish_result(context, bases, place,
+  std::optional<ResultPlace> place = reserve_result(context, bases, area, n);
+  if (!place) return fail_for_temp_stack(out);
+  numeric_std::resize_into(vector, n, is_signed, place->elements);
+  finish_result(context, bases, *place,
                 result_layout(module, n, NativeResult::RangeKind::Descending,
                               NativeResult::ElementKind::StdUlogic, 0, 0, true),
                 out.first, out.second);
@@ -483,9 +503,10 @@ bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_sign
     out.failed = true;
     return true;
   }
-  ResultPlace place = reserve_result(context, bases, area, n);
-  numeric_std::integer_sum_into(op, is_signed, vector, integer, vector_left, place.elements);
-  finish_result(context, bases, place,
+  std::optional<ResultPlace> place = reserve_result(context, bases, area, n);
+  if (!place) return fail_for_temp_stack(out);
+  numeric_std::integer_sum_into(op, is_signed, vector, integer, vector_left, place->elements);
+  finish_result(context, bases, *place,
                 result_layout(module, n, NativeResult::RangeKind::Descending,
                               NativeResult::ElementKind::StdUlogic, 0, 0, true),
                 out.first, out.second);
@@ -586,17 +607,18 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
                                  layouts::LAYOUT_RECORD_BYTES;
     if (overlaps_shifted(left, target, n) || overlaps_shifted(right, target, n)) return false;
   }
-  ResultPlace place = reserve_result(context, bases, area, n);
+  std::optional<ResultPlace> place = reserve_result(context, bases, area, n);
+  if (!place) return fail_for_temp_stack(out);
   if (arithmetic) {
-    numeric_std::vector_arithmetic_into(op, is_signed, left, right, place.elements);
+    numeric_std::vector_arithmetic_into(op, is_signed, left, right, place->elements);
   } else if (unary) {
-    not_vector_into(left, place.elements);
+    not_vector_into(left, place->elements);
   } else {
-    logic_vectors_into(*logic, left, right, place.elements);
+    logic_vectors_into(*logic, left, right, place->elements);
   }
   bool one_to_n = form == DirectForm::Logic || form == DirectForm::LogicNot;
   finish_result(
-      context, bases, place,
+      context, bases, *place,
       result_layout(module, n,
                     one_to_n ? NativeResult::RangeKind::OneToN : NativeResult::RangeKind::Descending,
                     NativeResult::ElementKind::StdUlogic, 0, 0, true),
@@ -675,8 +697,10 @@ namespace {
     out.error = std::move(answer.error);
   } else if (!array_result) {
     out.first = answer.word;
+  } else if (auto stored = store_ieee_result(context, answer, area.address, area.capacity)) {
+    std::tie(out.first, out.second) = *stored;
   } else {
-    std::tie(out.first, out.second) = store_ieee_result(context, answer, area.address, area.capacity);
+    fail_for_temp_stack(out);
   }
   return out;
 }
@@ -694,19 +718,21 @@ CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinB
   return out;
 }
 
-std::pair<std::uint64_t, std::uint64_t> store_ieee_result(InterpreterContext& context,
-                                                          const NativeResult& result, std::uint64_t area,
-                                                          std::uint32_t capacity) {
-  if (result.tag == NativeResult::Tag::Scalar) return {result.word, 0};
+std::optional<std::pair<std::uint64_t, std::uint64_t>> store_ieee_result(InterpreterContext& context,
+                                                                         const NativeResult& result,
+                                                                         std::uint64_t area,
+                                                                         std::uint32_t capacity) {
+  if (result.tag == NativeResult::Tag::Scalar) return std::pair{result.word, std::uint64_t{0}};
   TAVIK_ASSERT(result.tag == NativeResult::Tag::Vector, "an error result is raised, not stored");
   std::uint64_t n = result.elements.size();
   layouts::ArrayLayout layout = result_layout(*context.module, n, result.range, result.element, result.left,
                                               result.right, result.ascending);
   memory::SegmentBases bases = bases_of(context);
-  ResultPlace place = reserve_result(context, bases, {area, capacity}, n);
-  if (n != 0) std::memcpy(place.elements, result.elements.data(), n);
+  std::optional<ResultPlace> place = reserve_result(context, bases, {area, capacity}, n);
+  if (!place) return std::nullopt;
+  if (n != 0) std::memcpy(place->elements, result.elements.data(), n);
   std::pair<std::uint64_t, std::uint64_t> words;
-  finish_result(context, bases, place, layout, words.first, words.second);
+  finish_result(context, bases, *place, layout, words.first, words.second);
   return words;
 }
 

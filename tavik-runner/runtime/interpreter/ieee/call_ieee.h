@@ -61,7 +61,7 @@ VectorView read_vector_operand(const InterpreterContext& context, std::uint64_t 
 NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin& builtin,
                        std::span<const std::uint64_t> words, std::uint32_t site);
 // (value, 0) for a scalar; (elements, layout) for a vector, in the result area when it is given and large
-// enough, else on the temp stack.
+// enough, else on the temp stack; none when the temp stack has no room for the vector.
 // One CallIeee instruction: the descriptor's five bytes, the argument words and the result area. The
 // common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations, the two-vector
 // logic operators and "not"), "+" and "-" of a vector and an integer, and RESIZE are
@@ -70,8 +70,9 @@ NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin
 CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
                             std::span<const std::uint64_t> words, std::uint32_t site, bool array_result,
                             ResultArea area);
-std::pair<std::uint64_t, std::uint64_t> store_ieee_result(InterpreterContext& context,
-                                                          const NativeResult& result, std::uint64_t area,
-                                                          std::uint32_t capacity);
+std::optional<std::pair<std::uint64_t, std::uint64_t>> store_ieee_result(InterpreterContext& context,
+                                                                         const NativeResult& result,
+                                                                         std::uint64_t area,
+                                                                         std::uint32_t capacity);
 
 }  // namespace runtime::interpreter::ieee

@@ -143,6 +143,31 @@ TEST(CallIeee, ErrorsRaiseAtTheSite) {
   EXPECT_EQ(hex.record.end.message, "index does not belong to the index range");
 }
 
+// A vector result that the temp stack has no room for, with its layout record, fails at the site: on the
+// direct path (RESIZE) and the general one (TO_UNSIGNED), also when the elements alone would fit.
+TEST(CallIeee, ResultsBeyondTheTempStackFailAtTheSite) {
+  auto module = module::Module::create({}).value();
+  auto [base, layout] = put_vector(*module, "0101", true);
+  using Kind = mir::NumericOperandKind;
+  mir::NumericBuiltin resize{
+      {mir::NumericOpTag::Resize}, mir::NumericSign::Unsigned, Kind::Vector, Kind::Natural};
+  mir::NumericBuiltin to_unsigned{
+      {mir::NumericOpTag::ToVector}, mir::NumericSign::Unsigned, Kind::Natural, Kind::Natural};
+  const std::pair<mir::NumericBuiltin, std::vector<std::uint64_t>> cases[] = {
+      {resize, {base, layout, 2147483647}},
+      {resize, {base, layout, 2147483640}},
+      {to_unsigned, {5, 2147483647}},
+      {to_unsigned, {5, 2147483640}},
+  };
+  for (const auto& [builtin, words] : cases) {
+    IeeeRun run;
+    call_in_function_0(*module, mir::IeeeBuiltin::of(builtin), words, true, run);
+    EXPECT_FALSE(run.result.has_value()) << words.back();
+    EXPECT_EQ(run.record.end.message, "object does not fit into the free temp stack space") << words.back();
+    EXPECT_EQ(run.record.end.location, 6u);
+  }
+}
+
 // A context with one frame of `slots` slots, whose result areas the calls below use.
 struct Frame {
   Frame(module::Module& module, std::uint32_t slots) : context(make_context(module, 0xFFFFFFFFu)) {
@@ -234,7 +259,7 @@ TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
             EXPECT_EQ(direct.first, general.word);
             continue;
           }
-          auto [elements, layout] = store_ieee_result(frame.context, general, 0, 0);
+          auto [elements, layout] = store_ieee_result(frame.context, general, 0, 0).value();
           std::string range;
           std::string expected_range;
           std::string case_name = std::string(mir::enum_name(builtin.numeric.op.tag)) + " " +
@@ -275,7 +300,7 @@ TEST(CallIeee, ResizeToANaturalEqualsTheGeneralPath) {
                                                words, 6, true, area);
           NativeResult general = call_ieee(frame.context, mir::IeeeBuiltin::of(builtin), words, 6);
           ASSERT_FALSE(direct.failed);
-          auto [elements, general_layout] = store_ieee_result(frame.context, general, 0, 0);
+          auto [elements, general_layout] = store_ieee_result(frame.context, general, 0, 0).value();
           std::string range;
           std::string expected_range;
           std::string case_name = std::to_string(width) + " to " + std::to_string(length);
@@ -335,7 +360,7 @@ TEST(CallIeee, IntegerSumsEqualTheGeneralPath) {
                   frame.context, mir::to_bytes(mir::IeeeBuiltin::of(builtin)), words, 6, true, area);
               NativeResult general = call_ieee(frame.context, mir::IeeeBuiltin::of(builtin), words, 6);
               ASSERT_FALSE(direct.failed);
-              auto [elements, general_layout] = store_ieee_result(frame.context, general, 0, 0);
+              auto [elements, general_layout] = store_ieee_result(frame.context, general, 0, 0).value();
               std::string range;
               std::string expected_range;
               std::string case_name = std::string(mir::enum_name(op)) + " " + std::to_string(width) + " " +
