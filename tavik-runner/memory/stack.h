@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "memory/exhausted.h"
@@ -30,6 +31,15 @@ struct Stack {
   util::Result<util::Unit, Exhausted> reserve(std::uint64_t needed);
   // Frees the buffer; the stack becomes empty.
   void release();
+  // Exchanges the buffers and frames of two stacks.
+  void swap(Stack& other) noexcept {
+    std::swap(buffer, other.buffer);
+    std::swap(height, other.height);
+    std::swap(capacity, other.capacity);
+    std::swap(frame_data, other.frame_data);
+    std::swap(frame_pointer, other.frame_pointer);
+    std::swap(frame_size, other.frame_size);
+  }
 };
 
 // The three header words pushed before a frame; the values are the caller's to name.

@@ -388,7 +388,7 @@ void suspended_inside_procedures(std::uint32_t n, bool temporaries) {
   std::uint32_t held = 0;
   for (std::uint32_t k = 1; k <= n; ++k) {
     const interpreter::ProcessState& state = run.executor.process(module::id_of(k));
-    if (state.saved && (!temporaries || state.saved->temp)) ++held;
+    if (state.saved && (!temporaries || state.saved->temporaries)) ++held;
   }
   std::printf(
       "suspended inside a procedure%s: %u of %u held after 4 wakes each, %.1f ns per activation, run %s with "

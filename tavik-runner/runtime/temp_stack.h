@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "memory/exhausted.h"
@@ -62,6 +63,12 @@ class TempStack {
   // Lowers the top back to a mark (ResetTsp); pages stay committed.
   void reset_to(std::uint32_t mark) { top_ = mark; }
   bool has_reservation() const { return base_ != nullptr; }
+  // Exchanges the reservations and tops of two temp stacks.
+  void swap(TempStack& other) noexcept {
+    std::swap(base_, other.base_);
+    std::swap(committed_, other.committed_);
+    std::swap(top_, other.top_);
+  }
 
  private:
   // allocate, reserving the range or committing pages first.

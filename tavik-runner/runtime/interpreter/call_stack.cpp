@@ -79,21 +79,23 @@ std::optional<CallerState> CallStack::pop_frame(std::uint32_t result_base,
                      static_cast<std::uint32_t>(saved >> 32), ~static_cast<std::uint32_t>(scope_word)};
 }
 
-SavedStack CallStack::save(const CallerState& state) && {
+void CallStack::suspend_into(SavedStack& saved, const CallerState& state) {
   if (storage_.height > 0xFFFFFFFCu) util::fatal("stack overflow");
   std::uint64_t top = std::uint64_t{storage_.height} + 3;
-  grow_to(top);
+  if (top > storage_.capacity) [[unlikely]]
+    grow_to(top);
   std::uint32_t sp = storage_.height;
   storage_.buffer[sp] = SAVED_HEADER_TAG | ~state.scope_id;
   storage_.buffer[sp + 1] = std::uint64_t{state.pc} << 32 | ~state.function_id;
   storage_.buffer[sp + 2] = std::uint64_t{state.tsp_mark} << 32 | storage_.frame_pointer;
   storage_.height = static_cast<std::uint32_t>(top);
-  return SavedStack{std::move(storage_)};
+  storage_.swap(saved.storage);
+  native_frames = false;
 }
 
-std::pair<CallStack, CallerState> CallStack::restore_saved(SavedStack saved) {
-  CallStack stack(std::move(saved.storage));
-  memory::stack::Stack& s = stack.storage_;
+CallerState CallStack::resume_from(SavedStack& saved) {
+  storage_.swap(saved.storage);
+  memory::stack::Stack& s = storage_;
   if (s.height < 3) util::fatal("stack should have at least 3 slots");
   std::uint64_t scope_word = s.buffer[s.height - 3];
   std::uint64_t function_word = s.buffer[s.height - 2];
@@ -101,15 +103,14 @@ std::pair<CallStack, CallerState> CallStack::restore_saved(SavedStack saved) {
   if ((scope_word & ~std::uint64_t{0xFFFFFFFFu}) != SAVED_HEADER_TAG) [[unlikely]]
     util::fatal("assertion failed: a saved stack ends with the header that its save wrote");
   s.height -= 3;
-  stack.set_frame(static_cast<std::uint32_t>(frame_word));
+  set_frame(static_cast<std::uint32_t>(frame_word));
   if (static_cast<std::uint32_t>(function_word) == 0xFFFFFFFFu)
     util::fatal("a saved stack records its function");
   if (static_cast<std::uint32_t>(scope_word) == 0xFFFFFFFFu) util::fatal("a saved stack records its scope");
-  stack.native_frames = false;
-  CallerState state{~static_cast<std::uint32_t>(function_word),
-                    static_cast<std::uint32_t>(function_word >> 32),
-                    static_cast<std::uint32_t>(frame_word >> 32), ~static_cast<std::uint32_t>(scope_word)};
-  return {std::move(stack), state};
+  native_frames = false;
+  return CallerState{~static_cast<std::uint32_t>(function_word),
+                     static_cast<std::uint32_t>(function_word >> 32),
+                     static_cast<std::uint32_t>(frame_word >> 32), ~static_cast<std::uint32_t>(scope_word)};
 }
 
 memory::SegmentedAddress CallStack::native_slot_address(std::uint32_t n) const {

@@ -24,7 +24,8 @@ struct CallerState {
   std::uint32_t scope_id = 0xFFFFFFFFu;
 };
 
-// A call stack whose top three slots hold a suspended state.
+// The storage of a suspended call stack, its top three slots holding the suspended state; while the
+// suspension is resumed, the storage that the resuming stack left in its place.
 struct SavedStack {
   memory::stack::Stack storage;
 };
@@ -55,8 +56,12 @@ class CallStack {
   // `result_slots`; none at the bottom frame.
   std::optional<CallerState> pop_frame(std::uint32_t result_base,
                                        std::span<const std::uint32_t> result_slots);
-  SavedStack save(const CallerState& state) &&;
-  static std::pair<CallStack, CallerState> restore_saved(SavedStack saved);
+  // Suspends the frames into `saved` under a header holding `state`. The two change storage: this stack
+  // takes what `saved` held (no storage, or the storage it left at the last resume), so neither moves.
+  void suspend_into(SavedStack& saved, const CallerState& state);
+  // Takes back the frames that `suspend_into` left in `saved`, leaving this stack's storage in their place;
+  // answers the suspended state.
+  CallerState resume_from(SavedStack& saved);
 
   memory::SegmentedAddress frame_slot_address(std::uint32_t n) const {
     if (native_frames) return native_slot_address(n);
@@ -92,12 +97,7 @@ class CallStack {
 
   // Exchanges the frames and storage of two stacks.
   void swap(CallStack& other) noexcept {
-    std::swap(storage_.buffer, other.storage_.buffer);
-    std::swap(storage_.height, other.storage_.height);
-    std::swap(storage_.capacity, other.storage_.capacity);
-    std::swap(storage_.frame_data, other.storage_.frame_data);
-    std::swap(storage_.frame_pointer, other.storage_.frame_pointer);
-    std::swap(storage_.frame_size, other.storage_.frame_size);
+    storage_.swap(other.storage_);
     std::swap(native_frames, other.native_frames);
   }
 

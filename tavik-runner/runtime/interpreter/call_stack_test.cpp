@@ -60,33 +60,52 @@ TEST(InterpreterCallStack, RefusesAFramePastTheLimitAndKeepsTheCaller) {
   EXPECT_EQ(stack.fp(), 0u);
 }
 
-TEST(InterpreterCallStack, SaveAndRestore) {
+TEST(InterpreterCallStack, SuspendAndResume) {
   CallStack stack;
   stack.enter(2, {});
   ASSERT_TRUE(stack.push_frame(CallerState{~1u, 4, 0, 3}, {}, 2));
-  SavedStack saved = std::move(stack).save(CallerState{~2u, 30, 16, 5});
+  stack.frame()[1] = 77;
+  SavedStack saved;
+  stack.suspend_into(saved, CallerState{~2u, 30, 16, 5});
   EXPECT_EQ(saved.storage.height, 10u);
-  auto [restored, state] = CallStack::restore_saved(std::move(saved));
+  EXPECT_EQ(stack.capacity(), 0u);
+  const std::uint64_t* frames = saved.storage.buffer;
+
+  // The running stack lends its storage to the suspension while it runs the frames, and takes it back.
+  stack.enter(4, {});
+  const std::uint64_t* own = stack.slots();
+  CallerState state = stack.resume_from(saved);
   EXPECT_EQ(state.function_id, ~2u);
   EXPECT_EQ(state.pc, 30u);
   EXPECT_EQ(state.tsp_mark, 16u);
   EXPECT_EQ(state.scope_id, 5u);
-  EXPECT_EQ(restored.fp(), 5u);
-  EXPECT_EQ(restored.sp(), 7u);
+  EXPECT_EQ(stack.slots(), frames);
+  EXPECT_EQ(stack.fp(), 5u);
+  EXPECT_EQ(stack.sp(), 7u);
+  EXPECT_EQ(stack.frame()[1], 77u);
+  EXPECT_EQ(saved.storage.buffer, own);
+  stack.suspend_into(saved, CallerState{~2u, 31, 16, 5});
+  EXPECT_EQ(stack.slots(), own);
+  EXPECT_EQ(saved.storage.buffer, frames);
+  EXPECT_EQ(stack.resume_from(saved).pc, 31u);
+  EXPECT_EQ(stack.sp(), 7u);
 
   CallStack empty;
   empty.enter(0, {});
-  auto [again, bottom] = CallStack::restore_saved(std::move(empty).save(CallerState{~0u, 0, 0, 0xFFFFFFFFu}));
-  EXPECT_EQ(again.sp(), 0u);
-  EXPECT_EQ(again.fp(), 0u);
+  SavedStack bottom;
+  empty.suspend_into(bottom, CallerState{~0u, 0, 0, 0xFFFFFFFFu});
+  EXPECT_EQ(empty.resume_from(bottom).function_id, ~0u);
+  EXPECT_EQ(empty.sp(), 0u);
+  EXPECT_EQ(empty.fp(), 0u);
 }
 
 TEST(InterpreterCallStack, ASavedStackWhoseHeaderWasOverwrittenIsAnInvariantViolation) {
   CallStack stack;
   stack.enter(2, {});
-  SavedStack saved = std::move(stack).save(CallerState{~2u, 30, 16, 5});
+  SavedStack saved;
+  stack.suspend_into(saved, CallerState{~2u, 30, 16, 5});
   saved.storage.buffer[saved.storage.height - 3] = ~5u;  // a caller's scope word, as push_frame writes it
-  EXPECT_DEATH((void)CallStack::restore_saved(std::move(saved)),
+  EXPECT_DEATH((void)stack.resume_from(saved),
                "assertion failed: a saved stack ends with the header that its save wrote");
 }
 

@@ -27,16 +27,10 @@ void push_process_frame(const ProcessState& state, std::uint32_t scope_id, Inter
   context.scope_id = scope_id;
 }
 
-// Installs the saved frames and temporaries; the context's own call stack goes back to the pool.
+// Installs the saved frames and temporaries; the context's stacks stay with the activation meanwhile.
 void restore(SavedActivation& activation, InterpreterContext& context) {
-  auto [stack, state] = CallStack::restore_saved(std::move(activation.stack));
-  if (context.stack.capacity() != 0) memory::stack::give_back(std::move(context.stack).release());
-  context.stack = std::move(stack);
-  if (activation.temp) {
-    if (context.temp.has_reservation()) temp_stack::give_back(std::move(context.temp));
-    context.temp = std::move(*activation.temp);
-    activation.temp.reset();
-  }
+  CallerState state = context.stack.resume_from(activation.stack);
+  if (activation.temporaries) context.temp.swap(activation.temp);
   context.wait_forbidden_depth = activation.passed;
   context.function_id = state.function_id;
   context.pc = state.pc;
@@ -44,19 +38,26 @@ void restore(SavedActivation& activation, InterpreterContext& context) {
   context.scope_id = state.scope_id;
 }
 
-// Moves the context's frames (and its temp stack when temporaries are live) into the activation; the
-// context keeps an empty call stack and takes a pooled temp stack in place of a moved one.
+// Leaves the context's frames (and its temp stack when temporaries are live) in the activation, the context
+// taking back the stacks that the activation held: those it had before the restore, or none for a new
+// activation (then a pooled temp stack in place of a moved one).
 void save(SavedActivation& activation, InterpreterContext& context) {
   CallerState state{context.function_id, context.pc, context.tsp_mark, context.scope_id};
-  activation.stack = std::move(context.stack).save(state);
-  context.stack = CallStack();
+  context.stack.suspend_into(activation.stack, state);
   activation.passed = context.wait_forbidden_depth;
-  if (context.temp.top() != 0) {
-    activation.temp = std::move(context.temp);
-    context.temp = temp_stack::take_pooled();
-  } else {
-    activation.temp.reset();
+  activation.temporaries = context.temp.top() != 0;
+  if (activation.temporaries) {
+    context.temp.swap(activation.temp);
+    context.temp.reset_to(0);
+    if (!context.temp.has_reservation()) context.temp = temp_stack::take_pooled();
   }
+}
+
+// An activation that the process no longer holds gives the context's former stacks back to the pools.
+void drop(std::unique_ptr<SavedActivation> activation) {
+  if (!activation) return;
+  memory::stack::give_back(std::move(activation->stack.storage));
+  temp_stack::give_back(std::move(activation->temp));
 }
 
 void require_module(const ProcessState& state, const InterpreterContext& context) {
@@ -200,10 +201,14 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
   ExecutionStatus status = code != nullptr ? run_native(code, state, process, context, activation)
                                            : execute_process_code(context, true);
   // The box of a saved activation that native code resumed is dropped.
-  if (code != nullptr) return after_native(status, kept, state, context);
+  if (code != nullptr) {
+    drop(std::move(saved));
+    return after_native(status, kept, state, context);
+  }
   bool keep = status == ExecutionStatus::Stopped ||
               (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
   if (!keep) {
+    drop(std::move(saved));
     context.temp.reset_to(0);
     return status;
   }

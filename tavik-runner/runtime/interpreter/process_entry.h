@@ -28,11 +28,13 @@ struct NativeContext;
 struct ProcessEntryRecord;
 }  // namespace native
 
-// What a process keeps while it is suspended inside its function.
+// What a process keeps while it is suspended inside its function. Its stacks change places with the
+// context's around each activation: while the process runs they hold the context's former ones.
 struct SavedActivation {
-  std::optional<temp_stack::TempStack> temp;  // present when temporaries were live at the suspension
-  SavedStack stack;                           // every frame, then the three-word header of the suspension
-  std::uint32_t passed = 0;                   // the wait-forbidden depth
+  SavedStack stack;            // every frame, then the three-word header of the suspension
+  temp_stack::TempStack temp;  // the live temporaries of the suspension, when `temporaries`
+  std::uint32_t passed = 0;    // the wait-forbidden depth
+  bool temporaries = false;    // temporaries were live at the suspension
 };
 
 // The entry state of one process. What an activation of native code reads and writes shares the first

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "mir/builder.h"
@@ -142,8 +144,81 @@ TEST(ProcessEntry, SuspendedInsideAProcedureResumesThereWithTheCallersFrames) {
   ASSERT_NE(saved, nullptr);
   // Both frames and the header: the process frame, the call's header and the procedure's frame.
   EXPECT_EQ(saved->stack.storage.height, 2u + 3 + 1 + 3);
-  EXPECT_FALSE(saved->temp.has_value());
+  EXPECT_FALSE(saved->temporaries);
   EXPECT_TRUE(kernel.reports.errors.empty());
+}
+
+// A procedure that sets its local to 7, waits on `clock` and returns the local, or fails after the wait
+// when `fails`.
+std::uint32_t waiting_step(module::Module& module, std::uint32_t clock, bool fails) {
+  Instruction after = fails ? Instruction{ins::ExecutionError{site(), mir::ExecutionErrorKind::OutOfRange}}
+                            : Instruction{ins::Return{}};
+  return define(module, 0, 1, 1, {copy(imm(7), 0), wait_on(clock, 2), after});
+}
+
+// A process that calls `step` in a loop, adding its result to a sum that it drives onto `driver`.
+std::uint32_t summing_process(module::Module& module, std::uint32_t step, std::uint32_t driver) {
+  ins::Call call{imm(module::index_of(step)), {}, {LocalIndex{1}}, std::nullopt};
+  return define(module, 0, 0, 2,
+                {copy(imm(0), 0), call, binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), loc(1), 0),
+                 drive(driver, loc(0)), ins::Jump{label(1)}});
+}
+
+TEST(ProcessEntry, SuspendedFramesStayInPlaceFromWakeToWake) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  module::Module& module = design.module();
+  std::uint32_t step = waiting_step(module, clock.signal, false);
+  std::vector<std::uint32_t> totals, processes;
+  for (int k = 0; k < 2; ++k) {
+    totals.push_back(design.signal(0));
+    processes.push_back(
+        add_process(module, summing_process(module, step, design.direct_driver(totals.back()))));
+  }
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+
+  EXPECT_EQ(run_cycle(kernel, 10).status, RunStatus::Deadline);
+  const std::uint64_t* first = executor.process(processes[0]).saved->stack.storage.buffer;
+  const std::uint64_t* second = executor.process(processes[1]).saved->stack.storage.buffer;
+  const std::uint64_t* context = executor.context().stack.slots();
+  EXPECT_NE(first, second);
+  EXPECT_NE(first, context);
+  EXPECT_NE(second, context);
+  EXPECT_EQ(run_cycle(kernel, 50).status, RunStatus::Deadline);
+  for (std::uint32_t total : totals) EXPECT_EQ(value_of(kernel, total), 7u * 10);
+  EXPECT_EQ(executor.process(processes[0]).saved->stack.storage.buffer, first);
+  EXPECT_EQ(executor.process(processes[1]).saved->stack.storage.buffer, second);
+  EXPECT_EQ(executor.context().stack.slots(), context);
+  EXPECT_TRUE(kernel.reports.errors.empty());
+}
+
+TEST(ProcessEntry, AnErrorInAResumedProcedureGivesTheContextsFormerStackBack) {
+  memory::stack::thread_pool().clear();
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  module::Module& module = design.module();
+  std::uint32_t total = design.signal(0);
+  std::uint32_t step = waiting_step(module, clock.signal, true);
+  std::uint32_t process = add_process(module, summing_process(module, step, design.direct_driver(total)));
+  // Run after it: the context takes a pooled stack for its frame.
+  add_process(module, define(module, 0, 0, 1, {wait_on(clock.signal, 0)}));
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+
+  run_cycle(kernel, 0);
+  ASSERT_NE(executor.process(process).saved, nullptr);
+  const std::uint64_t* frames = executor.process(process).saved->stack.storage.buffer;
+  const std::uint64_t* context = executor.context().stack.slots();
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(run_cycle(kernel, 10), (StepResult{RunStatus::Finished, 1}));
+  EXPECT_EQ(design.errors, std::vector<std::string>{"value does not belong to subtype"});
+  EXPECT_EQ(executor.process(process).saved, nullptr);
+  EXPECT_EQ(executor.context().stack.slots(), frames);
+  const std::vector<memory::stack::Stack>& pool = memory::stack::thread_pool();
+  EXPECT_TRUE(std::any_of(pool.begin(), pool.end(),
+                          [&](const memory::stack::Stack& pooled) { return pooled.buffer == context; }));
+  EXPECT_EQ(executor.context().temp.top(), 0u);
 }
 
 TEST(ProcessEntry, LiveTemporariesKeepTheirTempStack) {
@@ -173,9 +248,17 @@ TEST(ProcessEntry, LiveTemporariesKeepTheirTempStack) {
   EXPECT_EQ(value_of(kernel, out), 42u);
   const SavedActivation* saved = executor.process(kept).saved.get();
   ASSERT_NE(saved, nullptr);
-  ASSERT_TRUE(saved->temp.has_value());
-  EXPECT_EQ(saved->temp->top(), 8u);
-  EXPECT_NE(saved->temp->base(), executor.context().temp.base());
+  ASSERT_TRUE(saved->temporaries);
+  EXPECT_EQ(saved->temp.top(), 8u);
+  EXPECT_NE(saved->temp.base(), executor.context().temp.base());
+  // The temp stack stays with the process from wake to wake; the context's comes back to it.
+  const std::byte* kept_base = saved->temp.base();
+  const std::byte* context_base = executor.context().temp.base();
+  EXPECT_EQ(run_cycle(kernel, 60).status, RunStatus::Deadline);
+  EXPECT_EQ(value_of(kernel, out), 42u);
+  EXPECT_EQ(executor.process(kept).saved->temp.base(), kept_base);
+  EXPECT_EQ(executor.context().temp.base(), context_base);
+  EXPECT_EQ(executor.context().temp.top(), 0u);
   EXPECT_TRUE(kernel.reports.errors.empty());
 }
 
