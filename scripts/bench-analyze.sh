@@ -14,7 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
 build="${BUILD_DIR:-build/release}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIK_TESTS=OFF > /dev/null
+# A new build folder is made without tests; an existing one keeps its own choice.
+tests=()
+[ -f "$build/CMakeCache.txt" ] || tests=(-DTAVIK_TESTS=OFF)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${tests[@]}" > /dev/null
 cmake --build "$build" --target tavik > /dev/null
 tavik="$PWD/$build/tavik/tavik"
 work="$(mktemp -d)"
