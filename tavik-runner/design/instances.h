@@ -25,7 +25,6 @@ struct SignalValueRecord {
 // the objects its scoped identifiers stand for are kept in the table's maps, its children as linked lists,
 // its names in the module's instance names of its scope.
 struct InstanceEntry {
-  std::vector<ProcessId> processes;
   ScopeId scope = 0;
   ScopeId outer_scope = NONE;
   InstanceId parent = 0;          // hierarchical parent; 0 for the root
