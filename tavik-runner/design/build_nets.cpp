@@ -18,9 +18,8 @@ util::Err<ElaborationError> unsupported(const Design& design, const ElaborationR
   const SignalOrigin& origin = design.signal_origins[index_of(delayed)];
   if (references.declaration_location)
     if (auto position = references.declaration_location(origin.declaration))
-      return util::Err(ElaborationError(runtime::module::LocatedError{design.module->location_text(*position),
-                                                                      std::move(message),
-                                                                      design.instances.entry(origin.scope)}));
+      return util::Err(ElaborationError(runtime::module::LocatedError{
+          design.module->location_text(*position), std::move(message), design.scope_path(origin.scope)}));
   return util::Err(ElaborationError(runtime::module::OtherError{std::move(message)}));
 }
 
@@ -39,7 +38,7 @@ ElaborationError multiple_sources_error(const Design& design, const ElaborationR
     return runtime::module::LocatedError{
         design.module->location_text(declaration->position),
         "unresolved signal \"" + declaration->name + "\" has more than one source",
-        design.instances.entry(origin.scope)};
+        design.scope_path(origin.scope)};
   }
   return runtime::module::IllegalVhdl{"an unresolved signal has more than one source"};
 }

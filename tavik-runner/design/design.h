@@ -187,6 +187,8 @@ class Design {
   SignalElement& element(SignalId id) { return elements[checked(id, elements.size())]; }
   const SignalElement& element(SignalId id) const { return elements[checked(id, elements.size())]; }
   std::size_t signal_count() const { return signals.size(); }
+  // A copy of the path name of the instance of `scope` (":tb:u1:"); empty when it has no instance entry.
+  std::string scope_path(ScopeId scope) const;
 
   std::unique_ptr<runtime::module::Module> module;
   // Indexed by signal-object index: every registration fills them, so they are dense.

@@ -16,13 +16,9 @@ const InstanceEntry& Instances::operator[](InstanceId id) const {
   return entries[index_of(id)];
 }
 
-InstanceId Instances::create_entry(InstanceId parent, InstanceId lexical_parent, ScopeId scope,
-                                   std::shared_ptr<const std::string> path_name,
-                                   std::shared_ptr<const std::string> instance_name) {
+InstanceId Instances::create_entry(InstanceId parent, InstanceId lexical_parent, ScopeId scope) {
   InstanceId id = id_of(entries.size());
   InstanceEntry entry;
-  entry.path_name = std::move(path_name);
-  entry.instance_name = std::move(instance_name);
   entry.scope = scope;
   entry.parent = parent;
   entry.lexical_parent = lexical_parent;
@@ -111,11 +107,6 @@ std::optional<SignalValueRecord> Instances::resolve_value(ScopeId scope, std::ui
         if (found == nullptr || found->tag == 255) return std::nullopt;
         return *found;
       });
-}
-
-std::string Instances::entry(ScopeId scope) const {
-  InstanceId instance = find_by_scope(scope);
-  return instance == 0 ? std::string() : *(*this)[instance].path_name;
 }
 
 void Instances::bind_signal(ScopeId scope, std::uint32_t declaration, std::uint32_t context,

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,12 +22,9 @@ struct SignalValueRecord {
 };
 
 // One of the many entries of a large design (a for generate of instances makes several per iteration):
-// the objects its scoped identifiers stand for are kept in the table's maps, its children as linked lists.
+// the objects its scoped identifiers stand for are kept in the table's maps, its children as linked lists,
+// its names in the module's instance names of its scope.
 struct InstanceEntry {
-  // Shared with the scope that the entry's instance elaborates.
-  std::shared_ptr<const std::string> path_name;      // ":top:u1:"
-  std::shared_ptr<const std::string> instance_name;  // ":top(rtl):u1@ent(arch):"
-  std::vector<ProcessId> processes;
   ScopeId scope = 0;
   ScopeId outer_scope = NONE;
   InstanceId parent = 0;          // hierarchical parent; 0 for the root
@@ -53,9 +48,7 @@ struct DeclarationPairHash {
 class Instances {
  public:
   // Appends an entry; `outer_scope` is inherited from the lexical parent (NONE without one).
-  InstanceId create_entry(InstanceId parent, InstanceId lexical_parent, ScopeId scope,
-                          std::shared_ptr<const std::string> path_name,
-                          std::shared_ptr<const std::string> instance_name);
+  InstanceId create_entry(InstanceId parent, InstanceId lexical_parent, ScopeId scope);
   // The instance of a runtime scope, or 0.
   InstanceId find_by_scope(ScopeId scope) const;
   // Global ids in the global maps; local ids (bit 31 set) in the instance of `scope`, then its lexical
@@ -63,8 +56,6 @@ class Instances {
   SignalObjectId resolve_id(ScopeId scope, std::uint32_t scoped_id) const;
   std::optional<std::uint64_t> resolve_id_in(ScopeId scope, std::uint32_t scoped_id) const;
   std::optional<SignalValueRecord> resolve_value(ScopeId scope, std::uint32_t scoped_id) const;
-  // A copy of the path name of the instance of `scope`; empty when unknown.
-  std::string entry(ScopeId scope) const;
   void bind_signal(ScopeId scope, std::uint32_t declaration, std::uint32_t context, std::uint32_t scoped_id,
                    SignalObjectId signal);
   void bind_object(ScopeId scope, std::uint32_t scoped_id, std::uint64_t object);

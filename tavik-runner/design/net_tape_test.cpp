@@ -136,12 +136,16 @@ TEST(NetTape, EffectiveValuesOfEachPortState) {
 
 TEST(NetTape, TwoDriversOfAnUnresolvedSignal) {
   TestDesign test;
-  SignalObjectId s = test.signal(0, 1, 7, 40);
+  ScopeId scope = id_of(1);
+  SignalObjectId s = test.signal(0, 1, 7, scope);
   test.driver(s);
   test.driver(s);
   EXPECT_EQ(error_text(test), "illegal VHDL: an unresolved signal has more than one source");
 
-  test.design.instances.create_entry(0, 0, 40, shared_text(":tb:"), shared_text(":tb(a):"));
+  test.design.module->set_instance_names(scope, {shared_text(":tb:"), shared_text(":tb(a):"), 0, 0});
+  EXPECT_EQ(test.design.scope_path(scope), "");  // no instance entry yet
+  test.design.instances.create_entry(0, 0, scope);
+  EXPECT_EQ(test.design.scope_path(scope), ":tb:");
   ElaborationReferences references;
   references.signal_declaration = [](std::uint32_t declaration) -> std::optional<NamedDeclaration> {
     if (declaration != 7) return std::nullopt;

@@ -409,7 +409,7 @@ Outcome elaborate_read_local_ports(Environment& environment, const BlockScope& s
       own.push_back(*found);
     }
   if (own.empty()) return util::Unit{};
-  auto objects = elaborate_ports(environment, scope.scope, scope.scope, scope.instance, own);
+  auto objects = elaborate_ports(environment, scope.scope, scope.scope, own);
   if (!objects) return util::Err{std::move(objects).error()};
   return util::Unit{};
 }

@@ -1,6 +1,9 @@
 // The state of one elaboration.
 #include "elaboration/environment.h"
 
+#include <string>
+#include <utility>
+
 namespace elaboration {
 
 Environment::Environment(const session::LibrarySession& session,
@@ -28,8 +31,13 @@ std::uint32_t Environment::add_scope(std::string path, std::string instance_name
                                      runtime::module::ScopeTables tables) {
   std::uint32_t scope_id = module.add_instance(std::move(tables));
   std::uint32_t index = static_cast<std::uint32_t>(lowering.scopes.size());
-  auto shared_path = std::make_shared<const std::string>(std::move(path));
-  auto shared_instance_name = std::make_shared<const std::string>(std::move(instance_name));
+  TAVIK_ASSERT(scope_id == ~index, "the module's instance scopes and the lowering's scopes grow together");
+  // Both names live in one block behind one count, which the two pointers share.
+  auto texts =
+      std::make_shared<const std::pair<std::string, std::string>>(std::move(path), std::move(instance_name));
+  std::shared_ptr<const std::string> shared_path(texts, &texts->first);
+  const std::string* instance_text = &texts->second;
+  std::shared_ptr<const std::string> shared_instance_name(std::move(texts), instance_text);
   module.set_instance_names(
       scope_id, {shared_path, shared_instance_name, lowering::region_word(region), parent.value_or(0)});
   lowering.scopes.push_back(
@@ -39,8 +47,7 @@ std::uint32_t Environment::add_scope(std::string path, std::string instance_name
 
 design::InstanceId Environment::add_instance_entry(design::InstanceId parent,
                                                    design::InstanceId lexical_parent, std::uint32_t scope) {
-  const lowering::InstanceScope& names = lowering.scopes[~scope];
-  return design.instances.create_entry(parent, lexical_parent, scope, names.path, names.instance_name);
+  return design.instances.create_entry(parent, lexical_parent, scope);
 }
 
 std::uint32_t Environment::declaration_key(EntityRef declaration) {

@@ -27,8 +27,7 @@ EntityRef guard_signal(Environment& environment, EntityRef block) {
 }  // namespace
 
 util::Result<util::Unit, ElaborationError> elaborate_guard(Environment& environment, std::uint32_t scope,
-                                                           design::InstanceId instance, EntityRef block,
-                                                           ast_core::NodeId guard) {
+                                                           EntityRef block, ast_core::NodeId guard) {
   EntityRef declaration = guard_signal(environment, block);
   if (!declaration.is_set())
     return util::Err{environment.lowering.error_at(block, scope, "a guarded block has no GUARD signal")};
@@ -36,7 +35,7 @@ util::Result<util::Unit, ElaborationError> elaborate_guard(Environment& environm
   if (auto implicit = elaborate_implicit_signals(environment, scope, expression); !implicit) return implicit;
   auto object = elaborate_signal(environment, declaration, scope);
   if (!object) return util::Err{std::move(object).error()};
-  return drive_from_expression(environment, scope, instance, declaration, *object, expression);
+  return drive_from_expression(environment, scope, declaration, *object, expression);
 }
 
 }  // namespace elaboration

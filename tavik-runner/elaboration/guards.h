@@ -10,7 +10,6 @@ namespace elaboration {
 // Elaborates the GUARD signal of the block in the instance scope, with the process that keeps it equal to
 // the block's guard expression.
 util::Result<util::Unit, ElaborationError> elaborate_guard(Environment& environment, std::uint32_t scope,
-                                                           design::InstanceId instance, EntityRef block,
-                                                           ast_core::NodeId guard);
+                                                           EntityRef block, ast_core::NodeId guard);
 
 }  // namespace elaboration

@@ -107,14 +107,20 @@ class Exporter {
   }
 
  private:
+  const runtime::module::InstanceNames& names_of(const design::InstanceEntry& entry) const {
+    const runtime::module::InstanceNames* names = design_.module->instance_names(entry.scope);
+    TAVIK_ASSERT(names != nullptr, "the scope of an instance entry has its names in the module");
+    return *names;
+  }
   protocol::Module instance_module(design::InstanceId id, bool root) {
     const design::InstanceEntry& entry = design_.instances[id];
     protocol::Module module;
-    auto entity = design_entity(last_segment(*entry.instance_name), root);
+    const runtime::module::InstanceNames& names = names_of(entry);
+    auto entity = design_entity(last_segment(*names.instance_name), root);
     if (!root) {
       std::string_view parent;
-      if (entry.parent != 0) parent = *design_.instances[entry.parent].path_name;
-      module.name = std::string(instance_local_name(*entry.path_name, parent));
+      if (entry.parent != 0) parent = *names_of(design_.instances[entry.parent]).path;
+      module.name = std::string(instance_local_name(*names.path, parent));
     }
     if (entity)
       module.kind = std::move(*entity);

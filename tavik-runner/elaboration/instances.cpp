@@ -73,7 +73,7 @@ Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, cons
                                      bound.entity, scope, recursive);
       !done)
     return done;
-  auto ports = elaborate_ports(environment, parent.scope, scope, instance, bound.ports);
+  auto ports = elaborate_ports(environment, parent.scope, scope, bound.ports);
   if (!ports) return util::Err{std::move(ports).error()};
   for (const PortActual& port : bound.ports) remember_binding(walk, port.formal);
   // External names reach the instance's generics and ports like the objects of its declarative parts.

@@ -552,8 +552,8 @@ util::Result<Connection, ElaborationError> settled_part(Environment& environment
 
 // Adds the process of the instance that drives the part of the port's signal object with the value of the
 // expression, evaluated in `enclosing_scope` again whenever a signal it reads changes.
-Outcome drive_part(Environment& environment, std::uint32_t enclosing_scope, design::InstanceId instance,
-                   design::SignalObjectId object, const NamedLeaves& part, EntityRef expression) {
+Outcome drive_part(Environment& environment, std::uint32_t enclosing_scope, design::SignalObjectId object,
+                   const NamedLeaves& part, EntityRef expression) {
   design::Design& design = environment.design;
   auto process = runtime::module::id_of(environment.module.processes.size());
   std::uint32_t count = design.signal(object).count;
@@ -591,8 +591,7 @@ Outcome drive_part(Environment& environment, std::uint32_t enclosing_scope, desi
   auto function = lowering::processes::lower_port_actual_process(environment.lowering, expression,
                                                                  enclosing_scope, ~slot, formal);
   if (!function) return util::Err{std::move(function).error()};
-  std::uint32_t added = environment.module.add_process({0, enclosing_scope, *function, 0, false});
-  environment.design.instances[instance].processes.push_back(added);
+  environment.module.add_process({0, enclosing_scope, *function, 0, false});
   return lowering::calls::drain_pending(environment.lowering, enclosing_scope);
 }
 
@@ -613,8 +612,8 @@ FormalRoot formal_root(Environment& environment, std::uint32_t scope, const Port
 
 }  // namespace
 
-Outcome drive_from_expression(Environment& environment, std::uint32_t enclosing_scope,
-                              design::InstanceId instance, EntityRef declaration,
+Outcome drive_from_expression(Environment& environment, std::uint32_t enclosing_scope, EntityRef declaration,
+
                               design::SignalObjectId object, EntityRef expression) {
   auto process = runtime::module::id_of(environment.module.processes.size());
   std::uint32_t count = environment.design.signal(object).count;
@@ -632,8 +631,7 @@ Outcome drive_from_expression(Environment& environment, std::uint32_t enclosing_
   auto function = lowering::processes::lower_port_actual_process(
       environment.lowering, expression, enclosing_scope, ~slot, environment.lowering.signals.at(declaration));
   if (!function) return util::Err{std::move(function).error()};
-  std::uint32_t added = environment.module.add_process({0, enclosing_scope, *function, 0, false});
-  environment.design.instances[instance].processes.push_back(added);
+  environment.module.add_process({0, enclosing_scope, *function, 0, false});
   return lowering::calls::drain_pending(environment.lowering, enclosing_scope);
 }
 
@@ -683,7 +681,7 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
 }
 
 util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_ports(
-    Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope, design::InstanceId instance,
+    Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope,
     const std::vector<PortActual>& ports) {
   LocalPortReads local_reads(environment, ports);
   std::vector<design::PortMode> modes;
@@ -747,8 +745,7 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
             !done)
           return util::Err{std::move(done).error()};
         if (settled->kind == Connection::Kind::Expression)
-          if (auto driven =
-                  drive_part(environment, enclosing_scope, instance, *object, *leaves, settled->expression);
+          if (auto driven = drive_part(environment, enclosing_scope, *object, *leaves, settled->expression);
               !driven)
             return util::Err{std::move(driven).error()};
       }
@@ -769,8 +766,8 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
         return util::Err{std::move(done).error()};
     }
     if (connected.whole.kind == Connection::Kind::Expression)
-      if (auto driven = drive_from_expression(environment, enclosing_scope, instance, ports[k].formal,
-                                              *object, connected.whole.expression);
+      if (auto driven = drive_from_expression(environment, enclosing_scope, ports[k].formal, *object,
+                                              connected.whole.expression);
           !driven)
         return util::Err{std::move(driven).error()};
   }

@@ -58,13 +58,15 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
 // declarations. A port whose actual is an expression that is not static is driven by a process of the
 // instance that evaluates it in the enclosing scope.
 util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_ports(
-    Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope, design::InstanceId instance,
+    Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope,
     const std::vector<PortActual>& ports);
 
 // Adds the process of the instance that drives the whole signal object of `declaration` with the value of
 // the expression, evaluated in `enclosing_scope` again whenever a signal it reads changes.
-util::Result<util::Unit, ElaborationError> drive_from_expression(
-    Environment& environment, std::uint32_t enclosing_scope, design::InstanceId instance,
-    EntityRef declaration, design::SignalObjectId object, EntityRef expression);
+util::Result<util::Unit, ElaborationError> drive_from_expression(Environment& environment,
+                                                                 std::uint32_t enclosing_scope,
+                                                                 EntityRef declaration,
+                                                                 design::SignalObjectId object,
+                                                                 EntityRef expression);
 
 }  // namespace elaboration

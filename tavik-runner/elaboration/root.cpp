@@ -29,7 +29,7 @@ Outcome elaborate_root(Environment& environment, const TopUnit& top) {
   // The root's ports have no actuals: an `in` port keeps its default value.
   auto ports = port_actuals(environment, scope, top.entity.unit, entity.ports, top.entity.unit, {});
   if (!ports) return util::Err{std::move(ports).error()};
-  if (auto objects = elaborate_ports(environment, scope, scope, instance, *ports); !objects)
+  if (auto objects = elaborate_ports(environment, scope, scope, *ports); !objects)
     return util::Err{std::move(objects).error()};
   for (const PortActual& port : *ports) remember_binding(walk, port.formal);
   BlockScope entity_scope{scope, instance, path_name, instance_name, {top.entity}, {top.entity}, {}};

@@ -25,10 +25,9 @@ namespace {
 
 using vhdl_ast::NodeKind;
 
-// Adds the process to the module and to its instance's list of processes.
+// Adds the process to the module, in the scope of its instance.
 void add_process(Environment& environment, const BlockScope& scope, std::uint32_t function, bool postponed) {
-  std::uint32_t process = environment.module.add_process({0, scope.scope, function, 0, postponed});
-  environment.design.instances[scope.instance].processes.push_back(process);
+  environment.module.add_process({0, scope.scope, function, 0, postponed});
 }
 
 Outcome elaborate_process(Environment& environment, const BlockScope& scope, EntityRef statement,
@@ -137,7 +136,7 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
   auto ports =
       port_actuals(environment, scope.scope, statement.unit, block.ports, statement.unit, block.port_map);
   if (!ports) return util::Err{std::move(ports).error()};
-  auto objects = elaborate_ports(environment, scope.scope, scope.scope, scope.instance, *ports);
+  auto objects = elaborate_ports(environment, scope.scope, scope.scope, *ports);
   if (!objects) return util::Err{std::move(objects).error()};
   for (const PortActual& port : *ports) remember_binding(walk, port.formal);
   BlockScope child = nested_scope(environment, scope, statement, designator_text(environment, statement));
@@ -145,8 +144,7 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
       nested_configurations(environment.store, scope.block_configuration, statement);
   child.block_configuration = nested.empty() ? EntityRef{} : nested.front().configuration;
   Outcome done = util::Unit{};
-  if (block.guard.is_some())
-    done = elaborate_guard(environment, child.scope, child.instance, statement, block.guard);
+  if (block.guard.is_some()) done = elaborate_guard(environment, child.scope, statement, block.guard);
   if (done) done = elaborate_region_declarations(walk, child, statement.unit, block.declarations);
   if (done) done = instantiate(walk, child, statement.unit, block.statements);
   walk.bound.resize(bound);
