@@ -326,6 +326,8 @@ class Translator {
   // A jump to `slow` unless the layout record that `layout` names at run time is an array of n std_ulogic
   // elements of stride 1 or -1: what a constant layout of the same length would be known to be.
   void require_vector_layout(const mir::ScalarSource& layout, std::uint32_t n, const Label& slow);
+  // A jump to `slow` unless the range of the array layout record at `record` spans n elements.
+  void require_element_count(const x86::Gp& record, std::uint64_t n, const Label& slow);
   // RESIZE of the n elements of `vector` to `size` elements, copied into the call's frame buffer.
   void inline_resize(const ins::CallIeee& call, const mir::ScalarSource& vector, std::uint32_t n,
                      std::uint32_t size, bool is_signed, const Label& slow);
@@ -344,6 +346,10 @@ class Translator {
   // Jumps to `slow` when integer `value` does not fit in n elements: signed values outside -2^(n-1) ..
   // 2^(n-1) - 1, unsigned ones outside 0 .. 2^n - 1.
   void require_width(const x86::Gp& value, std::uint32_t n, bool is_signed, const Label& slow);
+  // The offset of `index` from the left bound of a constant range, in the range's direction; a jump to
+  // `outside` when the index lies outside the range.
+  x86::Gp offset_in_range(const mir::ScalarSource& index, std::int64_t left, std::int64_t right,
+                          bool ascending, const Label& outside);
 
   // Signals and drivers (signals.cpp).
   // The position of a scoped signal or driver ID in the run-time scope tables: known when the ID is global,

@@ -296,6 +296,10 @@ void Translator::require_vector_layout(const mir::ScalarSource& layout, std::uin
       memory::Segment::ReadOnlyHeap, module_.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
   cc_.cmp(constant_word(ulogic), x86::qword_ptr(record, 32));
   cc_.jne(slow);
+  require_element_count(record, n, slow);
+}
+
+void Translator::require_element_count(const x86::Gp& record, std::uint64_t n, const Label& slow) {
   // right - left, negated for a descending range: n - 1 for n elements.
   x86::Gp span = temp64();
   x86::Gp left = temp64();

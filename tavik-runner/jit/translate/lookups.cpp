@@ -52,6 +52,25 @@ std::optional<ConstantArray> constant_array(const runtime::module::Module& modul
 
 }  // namespace
 
+x86::Gp Translator::offset_in_range(const mir::ScalarSource& index, std::int64_t left, std::int64_t right,
+                                    bool ascending, const Label& outside) {
+  // The offset from the left bound in the range's direction, tested as one unsigned comparison.
+  x86::Gp offset = temp64();
+  cc_.mov(offset, read(index));
+  if (ascending) {
+    cc_.sub(offset, constant_word(static_cast<std::uint64_t>(left)));
+  } else {
+    x86::Gp from = constant_word(static_cast<std::uint64_t>(left));
+    cc_.sub(from, offset);
+    offset = from;
+  }
+  x86::Gp span = temp64();
+  cc_.mov(span, static_cast<std::uint64_t>(ascending ? right - left : left - right));
+  cc_.cmp(offset, span);
+  cc_.ja(outside);
+  return offset;
+}
+
 std::pair<x86::Gp, x86::Gp> Translator::result_pair(const x86::Mem& area) {
   x86::Mem first = area;
   first.setSize(8);
@@ -131,21 +150,7 @@ bool Translator::constant_index_lookup(const ins::IndexLookup& lookup, const Lab
   if (std::holds_alternative<mir::layouts::ArrayLayout>(header)) {
     std::optional<ConstantArray> array = constant_array(module_, lookup.source.layout);
     if (!array) return false;
-    // The offset from the left bound in the range's direction, tested as one unsigned comparison.
-    x86::Gp offset = temp64();
-    cc_.mov(offset, read(lookup.index));
-    if (array->ascending) {
-      cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
-    } else {
-      x86::Gp left = constant_word(static_cast<std::uint64_t>(array->left));
-      cc_.sub(left, offset);
-      offset = left;
-    }
-    x86::Gp span = temp64();
-    cc_.mov(span, static_cast<std::uint64_t>(array->ascending ? array->right - array->left
-                                                              : array->left - array->right));
-    cc_.cmp(offset, span);
-    cc_.ja(helper);
+    x86::Gp offset = offset_in_range(lookup.index, array->left, array->right, array->ascending, helper);
     x86::Gp base = temp64();
     cc_.mov(base, read(lookup.source.base));
     require_base(base, helper);
@@ -177,21 +182,7 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
   if (std::optional<ConstantArray> array = constant_array(module_, lookup.source.layout)) {
-    // The offset from the left bound in the range's direction, tested as one unsigned comparison.
-    x86::Gp offset = temp64();
-    x86::Gp span = temp64();
-    cc_.mov(offset, read(lookup.index));
-    if (array->ascending) {
-      cc_.sub(offset, constant_word(static_cast<std::uint64_t>(array->left)));
-    } else {
-      x86::Gp left = constant_word(static_cast<std::uint64_t>(array->left));
-      cc_.sub(left, offset);
-      offset = left;
-    }
-    cc_.mov(span, static_cast<std::uint64_t>(array->ascending ? array->right - array->left
-                                                              : array->left - array->right));
-    cc_.cmp(offset, span);
-    cc_.ja(slow);
+    x86::Gp offset = offset_in_range(lookup.index, array->left, array->right, array->ascending, slow);
     x86::Gp pointer = native_address(lookup.source.base, slow);
     if (array->stride != 1) cc_.imul(offset, offset, static_cast<std::int32_t>(array->stride));
     cc_.add(pointer, offset);

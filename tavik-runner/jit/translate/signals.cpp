@@ -435,18 +435,7 @@ void Translator::copy_signal_values(const ins::SignalProperty& property, const E
   cc_.add(stride, 4);
   cc_.test(stride, ~std::int32_t{8});
   cc_.jnz(slow);  // a stride of 4 or -4
-  x86::Gp span = temp64();
-  x86::Gp other = temp64();
-  cc_.movsxd(span, x86::dword_ptr(layout, 12));
-  cc_.movsxd(other, x86::dword_ptr(layout, 8));
-  cc_.sub(span, other);
-  Label ascending = cc_.newLabel();
-  cc_.test(x86::byte_ptr(layout, 24), 1);
-  cc_.jnz(ascending);
-  cc_.neg(span);
-  cc_.bind(ascending);
-  cc_.cmp(span, copy.count - 1);
-  cc_.jne(slow);
+  require_element_count(layout, copy.count, slow);
   x86::Gp ids = native_address(property.signal.base, slow);
   auto [values, address] = reserve_temp(copy.size, slow);
   Label loop = cc_.newLabel();
