@@ -1,17 +1,11 @@
 #include "vhdl/analyzer/attribute_functions.h"
 
+#include "ast-core/names.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer {
 
 namespace {
-
-bool equal_ignoring_case(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) | 0x20) != static_cast<unsigned char>(word[i])) return false;
-  return true;
-}
 
 // The generic function that the attribute is the actual of; none when it is no such actual.
 EntityRef generic_of_actual(const Context& context, EntityRef attribute) {
@@ -43,12 +37,12 @@ EntityRef integer_side(const Context& context, EntityRef attribute, bool result)
 }  // namespace
 
 std::optional<ValueAttribute> value_attribute(std::string_view designator) {
-  if (equal_ignoring_case(designator, "image")) return ValueAttribute::Image;
-  if (equal_ignoring_case(designator, "value")) return ValueAttribute::Value;
-  if (equal_ignoring_case(designator, "pos")) return ValueAttribute::Pos;
-  if (equal_ignoring_case(designator, "val")) return ValueAttribute::Val;
+  if (names::eq_ignore_case(designator, "image")) return ValueAttribute::Image;
+  if (names::eq_ignore_case(designator, "value")) return ValueAttribute::Value;
+  if (names::eq_ignore_case(designator, "pos")) return ValueAttribute::Pos;
+  if (names::eq_ignore_case(designator, "val")) return ValueAttribute::Val;
   for (std::string_view step : {"succ", "pred", "leftof", "rightof"})
-    if (equal_ignoring_case(designator, step)) return ValueAttribute::Step;
+    if (names::eq_ignore_case(designator, step)) return ValueAttribute::Step;
   return std::nullopt;
 }
 

@@ -310,6 +310,25 @@ const T* stepped(const T* entry, std::int64_t steps) {
       static_cast<std::uintptr_t>(steps * static_cast<std::int64_t>(sizeof(T))));
 }
 
+// Calls `f.template operator()<T>()` with T the unsigned type of the storage width of a scalar access (0 and
+// 1 one byte, 2 and 3 two, 4 and 5 four, else eight).
+template <class F>
+[[gnu::always_inline]] inline void with_storage_width(std::uint32_t access, F&& f) {
+  switch (access) {
+    case 0:
+    case 1:
+      return f.template operator()<std::uint8_t>();
+    case 2:
+    case 3:
+      return f.template operator()<std::uint16_t>();
+    case 4:
+    case 5:
+      return f.template operator()<std::uint32_t>();
+    default:
+      return f.template operator()<std::uint64_t>();
+  }
+}
+
 // Stores `word(entity)` at every value leaf of the run as a T: a function of its own for each width, with
 // its own copy of `word`, so that the stores cannot change what the loop keeps in registers. The ID words
 // are passed as read: `word` bounds them.
@@ -331,23 +350,7 @@ template <class T, class Word>
 // as a call of its own costs the one-run reads of vector signals a tenth of their time.
 template <class Word>
 [[gnu::always_inline]] inline void store_leaf_run(const LeafRun& run, Word& word) {
-  switch (run.access) {
-    case 0:
-    case 1:
-      store_run<std::uint8_t>(run, word);
-      break;
-    case 2:
-    case 3:
-      store_run<std::uint16_t>(run, word);
-      break;
-    case 4:
-    case 5:
-      store_run<std::uint32_t>(run, word);
-      break;
-    default:
-      store_run<std::uint64_t>(run, word);
-      break;
-  }
+  with_storage_width(run.access, [&]<class T>() { store_run<T>(run, word); });
 }
 // store_leaf_run over the runs.
 template <class Word>
@@ -386,23 +389,7 @@ template <class T>
     TAVIK_ASSERT(span_bounds(span, run.count).second < signal_count,
                  "a span of signal indexes names entries of the signal table");
     const SignalState* first = states + span.first;
-    switch (run.access) {
-      case 0:
-      case 1:
-        store_span<std::uint8_t>(run, first, span.step);
-        break;
-      case 2:
-      case 3:
-        store_span<std::uint16_t>(run, first, span.step);
-        break;
-      case 4:
-      case 5:
-        store_span<std::uint32_t>(run, first, span.step);
-        break;
-      default:
-        store_span<std::uint64_t>(run, first, span.step);
-        break;
-    }
+    with_storage_width(run.access, [&]<class T>() { store_span<T>(run, first, span.step); });
   }
 }
 
@@ -498,45 +485,37 @@ template <bool DELTA, std::uint32_t ACCESS>
   pending.delta_forced = pending.delta_forced || unchanged;
 }
 
+// Calls `f.template operator()<ACCESS>()` with the scalar access (0 to 5, else 6) as a constant.
+template <class F>
+[[gnu::always_inline]] inline void with_access(std::uint32_t access, F&& f) {
+  switch (access) {
+    case 0:
+      return f.template operator()<0>();
+    case 1:
+      return f.template operator()<1>();
+    case 2:
+      return f.template operator()<2>();
+    case 3:
+      return f.template operator()<3>();
+    case 4:
+      return f.template operator()<4>();
+    case 5:
+      return f.template operator()<5>();
+    default:
+      return f.template operator()<6>();
+  }
+}
+
 // The run's transactions, by its access and whether it spans consecutive drivers (`span.step` not 0).
 template <bool DELTA>
 void schedule_run_by_access(PendingSchedule& pending, const LeafRun& run, EntitySpan span) {
   if (span.step != 0) {
     TAVIK_ASSERT(span_bounds(span, run.count).second < pending.kernel.drivers.size(),
                  "a span of driver indexes names entries of the driver table");
-    switch (run.access) {
-      case 0:
-        return schedule_span<DELTA, 0>(pending, run, span);
-      case 1:
-        return schedule_span<DELTA, 1>(pending, run, span);
-      case 2:
-        return schedule_span<DELTA, 2>(pending, run, span);
-      case 3:
-        return schedule_span<DELTA, 3>(pending, run, span);
-      case 4:
-        return schedule_span<DELTA, 4>(pending, run, span);
-      case 5:
-        return schedule_span<DELTA, 5>(pending, run, span);
-      default:
-        return schedule_span<DELTA, 6>(pending, run, span);
-    }
+    return with_access(run.access,
+                       [&]<std::uint32_t ACCESS>() { schedule_span<DELTA, ACCESS>(pending, run, span); });
   }
-  switch (run.access) {
-    case 0:
-      return schedule_run<DELTA, 0>(pending, run);
-    case 1:
-      return schedule_run<DELTA, 1>(pending, run);
-    case 2:
-      return schedule_run<DELTA, 2>(pending, run);
-    case 3:
-      return schedule_run<DELTA, 3>(pending, run);
-    case 4:
-      return schedule_run<DELTA, 4>(pending, run);
-    case 5:
-      return schedule_run<DELTA, 5>(pending, run);
-    default:
-      return schedule_run<DELTA, 6>(pending, run);
-  }
+  with_access(run.access, [&]<std::uint32_t ACCESS>() { schedule_run<DELTA, ACCESS>(pending, run); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ast-core/names.h"
 #include "vhdl/analyzer/associations/constrained_names.h"
 #include "vhdl/analyzer/associations/formal_packages.h"
 #include "vhdl/analyzer/attribute_functions.h"
@@ -218,13 +219,6 @@ bool surely_no_instance(const Context& context, EntityRef entity) {
   return false;
 }
 
-bool equal_ignoring_case(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) | 0x20) != static_cast<unsigned char>(word[i])) return false;
-  return true;
-}
-
 bool is_integer_type(const Context& context, EntityRef type) {
   DefinitionCode code = base_type_definition(context, type).code;
   return code == DefinitionCode::Integer || code == DefinitionCode::UniversalInteger;
@@ -324,8 +318,8 @@ void resolve_type_actual(Context& context, EntityRef formal, NodeId element, Nod
       // `x'SUBTYPE`, `t'BASE` and `x'ELEMENT` denote subtypes.
       std::string_view name =
           context.current().node(actual).get<vhdl_ast::AttributeName>().attribute.name.text();
-      if (equal_ignoring_case(name, "subtype") || equal_ignoring_case(name, "element") ||
-          equal_ignoring_case(name, "base")) {
+      if (names::eq_ignore_case(name, "subtype") || names::eq_ignore_case(name, "element") ||
+          names::eq_ignore_case(name, "base")) {
         Expectation type_mark = Expectation::of(Expectation::Tag::Type);
         InterpretationResult meaning = resolve::resolve_expression(context, actual, std::span(&type_mark, 1));
         if (meaning.tag == InterpretationResult::Tag::Type && meaning.entity.is_set() &&
