@@ -405,11 +405,6 @@ template <class T>
   with_storage_width(run.access, [&]<class T>() { store_span<T>(run, first, span.step); });
 }
 
-// store_run_values over the runs, with the spans of a view of fixed IDs (`fixed`).
-[[gnu::always_inline]] inline void store_values(Kernel& kernel, const LeafRuns& runs, bool fixed) {
-  for (const LeafRun& run : runs) store_run_values(kernel, run, span_of(kernel, fixed, run));
-}
-
 // The view-run cache entry of a vector view of fixed IDs met first at a walk; nothing for other views.
 void keep_vector_view(const InterpreterContext& context, Kernel& kernel, std::uint64_t view,
                       std::uint64_t view_layout) {
@@ -674,13 +669,14 @@ void store_signal_vector(const InterpreterContext& context, std::uint64_t view,
       native_pointer(context, ids.inner_layout, "layout pointer should be non-null");
   if (!is_scalar_kind(layouts::layout_kind_word(id_element)))
     util::fatal("a signal view read in place is one array of scalar signals");
-  LeafRuns runs;
-  runs.push_back(LeafRun{
-      native_pointer(context, view, "value pointer should be non-null"),
-      native_pointer(context, target, "concatenation target should be non-null"),
-      ids.stride < 0 ? -ids.stride : ids.stride, static_cast<std::int64_t>(element_size), length,
-      scalar_access_of(native_pointer(context, element_layout, "layout pointer should be non-null"))});
-  store_values(process_kernel(), runs, fixed_ids(context, view));
+  LeafRun run{native_pointer(context, view, "value pointer should be non-null"),
+              native_pointer(context, target, "concatenation target should be non-null"),
+              magnitude(ids.stride),
+              static_cast<std::int64_t>(element_size),
+              length,
+              scalar_access_of(native_pointer(context, element_layout, "layout pointer should be non-null"))};
+  Kernel& kernel = process_kernel();
+  store_run_values(kernel, run, span_of(kernel, fixed_ids(context, view), run));
 }
 
 std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t property, std::uint64_t view,
