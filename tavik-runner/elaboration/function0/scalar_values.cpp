@@ -147,8 +147,13 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
 // parameter.
 std::optional<std::int64_t> scoped_scalar(Environment& environment, std::uint32_t scope,
                                           EntityRef expression) {
-  if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
-    return static_cast<std::int64_t>(*word);
+  EntityRef substituted = environment::substitute(expression);
+  auto& unfolded = environment.instance_scalars.unfolded;
+  if (!unfolded.contains(substituted)) {
+    if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
+      return static_cast<std::int64_t>(*word);
+    unfolded.insert(substituted);
+  }
   EntityRef object = environment::follow_aliases(environment.store,
                                                  environment::try_name_target(environment.store, expression));
   if (auto constant = environment.lowering.constants.find(object);
