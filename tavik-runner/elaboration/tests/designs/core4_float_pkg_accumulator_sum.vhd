@@ -55,6 +55,9 @@ begin
   process
     variable expected : real;
     variable errors : natural := 0;
+    variable wide : float64;
+    variable root : float32;
+    variable bits : std_logic_vector(31 downto 0);
 
     procedure restart is
     begin
@@ -129,6 +132,27 @@ begin
     mac(0.1, 3.0);
     mac(-0.3, 1.0);
     check("cancellation", 0.0, 1.0e-7);
+
+    -- conversions around the accumulator: wider format, integers, raw bits, Newton square root
+    restart;
+    for k in 1 to 8 loop
+      mac(real(k), 0.125);
+    end loop;
+    wait until falling_edge(clk);
+    wide := resize(acc, 11, 52);
+    assert to_real(wide) = 4.5 report "resize to float64: " & real'image(to_real(wide)) severity error;
+    assert to_integer(acc) = 4 and to_integer(acc + to_float(0.5, acc)) = 5
+      report "to_integer rounds to nearest even: " & integer'image(to_integer(acc)) severity error;
+    bits := to_slv(acc);
+    assert to_float(bits, 8, 23) = acc and to_hstring(bits) = "40900000"
+      report "raw bits " & to_hstring(bits) severity error;
+    root := to_float(1.0, root);
+    for i in 1 to 6 loop
+      root := (root + acc / root) / to_float(2.0, root);
+    end loop;
+    report "sqrt(" & real'image(to_real(acc)) & ") ~ " & real'image(to_real(root)) & ", float64 "
+           & to_string(wide)(1 to 14) & "...";
+    assert abs (to_real(root) - sqrt(4.5)) < 1.0e-6 report "newton square root" severity error;
 
     report "float accumulator: " & integer'image(errors) & " errors";
     stop <= true;
