@@ -1,6 +1,7 @@
 -- Generic queues and scoreboards in the style of open-source verification libraries: packages with a
 -- `type` generic and `is <>` subprogram generics, a protected queue of access cells, a scoreboard built
--- on an instance of the queue, instantiated for integers, std_logic_vector and records.
+-- on an instance of the queue, instantiated for integers, std_logic_vector and records (also records of
+-- unconstrained elements, each value with its own lengths).
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -216,7 +217,14 @@ package bus_item_pkg is
     write : boolean;
   end record;
 
+  -- A packet of any length, named by a tag of any length.
+  type packet_t is record
+    tag : string;
+    payload : std_logic_vector;
+  end record;
+
   function to_string (item : bus_item_t) return string;
+  function to_string (packet : packet_t) return string;
   function match (a : std_logic_vector; e : bus_item_t) return boolean;
   function match (a, e : integer) return boolean;
   function match (a, e : std_logic_vector) return boolean;
@@ -236,6 +244,11 @@ package body bus_item_pkg is
   begin
     return "(" & to_hstring(item.addr) & (1 to 1 => ':') & to_hstring(item.data)
       & direction(item.write) & ")";
+  end function;
+
+  function to_string (packet : packet_t) return string is
+  begin
+    return packet.tag & "=" & to_hstring(packet.payload);
   end function;
 
   function match (a : std_logic_vector; e : bus_item_t) return boolean is
@@ -332,7 +345,16 @@ architecture test of tb is
   package small_queue_pkg is new work.generic_queue_pkg
     generic map (element_t => small_t, to_string => integer'image);
 
+  package packet_queue_pkg is new work.generic_queue_pkg generic map (element_t => packet_t);
+
+  procedure show (packet : packet_t) is
+  begin
+    report "packet " & to_string(packet) & " sizes " & integer'image(packet.tag'length) & "/"
+      & integer'image(packet.payload'length);
+  end procedure;
+
   shared variable ints : queue_t;
+  shared variable packets : packet_queue_pkg.queue_t;
   shared variable bytes : work.slv_queue_pkg.queue_t;
   shared variable items : work.item_scoreboard_pkg.scoreboard_t;
   shared variable int_board : int_board_pkg.scoreboard_t;
@@ -374,6 +396,17 @@ begin
     small.push(5);
     small.push(small_t'high);
     report "small " & small.image;
+
+    packets.push((tag => "ack", payload => x"1"));
+    packets.push((tag => "burst-write", payload => x"0123456789AB"));
+    packets.push((tag => "", payload => "01"));
+    report "packets " & packets.image & " has ack " & boolean'image(packets.contains(("ack", x"1")))
+      & " has ack/2 " & boolean'image(packets.contains(("ack", x"2")));
+    show(packets.pop);
+    show(packets.peek);
+    show(packets.pop);
+    packets.flush;
+    report "packets left " & integer'image(packets.size);
 
     for n in 0 to 5 loop
       item := (addr => to_unsigned(n, 8), data => std_logic_vector(to_unsigned(n * 257, 16)),
