@@ -506,6 +506,15 @@ const Row ROWS[] = {
      {"type-not-allowed"},
      "entity e is end; architecture a of e is subtype small is integer range 0 to 9; begin "
      "process variable w : integer; begin w := integer(3) + small'base'high; wait; end process; end;"},
+    {"subprogram and package bodies in a package declaration",
+     "package p is function f return natural is begin return 1; end; package inner is "
+     "function g return natural; end package; package body inner is function g return natural is begin "
+     "return 2; end; end package body; end;",
+     {"declaration-not-allowed", "declaration-not-allowed"},
+     "package p is function f return natural; package inner is function g return natural; end package; "
+     "end; package body p is function f return natural is begin return 1; end; package body inner is "
+     "function g return natural is begin return 2; end; end package body; end; entity e is "
+     "function h return natural is begin return 3; end; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
