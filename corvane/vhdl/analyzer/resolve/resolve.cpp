@@ -478,10 +478,10 @@ std::vector<RelatedDeclaration> uninstantiated_callees(Context& context, tracer:
 
 // Whether the node is `T'BASE(x)`: a conversion to a type mark that 'BASE may not be.
 bool converts_with_base(Context& context, NodeId node) {
-  constexpr std::uint8_t BASE_ATTRIBUTE = 0;
   const auto* attribute = context.current().node(node).get_if<vhdl_ast::AttributeName>();
-  return attribute != nullptr && attribute->attribute.predefined == BASE_ATTRIBUTE &&
-         attribute->expression.is_some();
+  return attribute != nullptr && attribute->expression.is_some() &&
+         attribute->attribute.predefined != names::USER_ATTRIBUTE &&
+         names::predefined_attribute_name(attribute->attribute.predefined) == "base";
 }
 
 // Why a constrained tracer has no candidate. A part without meaning is reported at that part. Against one
