@@ -143,13 +143,23 @@ void compact(vhdl_ast::DesignUnit& unit) {
 
 }  // namespace
 
-SharedAnalyzedUnit freeze_unit(vhdl_ast::DesignUnit unit, AnalysisFrame frame,
-                               const LibrarySession& session) {
-  UnitKey self = frame.unit;
+std::vector<UnitKey> compact_unit(vhdl_ast::DesignUnit& unit) {
   compact(unit);
-  std::vector<UnitKey> dependencies = std::move(frame.dependencies);
+  std::vector<UnitKey> referenced;
   for (const vhdl_ast::Node& node : unit.nodes())
-    vhdl_ast::visit_references(node, [&](ast_core::EntityRef ref) { dependencies.push_back(ref.unit); });
+    vhdl_ast::visit_references(node, [&](ast_core::EntityRef ref) { referenced.push_back(ref.unit); });
+  const UnitKey self = unit.id();
+  std::erase_if(referenced, [&](UnitKey key) { return key == self || !key; });
+  sort_dependencies(referenced);
+  return referenced;
+}
+
+SharedAnalyzedUnit freeze_unit(vhdl_ast::DesignUnit unit, AnalysisFrame frame,
+                               std::span<const UnitKey> referenced, const LibrarySession& session) {
+  UnitKey self = frame.unit;
+  TAVIK_ASSERT(unit.id() == self, "the frame is the analysis frame of the unit frozen");
+  std::vector<UnitKey> dependencies = std::move(frame.dependencies);
+  dependencies.insert(dependencies.end(), referenced.begin(), referenced.end());
   std::erase_if(dependencies, [&](UnitKey key) { return key == self || !key; });
   sort_dependencies(dependencies);
   dependencies.shrink_to_fit();

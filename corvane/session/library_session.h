@@ -350,9 +350,9 @@ class LibrarySession {
   const UnitRecord* unit_under_analysis() const;
   std::vector<AnalysisFrame>& frames();
   const std::vector<AnalysisFrame>& frames() const;
-  // Runs the analyzer on a unit on the analysis stack; a thread of a parallel analysis lets go of the
-  // session's lock meanwhile.
-  void run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax);
+  // Runs the analyzer on a unit on the analysis stack and compacts it; returns the units its nodes refer
+  // to. A thread of a parallel analysis lets go of the session's lock meanwhile.
+  std::vector<UnitKey> run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax);
   // The unit is no longer being analysed: threads waiting for it go on.
   void settle(UnitKey unit);
   // Waits until another thread of a parallel analysis has analysed the unit; false without waiting when no
