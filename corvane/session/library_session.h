@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -69,11 +70,13 @@ struct Library {
 };
 
 // How add_files reads its files: with the source kind, or as ISO 8859-1 those that are not UTF-8 when
-// `latin1_fallback` is set, on up to `threads` threads counting the calling one.
+// `latin1_fallback` is set, on up to `threads` threads counting the calling one. When `known` is not empty
+// it holds the text of each file, UTF-8, taken instead of reading it.
 struct AddFilesOptions {
   std::uint8_t source_kind = SOURCE_UTF8;
   bool latin1_fallback = false;
   std::size_t threads = 1;
+  std::span<const KnownFileText> known = {};
 };
 
 struct SourceFileRecord {
