@@ -30,6 +30,8 @@
 
 namespace session {
 
+struct CompactedUnit;
+
 struct CompilationUnitTag {
   static constexpr const char* PREFIX = "cu";
 };
@@ -353,9 +355,9 @@ class LibrarySession {
   const UnitRecord* unit_under_analysis() const;
   std::vector<AnalysisFrame>& frames();
   const std::vector<AnalysisFrame>& frames() const;
-  // Runs the analyzer on a unit on the analysis stack and compacts it; returns the units its nodes refer
-  // to. A thread of a parallel analysis lets go of the session's lock meanwhile.
-  std::vector<UnitKey> run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax);
+  // Runs the analyzer on a unit on the analysis stack and compacts it, its digest begun with its text. A
+  // thread of a parallel analysis lets go of the session's lock meanwhile.
+  CompactedUnit run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax, std::string_view text);
   // The unit is no longer being analysed: threads waiting for it go on.
   void settle(UnitKey unit);
   // Waits until another thread of a parallel analysis has analysed the unit; false without waiting when no

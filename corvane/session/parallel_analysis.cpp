@@ -58,12 +58,13 @@ const std::vector<AnalysisFrame>& LibrarySession::frames() const {
   return analysis_stack_;
 }
 
-std::vector<UnitKey> LibrarySession::run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax) {
+CompactedUnit LibrarySession::run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax,
+                                                std::string_view text) {
   AnalysisWorker* worker = parallel_ ? current_worker(*this) : nullptr;
   if (!worker) {
     SessionVhdlLoader loader(*this);
     vhdl_analyzer_(syntax, loader);
-    return compact_unit(syntax);
+    return compact_unit(syntax, text);
   }
   std::unique_lock<std::mutex>* held = worker->lock;
   TAVIK_ASSERT(held && held->owns_lock(), "a thread of a parallel analysis holds the lock of the session");
@@ -72,10 +73,10 @@ std::vector<UnitKey> LibrarySession::run_vhdl_analyzer(UnitKey unit, vhdl_ast::D
   held->unlock();
   vhdl_analyzer_(syntax, loader);
   // Compaction reads nothing of the session: the other threads go on meanwhile.
-  std::vector<UnitKey> referenced = compact_unit(syntax);
+  CompactedUnit compacted = compact_unit(syntax, text);
   held->lock();
   worker->lock = held;
-  return referenced;
+  return compacted;
 }
 
 void LibrarySession::settle(UnitKey unit) {
