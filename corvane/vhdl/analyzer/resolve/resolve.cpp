@@ -380,12 +380,13 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     } else if (converted_part) {
       commit(context, *argument);  // the actual meets neither the conversion's type nor the formal's
     }
-    // An operand gives an aggregate only its formal's subtype: `v = (others => '0')` leaves the range open,
-    // also for a constrained array type, since a predefined operator's formals are of its base type.
-    if (chosen && operator_call && takes_formal_type(entry))
+    // An actual gives an aggregate only its formal's subtype: `f((others => '0'))` leaves the range open
+    // when the formal is unconstrained, and `v = (others => '0')` also for a constrained array type, since a
+    // predefined operator's formals are of its base type.
+    if (chosen && takes_formal_type(entry))
       aggregates::check_others_subtype(
           context, argument->node, signature->formals[entry].type,
-          context.kind(unalias(context, subprogram)) == NodeKind::ImplicitSubprogram);
+          operator_call && context.kind(unalias(context, subprogram)) == NodeKind::ImplicitSubprogram);
     // Functions of several results may convert the formal: the actual's object picks one.
     if (converted && !converted->result.is_set()) {
       NodeId object = calls::conversion_operand(context, argument->node);
