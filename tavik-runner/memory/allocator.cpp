@@ -180,23 +180,40 @@ void Allocator::release_span(std::uint32_t first) {
   }
 }
 
+namespace {
+
+// Whether the layout record refers to nothing off the read-only heap: a copy of its bytes then serves the
+// object as a copy of the whole tree.
+bool refers_only_to_shared_layouts(const mir::layouts::LayoutHeader& header) {
+  if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header))
+    return segment_tag(array->inner_layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap);
+  return !std::holds_alternative<mir::layouts::RecordLayoutHeader>(header);
+}
+
+}  // namespace
+
 util::Result<Placed, Exhausted> Allocator::place_object(SegmentedAddress layout, const SegmentBases& bases) {
-  std::uint64_t size = value_size(resolve(bases, layout));
+  const std::byte* record = resolve(bases, layout);
+  std::uint64_t size = value_size(record);
   // A layout on the read-only heap outlives every object: the object refers to it as it is.
   if (segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap))
     return place(size, layout, nullptr, bases);
+  if (refers_only_to_shared_layouts(mir::layouts::read_layout(record))) {
+    auto block = take_block(size, mir::layouts::LAYOUT_RECORD_BYTES);
+    if (!block) return util::Err(std::move(block).error());
+    std::uint64_t c = block->header + 8 + block->value_bytes;
+    std::memcpy(base_ + c, record, mir::layouts::LAYOUT_RECORD_BYTES);
+    return enter(*block, make_address(Segment::Allocator, c));
+  }
   layout_copy::LayoutCopy copy(layout);
   if (auto planned = copy.plan(layout, bases); !planned) return util::Err(std::move(planned).error());
   return place(size, layout, &copy, bases);
 }
 
-util::Result<Placed, Exhausted> Allocator::place(std::uint64_t size, SegmentedAddress layout,
-                                                 const layout_copy::LayoutCopy* copy,
-                                                 const SegmentBases& bases) {
+util::Result<Allocator::Block, Exhausted> Allocator::take_block(std::uint64_t size, std::uint64_t extra) {
   std::uint64_t rounded = 0;
   std::uint64_t total = 0;
-  if (__builtin_add_overflow(size, 7, &rounded) ||
-      __builtin_add_overflow(rounded / 8 * 8, 8 + (copy != nullptr ? copy->total() : 0), &total))
+  if (__builtin_add_overflow(size, 7, &rounded) || __builtin_add_overflow(rounded / 8 * 8, 8 + extra, &total))
     return util::Err(Exhausted{"allocation too large"});
   rounded = rounded / 8 * 8;
   if (total > RESERVATION)
@@ -209,19 +226,31 @@ util::Result<Placed, Exhausted> Allocator::place(std::uint64_t size, SegmentedAd
   std::uint8_t state = pages_[o / PAGE].state;
   if (state != 2 && state != 3)
     util::fatal("internal error: entered unreachable code: header is in a live block");
+  return Block{o, rounded};
+}
+
+util::Result<Placed, Exhausted> Allocator::enter(Block block, SegmentedAddress object_layout) {
+  std::optional<std::uint64_t> id = live_.add(Allocated{object_layout, block.header + 8});
+  if (!id) {
+    release_block(block.header);
+    return util::Err(Exhausted{"allocation ID overflow"});
+  }
+  return Placed{*id, block.header + 8, object_layout};
+}
+
+util::Result<Placed, Exhausted> Allocator::place(std::uint64_t size, SegmentedAddress layout,
+                                                 const layout_copy::LayoutCopy* copy,
+                                                 const SegmentBases& bases) {
+  auto block = take_block(size, copy != nullptr ? copy->total() : 0);
+  if (!block) return util::Err(std::move(block).error());
   SegmentedAddress object_layout = layout;
   if (copy != nullptr) {
-    std::uint64_t c = o + 8 + rounded;
+    std::uint64_t c = block->header + 8 + block->value_bytes;
     SegmentBases with_self = bases;
     with_self.allocator = base_;
     object_layout = copy->write(with_self, base_ + c, Segment::Allocator, c);
   }
-  std::optional<std::uint64_t> id = live_.add(Allocated{object_layout, o + 8});
-  if (!id) {
-    release_block(o);
-    return util::Err(Exhausted{"allocation ID overflow"});
-  }
-  return Placed{*id, o + 8, object_layout};
+  return enter(*block, object_layout);
 }
 
 void Allocator::deallocate(std::uint64_t id) {

@@ -93,6 +93,15 @@ class Allocator {
   const std::vector<PageRecord>& pages() const { return pages_; }
 
  private:
+  // A taken block: the offset of its header and the bytes of its value, rounded up to whole words.
+  struct Block {
+    std::uint64_t header = 0;
+    std::uint64_t value_bytes = 0;
+  };
+  // Takes a block for a value of `size` bytes followed by `extra` bytes of layout.
+  util::Result<Block, Exhausted> take_block(std::uint64_t size, std::uint64_t extra);
+  // Enters the object of the block with its layout.
+  util::Result<Placed, Exhausted> enter(Block block, SegmentedAddress object_layout);
   // Takes a block for a value of `size` bytes and the planned copy of its layout (none when the layout is
   // shared as it is), and enters the object.
   util::Result<Placed, Exhausted> place(std::uint64_t size, SegmentedAddress layout,

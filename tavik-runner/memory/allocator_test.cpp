@@ -125,6 +125,19 @@ TEST_F(AllocatorFixture, TemporaryLayoutsAreCopiedIntoTheObject) {
   EXPECT_NE(placed.layout, object.layout);
 }
 
+TEST_F(AllocatorFixture, TemporaryElementLayoutsAreCopiedWithTheirArray) {
+  SegmentedAddress byte = read_only_node(DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  SegmentedAddress row = temp_node(ArrayLayout{0, 3, 1, 9, byte});
+  SegmentedAddress rows = temp_node(ArrayLayout{1, 2, 4, 17, row});
+  Allocated object = allocator.lookup(allocator.allocate(rows, current()).value());
+  auto outer = std::get<ArrayLayout>(mir::layouts::read_layout(resolve(current(), object.layout)));
+  EXPECT_EQ(segment_tag(outer.inner_layout), 1);
+  EXPECT_NE(outer.inner_layout, row);
+  auto inner = std::get<ArrayLayout>(mir::layouts::read_layout(resolve(current(), outer.inner_layout)));
+  EXPECT_EQ(inner.inner_layout, byte);
+  EXPECT_EQ(inner.right, 3);
+}
+
 TEST_F(AllocatorFixture, SharedNodesAreCopiedOnce) {
   SegmentedAddress byte = read_only_node(DiscreteLayout{0, 255, true, mir::AccessType::U8});
   SegmentedAddress array = temp_node(ArrayLayout{1, 4, 1, 9, byte});

@@ -93,6 +93,9 @@ package body TEXTIO is
     return at;
   end function SKIP_WHITESPACE;
 
+  -- The padding of justified fields up to this width.
+  constant SPACES: STRING(1 to 80) := (others => ' ');
+
   -- Removes the first N characters of the line.
   procedure CONSUME (L: inout LINE; N: NATURAL) is
     variable rest: LINE;
@@ -111,8 +114,9 @@ package body TEXTIO is
   end procedure CONSUME;
 
   -- Appends S at the end of the line, padded with spaces to FIELD characters on the side away from
-  -- JUSTIFIED. The new line ranges from 1 upwards: without padding it is the concatenation when the line
-  -- has such bounds, or S itself when S has; else it is filled with the old characters, the padding and S.
+  -- JUSTIFIED. The new line ranges from 1 upwards: it is the concatenation of the line, S and its padding
+  -- when the line has such bounds, S itself or its padding and S on an empty line when they have; else it
+  -- is filled with the old characters, the padding and S.
   procedure APPEND (L: inout LINE; S: STRING; JUSTIFIED: SIDE := RIGHT; FIELD: WIDTH := 0) is
     variable longer: LINE;
     variable old_length: NATURAL := 0;
@@ -125,10 +129,20 @@ package body TEXTIO is
     if FIELD > S'length then
       pad := FIELD - S'length;
     end if;
-    if pad = 0 and old_length > 0 and L'ascending and L'left = 1 then
-      longer := new STRING'(L.all & S);
-    elsif pad = 0 and old_length = 0 and S'ascending and S'left = 1 then
+    if old_length > 0 and L'ascending and L'left = 1 then
+      if pad = 0 then
+        longer := new STRING'(L.all & S);
+      elsif pad > SPACES'length then
+        longer := new STRING'(L.all & JUSTIFY(S, JUSTIFIED, FIELD));
+      elsif JUSTIFIED = RIGHT then
+        longer := new STRING'(L.all & SPACES(1 to pad) & S);
+      else
+        longer := new STRING'(L.all & S & SPACES(1 to pad));
+      end if;
+    elsif old_length = 0 and pad = 0 and S'ascending and S'left = 1 then
       longer := new STRING'(S);
+    elsif old_length = 0 and pad > 0 and pad <= SPACES'length and JUSTIFIED = RIGHT then
+      longer := new STRING'(SPACES(1 to pad) & S);
     else
       longer := new STRING(1 to old_length + pad + S'length);
       if old_length > 0 then
