@@ -24,7 +24,7 @@ enum class Family : std::uint8_t {
   MissingToken,
   InvalidConstruct,
   Delimiter,
-  MissingEnd,
+  Construct,
   Text,
   Designator,
   Identifier,
@@ -48,7 +48,8 @@ Family family(VhdlDiagnosticKind kind) {
     case K::UnmatchedDelimiter:
       return Family::Delimiter;
     case K::MissingEnd:
-      return Family::MissingEnd;
+    case K::NamedNotAValue:
+      return Family::Construct;
     case K::InvalidOperatorSymbol:
     case K::UnknownDirective:
     case K::UnknownIntrinsic:
@@ -103,8 +104,8 @@ std::size_t alternative(Family f) {
       return alternative<InvalidConstruct>();
     case Family::Delimiter:
       return alternative<Delimiter>();
-    case Family::MissingEnd:
-      return alternative<MissingEnd>();
+    case Family::Construct:
+      return alternative<Construct>();
     case Family::Text:
       return alternative<Text>();
     case Family::Designator:
@@ -261,8 +262,8 @@ Encoded encode_payload(Writer& w, Family f, const Payload& payload) {
     }
     case Family::Delimiter:
       return encode_token(w, std::get<Delimiter>(payload).delimiter);
-    case Family::MissingEnd:
-      return encode_construct(w, std::get<MissingEnd>(payload).construct);
+    case Family::Construct:
+      return encode_construct(w, std::get<Construct>(payload).construct);
     case Family::Text:
       w.string(std::get<Text>(payload).text);
       return util::Unit{};
@@ -336,10 +337,10 @@ Decoded<Payload> decode_payload(Reader& r, Family f) {
       if (!token) return fail(token.error().kind);
       return Payload{Delimiter{std::move(*token)}};
     }
-    case Family::MissingEnd: {
+    case Family::Construct: {
       auto construct = decode_construct(r);
       if (!construct) return fail(construct.error().kind);
-      return Payload{MissingEnd{*construct}};
+      return Payload{Construct{*construct}};
     }
     case Family::Text: {
       auto text = r.string();

@@ -24,7 +24,7 @@ const Row ROWS[] = {
     {"process label read as a value",
      "entity e is end; architecture a of e is begin "
      "p : process variable v : integer; begin v := p; wait; end process; end;",
-     {"no-matching-overload"},
+     {"named-not-a-value"},
      "entity e is end; architecture a of e is constant p0 : integer := 1; begin "
      "p : process variable v : integer; begin v := p0; report p'path_name; wait; end process; end;"},
     {"instance label as an actual, hiding a constant of the same name",
@@ -32,7 +32,7 @@ const Row ROWS[] = {
      "entity c is generic (g : integer); end; architecture a of c is begin end; "
      "use work.k.all; entity e is end; architecture a of e is begin "
      "blur : entity work.c generic map (g => blur); end;",
-     {"no-matching-overload"},
+     {"named-not-a-value"},
      "package k is constant blur : integer := 1; end; use work.k.all; "
      "entity c is generic (g : integer); end; architecture a of c is begin end; "
      "use work.k.all; entity e is end; architecture a of e is begin "
@@ -40,10 +40,18 @@ const Row ROWS[] = {
     {"block and loop labels in expressions",
      "entity e is end; architecture a of e is signal s : integer; begin b : block begin end block; "
      "s <= b; process begin l : for i in 0 to 1 loop s <= l; end loop; wait; end process; end;",
-     {"no-matching-overload", "no-matching-overload"},
+     {"named-not-a-value", "named-not-a-value"},
      "entity e is end; architecture a of e is signal s : integer; begin b : block begin end block; "
      "s <= 1; process begin l : for i in 0 to 1 loop s <= i; exit l when i = 1; end loop; wait; end process; "
      "end;"},
+    {"generate label hiding a constant of a used package, read as a value",
+     "package pkg is constant STAGES : integer := 4; end; use work.pkg.all; entity e is end; "
+     "architecture a of e is signal s : integer_vector(0 to STAGES - 1); begin "
+     "stages : for i in s'range generate s(i) <= i; end generate; end;",
+     {"named-not-a-value"},
+     "package pkg is constant STAGES : integer := 4; end; use work.pkg.all; entity e is end; "
+     "architecture a of e is signal s : integer_vector(0 to work.pkg.STAGES - 1); begin "
+     "stages : for i in s'range generate s(i) <= i; end generate; end;"},
     {"attribute the entity was never given",
      "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := \"0000\"; "
      "constant n : integer := c'lenght; begin end;",

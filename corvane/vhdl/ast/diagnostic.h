@@ -22,14 +22,14 @@ using ast_core::LibraryId;
 using ast_core::UnitId;
 using source::file::Span;
 
-// The 116 kinds, numbered 0 to 115 in code order.
+// The 117 kinds, numbered 0 to 116 in code order.
 enum class VhdlDiagnosticKind : std::uint8_t {
 #define X(name, code, message) name,
 #include "vhdl/ast/diagnostic_kinds.def"
 #undef X
 };
 
-inline constexpr std::size_t VHDL_DIAGNOSTIC_KIND_COUNT = 116;
+inline constexpr std::size_t VHDL_DIAGNOSTIC_KIND_COUNT = 117;
 
 // The kebab-case code ("unexpected-token").
 std::string_view code(VhdlDiagnosticKind kind);
@@ -74,7 +74,9 @@ struct InvalidConstruct {
 struct Delimiter {
   TokenDescription delimiter;
 };
-struct MissingEnd {
+// The construct a message names: missing-end, the construct left open; named-not-a-value, the construct
+// whose label or name is used as a value.
+struct Construct {
   vhdl_ast::ConstructId construct = vhdl_ast::NO_CONSTRUCT;
 };
 // A directive word, an intrinsic name or an invalid operator symbol's text, as the parser read it.
@@ -134,7 +136,7 @@ struct WrongClass {
 };
 
 using Payload =
-    std::variant<std::monostate, UnexpectedToken, MissingToken, InvalidConstruct, Delimiter, MissingEnd, Text,
+    std::variant<std::monostate, UnexpectedToken, MissingToken, InvalidConstruct, Delimiter, Construct, Text,
                  Name, AmbiguousName, TypeMismatch, DesignUnitNotFound, CircularDependency, WrongClass>;
 
 // What a related declaration note says about the declaration it points at.

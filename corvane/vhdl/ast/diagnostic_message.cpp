@@ -16,6 +16,7 @@ namespace {
 
 constexpr vhdl_ast::ConstructId RECORD_TYPE_DEFINITION = 33;
 constexpr vhdl_ast::ConstructId PHYSICAL_TYPE_DEFINITION = 34;
+constexpr vhdl_ast::ConstructId PROCESS_STATEMENT = 50;
 
 constexpr std::array<std::string_view, 19> ENTITY_CLASS_NAMES = {
     "entity",  "architecture", "configuration", "procedure", "function",  "package", "type",
@@ -86,8 +87,15 @@ std::vector<std::string> arguments(const MessageContext& context, const Diagnost
       if (const auto* p = payload<vhdl_diagnostic::Delimiter>(d)) return {describe_token(p->delimiter)};
       return {};
     case VhdlDiagnosticKind::MissingEnd:
-      if (const auto* p = payload<vhdl_diagnostic::MissingEnd>(d))
+      if (const auto* p = payload<vhdl_diagnostic::Construct>(d))
         return {std::string(construct_name(p->construct))};
+      return {};
+    case VhdlDiagnosticKind::NamedNotAValue:
+      // Statements are named by their labels; declarations (entity, package, component) by their names.
+      if (const auto* p = payload<vhdl_diagnostic::Construct>(d);
+          p != nullptr && p->construct < vhdl_ast::CONSTRUCT_COUNT)
+        return {(p->construct >= PROCESS_STATEMENT ? "the label of " : "") +
+                with_article(construct_name(p->construct))};
       return {};
     case VhdlDiagnosticKind::InvalidOperatorSymbol:
       return {doubled_quotes(text_of(d))};

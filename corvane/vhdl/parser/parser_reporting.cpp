@@ -219,7 +219,7 @@ DiagnosticIndex Parser::report_missing_end(std::size_t stack_index) {
   std::span<const source::file::Span> spans = document_.token_spans();
   Diagnostic diagnostic;
   diagnostic.kind = VhdlDiagnosticKind::MissingEnd;
-  diagnostic.payload = vhdl_diagnostic::MissingEnd{open.construct};
+  diagnostic.payload = vhdl_diagnostic::Construct{open.construct};
   if (open.start < spans.size())
     diagnostic.notes.push_back(
         {{spans[open.start].start, std::max(spans[open.start].start, spans[open.start].end)},

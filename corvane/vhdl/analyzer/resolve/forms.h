@@ -8,6 +8,7 @@
 
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/tracer.h"
+#include "vhdl/ast/construct.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -48,6 +49,11 @@ void check_name_prefix(Context& context, const tracer::Tracer& prefix, std::size
 std::optional<std::vector<EntityRef>> call_subprograms(Context& context, tracer::ApplicationRecord& record);
 std::vector<EntityRef> call_candidates(Context& context, tracer::ApplicationRecord& record);
 tracer::Tracer* type_mark_argument(Context& context, tracer::ApplicationRecord& record);
+// A name that means, in every interpretation, a statement through its label, a design unit or a
+// component (none of them a value) is reported as `named-not-a-value` at the name, or at the first such
+// argument; the Error node, or none when the name (or no argument) is such a name.
+EntityRef report_named_non_value(Context& context, tracer::Tracer& tracer);
+EntityRef report_named_non_value_argument(Context& context, tracer::ApplicationRecord& record);
 
 // The array behind a prefix value: an access value designating an array is dereferenced implicitly.
 struct ArrayPrefix {

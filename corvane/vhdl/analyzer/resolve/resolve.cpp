@@ -487,8 +487,9 @@ bool converts_with_base(Context& context, NodeId node) {
 
 // Why a constrained tracer has no candidate. A part without meaning is reported at that part. Against one
 // expected type: a value of exactly one other type is a `type-mismatch`, a type mark alone is
-// `not-a-value`; otherwise the form tells (`undefined-name`, `not-selectable` of selected names,
-// `attribute-not-applicable`), else `no-matching-overload`.
+// `not-a-value`, a label, design unit or component `named-not-a-value` (also as an argument); otherwise the
+// form tells (`undefined-name`, `not-selectable` of selected names, `attribute-not-applicable`), else
+// `no-matching-overload`.
 EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
   if (EntityRef error = diagnose_parts(context, tracer); error.is_set()) return error;
   source::file::Span span = context.node_span(tracer.node);
@@ -503,10 +504,14 @@ EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
       write_slot(context, argument->node, error);
       return error;
     }
+  if (tracer.kind.tag == TracerKind::Tag::Application)
+    if (EntityRef error = report_named_non_value_argument(context, *tracer.kind.application); error.is_set())
+      return error;
   if (tracer.expectations.size() == 1 && tracer.expectations[0].tag == Expectation::Tag::Value) {
     EntityRef expected = tracer.expectations[0].type;
     EntityRef expected_base = base_type(context, expected);
     if (EntityRef error = erroneous_base_type(context, expected); error.is_set()) return error;
+    if (EntityRef error = report_named_non_value(context, tracer); error.is_set()) return error;
     Expectation any = Expectation::of(Expectation::Tag::Any);
     tracer.constrain(context, std::span(&any, 1));
     std::vector<EntityRef> found;
