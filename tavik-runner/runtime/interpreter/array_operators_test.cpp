@@ -81,7 +81,8 @@ TEST_F(ArrayOperators, ResultsBeyondTheTempStackAreErrors) {
   v.context.temp.reset_to(static_cast<std::uint32_t>(temp_stack::TempStack::TOTAL_SIZE - 32));
   EXPECT_EQ(binary_array_operation(v.context, Predefined2cTo1c::ArrayXor, left, right, 0, 0).error,
             TEMP_STACK_ERROR);
-  EXPECT_EQ(array_scalar_operation(v.context, Predefined1c1sTo1c::Sll, left, 1, 0, 0).error, TEMP_STACK_ERROR);
+  EXPECT_EQ(array_scalar_operation(v.context, Predefined1c1sTo1c::Sll, left, 1, 0, 0).error,
+            TEMP_STACK_ERROR);
   EXPECT_EQ(array_not(v.context, left, 0, 0).error, TEMP_STACK_ERROR);
   EXPECT_EQ(store_string_result(v.context, "01", 0, 0).error, TEMP_STACK_ERROR);
   // MINIMUM and MAXIMUM answer an operand and need no room.
