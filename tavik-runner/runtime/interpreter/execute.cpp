@@ -734,8 +734,10 @@ op_SignalProperty:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
-    LOCAL(WORD(6)) = read_signal_values(context, static_cast<std::uint8_t>(WORD(3)), OPERAND(WORD(1)),
-                                        OPERAND(WORD(2)), OPERAND(WORD(4)));
+    std::uint64_t values = read_signal_values(context, static_cast<std::uint8_t>(WORD(3)), OPERAND(WORD(1)),
+                                              OPERAND(WORD(2)), OPERAND(WORD(4)));
+    if (values == 0) FAIL(0, TEMP_STACK_ERROR);
+    LOCAL(WORD(6)) = values;
     NEXT();
   }
 
@@ -807,7 +809,9 @@ op_DriverRead:
     FAIL(0, "signal read during elaboration");
   } else {
     std::uint64_t values = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
-    if (values == 0) FAIL(0, UNDRIVEN_ELEMENT);
+    if (values == 0)
+      FAIL(0, fits_temp_stack(context, layout_size(context, OPERAND(WORD(3)))) ? UNDRIVEN_ELEMENT
+                                                                               : TEMP_STACK_ERROR);
     LOCAL(WORD(4)) = values;
     NEXT();
   }
