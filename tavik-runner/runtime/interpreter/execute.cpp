@@ -1633,6 +1633,9 @@ op_CallPredefined2sTo1c : {
     std::uint64_t right = OPERAND(WORD(3));
     scalar_format::TextOrError text;
     if (WORD(1) == 0) {
+      // The text has at least the digits after the point: refused before it is built when they have no room.
+      if (static_cast<std::int64_t>(right) > 0 && right > WORD(7) && !fits_temp_stack(context, right))
+        FAIL(WORD(4), TEMP_STACK_ERROR);
       std::optional<std::string> digits =
           float_format::real_to_string_digits(std::bit_cast<double>(left), static_cast<std::int64_t>(right));
       if (digits) {
