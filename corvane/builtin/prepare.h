@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -92,8 +94,6 @@ class Preparation {
     if (!stale_) {
       if (std::optional<Result> done = read_cached()) return std::move(*done);
     }
-    util::Result<std::size_t, CacheIoError> materialised = materialise_sources(library_, cache_);
-    if (!materialised.ok()) return in_memory(display(materialised.error()));
     return rebuild();
   }
 
@@ -113,7 +113,17 @@ class Preparation {
     return std::nullopt;
   }
 
+  // Writes the sources while they are analysed from their embedded texts, which they are the same as: the
+  // archive is written only once they are on disk.
   Result rebuild() {
+    std::optional<util::Result<std::size_t, CacheIoError>> materialised;
+    const auto materialise = [&] { materialised = materialise_sources(library_, cache_); };
+    std::optional<std::jthread> writer;
+    try {
+      writer.emplace(materialise);
+    } catch (const std::system_error&) {
+      materialise();
+    }
     {
       session::LibrarySession private_session;
       archives_.configure(private_session);
@@ -127,15 +137,20 @@ class Preparation {
       session::LibraryKey key = private_session.add_library(name_);
       private_session.set_work_library(key);
       std::vector<std::filesystem::path> paths;
-      for (const BuiltinSource& source : library_.sources)
+      std::vector<session::KnownFileText> texts;
+      for (const BuiltinSource& source : library_.sources) {
         paths.push_back(source_path(library_, cache_, source.name));
-      session::AddFilesOptions options{session::SOURCE_UTF8, false, preparation_threads()};
+        texts.push_back({source.text, {source.text.size(), SOURCE_MODIFICATION_TIME, 0}});
+      }
+      session::AddFilesOptions options{session::SOURCE_UTF8, false, preparation_threads(), texts};
       for (const auto& file : private_session.add_files(key, paths, options))
         if (!file.ok()) return fail(builtin_error(library_, file.error().fmt()));
       private_session.analyze_all();
       if (std::size_t errors = archives_.systemverilog_errors(private_session))
         return fail(
             builtin_error(library_, "the embedded sources have " + std::to_string(errors) + " errors"));
+      if (writer) writer->join();
+      if (!materialised->ok()) return in_memory(display(materialised->error()));
       util::Result<bool, archive::ArchiveError> written = archives_.write(private_session, key, archive_);
       if (!written.ok()) {
         if (written.error().kind == archive::ArchiveErrorKind::Io)

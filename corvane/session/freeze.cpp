@@ -143,13 +143,33 @@ void compact(vhdl_ast::DesignUnit& unit) {
 
 }  // namespace
 
-SharedAnalyzedUnit freeze_unit(vhdl_ast::DesignUnit unit, AnalysisFrame frame,
+std::string_view unit_text(const LibrarySession& session, UnitKey unit) {
+  const UnitRecord& own = session.unit(unit);
+  const SourceFileRecord& file = session.file(own.file);
+  const source::file::SourceText* text = file.text ? file.text->contents() : nullptr;
+  if (!text) util::fatal("the source " + file.name + " of " + unit.to_string() + " is not available");
+  return text->slice(own.start, own.end);
+}
+
+CompactedUnit compact_unit(vhdl_ast::DesignUnit& unit, std::string_view text) {
+  compact(unit);
+  CompactedUnit compacted;
+  std::vector<UnitKey>& referenced = compacted.referenced;
+  for (const vhdl_ast::Node& node : unit.nodes())
+    vhdl_ast::visit_references(node, [&](ast_core::EntityRef ref) { referenced.push_back(ref.unit); });
+  const UnitKey self = unit.id();
+  std::erase_if(referenced, [&](UnitKey key) { return key == self || !key; });
+  sort_dependencies(referenced);
+  compacted.digest.add({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  return compacted;
+}
+
+SharedAnalyzedUnit freeze_unit(vhdl_ast::DesignUnit unit, AnalysisFrame frame, CompactedUnit compacted,
                                const LibrarySession& session) {
   UnitKey self = frame.unit;
-  compact(unit);
+  TAVIK_ASSERT(unit.id() == self, "the frame is the analysis frame of the unit frozen");
   std::vector<UnitKey> dependencies = std::move(frame.dependencies);
-  for (const vhdl_ast::Node& node : unit.nodes())
-    vhdl_ast::visit_references(node, [&](ast_core::EntityRef ref) { dependencies.push_back(ref.unit); });
+  dependencies.insert(dependencies.end(), compacted.referenced.begin(), compacted.referenced.end());
   std::erase_if(dependencies, [&](UnitKey key) { return key == self || !key; });
   sort_dependencies(dependencies);
   dependencies.shrink_to_fit();
@@ -167,20 +187,11 @@ SharedAnalyzedUnit freeze_unit(vhdl_ast::DesignUnit unit, AnalysisFrame frame,
     return std::tie(a.library, a.unit, a.digest) < std::tie(b.library, b.unit, b.digest);
   });
 
-  const UnitRecord& own = session.unit(self);
-  const SourceFileRecord& file = session.file(own.file);
-  const source::file::SourceText* text = file.text ? file.text->contents() : nullptr;
-  if (!text) util::fatal("the source " + file.name + " of " + self.to_string() + " is not available");
-  std::string_view span_text = text->slice(own.start, own.end);
-  std::vector<std::uint8_t> bytes(span_text.begin(), span_text.end());
-  bytes.reserve(bytes.size() + records.size() * 32);
-  for (const DependencyRecord& record : records)
-    bytes.insert(bytes.end(), record.digest.begin(), record.digest.end());
-
+  for (const DependencyRecord& record : records) compacted.digest.add(record.digest);
   unit.set_dependencies(std::move(dependencies));
   auto frozen = std::make_shared<AnalyzedUnit>();
   frozen->unit = std::make_shared<const vhdl_ast::DesignUnit>(std::move(unit));
-  frozen->digest = util::sha256(bytes);
+  frozen->digest = compacted.digest.finish();
   return frozen;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,6 +29,8 @@
 #include "vhdl/parser/driver.h"
 
 namespace session {
+
+struct CompactedUnit;
 
 struct CompilationUnitTag {
   static constexpr const char* PREFIX = "cu";
@@ -69,11 +72,13 @@ struct Library {
 };
 
 // How add_files reads its files: with the source kind, or as ISO 8859-1 those that are not UTF-8 when
-// `latin1_fallback` is set, on up to `threads` threads counting the calling one.
+// `latin1_fallback` is set, on up to `threads` threads counting the calling one. When `known` is not empty
+// it holds the text of each file, UTF-8, taken instead of reading it.
 struct AddFilesOptions {
   std::uint8_t source_kind = SOURCE_UTF8;
   bool latin1_fallback = false;
   std::size_t threads = 1;
+  std::span<const KnownFileText> known = {};
 };
 
 struct SourceFileRecord {
@@ -350,9 +355,9 @@ class LibrarySession {
   const UnitRecord* unit_under_analysis() const;
   std::vector<AnalysisFrame>& frames();
   const std::vector<AnalysisFrame>& frames() const;
-  // Runs the analyzer on a unit on the analysis stack; a thread of a parallel analysis lets go of the
-  // session's lock meanwhile.
-  void run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax);
+  // Runs the analyzer on a unit on the analysis stack and compacts it, its digest begun with its text. A
+  // thread of a parallel analysis lets go of the session's lock meanwhile.
+  CompactedUnit run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax, std::string_view text);
   // The unit is no longer being analysed: threads waiting for it go on.
   void settle(UnitKey unit);
   // Waits until another thread of a parallel analysis has analysed the unit; false without waiting when no

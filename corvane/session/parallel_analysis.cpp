@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/worker_pool.h"
+#include "session/freeze.h"
 #include "session/vhdl_loader.h"
 #include "util/fatal.h"
 
@@ -57,12 +58,13 @@ const std::vector<AnalysisFrame>& LibrarySession::frames() const {
   return analysis_stack_;
 }
 
-void LibrarySession::run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax) {
+CompactedUnit LibrarySession::run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& syntax,
+                                                std::string_view text) {
   AnalysisWorker* worker = parallel_ ? current_worker(*this) : nullptr;
   if (!worker) {
     SessionVhdlLoader loader(*this);
     vhdl_analyzer_(syntax, loader);
-    return;
+    return compact_unit(syntax, text);
   }
   std::unique_lock<std::mutex>* held = worker->lock;
   TAVIK_ASSERT(held && held->owns_lock(), "a thread of a parallel analysis holds the lock of the session");
@@ -70,8 +72,11 @@ void LibrarySession::run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUnit& synta
   LockingVhdlLoader loader(*this, *parallel_, *worker);
   held->unlock();
   vhdl_analyzer_(syntax, loader);
+  // Compaction reads nothing of the session: the other threads go on meanwhile.
+  CompactedUnit compacted = compact_unit(syntax, text);
   held->lock();
   worker->lock = held;
+  return compacted;
 }
 
 void LibrarySession::settle(UnitKey unit) {

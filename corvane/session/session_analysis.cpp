@@ -232,7 +232,9 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
       pending_.erase(entry);
       units_[unit].state = UnitState::Analysing;
       stack.push_back({unit, {}});
-      if (vhdl_analyzer_) run_vhdl_analyzer(unit, parsed.unit);
+      const std::string_view text = unit_text(*this, unit);
+      CompactedUnit compacted =
+          vhdl_analyzer_ ? run_vhdl_analyzer(unit, parsed.unit, text) : compact_unit(parsed.unit, text);
       TAVIK_ASSERT(!stack.empty() && stack.back().unit == unit, "the frame of this design unit");
       AnalysisFrame frame = std::move(stack.back());
       stack.pop_back();
@@ -242,7 +244,8 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
         settle(unit);
         return util::Err{LoadError{LoadError::Kind::Unavailable, {}}};
       }
-      SharedAnalyzedUnit frozen = freeze_unit(std::move(parsed.unit), std::move(frame), *this);
+      SharedAnalyzedUnit frozen =
+          freeze_unit(std::move(parsed.unit), std::move(frame), std::move(compacted), *this);
       UnitRecord& record = units_[unit];
       for (UnitKey dependency : frozen->unit->dependencies()) {
         record.replaced_at = std::min(record.replaced_at, units_[dependency].replaced_at);

@@ -6,6 +6,7 @@
 
 #include "session/library_session.h"
 #include "session/parallel_analysis.h"
+#include "util/fatal.h"
 
 namespace session {
 namespace {
@@ -37,14 +38,19 @@ bool is_invalid_utf8(const util::Result<LoadedFile, LoadFailure>& loaded) {
   return text != nullptr && text->error == source::file::SourceError::InvalidUtf8;
 }
 
-// The indexes of the paths, the largest files first when several threads read them, so that the longest
-// parses start early; in their order otherwise.
-std::vector<std::size_t> largest_first(std::span<const std::filesystem::path> paths, std::size_t threads) {
+// The indexes of the paths, the largest files (or known texts) first when several threads read them, so
+// that the longest parses start early; in their order otherwise.
+std::vector<std::size_t> largest_first(std::span<const std::filesystem::path> paths, std::size_t threads,
+                                       std::span<const KnownFileText> known) {
   std::vector<std::size_t> order(paths.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   if (threads <= 1) return order;
   std::vector<std::uintmax_t> sizes(paths.size(), 0);
   for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (!known.empty()) {
+      sizes[i] = known[i].text.size();
+      continue;
+    }
     std::error_code error;
     std::uintmax_t size = std::filesystem::file_size(paths[i], error);
     if (!error) sizes[i] = size;
@@ -98,13 +104,16 @@ std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
   const bool parse = !libraries_[library].read_only;
   const bool strict = !is_std_library(library);
   std::vector<Read> reads(paths.size());
-  std::vector<std::size_t> order = largest_first(paths, options.threads);
+  TAVIK_ASSERT(options.known.empty() || options.known.size() == paths.size(),
+               "a known text is given for every file or for none");
+  std::vector<std::size_t> order = largest_first(paths, options.threads, options.known);
   run_in_parallel(paths.size(), options.threads, [&](std::size_t job) {
     const std::size_t i = order[job];
     Read& read = reads[i];
     read.language = is_sv_extension(paths[i]) ? LANGUAGE_NOT_PARSED : LANGUAGE_VHDL;
     read.source_kind = options.source_kind;
-    read.loaded = load_source_file(paths[i], read.source_kind != SOURCE_LATIN1);
+    read.loaded = options.known.empty() ? load_source_file(paths[i], read.source_kind != SOURCE_LATIN1)
+                                        : known_source_file(paths[i], options.known[i]);
     if (options.latin1_fallback && read.source_kind != SOURCE_LATIN1 && is_invalid_utf8(*read.loaded)) {
       read.source_kind = SOURCE_LATIN1;
       read.loaded = load_source_file(paths[i], false);

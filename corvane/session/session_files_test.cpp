@@ -195,5 +195,29 @@ TEST_F(SessionFiles, FilesAddedTogetherEnterAsOneByOne) {
   for (const auto& file : refused) EXPECT_EQ(file.error().fmt(), "library Other is read-only");
 }
 
+// Texts known before their files are written are taken as they are, with the stamps given, and parsed and
+// analysed as the files would be; the files need not exist yet.
+TEST_F(SessionFiles, KnownTextsStandForFilesNotWrittenYet) {
+  const std::string package = "package p is\n  constant c : natural := 1;\nend;\n";
+  const std::string user = "use work.p.all;\npackage q is\n  constant d : natural := c + 1;\nend;\n";
+  std::vector<std::filesystem::path> paths = {dir_ / "p.vhd", dir_ / "q.vhd"};
+  const std::vector<KnownFileText> known = {{package, {package.size(), 946684800, 0}},
+                                            {user, {user.size(), 946684800, 7}}};
+  SessionFixture f;
+  std::vector<util::Result<FileKey, SourceError>> added =
+      f.session.add_files(f.work, paths, {SOURCE_UTF8, false, 2, known});
+  ASSERT_EQ(added.size(), 2u);
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    ASSERT_TRUE(added[i].ok()) << added[i].error().fmt();
+    const SourceFileRecord& record = f.session.file(*added[i]);
+    EXPECT_EQ(record.stamp, known[i].stamp);
+    EXPECT_EQ(record.path, paths[i]);
+    EXPECT_EQ(record.text->contents()->text(), known[i].text);
+    EXPECT_FALSE(std::filesystem::exists(paths[i]));
+  }
+  f.session.analyze_all();
+  EXPECT_TRUE(f.unit_codes(f.unit("q")).empty());
+}
+
 }  // namespace
 }  // namespace session

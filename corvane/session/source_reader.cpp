@@ -103,4 +103,14 @@ util::Result<LoadedFile, LoadFailure> load_source_file(const std::filesystem::pa
   return LoadedFile{std::move(file).value(), read->stamp};
 }
 
+util::Result<LoadedFile, LoadFailure> known_source_file(const std::filesystem::path& path,
+                                                        const KnownFileText& known) {
+  source::file::SourceName name = source::file::PathName{path};
+  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(known.text.data()),
+                                      known.text.size());
+  auto file = source::file::SourceFile::create_named(name, bytes, source::file::SourceEncoding::Utf8);
+  if (!file) return util::Err{LoadFailure{TextFailure{std::move(name), file.error()}}};
+  return LoadedFile{std::move(file).value(), known.stamp};
+}
+
 }  // namespace session

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -53,6 +54,17 @@ using LoadFailure = std::variant<ReadFailure, TextFailure>;
 // Reads the file and builds its source text, strict UTF-8 or with every byte one Latin-1 character; the
 // file is named by the path as given.
 util::Result<LoadedFile, LoadFailure> load_source_file(const std::filesystem::path& path, bool require_utf8);
+
+// A file's text known before the file is read (one being written meanwhile), with the stamp that it has on
+// disk once written.
+struct KnownFileText {
+  std::string_view text;
+  FileStamp stamp;
+};
+
+// The source text of the known text, strict UTF-8, named by the path as given.
+util::Result<LoadedFile, LoadFailure> known_source_file(const std::filesystem::path& path,
+                                                        const KnownFileText& known);
 
 // Whether a modification time allows a stamp for a read that began at `now` (both since the epoch).
 bool stamp_allowed(std::chrono::nanoseconds modified, std::chrono::nanoseconds now);

@@ -23,6 +23,25 @@ TEST(Sha256, DigestsMatchTheStandardVectors) {
             "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
+// A digest taken in parts, at any cut and copied midway, equals the one of the whole.
+TEST(Sha256, PartsGiveTheDigestOfTheWhole) {
+  const std::string text(1000, 'x');
+  auto bytes = [&](std::size_t from, std::size_t to) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()) + from, to - from);
+  };
+  const util::Sha256Digest whole = util::sha256(bytes(0, text.size()));
+  for (std::size_t cut : {0u, 1u, 63u, 64u, 65u, 999u, 1000u}) {
+    util::Sha256 parts;
+    parts.add(bytes(0, cut));
+    util::Sha256 copy = parts;
+    parts.add(bytes(cut, text.size()));
+    EXPECT_EQ(parts.finish(), whole) << cut;
+    EXPECT_EQ(parts.finish(), whole) << "finishing leaves the parts as they were";
+    copy.add(bytes(cut, text.size()));
+    EXPECT_EQ(copy.finish(), whole) << cut;
+  }
+}
+
 enum class TestError { Bad };
 
 util::Result<int, TestError> halve(int value) {

@@ -53,7 +53,9 @@ struct NetRuns {
   std::vector<std::uint32_t> start;
   std::vector<SignalId> ids;
 
+  // No runs at all (a design without implicit signals) leave `start` empty.
   std::span<const SignalId> of(std::size_t net) const {
+    if (start.empty()) return {};
     return {ids.data() + start[net], ids.data() + start[net + 1]};
   }
 };
@@ -79,6 +81,10 @@ NetRuns net_runs(std::size_t nets, std::span<const SignalId> elements, NetOf net
 util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references) {
   // 1. The element list: the elements of every signal object, then those made for port associations.
   std::vector<SignalId> element_list;
+  std::size_t listed = 0;
+  for (const SignalInfo& info : design.signals) listed += info.count;
+  for (const auto& list : design.association_elements) listed += list.size();
+  element_list.reserve(listed);
   for (const SignalInfo& info : design.signals)
     for (std::uint32_t j = 0; j < info.count; ++j) element_list.push_back(id_of(index_of(info.first) + j));
   for (const auto& list : design.association_elements)
@@ -119,6 +125,7 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
 
   // 3. The roots in element-list order.
   std::vector<std::uint32_t> roots;
+  roots.reserve(element_list.size());
   {
     std::vector<std::uint8_t> seen(design.elements.size(), 0);
     for (SignalId e : element_list) {
@@ -184,7 +191,7 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
     };
   };
   NetRuns ordinary = net_runs(nets.size(), element_list, member(false));
-  NetRuns implicit = net_runs(nets.size(), element_list, member(true));
+  NetRuns implicit = implicit_leaf.empty() ? NetRuns{} : net_runs(nets.size(), element_list, member(true));
   // Few nets schedule a 'DELAYED signal.
   IdMap<std::vector<std::uint32_t>> delayed;
   for (std::uint32_t r = 0; r < design.implicit_signals.size(); ++r) {

@@ -7,6 +7,20 @@
 
 namespace design {
 
+namespace {
+
+// Room for `more` items past the table's end, growing at least twofold so that many small requests stay
+// amortised.
+template <class T>
+void reserve_more(std::vector<T>& table, std::size_t more) {
+  std::size_t wanted = table.size() + more;
+  if (wanted > table.capacity()) table.reserve(std::max(wanted, 2 * table.capacity()));
+}
+
+}  // namespace
+
+void Design::reserve_elements(std::size_t more) { reserve_more(elements, more); }
+
 SignalId Design::push_element(std::uint64_t initial, CompositeSignalId composite, std::uint32_t index) {
   runtime::module::check_table_room(elements.size());
   SignalElement element;
@@ -47,6 +61,8 @@ util::Result<DriverIdLayout, DesignError> Design::add_process_drivers(ProcessId 
   std::size_t n = std::min<std::size_t>({info.count, driven.size(), delayed.size()});
   std::vector<DriverId> ids;
   ids.reserve(n);
+  reserve_more(module->drivers,
+               static_cast<std::size_t>(std::count(driven.begin(), driven.begin() + n, true)));
   for (std::size_t j = 0; j < n; ++j) {
     SignalId element_id = id_of(index_of(info.first) + j);
     if (!driven[j]) {

@@ -172,6 +172,9 @@ class Design {
   explicit Design(std::unique_ptr<runtime::module::Module> runtime_module)
       : module(std::move(runtime_module)) {}
 
+  // Makes room for `more` elements to come: a large signal's elements are placed once rather than copied as
+  // the table doubles past them.
+  void reserve_elements(std::size_t more);
   // Appends an element with no sources, watchers or port, and kind 0.
   SignalId push_element(std::uint64_t initial, CompositeSignalId composite, std::uint32_t index);
   // Registers a signal object under the next id: `signals`, `signal_origins` and its id layout.

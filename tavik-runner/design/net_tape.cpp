@@ -357,14 +357,17 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
     return static_cast<std::uint32_t>(
         elements.size() + (std::lower_bound(groups.begin(), groups.end(), group) - groups.begin()));
   };
-  // The lists of earlier nets keep their storage: only the first node_count of them are this net's.
+  // The lists of earlier nets keep their storage: only the first node_count of them are this net's. A single
+  // node is its own order, whatever its edges: most nets are one element.
   std::vector<std::vector<std::uint32_t>>& successors = scratch.successors;
   if (successors.size() < node_count) successors.resize(node_count);
   for (std::size_t k = 0; k < node_count; ++k) successors[k].clear();
+  std::vector<std::uint32_t>& activity_order = scratch.activity_order;
+  if (node_count <= 1) activity_order.assign(node_count, 0);
   auto add_element_successor = [&](std::uint32_t from, SignalId to) {
     if (const auto* at = position_of(to)) successors[from].push_back(*at);
   };
-  for (std::uint32_t k = 0; k < elements.size(); ++k) {
+  for (std::uint32_t k = 0; node_count > 1 && k < elements.size(); ++k) {
     SignalId e = elements[k];
     for (SignalId other : index.driven_by_port.of(e)) add_element_successor(k, other);
     if (const auto* conversion = find_in(index.formal_side_formals, e))
@@ -378,8 +381,8 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
   for (std::uint32_t g = 0; g < groups.size(); ++g)
     for (SignalId leaf : design.joined_groups[groups[g]].leaves)
       add_element_successor(static_cast<std::uint32_t>(elements.size() + g), leaf);
-  std::vector<std::uint32_t>& activity_order = scratch.activity_order;
-  if (!topological_order_into(std::span(successors.data(), node_count), scratch.ordering, activity_order)) {
+  if (node_count > 1 &&
+      !topological_order_into(std::span(successors.data(), node_count), scratch.ordering, activity_order)) {
     activity_order.resize(node_count);
     for (std::uint32_t k = 0; k < node_count; ++k) activity_order[k] = k;
   }
@@ -388,7 +391,7 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
   std::vector<std::vector<std::uint32_t>>& feeds = scratch.feeds;
   if (feeds.size() < elements.size()) feeds.resize(elements.size());
   for (std::size_t k = 0; k < elements.size(); ++k) feeds[k].clear();
-  for (std::uint32_t k = 0; k < elements.size(); ++k) {
+  for (std::uint32_t k = 0; elements.size() > 1 && k < elements.size(); ++k) {
     SignalId e = elements[k];
     for (SignalId formal : index.fed_formals.of(e))
       if (const auto* at = position_of(formal)) feeds[k].push_back(*at);
@@ -400,8 +403,9 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
   std::vector<SignalId>& effective_list = scratch.effective_list;
   effective_list.clear();
   const std::vector<std::uint32_t>& effective_order = scratch.effective_order;
-  bool effective_ordered = topological_order_into(std::span(feeds.data(), elements.size()), scratch.ordering,
-                                                  scratch.effective_order);
+  bool effective_ordered =
+      elements.size() > 1 && topological_order_into(std::span(feeds.data(), elements.size()),
+                                                    scratch.ordering, scratch.effective_order);
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = effective_ordered ? elements[effective_order[k]] : elements[k];
     if (fed_by_implicit.empty() || !fed_by_implicit.contains(e)) effective_list.push_back(e);

@@ -158,6 +158,7 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
   const std::vector<std::uint64_t>& initial = *shared;
   std::vector<std::uint32_t> ids;
   ids.reserve(initial.size());
+  environment.design.reserve_elements(initial.size());
   for (std::size_t j = 0; j < initial.size(); ++j)
     ids.push_back(environment.design.push_element(initial[j], 0, static_cast<std::uint32_t>(j)));
   auto id_layout = design::layouts::signal_id_layout(module, value_layout);

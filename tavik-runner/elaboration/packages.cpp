@@ -128,9 +128,10 @@ Done elaborate_unit_packages(Environment& environment, ast_core::UnitId unit, st
 Done check_package_body_found(Environment& environment, ast_core::UnitId unit,
                               const vhdl_ast::NodeList& declarations, std::uint32_t scope) {
   if (!environment::declarations_need_body(environment.store, unit, declarations)) return util::Unit{};
-  return util::Err{ElaborationError{
-      runtime::module::LocatedError{"", environment::missing_package_body_message(environment.store, unit),
-                                    environment.lowering.scope_path(scope)}}};
+  // Located at the package declaration, which names what is missing.
+  return util::Err{
+      environment.lowering.error_at(EntityRef{unit, environment.store.unit(unit)->root()}, scope,
+                                    environment::missing_package_body_message(environment.store, unit))};
 }
 
 }  // namespace elaboration

@@ -492,6 +492,259 @@ const Row ROWS[] = {
      "n := byte'length + v'length + m(1)'length + m(1)(3 downto 0)'length + v(3 downto 0)'length; "
      "for i in mem'range loop end loop; wait; end process; "
      "end;"},
+    {"the BASE attribute as the actual of a generic type",
+     "package g is generic (type t); end; entity e is end; architecture a of e is "
+     "subtype small is integer range 0 to 9; package i is new work.g generic map (t => small'base); begin "
+     "end;",
+     {"type-not-allowed"},
+     "package g is generic (type t); end; entity e is end; architecture a of e is "
+     "subtype small is integer range 0 to 9; package i is new work.g generic map (t => small); "
+     "constant c : integer := small'base'high; begin end;"},
+    {"the BASE attribute as the type mark of a conversion",
+     "entity e is end; architecture a of e is subtype small is integer range 0 to 9; begin "
+     "process variable w : integer; begin w := small'base(3); wait; end process; end;",
+     {"type-not-allowed"},
+     "entity e is end; architecture a of e is subtype small is integer range 0 to 9; begin "
+     "process variable w : integer; begin w := integer(3) + small'base'high; wait; end process; end;"},
+    {"subprogram and package bodies in a package declaration",
+     "package p is function f return natural is begin return 1; end; package inner is "
+     "function g return natural; end package; package body inner is function g return natural is begin "
+     "return 2; end; end package body; end;",
+     {"declaration-not-allowed", "declaration-not-allowed"},
+     "package p is function f return natural; package inner is function g return natural; end package; "
+     "end; package body p is function f return natural is begin return 1; end; package body inner is "
+     "function g return natural is begin return 2; end; end package body; end; entity e is "
+     "function h return natural is begin return 3; end; end;"},
+    {"assignment to an in port",
+     "entity e is port (a : in bit; b : out bit); end; architecture r of e is begin a <= '1'; end;",
+     {"not-writable"},
+     "entity e is port (a : in bit; b : out bit); end; architecture r of e is begin b <= '1'; process (b) "
+     "begin assert b = '1'; end process; end;"},
+    {"bit assigned to a bit vector",
+     "entity e is end; architecture r of e is signal a : bit; signal v : bit_vector(3 downto 0); begin v <= "
+     "a; end;",
+     {"type-mismatch"},
+     "entity e is end; architecture r of e is signal a : bit; signal v : bit_vector(3 downto 0); begin v <= "
+     "(others => a); end;"},
+    {"integer literal assigned to a bit vector",
+     "entity e is end; architecture r of e is signal v : bit_vector(3 downto 0); begin v <= 5; end;",
+     {"type-mismatch"},
+     "entity e is end; architecture r of e is signal v : bit_vector(3 downto 0); begin v <= \"0101\"; end;"},
+    {"string literal wider than its target",
+     "entity e is end; architecture r of e is signal v : bit_vector(3 downto 0) := \"00000\"; begin end;",
+     {"static-check-failed"},
+     "entity e is end; architecture r of e is signal v : bit_vector(3 downto 0) := \"0000\"; begin end;"},
+    {"case over a vector without others",
+     "entity e is port (s : in bit_vector(1 downto 0); y : out bit); end; architecture r of e is begin "
+     "process (s) begin case s is when \"00\" => y <= '0'; when \"01\" => y <= '1'; end case; end process; "
+     "end;",
+     {"missing-choices"},
+     "entity e is port (s : in bit_vector(1 downto 0); y : out bit); end; architecture r of e is begin "
+     "process (s) begin case s is when \"00\" => y <= '0'; when \"01\" => y <= '1'; when others => y <= '0'; "
+     "end case; end process; end;"},
+    {"case over a state type missing a state",
+     "entity e is end; architecture r of e is type st is (idle, run, done); signal s : st; begin process (s) "
+     "begin case s is when idle => null; when run => null; end case; end process; end;",
+     {"missing-choices"},
+     "entity e is end; architecture r of e is type st is (idle, run, done); signal s : st; begin process (s) "
+     "begin case s is when idle => null; when run | done => null; end case; end process; end;"},
+    {"case choice given twice",
+     "entity e is end; architecture r of e is signal s : integer range 0 to 3; begin process (s) begin case "
+     "s is when 0 => null; when 1 | 0 => null; when others => null; end case; end process; end;",
+     {"duplicate-choice"},
+     "entity e is end; architecture r of e is signal s : integer range 0 to 3; begin process (s) begin case "
+     "s is when 0 => null; when 1 | 2 => null; when others => null; end case; end process; end;"},
+    {"case choice of another type",
+     "entity e is end; architecture r of e is signal s : integer range 0 to 3; begin process (s) begin case "
+     "s is when '0' => null; when others => null; end case; end process; end;",
+     {"no-matching-overload"},
+     "entity e is end; architecture r of e is signal s : integer range 0 to 3; begin process (s) begin case "
+     "s is when 0 => null; when others => null; end case; end process; end;"},
+    {"case choice wider than the selector",
+     "entity e is end; architecture r of e is signal s : bit_vector(1 downto 0); begin process (s) begin "
+     "case s is when \"000\" => null; when others => null; end case; end process; end;",
+     {"invalid-choice"},
+     "entity e is end; architecture r of e is signal s : bit_vector(1 downto 0); begin process (s) begin "
+     "case s is when \"00\" => null; when others => null; end case; end process; end;"},
+    {"wait in a process with a sensitivity list",
+     "entity e is end; architecture r of e is signal c : bit; begin process (c) begin wait for 1 ns; end "
+     "process; end;",
+     {"wait-not-allowed"},
+     "entity e is end; architecture r of e is signal c : bit; begin process begin wait on c; end process; "
+     "end;"},
+    {"wait in a function",
+     "entity e is end; architecture r of e is function f return integer is begin wait for 1 ns; return 1; "
+     "end; begin end;",
+     {"wait-not-allowed"},
+     "entity e is end; architecture r of e is procedure f is begin wait for 1 ns; end; begin end;"},
+    {"signal assigned in a function",
+     "entity e is end; architecture r of e is signal s : bit; function f return integer is begin s <= '1'; "
+     "return 1; end; begin end;",
+     {"side-effect"},
+     "entity e is end; architecture r of e is signal s : bit; procedure f (signal t : out bit) is begin t <= "
+     "'1'; end; begin process begin f(s); wait; end process; end;"},
+    {"variable declared in an architecture",
+     "entity e is end; architecture r of e is variable v : integer; begin end;",
+     {"declaration-not-allowed"},
+     "entity e is end; architecture r of e is signal v : integer; begin end;"},
+    {"signal declared in a process",
+     "entity e is end; architecture r of e is begin process signal s : bit; begin wait; end process; end;",
+     {"declaration-not-allowed"},
+     "entity e is end; architecture r of e is signal s : bit; begin process begin wait; end process; end;"},
+    {"shared variable of a type that is not protected",
+     "entity e is end; architecture r of e is shared variable v : integer; begin end;",
+     {"protected-type-required"},
+     "entity e is end; architecture r of e is type pt is protected procedure inc; end protected; type pt is "
+     "protected body variable n : integer := 0; procedure inc is begin n := n + 1; end; end protected body; "
+     "shared variable v : pt; begin end;"},
+    {"report of an integer",
+     "entity e is end; architecture r of e is begin process variable i : integer := 3; begin report i; wait; "
+     "end process; end;",
+     {"type-mismatch"},
+     "entity e is end; architecture r of e is begin process variable i : integer := 3; begin report "
+     "integer'image(i); wait; end process; end;"},
+    {"if without end if",
+     "entity e is end; architecture r of e is signal c : bit; begin process (c) begin if c = '1' then null; "
+     "end process; end;",
+     {"missing-end"},
+     "entity e is end; architecture r of e is signal c : bit; begin process (c) begin if c = '1' then null; "
+     "end if; end process; end;"},
+    {"else if written for elsif",
+     "entity e is end; architecture r of e is signal c : bit; begin process (c) begin if c = '1' then null; "
+     "else if c = '0' then null; end if; end process; end;",
+     {"missing-end"},
+     "entity e is end; architecture r of e is signal c : bit; begin process (c) begin if c = '1' then null; "
+     "elsif c = '0' then null; end if; end process; end;"},
+    {"process label that does not match its end",
+     "entity e is end; architecture r of e is signal c : bit; begin p1 : process (c) begin end process p2; "
+     "end;",
+     {"end-name-mismatch"},
+     "entity e is end; architecture r of e is signal c : bit; begin p1 : process (c) begin end process p1; "
+     "end;"},
+    {"missing semicolon after a declaration",
+     "entity e is end; architecture r of e is signal s : bit begin end;",
+     {"missing-token"},
+     "entity e is end; architecture r of e is signal s : bit; begin end;"},
+    {"others aggregate as the actual of an unconstrained formal",
+     "entity e is end; architecture r of e is function f (x : bit_vector) return integer is begin return "
+     "x'length; end; procedure p (x : bit_vector) is begin end; constant k : integer := f((others => '0')); "
+     "begin process begin p((others => '1')); wait; end process; end;",
+     {"unconstrained-others", "unconstrained-others"},
+     "entity e is end; architecture r of e is subtype nib is bit_vector(3 downto 0); function f (x : nib) "
+     "return integer is begin return x'length; end; procedure p (x : bit_vector(1 downto 0)) is begin end; "
+     "type nib_file is file of nib; constant k : integer := f((others => '0')); begin process file fl : "
+     "nib_file; begin p((others => '1')); write(fl, (others => '0')); wait; end process; end;"},
+    {"others aggregate mapped to an unconstrained generic and port",
+     "entity sub is generic (g : bit_vector); port (a : in bit_vector); end; architecture r of sub is begin "
+     "end; entity e is end; architecture r of e is begin u : entity work.sub generic map (g => (others => "
+     "'0')) port map (a => (others => '1')); end;",
+     {"unconstrained-others", "unconstrained-others"},
+     "entity sub is generic (n : natural := 4); port (a : in bit_vector(n - 1 downto 0); b : out "
+     "bit_vector(n - 1 downto 0)); end; architecture r of sub is begin b <= a; end; entity e is end; "
+     "architecture r of e is component sub is generic (n : natural := 4); port (a : in bit_vector(n - 1 "
+     "downto 0); b : out bit_vector(n - 1 downto 0)); end component; signal s : bit_vector(7 downto 0); "
+     "begin u1 : entity work.sub generic map (n => 8) port map (a => (others => '1'), b => s); u2 : sub "
+     "generic map (n => 8) port map ((others => '0'), open); end;"},
+    {"for loop parameter assigned",
+     "entity e is end; architecture r of e is begin process begin for i in 0 to 3 loop i := i + 1; end loop; "
+     "wait; end process; end;",
+     {"not-writable"},
+     "entity e is end; architecture r of e is begin process variable j : integer; begin for i in 0 to 3 loop "
+     "j := i + 1; end loop; wait; end process; end;"},
+    {"exit and next outside a loop",
+     "entity e is end; architecture r of e is begin process begin exit; next; wait; end process; end;",
+     {"not-in-loop", "not-in-loop"},
+     "entity e is end; architecture r of e is begin process begin loop exit; end loop; for i in 0 to 1 loop "
+     "next; end loop; wait; end process; end;"},
+    {"return statements of the wrong form",
+     "entity e is end; architecture r of e is function f return integer is begin return; end; procedure p is "
+     "begin return 1; end; begin process begin return; end process; end;",
+     {"invalid-return", "invalid-return", "invalid-return"},
+     "entity e is end; architecture r of e is function f return integer is begin return 0; end; procedure p "
+     "is begin return; end; begin process begin wait; end process; end;"},
+    {"deferred constant never completed in the body",
+     "package p is constant c : integer; end; package body p is end;",
+     {"missing-completion"},
+     "package p is constant c : integer; end; package body p is constant c : integer := 1; end;"},
+    {"package body without a declared subprogram's body",
+     "package p is function f return integer; end; package body p is end;",
+     {"missing-completion"},
+     "package p is function f return integer; end; package body p is function f return integer is begin "
+     "return 1; end; end;"},
+    {"instance of an entity not yet analysed",
+     "entity e is end; architecture r of e is begin u : entity work.sub; end;",
+     {"undefined-name"},
+     "entity sub is end; architecture r of sub is begin end; entity e is end; architecture r of e is begin u "
+     ": entity work.sub; end;"},
+    {"use of a package not yet analysed",
+     "use work.nopkg.all; entity e is end;",
+     {"design-unit-not-found"},
+     "package nopkg is end; use work.nopkg.all; entity e is end;"},
+    {"port map naming a port the entity lacks",
+     "entity sub is port (a : in bit); end; architecture r of sub is begin end; entity e is end; "
+     "architecture r of e is signal s : bit; begin u : entity work.sub port map (b => s); end;",
+     {"undefined-name"},
+     "entity sub is port (a : in bit); end; architecture r of sub is begin end; entity e is end; "
+     "architecture r of e is signal s : bit; begin u : entity work.sub port map (a => s); end;"},
+    {"port map of a bit to a bit vector port",
+     "entity sub is port (a : in bit_vector(3 downto 0)); end; architecture r of sub is begin end; entity e "
+     "is end; architecture r of e is signal s : bit; begin u : entity work.sub port map (a => s); end;",
+     {"type-mismatch"},
+     "entity sub is port (a : in bit_vector(3 downto 0)); end; architecture r of sub is begin end; entity e "
+     "is end; architecture r of e is signal s : bit_vector(3 downto 0); begin u : entity work.sub port map "
+     "(a => s); end;"},
+    {"instance without a generic that has no default",
+     "entity sub is generic (n : integer); end; architecture r of sub is begin end; entity e is end; "
+     "architecture r of e is begin u : entity work.sub; end;",
+     {"missing-actual"},
+     "entity sub is generic (n : integer); end; architecture r of sub is begin end; entity e is end; "
+     "architecture r of e is begin u : entity work.sub generic map (n => 3); end;"},
+    {"instance leaving an in port without a default open",
+     "entity sub is port (a : in bit); end; architecture r of sub is begin end; entity e is end; "
+     "architecture r of e is begin u : entity work.sub; end;",
+     {"missing-actual"},
+     "entity sub is port (a : in bit := '0'); end; architecture r of sub is begin end; entity e is end; "
+     "architecture r of e is begin u : entity work.sub; end;"},
+    {"out port mapped to an in port of the enclosing entity",
+     "entity sub is port (a : out bit); end; architecture r of sub is begin a <= '1'; end; entity e is port "
+     "(x : in bit); end; architecture r of e is begin u : entity work.sub port map (a => x); end;",
+     {"not-writable"},
+     "entity sub is port (a : out bit); end; architecture r of sub is begin a <= '1'; end; entity e is port "
+     "(x : out bit); end; architecture r of e is begin u : entity work.sub port map (a => x); end;"},
+    {"constant, generic and in parameter assigned",
+     "entity e is generic (n : integer := 1); end; architecture r of e is constant c : integer := 1; "
+     "procedure p (x : in integer) is begin x := 1; end; begin process begin c := 2; n := 2; wait; end "
+     "process; end;",
+     {"not-writable", "not-writable", "not-writable"},
+     "entity e is generic (n : integer := 1); end; architecture r of e is constant c : integer := 1; "
+     "procedure p (x : inout integer) is begin x := c + n; end; begin process variable v : integer; begin v "
+     ":= c + n; p(v); wait; end process; end;"},
+    {"variable and signal assignment symbols swapped",
+     "entity e is end; architecture r of e is signal s : bit; begin process variable v : bit; begin v <= "
+     "'1'; s := '1'; wait; end process; end;",
+     {"wrong-class", "wrong-class"},
+     "entity e is end; architecture r of e is signal s : bit; begin process variable v : bit; begin v := "
+     "'1'; s <= v; wait; end process; end;"},
+    {"constant in a sensitivity list",
+     "entity e is end; architecture r of e is constant c : bit := '0'; begin process (c) begin end process; "
+     "end;",
+     {"wrong-class"},
+     "entity e is end; architecture r of e is signal c : bit := '0'; begin process (c) begin end process; "
+     "end;"},
+    {"signal that is not declared",
+     "entity e is end; architecture r of e is signal s : bit; begin t <= s; end;",
+     {"undefined-name"},
+     "entity e is end; architecture r of e is signal s, t : bit; begin t <= s; end;"},
+    {"boolean assigned to a bit",
+     "entity e is end; architecture r of e is signal a, b : bit; begin process (a) begin b <= a = '1'; end "
+     "process; end;",
+     {"type-mismatch"},
+     "entity e is end; architecture r of e is signal a, b : bit; begin process (a) begin b <= '1' when a = "
+     "'1' else '0'; end process; end;"},
+    {"architecture name that does not match its end",
+     "entity e is end; architecture r of e is begin end architecture q;",
+     {"end-name-mismatch"},
+     "entity e is end; architecture r of e is begin end architecture r;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

@@ -5,6 +5,7 @@
 #include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/objects/objects.h"
+#include "vhdl/analyzer/resolve/aggregates.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/static_types.h"
@@ -287,6 +288,11 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
         resolve::resolve_expression(context, actual, std::span(&any_value, 1));
       } else {
         resolve_against(context, actual, type);
+        // An aggregate associated with the whole formal takes its index range from the formal's subtype.
+        bool whole_formal =
+            !association.formal_part.is_some() || is_simple_name(context, association.formal_part);
+        if (!association.converted && whole_formal && subtype.is_set())
+          resolve::aggregates::check_others_subtype(context, actual, subtype);
       }
       if (pick_by_actual) {
         NodeId operand = calls::conversion_operand(context, actual);

@@ -380,12 +380,13 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     } else if (converted_part) {
       commit(context, *argument);  // the actual meets neither the conversion's type nor the formal's
     }
-    // An operand gives an aggregate only its formal's subtype: `v = (others => '0')` leaves the range open,
-    // also for a constrained array type, since a predefined operator's formals are of its base type.
-    if (chosen && operator_call && takes_formal_type(entry))
+    // An actual gives an aggregate only its formal's subtype: `f((others => '0'))` leaves the range open
+    // when the formal is unconstrained, and `v = (others => '0')` also for a constrained array type, since a
+    // predefined operator's formals are of its base type.
+    if (chosen && takes_formal_type(entry))
       aggregates::check_others_subtype(
           context, argument->node, signature->formals[entry].type,
-          context.kind(unalias(context, subprogram)) == NodeKind::ImplicitSubprogram);
+          operator_call && context.kind(unalias(context, subprogram)) == NodeKind::ImplicitSubprogram);
     // Functions of several results may convert the formal: the actual's object picks one.
     if (converted && !converted->result.is_set()) {
       NodeId object = calls::conversion_operand(context, argument->node);
@@ -476,6 +477,14 @@ std::vector<RelatedDeclaration> uninstantiated_callees(Context& context, tracer:
   return notes;
 }
 
+// Whether the node is `T'BASE(x)`: a conversion to a type mark that 'BASE may not be.
+bool converts_with_base(Context& context, NodeId node) {
+  const auto* attribute = context.current().node(node).get_if<vhdl_ast::AttributeName>();
+  return attribute != nullptr && attribute->expression.is_some() &&
+         attribute->attribute.predefined != names::USER_ATTRIBUTE &&
+         names::predefined_attribute_name(attribute->attribute.predefined) == "base";
+}
+
 // Why a constrained tracer has no candidate. A part without meaning is reported at that part. Against one
 // expected type: a value of exactly one other type is a `type-mismatch`, a type mark alone is
 // `not-a-value`; otherwise the form tells (`undefined-name`, `not-selectable` of selected names,
@@ -508,7 +517,10 @@ EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
       EntityRef base = base_type(context, candidate.result.entity);
       if (base.is_set() && std::find(found.begin(), found.end(), base) == found.end()) found.push_back(base);
     }
-    if (only_types) return context.report_error(span, VhdlDiagnosticKind::NotAValue);
+    if (only_types)
+      return context.report_error(span, converts_with_base(context, tracer.node)
+                                            ? VhdlDiagnosticKind::TypeNotAllowed
+                                            : VhdlDiagnosticKind::NotAValue);
     if (found.size() == 1 && expected_base.is_set() && found[0] != expected_base)
       return context.report_error(span, VhdlDiagnosticKind::TypeMismatch, {},
                                   vhdl_diagnostic::TypeMismatch{expected, found[0]});
