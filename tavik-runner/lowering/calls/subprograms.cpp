@@ -497,29 +497,6 @@ LoweringResult<util::Unit> store_converted(FunctionLowering& lowering, const Con
   return util::Unit{};
 }
 
-// Whether the node lies in a unit of the library STD.
-bool in_std(LoweringContext& context, EntityRef node) {
-  runtime::module::ScopeDescription description;
-  context.describe_library(node, description);
-  return description.library_tag == 0 && description.library_name == "std";
-}
-
-// The function that a call runs: the subprogram's own, or, for a call of an STD subprogram (TEXTIO's)
-// from the design's own code, a copy whose errors and reports are located at the call rather than in the
-// built-in body.
-std::uint32_t called_function(FunctionLowering& lowering, EntityRef call, const SubprogramEntry& entry) {
-  LoweringContext& context = lowering.context;
-  if (lowering.site_override || !in_std(context, entry.body) || in_std(context, call)) return entry.function;
-  mir::SiteId site = lowering.site_at(call);
-  std::vector<LoweringContext::LocatedCopy>& copies = context.located_copies[entry.body];
-  for (const LoweringContext::LocatedCopy& copy : copies)
-    if (copy.site == site) return copy.function;
-  LoweringContext::LocatedCopy copy{entry.body, site, context.module.functions.declare()};
-  copies.push_back(copy);
-  context.pending_copies.push_back(copy);
-  return copy.function;
-}
-
 // Emits the call; the results are the function's result or the copied-back actuals.
 LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lowering, EntityRef call,
                                                          EntityRef callee) {
@@ -533,8 +510,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   if (!actuals) return util::Err{std::move(actuals).error()};
   std::vector<PartCopyBack> part_copy_backs;
   mir::ins::Call instruction;
-  instruction.function =
-      ScalarValue::immediate(runtime::module::index_of(called_function(lowering, call, entry)));
+  instruction.function = ScalarValue::immediate(runtime::module::index_of(entry.function));
   if (std::optional<std::uint32_t> scope =
           lowering.context.package_actual_scope(entry.body, lowering.frame.is_set() ? lowering.frame : call))
     instruction.scope = ScalarValue::immediate(~*scope);  // the operand holds the complement
@@ -714,10 +690,8 @@ bool declares_nested_code(environment::NodeStore& store, ast_core::UnitId unit,
   return false;
 }
 
-Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scope,
-                const LoweringContext::LocatedCopy* copy) {
-  SubprogramEntry entry = context.subprograms.at(body_ref);
-  if (copy != nullptr) entry.function = copy->function;
+Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scope) {
+  const SubprogramEntry entry = context.subprograms.at(body_ref);
   const auto& body = context.store.vhdl_node(body_ref)->get<vhdl_ast::SubprogramBody>();
   // A method receives its protected object first, a nested subprogram the frame around it: a method of a
   // protected type declared in a process or subprogram both, in that order.
@@ -726,7 +700,6 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   std::uint32_t parameters = entry.parameter_words() + first;
   std::uint32_t results = entry.is_function ? (entry.composite_result ? 2 : 1) : entry.copy_back;
   FunctionLowering lowering(context, mir::FunctionId{entry.function}, scope, parameters, results);
-  if (copy != nullptr) lowering.site_override = copy->site;
   FunctionLowering::LocationScope location(lowering, body_ref);
   lowering.kind = entry.is_function ? FunctionLowering::Kind::Function : FunctionLowering::Kind::Procedure;
   lowering.frame = body_ref;
@@ -1012,16 +985,10 @@ Done lower_return(FunctionLowering& lowering, EntityRef at, ast_core::NodeId exp
 }
 
 Done drain_pending(LoweringContext& context, std::uint32_t scope) {
-  while (!context.pending_subprograms.empty() || !context.pending_copies.empty()) {
-    if (!context.pending_subprograms.empty()) {
-      EntityRef body = context.pending_subprograms.back();
-      context.pending_subprograms.pop_back();
-      if (auto lowered = lower_body(context, body, scope, nullptr); !lowered) return lowered;
-      continue;
-    }
-    LoweringContext::LocatedCopy copy = context.pending_copies.back();
-    context.pending_copies.pop_back();
-    if (auto lowered = lower_body(context, copy.body, scope, &copy); !lowered) return lowered;
+  while (!context.pending_subprograms.empty()) {
+    EntityRef body = context.pending_subprograms.back();
+    context.pending_subprograms.pop_back();
+    if (auto lowered = lower_body(context, body, scope); !lowered) return lowered;
   }
   return util::Unit{};
 }

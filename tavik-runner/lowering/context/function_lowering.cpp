@@ -189,7 +189,6 @@ mir::SiteId FunctionLowering::site() { return site_at(location); }
 mir::SiteId FunctionLowering::site_at(EntityRef node) { return site_counted_in(node, node); }
 
 mir::SiteId FunctionLowering::site_counted_in(EntityRef node, EntityRef owner) {
-  if (site_override) return *site_override;
   runtime::module::ScopeDescription description;
   if (const auto* path = context.module.instance_path(scope))
     description.unit_text = *path;

@@ -171,15 +171,6 @@ class LoweringContext {
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;
-  // Copies of STD subprograms that the design's own code calls, by body: each locates every error and
-  // report of its code at the call's site. The copies not lowered yet wait in `pending_copies`.
-  struct LocatedCopy {
-    EntityRef body;
-    mir::SiteId site;
-    std::uint32_t function = 0;
-  };
-  std::unordered_map<EntityRef, std::vector<LocatedCopy>, EntityRefHash> located_copies;
-  std::vector<LocatedCopy> pending_copies;
   // The bodies copied for instances of generic subprograms whose body lies apart, by instance declaration.
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> instance_bodies;
   // Package instances declared in a design entity that stand for generic packages of other design
@@ -306,8 +297,6 @@ class FunctionLowering {
   bool return_open = false;       // the return subtype leaves the index range to the value
   bool return_array = false;      // the result is an array
   bool return_access = false;     // an access result, returned without a subtype check
-  // The site of every instruction of a located copy of an STD subprogram: the call in the design's code.
-  std::optional<mir::SiteId> site_override;
 
   mir::LocalIndex new_local() { return mir::LocalIndex{builder.locals++}; }
   mir::InstructionId push(mir::Instruction instruction) { return builder.push(std::move(instruction)); }
