@@ -671,6 +671,8 @@ bool colon_based_literal(std::string_view s, std::size_t i) {
     while (j < s.size() && (n = whitespace_length(s, j)) != 0) j += n;
     return {K::Whitespace, narrow(j - i)};
   }
+  // A byte order mark that starts the text only says that it is UTF-8.
+  if (i == 0 && s.starts_with("\xEF\xBB\xBF")) return {K::Whitespace, 3};
   return cleared(K::InvalidCharacter, char_length(s.substr(i)));
 }
 

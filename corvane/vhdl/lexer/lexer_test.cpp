@@ -76,6 +76,10 @@ TEST(Lexer, KindsOfSmallTexts) {
       {"abcdefghijklmnopqrs", {K::Identifier}},
       {"caf\xC3\xA9", {K::Identifier}},
       {"\xE2\x82\xAC", {K::InvalidCharacter}},
+      {"\xEF\xBB\xBF"
+       "entity",
+       {K::Whitespace, K::Entity}},
+      {"x \xEF\xBB\xBF", {K::Identifier, K::Whitespace, K::InvalidCharacter}},
       {"`foo bar", {K::ToolDirectiveStart, K::Identifier, K::ToolDirectiveText}},
       {"` x", {K::ToolDirectiveStart, K::ToolDirectiveText}},
       {"`if x", {K::ToolDirectiveStart, K::If, K::ToolDirectiveText}},

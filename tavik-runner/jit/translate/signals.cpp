@@ -471,6 +471,8 @@ void Translator::copy_signal_values(const ins::SignalProperty& property, const E
   define(property.result.value, address);
 }
 
+// 'VALUE or 'LAST_VALUE of a composite signal, gathered on the temp stack by a helper; a value that has no
+// room there (the helper answers 0) runs on the interpreter, which reports it.
 void Translator::signal_property_composite(std::uint32_t i, const ins::SignalProperty& property) {
   using K = mir::SignalPropertyKind;
   if (property.property != K::Value && property.property != K::LastValue) {
@@ -502,6 +504,8 @@ void Translator::signal_property_composite(std::uint32_t i, const ins::SignalPro
   invoke->setArg(3, value_layout);
   invoke->setArg(4, position);
   invoke->setRet(0, value);
+  cc_.test(value, value);
+  cc_.jz(slow);
   define(property.result.value, value);
   slow_path(i, slow, done);
   cc_.bind(done);

@@ -729,7 +729,8 @@ LoweringResult<util::Unit> pass_individual_signal(FunctionLowering& lowering, En
             mir::ins::Store{lowering.into_local(passed[1]), driver_part->place.base, mir::AccessType::U32});
       continue;
     }
-    if (auto actual = signals::pass_composite_signal_actual(lowering, association.actual, mode, passed);
+    if (auto actual =
+            signals::pass_composite_signal_actual(lowering, association.actual, EntityRef{}, mode, passed);
         !actual)
       return actual;
     auto copy = [&](mir::CompositeSource from, mir::CompositeSource to) {

@@ -561,8 +561,9 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
       continue;
     }
     if (entry.composite[i] && entry.signals[i]) {
-      if (auto passed =
-              signals::pass_composite_signal_actual(lowering, (*actuals)[i], mode, instruction.arguments);
+      EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
+      if (auto passed = signals::pass_composite_signal_actual(lowering, (*actuals)[i], parameter, mode,
+                                                              instruction.arguments);
           !passed)
         return util::Err{std::move(passed).error()};
       continue;

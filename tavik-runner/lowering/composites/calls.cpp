@@ -175,15 +175,36 @@ LoweringResult<mir::CompositeSource> lower_composite_call(FunctionLowering& lowe
 
 LoweringResult<mir::CompositeSource> composite_actual(FunctionLowering& lowering, EntityRef actual,
                                                       EntityRef formal, bool by_reference) {
+  EntityRef subtype = values::object_subtype(lowering, formal);
+  auto layout = subtype_layout(lowering, subtype, actual, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  mir::CompositeSource value;
   if (by_reference) {
     auto part = lower_name_part(lowering, actual);
     if (!part) return util::Err{std::move(part).error()};
     if (part->scalar) return util::Err{lowering.error_at(actual, "a scalar actual of a composite formal")};
-    return part->place;
+    value = part->place;
+  } else {
+    auto lowered =
+        lower_composite(lowering, actual, layout->open ? std::nullopt : std::optional{layout->layout});
+    if (!lowered) return lowered;
+    value = *lowered;
   }
-  auto layout = subtype_layout(lowering, values::object_subtype(lowering, formal), actual, false);
-  if (!layout) return util::Err{std::move(layout).error()};
-  return lower_composite(lowering, actual, layout->open ? std::nullopt : std::optional{layout->layout});
+  // The actual's association with the formal's subtype belongs to the call: a mismatch is located at the
+  // actual, not in the subprogram (which checks again for the callers that pass no such layout). An out or
+  // inout actual is checked for its index ranges alone: its value may be none of the formal's.
+  ScalarValue formal_layout = layout->layout;
+  if (layout->open || layout->nested_open) {
+    auto of_value = layout_of_value(lowering, subtype, value.layout, actual, false);
+    if (!of_value) return util::Err{std::move(of_value).error()};
+    formal_layout = *of_value;
+  }
+  if (!same_layout(formal_layout, value.layout)) {
+    lowering.push(mir::ins::CheckElementMatch{formal_layout, value.layout, lowering.site_at(actual)});
+    if (!by_reference)
+      lowering.push(mir::ins::CheckCompositeSubtype{value, formal_layout, true, lowering.site_at(actual)});
+  }
+  return value;
 }
 
 LoweringResult<util::Unit> bind_composite_formal(FunctionLowering& lowering, EntityRef formal,

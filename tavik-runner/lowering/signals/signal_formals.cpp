@@ -132,7 +132,8 @@ LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& loweri
 }
 
 LoweringResult<util::Unit> pass_composite_signal_actual(FunctionLowering& lowering, EntityRef actual,
-                                                        FormalMode mode, mir::CallArguments& arguments) {
+                                                        EntityRef formal, FormalMode mode,
+                                                        mir::CallArguments& arguments) {
   EntityRef declaration = composite_signal_root(lowering, actual);
   std::optional<CompositeSignal> signal =
       declaration.is_set() ? composite_signal(lowering, declaration) : std::nullopt;
@@ -144,6 +145,12 @@ LoweringResult<util::Unit> pass_composite_signal_actual(FunctionLowering& loweri
     return util::Err{lowering.error_at(actual, "a scalar signal is the actual of a composite signal formal")};
   auto layout = part_value_layout(lowering, actual, declaration, *signal);
   if (!layout) return util::Err{std::move(layout).error()};
+  if (formal.is_set()) {
+    auto own = composites::subtype_layout(lowering, values::object_subtype(lowering, formal), actual, false);
+    if (!own) return util::Err{std::move(own).error()};
+    if (!own->open && !own->nested_open && !composites::same_layout(own->layout, *layout))
+      lowering.push(mir::ins::CheckElementMatch{own->layout, *layout, lowering.site_at(actual)});
+  }
   arguments.push_back(ids->place.base);
   arguments.push_back(ids->place.layout);
   arguments.push_back(*layout);

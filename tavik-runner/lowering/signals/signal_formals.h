@@ -35,8 +35,10 @@ LoweringResult<util::Unit> bind_composite_signal_formal(FunctionLowering& loweri
                                                         FormalMode mode, mir::LocalIndex first);
 
 // Appends the words of a composite signal actual (a whole signal, a slice or an element of one) for a
-// formal of the mode to the call's arguments.
+// formal of the mode to the call's arguments. With the `formal` set, an actual whose length differs from a
+// constrained formal's is an error of the call, located at the actual.
 LoweringResult<util::Unit> pass_composite_signal_actual(FunctionLowering& lowering, EntityRef actual,
-                                                        FormalMode mode, mir::CallArguments& arguments);
+                                                        EntityRef formal, FormalMode mode,
+                                                        mir::CallArguments& arguments);
 
 }  // namespace lowering::signals

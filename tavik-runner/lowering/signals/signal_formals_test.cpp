@@ -47,7 +47,7 @@ TEST(SignalFormals, ASignalFormalPassesOnToAnotherCall) {
 }
 
 // An array formal whose elements take their bounds from a generic sees the actual's elements in its own index
-// range, and refuses an actual with another number of elements when the call runs.
+// range, and refuses an actual with another number of elements when the call runs, located at the actual.
 TEST(SignalFormals, AFormalOfGenericElementsSeesTheActualInItsOwnRange) {
   auto design = [](const std::string& actual) {
     return "entity sub is generic (w : positive); end entity;\n"
@@ -71,7 +71,7 @@ TEST(SignalFormals, AFormalOfGenericElementsSeesTheActualInItsOwnRange) {
   EXPECT_EQ(run.output, "tb.vhd:7:5:@1000000 fs:(report note): 001 000 2 (:tb:u:)\n");
   auto mismatch = run_design(design("k"));
   EXPECT_EQ(mismatch.elaboration, "");
-  EXPECT_EQ(mismatch.output, "tb.vhd:6:19:@1000000 fs:(error): element count does not match (:tb:u:)\n");
+  EXPECT_EQ(mismatch.output, "tb.vhd:10:53:@1000000 fs:(error): element count does not match (:tb:u:)\n");
 }
 
 }  // namespace

@@ -45,12 +45,19 @@ ElementKind element_kind(const InterpreterContext& context, const ArrayValue& ar
   return kind;
 }
 
+// Whether a new array with the layout fields of `like` fits into the destination area or the temp stack.
+bool result_fits(const InterpreterContext& context, const ArrayValue& like, std::uint64_t destination,
+                 std::uint64_t capacity) {
+  std::uint64_t bytes = like.body.size_direction >> 1;
+  return (destination != 0 && capacity >= bytes) || fits_temp_stack(context, bytes);
+}
+
 // A new array with the layout fields of `like`, in the destination area when it holds it, else on the
-// temp stack; answers the place of its elements and of its layout.
+// temp stack (checked by `result_fits`); answers the place of its elements and of its layout.
 ArrayAnswer new_array(InterpreterContext& context, const ArrayValue& like, std::uint64_t destination,
                       std::uint64_t capacity, std::byte*& elements) {
   std::uint64_t bytes = like.body.size_direction >> 1;
-  if (bytes > 0xFFFFFFFFu) util::fatal("array result should fit on the temp stack");
+  TAVIK_ASSERT(result_fits(context, like, destination, capacity), "an array result has room");
   ArrayAnswer answer;
   if (destination != 0 && capacity >= bytes) {
     std::byte* record = native_pointer(context, destination, "destination pointer should be non-null");
@@ -185,6 +192,7 @@ ArrayAnswer binary_array_operation(InterpreterContext& context, mir::Predefined2
     const ArrayValue& chosen = take_left ? left : right;
     return {chosen.base, chosen.layout, {}};
   }
+  if (!result_fits(context, left, destination, capacity)) return {0, 0, TEMP_STACK_ERROR};
   ScalarElements a;
   ScalarElements b;
   scalar_elements(context, left, a);
@@ -198,6 +206,7 @@ ArrayAnswer array_scalar_operation(InterpreterContext& context, mir::Predefined1
                                    const ArrayValue& array, std::uint64_t scalar, std::uint64_t destination,
                                    std::uint64_t capacity) {
   using mir::Predefined1c1sTo1c;
+  if (!result_fits(context, array, destination, capacity)) return {0, 0, TEMP_STACK_ERROR};
   ScalarElements elements;
   scalar_elements(context, array, elements);
   auto number = static_cast<std::uint32_t>(operation);
@@ -236,6 +245,7 @@ ArrayAnswer array_scalar_operation(InterpreterContext& context, mir::Predefined1
 
 ArrayAnswer array_not(InterpreterContext& context, const ArrayValue& array, std::uint64_t destination,
                       std::uint64_t capacity) {
+  if (!result_fits(context, array, destination, capacity)) return {0, 0, TEMP_STACK_ERROR};
   ScalarElements elements;
   scalar_elements(context, array, elements);
   for (std::uint64_t& element : elements) element ^= 1;

@@ -9,8 +9,10 @@
 
 #include "runtime/api/context.h"
 #include "runtime/interpreter/array_match.h"
+#include "runtime/interpreter/array_strings.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/value_test_support.h"
 
 namespace runtime::interpreter::array_ops {
@@ -69,6 +71,23 @@ TEST_F(ArrayOperators, ShiftsAndRotations) {
     EXPECT_EQ(elements(answer), c.result) << mir::enum_name(c.operation) << " " << c.count;
     EXPECT_EQ(array_value(v.context, answer.base, answer.layout).body, operand.body);  // 7 downto 4
   }
+}
+
+// Results that the temp stack has no room for are the located error, checked before the operands are
+// read, not the end of the run.
+TEST_F(ArrayOperators, ResultsBeyondTheTempStackAreErrors) {
+  ArrayValue left = bits({0, 1});
+  ArrayValue right = bits({1, 1});
+  v.context.temp.reset_to(static_cast<std::uint32_t>(temp_stack::TempStack::TOTAL_SIZE - 32));
+  EXPECT_EQ(binary_array_operation(v.context, Predefined2cTo1c::ArrayXor, left, right, 0, 0).error,
+            TEMP_STACK_ERROR);
+  EXPECT_EQ(array_scalar_operation(v.context, Predefined1c1sTo1c::Sll, left, 1, 0, 0).error,
+            TEMP_STACK_ERROR);
+  EXPECT_EQ(array_not(v.context, left, 0, 0).error, TEMP_STACK_ERROR);
+  EXPECT_EQ(store_string_result(v.context, "01", 0, 0).error, TEMP_STACK_ERROR);
+  // MINIMUM and MAXIMUM answer an operand and need no room.
+  EXPECT_EQ(binary_array_operation(v.context, Predefined2cTo1c::ArrayMinimum, left, right, 0, 0).base,
+            left.base);
 }
 
 TEST_F(ArrayOperators, BinaryOperationsPairElementsByPosition) {

@@ -60,7 +60,8 @@ bool scanned_real(std::string_view text) {
 ArrayAnswer store_string_result(InterpreterContext& context, std::string_view bytes, std::uint32_t capacity,
                                 std::uint32_t first) {
   std::uint64_t n = bytes.size();
-  if (n > 0x7FFFFFFFu) util::fatal("array result should fit on the temp stack");
+  bool in_frame = capacity != 0 && capacity >= n;
+  if (!in_frame && !fits_temp_stack(context, n)) return {0, 0, TEMP_STACK_ERROR};
   layouts::ArrayLayout body;
   body.left = 1;
   body.right = static_cast<std::int32_t>(n);
@@ -68,7 +69,7 @@ ArrayAnswer store_string_result(InterpreterContext& context, std::string_view by
   body.size_direction = n * 2 + 1;
   body.inner_layout = memory::make_address(memory::Segment::ReadOnlyHeap,
                                            context.module->builtin_layout(module::BuiltinLayout::Character));
-  if (capacity != 0 && capacity >= n) {
+  if (in_frame) {
     context.stack.frame_slice(first, static_cast<std::uint32_t>((std::uint64_t{capacity} + 7) / 8 + 5));
     std::uint64_t area = context.stack.frame_slot_address(first);
     std::byte* record = native_pointer(context, area, "result area should be non-null");

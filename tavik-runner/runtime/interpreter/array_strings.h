@@ -14,7 +14,8 @@
 namespace runtime::interpreter::array_ops {
 
 // A STRING 1 to N of `bytes`: in the frame area from local `first` when `capacity` is not 0 and holds it,
-// else on the temp stack; an empty string's elements are at the read-only heap's offset 0.
+// else on the temp stack; an empty string's elements are at the read-only heap's offset 0. A string that
+// the temp stack has no room for is the answer's error.
 ArrayAnswer store_string_result(InterpreterContext& context, std::string_view bytes, std::uint32_t capacity,
                                 std::uint32_t first);
 

@@ -12,6 +12,7 @@
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
+#include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/leaf_runs.h"
 #include "runtime/signals/drivers.h"
 #include "util/fatal.h"
@@ -649,7 +650,7 @@ void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leav
 std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
                                  std::uint64_t value_layout) {
   std::uint64_t size = layout_size(context, value_layout);
-  if (size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
+  if (!fits_temp_stack(context, size)) return 0;
   auto allocation = context.temp.allocate(size);
   if (!allocation) util::fatal(allocation.error().message);
   Kernel& kernel = process_kernel();
@@ -694,7 +695,7 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
     return states[index];
   };
   std::uint64_t size = layout_size(context, value_layout);
-  if (size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
+  if (!fits_temp_stack(context, size)) return 0;
   auto allocation = context.temp.allocate(size);
   if (!allocation) util::fatal(allocation.error().message);
   if (property == 0) {

@@ -36,11 +36,13 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves);
 
 // The current values of a composite's drivers as a new temp-stack value of `value_layout`; 0 when the
-// process has no driver for some element of the view.
+// temp stack has no room for it (`fits_temp_stack` tells) or the process has no driver for some element
+// of the view.
 std::uint64_t read_driver_values(InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
                                  std::uint64_t value_layout);
 // 'VALUE (property 0) or 'LAST_VALUE (1) of a composite signal as a new temp-stack value of `value_layout`:
-// 'LAST_VALUE takes the value before the last event of the signals whose last event is the latest one.
+// 'LAST_VALUE takes the value before the last event of the signals whose last event is the latest one. 0
+// when the temp stack has no room for it.
 std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t property, std::uint64_t view,
                                  std::uint64_t view_layout, std::uint64_t value_layout);
 // The effective values of the signals of an ID view of one array of scalar signals (at `view`, array

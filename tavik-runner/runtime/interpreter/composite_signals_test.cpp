@@ -71,6 +71,20 @@ TEST_F(CompositeSignals, DriverValuesAndReductions) {
                "Value is not a scalar reduction");
 }
 
+// A value that the temp stack has no room for is answered as 0, which the instructions report as the located
+// error, not the end of the run.
+TEST_F(CompositeSignals, ValuesBeyondTheTempStackAreRefused) {
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto [signal_view, signal_layout] = view(signals);
+  auto [driver_view, driver_layout] = view(drivers);
+  std::uint64_t bytes = *create_array_layout(context, 1, 0, 2, true, byte_element, {});
+  context.temp.reset_to(static_cast<std::uint32_t>(temp_stack::TempStack::TOTAL_SIZE - 16));
+  EXPECT_EQ(read_signal_values(context, 0, signal_view, signal_layout, bytes), 0u);
+  EXPECT_EQ(read_signal_values(context, 1, signal_view, signal_layout, bytes), 0u);
+  EXPECT_EQ(read_driver_values(context, driver_view, driver_layout, bytes), 0u);
+}
+
 // A leaf of a signal view that names no signal is fatal when the values are read, not read from outside
 // the signal table.
 TEST_F(CompositeSignals, ValueReadOfAViewWithoutASignalFails) {

@@ -132,11 +132,12 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
   std::uint64_t bytes = 0;
   if (!fits(first) || !fits(last) || __builtin_mul_overflow(element_size, n, &bytes))
     return {0, 0, ARRAY_BOUND_ERROR};
-  if (bytes > 0xFFFFFFFFu) util::fatal("concatenation should fit on the temp stack");
+  bool in_destination = destination != 0 && capacity >= bytes;
+  if (!in_destination && !fits_temp_stack(context, bytes)) return {0, 0, TEMP_STACK_ERROR};
 
   std::uint64_t elements = 0;
   std::uint64_t record = 0;
-  if (destination != 0 && capacity >= bytes) {
+  if (in_destination) {
     record = destination;
     elements = destination + layouts::LAYOUT_RECORD_BYTES;
   } else {

@@ -109,6 +109,15 @@ TEST_F(Concatenations, ElementWiseCopiesEqualByteCopies) {
       composite_equal(v.context, joined.base, joined.layout, same.first, v.array(wide_layout, 4, 1, 3)));
 }
 
+// A result that the temp stack has no room for is the located error, not the end of the run.
+TEST_F(Concatenations, ResultsBeyondTheTempStackAreErrors) {
+  ArrayOperand ab = array(v.vector(U8, {'a', 'b'}, 1));
+  v.context.temp.reset_to(static_cast<std::uint32_t>(temp_stack::TempStack::TOTAL_SIZE - 32));
+  Concatenation refused = concatenate(v.context, ab, scalar('c'), positive, character, 0, 0);
+  EXPECT_EQ(refused.error, TEMP_STACK_ERROR);
+  EXPECT_EQ(refused.base, 0u);
+}
+
 TEST_F(Concatenations, BrokenOperandsAreFatal) {
   EXPECT_DEATH((void)array_operand(v.context, 0, v.place(8), character), "expected an array operand");
   EXPECT_DEATH((void)array_operand(v.context, 1, 0, character), "composite base pointer should be non-null");

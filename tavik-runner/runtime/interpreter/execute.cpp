@@ -734,8 +734,10 @@ op_SignalProperty:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal read during elaboration");
   } else {
-    LOCAL(WORD(6)) = read_signal_values(context, static_cast<std::uint8_t>(WORD(3)), OPERAND(WORD(1)),
-                                        OPERAND(WORD(2)), OPERAND(WORD(4)));
+    std::uint64_t values = read_signal_values(context, static_cast<std::uint8_t>(WORD(3)), OPERAND(WORD(1)),
+                                              OPERAND(WORD(2)), OPERAND(WORD(4)));
+    if (values == 0) FAIL(0, TEMP_STACK_ERROR);
+    LOCAL(WORD(6)) = values;
     NEXT();
   }
 
@@ -807,7 +809,9 @@ op_DriverRead:
     FAIL(0, "signal read during elaboration");
   } else {
     std::uint64_t values = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
-    if (values == 0) FAIL(0, UNDRIVEN_ELEMENT);
+    if (values == 0)
+      FAIL(0, fits_temp_stack(context, layout_size(context, OPERAND(WORD(3)))) ? UNDRIVEN_ELEMENT
+                                                                               : TEMP_STACK_ERROR);
     LOCAL(WORD(4)) = values;
     NEXT();
   }
@@ -1338,6 +1342,14 @@ op_CallPredefined1cTo1s : {
 }
 
 op_CallPredefined1cTo1c : {
+  if (WORD(1) != 0) {
+    // The string has at least a digit per three or four elements, or a character per element: refused
+    // before the elements are read when even that has no room.
+    array_ops::ArrayValue array = array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4)));
+    std::uint64_t n = range_length(array.body.left, array.body.right, array.body.ascending());
+    std::uint64_t fewest = WORD(1) == 1 ? n : WORD(1) == 2 ? (n + 2) / 3 : (n + 3) / 4;
+    if (fewest > WORD(7) && !fits_temp_stack(context, fewest)) FAIL(0, TEMP_STACK_ERROR);
+  }
   if (WORD(1) == 2 || WORD(1) == 3) {
     {
       array_ops::ScalarElements bits;
@@ -1345,6 +1357,7 @@ op_CallPredefined1cTo1c : {
                                  bits);
       std::string text = array_ops::bit_vector_digits(bits.span(), WORD(1) == 2 ? 3 : 4);
       array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+      if (!answer.error.empty()) FAIL(0, answer.error);
       LOCAL(WORD(5)) = answer.base;
       LOCAL(WORD(6)) = answer.layout;
     }
@@ -1357,6 +1370,7 @@ op_CallPredefined1cTo1c : {
                                  positions);
       std::string text = scalar_format::array_images(module.format(WORD(2)), positions.span());
       array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+      if (!answer.error.empty()) FAIL(0, answer.error);
       LOCAL(WORD(5)) = answer.base;
       LOCAL(WORD(6)) = answer.layout;
     }
@@ -1366,6 +1380,7 @@ op_CallPredefined1cTo1c : {
   array_ops::ArrayAnswer answer =
       array_ops::array_not(context, array_ops::array_value(context, OPERAND(WORD(3)), OPERAND(WORD(4))),
                            frame_destination(context, WORD(7), WORD(8)), WORD(7));
+  if (!answer.error.empty()) FAIL(0, answer.error);
   LOCAL(WORD(5)) = answer.base;
   LOCAL(WORD(6)) = answer.layout;
   NEXT();
@@ -1396,6 +1411,7 @@ op_CallPredefined1c1sTo1c : {
     text +=
         array_ops::array_text(context, array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))));
     array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(7), WORD(8));
+    if (!answer.error.empty()) FAIL(0, answer.error);
     LOCAL(WORD(5)) = answer.base;
     LOCAL(WORD(6)) = answer.layout;
     NEXT();
@@ -1404,6 +1420,7 @@ op_CallPredefined1c1sTo1c : {
       context, static_cast<mir::Predefined1c1sTo1c>(operation),
       array_ops::array_value(context, OPERAND(WORD(2)), OPERAND(WORD(3))), OPERAND(WORD(4)),
       frame_destination(context, WORD(7), WORD(8)), WORD(7));
+  if (!answer.error.empty()) FAIL(0, answer.error);
   LOCAL(WORD(5)) = answer.base;
   LOCAL(WORD(6)) = answer.layout;
   NEXT();
@@ -1539,6 +1556,7 @@ op_CallPredefined1s1cTo1c : {
         float_format::real_to_string_format(std::bit_cast<double>(OPERAND(WORD(1))), format);
     if (!text) FAIL(WORD(4), "TO_STRING format is not one conversion specification of a real");
     array_ops::ArrayAnswer answer = array_ops::store_string_result(context, *text, WORD(7), WORD(8));
+    if (!answer.error.empty()) FAIL(WORD(4), answer.error);
     LOCAL(WORD(5)) = answer.base;
     LOCAL(WORD(6)) = answer.layout;
   }
@@ -1602,6 +1620,7 @@ op_CallPredefined1sTo1c : {
         util::fatal("scalar image " + std::to_string(WORD(1)) + " is one of four");
     }
     array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(6), WORD(7));
+    if (!answer.error.empty()) FAIL(0, answer.error);
     LOCAL(WORD(4)) = answer.base;
     LOCAL(WORD(5)) = answer.layout;
   }
@@ -1614,6 +1633,9 @@ op_CallPredefined2sTo1c : {
     std::uint64_t right = OPERAND(WORD(3));
     scalar_format::TextOrError text;
     if (WORD(1) == 0) {
+      // The text has at least the digits after the point: refused before it is built when they have no room.
+      if (static_cast<std::int64_t>(right) > 0 && right > WORD(7) && !fits_temp_stack(context, right))
+        FAIL(WORD(4), TEMP_STACK_ERROR);
       std::optional<std::string> digits =
           float_format::real_to_string_digits(std::bit_cast<double>(left), static_cast<std::int64_t>(right));
       if (digits) {
@@ -1627,6 +1649,7 @@ op_CallPredefined2sTo1c : {
     }
     if (!text.error.empty()) FAIL(WORD(4), text.error);
     array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text.text, WORD(7), WORD(8));
+    if (!answer.error.empty()) FAIL(WORD(4), answer.error);
     LOCAL(WORD(5)) = answer.base;
     LOCAL(WORD(6)) = answer.layout;
   }

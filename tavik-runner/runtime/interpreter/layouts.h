@@ -206,4 +206,10 @@ inline constexpr const char* ARRAY_BOUND_ERROR =
     "index bound is outside the supported range of -2**31 to 2**31-1";
 inline constexpr const char* TEMP_STACK_ERROR = "object does not fit into the free temp stack space";
 
+// Whether `bytes` of elements and an array layout record fit into the free temp stack space.
+inline bool fits_temp_stack(const InterpreterContext& context, std::uint64_t bytes) {
+  std::uint64_t room = temp_stack::TempStack::TOTAL_SIZE - context.temp.top();
+  return bytes <= room && (bytes + 7) / 8 * 8 + mir::layouts::LAYOUT_RECORD_BYTES <= room;
+}
+
 }  // namespace runtime::interpreter

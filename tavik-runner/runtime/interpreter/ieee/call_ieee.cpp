@@ -226,12 +226,6 @@ NativeResult call_logic(const InterpreterContext& context, const mir::LogicBuilt
   util::fatal("a logic built-in is one of its variants");
 }
 
-// Whether a vector result of `n` elements and its layout record fit into the free temp stack space.
-bool fits_temp_stack(const InterpreterContext& context, std::uint64_t n) {
-  std::uint64_t room = temp_stack::TempStack::TOTAL_SIZE - context.temp.top();
-  return n <= room && (n + 7) / 8 * 8 + layouts::LAYOUT_RECORD_BYTES <= room;
-}
-
 NativeResult call_numeric(const InterpreterContext& context, const mir::NumericBuiltin& builtin,
                           std::span<const std::uint64_t> words, const WarningSink& sink) {
   std::size_t at = 0;

@@ -1,0 +1,34 @@
+-- TEXTIO errors raised in a nested call: READ of an integer from a line without one and READ past the
+-- end of a line (assertions of severity error, after which the run goes on), then READLINE at the end of a
+-- file, which ends the run. They are located in the built-in TEXTIO body.
+use std.textio.all;
+
+entity tb is
+end entity;
+
+architecture sim of tb is
+  procedure read_count(l : inout line; n : out integer) is
+  begin
+    read(l, n);
+  end procedure;
+begin
+  process
+    file f : text;
+    variable l : line;
+    variable n : integer;
+    variable c : character;
+  begin
+    l := new string'("abc");
+    read_count(l, n);
+    l := new string'("x");
+    read(l, c);
+    report "read " & c;
+    read(l, c);
+    file_open(f, "empty.txt", write_mode);
+    file_close(f);
+    file_open(f, "empty.txt", read_mode);
+    readline(f, l);
+    report "not reached";
+    wait;
+  end process;
+end architecture;
