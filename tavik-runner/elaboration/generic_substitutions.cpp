@@ -456,7 +456,7 @@ Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef lo
 Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit,
                                const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit,
                                const vhdl_ast::NodeList& map, std::span<const vhdl_ast::RefPair> associated,
-                               bool by_profile) {
+                               std::string_view visible_where) {
   Environment& environment = environment_;
   std::vector<bool> mapped(formals.size, false);
   for (ast_core::NodeId id : map) {
@@ -503,7 +503,8 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     // A generic subprogram without an element takes the default that the instantiation chose, else the
     // subprogram its default names.
     auto chosen = std::find_if(associated.begin(), associated.end(), [&](const vhdl_ast::RefPair& pair) {
-      return pair.first == generic && (!by_profile || fits_profile(environment.store, generic, pair.second));
+      return pair.first == generic &&
+             (visible_where.empty() || fits_profile(environment.store, generic, pair.second));
     });
     const auto* subprogram =
         environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
@@ -525,16 +526,12 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
       continue;
     }
     std::optional<std::string> name = lowering::expressions::declared_name_text(environment.store, generic);
-    if (subprogram != nullptr && by_profile &&
+    if (subprogram != nullptr && !visible_where.empty() &&
         subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box)
       return util::Err{environment.lowering.error_at(
           generic, scope,
-          "no subprogram visible where the binding indication stands fits the generic subprogram \"" +
-              name.value_or("?") + "\"")};
-    if (subprogram != nullptr &&
-        subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box)
-      return util::Err{environment.lowering.not_supported(
-          generic, scope, "generic subprograms that take their defaults through a binding")};
+          "no subprogram visible where " + std::string(visible_where) +
+              " stands fits the generic subprogram \"" + name.value_or("?") + "\"")};
     // Only generic subprograms have defaults: any other generic left without an actual has no value.
     return util::Err{
         environment.lowering.error_at(generic, scope, "generic \"" + name.value_or("?") + "\" has no value")};

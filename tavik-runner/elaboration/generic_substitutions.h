@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "elaboration/objects.h"
@@ -34,12 +35,13 @@ class GenericBinder {
   // enclosing design entity. A new actual that names the objects or generics of the binder's units, a
   // generic package whose actual is no package instance and a generic without an actual are refused as not
   // yet supported, unless `associated`, the (formal, actual) pairs that an instantiation or a binding
-  // indication recorded, gives a generic subprogram its default. `by_profile` takes the pairs as the
-  // subprograms visible where a binding indication stands, of which a generic subprogram takes the first
-  // whose profile fits its own under the actuals of its generic types; none fitting is an error.
+  // indication recorded, gives a generic subprogram its default. A `visible_where` place ("the binding
+  // indication", "the instance") takes the pairs as the subprograms visible there, of which a generic
+  // subprogram takes the first whose profile fits its own under the actuals of its generic types; none
+  // fitting is an error.
   Done substitute(std::uint32_t scope, ast_core::UnitId formal_unit, const vhdl_ast::NodeList& formals,
                   ast_core::UnitId map_unit, const vhdl_ast::NodeList& map,
-                  std::span<const vhdl_ast::RefPair> associated = {}, bool by_profile = false);
+                  std::span<const vhdl_ast::RefPair> associated = {}, std::string_view visible_where = {});
   // Enters one node as standing for another; an actual that is a generic entered already stands for its own
   // actual.
   Done bind(std::uint32_t scope, EntityRef generic, EntityRef actual);

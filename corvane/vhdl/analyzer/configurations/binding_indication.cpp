@@ -244,6 +244,14 @@ EntityRef binding_entity(Context& context, const BindingTarget& target) {
   }
 }
 
+void take_default_binding_box_defaults(Context& context, NodeId instance, EntityRef component,
+                                       std::vector<resolve::maps::MapRecord>& records) {
+  EntityRef entity = default_binding(context, component);
+  if (!entity.is_set()) return;
+  if (std::optional<InterfaceLists> formals = interface_lists(context, entity))
+    take_box_defaults(context, instance, formals->generics, component, records);
+}
+
 BoundEntity binding_indication(Context& context, NodeId binding, bool component_erroneous,
                                EntityRef component, BoundEntity& primary, bool incremental) {
   const Node& node = context.current().node(binding);

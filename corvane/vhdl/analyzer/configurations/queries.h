@@ -34,6 +34,9 @@ EntityRef generate_body_with_label(const Context& context, std::span<const Entit
 
 // The single declaration a name of the current unit denotes: its stored target, else what lookup finds.
 EntityRef name_meaning(Context& context, NodeId name);
+// The entity a component is bound to by default: the entity of the component's simple name, visible here
+// or in the working library; none when there is none.
+EntityRef default_binding(Context& context, EntityRef component);
 // Whether an entity is an Error node.
 bool is_error(const Context& context, EntityRef entity);
 
