@@ -15,6 +15,7 @@
 #include "lowering/values/static_values.h"
 #include "vhdl/analyzer/associations/generic_actuals.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
+#include "vhdl/analyzer/interface_class.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
@@ -65,6 +66,23 @@ EntityRef attribute_subtype(environment::NodeStore& store, EntityRef name, int d
   if (!subtype.is_set() || kind == PredefinedAttribute::Subtype) return subtype;
   if (kind == PredefinedAttribute::Base) return vhdl_analyzer::base_type(store.context(), subtype);
   return vhdl_analyzer::element_subtype_of(store.context(), subtype);
+}
+
+// Whether the name is `c'SUBTYPE` of a constant or constant generic.
+bool names_constant_subtype(environment::NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr ||
+      static_cast<lowering::expressions::PredefinedAttribute>(attribute->attribute.predefined) !=
+          lowering::expressions::PredefinedAttribute::Subtype)
+    return false;
+  EntityRef object = environment::follow_aliases(
+      store, environment::try_name_target(store, EntityRef{name.unit, attribute->prefix}));
+  const vhdl_ast::Node* declaration = store.vhdl_node(object);
+  if (declaration == nullptr) return false;
+  if (declaration->kind() == NodeKind::ConstantDeclaration) return true;
+  return declaration->kind() == NodeKind::InterfaceObjectDeclaration &&
+         vhdl_analyzer::interface_object_class(store.context(), object) == vhdl_ast::ObjectClass::Constant;
 }
 
 // The subtype that the actual of a generic type denotes: a subtype indication itself, `x'SUBTYPE`,
@@ -232,6 +250,36 @@ bool GenericBinder::names_own_declarations(EntityRef actual) {
   return false;
 }
 
+void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) {
+  if (!scoped_) return;
+  environment::NodeStore& store = environment_.store;
+  std::vector<EntityRef> pending{actual};
+  std::vector<EntityRef> seen;
+  while (!pending.empty() && seen.size() < 256) {
+    EntityRef root = pending.back();
+    pending.pop_back();
+    if (std::find(seen.begin(), seen.end(), root) != seen.end()) continue;
+    seen.push_back(root);
+    const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
+    if (unit == nullptr) continue;
+    for (std::size_t index = 0; index < unit->size(); ++index) {
+      ast_core::NodeId node = ast_core::NodeId::from_index(index);
+      if (!lies_below(*unit, node, root.node)) continue;
+      EntityRef named =
+          environment::follow_aliases(store, environment::try_name_target(store, EntityRef{root.unit, node}));
+      if (!named.is_set() || in_package(store, named) ||
+          std::find(units_.begin(), units_.end(), named.unit) != units_.end())
+        continue;
+      const vhdl_ast::Node* target = store.vhdl_node(named);
+      if (target == nullptr) continue;
+      if (target->kind() == NodeKind::SubtypeDeclaration || target->kind() == NodeKind::TypeDeclaration)
+        pending.push_back(named);
+      else if (environment::is_object(store, named))
+        record_actual_scope(scope, named, false, actual.unit);
+    }
+  }
+}
+
 Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actual) {
   // An actual that is itself a generic with an actual, as a component's generic type, stands for that.
   if (auto chained = target_.find(actual);
@@ -330,7 +378,8 @@ void GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package,
   }
 }
 
-void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, bool chained) {
+void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, bool chained,
+                                        ast_core::UnitId name_unit) {
   auto& scopes = environment_.lowering.package_actual_scopes;
   auto found = scopes.find(region);
   std::optional<lowering::LoweringContext::PackageActualScope> before;
@@ -341,6 +390,7 @@ void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, b
   else
     record.scope_id = environment_.lowering.scopes[~scope].scope_id;
   record.units.insert(record.units.end(), units_.begin(), units_.end());
+  if (name_unit.is_some()) record.name_units.push_back(name_unit);
   package_scopes_.emplace_back(region, std::move(before));
   scopes.insert_or_assign(region, std::move(record));
 }
@@ -445,6 +495,7 @@ Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef lo
   const vhdl_ast::Node* node = environment_.store.vhdl_node(generic);
   switch (node != nullptr ? node->kind() : NodeKind::Error) {
     case NodeKind::InterfaceTypeDeclaration:
+      record_subtype_reads(scope, actual->second);
       return bind(scope, generic, actual->second);
     case NodeKind::InterfaceSubprogramDeclaration:
       return bind_subprogram_to(scope, generic, actual->second);
@@ -476,14 +527,19 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
       case NodeKind::InterfaceTypeDeclaration: {
         EntityRef subtype = actual_subtype(environment, actual);
         const vhdl_ast::Node* actual_node = environment.store.vhdl_node(actual);
+        // `c'SUBTYPE` of a constant whose value closes its index ranges stands for itself: the layouts
+        // read the constant's.
+        if (!subtype.is_set() && names_constant_subtype(environment.store, actual)) subtype = actual;
         if (!subtype.is_set() && actual_node != nullptr && actual_node->kind() == NodeKind::AttributeName)
           return util::Err{environment.lowering.not_supported(
               actual, scope,
-              "actuals of generic types that name the subtype of an object of an unconstrained subtype")};
+              "actuals of generic types that name the subtype of a port of an unconstrained subtype or the "
+              "element subtype of an object of one")};
         if (!subtype.is_set())
           return util::Err{
               environment.lowering.not_supported(actual, scope, "actuals of generic types of this kind")};
         if (auto done = bind(scope, generic, subtype); !done) return done;
+        record_subtype_reads(scope, subtype);
         break;
       }
       case NodeKind::InterfaceSubprogramDeclaration:

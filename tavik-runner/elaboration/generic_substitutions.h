@@ -76,9 +76,15 @@ class GenericBinder {
   // in when chained.
   void record_package_scope(std::uint32_t scope, EntityRef package, bool chained);
   // Records that the code of the binder's units calls the subprograms of the region in the instance of the
-  // scope, or in the one recorded already when chained.
-  void record_actual_scope(std::uint32_t scope, EntityRef region, bool chained);
+  // scope, or in the one recorded already when chained; so do the names of `name_unit` read outside frames.
+  void record_actual_scope(std::uint32_t scope, EntityRef region, bool chained,
+                           ast_core::UnitId name_unit = {});
 
+  // Records that the code of the binder's units reads the objects that the subtype of a generic type's
+  // actual reads (through the subtypes it names) in the instance of the scope, where its bounds are
+  // elaborated: the constants and generics of the enclosing instance, outside packages and the binder's
+  // units.
+  void record_subtype_reads(std::uint32_t scope, EntityRef actual);
   // Whether the actual names, through the declarations of the binder's units that it names, an object or a
   // generic type, subprogram or package of those units.
   bool names_own_declarations(EntityRef actual);

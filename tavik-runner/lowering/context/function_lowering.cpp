@@ -36,6 +36,15 @@ bool is_subprogram_body(environment::NodeStore& store, EntityRef node) {
   return found != nullptr && found->kind() == vhdl_ast::NodeKind::SubprogramBody;
 }
 
+// Whether the node is the frame of lowered code (a process, a subprogram body, a protected type body) rather
+// than a name read outside frames.
+bool is_frame(environment::NodeStore& store, EntityRef node) {
+  const vhdl_ast::Node* found = store.vhdl_node(node);
+  return found != nullptr && (found->kind() == vhdl_ast::NodeKind::ProcessStatement ||
+                              found->kind() == vhdl_ast::NodeKind::SubprogramBody ||
+                              found->kind() == vhdl_ast::NodeKind::ProtectedTypeBody);
+}
+
 }  // namespace
 
 LoweringContext::LoweringContext(environment::NodeStore& store_, runtime::module::Module& module_)
@@ -153,6 +162,9 @@ std::optional<std::uint32_t> LoweringContext::package_actual_scope(EntityRef nod
   for (std::size_t step = 0; at.is_some() && step < unit->size(); ++step, at = unit->parent(at)) {
     auto found = package_actual_scopes.find(EntityRef{node.unit, at});
     if (found == package_actual_scopes.end()) continue;
+    const std::vector<ast_core::UnitId>& names = found->second.name_units;
+    if (std::find(names.begin(), names.end(), caller.unit) != names.end() && !is_frame(store, caller))
+      return found->second.scope_id;
     const std::vector<ast_core::UnitId>& units = found->second.units;
     // The instance's own code outside its subprograms, which calls run in the holding scope, as the
     // initialization of an object of a protected type it declares created in the other instance, reads its

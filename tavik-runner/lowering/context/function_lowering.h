@@ -177,9 +177,13 @@ class LoweringContext {
   // entities, by the root of the instance's copy: the module scope ID of the instance holding their
   // objects, and the units whose code reaches them through a generic and so calls their subprograms in
   // that scope.
+  // A generic type's actual reads the region's objects in that scope too: `name_units` holds the units of
+  // such actuals, whose names read outside a process or subprogram (as in a port's subtype that the instance
+  // elaborates) reach the region there.
   struct PackageActualScope {
     std::uint32_t scope_id = 0;
     std::vector<ast_core::UnitId> units;
+    std::vector<ast_core::UnitId> name_units;
   };
   std::unordered_map<EntityRef, PackageActualScope, EntityRefHash> package_actual_scopes;
   // The package instantiation declaring each package instance, by the regions holding the instance's code.
