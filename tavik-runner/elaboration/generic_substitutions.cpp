@@ -68,6 +68,14 @@ EntityRef attribute_subtype(environment::NodeStore& store, EntityRef name, int d
   return vhdl_analyzer::element_subtype_of(store.context(), subtype);
 }
 
+// What a name of the binder's units denotes as written, before the substitution: a generic type names
+// itself rather than its actual.
+EntityRef written_target(environment::NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr) return {};
+  return vhdl_analyzer::name_target(store.context(), name);
+}
+
 // Whether the name is `c'SUBTYPE` of a constant or constant generic.
 bool names_constant_subtype(environment::NodeStore& store, EntityRef name) {
   const vhdl_ast::Node* node = store.vhdl_node(name);
@@ -208,13 +216,16 @@ GenericBinder::GenericBinder(Environment& environment, environment::GenericSubst
     : environment_(environment), target_(target), scoped_(false), again_(false) {}
 
 GenericBinder::~GenericBinder() {
-  auto& scopes = environment_.lowering.package_actual_scopes;
-  for (auto record = package_scopes_.rbegin(); record != package_scopes_.rend(); ++record) {
-    if (record->second)
-      scopes.insert_or_assign(record->first, *record->second);
-    else
-      scopes.erase(record->first);
-  }
+  auto restore = [](auto& scopes, const auto& records) {
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+      if (record->second)
+        scopes.insert_or_assign(record->first, *record->second);
+      else
+        scopes.erase(record->first);
+    }
+  };
+  restore(environment_.lowering.package_actual_scopes, package_scopes_);
+  restore(environment_.lowering.subtype_actual_scopes, subtype_scopes_);
   // The code of the held package instances reads their objects in the scope recorded for them, which the
   // next instance records again.
   if (!held_units_.empty()) environment_.lowering.forget_units(held_units_);
@@ -250,9 +261,81 @@ bool GenericBinder::names_own_declarations(EntityRef actual) {
   return false;
 }
 
+std::vector<EntityRef> GenericBinder::own_subtypes_read(EntityRef actual) {
+  environment::NodeStore& store = environment_.store;
+  auto own = [&](EntityRef ref) { return std::find(units_.begin(), units_.end(), ref.unit) != units_.end(); };
+  std::vector<EntityRef> subtypes;
+  if (own(actual)) subtypes.push_back(actual);
+  for (std::size_t next = 0; next < subtypes.size() && subtypes.size() < 256; ++next) {
+    EntityRef root = subtypes[next];
+    const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
+    for (std::size_t index = 0; unit != nullptr && index < unit->size(); ++index) {
+      ast_core::NodeId node = ast_core::NodeId::from_index(index);
+      if (!lies_below(*unit, node, root.node)) continue;
+      EntityRef named = environment::follow_aliases(store, written_target(store, EntityRef{root.unit, node}));
+      if (!named.is_set() || !own(named) ||
+          std::find(subtypes.begin(), subtypes.end(), named) != subtypes.end())
+        continue;
+      const vhdl_ast::Node* target = store.vhdl_node(named);
+      if (target != nullptr && target->kind() == NodeKind::SubtypeDeclaration) subtypes.push_back(named);
+    }
+  }
+  return subtypes;
+}
+
+bool GenericBinder::reads_own_objects_through_subtypes(EntityRef actual) {
+  environment::NodeStore& store = environment_.store;
+  auto own = [&](EntityRef ref) { return std::find(units_.begin(), units_.end(), ref.unit) != units_.end(); };
+  std::vector<EntityRef> subtypes = own_subtypes_read(actual);
+  // What the subtypes name of the binder's units: only objects, whose values the enclosing instance holds.
+  for (EntityRef root : subtypes) {
+    const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
+    for (std::size_t index = 0; unit != nullptr && index < unit->size(); ++index) {
+      ast_core::NodeId node = ast_core::NodeId::from_index(index);
+      if (!lies_below(*unit, node, root.node)) continue;
+      EntityRef named = environment::follow_aliases(store, written_target(store, EntityRef{root.unit, node}));
+      if (!named.is_set() || !own(named) ||
+          std::find(subtypes.begin(), subtypes.end(), named) != subtypes.end())
+        continue;
+      if (!environment::is_object(store, named) || is_substituted_generic(environment_, named)) return false;
+    }
+  }
+  // Each subtype declaration is named only as the actual of a generic type, so its names are read in the
+  // instance that gives it.
+  for (ast_core::UnitId id : units_) {
+    const vhdl_ast::DesignUnit* unit = store.unit(id);
+    for (std::size_t index = 0; unit != nullptr && index < unit->size(); ++index) {
+      EntityRef name{id, ast_core::NodeId::from_index(index)};
+      EntityRef named = written_target(store, name);
+      if (!named.is_set() || std::find(subtypes.begin(), subtypes.end(), named) == subtypes.end()) continue;
+      // The actual may be a subtype indication of the type mark alone.
+      ast_core::NodeId element_actual = name.node;
+      const vhdl_ast::Node* parent = store.vhdl_node(EntityRef{id, unit->parent(element_actual)});
+      if (const auto* indication =
+              parent != nullptr ? parent->get_if<vhdl_ast::SubtypeIndication>() : nullptr;
+          indication != nullptr && indication->type_mark == element_actual &&
+          !indication->constraint.is_some()) {
+        element_actual = unit->parent(element_actual);
+        parent = store.vhdl_node(EntityRef{id, unit->parent(element_actual)});
+      }
+      const auto* association = parent != nullptr ? parent->get_if<vhdl_ast::AssociationElement>() : nullptr;
+      const vhdl_ast::Node* formal =
+          association != nullptr ? store.vhdl_node(association->reference) : nullptr;
+      if (association == nullptr || association->actual != element_actual || formal == nullptr ||
+          formal->kind() != NodeKind::InterfaceTypeDeclaration)
+        return false;
+    }
+  }
+  return true;
+}
+
 void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) {
   if (!scoped_) return;
   environment::NodeStore& store = environment_.store;
+  auto own = [&](EntityRef ref) { return std::find(units_.begin(), units_.end(), ref.unit) != units_.end(); };
+  // The subtypes of the binder's units, given by an enclosing instance of the same design entity, read their
+  // names in that instance.
+  for (EntityRef subtype : own_subtypes_read(actual)) record_actual_scope(scope, subtype, false, {}, true);
   std::vector<EntityRef> pending{actual};
   std::vector<EntityRef> seen;
   while (!pending.empty() && seen.size() < 256) {
@@ -267,14 +350,12 @@ void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) 
       if (!lies_below(*unit, node, root.node)) continue;
       EntityRef named =
           environment::follow_aliases(store, environment::try_name_target(store, EntityRef{root.unit, node}));
-      if (!named.is_set() || in_package(store, named) ||
-          std::find(units_.begin(), units_.end(), named.unit) != units_.end())
-        continue;
+      if (!named.is_set() || in_package(store, named)) continue;
       const vhdl_ast::Node* target = store.vhdl_node(named);
       if (target == nullptr) continue;
       if (target->kind() == NodeKind::SubtypeDeclaration || target->kind() == NodeKind::TypeDeclaration)
         pending.push_back(named);
-      else if (environment::is_object(store, named))
+      else if (environment::is_object(store, named) && !own(named))
         record_actual_scope(scope, named, false, actual.unit);
     }
   }
@@ -302,7 +383,10 @@ Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actua
   if (!scoped_)
     return util::Err{
         environment_.lowering.not_supported(generic, scope, "generics that stand for two actuals at once")};
-  if (names_own_declarations(actual))
+  const vhdl_ast::Node* formal = environment_.store.vhdl_node(generic);
+  bool type_read_there = formal != nullptr && formal->kind() == NodeKind::InterfaceTypeDeclaration &&
+                         reads_own_objects_through_subtypes(actual);
+  if (!type_read_there && names_own_declarations(actual))
     return util::Err{environment_.lowering.not_supported(
         generic, scope, "actuals of generics that name the objects or generics of an enclosing instance")};
   if (shadowed_.empty()) environment_.lowering.forget_units(units_);
@@ -379,8 +463,9 @@ void GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package,
 }
 
 void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, bool chained,
-                                        ast_core::UnitId name_unit) {
-  auto& scopes = environment_.lowering.package_actual_scopes;
+                                        ast_core::UnitId name_unit, bool by_name) {
+  auto& scopes =
+      by_name ? environment_.lowering.subtype_actual_scopes : environment_.lowering.package_actual_scopes;
   auto found = scopes.find(region);
   std::optional<lowering::LoweringContext::PackageActualScope> before;
   if (found != scopes.end()) before = found->second;
@@ -391,7 +476,7 @@ void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, b
     record.scope_id = environment_.lowering.scopes[~scope].scope_id;
   record.units.insert(record.units.end(), units_.begin(), units_.end());
   if (name_unit.is_some()) record.name_units.push_back(name_unit);
-  package_scopes_.emplace_back(region, std::move(before));
+  (by_name ? subtype_scopes_ : package_scopes_).emplace_back(region, std::move(before));
   scopes.insert_or_assign(region, std::move(record));
 }
 

@@ -177,6 +177,21 @@ std::optional<std::uint32_t> LoweringContext::package_actual_scope(EntityRef nod
   return std::nullopt;
 }
 
+std::optional<std::uint32_t> LoweringContext::subtype_actual_scope(EntityRef name, EntityRef caller) const {
+  if (subtype_actual_scopes.empty()) return std::nullopt;
+  const vhdl_ast::DesignUnit* unit = store.unit(name.unit);
+  if (unit == nullptr) return std::nullopt;
+  ast_core::NodeId at = name.node;
+  for (std::size_t step = 0; at.is_some() && step < unit->size(); ++step, at = unit->parent(at)) {
+    auto found = subtype_actual_scopes.find(EntityRef{name.unit, at});
+    if (found == subtype_actual_scopes.end()) continue;
+    const std::vector<ast_core::UnitId>& units = found->second.units;
+    if (std::find(units.begin(), units.end(), home_unit(caller)) == units.end()) return std::nullopt;
+    return found->second.scope_id;
+  }
+  return std::nullopt;
+}
+
 LoweringError LoweringContext::not_supported(EntityRef node, std::uint32_t scope, std::string_view what) {
   return error_at(node, scope, "not yet supported: " + std::string(what));
 }
