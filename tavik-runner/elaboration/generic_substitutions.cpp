@@ -19,6 +19,7 @@
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
+#include "vhdl/ast/traversal.h"
 
 namespace elaboration {
 
@@ -66,6 +67,21 @@ EntityRef attribute_subtype(environment::NodeStore& store, EntityRef name, int d
   if (!subtype.is_set() || kind == PredefinedAttribute::Subtype) return subtype;
   if (kind == PredefinedAttribute::Base) return vhdl_analyzer::base_type(store.context(), subtype);
   return vhdl_analyzer::element_subtype_of(store.context(), subtype);
+}
+
+// The nodes of the subtree below the root, the root included.
+std::vector<ast_core::NodeId> subtree(environment::NodeStore& store, EntityRef root) {
+  std::vector<ast_core::NodeId> nodes;
+  std::vector<ast_core::NodeId> stack{root.node};
+  while (!stack.empty()) {
+    ast_core::NodeId id = stack.back();
+    stack.pop_back();
+    const vhdl_ast::Node* node = id.is_some() ? store.vhdl_node(EntityRef{root.unit, id}) : nullptr;
+    if (node == nullptr) continue;
+    nodes.push_back(id);
+    vhdl_ast::visit_children(*node, [&](ast_core::NodeId child) { stack.push_back(child); });
+  }
+  return nodes;
 }
 
 // What a name of the binder's units denotes as written, before the substitution: a generic type names
@@ -268,10 +284,7 @@ std::vector<EntityRef> GenericBinder::own_subtypes_read(EntityRef actual) {
   if (own(actual)) subtypes.push_back(actual);
   for (std::size_t next = 0; next < subtypes.size() && subtypes.size() < 256; ++next) {
     EntityRef root = subtypes[next];
-    const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
-    for (std::size_t index = 0; unit != nullptr && index < unit->size(); ++index) {
-      ast_core::NodeId node = ast_core::NodeId::from_index(index);
-      if (!lies_below(*unit, node, root.node)) continue;
+    for (ast_core::NodeId node : subtree(store, root)) {
       EntityRef named = environment::follow_aliases(store, written_target(store, EntityRef{root.unit, node}));
       if (!named.is_set() || !own(named) ||
           std::find(subtypes.begin(), subtypes.end(), named) != subtypes.end())
@@ -289,10 +302,7 @@ bool GenericBinder::reads_own_objects_through_subtypes(EntityRef actual) {
   std::vector<EntityRef> subtypes = own_subtypes_read(actual);
   // What the subtypes name of the binder's units: only objects, whose values the enclosing instance holds.
   for (EntityRef root : subtypes) {
-    const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
-    for (std::size_t index = 0; unit != nullptr && index < unit->size(); ++index) {
-      ast_core::NodeId node = ast_core::NodeId::from_index(index);
-      if (!lies_below(*unit, node, root.node)) continue;
+    for (ast_core::NodeId node : subtree(store, root)) {
       EntityRef named = environment::follow_aliases(store, written_target(store, EntityRef{root.unit, node}));
       if (!named.is_set() || !own(named) ||
           std::find(subtypes.begin(), subtypes.end(), named) != subtypes.end())
@@ -343,11 +353,7 @@ void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) 
     pending.pop_back();
     if (std::find(seen.begin(), seen.end(), root) != seen.end()) continue;
     seen.push_back(root);
-    const vhdl_ast::DesignUnit* unit = store.unit(root.unit);
-    if (unit == nullptr) continue;
-    for (std::size_t index = 0; index < unit->size(); ++index) {
-      ast_core::NodeId node = ast_core::NodeId::from_index(index);
-      if (!lies_below(*unit, node, root.node)) continue;
+    for (ast_core::NodeId node : subtree(store, root)) {
       EntityRef named =
           environment::follow_aliases(store, environment::try_name_target(store, EntityRef{root.unit, node}));
       if (!named.is_set() || in_package(store, named)) continue;
