@@ -75,7 +75,7 @@ class Environment {
   // External names of aliases of parts of signals: the part of the name's signal object.
   std::unordered_map<EntityRef, ExternalPart, lowering::EntityRefHash> external_parts;
   // The resolved leaves of every signal object that has some.
-  std::map<design::SignalObjectId, SignalResolutions> resolutions;
+  ObjectResolutions resolutions;
   // The implicit signals made so far by kind, prefix leaves, parameter and value layout ('DELAYED of a
   // composite): indexes of their records in the design.
   std::map<std::tuple<design::ImplicitKind, std::vector<design::SignalId>, std::int64_t, std::uint64_t>,

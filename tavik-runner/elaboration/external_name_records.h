@@ -17,6 +17,7 @@
 
 #include "elaboration/signal_object.h"
 #include "lowering/context/function_lowering.h"
+#include "runtime/module/ids.h"
 
 namespace elaboration {
 
@@ -94,11 +95,16 @@ struct TextHash {
 };
 
 struct ExternalNames {
-  // The regions by index, which stay where they are. A path text, ":tb:u1:", is a chain of nodes from the
-  // root, node 0: one per text that follows a colon up to the next colon or the end ("tb", "u1", ""), found
-  // under the node before by that text's number in `names`. A node may stand for no region, `NO_REGION`.
+  // The regions by index, which stay where they are, and the region of each instance scope by the scope's
+  // index, `NO_REGION` for none.
   static constexpr std::uint32_t NO_REGION = ~std::uint32_t{0};
   std::deque<ExternalRegion> regions;
+  std::vector<std::uint32_t> scope_regions;
+  // The regions by path, entered when a name is looked up: the first `indexed` regions. A path text,
+  // ":tb:u1:", is a chain of nodes from the root, node 0: one per text that follows a colon up to the next
+  // colon or the end ("tb", "u1", ""), found under the node before by that text's number in `names`. A
+  // node may stand for no region, `NO_REGION`.
+  std::size_t indexed = 0;
   std::vector<std::uint32_t> node_regions{NO_REGION};
   boost::unordered_flat_map<std::uint64_t, std::uint32_t> child_nodes;
   // The objects and statement labels of each region by region index and lower-case name (its number in
@@ -112,12 +118,6 @@ struct ExternalNames {
   boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
   boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
   boost::unordered_flat_map<RegionDeclaration, lowering::SignalSlot, RegionDeclarationHash> package_signals;
-  // The region recorded last and its path, which the next records mostly add to: an instance records its
-  // generics, its ports, its declarations and its statements in turn. The trail holds the position of each
-  // colon of the path after the first and the node of the text that it ends.
-  std::string last_path;
-  ExternalRegion* last_region = nullptr;
-  std::vector<std::pair<std::size_t, std::uint32_t>> last_trail;
   std::vector<PendingExternalName> pending;
   // The static waits on each reserved name, by the scope where the name stands.
   boost::unordered_flat_map<RegionDeclaration, std::vector<LateWatch>, RegionDeclarationHash> late_watches;
@@ -132,6 +132,44 @@ struct ExternalNames {
   std::uint64_t generation = 0;
   std::uint64_t drained = 0;
 
+  // The region of an instance scope, recorded when new.
+  ExternalRegion& recorded_region(std::uint32_t scope) {
+    std::uint32_t index = runtime::module::index_of(scope);
+    if (index >= scope_regions.size()) scope_regions.resize(std::size_t{index} + 1, NO_REGION);
+    if (scope_regions[index] == NO_REGION) {
+      scope_regions[index] = static_cast<std::uint32_t>(regions.size());
+      regions.push_back({scope, scope_regions[index], false});
+    }
+    return regions[scope_regions[index]];
+  }
+  // Enters the regions recorded since the last call by their paths, `path_of(scope)` for a region's scope.
+  // Regions are mostly recorded in tree order, so the nodes of the texts that a path shares with the path
+  // entered before are taken from that one's trail: the position of each colon after the first and the node
+  // of the text that it ends.
+  template <class PathOf>
+  void index_paths(PathOf path_of) {
+    std::string_view last_path;
+    std::vector<std::pair<std::size_t, std::uint32_t>> trail;
+    for (; indexed < regions.size(); ++indexed) {
+      std::string_view path = path_of(regions[indexed].scope);
+      std::size_t shared = static_cast<std::size_t>(
+          std::mismatch(path.begin(), path.end(), last_path.begin(), last_path.end()).first - path.begin());
+      while (!trail.empty() && trail.back().first >= shared) trail.pop_back();
+      std::size_t from = trail.empty() ? 0 : trail.back().first;
+      std::uint32_t node = trail.empty() ? 0 : trail.back().second;
+      each_segment(path.substr(from), [&](std::string_view segment, std::size_t end) {
+        auto child = child_nodes.try_emplace(std::uint64_t{node} << 32 | number(segment),
+                                             static_cast<std::uint32_t>(node_regions.size()));
+        if (child.second) node_regions.push_back(NO_REGION);
+        node = child.first->second;
+        if (end != std::string_view::npos) trail.emplace_back(from + end, node);
+        return true;
+      });
+      if (node_regions[node] == NO_REGION) node_regions[node] = regions[indexed].index;
+      last_path = path;
+    }
+  }
+  // The region of a path among those entered by `index_paths`.
   const ExternalRegion* region(std::string_view path) const {
     std::uint32_t node = 0;
     bool known = each_segment(path, [&](std::string_view segment, std::size_t) {
@@ -144,31 +182,6 @@ struct ExternalNames {
     });
     if (!known || node_regions[node] == NO_REGION) return nullptr;
     return &regions[node_regions[node]];
-  }
-  // The region of a path, recorded when new. Regions are mostly recorded in tree order, so the nodes of the
-  // texts that the path shares with the path recorded last are taken from that one's trail.
-  ExternalRegion& recorded_region(std::string_view path) {
-    if (last_region != nullptr && last_path == path) return *last_region;
-    std::size_t shared = static_cast<std::size_t>(
-        std::mismatch(path.begin(), path.end(), last_path.begin(), last_path.end()).first - path.begin());
-    while (!last_trail.empty() && last_trail.back().first >= shared) last_trail.pop_back();
-    std::size_t from = last_trail.empty() ? 0 : last_trail.back().first;
-    std::uint32_t node = last_trail.empty() ? 0 : last_trail.back().second;
-    each_segment(path.substr(from), [&](std::string_view segment, std::size_t end) {
-      auto child = child_nodes.try_emplace(std::uint64_t{node} << 32 | number(segment),
-                                           static_cast<std::uint32_t>(node_regions.size()));
-      if (child.second) node_regions.push_back(NO_REGION);
-      node = child.first->second;
-      if (end != std::string_view::npos) last_trail.emplace_back(from + end, node);
-      return true;
-    });
-    if (node_regions[node] == NO_REGION) {
-      node_regions[node] = static_cast<std::uint32_t>(regions.size());
-      regions.push_back({0, node_regions[node], false});
-    }
-    last_path.assign(path);
-    last_region = &regions[node_regions[node]];
-    return *last_region;
   }
   // The number of a name, given when new.
   std::uint32_t number(std::string_view name) {

@@ -5,31 +5,54 @@
 namespace elaboration {
 namespace {
 
-// Each path recorded in turn, in the order given, and the region index it got.
-std::vector<std::uint32_t> record_all(ExternalNames& names, const std::vector<std::string>& paths) {
+// Instance scopes by index with their paths: scope k has the ID ~k.
+struct Scopes {
+  std::vector<std::string> paths;
+  std::uint32_t id(std::size_t index) const { return ~static_cast<std::uint32_t>(index); }
+  std::string_view path(std::uint32_t scope) const { return paths[runtime::module::index_of(scope)]; }
+};
+
+// Each scope recorded in turn, in the order given, and the region index it got; then their paths entered.
+std::vector<std::uint32_t> record_all(ExternalNames& names, const Scopes& scopes,
+                                      const std::vector<std::size_t>& order) {
   std::vector<std::uint32_t> indexes;
-  for (const std::string& path : paths) indexes.push_back(names.recorded_region(path).index);
+  for (std::size_t k : order) indexes.push_back(names.recorded_region(scopes.id(k)).index);
+  names.index_paths([&](std::uint32_t scope) { return scopes.path(scope); });
   return indexes;
 }
 
 TEST(ExternalNameRegions, PathsInTreeOrderAndBackAgainFindTheirOwnRegions) {
   ExternalNames names;
-  std::vector<std::string> paths = {
-      ":",      ":tb:",        ":tb:g(0):", ":tb:g(0):u:",   ":tb:g(1):", ":tb:g(1):u:", ":tb:g(10):u:",
-      ":tb:b:", ":tb:g(1):u:", ":tb:g(0):", ":other:g(0):u:"};
-  std::vector<std::uint32_t> indexes = record_all(names, paths);
+  Scopes scopes{{":", ":tb:", ":tb:g(0):", ":tb:g(0):u:", ":tb:g(1):", ":tb:g(1):u:", ":tb:g(10):u:",
+                 ":tb:b:", ":other:g(0):u:"}};
+  std::vector<std::uint32_t> indexes = record_all(names, scopes, {0, 1, 2, 3, 4, 5, 6, 7, 5, 2, 8});
   EXPECT_EQ(indexes, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 5, 2, 8}));
   EXPECT_EQ(names.regions.size(), 9u);
-  for (std::size_t k = 0; k < paths.size(); ++k) {
-    const ExternalRegion* region = names.region(paths[k]);
-    ASSERT_NE(region, nullptr) << paths[k];
-    EXPECT_EQ(region->index, indexes[k]) << paths[k];
+  for (std::size_t k = 0; k < scopes.paths.size(); ++k) {
+    const ExternalRegion* region = names.region(scopes.paths[k]);
+    ASSERT_NE(region, nullptr) << scopes.paths[k];
+    EXPECT_EQ(region->scope, scopes.id(k)) << scopes.paths[k];
+  }
+}
+
+TEST(ExternalNameRegions, RegionsRecordedOutOfTreeOrderAndLaterFindTheirPaths) {
+  ExternalNames names;
+  Scopes scopes{{":tb:", ":tb:g(1):u:", ":tb:g(1):", ":tb:h:", ":tb:g(1):v:"}};
+  record_all(names, scopes, {1, 0, 2});
+  EXPECT_EQ(names.region(":tb:h:"), nullptr);
+  // Regions recorded after a look-up are entered by the next one.
+  record_all(names, scopes, {3, 4});
+  for (std::size_t k = 0; k < scopes.paths.size(); ++k) {
+    const ExternalRegion* region = names.region(scopes.paths[k]);
+    ASSERT_NE(region, nullptr) << scopes.paths[k];
+    EXPECT_EQ(region->scope, scopes.id(k)) << scopes.paths[k];
   }
 }
 
 TEST(ExternalNameRegions, PathsNeverRecordedFindNoRegion) {
   ExternalNames names;
-  record_all(names, {":tb:g(1):u:", ":tb:g(12):"});
+  Scopes scopes{{":tb:g(1):u:", ":tb:g(12):"}};
+  record_all(names, scopes, {0, 1});
   // The paths around a recorded one, its prefixes and texts that share its characters.
   for (const char* path : {":", ":tb:", ":tb:g(1):", ":tb:g(1):u", ":tb:g(1):u:v:", ":tb:g(1)",
                            ":tb:g(2):", ":g(1):u:", ":tb:g(1)::u:"})
@@ -39,12 +62,14 @@ TEST(ExternalNameRegions, PathsNeverRecordedFindNoRegion) {
 
 TEST(ExternalNameRegions, ARegionRecordedAgainKeepsItsRecords) {
   ExternalNames names;
-  ExternalRegion& first = names.recorded_region(":tb:u:");
+  Scopes scopes{{":tb:u:", ":tb:v:"}};
+  ExternalRegion& first = names.recorded_region(scopes.id(0));
   first.statements_known = true;
-  names.recorded_region(":tb:v:");
-  ExternalRegion& again = names.recorded_region(":tb:u:");
+  names.recorded_region(scopes.id(1));
+  ExternalRegion& again = names.recorded_region(scopes.id(0));
   EXPECT_EQ(&again, &first);
   EXPECT_TRUE(again.statements_known);
+  names.index_paths([&](std::uint32_t scope) { return scopes.path(scope); });
   EXPECT_FALSE(names.region(":tb:v:")->statements_known);
 }
 

@@ -47,6 +47,15 @@ using vhdl_ast::NodeKind;
 // Ok(none): bound; Ok(reason): the object is not elaborated yet; Err: never bindable.
 using Attempt = util::Result<std::optional<std::string>, ElaborationError>;
 
+// The region of a path, once the regions recorded so far are entered by their scopes' paths.
+const ExternalRegion* region_of(Environment& environment, std::string_view path) {
+  const std::vector<lowering::InstanceScope>& scopes = environment.lowering.scopes;
+  environment.external_names.index_paths([&](std::uint32_t scope) -> std::string_view {
+    return *scopes[runtime::module::index_of(scope)].path;
+  });
+  return environment.external_names.region(path);
+}
+
 std::string lower_text(const names::Identifier& identifier) {
   std::string text = environment::identifier_text(identifier);
   std::transform(text.begin(), text.end(), text.begin(),
@@ -218,7 +227,7 @@ util::Result<std::string, Attempt> index_segment(Environment& environment, const
     if (!index) return util::Err{std::move(index).error()};
     return index_text(environment, expression, *index);
   }
-  const ExternalRegion* region = environment.external_names.region(path);
+  const ExternalRegion* region = region_of(environment, path);
   if (region == nullptr || !region->statements_known)
     return util::Err{Attempt{
         std::optional<std::string>{"no declarative region \"" + label + "\" in the external pathname"}}};
@@ -272,7 +281,7 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
       return util::Err{Attempt{util::Err{
           ElaborationError{runtime::module::OtherError{"a pathname element is no pathname element"}}}}};
     std::string label = lower_text(element->identifier);
-    if (const ExternalRegion* region = environment.external_names.region(path);
+    if (const ExternalRegion* region = region_of(environment, path);
         path != ":" && !element->index_expression.is_some() && region != nullptr)
       if (const ExternalTarget* object = environment.external_names.object(*region, label);
           object != nullptr && is_package(environment, object->declaration))
@@ -285,7 +294,7 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
       segment += "(" + *index + ")";
     }
     std::string next = path + segment + ":";
-    if (environment.external_names.region(next) != nullptr) {
+    if (region_of(environment, next) != nullptr) {
       path = std::move(next);
       continue;
     }
@@ -294,7 +303,7 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
         return util::Err{Attempt{std::optional<std::string>{"the root is not elaborated"}}};
       return failed("no declarative region \"" + label + "\" in the external pathname");
     }
-    const ExternalRegion* region = environment.external_names.region(path);
+    const ExternalRegion* region = region_of(environment, path);
     const EntityRef* statement =
         region != nullptr ? environment.external_names.statement(*region, label) : nullptr;
     std::string missing = "no declarative region \"" + label + "\" in the external pathname";
@@ -816,7 +825,7 @@ Attempt bind_name(Environment& environment, const PendingExternalName& pending) 
   if (name->path_kind == vhdl_ast::PathKind::Package) return package_object(environment, pending, *name);
   auto path = region_path(environment, pending, *name);
   if (!path) return std::move(path).error();
-  const ExternalRegion* found = environment.external_names.region(path->path);
+  const ExternalRegion* found = region_of(environment, path->path);
   TAVIK_ASSERT(found != nullptr, "the region of a region path is recorded");
   const ExternalRegion& region = *found;
   if (path->elements < name->elements.size)
@@ -1124,26 +1133,22 @@ void record_item(Environment& environment, ExternalRegion& region, EntityRef ite
 
 }  // namespace
 
-void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
-                    ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
-  ExternalRegion& region = environment.external_names.recorded_region(path);
-  region.scope = scope;
+void record_objects(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
+                    const vhdl_ast::NodeList& items) {
+  ExternalRegion& region = environment.external_names.recorded_region(scope);
   for (ast_core::NodeId id : items) record_item(environment, region, EntityRef{unit, id});
   ++environment.external_names.generation;
 }
 
-void record_object(Environment& environment, const std::string& path, std::uint32_t scope,
-                   EntityRef declaration) {
-  ExternalRegion& region = environment.external_names.recorded_region(path);
-  region.scope = scope;
+void record_object(Environment& environment, std::uint32_t scope, EntityRef declaration) {
+  ExternalRegion& region = environment.external_names.recorded_region(scope);
   record_item(environment, region, declaration);
   ++environment.external_names.generation;
 }
 
-void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
-                       ast_core::UnitId unit, const vhdl_ast::NodeList& statements) {
-  ExternalRegion& region = environment.external_names.recorded_region(path);
-  region.scope = scope;
+void record_statements(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
+                       const vhdl_ast::NodeList& statements) {
+  ExternalRegion& region = environment.external_names.recorded_region(scope);
   region.statements_known = true;
   for (ast_core::NodeId id : statements)
     if (std::optional<std::uint32_t> label = declared_number(environment, EntityRef{unit, id}))

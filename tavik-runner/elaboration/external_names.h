@@ -8,14 +8,13 @@
 
 namespace elaboration::external_names {
 
-// Makes the objects and statement labels of a region findable by its path text.
-void record_objects(Environment& environment, const std::string& path, std::uint32_t scope,
-                    ast_core::UnitId unit, const vhdl_ast::NodeList& items);
+// Makes the objects and statement labels of a region, an instance scope, findable by the scope's path text.
+void record_objects(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
+                    const vhdl_ast::NodeList& items);
 // Makes one object of a region findable: the parameter of a for generate body is a constant of the body.
-void record_object(Environment& environment, const std::string& path, std::uint32_t scope,
-                   EntityRef declaration);
-void record_statements(Environment& environment, const std::string& path, std::uint32_t scope,
-                       ast_core::UnitId unit, const vhdl_ast::NodeList& statements);
+void record_object(Environment& environment, std::uint32_t scope, EntityRef declaration);
+void record_statements(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
+                       const vhdl_ast::NodeList& statements);
 
 // Binds the external names of declarative items, or of the association elements of a map, first retrying
 // the waiting ones. Those of aliases whose objects do not exist yet wait; those of other items are errors,

@@ -110,7 +110,7 @@ Outcome elaborate_body(InstanceWalk& walk, const BlockScope& scope, EntityRef bo
             function0::ScalarWord{static_cast<std::uint64_t>(parameter->value), parameter->layout});
         !stored)
       return stored;
-    external_names::record_object(environment, child.path_name, child.scope, parameter->declaration);
+    external_names::record_object(environment, child.scope, parameter->declaration);
   }
   std::size_t bound = walk.bound.size();
   Outcome done = elaborate_region_declarations(walk, child, body.unit, generate_body->declarations);

@@ -77,8 +77,8 @@ Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, cons
   if (!ports) return util::Err{std::move(ports).error()};
   for (const PortActual& port : bound.ports) remember_binding(walk, port.formal);
   // External names reach the instance's generics and ports like the objects of its declarative parts.
-  external_names::record_objects(environment, path_name, scope, bound.entity.unit, entity.generics);
-  external_names::record_objects(environment, path_name, scope, bound.entity.unit, entity.ports);
+  external_names::record_objects(environment, scope, bound.entity.unit, entity.generics);
+  external_names::record_objects(environment, scope, bound.entity.unit, entity.ports);
   BlockScope entity_scope{scope, instance, path_name, instance_name, {bound.entity}, {bound.entity}, {}};
   BlockScope architecture_scope{scope,
                                 instance,

@@ -35,9 +35,9 @@ struct Side {
 
 // Whether a resolution function resolves some of the elements of the actual.
 bool resolves_part(Environment& environment, const NamedLeaves& actual) {
-  auto found = environment.resolutions.find(actual.signal);
-  if (found == environment.resolutions.end()) return false;
-  for (const ResolvedLeaves& range : found->second.ranges)
+  const SignalResolutions* found = environment.resolutions.find(actual.signal);
+  if (found == nullptr) return false;
+  for (const ResolvedLeaves& range : found->ranges)
     if (range.first < actual.first + actual.count && actual.first < range.first + range.count) return true;
   return false;
 }

@@ -66,7 +66,11 @@ util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environm
     std::uint32_t id = 0;
   };
   std::vector<Wrapper> wrappers;
-  for (const auto& [object, resolutions] : environment.resolutions) {
+  std::span<const SignalResolutions> by_index = environment.resolutions.by_index();
+  for (std::size_t index = 0; index < by_index.size(); ++index) {
+    const SignalResolutions& resolutions = by_index[index];
+    if (resolutions.empty()) continue;
+    design::SignalObjectId object = design::id_of(index);
     const design::SignalOrigin& origin = environment.design.signal_origins[design::index_of(object)];
     EntityRef declaration = environment.declarations[origin.declaration];
     std::uint32_t scope = origin.scope;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "ast-core/ids.h"
+#include "design/ids.h"
 #include "runtime/module/run_errors.h"
 
 namespace elaboration {
@@ -38,6 +40,28 @@ struct SignalResolutions {
   std::vector<ResolvedLeaves> ranges;   // in leaf order
   std::vector<WholeResolution> wholes;  // in leaf order
   bool empty() const { return ranges.empty() && wholes.empty(); }
+};
+
+// The resolutions of the signal objects, by object index: most signals of a design are resolved, and the
+// finish reads them all in object order.
+class ObjectResolutions {
+ public:
+  // The object's resolutions; none when it has none.
+  const SignalResolutions* find(design::SignalObjectId object) const {
+    std::size_t index = design::index_of(object);
+    if (index >= by_object_.size() || by_object_[index].empty()) return nullptr;
+    return &by_object_[index];
+  }
+  void set(design::SignalObjectId object, SignalResolutions resolutions) {
+    std::size_t index = design::index_of(object);
+    if (index >= by_object_.size()) by_object_.resize(index + 1);
+    by_object_[index] = std::move(resolutions);
+  }
+  // Every object's resolutions by object index, empty for an object that has none.
+  std::span<const SignalResolutions> by_index() const { return by_object_; }
+
+ private:
+  std::vector<SignalResolutions> by_object_;
 };
 
 // The resolutions of a signal of `subtype` whose value layout is `layout` (0 for a scalar signal).

@@ -47,7 +47,7 @@ util::Result<util::Unit, ElaborationError> bind_signal_object(Environment& envir
                                                               std::uint64_t layout) {
   auto resolutions = signal_resolutions(environment, signal.subtype, layout);
   if (!resolutions) return util::Err{std::move(resolutions).error()};
-  if (!resolutions->empty()) environment.resolutions[signal.object] = std::move(*resolutions);
+  if (!resolutions->empty()) environment.resolutions.set(signal.object, std::move(*resolutions));
   environment.signal_objects[declaration] = signal;
   return util::Unit{};
 }
@@ -189,8 +189,8 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
     design::SignalObjectId signal = leaves.signal;
     bool* driven = leaves.driven();
     // A process that drives part of a composite resolved as a whole drives all of it.
-    if (auto resolved = environment.resolutions.find(signal); resolved != environment.resolutions.end())
-      for (const WholeResolution& whole : resolved->second.wholes)
+    if (const SignalResolutions* resolved = environment.resolutions.find(signal))
+      for (const WholeResolution& whole : resolved->wholes)
         if (std::any_of(driven + whole.first, driven + whole.first + whole.count,
                         [](bool is_driven) { return is_driven; }))
           std::fill_n(driven + whole.first, whole.count, true);

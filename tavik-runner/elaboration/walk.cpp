@@ -197,7 +197,7 @@ Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scop
   if (auto done = elaborate_declarations(walk.environment, unit, items, scope.scope, walk.entities.back());
       !done)
     return done;
-  external_names::record_objects(walk.environment, scope.path_name, scope.scope, unit, items);
+  external_names::record_objects(walk.environment, scope.scope, unit, items);
   for (ast_core::NodeId id : items) remember_binding(walk, EntityRef{unit, id});
   return util::Unit{};
 }
@@ -205,7 +205,7 @@ Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scop
 Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
                     const vhdl_ast::NodeList& statements) {
   Environment& environment = walk.environment;
-  external_names::record_statements(environment, scope.path_name, scope.scope, unit, statements);
+  external_names::record_statements(environment, scope.scope, unit, statements);
   std::vector<EntityRef> waiting;
   for (ast_core::NodeId id : statements) {
     EntityRef statement{unit, id};

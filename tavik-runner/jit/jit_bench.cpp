@@ -3,6 +3,8 @@
 // compile latency per instruction, a kernel run with three processes and one with many small processes that
 // keep their frames, as RTL processes with variables do. Run from a Release build. TAVIK_BENCH_ONLY picks
 // sections by name (comma-separated): loop, call, ieee, compile, processes, kept, tiering.
+// TAVIK_BENCH_PROFILE (off or eager) runs the process activations once in that mode alone, for an instruction
+// profile.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -158,6 +160,13 @@ bool selected(const char* section) {
 }  // namespace
 
 int main() {
+  if (const char* profile = std::getenv("TAVIK_BENCH_PROFILE")) {
+    Mode mode = std::string(profile) == "eager" ? Mode::Eager : Mode::Off;
+    Values values = run_design({mode, 1000, 1}, 1000000);
+    std::printf("process activations in one mode: count %llu, sum %llu\n",
+                static_cast<unsigned long long>(values.count), static_cast<unsigned long long>(values.sum));
+    return 0;
+  }
   const std::uint64_t rounds = std::getenv("TAVIK_BENCH_ROUNDS")
                                    ? std::strtoull(std::getenv("TAVIK_BENCH_ROUNDS"), nullptr, 10)
                                    : 50000000;

@@ -31,14 +31,25 @@ struct Stack {
   util::Result<util::Unit, Exhausted> reserve(std::uint64_t needed);
   // Frees the buffer; the stack becomes empty.
   void release();
-  // Exchanges the buffers and frames of two stacks.
+  // Exchanges the buffers and frames of two stacks. Every field of both is read before any is written, so
+  // that the stores pair up into whole words: a process that keeps its frame swaps twice per activation.
   void swap(Stack& other) noexcept {
-    std::swap(buffer, other.buffer);
-    std::swap(height, other.height);
-    std::swap(capacity, other.capacity);
-    std::swap(frame_data, other.frame_data);
-    std::swap(frame_pointer, other.frame_pointer);
-    std::swap(frame_size, other.frame_size);
+    std::uint64_t* const buffers[2] = {buffer, other.buffer};
+    std::uint64_t* const frames[2] = {frame_data, other.frame_data};
+    const std::uint32_t words[2][4] = {{height, capacity, frame_pointer, frame_size},
+                                       {other.height, other.capacity, other.frame_pointer, other.frame_size}};
+    buffer = buffers[1];
+    frame_data = frames[1];
+    height = words[1][0];
+    capacity = words[1][1];
+    frame_pointer = words[1][2];
+    frame_size = words[1][3];
+    other.buffer = buffers[0];
+    other.frame_data = frames[0];
+    other.height = words[0][0];
+    other.capacity = words[0][1];
+    other.frame_pointer = words[0][2];
+    other.frame_size = words[0][3];
   }
 };
 

@@ -492,6 +492,29 @@ const Row ROWS[] = {
      "n := byte'length + v'length + m(1)'length + m(1)(3 downto 0)'length + v(3 downto 0)'length; "
      "for i in mem'range loop end loop; wait; end process; "
      "end;"},
+    {"the BASE attribute as the actual of a generic type",
+     "package g is generic (type t); end; entity e is end; architecture a of e is "
+     "subtype small is integer range 0 to 9; package i is new work.g generic map (t => small'base); begin "
+     "end;",
+     {"type-not-allowed"},
+     "package g is generic (type t); end; entity e is end; architecture a of e is "
+     "subtype small is integer range 0 to 9; package i is new work.g generic map (t => small); "
+     "constant c : integer := small'base'high; begin end;"},
+    {"the BASE attribute as the type mark of a conversion",
+     "entity e is end; architecture a of e is subtype small is integer range 0 to 9; begin "
+     "process variable w : integer; begin w := small'base(3); wait; end process; end;",
+     {"type-not-allowed"},
+     "entity e is end; architecture a of e is subtype small is integer range 0 to 9; begin "
+     "process variable w : integer; begin w := integer(3) + small'base'high; wait; end process; end;"},
+    {"subprogram and package bodies in a package declaration",
+     "package p is function f return natural is begin return 1; end; package inner is "
+     "function g return natural; end package; package body inner is function g return natural is begin "
+     "return 2; end; end package body; end;",
+     {"declaration-not-allowed", "declaration-not-allowed"},
+     "package p is function f return natural; package inner is function g return natural; end package; "
+     "end; package body p is function f return natural is begin return 1; end; package body inner is "
+     "function g return natural is begin return 2; end; end package body; end; entity e is "
+     "function h return natural is begin return 3; end; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

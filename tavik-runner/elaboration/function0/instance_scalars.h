@@ -8,6 +8,7 @@
 
 #include <boost/container_hash/hash.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "lowering/environment/generic_substitution.h"
 
@@ -26,6 +27,9 @@ struct InstanceScalarMemo {
   boost::unordered_flat_map<ast_core::EntityRef, InstanceScalarEntry, environment::EntityRefHash> expressions;
   // Whether a generic or generate parameter is of an integer type, by declaration.
   boost::unordered_flat_map<ast_core::EntityRef, bool, environment::EntityRefHash> integer_objects;
+  // Expressions, as substituted, that analysis folds no scalar value for: a condition over a generic, asked
+  // again in every instance, is not folded again.
+  boost::unordered_flat_set<ast_core::EntityRef, environment::EntityRefHash> unfolded;
 };
 
 }  // namespace elaboration::function0

@@ -143,11 +143,21 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
   return value;
 }
 
+// The value that analysis folds for the expression; none, and not asked again, when it folds none.
+std::optional<std::uint64_t> folded_scalar(Environment& environment, EntityRef expression) {
+  EntityRef substituted = environment::substitute(expression);
+  auto& unfolded = environment.instance_scalars.unfolded;
+  if (unfolded.contains(substituted)) return std::nullopt;
+  std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression);
+  if (!word) unfolded.insert(substituted);
+  return word;
+}
+
 // A value that analysis folded, or that of a constant whose value the scope holds, such as a generate
 // parameter.
 std::optional<std::int64_t> scoped_scalar(Environment& environment, std::uint32_t scope,
                                           EntityRef expression) {
-  if (std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression))
+  if (std::optional<std::uint64_t> word = folded_scalar(environment, expression))
     return static_cast<std::int64_t>(*word);
   EntityRef object = environment::follow_aliases(environment.store,
                                                  environment::try_name_target(environment.store, expression));
@@ -166,7 +176,7 @@ Answer scalar_in_subtype(Environment& environment, const Site& site, EntityRef s
   if (auto known = lowering::values::static_scalar_subtype(environment.lowering, subtype)) {
     if (!expression.is_set()) return ScalarWord{known->left, known->layout};
     std::optional<std::uint64_t> word;
-    if (!unfolded) word = lowering::values::static_scalar(environment.store, expression);
+    if (!unfolded) word = folded_scalar(environment, expression);
     if (!word) word = instance_scalar(environment, site, expression);
     if (word && within(*known, *word)) return ScalarWord{*word, known->layout};
   }

@@ -10,6 +10,8 @@
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/records.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::composites {
@@ -33,6 +35,29 @@ void bind_object(FunctionLowering& lowering, EntityRef declaration, ScalarValue 
   lowering.bindings.insert_or_assign(declaration, lowered::Composite{place.base, place.layout});
 }
 
+// Whether the declaration, where it was written, takes its subtype from a generic type named by a bare
+// type mark.
+bool declared_of_generic_type(LoweringContext& context, EntityRef declaration) {
+  environment::NodeStore& store = context.store;
+  EntityRef written = vhdl_analyzer::object_subtype(store.context(), context.written_at(declaration));
+  const vhdl_ast::Node* node = written.is_set() ? store.vhdl_node(written) : nullptr;
+  if (const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr) {
+    if (indication->constraint.is_some()) return false;
+    EntityRef mark =
+        vhdl_analyzer::name_target(store.context(), EntityRef{written.unit, indication->type_mark});
+    node = mark.is_set() ? store.vhdl_node(mark) : nullptr;
+  }
+  return node != nullptr && node->kind() == vhdl_ast::NodeKind::InterfaceTypeDeclaration;
+}
+
+// Whether the subtype is (or is marked by) an attribute such as 'SUBTYPE, which takes an object's bounds.
+bool names_object_subtype(environment::NodeStore& store, EntityRef subtype) {
+  const vhdl_ast::Node* node = subtype.is_set() ? store.vhdl_node(subtype) : nullptr;
+  if (const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr)
+    node = store.vhdl_node(EntityRef{subtype.unit, indication->type_mark});
+  return node != nullptr && node->kind() == vhdl_ast::NodeKind::AttributeName;
+}
+
 }  // namespace
 
 LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, EntityRef declaration,
@@ -53,6 +78,12 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
   if (!layout) return util::Err{std::move(layout).error()};
   std::optional<mir::CompositeSource> value;
   if (layout->open) {
+    if (!initial.is_set() && declared_of_generic_type(lowering.context, declaration) &&
+        !names_object_subtype(lowering.context.store, subtype))
+      return util::Err{lowering.error_at(
+          declaration,
+          "the subtype of a variable must be fully constrained, and the actual of its generic type "
+          "leaves index ranges open")};
     if (!initial.is_set())
       return util::Err{lowering.not_supported(
           declaration,

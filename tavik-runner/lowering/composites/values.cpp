@@ -651,8 +651,10 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
   EntityRef type = environment::substitute(
       vhdl_analyzer::recorded_type(store.context(), environment::substitute(expression)));
   if (type.is_set()) return type;
-  // A call without a recorded type has its function's result type; an object its subtype.
   const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (const auto* inner = node != nullptr ? node->get_if<vhdl_ast::ParenthesizedExpression>() : nullptr)
+    return expression_type(lowering, EntityRef{expression.unit, inner->expression});
+  // A call without a recorded type has its function's result type; an object its subtype.
   bool whole = node != nullptr &&
                (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName) &&
                !selected_element(lowering, expression).is_set();

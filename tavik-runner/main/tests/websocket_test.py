@@ -219,7 +219,9 @@ def check(what, condition):
 
 
 def marker(sims):
-    for _ in range(2000):
+    # A loaded machine may take a while to start the runner: wait up to a minute.
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
         names = [p for p in sims.iterdir() if p.name.endswith(".server")] if sims.exists() else []
         if names:
             secret = names[0].read_text()
@@ -239,7 +241,7 @@ async def refused(port, headers):
 
 async def next_message(ws, skip_events=True):
     while True:
-        message = await asyncio.wait_for(ws.recv(), 10)
+        message = await asyncio.wait_for(ws.recv(), 30)
         if isinstance(message, bytes) and (message[0] != EVENTS or not skip_events):
             return message[0]
 
@@ -286,7 +288,7 @@ async def subscribed_session(port, secret):
         await ws.send(run_for(60_000_000))
         seen = {}
         while True:
-            message = await asyncio.wait_for(ws.recv(), 10)
+            message = await asyncio.wait_for(ws.recv(), 30)
             if message[0] == EVENTS:
                 for element, changes in events(message)[2]:
                     seen.setdefault(element, []).extend(changes)

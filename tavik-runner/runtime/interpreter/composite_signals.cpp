@@ -157,6 +157,31 @@ const std::byte* scalar_elements(const InterpreterContext& context, const std::b
   return is_scalar_kind(layouts::layout_kind_word(element)) ? element : nullptr;
 }
 
+std::int64_t magnitude(std::int64_t stride) { return stride < 0 ? -stride : stride; }
+
+// The ID side of the run of an ID view that is one array of scalars (layout record `id_record`): its stride
+// and length, the ID and value pointers left null. None for another shape.
+std::optional<LeafRun> vector_ids(const InterpreterContext& context, const std::byte* id_record) {
+  if (scalar_elements(context, id_record) == nullptr) return std::nullopt;
+  layouts::ArrayLayout ids = layouts::read_array_layout(id_record);
+  return LeafRun{
+      nullptr, nullptr, magnitude(ids.stride), 0, range_length(ids.left, ids.right, ids.ascending()), 0};
+}
+
+// The value side of a vector run of `run.count` leaves zipped with the value layout record `value_record`:
+// its stride and access, set in `run`. None when the layout is not one array of scalars, true when its
+// length differs.
+std::optional<bool> vector_values(const InterpreterContext& context, const std::byte* value_record,
+                                  LeafRun& run) {
+  const std::byte* value_element = scalar_elements(context, value_record);
+  if (value_element == nullptr) return std::nullopt;
+  layouts::ArrayLayout values = layouts::read_array_layout(value_record);
+  if (range_length(values.left, values.right, values.ascending()) != run.count) return true;
+  run.value_stride = magnitude(values.stride);
+  run.access = scalar_access_of(value_element);
+  return false;
+}
+
 // The runs of an ID view that is one array of scalars zipped with one array of scalars (or nothing), read
 // from the two records without a walk: the common vector signal. None for any other shape. `fixed` is
 // cleared when an element layout lies outside the read-only heap.
@@ -164,30 +189,21 @@ std::optional<bool> vector_runs(const InterpreterContext& context, std::uint64_t
                                 std::uint64_t view_layout, std::uint64_t value, std::uint64_t value_layout,
                                 LeafRuns& runs, bool& fixed) {
   const std::byte* id_record = native_pointer(context, view_layout, "layout pointer should be non-null");
-  if (scalar_elements(context, id_record) == nullptr) return std::nullopt;
+  std::optional<LeafRun> run = vector_ids(context, id_record);
+  if (!run) return std::nullopt;
   fixed = is_read_only(layouts::read_array_layout(id_record).inner_layout);
-  const std::byte* value_record = nullptr;
-  const std::byte* value_element = nullptr;
   if (value_layout != 0) {
-    value_record = native_pointer(context, value_layout, "layout pointer should be non-null");
-    value_element = scalar_elements(context, value_record);
-    if (value_element == nullptr) return std::nullopt;
+    const std::byte* value_record =
+        native_pointer(context, value_layout, "layout pointer should be non-null");
+    std::optional<bool> mismatch = vector_values(context, value_record, *run);
+    if (!mismatch) return std::nullopt;
     fixed = fixed && is_read_only(layouts::read_array_layout(value_record).inner_layout);
+    if (*mismatch) return true;
   }
-  auto magnitude = [](std::int64_t stride) { return stride < 0 ? -stride : stride; };
-  layouts::ArrayLayout ids = layouts::read_array_layout(id_record);
-  std::uint32_t length = range_length(ids.left, ids.right, ids.ascending());
-  LeafRun run{nullptr, nullptr, magnitude(ids.stride), 0, length, 0};
-  if (value_record != nullptr) {
-    layouts::ArrayLayout values = layouts::read_array_layout(value_record);
-    if (range_length(values.left, values.right, values.ascending()) != length) return true;
-    run.value_stride = magnitude(values.stride);
-    run.access = scalar_access_of(value_element);
-  }
-  if (length == 0) return false;
-  run.id = native_pointer(context, view, "value pointer should be non-null");
-  if (value_record != nullptr) run.value = native_pointer(context, value, "value pointer should be non-null");
-  runs.push_back(run);
+  if (run->count == 0) return false;
+  run->id = native_pointer(context, view, "value pointer should be non-null");
+  if (value_layout != 0) run->value = native_pointer(context, value, "value pointer should be non-null");
+  runs.push_back(*run);
   return false;
 }
 
@@ -370,27 +386,74 @@ template <class T>
   }
 }
 
-// Stores the effective value of the signal each ID leaf of the runs names at its value leaf; the runs of a
-// view of fixed IDs (`fixed`) that span consecutive signals step through the signal table without reading
-// their IDs.
-[[gnu::always_inline]] inline void store_values(Kernel& kernel, const LeafRuns& runs, bool fixed) {
+// Stores the effective value of the signal each ID leaf of the run names at its value leaf; a run that
+// spans consecutive signals (`span.step` not 0) steps through the signal table without reading its IDs.
+[[gnu::always_inline]] inline void store_run_values(Kernel& kernel, const LeafRun& run, EntitySpan span) {
   const SignalState* states = kernel.signals.data();
   const std::size_t signal_count = kernel.signals.size();
-  for (const LeafRun& run : runs) {
-    EntitySpan span = span_of(kernel, fixed, run);
-    if (span.step == 0) {
-      auto word = [states, signal_count](std::uint32_t index) {
-        TAVIK_ASSERT(index < signal_count, "a signal index names an entry of the signal table");
-        return states[index].value;
-      };
-      store_leaf_run(run, word);
-      continue;
-    }
-    TAVIK_ASSERT(span_bounds(span, run.count).second < signal_count,
-                 "a span of signal indexes names entries of the signal table");
-    const SignalState* first = states + span.first;
-    with_storage_width(run.access, [&]<class T>() { store_span<T>(run, first, span.step); });
+  if (span.step == 0) {
+    auto word = [states, signal_count](std::uint32_t index) {
+      TAVIK_ASSERT(index < signal_count, "a signal index names an entry of the signal table");
+      return states[index].value;
+    };
+    store_leaf_run(run, word);
+    return;
   }
+  TAVIK_ASSERT(span_bounds(span, run.count).second < signal_count,
+               "a span of signal indexes names entries of the signal table");
+  const SignalState* first = states + span.first;
+  with_storage_width(run.access, [&]<class T>() { store_span<T>(run, first, span.step); });
+}
+
+// The view-run cache entry of a vector view of fixed IDs met first at a walk; nothing for other views.
+void keep_vector_view(const InterpreterContext& context, Kernel& kernel, std::uint64_t view,
+                      std::uint64_t view_layout) {
+  if (!fixed_ids(context, view) || !is_read_only(view_layout)) return;
+  const std::byte* id_record = native_pointer(context, view_layout, "layout pointer should be non-null");
+  std::optional<LeafRun> run = vector_ids(context, id_record);
+  if (!run || run->count == 0 || !is_read_only(layouts::read_array_layout(id_record).inner_layout)) return;
+  run->id = native_pointer(context, view, "value pointer should be non-null");
+  leaf_run_cache(kernel).views.insert({view, view_layout, *run, span_of(kernel, true, *run), 0});
+}
+
+// Calls `step(run, span)` at each run of the ID view at `view` (layout `view_layout`) zipped with the value
+// at `value` (layout `value_layout`, not 0), `span` the run's span of consecutive entities (a step of 0 when
+// none); true when two arrays met differ in length. A vector view of fixed IDs zipped with a vector value
+// takes its run and span from the kernel's view-run cache, and reads only the value's layout, unless it is
+// the read-only one the entry holds.
+template <class RunStep>
+[[gnu::always_inline]] inline bool for_each_run(const InterpreterContext& context, Kernel& kernel,
+                                                std::uint64_t view, std::uint64_t view_layout,
+                                                std::uint64_t value, std::uint64_t value_layout,
+                                                RunStep&& step) {
+  ViewRunCache::Entry* entry = kernel.leaf_runs ? kernel.leaf_runs->views.find(view, view_layout) : nullptr;
+  if (entry != nullptr) {
+    LeafRun run = entry->run;
+    std::optional<bool> mismatch = false;
+    if (entry->value_layout != value_layout) {
+      const std::byte* value_record =
+          native_pointer(context, value_layout, "layout pointer should be non-null");
+      mismatch = vector_values(context, value_record, run);
+      if (mismatch == false && is_read_only(value_layout) &&
+          is_read_only(layouts::read_array_layout(value_record).inner_layout)) {
+        entry->run = run;
+        entry->value_layout = value_layout;
+      }
+    }
+    // A value of another shape takes the walk.
+    if (mismatch) {
+      if (*mismatch) return true;
+      run.value = native_pointer(context, value, "value pointer should be non-null");
+      step(run, entry->span);
+      return false;
+    }
+  }
+  LeafRuns runs;
+  bool mismatch = runs_of(context, kernel, view, view_layout, value, value_layout, runs);
+  bool fixed = fixed_ids(context, view);
+  for (const LeafRun& run : runs) step(run, span_of(kernel, fixed, run));
+  if (entry == nullptr) keep_vector_view(context, kernel, view, view_layout);
+  return mismatch;
 }
 
 // The transactions of one composite assignment as its runs are scheduled: zero-delay transactions of
@@ -558,18 +621,15 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
                      std::uint64_t value, std::uint64_t value_layout, Time at, Time reject) {
   if (value_layout == 0) util::fatal("layout pointer should be non-null");
   Kernel& kernel = process_kernel();
-  LeafRuns runs;
-  bool mismatch = runs_of(context, kernel, view, view_layout, value, value_layout, runs);
   PendingSchedule pending{kernel, at, reject};
   bool delta = at == kernel.now;
-  bool fixed = fixed_ids(context, view);
-  for (const LeafRun& run : runs) {
-    EntitySpan span = span_of(kernel, fixed, run);
-    if (delta)
-      schedule_run_by_access<true>(pending, run, span);
-    else
-      schedule_run_by_access<false>(pending, run, span);
-  }
+  bool mismatch = for_each_run(context, kernel, view, view_layout, value, value_layout,
+                               [&](const LeafRun& run, EntitySpan span) {
+                                 if (delta)
+                                   schedule_run_by_access<true>(pending, run, span);
+                                 else
+                                   schedule_run_by_access<false>(pending, run, span);
+                               });
   if (pending.run_count != 0)
     kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
   if (pending.delta_forced) kernel.delta_forced = true;
@@ -609,13 +669,14 @@ void store_signal_vector(const InterpreterContext& context, std::uint64_t view,
       native_pointer(context, ids.inner_layout, "layout pointer should be non-null");
   if (!is_scalar_kind(layouts::layout_kind_word(id_element)))
     util::fatal("a signal view read in place is one array of scalar signals");
-  LeafRuns runs;
-  runs.push_back(LeafRun{
-      native_pointer(context, view, "value pointer should be non-null"),
-      native_pointer(context, target, "concatenation target should be non-null"),
-      ids.stride < 0 ? -ids.stride : ids.stride, static_cast<std::int64_t>(element_size), length,
-      scalar_access_of(native_pointer(context, element_layout, "layout pointer should be non-null"))});
-  store_values(process_kernel(), runs, fixed_ids(context, view));
+  LeafRun run{native_pointer(context, view, "value pointer should be non-null"),
+              native_pointer(context, target, "concatenation target should be non-null"),
+              magnitude(ids.stride),
+              static_cast<std::int64_t>(element_size),
+              length,
+              scalar_access_of(native_pointer(context, element_layout, "layout pointer should be non-null"))};
+  Kernel& kernel = process_kernel();
+  store_run_values(kernel, run, span_of(kernel, fixed_ids(context, view), run));
 }
 
 std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t property, std::uint64_t view,
@@ -636,12 +697,13 @@ std::uint64_t read_signal_values(InterpreterContext& context, std::uint8_t prope
   if (size > 0xFFFFFFFFu) util::fatal("composite should fit on the temp stack");
   auto allocation = context.temp.allocate(size);
   if (!allocation) util::fatal(allocation.error().message);
-  LeafRuns runs;
-  runs_of(context, kernel, view, view_layout, allocation->address, value_layout, runs);
   if (property == 0) {
-    store_values(kernel, runs, fixed_ids(context, view));
+    for_each_run(context, kernel, view, view_layout, allocation->address, value_layout,
+                 [&kernel](const LeafRun& run, EntitySpan span) { store_run_values(kernel, run, span); });
     return allocation->address;
   }
+  LeafRuns runs;
+  runs_of(context, kernel, view, view_layout, allocation->address, value_layout, runs);
   // The latest last event among the signals: the stamp of 'LAST_VALUE.
   bool stamped = false;
   Time stamp_time = 0;

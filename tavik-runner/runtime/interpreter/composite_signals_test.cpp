@@ -353,6 +353,76 @@ TEST_F(CompositeSignals, ConsecutiveViewsStepThroughTheTables) {
   kernel.driver_wakes = WakeList{};
 }
 
+// A read-only vector view keeps its run and span from its first use: later values of other layouts, read-only
+// or on the temp stack, of other widths and of other lengths, still pair element by element, and a value
+// of another length schedules nothing.
+TEST_F(CompositeSignals, VectorViewsKeepTheirRunAcrossValueLayouts) {
+  namespace layouts = mir::layouts;
+  module::Module& owner = design.module();
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto node = [&](const layouts::LayoutHeader& header) {
+    return read_only(module::push_layout_node(owner.read_only_heap, header).value());
+  };
+  std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
+  std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  std::uint64_t id_vector = node(layouts::ArrayLayout{2, 0, -4, 12 << 1, id_word});
+  std::uint64_t byte_vector = node(layouts::ArrayLayout{2, 0, -1, 3 << 1, byte_word});
+  std::uint64_t driver_view = read_only(module::id_layout(owner, drivers, id_vector).value().data);
+  std::uint64_t signal_view = read_only(module::id_layout(owner, signals, id_vector).value().data);
+  owner.read_only_heap.lock();
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  std::uint64_t half_words =
+      *create_array_layout(context, 2, 0, 2, true, create_scalar_layout(context, 0, 0xFFFF, true, 2, {}), {});
+  std::uint64_t short_bytes = *create_array_layout(context, 1, 0, 1, true, byte_word, {});
+  auto values = context.temp.allocate(std::uint32_t{8}).value();
+  struct Case {
+    std::uint64_t layout;
+    std::uint32_t width;
+    bool mismatch;
+  };
+  const Case cases[] = {{byte_vector, 1, false},
+                        {half_words, 2, false},
+                        {byte_vector, 1, false},
+                        {short_bytes, 1, true},
+                        {half_words, 2, false}};
+  Time at = kernel.now + 10;
+  for (std::size_t c = 0; c < std::size(cases); ++c, ++at) {
+    const Case& test_case = cases[c];
+    for (std::uint32_t k = 0; k < 3; ++k) {
+      std::uint64_t word = 40 + 10 * c + k;
+      std::memcpy(values.pointer + k * test_case.width, &word, test_case.width);
+    }
+    EXPECT_EQ(schedule_leaves(context, driver_view, id_vector, values.address, test_case.layout, at, 0),
+              test_case.mismatch)
+        << c;
+    ASSERT_NE(kernel.leaf_runs, nullptr);
+    EXPECT_NE(kernel.leaf_runs->views.find(driver_view, id_vector), nullptr) << c;
+    for (std::uint32_t k = 0; k < 3; ++k) {
+      ScalarDriver& driver = kernel.drivers[module::index_of(drivers[k])];
+      EXPECT_EQ(driver.next_time, test_case.mismatch ? -1 : at) << c << k;
+      if (!test_case.mismatch) {
+        EXPECT_EQ(driver.next_value, 40 + 10 * c + k) << c << k;
+      }
+      signals::clear_pending(driver);
+    }
+  }
+  kernel.driver_wakes = WakeList{};
+  for (std::uint32_t k = 0; k < 3; ++k) kernel.signals[module::index_of(signals[k])].value = 60 + k;
+  for (const Case& test_case : cases) {
+    if (test_case.mismatch) continue;
+    const std::byte* read = native_pointer(
+        context, read_signal_values(context, 0, signal_view, id_vector, test_case.layout), "v");
+    for (std::uint32_t k = 0; k < 3; ++k) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, read + k * test_case.width, test_case.width);
+      EXPECT_EQ(word, 60 + k) << test_case.width << k;
+    }
+  }
+}
+
 // A composite waveform in process context: the checks of its delays, then one transaction per driver.
 TEST_F(CompositeSignals, TransactionsOnCompositeDrivers) {
   module::Module& module = design.module();

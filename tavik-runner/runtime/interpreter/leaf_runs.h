@@ -67,6 +67,35 @@ class EntitySpanCache {
   std::array<Entry, 64> entries_{};
 };
 
+// The run of an ID view of fixed IDs that is one array of scalars, with its span: a vector signal or
+// driver that a process reads or assigns at each activation, found by one probe without reading its layout
+// again. The run's ID pointer is absolute; its value stride and access are those of `value_layout`, the last
+// read-only value layout met with it (0 when none), which other value layouts replace at their use. A
+// direct-mapped table keyed by the view's address and its layout's.
+class ViewRunCache {
+ public:
+  struct Entry {
+    std::uint64_t view = 0;
+    std::uint64_t view_layout = 0;
+    LeafRun run;
+    EntitySpan span;
+    std::uint64_t value_layout = 0;
+  };
+  // Null when the table holds no entry for the two addresses.
+  Entry* find(std::uint64_t view, std::uint64_t view_layout) {
+    Entry& entry = entries_[slot(view, view_layout)];
+    return entry.view == view && entry.view_layout == view_layout ? &entry : nullptr;
+  }
+  void insert(const Entry& entry) { entries_[slot(entry.view, entry.view_layout)] = entry; }
+
+ private:
+  static std::size_t slot(std::uint64_t view, std::uint64_t view_layout) {
+    return static_cast<std::size_t>((view >> 3 ^ view_layout >> 5) % ENTRIES);
+  }
+  static constexpr std::size_t ENTRIES = 32;
+  std::array<Entry, ENTRIES> entries_{};
+};
+
 struct LeafRunCache {
   using Key = std::pair<std::uint64_t, std::uint64_t>;
   std::unordered_map<Key, CachedRuns, LayoutPairHash> entries;
@@ -75,6 +104,7 @@ struct LeafRunCache {
   std::array<std::pair<Key, const CachedRuns*>, 8> recent{};
   std::uint32_t next_recent = 0;
   EntitySpanCache spans;
+  ViewRunCache views;
 
   const CachedRuns* find(const Key& key) {
     for (const auto& [seen, runs] : recent)

@@ -315,11 +315,15 @@ void resolve_type_actual(Context& context, EntityRef formal, NodeId element, Nod
       break;
     }
     case NodeKind::AttributeName: {
-      // `x'SUBTYPE`, `t'BASE` and `x'ELEMENT` denote subtypes.
+      // `x'SUBTYPE` and `x'ELEMENT` denote subtypes; `t'BASE` does too, but it may only be the prefix of
+      // another attribute, never a type mark.
       std::string_view name =
           context.current().node(actual).get<vhdl_ast::AttributeName>().attribute.name.text();
-      if (names::eq_ignore_case(name, "subtype") || names::eq_ignore_case(name, "element") ||
-          names::eq_ignore_case(name, "base")) {
+      bool base = names::eq_ignore_case(name, "base");
+      if (base)
+        context.push_relaxable_diagnostic(
+            context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::TypeNotAllowed));
+      if (names::eq_ignore_case(name, "subtype") || names::eq_ignore_case(name, "element") || base) {
         Expectation type_mark = Expectation::of(Expectation::Tag::Type);
         InterpretationResult meaning = resolve::resolve_expression(context, actual, std::span(&type_mark, 1));
         if (meaning.tag == InterpretationResult::Tag::Type && meaning.entity.is_set() &&

@@ -37,6 +37,7 @@ class StaticValueChecks {
     for (NodeId node : parents_.nodes()) check_alias(unit.node(node));
     for (NodeId node : parents_.nodes()) check_slice_direction(node);
     for (NodeId node : parents_.nodes()) check_slice_bounds(node);
+    for (NodeId node : parents_.nodes()) check_index_bounds(node);
   }
 
  private:
@@ -626,9 +627,19 @@ class StaticValueChecks {
     }
     if (!range.is_some() || context_.current().node(range).kind() != NodeKind::ExplicitRange)
       return std::nullopt;
-    if (!prefix.is_some() || context_.current().node(prefix).kind() != NodeKind::SimpleName)
-      return std::nullopt;
-    EntityRef object = name_target(context_, context_.here(prefix));
+    std::optional<ArrayObject> array = array_object(prefix);
+    if (!array) return std::nullopt;
+    return SlicedObject{array->object, array->subtype, range};
+  }
+
+  // The declared array object that a simple name denotes, with its subtype.
+  struct ArrayObject {
+    EntityRef object;
+    EntityRef subtype;
+  };
+  std::optional<ArrayObject> array_object(NodeId name) {
+    if (!name.is_some() || context_.current().node(name).kind() != NodeKind::SimpleName) return std::nullopt;
+    EntityRef object = name_target(context_, context_.here(name));
     if (!object.is_set()) return std::nullopt;
     NodeKind kind = context_.kind(object);
     if (kind != NodeKind::SignalDeclaration && kind != NodeKind::VariableDeclaration &&
@@ -637,7 +648,7 @@ class StaticValueChecks {
     EntityRef subtype = object_subtype(context_, object);
     if (!subtype.is_set() || base_type_definition(context_, subtype).code != DefinitionCode::Array)
       return std::nullopt;
-    return SlicedObject{object, subtype, range};
+    return ArrayObject{object, subtype};
   }
 
   // `direction-mismatch` at the explicit, static and non-null range of a slice of a declared object whose
@@ -679,6 +690,52 @@ class StaticValueChecks {
     if (shown && allowed) payload = vhdl_diagnostic::Text{"the range " + *shown + " is outside " + *allowed};
     vhdl_diagnostic::Diagnostic diagnostic = context_.make_diagnostic(
         context_.node_span(sliced->range), VhdlDiagnosticKind::StaticCheckFailed, {}, std::move(payload));
+    diagnostic.severity = vhdl_diagnostic::Severity::Warning;
+    context_.push_diagnostic(std::move(diagnostic));
+  }
+
+  // A warning at the static index of an element of a declared one-dimensional array object that lies
+  // outside the object's static index range: the name fails when it is evaluated, if ever. Code that a
+  // static condition leaves out (a `W > 8` branch with W = 8) is not checked.
+  void check_index_bounds(NodeId node) {
+    const Node& record = context_.current().node(node);
+    NodeId prefix;
+    NodeId index;
+    if (const auto* indexed = record.get_if<vhdl_ast::IndexedName>()) {
+      if (indexed->indexes.size != 1) return;
+      prefix = indexed->prefix;
+      index = indexed->indexes[0];
+    } else if (const auto* apply = record.get_if<vhdl_ast::ApplyArguments>()) {
+      if (apply->resolution.state != 1 || apply->arguments.size != 1 ||
+          context_.subprogram_entity(unalias(context_, apply->resolution.ref)))
+        return;
+      prefix = apply->prefix;
+      index = apply->arguments[0];
+    } else {
+      return;
+    }
+    if (flagged(node) || flagged(index)) return;
+    // A name with a static value (of a constant) is checked, and reported, where it is evaluated.
+    if (StaticResult whole = evaluate_static(evaluator_, context_.here(node), 0);
+        whole.ok() || whole.error() != StaticError::NotStatic)
+      return;
+    std::optional<ArrayObject> array = array_object(prefix);
+    if (!array) return;
+    std::optional<RangeBounds> range = array_first_dimension_range(evaluator_, array->subtype, 0);
+    if (!range || base_type_definition(context_, array->subtype).dimensions != 1) return;
+    StaticResult value = evaluate_static(evaluator_, context_.here(index), 0);
+    if (!value.ok() || !value.value().is_scalar()) return;
+    const ScalarValue& position = value.value().scalar();
+    if (!below_low(*range, position) && !above_high(*range, position)) return;
+    if (unevaluated::in_unevaluated_code(evaluator_, parents_, node)) return;
+    flagged_.insert(index.value);
+    EntityRef index_type = first_index_type(base_type(context_, array->subtype));
+    std::optional<std::string> shown = index_text(index_type, position);
+    std::optional<std::string> allowed = range_text(index_type, *range);
+    vhdl_diagnostic::Payload payload;
+    if (shown && allowed) payload = vhdl_diagnostic::Text{"index " + *shown + " is outside " + *allowed};
+    vhdl_diagnostic::Diagnostic diagnostic = context_.make_diagnostic(
+        context_.node_span(index), VhdlDiagnosticKind::StaticCheckFailed, {}, std::move(payload));
     diagnostic.severity = vhdl_diagnostic::Severity::Warning;
     context_.push_diagnostic(std::move(diagnostic));
   }

@@ -254,6 +254,20 @@ const Row ROWS[] = {
      "x := t(0 downto 1) & t;\n"
      "if w > 8 then x := s(15 downto 8); end if; wait; end process; end;",
      {}},
+    {"indexes outside the index ranges of their prefixes",
+     "entity e is end; architecture a of e is type level is (low, mid, high); "
+     "type levels is array (level range low to mid) of integer; signal t : bit_vector(7 downto 0); "
+     "signal b : bit; begin b <= t(12); process variable v : levels; variable s : string(1 to 3); "
+     "variable n : integer; begin v(high) := 1; n := character'pos(s(0)); wait; end process; end;",
+     {"static-check-failed", "static-check-failed", "static-check-failed"}},
+    {"indexes inside their prefixes, of generic-sized and unconstrained prefixes, and in code left out",
+     "package k is constant w : natural := 8; end; use work.k.all; entity e is generic (g : positive := 8); "
+     "end; architecture a of e is signal s : bit_vector(g - 1 downto 0); signal t : bit_vector(w - 1 downto "
+     "0); signal b : bit; function f (p : bit_vector) return bit is begin return p(9); end; "
+     "begin b <= t(7) xor t(0) xor s(12); x : if w > 8 generate b <= t(8); end generate; "
+     "process variable m : bit_vector(1 to 4); begin m(4) := t(3); if w > 12 then m(1) := t(12); end if; "
+     "wait; end process; end;",
+     {}},
 };
 
 class StaticValueCheckRows : public ::testing::TestWithParam<Row> {};
@@ -305,6 +319,10 @@ const SeverityRow SEVERITY_ROWS[] = {
      "3); "
      "begin t <= s(5 downto 2); end;",
      vhdl_diagnostic::Severity::Warning},
+    {"index outside its prefix in a concurrent assignment",
+     "entity e is end; architecture a of e is signal s : bit_vector(3 downto 0); signal t : bit; "
+     "begin t <= s(4); end;",
+     vhdl_diagnostic::Severity::Warning},
 };
 
 class StaticFailureSeverity : public ::testing::TestWithParam<SeverityRow> {};
@@ -346,6 +364,9 @@ TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
       {"package p is type level is (low, mid, high); type levels is array (level range low to mid) of bit; "
        "constant c : levels := \"01\"; constant d : bit := c(high); end;",
        "index high is outside low to mid"},
+      {"entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); signal b : bit; "
+       "begin b <= v(12); end;",
+       "index 12 is outside 7 downto 0"},
       {"package p is constant k : integer := integer'high + 1; end;",
        "2147483647 + 1 is outside -2147483648 to 2147483647"},
       {"package p is constant k : integer := -integer'low; end;",
@@ -372,9 +393,10 @@ TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
     TestLibraries libraries;
     libraries.add_standard();
     auto units = libraries.add("work", c.text);
-    ASSERT_EQ(units.size(), 1u);
-    ASSERT_EQ(units[0]->diagnostics().size(), 1u) << c.text;
-    const auto* text = std::get_if<vhdl_diagnostic::Text>(&units[0]->diagnostics()[0].payload);
+    ASSERT_FALSE(units.empty());
+    // The last unit (an architecture after its entity) holds the failure.
+    ASSERT_EQ(units.back()->diagnostics().size(), 1u) << c.text;
+    const auto* text = std::get_if<vhdl_diagnostic::Text>(&units.back()->diagnostics()[0].payload);
     ASSERT_NE(text, nullptr) << c.text;
     EXPECT_EQ(text->text, c.detail);
   }

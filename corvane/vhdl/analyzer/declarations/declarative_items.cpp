@@ -422,6 +422,15 @@ void analyze_declarative_item(Context& context, NodeId node) {
 
 namespace {
 
+// A package declaration holds declarations only: a subprogram or package body there is
+// `declaration-not-allowed`.
+void check_body_placement(Context& context, NodeId node) {
+  DeclarativeRegion& region = context.regions().innermost();
+  if (!region.owners.empty() && context.kind(region.owners[0]) == NodeKind::PackageDeclaration)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::DeclarationNotAllowed));
+}
+
 void analyze_item_now(Context& context, NodeId node) {
   const Node& record = context.current().node(node);
   switch (record.kind()) {
@@ -429,6 +438,7 @@ void analyze_item_now(Context& context, NodeId node) {
       analyze_subprogram_declaration(context, node);
       break;
     case NodeKind::SubprogramBody:
+      check_body_placement(context, node);
       analyze_subprogram_body(context, node);
       break;
     case NodeKind::SubprogramInstantiationDeclaration:
@@ -451,6 +461,7 @@ void analyze_item_now(Context& context, NodeId node) {
       analyze_package_declaration(context, node);
       break;
     case NodeKind::PackageBody:
+      check_body_placement(context, node);
       analyze_nested_package_body(context, node);
       break;
     case NodeKind::TypeDeclaration:

@@ -476,6 +476,14 @@ std::vector<RelatedDeclaration> uninstantiated_callees(Context& context, tracer:
   return notes;
 }
 
+// Whether the node is `T'BASE(x)`: a conversion to a type mark that 'BASE may not be.
+bool converts_with_base(Context& context, NodeId node) {
+  const auto* attribute = context.current().node(node).get_if<vhdl_ast::AttributeName>();
+  return attribute != nullptr && attribute->expression.is_some() &&
+         attribute->attribute.predefined != names::USER_ATTRIBUTE &&
+         names::predefined_attribute_name(attribute->attribute.predefined) == "base";
+}
+
 // Why a constrained tracer has no candidate. A part without meaning is reported at that part. Against one
 // expected type: a value of exactly one other type is a `type-mismatch`, a type mark alone is
 // `not-a-value`; otherwise the form tells (`undefined-name`, `not-selectable` of selected names,
@@ -508,7 +516,10 @@ EntityRef diagnose_no_interpretation(Context& context, Tracer& tracer) {
       EntityRef base = base_type(context, candidate.result.entity);
       if (base.is_set() && std::find(found.begin(), found.end(), base) == found.end()) found.push_back(base);
     }
-    if (only_types) return context.report_error(span, VhdlDiagnosticKind::NotAValue);
+    if (only_types)
+      return context.report_error(span, converts_with_base(context, tracer.node)
+                                            ? VhdlDiagnosticKind::TypeNotAllowed
+                                            : VhdlDiagnosticKind::NotAValue);
     if (found.size() == 1 && expected_base.is_set() && found[0] != expected_base)
       return context.report_error(span, VhdlDiagnosticKind::TypeMismatch, {},
                                   vhdl_diagnostic::TypeMismatch{expected, found[0]});
