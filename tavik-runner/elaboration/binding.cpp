@@ -590,16 +590,6 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
   return mapped_ports(environment, scope, statement, binding, locals, own);
 }
 
-// Whether two generic declarations of any kind have the same designator.
-bool same_generic_name(Environment& environment, EntityRef a, EntityRef b) {
-  const vhdl_ast::Node* first = environment.store.vhdl_node(a);
-  const vhdl_ast::Node* second = environment.store.vhdl_node(b);
-  std::optional<vhdl_ast::Designator> x = first != nullptr ? first->declared_name() : std::nullopt;
-  std::optional<vhdl_ast::Designator> y = second != nullptr ? second->declared_name() : std::nullopt;
-  return x && y && x->is_some() && x->kind == y->kind && x->op == y->op && x->character == y->character &&
-         x->identifier == y->identifier;
-}
-
 // Enters the actuals of the entity's generic types and subprograms: those of the binding indication's
 // generic map, whose actuals may name the component's generics, or those of the component's generics of
 // the same names. A generic subprogram left without an actual takes the default that the binding
@@ -624,7 +614,7 @@ Done bind_entity_generic_types(Environment& environment, GenericBinder& binder, 
     if (!is_substituted_generic(environment, generic)) continue;
     auto local =
         std::find_if(declaration.generics.begin(), declaration.generics.end(), [&](ast_core::NodeId k) {
-          return same_generic_name(environment, EntityRef{component.unit, k}, generic);
+          return environment::same_declared_name(environment.store, EntityRef{component.unit, k}, generic);
         });
     if (local == declaration.generics.end()) {
       unmatched = true;
@@ -706,7 +696,7 @@ util::Result<std::vector<GenericActual>, ElaborationError> primary_generics(
   for (std::size_t k = 0; k < locals.size(); ++k) {
     EntityRef local{component.unit, declaration.generics.data[k]};
     auto formal = std::find_if(entity.generics.begin(), entity.generics.end(), [&](ast_core::NodeId id) {
-      return same_generic_name(environment, local, EntityRef{binding.entity.unit, id});
+      return environment::same_declared_name(environment.store, local, EntityRef{binding.entity.unit, id});
     });
     if (formal == entity.generics.end())
       return util::Err{

@@ -648,10 +648,12 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     if (mapped[k] || !is_substituted_generic(environment, generic)) continue;
     if (target_.contains(generic)) continue;
     // A generic subprogram without an element takes the default that the instantiation chose, else the
-    // subprogram its default names.
+    // subprogram its default names. A pair without a formal is for any generic subprogram of its name.
     auto chosen = std::find_if(associated.begin(), associated.end(), [&](const vhdl_ast::RefPair& pair) {
-      return pair.first == generic &&
-             (visible_where.empty() || fits_profile(environment.store, generic, pair.second));
+      bool named = pair.first.is_set()
+                       ? pair.first == generic
+                       : environment::same_declared_name(environment.store, generic, pair.second);
+      return named && (visible_where.empty() || fits_profile(environment.store, generic, pair.second));
     });
     const auto* subprogram =
         environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceSubprogramDeclaration>();

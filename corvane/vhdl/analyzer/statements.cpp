@@ -173,9 +173,10 @@ void analyze_component_instantiation(Context& context, NodeId node) {
   std::vector<resolve::maps::MapRecord> records =
       associations::resolve_instance_maps(context, node, generics, ports, generic_map, port_map);
   // A component bound by default takes the defaults of its entity's generic subprograms here.
+  std::vector<EntityRef> unbound;
   if (context.kind(target) == NodeKind::ComponentDeclaration)
-    configurations::take_default_binding_box_defaults(context, node, target, records);
-  resolve::maps::keep_subprogram_actuals(context, node, records);
+    unbound = configurations::default_binding_box_candidates(context, node, target, records);
+  resolve::maps::keep_subprogram_actuals(context, node, records, unbound);
 }
 
 void analyze_items_and_statements(Context& context, NodeId owner, const std::vector<NodeId>& items,

@@ -244,12 +244,16 @@ EntityRef binding_entity(Context& context, const BindingTarget& target) {
   }
 }
 
-void take_default_binding_box_defaults(Context& context, NodeId instance, EntityRef component,
-                                       std::vector<resolve::maps::MapRecord>& records) {
-  EntityRef entity = default_binding(context, component);
-  if (!entity.is_set()) return;
-  if (std::optional<InterfaceLists> formals = interface_lists(context, entity))
-    take_box_defaults(context, instance, formals->generics, component, records);
+std::vector<EntityRef> default_binding_box_candidates(Context& context, NodeId instance, EntityRef component,
+                                                      std::span<const resolve::maps::MapRecord> records) {
+  EntityRef entity = default_binding(context, component, Dependency::Unrecorded);
+  std::optional<InterfaceLists> formals = entity.is_set() ? interface_lists(context, entity) : std::nullopt;
+  if (!formals) return {};
+  std::vector<resolve::maps::MapRecord> taken(records.begin(), records.end());
+  take_box_defaults(context, instance, formals->generics, component, taken);
+  std::vector<EntityRef> candidates;
+  for (std::size_t i = records.size(); i < taken.size(); ++i) candidates.push_back(taken[i].actual);
+  return candidates;
 }
 
 BoundEntity binding_indication(Context& context, NodeId binding, bool component_erroneous,

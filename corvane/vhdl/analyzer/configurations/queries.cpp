@@ -132,7 +132,7 @@ void push_duplicate_configuration(Context& context, source::file::Span span, Ent
       context.make_diagnostic(span, VhdlDiagnosticKind::DuplicateConfiguration, std::span(&note, 1)));
 }
 
-EntityRef default_binding(Context& context, EntityRef component) {
+EntityRef default_binding(Context& context, EntityRef component, Dependency dependency) {
   std::optional<Designator> name = context.node(component).declared_name();
   if (!name || name->kind != Designator::Kind::Identifier) return EntityRef{};
   visibility::LookupResult visible = visibility::lookup(context, *name, false);
@@ -141,7 +141,8 @@ EntityRef default_binding(Context& context, EntityRef component) {
   UnitId unit = context.loader().unit_by_name(context.current().library(),
                                               vhdl_ast::UnitName::primary(name->identifier));
   if (!unit.is_some()) return EntityRef{};
-  auto loaded = context.load_unit(unit);
+  auto loaded =
+      dependency == Dependency::Recorded ? context.load_unit(unit) : context.load_unit_unrecorded(unit);
   if (!loaded.ok() || context.kind(loaded.value()) != NodeKind::EntityDeclaration) return EntityRef{};
   return loaded.value();
 }
