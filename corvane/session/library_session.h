@@ -267,6 +267,8 @@ class LibrarySession {
   // Remembers that the unit under analysis looked the name up in the library and found nothing.
   void note_missed_lookup(LibraryKey library, const DesignUnitName& name);
   util::Result<vhdl_analyzer::SharedUnit, LoadError> analyzed_unit(UnitKey unit);
+  // As analyzed_unit, without recording the unit as a dependency of the unit under analysis.
+  util::Result<vhdl_analyzer::SharedUnit, LoadError> analyzed_unit_unrecorded(UnitKey unit);
   void analyze_pending(LibraryKey library);
   void analyze_pending_pass(LibraryKey library);
   void analyze_all();

@@ -154,6 +154,11 @@ util::Result<vhdl_analyzer::SharedUnit, vhdl_analyzer::LoadError> LockingVhdlLoa
   return locked([&](SessionVhdlLoader& loader) { return loader.analyzed_unit(unit); });
 }
 
+util::Result<vhdl_analyzer::SharedUnit, vhdl_analyzer::LoadError> LockingVhdlLoader::analyzed_unit_unrecorded(
+    ast_core::UnitId unit) {
+  return locked([&](SessionVhdlLoader& loader) { return loader.analyzed_unit_unrecorded(unit); });
+}
+
 vhdl_analyzer::SharedUnit LockingVhdlLoader::analyzed_unit_if_ready(ast_core::UnitId unit) {
   return locked([&](SessionVhdlLoader& loader) { return loader.analyzed_unit_if_ready(unit); });
 }

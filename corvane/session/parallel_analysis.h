@@ -50,6 +50,8 @@ class LockingVhdlLoader final : public vhdl_analyzer::VhdlUnitLoader {
   ast_core::UnitId unit_by_identifier(ast_core::LibraryId library, names::Identifier name) override;
   util::Result<vhdl_analyzer::SharedUnit, vhdl_analyzer::LoadError> analyzed_unit(
       ast_core::UnitId unit) override;
+  util::Result<vhdl_analyzer::SharedUnit, vhdl_analyzer::LoadError> analyzed_unit_unrecorded(
+      ast_core::UnitId unit) override;
   vhdl_analyzer::SharedUnit analyzed_unit_if_ready(ast_core::UnitId unit) override;
   util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> standard_view() override;
   bool relaxed() override;

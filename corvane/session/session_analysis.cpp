@@ -283,6 +283,17 @@ util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit
   return analyzed_[unit]->unit;
 }
 
+util::Result<vhdl_analyzer::SharedUnit, LoadError> LibrarySession::analyzed_unit_unrecorded(UnitKey unit) {
+  auto analyzed = analyzed_unit(unit);
+  std::vector<AnalysisFrame>& stack = frames();
+  if (analyzed.ok() && !stack.empty()) {
+    TAVIK_ASSERT(!stack.back().dependencies.empty() && stack.back().dependencies.back() == unit,
+                 "a unit handed out is the last dependency of the unit under analysis");
+    stack.back().dependencies.pop_back();
+  }
+  return analyzed;
+}
+
 void LibrarySession::record_secondary_unit(UnitKey unit) {
   const UnitRecord& record = units_[unit];
   if (!record.name.is_secondary()) return;

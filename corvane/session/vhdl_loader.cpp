@@ -35,6 +35,11 @@ util::Result<vhdl_analyzer::SharedUnit, vhdl_analyzer::LoadError> SessionVhdlLoa
   return session_.analyzed_unit(unit);
 }
 
+util::Result<vhdl_analyzer::SharedUnit, vhdl_analyzer::LoadError> SessionVhdlLoader::analyzed_unit_unrecorded(
+    ast_core::UnitId unit) {
+  return session_.analyzed_unit_unrecorded(unit);
+}
+
 vhdl_analyzer::SharedUnit SessionVhdlLoader::analyzed_unit_if_ready(ast_core::UnitId unit) {
   return session_.analyzed_vhdl_unit(unit);
 }

@@ -590,26 +590,17 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
   return mapped_ports(environment, scope, statement, binding, locals, own);
 }
 
-// Whether two generic declarations of any kind have the same designator.
-bool same_generic_name(Environment& environment, EntityRef a, EntityRef b) {
-  const vhdl_ast::Node* first = environment.store.vhdl_node(a);
-  const vhdl_ast::Node* second = environment.store.vhdl_node(b);
-  std::optional<vhdl_ast::Designator> x = first != nullptr ? first->declared_name() : std::nullopt;
-  std::optional<vhdl_ast::Designator> y = second != nullptr ? second->declared_name() : std::nullopt;
-  return x && y && x->is_some() && x->kind == y->kind && x->op == y->op && x->character == y->character &&
-         x->identifier == y->identifier;
-}
-
 // Enters the actuals of the entity's generic types and subprograms: those of the binding indication's
 // generic map, whose actuals may name the component's generics, or those of the component's generics of
 // the same names. A generic subprogram left without an actual takes the default that the binding
-// indication chose where it stands.
+// indication chose where it stands, or, bound by default, one of those visible where the instance stands.
 Done bind_entity_generic_types(Environment& environment, GenericBinder& binder, const BlockScope& scope,
-                               const Binding& binding, EntityRef component) {
+                               EntityRef statement, const Binding& binding, EntityRef component) {
   environment::NodeStore& store = environment.store;
   const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
   const auto& declaration = store.vhdl_node(component)->get<vhdl_ast::ComponentDeclaration>();
-  std::span<const vhdl_ast::RefPair> chosen;
+  std::span<const vhdl_ast::RefPair> chosen =
+      store.vhdl_node(statement)->get<vhdl_ast::ComponentInstantiationStatement>().pairs.items();
   if (binding.indication.is_set()) {
     const auto& indication = store.vhdl_node(binding.indication)->get<vhdl_ast::BindingIndication>();
     chosen = indication.pairs.items();
@@ -623,7 +614,7 @@ Done bind_entity_generic_types(Environment& environment, GenericBinder& binder, 
     if (!is_substituted_generic(environment, generic)) continue;
     auto local =
         std::find_if(declaration.generics.begin(), declaration.generics.end(), [&](ast_core::NodeId k) {
-          return same_generic_name(environment, EntityRef{component.unit, k}, generic);
+          return environment::same_declared_name(environment.store, EntityRef{component.unit, k}, generic);
         });
     if (local == declaration.generics.end()) {
       unmatched = true;
@@ -634,9 +625,10 @@ Done bind_entity_generic_types(Environment& environment, GenericBinder& binder, 
   }
   if (!unmatched) return util::Unit{};
   // The generics that no local generic names are left open: those with defaults take them, an `is <>`
-  // default among the subprograms visible where the binding indication stands.
+  // default among the subprograms visible where the binding indication or the instance stands.
   return binder.substitute(scope.scope, binding.entity.unit, entity.generics, binding.entity.unit,
-                           vhdl_ast::NodeList{}, chosen, binding.indication.is_set());
+                           vhdl_ast::NodeList{}, chosen,
+                           binding.indication.is_set() ? "the binding indication" : "the instance");
 }
 
 // The values of the component's constant generics that have actual expressions.
@@ -704,7 +696,7 @@ util::Result<std::vector<GenericActual>, ElaborationError> primary_generics(
   for (std::size_t k = 0; k < locals.size(); ++k) {
     EntityRef local{component.unit, declaration.generics.data[k]};
     auto formal = std::find_if(entity.generics.begin(), entity.generics.end(), [&](ast_core::NodeId id) {
-      return same_generic_name(environment, local, EntityRef{binding.entity.unit, id});
+      return environment::same_declared_name(environment.store, local, EntityRef{binding.entity.unit, id});
     });
     if (formal == entity.generics.end())
       return util::Err{
@@ -856,7 +848,8 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
         return done;
   }
   GenericBinder entity_types(environment, {binding->entity.unit, binding->architecture.unit}, true);
-  if (auto done = bind_entity_generic_types(environment, entity_types, scope, *binding, component); !done)
+  if (auto done = bind_entity_generic_types(environment, entity_types, scope, statement, *binding, component);
+      !done)
     return util::Err{std::move(done).error()};
   auto generics = entity_generics(environment, scope, statement, *binding, component, *local_generics);
   if (!generics) return util::Err{std::move(generics).error()};

@@ -191,15 +191,20 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
   auto run = run_design(
-      "entity holder is generic (type t; init : t); end entity;\n"
+      "entity holder is generic (type t); end entity;\n"
       "architecture a of holder is begin end architecture;\n"
+      "entity mid is port (p : in bit_vector); end entity;\n"
+      "architecture a of mid is begin\n"
+      "  u : entity work.holder generic map (t => p'subtype);\n"
+      "end architecture;\n"
       "entity tb is end entity;\n"
-      "architecture a of tb is constant c : bit_vector := \"01\"; begin\n"
-      "  u : entity work.holder generic map (t => c'subtype, init => \"10\");\n"
+      "architecture a of tb is signal s : bit_vector(0 to 1); begin\n"
+      "  m : entity work.mid port map (s);\n"
       "end architecture;\n");
-  EXPECT_EQ(run.elaboration,
-            "tb.vhd:5:44:(elaboration error): not yet supported: actuals of generic types that name the "
-            "subtype of an object of an unconstrained subtype (:tb:)");
+  EXPECT_EQ(
+      run.elaboration,
+      "tb.vhd:5:44:(elaboration error): not yet supported: actuals of generic types that name the "
+      "subtype of a port of an unconstrained subtype or the element subtype of an object of one (:tb:m:)");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -15,9 +15,11 @@
 #include "lowering/values/static_values.h"
 #include "vhdl/analyzer/associations/generic_actuals.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
+#include "vhdl/analyzer/interface_class.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
+#include "vhdl/ast/traversal.h"
 
 namespace elaboration {
 
@@ -65,6 +67,46 @@ EntityRef attribute_subtype(environment::NodeStore& store, EntityRef name, int d
   if (!subtype.is_set() || kind == PredefinedAttribute::Subtype) return subtype;
   if (kind == PredefinedAttribute::Base) return vhdl_analyzer::base_type(store.context(), subtype);
   return vhdl_analyzer::element_subtype_of(store.context(), subtype);
+}
+
+// The nodes of the subtree below the root, the root included.
+std::vector<ast_core::NodeId> subtree(environment::NodeStore& store, EntityRef root) {
+  std::vector<ast_core::NodeId> nodes;
+  std::vector<ast_core::NodeId> stack{root.node};
+  while (!stack.empty()) {
+    ast_core::NodeId id = stack.back();
+    stack.pop_back();
+    const vhdl_ast::Node* node = id.is_some() ? store.vhdl_node(EntityRef{root.unit, id}) : nullptr;
+    if (node == nullptr) continue;
+    nodes.push_back(id);
+    vhdl_ast::visit_children(*node, [&](ast_core::NodeId child) { stack.push_back(child); });
+  }
+  return nodes;
+}
+
+// What a name of the binder's units denotes as written, before the substitution: a generic type names
+// itself rather than its actual.
+EntityRef written_target(environment::NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr) return {};
+  return vhdl_analyzer::name_target(store.context(), name);
+}
+
+// Whether the name is `c'SUBTYPE` of a constant or constant generic.
+bool names_constant_subtype(environment::NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr ||
+      static_cast<lowering::expressions::PredefinedAttribute>(attribute->attribute.predefined) !=
+          lowering::expressions::PredefinedAttribute::Subtype)
+    return false;
+  EntityRef object = environment::follow_aliases(
+      store, environment::try_name_target(store, EntityRef{name.unit, attribute->prefix}));
+  const vhdl_ast::Node* declaration = store.vhdl_node(object);
+  if (declaration == nullptr) return false;
+  if (declaration->kind() == NodeKind::ConstantDeclaration) return true;
+  return declaration->kind() == NodeKind::InterfaceObjectDeclaration &&
+         vhdl_analyzer::interface_object_class(store.context(), object) == vhdl_ast::ObjectClass::Constant;
 }
 
 // The subtype that the actual of a generic type denotes: a subtype indication itself, `x'SUBTYPE`,
@@ -190,13 +232,16 @@ GenericBinder::GenericBinder(Environment& environment, environment::GenericSubst
     : environment_(environment), target_(target), scoped_(false), again_(false) {}
 
 GenericBinder::~GenericBinder() {
-  auto& scopes = environment_.lowering.package_actual_scopes;
-  for (auto record = package_scopes_.rbegin(); record != package_scopes_.rend(); ++record) {
-    if (record->second)
-      scopes.insert_or_assign(record->first, *record->second);
-    else
-      scopes.erase(record->first);
-  }
+  auto restore = [](auto& scopes, const auto& records) {
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+      if (record->second)
+        scopes.insert_or_assign(record->first, *record->second);
+      else
+        scopes.erase(record->first);
+    }
+  };
+  restore(environment_.lowering.package_actual_scopes, package_scopes_);
+  restore(environment_.lowering.subtype_actual_scopes, subtype_scopes_);
   // The code of the held package instances reads their objects in the scope recorded for them, which the
   // next instance records again.
   if (!held_units_.empty()) environment_.lowering.forget_units(held_units_);
@@ -232,6 +277,96 @@ bool GenericBinder::names_own_declarations(EntityRef actual) {
   return false;
 }
 
+std::vector<EntityRef> GenericBinder::own_subtypes_read(EntityRef actual) {
+  environment::NodeStore& store = environment_.store;
+  auto own = [&](EntityRef ref) { return std::find(units_.begin(), units_.end(), ref.unit) != units_.end(); };
+  std::vector<EntityRef> subtypes;
+  if (own(actual)) subtypes.push_back(actual);
+  for (std::size_t next = 0; next < subtypes.size() && subtypes.size() < 256; ++next) {
+    EntityRef root = subtypes[next];
+    for (ast_core::NodeId node : subtree(store, root)) {
+      EntityRef named = environment::follow_aliases(store, written_target(store, EntityRef{root.unit, node}));
+      if (!named.is_set() || !own(named) ||
+          std::find(subtypes.begin(), subtypes.end(), named) != subtypes.end())
+        continue;
+      const vhdl_ast::Node* target = store.vhdl_node(named);
+      if (target != nullptr && target->kind() == NodeKind::SubtypeDeclaration) subtypes.push_back(named);
+    }
+  }
+  return subtypes;
+}
+
+bool GenericBinder::reads_own_objects_through_subtypes(EntityRef actual) {
+  environment::NodeStore& store = environment_.store;
+  auto own = [&](EntityRef ref) { return std::find(units_.begin(), units_.end(), ref.unit) != units_.end(); };
+  std::vector<EntityRef> subtypes = own_subtypes_read(actual);
+  // What the subtypes name of the binder's units: only objects, whose values the enclosing instance holds.
+  for (EntityRef root : subtypes) {
+    for (ast_core::NodeId node : subtree(store, root)) {
+      EntityRef named = environment::follow_aliases(store, written_target(store, EntityRef{root.unit, node}));
+      if (!named.is_set() || !own(named) ||
+          std::find(subtypes.begin(), subtypes.end(), named) != subtypes.end())
+        continue;
+      if (!environment::is_object(store, named) || is_substituted_generic(environment_, named)) return false;
+    }
+  }
+  // Each subtype declaration is named only as the actual of a generic type, so its names are read in the
+  // instance that gives it.
+  for (ast_core::UnitId id : units_) {
+    const vhdl_ast::DesignUnit* unit = store.unit(id);
+    for (std::size_t index = 0; unit != nullptr && index < unit->size(); ++index) {
+      EntityRef name{id, ast_core::NodeId::from_index(index)};
+      EntityRef named = written_target(store, name);
+      if (!named.is_set() || std::find(subtypes.begin(), subtypes.end(), named) == subtypes.end()) continue;
+      // The actual may be a subtype indication of the type mark alone.
+      ast_core::NodeId element_actual = name.node;
+      const vhdl_ast::Node* parent = store.vhdl_node(EntityRef{id, unit->parent(element_actual)});
+      if (const auto* indication =
+              parent != nullptr ? parent->get_if<vhdl_ast::SubtypeIndication>() : nullptr;
+          indication != nullptr && indication->type_mark == element_actual &&
+          !indication->constraint.is_some()) {
+        element_actual = unit->parent(element_actual);
+        parent = store.vhdl_node(EntityRef{id, unit->parent(element_actual)});
+      }
+      const auto* association = parent != nullptr ? parent->get_if<vhdl_ast::AssociationElement>() : nullptr;
+      const vhdl_ast::Node* formal =
+          association != nullptr ? store.vhdl_node(association->reference) : nullptr;
+      if (association == nullptr || association->actual != element_actual || formal == nullptr ||
+          formal->kind() != NodeKind::InterfaceTypeDeclaration)
+        return false;
+    }
+  }
+  return true;
+}
+
+void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) {
+  if (!scoped_) return;
+  environment::NodeStore& store = environment_.store;
+  auto own = [&](EntityRef ref) { return std::find(units_.begin(), units_.end(), ref.unit) != units_.end(); };
+  // The subtypes of the binder's units, given by an enclosing instance of the same design entity, read their
+  // names in that instance.
+  for (EntityRef subtype : own_subtypes_read(actual)) record_actual_scope(scope, subtype, false, {}, true);
+  std::vector<EntityRef> pending{actual};
+  std::vector<EntityRef> seen;
+  while (!pending.empty() && seen.size() < 256) {
+    EntityRef root = pending.back();
+    pending.pop_back();
+    if (std::find(seen.begin(), seen.end(), root) != seen.end()) continue;
+    seen.push_back(root);
+    for (ast_core::NodeId node : subtree(store, root)) {
+      EntityRef named =
+          environment::follow_aliases(store, environment::try_name_target(store, EntityRef{root.unit, node}));
+      if (!named.is_set() || in_package(store, named)) continue;
+      const vhdl_ast::Node* target = store.vhdl_node(named);
+      if (target == nullptr) continue;
+      if (target->kind() == NodeKind::SubtypeDeclaration || target->kind() == NodeKind::TypeDeclaration)
+        pending.push_back(named);
+      else if (environment::is_object(store, named) && !own(named))
+        record_actual_scope(scope, named, false, actual.unit);
+    }
+  }
+}
+
 Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actual) {
   // An actual that is itself a generic with an actual, as a component's generic type, stands for that.
   if (auto chained = target_.find(actual);
@@ -254,7 +389,10 @@ Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actua
   if (!scoped_)
     return util::Err{
         environment_.lowering.not_supported(generic, scope, "generics that stand for two actuals at once")};
-  if (names_own_declarations(actual))
+  const vhdl_ast::Node* formal = environment_.store.vhdl_node(generic);
+  bool type_read_there = formal != nullptr && formal->kind() == NodeKind::InterfaceTypeDeclaration &&
+                         reads_own_objects_through_subtypes(actual);
+  if (!type_read_there && names_own_declarations(actual))
     return util::Err{environment_.lowering.not_supported(
         generic, scope, "actuals of generics that name the objects or generics of an enclosing instance")};
   if (shadowed_.empty()) environment_.lowering.forget_units(units_);
@@ -330,8 +468,10 @@ void GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package,
   }
 }
 
-void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, bool chained) {
-  auto& scopes = environment_.lowering.package_actual_scopes;
+void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, bool chained,
+                                        ast_core::UnitId name_unit, bool by_name) {
+  auto& scopes =
+      by_name ? environment_.lowering.subtype_actual_scopes : environment_.lowering.package_actual_scopes;
   auto found = scopes.find(region);
   std::optional<lowering::LoweringContext::PackageActualScope> before;
   if (found != scopes.end()) before = found->second;
@@ -341,7 +481,8 @@ void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, b
   else
     record.scope_id = environment_.lowering.scopes[~scope].scope_id;
   record.units.insert(record.units.end(), units_.begin(), units_.end());
-  package_scopes_.emplace_back(region, std::move(before));
+  if (name_unit.is_some()) record.name_units.push_back(name_unit);
+  (by_name ? subtype_scopes_ : package_scopes_).emplace_back(region, std::move(before));
   scopes.insert_or_assign(region, std::move(record));
 }
 
@@ -445,6 +586,7 @@ Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef lo
   const vhdl_ast::Node* node = environment_.store.vhdl_node(generic);
   switch (node != nullptr ? node->kind() : NodeKind::Error) {
     case NodeKind::InterfaceTypeDeclaration:
+      record_subtype_reads(scope, actual->second);
       return bind(scope, generic, actual->second);
     case NodeKind::InterfaceSubprogramDeclaration:
       return bind_subprogram_to(scope, generic, actual->second);
@@ -456,7 +598,7 @@ Done GenericBinder::forward(std::uint32_t scope, EntityRef generic, EntityRef lo
 Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit,
                                const vhdl_ast::NodeList& formals, ast_core::UnitId map_unit,
                                const vhdl_ast::NodeList& map, std::span<const vhdl_ast::RefPair> associated,
-                               bool by_profile) {
+                               std::string_view visible_where) {
   Environment& environment = environment_;
   std::vector<bool> mapped(formals.size, false);
   for (ast_core::NodeId id : map) {
@@ -476,14 +618,19 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
       case NodeKind::InterfaceTypeDeclaration: {
         EntityRef subtype = actual_subtype(environment, actual);
         const vhdl_ast::Node* actual_node = environment.store.vhdl_node(actual);
+        // `c'SUBTYPE` of a constant whose value closes its index ranges stands for itself: the layouts
+        // read the constant's.
+        if (!subtype.is_set() && names_constant_subtype(environment.store, actual)) subtype = actual;
         if (!subtype.is_set() && actual_node != nullptr && actual_node->kind() == NodeKind::AttributeName)
           return util::Err{environment.lowering.not_supported(
               actual, scope,
-              "actuals of generic types that name the subtype of an object of an unconstrained subtype")};
+              "actuals of generic types that name the subtype of a port of an unconstrained subtype or the "
+              "element subtype of an object of one")};
         if (!subtype.is_set())
           return util::Err{
               environment.lowering.not_supported(actual, scope, "actuals of generic types of this kind")};
         if (auto done = bind(scope, generic, subtype); !done) return done;
+        record_subtype_reads(scope, subtype);
         break;
       }
       case NodeKind::InterfaceSubprogramDeclaration:
@@ -501,9 +648,12 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     if (mapped[k] || !is_substituted_generic(environment, generic)) continue;
     if (target_.contains(generic)) continue;
     // A generic subprogram without an element takes the default that the instantiation chose, else the
-    // subprogram its default names.
+    // subprogram its default names. A pair without a formal is for any generic subprogram of its name.
     auto chosen = std::find_if(associated.begin(), associated.end(), [&](const vhdl_ast::RefPair& pair) {
-      return pair.first == generic && (!by_profile || fits_profile(environment.store, generic, pair.second));
+      bool named = pair.first.is_set()
+                       ? pair.first == generic
+                       : environment::same_declared_name(environment.store, generic, pair.second);
+      return named && (visible_where.empty() || fits_profile(environment.store, generic, pair.second));
     });
     const auto* subprogram =
         environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
@@ -525,16 +675,12 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
       continue;
     }
     std::optional<std::string> name = lowering::expressions::declared_name_text(environment.store, generic);
-    if (subprogram != nullptr && by_profile &&
+    if (subprogram != nullptr && !visible_where.empty() &&
         subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box)
       return util::Err{environment.lowering.error_at(
           generic, scope,
-          "no subprogram visible where the binding indication stands fits the generic subprogram \"" +
-              name.value_or("?") + "\"")};
-    if (subprogram != nullptr &&
-        subprogram->default_subprogram.kind == vhdl_ast::SubprogramDefault::Kind::Box)
-      return util::Err{environment.lowering.not_supported(
-          generic, scope, "generic subprograms that take their defaults through a binding")};
+          "no subprogram visible where " + std::string(visible_where) +
+              " stands fits the generic subprogram \"" + name.value_or("?") + "\"")};
     // Only generic subprograms have defaults: any other generic left without an actual has no value.
     return util::Err{
         environment.lowering.error_at(generic, scope, "generic \"" + name.value_or("?") + "\" has no value")};

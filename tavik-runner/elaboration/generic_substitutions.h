@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "elaboration/objects.h"
@@ -31,15 +32,17 @@ class GenericBinder {
   // a type for its subtype, a subprogram (and its parameters) for the subprogram it names, a package (and
   // each copy of its instance) for the package instance it names (and its copies). A generic that stands
   // for another actual already stands for the new one until a scoped binder ends, as in an instance of an
-  // enclosing design entity. A new actual that names the objects or generics of the binder's units, a
-  // generic package whose actual is no package instance and a generic without an actual are refused as not
-  // yet supported, unless `associated`, the (formal, actual) pairs that an instantiation or a binding
-  // indication recorded, gives a generic subprogram its default. `by_profile` takes the pairs as the
-  // subprograms visible where a binding indication stands, of which a generic subprogram takes the first
-  // whose profile fits its own under the actuals of its generic types; none fitting is an error.
+  // enclosing design entity. A new actual that names the objects or generics of the binder's units (other
+  // than a generic type's subtype that reads their objects only through subtypes it alone names) and a
+  // generic package whose actual is no package instance are refused as not yet supported; a generic without
+  // an actual is an error, unless `associated`, the (formal, actual) pairs that an instantiation or a
+  // binding indication recorded, gives a generic subprogram its default. A `visible_where` place ("the
+  // binding indication", "the instance") takes the pairs as the subprograms visible there, of which a generic
+  // subprogram takes the first whose profile fits its own under the actuals of its generic types; none
+  // fitting is an error.
   Done substitute(std::uint32_t scope, ast_core::UnitId formal_unit, const vhdl_ast::NodeList& formals,
                   ast_core::UnitId map_unit, const vhdl_ast::NodeList& map,
-                  std::span<const vhdl_ast::RefPair> associated = {}, bool by_profile = false);
+                  std::span<const vhdl_ast::RefPair> associated = {}, std::string_view visible_where = {});
   // Enters one node as standing for another; an actual that is a generic entered already stands for its own
   // actual.
   Done bind(std::uint32_t scope, EntityRef generic, EntityRef actual);
@@ -74,9 +77,23 @@ class GenericBinder {
   // in when chained.
   void record_package_scope(std::uint32_t scope, EntityRef package, bool chained);
   // Records that the code of the binder's units calls the subprograms of the region in the instance of the
-  // scope, or in the one recorded already when chained.
-  void record_actual_scope(std::uint32_t scope, EntityRef region, bool chained);
+  // scope, or in the one recorded already when chained; so do the names of `name_unit` read outside frames.
+  // `by_name` records the region as a subtype whose names read objects there.
+  void record_actual_scope(std::uint32_t scope, EntityRef region, bool chained,
+                           ast_core::UnitId name_unit = {}, bool by_name = false);
+  // The subtype declarations of the binder's units that a generic type's actual names, through the subtypes
+  // it names, with the actual itself when it lies in them.
+  std::vector<EntityRef> own_subtypes_read(EntityRef actual);
+  // Whether what the actual names of the binder's units, through those subtypes, are objects alone, and each
+  // of the subtypes is named in those units only as the actual of a generic type: an instance of an
+  // enclosing design entity then reads the subtypes' names in the enclosing instance.
+  bool reads_own_objects_through_subtypes(EntityRef actual);
 
+  // Records that the code of the binder's units reads the objects that the subtype of a generic type's
+  // actual reads (through the subtypes it names) in the instance of the scope, where its bounds are
+  // elaborated: the constants and generics of the enclosing instance, outside packages and the binder's
+  // units.
+  void record_subtype_reads(std::uint32_t scope, EntityRef actual);
   // Whether the actual names, through the declarations of the binder's units that it names, an object or a
   // generic type, subprogram or package of those units.
   bool names_own_declarations(EntityRef actual);
@@ -92,6 +109,9 @@ class GenericBinder {
   // The package instances whose scope this binder recorded, each with the record before.
   std::vector<std::pair<EntityRef, std::optional<lowering::LoweringContext::PackageActualScope>>>
       package_scopes_;
+  // The same for the subtypes of generic type actuals whose names read objects in another instance.
+  std::vector<std::pair<EntityRef, std::optional<lowering::LoweringContext::PackageActualScope>>>
+      subtype_scopes_;
   std::vector<PackageSignal> package_signals_;
   // The units of the package instances whose scope this binder recorded, other than those declaring them.
   std::vector<ast_core::UnitId> held_units_;

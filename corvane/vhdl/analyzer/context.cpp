@@ -88,7 +88,16 @@ NodeId Context::lasting_parent(EntityRef node) const {
 
 util::Result<EntityRef, LoadError> Context::load_unit(ast_core::UnitId id) {
   if (id == current_.id()) return EntityRef{id, ROOT};
-  auto fetched = loader_.analyzed_unit(id);
+  return enter_fetched(id, loader_.analyzed_unit(id));
+}
+
+util::Result<EntityRef, LoadError> Context::load_unit_unrecorded(ast_core::UnitId id) {
+  if (id == current_.id()) return EntityRef{id, ROOT};
+  return enter_fetched(id, loader_.analyzed_unit_unrecorded(id));
+}
+
+util::Result<EntityRef, LoadError> Context::enter_fetched(ast_core::UnitId id,
+                                                          util::Result<SharedUnit, LoadError> fetched) {
   if (!fetched.ok()) return util::Err{std::move(fetched).error()};
   if (!units_.contains(id.value)) add_loaded_unit(std::move(fetched).value());
   return EntityRef{id, ROOT};

@@ -115,6 +115,8 @@ class Context {
   // Loading other units.
   util::Status<LoadError> load_standard();
   util::Result<EntityRef, LoadError> load_unit(ast_core::UnitId unit);
+  // Loads a unit without its becoming a dependency of the current unit: nothing of it may be stored here.
+  util::Result<EntityRef, LoadError> load_unit_unrecorded(ast_core::UnitId unit);
   void add_loaded_unit(SharedUnit unit);
   // Loads a unit that a stored reference names when it is not yet available; a failure leaves it unknown.
   void ensure_loaded(ast_core::UnitId unit);
@@ -226,6 +228,10 @@ class Context {
   EntityRef& nesting_error() { return nesting_error_; }
 
  private:
+  // Keeps a fetched unit among the loaded ones; its root.
+  util::Result<EntityRef, LoadError> enter_fetched(ast_core::UnitId id,
+                                                   util::Result<SharedUnit, LoadError> fetched);
+
   Node own_error_;
   RegionStack regions_;
   std::vector<ParkedType> parked_to_string_;

@@ -6,6 +6,7 @@
 
 #include "vhdl/analyzer/associations/instance_maps.h"
 #include "vhdl/analyzer/calls/callees.h"
+#include "vhdl/analyzer/configurations/binding_indication.h"
 #include "vhdl/analyzer/declarations/declarative_items.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
@@ -171,7 +172,11 @@ void analyze_component_instantiation(Context& context, NodeId node) {
   auto [generics, ports] = interface_lists(context, target);
   std::vector<resolve::maps::MapRecord> records =
       associations::resolve_instance_maps(context, node, generics, ports, generic_map, port_map);
-  resolve::maps::keep_subprogram_actuals(context, node, records);
+  // A component bound by default takes the defaults of its entity's generic subprograms here.
+  std::vector<EntityRef> unbound;
+  if (context.kind(target) == NodeKind::ComponentDeclaration)
+    unbound = configurations::default_binding_box_candidates(context, node, target, records);
+  resolve::maps::keep_subprogram_actuals(context, node, records, unbound);
 }
 
 void analyze_items_and_statements(Context& context, NodeId owner, const std::vector<NodeId>& items,

@@ -34,6 +34,9 @@ EntityRef subtype_chain_step(const Context& context, EntityRef ref) {
       return node.get<vhdl_ast::ElementSubtype>().base.ref;
     case NodeKind::AnonymousSubtype:
       return node.get<vhdl_ast::AnonymousSubtype>().base.ref;
+    case NodeKind::AttributeName:
+      // A type mark `x'SUBTYPE` standing for a subtype, as an actual of a generic type: what it denotes.
+      return type_mark_entity(context, ref);
     default:
       return EntityRef{};
   }

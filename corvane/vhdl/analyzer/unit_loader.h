@@ -64,6 +64,12 @@ class VhdlUnitLoader {
   virtual UnitId unit_by_identifier(LibraryId library, names::Identifier name) = 0;
   // The analysed unit, analysing it now when it is pending.
   virtual util::Result<SharedUnit, LoadError> analyzed_unit(UnitId unit) = 0;
+  // As analyzed_unit, but the unit handed out does not become a dependency of the unit under analysis:
+  // for units that it reads only to find names visible elsewhere. Loaders that record no dependencies
+  // hand it out as analyzed_unit does.
+  virtual util::Result<SharedUnit, LoadError> analyzed_unit_unrecorded(UnitId unit) {
+    return analyzed_unit(unit);
+  }
   // The analysed unit when the session already has it; null otherwise. Never analyses.
   virtual SharedUnit analyzed_unit_if_ready(UnitId unit) = 0;
   // The view of package STANDARD of library STD; null when there is none.

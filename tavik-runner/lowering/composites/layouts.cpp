@@ -196,6 +196,7 @@ struct ObjectAttribute {
 };
 
 std::optional<ObjectAttribute> object_attribute(environment::NodeStore& store, EntityRef subtype) {
+  subtype = layouts::actual_subtype(store, subtype);
   const vhdl_ast::Node* node = store.vhdl_node(subtype);
   if (const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr) {
     if (indication->constraint.is_some() || indication->resolution_indication.is_some()) return std::nullopt;

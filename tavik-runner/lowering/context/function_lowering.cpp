@@ -36,6 +36,15 @@ bool is_subprogram_body(environment::NodeStore& store, EntityRef node) {
   return found != nullptr && found->kind() == vhdl_ast::NodeKind::SubprogramBody;
 }
 
+// Whether the node is the frame of lowered code (a process, a subprogram body, a protected type body) rather
+// than a name read outside frames.
+bool is_frame(environment::NodeStore& store, EntityRef node) {
+  const vhdl_ast::Node* found = store.vhdl_node(node);
+  return found != nullptr && (found->kind() == vhdl_ast::NodeKind::ProcessStatement ||
+                              found->kind() == vhdl_ast::NodeKind::SubprogramBody ||
+                              found->kind() == vhdl_ast::NodeKind::ProtectedTypeBody);
+}
+
 }  // namespace
 
 LoweringContext::LoweringContext(environment::NodeStore& store_, runtime::module::Module& module_)
@@ -153,6 +162,9 @@ std::optional<std::uint32_t> LoweringContext::package_actual_scope(EntityRef nod
   for (std::size_t step = 0; at.is_some() && step < unit->size(); ++step, at = unit->parent(at)) {
     auto found = package_actual_scopes.find(EntityRef{node.unit, at});
     if (found == package_actual_scopes.end()) continue;
+    const std::vector<ast_core::UnitId>& names = found->second.name_units;
+    if (std::find(names.begin(), names.end(), caller.unit) != names.end() && !is_frame(store, caller))
+      return found->second.scope_id;
     const std::vector<ast_core::UnitId>& units = found->second.units;
     // The instance's own code outside its subprograms, which calls run in the holding scope, as the
     // initialization of an object of a protected type it declares created in the other instance, reads its
@@ -160,6 +172,21 @@ std::optional<std::uint32_t> LoweringContext::package_actual_scope(EntityRef nod
     if (std::find(units.begin(), units.end(), caller_unit) == units.end() &&
         (caller_unit != home_unit(found->first) || is_subprogram_body(store, caller)))
       return std::nullopt;
+    return found->second.scope_id;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> LoweringContext::subtype_actual_scope(EntityRef name, EntityRef caller) const {
+  if (subtype_actual_scopes.empty()) return std::nullopt;
+  const vhdl_ast::DesignUnit* unit = store.unit(name.unit);
+  if (unit == nullptr) return std::nullopt;
+  ast_core::NodeId at = name.node;
+  for (std::size_t step = 0; at.is_some() && step < unit->size(); ++step, at = unit->parent(at)) {
+    auto found = subtype_actual_scopes.find(EntityRef{name.unit, at});
+    if (found == subtype_actual_scopes.end()) continue;
+    const std::vector<ast_core::UnitId>& units = found->second.units;
+    if (std::find(units.begin(), units.end(), home_unit(caller)) == units.end()) return std::nullopt;
     return found->second.scope_id;
   }
   return std::nullopt;

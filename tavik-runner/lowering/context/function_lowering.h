@@ -177,11 +177,19 @@ class LoweringContext {
   // entities, by the root of the instance's copy: the module scope ID of the instance holding their
   // objects, and the units whose code reaches them through a generic and so calls their subprograms in
   // that scope.
+  // A generic type's actual reads the region's objects in that scope too: `name_units` holds the units of
+  // such actuals, whose names read outside a process or subprogram (as in a port's subtype that the instance
+  // elaborates) reach the region there.
   struct PackageActualScope {
     std::uint32_t scope_id = 0;
     std::vector<ast_core::UnitId> units;
+    std::vector<ast_core::UnitId> name_units;
   };
   std::unordered_map<EntityRef, PackageActualScope, EntityRefHash> package_actual_scopes;
+  // The subtypes (declarations or indications) that an instance of an enclosing design entity gives a
+  // generic type of the same design entity: the names inside them, read by code of the units, read their
+  // objects in the recorded scope, where the enclosing instance holds them.
+  std::unordered_map<EntityRef, PackageActualScope, EntityRefHash> subtype_actual_scopes;
   // The package instantiation declaring each package instance, by the regions holding the instance's code.
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> package_instance_homes;
   // A package instance declared in a subprogram, elaborated on every call with the subprogram's other
@@ -233,6 +241,9 @@ class LoweringContext {
   // the caller (the process or subprogram whose code reaches the node) reaches that instance through a
   // generic package, or is code of that instance itself; none where the caller's own scope holds them.
   std::optional<std::uint32_t> package_actual_scope(EntityRef node, EntityRef caller) const;
+  // The module scope ID whose tables hold the object that the name reads, where the name lies in a subtype
+  // of `subtype_actual_scopes` and the caller's code is of its units; none elsewhere.
+  std::optional<std::uint32_t> subtype_actual_scope(EntityRef name, EntityRef caller) const;
   // The unit whose code the node stands for: its own, or, for the code of a package instance or of an
   // instance of a generic subprogram, that of the declaration of the instance.
   ast_core::UnitId home_unit(EntityRef node) const;

@@ -150,6 +150,15 @@ EntityRef try_name_target(NodeStore& store, EntityRef name) { return name_target
 
 EntityRef follow_aliases(NodeStore& store, EntityRef entity) { return follow_aliases_at(store, entity, 0); }
 
+bool same_declared_name(NodeStore& store, EntityRef a, EntityRef b) {
+  const vhdl_ast::Node* first = store.vhdl_node(a);
+  const vhdl_ast::Node* second = store.vhdl_node(b);
+  std::optional<vhdl_ast::Designator> x = first != nullptr ? first->declared_name() : std::nullopt;
+  std::optional<vhdl_ast::Designator> y = second != nullptr ? second->declared_name() : std::nullopt;
+  return x && y && x->is_some() && x->kind == y->kind && x->op == y->op && x->character == y->character &&
+         x->identifier == y->identifier;
+}
+
 bool is_object(NodeStore& store, EntityRef entity) { return is_object_at(store, entity, 0); }
 
 EntityRef object_alias(NodeStore& store, EntityRef name) {

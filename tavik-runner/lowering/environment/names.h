@@ -20,6 +20,9 @@ EntityRef try_name_target(NodeStore& store, EntityRef name);
 // for other names.
 EntityRef selected_generic(NodeStore& store, EntityRef name, EntityRef target);
 
+// Whether two declarations of any kind have the same designator.
+bool same_declared_name(NodeStore& store, EntityRef a, EntityRef b);
+
 // The entity behind aliases (object and non-object aliases alike), at most 64 steps.
 EntityRef follow_aliases(NodeStore& store, EntityRef entity);
 

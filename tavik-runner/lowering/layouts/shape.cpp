@@ -85,6 +85,13 @@ Internal<Shape> resolve_shape(NodeStore& store, EntityRef node) {
           continue;
         }
         return Shape{shape::Other{"generic type"}};
+      case NodeKind::AttributeName: {
+        // `x'SUBTYPE` as a generic type's actual: the declared subtype of x; the layouts read x's bounds.
+        auto mark = denoted_subtype(store, node);
+        if (!mark.ok()) return util::Err{std::move(mark).error()};
+        node = *mark;
+        continue;
+      }
       case NodeKind::AliasDeclaration: {
         EntityRef aliased =
             denoted_entity(store, EntityRef{node.unit, at.get<vhdl_ast::AliasDeclaration>().aliased_name});

@@ -16,8 +16,9 @@ namespace {
 std::optional<runtime::module::ScopeSelection> actual_selection(FunctionLowering& lowering, EntityRef name,
                                                                 EntityRef declaration,
                                                                 std::uint32_t scoped_id) {
-  std::optional<std::uint32_t> scope =
-      lowering.context.package_actual_scope(declaration, lowering.frame.is_set() ? lowering.frame : name);
+  EntityRef caller = lowering.frame.is_set() ? lowering.frame : name;
+  std::optional<std::uint32_t> scope = lowering.context.subtype_actual_scope(name, caller);
+  if (!scope) scope = lowering.context.package_actual_scope(declaration, caller);
   if (!scope) return std::nullopt;
   runtime::module::ScopeSelection selected =
       runtime::module::scope_of(lowering.context.module, *scope, scoped_id);

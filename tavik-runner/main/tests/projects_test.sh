@@ -569,6 +569,31 @@ nested_configurations() {
     'last.mul 20 -> 40' 'last.mul 70 -> 140' 'c = 140')")"
 }
 
+component_default() {
+  # Components bound by default to entities of their names: an edited entity analysed alone leaves the
+  # bench that instantiates the components in place, and the run binds the new entities; a bench also
+  # analyses before its entity. An `is <>` generic subprogram takes the function visible at the instance.
+  fresh component_default
+  analyze_each leaf.vhd tb.vhd
+  check "the entities and the bench analyse" [ $? -eq 0 ]
+  run_top . tb
+  check "the bench runs" [ "$status" -eq 0 ]
+  check "the default bindings" same "$reports" "$(printf 'a:<0>\na:<10>')"
+
+  sed -i 's/n : natural := 1/n : natural := 2/; s/tag : string := "a"/tag : string := "b"/' leaf.vhd
+  "$tavik" analyze leaf.vhd > out.txt 2> err.txt
+  check "the entities analysed again are silent" test ! -s out.txt -a ! -s err.txt
+  run_top . tb
+  check "the bench stays and runs" [ "$status" -eq 0 ]
+  check "the new entities are bound" same "$reports" "$(printf 'b:<0>\nb:<20>')"
+
+  mkdir later
+  "$tavik" analyze --workdir later plain_tb.vhd > out.txt 2> err.txt
+  check "a bench before its entity analyses" [ $? -eq 0 ]
+  "$tavik" analyze --workdir later leaf.vhd && run_top later plain_tb
+  check "the entity analysed after the bench is bound" same "$reports" "r=20"
+}
+
 split_units
 shared_utils
 config_libraries
@@ -595,5 +620,6 @@ delays_resolution
 legacy_cpu
 access_list
 nested_configurations
+component_default
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

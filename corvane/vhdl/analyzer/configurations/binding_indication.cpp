@@ -244,6 +244,18 @@ EntityRef binding_entity(Context& context, const BindingTarget& target) {
   }
 }
 
+std::vector<EntityRef> default_binding_box_candidates(Context& context, NodeId instance, EntityRef component,
+                                                      std::span<const resolve::maps::MapRecord> records) {
+  EntityRef entity = default_binding(context, component, Dependency::Unrecorded);
+  std::optional<InterfaceLists> formals = entity.is_set() ? interface_lists(context, entity) : std::nullopt;
+  if (!formals) return {};
+  std::vector<resolve::maps::MapRecord> taken(records.begin(), records.end());
+  take_box_defaults(context, instance, formals->generics, component, taken);
+  std::vector<EntityRef> candidates;
+  for (std::size_t i = records.size(); i < taken.size(); ++i) candidates.push_back(taken[i].actual);
+  return candidates;
+}
+
 BoundEntity binding_indication(Context& context, NodeId binding, bool component_erroneous,
                                EntityRef component, BoundEntity& primary, bool incremental) {
   const Node& node = context.current().node(binding);

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "vhdl/analyzer/context.h"
+#include "vhdl/analyzer/resolve/maps.h"
 
 namespace vhdl_analyzer::configurations {
 
@@ -42,6 +44,14 @@ EntityRef binding_entity(Context& context, const BindingTarget& target);
 // aspect when it has one. `incremental` leaves out the default association check.
 BoundEntity binding_indication(Context& context, NodeId binding, bool component_erroneous,
                                EntityRef component, BoundEntity& primary, bool incremental);
+
+// For an instance of the component, given its map records: the subprograms visible at the instance that the
+// `is <>` defaults of the default entity's generic subprograms may take, where no generic of the component
+// has their names, as a binding indication without a generic map finds them. None when no entity binds the
+// component by default. The entity does not become a dependency: the default binding is made when the
+// design is elaborated, which takes the candidates by name and profile.
+std::vector<EntityRef> default_binding_box_candidates(Context& context, NodeId instance, EntityRef component,
+                                                      std::span<const resolve::maps::MapRecord> records);
 
 // The classification of an analysed binding indication of any loaded unit; loads the units it names.
 BindingTarget binding_target(Context& context, EntityRef binding);

@@ -385,22 +385,6 @@ std::optional<BindingTarget> find_configuration_specification(Context& context, 
   return std::nullopt;
 }
 
-// The entity a component is bound to by default: the entity of the component's simple name, visible or
-// in the working library; none when there is none.
-EntityRef default_binding(Context& context, EntityRef component) {
-  std::optional<Designator> name = context.node(component).declared_name();
-  if (!name || name->kind != Designator::Kind::Identifier) return EntityRef{};
-  visibility::LookupResult visible = visibility::lookup(context, *name, false);
-  for (EntityRef declaration : visible.declarations)
-    if (context.kind(declaration) == NodeKind::EntityDeclaration) return declaration;
-  UnitId unit =
-      context.loader().unit_by_name(context.current().library(), UnitName::primary(name->identifier));
-  if (!unit.is_some()) return EntityRef{};
-  auto loaded = context.load_unit(unit);
-  if (!loaded.ok() || context.kind(loaded.value()) != NodeKind::EntityDeclaration) return EntityRef{};
-  return loaded.value();
-}
-
 bool binding_disagrees(const BindingTarget& binding, const BindingTarget& primary) {
   using Kind = BindingTarget::Kind;
   if (primary.kind == Kind::Open || primary.kind == Kind::None) return false;

@@ -666,6 +666,46 @@ end;)";
   }
 }
 
+// An instance of a component that an entity of its name binds by default keeps, beside the actuals of the
+// component's own generic subprograms, the candidates of the entity's `is <>` defaults that no local generic
+// names.
+TEST(ComponentInstantiations, DefaultBindingsKeepTheCandidatesOfBoxDefaults) {
+  struct Case {
+    const char* name;
+    const char* entity_name;
+    const char* component_generics;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"generic type in the profile", "c", "generic (type t);", 2},
+      {"a local generic of its name, with a default of its own", "c",
+       "generic (type t; function image(x : t) return string is <>);", 1},
+      {"no entity of the component's name", "other", "generic (type t);", 0},
+  };
+  for (const Case& row : cases) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    std::string text = std::string("entity ") + row.entity_name +
+                       R"( is generic (type t; function image(x : t) return string is <>); end;
+entity top is end;
+architecture a of top is
+  component c is )" + row.component_generics +
+                       R"( end component;
+  function image(x : integer) return string is begin return ""; end;
+  function image(x : bit) return string is begin return ""; end;
+begin
+  u : c generic map (t => integer);
+end;)";
+    EXPECT_EQ(analyse(text), Codes{}) << row.name;
+    auto units = libraries.add("work", text);
+    const vhdl_ast::DesignUnit& unit = *units.back();
+    const auto& architecture = unit.node(unit.root()).get<vhdl_ast::ArchitectureBody>();
+    const auto& instance =
+        unit.node(architecture.statements[0]).get<vhdl_ast::ComponentInstantiationStatement>();
+    EXPECT_EQ(instance.pairs.size, row.kept) << row.name;
+  }
+}
+
 TEST(BlockConfigurations, DefaultBindingConfiguresTheEntityOfTheComponentName) {
   std::string text = std::string(DESIGN) + R"(
 configuration cfg of mid is

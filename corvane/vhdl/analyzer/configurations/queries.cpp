@@ -3,6 +3,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/visibility.h"
 
 namespace vhdl_analyzer::configurations {
 
@@ -129,6 +130,21 @@ void push_duplicate_configuration(Context& context, source::file::Span span, Ent
   RelatedDeclaration note{first, NoteLabel::PreviousConfiguration};
   context.push_diagnostic(
       context.make_diagnostic(span, VhdlDiagnosticKind::DuplicateConfiguration, std::span(&note, 1)));
+}
+
+EntityRef default_binding(Context& context, EntityRef component, Dependency dependency) {
+  std::optional<Designator> name = context.node(component).declared_name();
+  if (!name || name->kind != Designator::Kind::Identifier) return EntityRef{};
+  visibility::LookupResult visible = visibility::lookup(context, *name, false);
+  for (EntityRef declaration : visible.declarations)
+    if (context.kind(declaration) == NodeKind::EntityDeclaration) return declaration;
+  UnitId unit = context.loader().unit_by_name(context.current().library(),
+                                              vhdl_ast::UnitName::primary(name->identifier));
+  if (!unit.is_some()) return EntityRef{};
+  auto loaded =
+      dependency == Dependency::Recorded ? context.load_unit(unit) : context.load_unit_unrecorded(unit);
+  if (!loaded.ok() || context.kind(loaded.value()) != NodeKind::EntityDeclaration) return EntityRef{};
+  return loaded.value();
 }
 
 }  // namespace vhdl_analyzer::configurations

@@ -2,6 +2,7 @@
 // contains, which instances it holds, the meaning of names, and the diagnostics shared by its steps.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,12 @@ EntityRef generate_body_with_label(const Context& context, std::span<const Entit
 
 // The single declaration a name of the current unit denotes: its stored target, else what lookup finds.
 EntityRef name_meaning(Context& context, NodeId name);
+// Whether a unit loaded to find an entity becomes a dependency of the current unit.
+enum class Dependency : std::uint8_t { Recorded, Unrecorded };
+// The entity a component is bound to by default: the entity of the component's simple name, visible here
+// or in the working library; none when there is none.
+EntityRef default_binding(Context& context, EntityRef component,
+                          Dependency dependency = Dependency::Recorded);
 // Whether an entity is an Error node.
 bool is_error(const Context& context, EntityRef entity);
 

@@ -455,13 +455,17 @@ class MapWalk {
 
 }  // namespace
 
-void keep_subprogram_actuals(Context& context, NodeId node, std::span<const MapRecord> records) {
+void keep_subprogram_actuals(Context& context, NodeId node, std::span<const MapRecord> records,
+                             std::span<const EntityRef> unbound) {
   std::vector<vhdl_ast::RefPair> pairs;
   for (const MapRecord& record : records)
     if (record.kind == MapRecord::Kind::Subprogram && record.formal.is_set() && record.actual.is_set() &&
         context.kind(record.formal) == NodeKind::InterfaceSubprogramDeclaration &&
         context.kind(record.actual) != NodeKind::Error)
       pairs.push_back(vhdl_ast::RefPair{record.formal, record.actual});
+  for (EntityRef subprogram : unbound)
+    if (subprogram.is_set() && context.kind(subprogram) != NodeKind::Error)
+      pairs.push_back(vhdl_ast::RefPair{EntityRef{}, subprogram});
   if (pairs.empty()) return;
   std::span<vhdl_ast::RefPair> stored =
       context.current().arena().copy(std::span<const vhdl_ast::RefPair>(pairs));

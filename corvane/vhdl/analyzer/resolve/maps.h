@@ -41,8 +41,10 @@ std::vector<MapRecord> resolve_map(Context& context, NodeId owner, std::span<con
 
 // Keeps in the node's pairs (a component instantiation or a binding indication of the current unit) the
 // subprograms that the records give generic subprograms, the defaults that the map chose (`is <>` or a
-// name) included, for elaboration.
-void keep_subprogram_actuals(Context& context, NodeId node, std::span<const MapRecord> records);
+// name) included, for elaboration; then the `unbound` subprograms, without a formal, for any generic
+// subprogram of their name.
+void keep_subprogram_actuals(Context& context, NodeId node, std::span<const MapRecord> records,
+                             std::span<const EntityRef> unbound = {});
 
 // Marks a subtree of the current unit as resolved to the target (an Error node): its names' targets and
 // resolution slots.

@@ -13,21 +13,22 @@ end package body;
 entity tb is
 end entity;
 architecture a of tb is
-  function unused(v : bit_vector) return integer is
-    package h is new work.holder_pkg generic map (t => v'subtype);
+  type words is array (natural range <>) of bit_vector;
+  function unused(v : words) return integer is
+    package h is new work.holder_pkg generic map (t => v'element);
   begin
-    return h.size(v);
+    return h.size(v(v'left));
   end function;
-  function used(v : bit_vector) return integer is
-    package h is new work.holder_pkg generic map (t => v'subtype);
+  function used(v : words) return integer is
+    package h is new work.holder_pkg generic map (t => v'element);
   begin
-    return h.size(v);
+    return h.size(v(v'left));
   end function;
 begin
   process
   begin
     report "before";
-    report integer'image(used("101"));
+    report integer'image(used((0 => "101")));
     wait;
   end process;
 end architecture;

@@ -1,7 +1,7 @@
--- A generic subprogram of the entity that a default binding chooses, whose `is <>` default no local
--- generic of its name gives, is refused as not yet supported.
+-- An `is <>` default of an entity that a default binding chooses, where no subprogram of its name visible
+-- at the instance fits the profile that the instance's generic type gives, is an error.
 entity printer is
-  generic (init : integer; function to_str(x : integer) return string is <>);
+  generic (type t; init : t; function to_str(x : t) return string is <>);
 end entity;
 architecture a of printer is
 begin
@@ -16,12 +16,12 @@ entity tb is
 end entity;
 architecture a of tb is
   component printer is
-    generic (init : integer);
+    generic (type t; init : t);
   end component;
   function to_str(x : integer) return string is
   begin
     return "int " & integer'image(x);
   end function;
 begin
-  u : printer generic map (init => 42);
+  u : printer generic map (t => bit, init => '1');
 end architecture;
