@@ -26,7 +26,7 @@ NodeId variable_assignment(Parser& p, TokenIndex start, vhdl_ast::Designator nam
 }
 
 NodeId signal_assignment(Parser& p, TokenIndex start, vhdl_ast::Designator name, NodeId target) {
-  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
+  ConstructScope scope(p, construct::SIGNAL_ASSIGNMENT, p.cursor());
   const TokenSet& follow = token_sets::STATEMENT_OR_DECLARATION_START;
   if (p.accept(K::Force)) {
     const vhdl_ast::ForceMode mode = force_mode(p);

@@ -165,7 +165,7 @@ NodeId selected_assignment(Parser& p, TokenIndex start, std::optional<names::Ide
     return {};
   }
   p.advance();
-  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
+  ConstructScope scope(p, construct::SIGNAL_ASSIGNMENT, p.cursor());
   if (p.accept(K::Force)) {
     const vhdl_ast::ForceMode mode = force_mode(p);
     const auto alternatives = selected_expressions(p);

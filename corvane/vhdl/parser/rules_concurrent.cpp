@@ -47,10 +47,9 @@ ConstructId required_label(const Parser& p) {
     case K::Component:
     case K::Configuration:
     case K::Entity:
-      return statement_construct::COMPONENT_INSTANTIATION_STATEMENT;
+      return construct::COMPONENT_INSTANTIATION_STATEMENT;
     case K::Identifier:
-      return instantiated_name_ahead(p) ? statement_construct::COMPONENT_INSTANTIATION_STATEMENT
-                                        : NO_CONSTRUCT;
+      return instantiated_name_ahead(p) ? construct::COMPONENT_INSTANTIATION_STATEMENT : NO_CONSTRUCT;
     default:
       return NO_CONSTRUCT;
   }
@@ -84,7 +83,7 @@ NodeId labelled_statement(Parser& p, TokenIndex start, std::optional<names::Iden
 
 NodeId selected_signal_assignment(Parser& p, TokenIndex start, std::optional<names::Identifier> label,
                                   bool postponed) {
-  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
+  ConstructScope scope(p, construct::SIGNAL_ASSIGNMENT, p.cursor());
   p.advance();
   const NodeId selector = expression(p);
   if (!selector) return {};
@@ -124,7 +123,7 @@ NodeId signal_assignment(Parser& p, TokenIndex start, std::optional<names::Ident
     return {};
   }
   p.advance();
-  ConstructScope scope(p, statement_construct::SIGNAL_ASSIGNMENT, p.cursor());
+  ConstructScope scope(p, construct::SIGNAL_ASSIGNMENT, p.cursor());
   const bool guarded = p.accept(K::Guarded);
   const auto delay = delay_mechanism(p);
   if (!delay) return {};
@@ -191,7 +190,7 @@ NodeId concurrent_statement(Parser& p) {
 }
 
 AssertionParts assertion(Parser& p) {
-  ConstructScope scope(p, statement_construct::ASSERTION_STATEMENT, p.cursor());
+  ConstructScope scope(p, construct::ASSERTION_STATEMENT, p.cursor());
   if (!p.at(K::Assert)) {
     p.note_failure();
     return {};
@@ -231,7 +230,7 @@ NodeId concurrent_assertion_call_or_assignment(Parser& p, TokenIndex start,
   if (!lead) return {};
   if (aggregate || !p.line_break_test()) return signal_assignment(p, start, label, postponed, lead);
   {
-    ConstructScope scope(p, statement_construct::PROCEDURE_CALL, p.cursor());
+    ConstructScope scope(p, construct::PROCEDURE_CALL, p.cursor());
     if (p.expect(K::Semicolon, ITEM_FOLLOW)) return {};
   }
   if (!p.builder().name_node(lead)) {

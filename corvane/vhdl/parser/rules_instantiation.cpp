@@ -26,7 +26,7 @@ NodeId component_instantiation_statement(Parser& p, TokenIndex start,
     p.fail_missing(TokenDescription::of_construct(construct::LABEL));
     return {};
   }
-  ConstructScope scope(p, statement_construct::COMPONENT_INSTANTIATION_STATEMENT, p.cursor());
+  ConstructScope scope(p, construct::COMPONENT_INSTANTIATION_STATEMENT, p.cursor());
   vhdl_ast::InstantiatedUnit unit;
   std::optional<TokenIndex> architecture;
   if (p.accept(K::Entity)) {

@@ -127,7 +127,7 @@ NodeId name_started_statement(Parser& p, TokenIndex start, std::optional<names::
   if (!target) return {};
   if (!p.line_break_test()) return assignment_tail(p, start, label, target);
   {
-    ConstructScope scope(p, statement_construct::PROCEDURE_CALL, p.cursor());
+    ConstructScope scope(p, construct::PROCEDURE_CALL, p.cursor());
     if (expect_semicolon(p)) return {};
   }
   return p.builder().build(vhdl_ast::ProcedureCallStatement{.name = label_designator(label), .call = target},

@@ -85,11 +85,7 @@ namespace vhdl_parser::statement_construct {
 // Constructs the statement rules open besides those the frame names.
 inline constexpr ConstructId GENERIC_MAP_ASPECT = 44;
 inline constexpr ConstructId PORT_MAP_ASPECT = 45;
-inline constexpr ConstructId COMPONENT_INSTANTIATION_STATEMENT = 56;
-inline constexpr ConstructId SIGNAL_ASSIGNMENT = 57;
 inline constexpr ConstructId VARIABLE_ASSIGNMENT = 58;
-inline constexpr ConstructId PROCEDURE_CALL = 59;
-inline constexpr ConstructId ASSERTION_STATEMENT = 60;
 inline constexpr ConstructId REPORT_STATEMENT = 61;
 inline constexpr ConstructId WAIT_STATEMENT = 62;
 inline constexpr ConstructId NEXT_STATEMENT = 63;

@@ -1,6 +1,7 @@
 // Names that denote a statement (through its label), a design unit or a component where a value is
 // needed: the construct they name, for a diagnostic more telling than a missing overload.
 #include "vhdl/analyzer/resolve/forms.h"
+#include "vhdl/parser/parser.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -10,50 +11,38 @@ using Tag = InterpretationResult::Tag;
 
 namespace {
 
-// Codes of construct.h.
-constexpr vhdl_ast::ConstructId ENTITY_DECLARATION = 23;
-constexpr vhdl_ast::ConstructId PACKAGE_DECLARATION = 26;
-constexpr vhdl_ast::ConstructId PACKAGE_INSTANTIATION_DECLARATION = 28;
-constexpr vhdl_ast::ConstructId COMPONENT_DECLARATION = 32;
-constexpr vhdl_ast::ConstructId PROCESS_STATEMENT = 50;
-constexpr vhdl_ast::ConstructId BLOCK_STATEMENT = 51;
-constexpr vhdl_ast::ConstructId LOOP_STATEMENT = 54;
-constexpr vhdl_ast::ConstructId GENERATE_STATEMENT = 55;
-constexpr vhdl_ast::ConstructId COMPONENT_INSTANTIATION_STATEMENT = 56;
-constexpr vhdl_ast::ConstructId SIGNAL_ASSIGNMENT = 57;
-constexpr vhdl_ast::ConstructId PROCEDURE_CALL = 59;
-constexpr vhdl_ast::ConstructId ASSERTION_STATEMENT = 60;
+namespace construct = vhdl_parser::construct;
 
 vhdl_ast::ConstructId construct_of(NodeKind kind) {
   switch (kind) {
     case NodeKind::EntityDeclaration:
-      return ENTITY_DECLARATION;
+      return construct::ENTITY_DECLARATION;
     case NodeKind::PackageDeclaration:
-      return PACKAGE_DECLARATION;
+      return construct::PACKAGE_DECLARATION;
     case NodeKind::PackageInstantiationDeclaration:
-      return PACKAGE_INSTANTIATION_DECLARATION;
+      return construct::PACKAGE_INSTANTIATION_DECLARATION;
     case NodeKind::ComponentDeclaration:
-      return COMPONENT_DECLARATION;
+      return construct::COMPONENT_DECLARATION;
     case NodeKind::ProcessStatement:
-      return PROCESS_STATEMENT;
+      return construct::PROCESS_STATEMENT;
     case NodeKind::BlockStatement:
-      return BLOCK_STATEMENT;
+      return construct::BLOCK_STATEMENT;
     case NodeKind::LoopStatement:
-      return LOOP_STATEMENT;
+      return construct::LOOP_STATEMENT;
     case NodeKind::ForGenerateStatement:
     case NodeKind::IfGenerateStatement:
     case NodeKind::CaseGenerateStatement:
-      return GENERATE_STATEMENT;
+      return construct::GENERATE_STATEMENT;
     case NodeKind::ComponentInstantiationStatement:
-      return COMPONENT_INSTANTIATION_STATEMENT;
+      return construct::COMPONENT_INSTANTIATION_STATEMENT;
     case NodeKind::ConcurrentSimpleSignalAssignment:
     case NodeKind::ConcurrentConditionalSignalAssignment:
     case NodeKind::ConcurrentSelectedSignalAssignment:
-      return SIGNAL_ASSIGNMENT;
+      return construct::SIGNAL_ASSIGNMENT;
     case NodeKind::ConcurrentProcedureCallStatement:
-      return PROCEDURE_CALL;
+      return construct::PROCEDURE_CALL;
     case NodeKind::ConcurrentAssertionStatement:
-      return ASSERTION_STATEMENT;
+      return construct::ASSERTION_STATEMENT;
     default:
       return vhdl_ast::NO_CONSTRUCT;
   }
