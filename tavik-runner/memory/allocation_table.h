@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "memory/segmented_address.h"
+#include "util/fatal.h"
 
 namespace memory::allocator {
 
@@ -40,7 +41,20 @@ class AllocationTable {
   AllocationTable& operator=(const AllocationTable&) = delete;
 
   // Enters a live object and answers its ID, never 0; none once every slot is live or spent.
-  std::optional<std::uint64_t> add(Allocated object);
+  std::optional<std::uint64_t> add(Allocated object) {
+    TAVIK_ASSERT(object.value_offset != 0, "a live object has a value offset");
+    std::uint32_t slot = free_head_;
+    if (slot == NO_SLOT) {
+      std::optional<std::uint32_t> added = add_slot();
+      if (!added) return std::nullopt;
+      slot = *added;
+    } else {
+      free_head_ = slots_[slot].next_free;
+    }
+    Slot& entry = slots_[slot];
+    entry.object = object;
+    return (std::uint64_t{entry.generation} << 32) | (std::uint64_t{slot} + 1);
+  }
   // The live object of the ID, or null.
   const Allocated* find(std::uint64_t id) const {
     std::uint64_t slot = (id & SLOT_MASK) - 1;
@@ -49,7 +63,19 @@ class AllocationTable {
     return entry.generation == id >> 32 && entry.object.value_offset != 0 ? &entry.object : nullptr;
   }
   // Removes a live ID; answers false when the ID is not live.
-  bool remove(std::uint64_t id);
+  bool remove(std::uint64_t id) {
+    if (find(id) == nullptr) return false;
+    auto slot = static_cast<std::uint32_t>((id & SLOT_MASK) - 1);
+    Slot& entry = slots_[slot];
+    entry.object = Allocated{};
+    // A slot whose generations are spent stays out of use, so that no ID comes back; generations keep to 31
+    // bits so that an ID stays within the non-negative range of an access value.
+    if (entry.generation == LAST_GENERATION) return true;
+    ++entry.generation;
+    entry.next_free = free_head_;
+    free_head_ = slot;
+    return true;
+  }
   // Stays at its address as long as the table does; moving the table keeps the slots where they are.
   const Slots& slots() const { return view_; }
 
@@ -57,6 +83,9 @@ class AllocationTable {
   static constexpr std::uint64_t SLOT_MASK = 0xFFFFFFFFu;
   static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
   static constexpr std::uint32_t LAST_GENERATION = 0x7FFFFFFFu;
+
+  // A new slot at the end of the table; none once the slot numbers are spent.
+  std::optional<std::uint32_t> add_slot();
 
   std::vector<Slot> slots_;
   Slots view_;

@@ -14,7 +14,6 @@
 namespace memory::allocator {
 namespace {
 
-std::uint64_t slot_size(std::uint8_t size_class) { return std::uint64_t{16} << size_class; }
 std::uint64_t slots_per_page(std::uint8_t size_class) { return (std::uint64_t{1} << 17) >> size_class; }
 
 }  // namespace
@@ -109,7 +108,7 @@ util::Result<std::uint64_t, Exhausted> Allocator::allocate_bytes(std::uint64_t l
     }
     return start * PAGE;
   }
-  auto size_class = static_cast<std::uint8_t>(std::bit_width(len2 - 1) - 4);
+  std::uint8_t size_class = size_class_of(len2);
   std::vector<std::uint32_t>& partial = partial_[size_class];
   if (partial.empty()) {
     std::uint32_t page = 0;
@@ -127,23 +126,7 @@ util::Result<std::uint64_t, Exhausted> Allocator::allocate_bytes(std::uint64_t l
     pages_[page] = PageRecord{2, size_class, 0, NO_SLOT, static_cast<std::uint32_t>(slots), first};
     partial.push_back(page);
   }
-  TAVIK_ASSERT(!partial.empty(), "partial page list is non-empty");
-  std::uint32_t page = partial.back();
-  PageRecord& record = pages_[page];
-  if (record.state != 2) util::fatal("internal error: entered unreachable code: size-class page");
-  std::uint64_t head = record.free_head;
-  if (head != NO_SLOT) {
-    record.free_head = word(head)[1];
-  } else {
-    TAVIK_ASSERT(record.fresh != NO_SLOT, "a page with free slots has a released or a fresh one");
-    head = record.fresh;
-    std::uint64_t next = head + slot_size(size_class);
-    record.fresh = next % PAGE != 0 ? next : NO_SLOT;
-  }
-  --record.free_slots;
-  ++record.count;
-  if (record.free_slots == 0) partial.pop_back();
-  return head;
+  return take_slot(size_class);
 }
 
 void Allocator::remove_partial_page(std::uint8_t size_class, std::uint32_t page) {
@@ -153,22 +136,25 @@ void Allocator::remove_partial_page(std::uint8_t size_class, std::uint32_t page)
 void Allocator::release_slot(std::uint64_t header, std::uint32_t page) {
   PageRecord& record = pages_[page];
   *reinterpret_cast<std::uint8_t*>(base_ + header) = 0;
-  word(header)[1] = record.free_head;
-  record.free_head = header;
   ++record.free_slots;
   std::uint32_t old = record.count--;
-  if (old == 1 && partial_[record.size_class].size() == 1 && partial_[record.size_class][0] == page) {
-    // The class's last page with room stays in it, set back to its first slot: an object taken and
-    // released over and over costs no page hand-over.
-    record.free_head = NO_SLOT;
-    record.fresh = std::uint64_t{page} * PAGE;
-  } else if (old == 1) {
-    remove_partial_page(record.size_class, page);
-    record.state = 0;
-    free_pages_.insert(page);
-  } else if (old == slots_per_page(record.size_class)) {
-    partial_[record.size_class].push_back(page);
+  std::vector<std::uint32_t>& partial = partial_[record.size_class];
+  if (old == 1) {
+    if (partial.size() == 1 && partial[0] == page) {
+      // The class's last page with room stays in it, set back to its first slot: an object taken and
+      // released over and over costs no page hand-over.
+      record.free_head = NO_SLOT;
+      record.fresh = std::uint64_t{page} * PAGE;
+    } else {
+      remove_partial_page(record.size_class, page);
+      record.state = 0;
+      free_pages_.insert(page);
+    }
+    return;
   }
+  word(header)[1] = record.free_head;
+  record.free_head = header;
+  if (old == slots_per_page(record.size_class)) partial.push_back(page);
 }
 
 void Allocator::release_span(std::uint32_t first) {
@@ -210,32 +196,8 @@ util::Result<Placed, Exhausted> Allocator::place_object(SegmentedAddress layout,
   return place(size, layout, &copy, bases);
 }
 
-util::Result<Allocator::Block, Exhausted> Allocator::take_block(std::uint64_t size, std::uint64_t extra) {
-  std::uint64_t rounded = 0;
-  std::uint64_t total = 0;
-  if (__builtin_add_overflow(size, 7, &rounded) || __builtin_add_overflow(rounded / 8 * 8, 8 + extra, &total))
-    return util::Err(Exhausted{"allocation too large"});
-  rounded = rounded / 8 * 8;
-  if (total > RESERVATION)
-    return util::Err(Exhausted{"allocation too large: " + std::to_string(total) + " bytes"});
-  auto placed = allocate_bytes(total);
-  if (!placed) return util::Err(std::move(placed).error());
-  std::uint64_t o = *placed;
-  std::memset(base_ + o, 0, 8);
-  *reinterpret_cast<std::uint8_t*>(base_ + o) = 1;
-  std::uint8_t state = pages_[o / PAGE].state;
-  if (state != 2 && state != 3)
-    util::fatal("internal error: entered unreachable code: header is in a live block");
-  return Block{o, rounded};
-}
-
-util::Result<Placed, Exhausted> Allocator::enter(Block block, SegmentedAddress object_layout) {
-  std::optional<std::uint64_t> id = live_.add(Allocated{object_layout, block.header + 8});
-  if (!id) {
-    release_block(block.header);
-    return util::Err(Exhausted{"allocation ID overflow"});
-  }
-  return Placed{*id, block.header + 8, object_layout};
+util::Err<Exhausted> Allocator::too_large(std::uint64_t total) {
+  return util::Err(Exhausted{"allocation too large: " + std::to_string(total) + " bytes"});
 }
 
 util::Result<Placed, Exhausted> Allocator::place(std::uint64_t size, SegmentedAddress layout,
@@ -253,23 +215,15 @@ util::Result<Placed, Exhausted> Allocator::place(std::uint64_t size, SegmentedAd
   return enter(*block, object_layout);
 }
 
-void Allocator::deallocate(std::uint64_t id) {
-  const Allocated* found = live_.find(id);
-  if (found == nullptr) return;
-  std::uint64_t v = found->value_offset;
-  live_.remove(id);
-  if (v < 8 || v % 8 != 0) return;
-  release_block(v - 8);
-}
-
 void Allocator::release_block(std::uint64_t b) {
   std::uint64_t c = b / PAGE;
   if (c >= pages_.size()) return;
   bool live = *reinterpret_cast<std::uint8_t*>(base_ + b) != 0;
   PageRecord& record = pages_[c];
   if (record.state == 2) {
-    std::uint64_t k = record.size_class;
-    bool boundary = (b & ~(PAGE - 1)) + ((b & 0x1FFFF8) >> (k + 4)) * slot_size(record.size_class) == b;
+    // Slots of a class lie at multiples of their size from the page's start, which is a multiple of every
+    // slot size.
+    bool boundary = (b & (slot_size(record.size_class) - 1)) == 0;
     if (boundary && live) release_slot(b, static_cast<std::uint32_t>(c));
   } else if (record.state == 3 && b % PAGE == 0 && live) {
     release_span(static_cast<std::uint32_t>(c));

@@ -2,7 +2,9 @@
 // into slots of one size class or joined into a span, with allocation IDs naming the live objects.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
@@ -72,7 +74,9 @@ class Allocator {
   util::Result<Placed, Exhausted> allocate_shared(std::uint64_t size, SegmentedAddress layout) {
     TAVIK_ASSERT(segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap),
                  "a shared layout is on the read-only heap");
-    return place(size, layout, nullptr, {});
+    auto block = take_block(size, 0);
+    if (!block) return util::Err(std::move(block).error());
+    return enter(*block, layout);
   }
   // Fatal "allocation ID should identify a live object" for an ID that is not live.
   Allocated lookup(std::uint64_t id) const {
@@ -85,9 +89,17 @@ class Allocator {
   // The live objects' table as native code reads it; at one address while the allocator is not moved.
   const AllocationTable::Slots& live_slots() const { return live_.slots(); }
   // Releases a live object; anything else does nothing.
-  void deallocate(std::uint64_t id);
+  void deallocate(std::uint64_t id) {
+    const Allocated* found = live_.find(id);
+    if (found == nullptr) return;
+    std::uint64_t v = found->value_offset;
+    live_.remove(id);
+    if (v < 8 || v % 8 != 0) return;
+    release_block(v - 8);
+  }
 
-  // Page level.
+  // Page level: the offset of a slot of at least `len` bytes, or of a span of pages when `len` is larger than
+  // a page.
   util::Result<std::uint64_t, Exhausted> allocate_bytes(std::uint64_t len);
   util::Result<std::uint32_t, Exhausted> grow();
   const std::vector<PageRecord>& pages() const { return pages_; }
@@ -98,10 +110,65 @@ class Allocator {
     std::uint64_t header = 0;
     std::uint64_t value_bytes = 0;
   };
+  static std::uint8_t size_class_of(std::uint64_t len) {
+    return static_cast<std::uint8_t>(std::bit_width(std::max<std::uint64_t>(len, 16) - 1) - 4);
+  }
+  static std::uint64_t slot_size(std::uint8_t size_class) { return std::uint64_t{16} << size_class; }
+  // A slot of the class's last page with room, which must exist.
+  std::uint64_t take_slot(std::uint8_t size_class) {
+    std::vector<std::uint32_t>& partial = partial_[size_class];
+    TAVIK_ASSERT(!partial.empty(), "a slot is taken from a page with room");
+    std::uint32_t page = partial.back();
+    PageRecord& record = pages_[page];
+    TAVIK_ASSERT(record.state == 2, "a page with room of a size class is a size-class page");
+    std::uint64_t head = record.free_head;
+    if (head != NO_SLOT) {
+      record.free_head = word(head)[1];
+    } else {
+      TAVIK_ASSERT(record.fresh != NO_SLOT, "a page with free slots has a released or a fresh one");
+      head = record.fresh;
+      std::uint64_t next = head + slot_size(size_class);
+      record.fresh = next % PAGE != 0 ? next : NO_SLOT;
+    }
+    --record.free_slots;
+    ++record.count;
+    if (record.free_slots == 0) partial.pop_back();
+    return head;
+  }
   // Takes a block for a value of `size` bytes followed by `extra` bytes of layout.
-  util::Result<Block, Exhausted> take_block(std::uint64_t size, std::uint64_t extra);
+  util::Result<Block, Exhausted> take_block(std::uint64_t size, std::uint64_t extra) {
+    std::uint64_t rounded = 0;
+    std::uint64_t total = 0;
+    if (__builtin_add_overflow(size, 7, &rounded) ||
+        __builtin_add_overflow(rounded / 8 * 8, 8 + extra, &total))
+      return util::Err(Exhausted{"allocation too large"});
+    rounded = rounded / 8 * 8;
+    if (total > RESERVATION) return too_large(total);
+    std::uint64_t o = 0;
+    if (total <= PAGE && !partial_[size_class_of(total)].empty()) {
+      o = take_slot(size_class_of(total));
+    } else {
+      auto placed = allocate_bytes(total);
+      if (!placed) return util::Err(std::move(placed).error());
+      o = *placed;
+    }
+    // The header: a live mark in its first byte, the rest zero.
+    std::memset(base_ + o, 0, 8);
+    *reinterpret_cast<std::uint8_t*>(base_ + o) = 1;
+    TAVIK_ASSERT(pages_[o / PAGE].state == 2 || pages_[o / PAGE].state == 3,
+                 "a block's header is in a size-class page or at the start of a span");
+    return Block{o, rounded};
+  }
+  static util::Err<Exhausted> too_large(std::uint64_t total);
   // Enters the object of the block with its layout.
-  util::Result<Placed, Exhausted> enter(Block block, SegmentedAddress object_layout);
+  util::Result<Placed, Exhausted> enter(Block block, SegmentedAddress object_layout) {
+    std::optional<std::uint64_t> id = live_.add(Allocated{object_layout, block.header + 8});
+    if (!id) {
+      release_block(block.header);
+      return util::Err(Exhausted{"allocation ID overflow"});
+    }
+    return Placed{*id, block.header + 8, object_layout};
+  }
   // Takes a block for a value of `size` bytes and the planned copy of its layout (none when the layout is
   // shared as it is), and enters the object.
   util::Result<Placed, Exhausted> place(std::uint64_t size, SegmentedAddress layout,
