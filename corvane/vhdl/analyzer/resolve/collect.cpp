@@ -280,7 +280,12 @@ void declaration_meanings(Context& context, EntityRef declaration,
     case NodeKind::ImplicitSubprogram:
     case NodeKind::InterfaceSubprogramDeclaration: {
       add(denotes, InterpretationResult::of(Tag::Subprogram, declaration));
-      std::optional<SubprogramSignature> signature = signature_of(context, declaration);
+      // A subprogram of another unit has its signature kept with its call facts.
+      const bool kept = declaration.unit.is_some() && declaration.unit != context.unit_id();
+      CallFacts scratch;
+      if (!kept) scratch.signature = signature_of(context, declaration);
+      const std::optional<SubprogramSignature>& signature =
+          kept ? call_facts(context, declaration, scratch).signature : scratch.signature;
       if (!signature) return;
       bool callable = true;
       for (const SignatureFormal& formal : signature->formals) callable = callable && formal.has_default;
