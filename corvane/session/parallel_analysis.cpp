@@ -102,7 +102,14 @@ bool LibrarySession::wait_for_unit(UnitKey unit) {
   return true;
 }
 
-void LibrarySession::analyze_in_parallel(std::span<const UnitKey> order) {
+void LibrarySession::analyze_in_parallel(std::span<const UnitKey> analysis_order) {
+  // The longest units are taken first, each thread analysing the dependencies it meets on its way: a long
+  // unit at the end of a chain of dependencies then starts as early as they allow instead of after the
+  // short units listed before it. What a unit's analysis yields does not depend on the thread or the time.
+  std::vector<UnitKey> order(analysis_order.begin(), analysis_order.end());
+  std::stable_sort(order.begin(), order.end(), [&](UnitKey a, UnitKey b) {
+    return units_[a].end - units_[a].start > units_[b].end - units_[b].start;
+  });
   ParallelAnalysis run;
   parallel_ = &run;
   const std::function<void()> work = [&] {

@@ -206,7 +206,6 @@ class Kernel {
   // Scratch words of function arguments and results, reused between calls.
   std::vector<std::uint64_t> call_arguments;
   std::vector<std::uint64_t> call_results;
-  std::vector<std::uint32_t> running;  // the list being run by run_ready
   // The leaf runs of composite signal operations on read-only layouts, made at their first use.
   std::unique_ptr<interpreter::LeafRunCache> leaf_runs;
 

@@ -17,11 +17,6 @@ void flush_reports(Kernel& kernel) {
                  kernel.attached ? kernel.attached->forwarding_sink() : nullptr);
 }
 
-void clear_cycle_lists(Kernel& kernel) {
-  kernel.nets_to_update.clear();
-  kernel.signals_with_event.clear();
-}
-
 // Whether some listed entry for t is live: a driver whose next transaction or a process whose armed
 // timeout is at t.
 bool validate(const Kernel& kernel, Time t) {
@@ -123,15 +118,12 @@ void end_without_settling(Kernel& kernel) {
 }
 
 // Phase 1: one simulation cycle, unless the run ends, the observer interrupts or the deadline comes first.
+// The reports of the processes run before are flushed; the update and the wake-up empty the cycle's lists.
 void advance(Kernel& kernel, bool first_phase, const std::optional<Time>& deadline) {
   if (!kernel.has_next_time) {
-    flush_reports(kernel);
-    clear_cycle_lists(kernel);
     kernel.end(RunStatus::Finished, 0);
     return;
   }
-  flush_reports(kernel);
-  clear_cycle_lists(kernel);
   Time t = kernel.next_time;
   if (!first_phase && kernel.attached && kernel.attached->wants_attention()) {
     kernel.status = RunStatus::Interrupted;
@@ -181,6 +173,8 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
     return {RunStatus::Finished, kernel.exit_status};
   }
   kernel.status.reset();
+  // Reports raised between steps keep the time at which they were raised.
+  flush_reports(kernel);
   bool first_phase = true;
   // Set when phase 2 has just found the next time: unless postponed processes run, phase 3 finds it again.
   bool next_time_found = false;
@@ -191,7 +185,6 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         if (!kernel.status) processes::run_ready(kernel, true);
         if (kernel.status) break;
         flush_reports(kernel);
-        clear_cycle_lists(kernel);
         signals::next_time(kernel);
         kernel.phase = 1;
         break;
@@ -202,15 +195,15 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         processes::run_ready(kernel, false);
         if (kernel.status) break;
         signals::next_time(kernel);
-        kernel.phase = kernel.has_next_time && kernel.next_time == kernel.now ? 1 : 3;
-        next_time_found = kernel.phase == 3;
+        next_time_found = !kernel.has_next_time || kernel.next_time != kernel.now;
+        if (!next_time_found) flush_reports(kernel);
+        kernel.phase = next_time_found ? 3 : 1;
         break;
       case 3: {
         bool unchanged = next_time_found && kernel.postponed_ready.empty();
         processes::run_ready(kernel, true);
         if (kernel.status) break;
         flush_reports(kernel);
-        clear_cycle_lists(kernel);
         if (!unchanged) signals::next_time(kernel);
         if (kernel.has_next_time && kernel.next_time == kernel.now) {
           kernel.reports.errors.push_back({"postponed process execution triggered a delta cycle", 0});

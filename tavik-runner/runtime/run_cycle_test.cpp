@@ -542,6 +542,28 @@ TEST(RunCycle, StopAndFinishWithAStatus) {
   EXPECT_EQ(log, (std::vector<std::string>{"0ns+0 step 0", "0ns+0 step 1", "2ns+0 step 2"}));
 }
 
+// The process that stops and those behind it run when the run resumes, in their order and at the same time.
+TEST(RunCycle, ProcessesBehindAStopRunWhenTheRunResumes) {
+  TestDesign design;
+  std::vector<std::string> log;
+  for (std::string name : {"a", "b", "c"}) {
+    design.process([&log, name](ProcessRun& run) {
+      log.push_back(position() + " " + name + " step " + std::to_string(run.step));
+      if (name == "b" && run.step == 0) {
+        api::env_control(false, 0);
+        return ProcessOutcome::Stopped;
+      }
+      return run.step == 0 ? suspend_for(NS) : suspend_forever();
+    });
+  }
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Stopped, 0}));
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0 a step 0", "0ns+0 b step 0"}));
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0 a step 0", "0ns+0 b step 0", "0ns+0 b step 1",
+                                           "0ns+0 c step 0", "1ns+0 c step 1", "1ns+0 a step 1"}));
+}
+
 TEST(RunCycle, RunTimeErrorsEndTheRunWithStatusOne) {
   TestDesign design;
   int later = 0;

@@ -40,9 +40,16 @@ struct WakeList {
     time.push_back({at, id});
     dirty = true;
   }
-  // Sorts a dirty time list latest first (no time counts as latest); in line, as most calls find it clean.
+  // Sorts a dirty time list latest first (no time counts as latest); in line, as most calls find it clean
+  // or with one entry.
   void sort() {
-    if (dirty) sort_dirty();
+    if (!dirty) return;
+    if (time.size() > 1) {
+      sort_dirty();
+      return;
+    }
+    dirty = false;
+    sorted = time.size();
   }
   void sort_dirty();
   // The earliest candidate: now when the delta list holds anything, else the last time entry's time.

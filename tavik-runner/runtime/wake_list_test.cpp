@@ -63,5 +63,23 @@ TEST(WakeList, KeepsEntriesPushedInOrderAfterTheOrderedPrefix) {
   EXPECT_EQ(wakes.time[1].time, 15);
 }
 
+// A list sorted with one entry counts it as its ordered prefix: entries pushed after it sort around it.
+TEST(WakeList, OneSortedEntryIsThePrefixOfTheNextSort) {
+  WakeList wakes;
+  wakes.push_time(10, 1);
+  wakes.sort();
+  EXPECT_FALSE(wakes.dirty);
+  EXPECT_EQ(wakes.sorted, 1u);
+  wakes.push_time(5, 2);
+  wakes.push_time(20, 3);
+  wakes.sort();
+  EXPECT_EQ(times_of(wakes), (std::vector<Time>{20, 10, 5}));
+  wakes.pop_time();
+  wakes.pop_time();
+  wakes.push_time(30, 4);
+  wakes.sort();
+  EXPECT_EQ(times_of(wakes), (std::vector<Time>{30, 20}));
+}
+
 }  // namespace
 }  // namespace runtime

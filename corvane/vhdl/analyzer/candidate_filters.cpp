@@ -59,15 +59,19 @@ CandidateList keep_uninstantiated_subprograms(const Context& context, std::span<
   return kept;
 }
 
-bool is_uninstantiated_subprogram(Context& context, EntityRef entity) {
-  EntityRef target = unalias(context, entity);
-  const Node& node = context.node(target);
-  bool generic = false;
+bool is_generic_subprogram(const Context& context, EntityRef entity) {
+  const Node& node = context.node(unalias(context, entity));
   if (const auto* declaration = node.get_if<vhdl_ast::SubprogramDeclaration>())
-    generic = is_uninstantiated(*declaration, declaration->is_function);
-  else if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>())
-    generic = is_uninstantiated(*body, body->is_function);
-  if (!generic || context.regions().find_owned(target) != nullptr) return false;
+    return is_uninstantiated(*declaration, declaration->is_function);
+  if (const auto* body = node.get_if<vhdl_ast::SubprogramBody>())
+    return is_uninstantiated(*body, body->is_function);
+  return false;
+}
+
+bool is_uninstantiated_subprogram(Context& context, EntityRef entity) {
+  if (!is_generic_subprogram(context, entity)) return false;
+  EntityRef target = unalias(context, entity);
+  if (context.regions().find_owned(target) != nullptr) return false;
   // Copies made by instantiation (the instance of a subprogram itself among them) are left alone.
   const vhdl_ast::DesignUnit* unit = context.unit(target.unit);
   return unit != nullptr && !unit->origin(target.node).has_value();

@@ -21,6 +21,8 @@ bool matches_entity_class(const Context& context, EntityRef candidate, vhdl_ast:
 // generics and no generic map.
 CandidateList keep_uninstantiated_subprograms(const Context& context, std::span<const EntityRef> candidates,
                                               bool functions);
+// Whether the entity (aliases followed) is a subprogram with generics and no generic map.
+bool is_generic_subprogram(const Context& context, EntityRef entity);
 // Whether the entity (aliases followed) is a subprogram with generics and no generic map that is named
 // outside its own declaration and body and not copied by an instantiation, so that it cannot be called.
 bool is_uninstantiated_subprogram(Context& context, EntityRef entity);

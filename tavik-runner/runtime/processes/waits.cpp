@@ -154,15 +154,18 @@ void wake_up(Kernel& kernel) {
   }
 
   const module::Module& m = *kernel.module;
+  const std::uint32_t* watcher_offsets = m.static_watchers.offsets.data();
+  const module::WatcherEntry* watcher_entries = m.static_watchers.items.data();
   for (std::uint32_t signal_id : kernel.signals_with_event) {
     std::uint32_t signal_index = index_of(signal_id);
-    if (signal_index < m.static_watchers.size()) {
+    SignalState& signal = kernel.signals[signal_index];
+    if ((signal.flags & SignalState::STATICALLY_WATCHED) != 0) {
+      // A guard's result holds for the entries after it with the same guard; no guard (0) always holds.
       std::uint32_t last_guard = 0;
       bool last_result = true;
-      for (std::uint32_t k = m.static_watchers.begin(signal_index); k < m.static_watchers.end(signal_index);
-           ++k) {
-        const module::WatcherEntry& entry = m.static_watchers.items[k];
-        if (entry.guard_id != last_guard || k == m.static_watchers.begin(signal_index)) {
+      for (std::uint32_t k = watcher_offsets[signal_index]; k < watcher_offsets[signal_index + 1]; ++k) {
+        const module::WatcherEntry& entry = watcher_entries[k];
+        if (entry.guard_id != last_guard) {
           last_guard = entry.guard_id;
           if (last_guard == 0) {
             last_result = true;
@@ -178,7 +181,6 @@ void wake_up(Kernel& kernel) {
         if (waiting != 0 && waiting == entry.wait_id) wake(kernel, process_index);
       }
     }
-    SignalState& signal = kernel.signals[signal_index];
     if (signal.watch == 0) continue;
     for (const Watcher& watcher : kernel.watcher_pool[signal.watch - 1]) {
       std::uint32_t process_index = index_of(watcher.process_id);
@@ -186,17 +188,18 @@ void wake_up(Kernel& kernel) {
     }
     release_list(kernel, signal);
   }
+  kernel.signals_with_event.clear();
 }
 
 void run_listed(Kernel& kernel, bool postponed) {
   std::vector<std::uint32_t>& list = postponed ? kernel.postponed_ready : kernel.ready;
   TAVIK_ASSERT(!list.empty(), "a listed process is run");
-  // The list runs from the kernel's spare vector, so that processes woken meanwhile append to a fresh one.
-  std::swap(kernel.running, list);
+  // Only the wake-up lists processes, so the list runs in place.
+  const std::size_t count = list.size();
   std::size_t k = 0;
-  api::ProcessContext context(kernel, kernel.running[0]);
-  for (; k < kernel.running.size(); ++k) {
-    std::uint32_t process_id = kernel.running[k];
+  api::ProcessContext context(kernel, list[0]);
+  for (; k < count; ++k) {
+    std::uint32_t process_id = list[k];
     context.switch_to(process_id);
     ProcessOutcome outcome = kernel.executor.enter_process(kernel.executor.self, kernel, process_id);
     if (outcome == ProcessOutcome::Returned)
@@ -208,10 +211,12 @@ void run_listed(Kernel& kernel, bool postponed) {
       break;
     }
   }
-  // A process that stopped or failed, and those behind it, stay in the list ahead of any woken since.
-  if (k < kernel.running.size())
-    list.insert(list.begin(), kernel.running.begin() + static_cast<std::ptrdiff_t>(k), kernel.running.end());
-  kernel.running.clear();
+  TAVIK_ASSERT(list.size() == count, "no process is listed while the ready list runs");
+  // A process that stopped or failed, and those behind it, stay in the list.
+  if (k == count)
+    list.clear();
+  else
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 }  // namespace runtime::processes

@@ -23,7 +23,8 @@ inline void wait_static(Kernel& kernel, std::uint32_t process_id, std::uint32_t 
 }
 void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals);
 
-// Wakes the processes whose timeout is now, then the watchers of each signal with an event.
+// Wakes the processes whose timeout is now, then the watchers of each signal with an event, and empties the
+// list of those signals.
 void wake_up(Kernel& kernel);
 // Whether guard `guard_id` lets an event of the triggering signal through.
 bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id);

@@ -91,7 +91,7 @@ void mature_drivers(Kernel& kernel);
 // entry of the two wake lists; stale entries are dropped on the way.
 void next_time(Kernel& kernel);
 
-// Runs the update programs of the queued nets; false when a called function failed.
+// Runs the update programs of the queued nets and empties the queue; false when a called function failed.
 bool update_queued_nets(Kernel& kernel, bool initialisation);
 // update_queued_nets when a net is queued: the drivers of direct signals queue none, tested in line.
 inline bool update_nets(Kernel& kernel, bool initialisation) {

@@ -305,9 +305,13 @@ bool update_queued_nets(Kernel& kernel, bool initialisation) {
     for (std::size_t k = 0; k < count; ++k) {
       const module::NetInstruction& instruction = net_descriptor.tape[k];
       if (initialisation && !runs_at_initialisation(instruction)) continue;
-      if (!update.run(instruction)) return false;
+      if (!update.run(instruction)) {
+        kernel.nets_to_update.clear();
+        return false;
+      }
     }
   }
+  kernel.nets_to_update.clear();
   return true;
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "vhdl/analyzer/attribute_functions.h"
 #include "vhdl/analyzer/candidate_filters.h"
@@ -278,7 +280,12 @@ void declaration_meanings(Context& context, EntityRef declaration,
     case NodeKind::ImplicitSubprogram:
     case NodeKind::InterfaceSubprogramDeclaration: {
       add(denotes, InterpretationResult::of(Tag::Subprogram, declaration));
-      std::optional<SubprogramSignature> signature = signature_of(context, declaration);
+      // A subprogram of another unit has its signature kept with its call facts.
+      const bool kept = declaration.unit.is_some() && declaration.unit != context.unit_id();
+      CallFacts scratch;
+      if (!kept) scratch.signature = signature_of(context, declaration);
+      const std::optional<SubprogramSignature>& signature =
+          kept ? call_facts(context, declaration, scratch).signature : scratch.signature;
       if (!signature) return;
       bool callable = true;
       for (const SignatureFormal& formal : signature->formals) callable = callable && formal.has_default;
@@ -401,21 +408,50 @@ bool same_value_expectation(const Expectation& a, const Expectation& b) {
   return a.tag == b.tag && a.type == b.type;
 }
 
+// The place in `unified`, from `from` on, of an expectation equal to the slot's, which is added when there is
+// none. With many candidates the places are found through `table`, open addressing on the slot's type
+// (NO_SLOT: free), which holds fewer places than half its size.
+template <std::size_t N>
+std::size_t unified_place(std::vector<Expectation>& unified, std::size_t from, const Expectation& slot,
+                          std::array<std::uint32_t, N>* table) {
+  if (table == nullptr) {
+    std::size_t at = from;
+    while (at < unified.size() && !same_value_expectation(unified[at], slot)) ++at;
+    if (at == unified.size()) unified.push_back(slot);
+    return at;
+  }
+  std::uint64_t key = (std::uint64_t{slot.type.unit.value} << 32 | slot.type.node.value) ^
+                      (std::uint64_t{static_cast<std::uint8_t>(slot.tag)} << 56);
+  for (std::size_t probe = (key * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(N));;
+       probe = (probe + 1) % N) {
+    std::uint32_t& place = (*table)[probe];
+    if (place == PendingRows::NO_SLOT) {
+      place = static_cast<std::uint32_t>(unified.size());
+      unified.push_back(slot);
+      return place;
+    }
+    if (same_value_expectation(unified[place], slot)) return place;
+  }
+}
+
 // Lists per argument the distinct expectations of the rows, and where each row's is among them.
 void unify_slots(PendingRows& rows, std::size_t count) {
+  constexpr std::size_t TABLE = 128;
+  constexpr std::size_t FEW = 8;
   const std::size_t candidates = rows.pending.size();
   rows.unified_at.assign(candidates * count, PendingRows::NO_SLOT);
   rows.unified_from.reserve(count + 1);
+  std::array<std::uint32_t, TABLE> table;
+  const bool hashed = candidates > FEW && candidates < TABLE / 2;
   for (std::size_t j = 0; j < count; ++j) {
     const std::size_t from = rows.unified.size();
     rows.unified_from.push_back(static_cast<std::uint32_t>(from));
+    if (hashed) table.fill(PendingRows::NO_SLOT);
     for (std::size_t c = 0; c < candidates; ++c) {
       const std::optional<Expectation>& slot = rows.slots[c * count + j];
       if (!slot) continue;
-      std::size_t at = from;
-      while (at < rows.unified.size() && !same_value_expectation(rows.unified[at], *slot)) ++at;
-      if (at == rows.unified.size()) rows.unified.push_back(*slot);
-      rows.unified_at[c * count + j] = static_cast<std::uint32_t>(at);
+      rows.unified_at[c * count + j] =
+          static_cast<std::uint32_t>(unified_place(rows.unified, from, *slot, hashed ? &table : nullptr));
     }
   }
   rows.unified_from.push_back(static_cast<std::uint32_t>(rows.unified.size()));
@@ -506,7 +542,12 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
                                : InterpretationResult::of(Tag::Procedure);
         // A result that fits no expectation rules the call out before the subprogram is looked at further.
         candidate.degree = matches.degree(context, expectations, candidate.result);
-        if (candidate.degree == 0 || is_uninstantiated_subprogram(context, meaning.entity)) continue;
+        if (candidate.degree == 0) continue;
+        // Whether a generic subprogram can be called depends on the regions open here.
+        if (is_generic_subprogram(context, meaning.entity)) {
+          rows.region_dependent = true;
+          if (is_uninstantiated_subprogram(context, meaning.entity)) continue;
+        }
         std::optional<FormalMap> map =
             map_associations(context, signature, record.arguments, record.open_formals);
         if (!map) continue;
@@ -589,7 +630,7 @@ struct ApplicationRows {
     if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
   }
   PendingRows rows = find_pending_rows(context, record, meanings.items(), expectations, subtype_argument);
-  if (!kept_rows) return {std::move(rows), nullptr};
+  if (!kept_rows || rows.region_dependent) return {std::move(rows), nullptr};
   auto shared = std::make_shared<const PendingRows>(std::move(rows));
   context.operator_rows().keep(declarations, expectations, count, shared);
   return {{}, std::move(shared)};

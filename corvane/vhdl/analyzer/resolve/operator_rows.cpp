@@ -4,30 +4,59 @@
 
 namespace vhdl_analyzer::resolve {
 
+namespace {
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+  return (hash ^ value) * 0x9E3779B97F4A7C15ull + (hash >> 29);
+}
+
+std::uint64_t entity_bits(EntityRef entity) {
+  return (std::uint64_t{entity.unit.value} << 32) | entity.node.value;
+}
+
+std::uint64_t key_hash(std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
+                       std::size_t count) {
+  std::uint64_t hash = mix(count, declarations.size());
+  for (EntityRef declaration : declarations) hash = mix(hash, entity_bits(declaration));
+  for (const Expectation& expectation : expectations) {
+    hash = mix(hash, (std::uint64_t{static_cast<std::uint8_t>(expectation.tag)} << 8) |
+                         static_cast<std::uint8_t>(expectation.type_class));
+    hash = mix(hash, entity_bits(expectation.type));
+    hash = mix(hash, expectation.dimension);
+  }
+  return hash;
+}
+
+}  // namespace
+
 std::shared_ptr<const PendingRows> OperatorRows::find(std::span<const EntityRef> declarations,
                                                       std::span<const Expectation> expectations,
                                                       std::size_t count) const {
-  for (const Entry& entry : entries_)
-    if (entry.count == count && !entry.declarations.empty() &&
-        std::ranges::equal(entry.declarations, declarations) &&
+  if (declarations.empty()) return nullptr;
+  auto [from, to] = by_hash_.equal_range(key_hash(declarations, expectations, count));
+  for (auto at = from; at != to; ++at) {
+    const Entry& entry = entries_[at->second];
+    if (entry.count == count && std::ranges::equal(entry.declarations, declarations) &&
         std::ranges::equal(entry.expectations, expectations))
       return entry.rows;
+  }
   return nullptr;
 }
 
 void OperatorRows::keep(std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
                         std::size_t count, std::shared_ptr<const PendingRows> rows) {
-  Entry& entry = entries_[next_];
-  next_ = (next_ + 1) % KEPT;
-  entry.declarations.assign(declarations.begin(), declarations.end());
-  entry.expectations.assign(expectations.begin(), expectations.end());
-  entry.count = count;
-  entry.rows = std::move(rows);
+  if (declarations.empty()) return;
+  if (entries_.size() == MOST_KEPT) clear();
+  by_hash_.emplace(key_hash(declarations, expectations, count), static_cast<std::uint32_t>(entries_.size()));
+  entries_.push_back(Entry{{declarations.begin(), declarations.end()},
+                           {expectations.begin(), expectations.end()},
+                           count,
+                           std::move(rows)});
 }
 
 void OperatorRows::clear() {
-  for (Entry& entry : entries_) entry = Entry{};
-  next_ = 0;
+  entries_.clear();
+  by_hash_.clear();
 }
 
 }  // namespace vhdl_analyzer::resolve

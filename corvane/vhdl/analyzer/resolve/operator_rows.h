@@ -3,11 +3,11 @@
 // long operator chain, which all see the same ones, find them once.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "vhdl/analyzer/interpretation.h"
@@ -33,6 +33,9 @@ struct PendingRows {
   std::vector<std::uint32_t> unified_from;
   // Per row and argument (as `slots`), the place in `unified` of the row's expectation; unset where none.
   std::vector<std::uint32_t> unified_at;
+  // Whether a callee is a generic subprogram, callable only within its own regions: the rows hold only
+  // where they were found.
+  bool region_dependent = false;
   static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
   std::span<const Expectation> unified_of(std::size_t argument) const {
     return std::span(unified).subspan(unified_from[argument],
@@ -40,6 +43,8 @@ struct PendingRows {
   }
 };
 
+// The rows of the applications met so far, found by a hash of their key. Up to MOST_KEPT are kept; the
+// next one starts the store again.
 class OperatorRows {
  public:
   // The rows kept for the declarations, expectations and operand count; none when not kept. They are
@@ -50,6 +55,8 @@ class OperatorRows {
             std::size_t count, std::shared_ptr<const PendingRows> rows);
   void clear();
 
+  static constexpr std::size_t MOST_KEPT = 1024;
+
  private:
   struct Entry {
     std::vector<EntityRef> declarations;
@@ -57,9 +64,9 @@ class OperatorRows {
     std::size_t count = 0;
     std::shared_ptr<const PendingRows> rows;
   };
-  static constexpr std::size_t KEPT = 8;
-  std::array<Entry, KEPT> entries_{};
-  std::size_t next_ = 0;
+  std::vector<Entry> entries_;
+  // The places in `entries_` of the entries by the hash of their key.
+  std::unordered_multimap<std::uint64_t, std::uint32_t> by_hash_;
 };
 
 }  // namespace vhdl_analyzer::resolve
