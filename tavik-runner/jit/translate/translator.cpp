@@ -548,6 +548,11 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::ScheduleTransactions:
       schedule_transactions(i, instruction.as<ins::ScheduleTransactions>());
       return false;
+    case Opcode::ScheduleTransactionsScoped:
+      // The interpreter's routine: the native lookup's slow path would run the whole instruction and then
+      // schedule again.
+      interpret(i);
+      return false;
     case Opcode::Return:
       if (kind_ != Kind::Function) invariant("a Return in a native process");
       function_return();
