@@ -426,6 +426,19 @@ struct ScheduleForceReleaseScalar {
   MIR_FIELDS(target, mode, value)
   friend bool operator==(const ScheduleForceReleaseScalar&, const ScheduleForceReleaseScalar&) = default;
 };
+// A composite driver's ID view looked up by its prefix (as DriverIdLookup leaves it in `id_result`) and
+// the transactions scheduled on it (as ScheduleTransactions on that view).
+struct ScheduleTransactionsScoped {
+  static constexpr Opcode OPCODE = Opcode::ScheduleTransactionsScoped;
+  ScalarSource prefix;
+  CompositeTarget id_result;
+  Transactions transactions;
+  DelayMechanism delay_mechanism;
+  std::optional<AccessType> element_access;
+  SiteId site;
+  MIR_FIELDS(prefix, id_result, transactions, delay_mechanism, element_access, site)
+  friend bool operator==(const ScheduleTransactionsScoped&, const ScheduleTransactionsScoped&) = default;
+};
 // A null transaction on a scalar driver: the driver disconnects once it matures.
 struct ScheduleNullScalar {
   static constexpr Opcode OPCODE = Opcode::ScheduleNullScalar;

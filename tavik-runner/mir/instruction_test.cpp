@@ -25,16 +25,17 @@ TEST(Opcode, NumbersFollowTheKindOrder) {
       {Opcode::ExecutionError, 88, "ExecutionError"},
       {Opcode::ScheduleNullScalar, 90, "ScheduleNullScalar"},
       {Opcode::DriverDrivingScalar, 91, "DriverDrivingScalar"},
-      {Opcode::Wait, 93, "Wait"},
-      {Opcode::EnterNative, 95, "EnterNative"},
-      {Opcode::Invalid, 96, "Invalid"},
+      {Opcode::ScheduleTransactionsScoped, 92, "ScheduleTransactionsScoped"},
+      {Opcode::Wait, 94, "Wait"},
+      {Opcode::EnterNative, 96, "EnterNative"},
+      {Opcode::Invalid, 97, "Invalid"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(opcode_number(c.opcode), c.number);
     EXPECT_EQ(opcode_name(c.opcode), c.name);
     EXPECT_EQ(opcode_from_number(c.number), c.opcode);
   }
-  EXPECT_EQ(opcode_from_number(97), std::nullopt);
+  EXPECT_EQ(opcode_from_number(98), std::nullopt);
   EXPECT_EQ(opcode_from_number(0xFFFF), std::nullopt);
 }
 

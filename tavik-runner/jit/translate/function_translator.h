@@ -363,8 +363,10 @@ class Translator {
   std::optional<x86::Gp> scoped_index(const mir::ScalarSource& id, bool driver, const Label& slow);
   bool scoped_lookup(std::uint32_t i, const mir::ScalarSource& id, std::uint32_t result, bool driver);
   // The ID array, layout and value layout of a composite signal or driver, or false when left to the caller.
+  // The slow path, which interprets instruction i, continues after the lookup or at `slow_exit` when given.
   bool composite_lookup(std::uint32_t i, const mir::ScalarSource& id, const mir::CompositeTarget& result,
-                        const std::optional<mir::LocalIndex>& value_layout, bool driver);
+                        const std::optional<mir::LocalIndex>& value_layout, bool driver,
+                        const Label* slow_exit = nullptr);
   // Jumps to `slow` outside a process context, where signals are not read or driven.
   void require_process(const Label& slow);
   void predefined_nullary(std::uint32_t i, const ins::CallPredefined0sTo1s& nullary);

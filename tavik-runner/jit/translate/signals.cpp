@@ -115,7 +115,8 @@ std::optional<x86::Gp> Translator::scoped_index(const mir::ScalarSource& id, boo
 
 bool Translator::composite_lookup(std::uint32_t i, const mir::ScalarSource& id,
                                   const mir::CompositeTarget& result,
-                                  const std::optional<mir::LocalIndex>& value_layout, bool driver) {
+                                  const std::optional<mir::LocalIndex>& value_layout, bool driver,
+                                  const Label* slow_exit) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
   std::optional<ScopedPosition> position = scoped_position(id, driver, slow);
@@ -153,7 +154,7 @@ bool Translator::composite_lookup(std::uint32_t i, const mir::ScalarSource& id,
   define(result.base.value, words[0]);
   define(result.layout.value, words[1]);
   if (value_layout) define(value_layout->value, words[2]);
-  slow_path(i, slow, done);
+  slow_path(i, slow, slow_exit != nullptr ? *slow_exit : done);
   cc_.bind(done);
   return true;
 }

@@ -548,6 +548,22 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::ScheduleTransactions:
       schedule_transactions(i, instruction.as<ins::ScheduleTransactions>());
       return false;
+    case Opcode::ScheduleTransactionsScoped: {
+      // The lookup, then the schedule on the view it left. A slow path of either runs the whole instruction,
+      // so the lookup's skips the schedule.
+      const auto& fused = instruction.as<ins::ScheduleTransactionsScoped>();
+      Label end = cc_.newLabel();
+      if (!composite_lookup(i, fused.prefix, fused.id_result, std::nullopt, true, &end)) {
+        interpret(i);
+        return false;
+      }
+      mir::CompositeSource view{mir::ScalarSource::local(fused.id_result.base),
+                                mir::ScalarSource::local(fused.id_result.layout)};
+      schedule_transactions(i, ins::ScheduleTransactions{view, fused.transactions, fused.delay_mechanism,
+                                                         fused.element_access, fused.site});
+      cc_.bind(end);
+      return false;
+    }
     case Opcode::Return:
       if (kind_ != Kind::Function) invariant("a Return in a native process");
       function_return();

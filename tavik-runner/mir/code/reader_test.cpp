@@ -89,7 +89,7 @@ TEST(CodeReader, LenientFormWords) {
   EXPECT_EQ(layout.storage, Storage::temp_stack(true));
 
   Code wait = Code::from_parts(std::vector<std::uint64_t>{42},
-                               std::vector<std::uint32_t>{0x0007005D, 3, 0x80000000, 0, 0, 0, 0xFFFFFFFF});
+                               std::vector<std::uint32_t>{0x0007005E, 3, 0x80000000, 0, 0, 0, 0xFFFFFFFF});
   auto triggers = decode_only(wait).as<ins::Wait>().triggers;
   ASSERT_TRUE(triggers.timeout.has_value());
   EXPECT_EQ(triggers.timeout->kind, WaitTimeout::Kind::Absolute);
@@ -143,7 +143,7 @@ TEST(CodeReader, BranchToTheEndNamesThePositionAfterTheLast) {
 using CodeReaderDeathTest = ::testing::Test;
 
 TEST_F(CodeReaderDeathTest, RefusesBrokenHeaders) {
-  Code bad_opcode = Code::from_parts({}, std::vector<std::uint32_t>{0x00010061});
+  Code bad_opcode = Code::from_parts({}, std::vector<std::uint32_t>{0x00010062});
   EXPECT_DEATH(code::instruction_offsets(bad_opcode), "a header should hold a valid opcode");
   Code empty = Code::from_parts({}, std::vector<std::uint32_t>{0x00000041});
   EXPECT_DEATH(code::instruction_offsets(empty), "an instruction should not be empty");

@@ -83,6 +83,14 @@ std::vector<Instruction> sample_instructions() {
       ins::ScheduleTransactionsScalar{l(0), {}, DelayMechanism::reject(l(4)), site(3)},
       ins::ScheduleTransactionsScalarScoped{
           k(0x80000002), r(1), {{l(2), k(0)}, {k(3), k(7)}}, DelayMechanism::inertial(), site(4)},
+      ins::ScheduleTransactionsScoped{
+          k(0x80000002), t2(1), {{l(3), l(4), k(1000)}}, DelayMechanism::inertial(), std::nullopt, site(5)},
+      ins::ScheduleTransactionsScoped{k(0x80000003),
+                                      t2(1),
+                                      {{l(3), l(4), k(0)}, {l(5), l(6), k(10)}},
+                                      DelayMechanism::reject(k(5)),
+                                      AccessType::U8,
+                                      site(6)},
       ins::ScheduleForceReleaseScalar{l(0), ForceMode::In, k(3)},
       ins::ScheduleForceReleaseScalar{l(0), ForceMode::Out, std::nullopt},
       ins::ScheduleNullScalar{l(0), k(5), DelayMechanism::transport(), site(3)},

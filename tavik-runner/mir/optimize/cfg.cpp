@@ -72,6 +72,14 @@ std::pair<std::optional<Instruction>, Instruction> split_combined(Instruction in
             Instruction(ins::ScheduleTransactionsScalar{id, std::move(scoped->transactions),
                                                         scoped->delay_mechanism, scoped->site})};
   }
+  if (auto* scoped = instruction.get_if<ins::ScheduleTransactionsScoped>()) {
+    mir::CompositeSource view{ScalarSource::local(scoped->id_result.base),
+                              ScalarSource::local(scoped->id_result.layout)};
+    Instruction first(ins::DriverIdLookup{scoped->prefix, scoped->id_result, std::nullopt});
+    return {std::move(first), Instruction(ins::ScheduleTransactions{view, std::move(scoped->transactions),
+                                                                    scoped->delay_mechanism,
+                                                                    scoped->element_access, scoped->site})};
+  }
   if (auto* branch = instruction.get_if<ins::BranchOnSignalProperty>()) {
     ScalarSource condition = ScalarSource::local(branch->result);
     return {Instruction(ins::SignalPropertyScalar{branch->signal, branch->property, branch->result}),

@@ -140,6 +140,7 @@ static std::uint16_t base_effects(const mir::Instruction& instruction, bool forb
     case Opcode::ScheduleTransactions:
     case Opcode::ScheduleTransactionsScalar:
     case Opcode::ScheduleTransactionsScalarScoped:
+    case Opcode::ScheduleTransactionsScoped:
     case Opcode::ScheduleForceReleaseScalar:
     case Opcode::ScheduleNullScalar:
     case Opcode::LoadFramePointer:

@@ -150,6 +150,72 @@ TEST(Fuse, TargetedSecondIsNotFused) {
   EXPECT_FALSE(fuse::fuse(guarded));
 }
 
+// A driver lookup moves down to the schedule on its result when nothing between touches the result's
+// locals, and stays where it is otherwise.
+TEST(Fuse, DriverLookupJoinsTheScheduleOnItsResult) {
+  const mir::CompositeTarget view{LocalIndex{0}, LocalIndex{1}};
+  const mir::CompositeSource read_view{loc(0), loc(1)};
+  const Instruction lookup = ins::DriverIdLookup{imm(4), view, std::nullopt};
+  auto schedule = [&](mir::CompositeSource target) {
+    return Instruction(ins::ScheduleTransactions{target,
+                                                 {{loc(2), loc(3), imm(0)}},
+                                                 mir::DelayMechanism::inertial(),
+                                                 std::nullopt,
+                                                 mir::SiteId::from_index(7)});
+  };
+  const Instruction fused = ins::ScheduleTransactionsScoped{imm(4),
+                                                            view,
+                                                            {{loc(2), loc(3), imm(0)}},
+                                                            mir::DelayMechanism::inertial(),
+                                                            std::nullopt,
+                                                            mir::SiteId::from_index(7)};
+  const Instruction scalar_lookup = ins::DriverIdLookupScalar{imm(5), LocalIndex{6}};
+  const Instruction scalar_schedule = ins::ScheduleTransactionsScalar{
+      loc(6), {{loc(2), imm(0)}}, mir::DelayMechanism::transport(), mir::SiteId::from_index(8)};
+  const Instruction scalar_fused = ins::ScheduleTransactionsScalarScoped{imm(5),
+                                                                         LocalIndex{6},
+                                                                         {{loc(2), imm(0)}},
+                                                                         mir::DelayMechanism::transport(),
+                                                                         mir::SiteId::from_index(8)};
+  struct Case {
+    const char* name;
+    std::vector<Instruction> list;
+    std::vector<Instruction> expected;
+  };
+  const std::vector<Case> cases = {
+      {"past unrelated code",
+       {lookup, copy(imm(1), 2), copy(imm(2), 3), schedule(read_view), ret()},
+       {copy(imm(1), 2), copy(imm(2), 3), fused, ret()}},
+      {"view read between",
+       {lookup, copy(loc(1), 2), schedule(read_view), ret()},
+       {lookup, copy(loc(1), 2), schedule(read_view), ret()}},
+      {"view written between",
+       {lookup, copy(imm(1), 0), schedule(read_view), ret()},
+       {lookup, copy(imm(1), 0), schedule(read_view), ret()}},
+      {"another view",
+       {lookup, schedule(mir::CompositeSource{loc(1), loc(0)}), ret()},
+       {lookup, schedule(mir::CompositeSource{loc(1), loc(0)}), ret()}},
+      {"a branch between",
+       {lookup, branch(3, loc(5)), schedule(read_view), ret()},
+       {lookup, branch(3, loc(5)), schedule(read_view), ret()}},
+      {"a target between",
+       {lookup, jump(2), schedule(read_view), ret()},
+       {lookup, jump(2), schedule(read_view), ret()}},
+      {"a scalar driver",
+       {scalar_lookup, copy(imm(1), 2), scalar_schedule, ret()},
+       {copy(imm(1), 2), scalar_fused, ret()}},
+      {"a scalar driver read between",
+       {scalar_lookup, copy(loc(6), 2), scalar_schedule, ret()},
+       {scalar_lookup, copy(loc(6), 2), scalar_schedule, ret()}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Instruction> list = c.list;
+    bool changed = fuse::fuse(list);
+    EXPECT_EQ(changed, list.size() < c.list.size()) << c.name;
+    EXPECT_EQ(list, c.expected) << c.name;
+  }
+}
+
 Instruction constant_lookup(std::uint32_t id, std::uint32_t result) {
   return ins::ConstantLookupScalar{imm(~id), LocalIndex{result}};
 }

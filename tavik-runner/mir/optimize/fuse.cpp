@@ -1,6 +1,10 @@
 // Pair fusion: lookup with property read or schedule, scalar call or property read with its Branch.
 #include "mir/optimize/fuse.h"
 
+#include <algorithm>
+#include <span>
+
+#include "mir/optimize/access.h"
 #include "mir/optimize/cfg.h"
 
 namespace optimize::fuse {
@@ -47,15 +51,91 @@ static std::optional<Instruction> fused(Instruction& first, Instruction& second)
   return std::nullopt;
 }
 
+// Whether the instruction reads or writes one of the locals, alone or in a frame area.
+static bool mentions(const Instruction& instruction, std::span<const LocalIndex> locals) {
+  bool found = false;
+  auto local = [&](LocalIndex l) {
+    found = found || std::find(locals.begin(), locals.end(), l) != locals.end();
+  };
+  reads(instruction, local);
+  writes(instruction, local);
+  frame_buffers(instruction, [&](std::uint64_t first, std::uint64_t count) {
+    for (LocalIndex l : locals) found = found || (l.value >= first && l.value - first < count);
+  });
+  return found;
+}
+
+static bool takes_frame_addresses(const std::vector<Instruction>& instructions) {
+  for (const Instruction& instruction : instructions)
+    if (instruction.is<ins::LoadFramePointer>()) return true;
+  return false;
+}
+
+// The schedule a driver lookup joins, when `later` is the schedule on the lookup's result.
+static std::optional<Instruction> joined_schedule(Instruction& lookup, Instruction& later) {
+  if (auto* composite = lookup.get_if<ins::DriverIdLookup>()) {
+    auto* schedule = later.get_if<ins::ScheduleTransactions>();
+    if (schedule == nullptr || !reads_local(schedule->target.base, composite->result.base) ||
+        !reads_local(schedule->target.layout, composite->result.layout))
+      return std::nullopt;
+    return Instruction(ins::ScheduleTransactionsScoped{
+        composite->prefix, composite->result, std::move(schedule->transactions), schedule->delay_mechanism,
+        schedule->element_access, schedule->site});
+  }
+  auto* scalar = lookup.get_if<ins::DriverIdLookupScalar>();
+  auto* schedule = later.get_if<ins::ScheduleTransactionsScalar>();
+  if (scalar == nullptr || schedule == nullptr || !reads_local(schedule->target, scalar->result))
+    return std::nullopt;
+  return Instruction(ins::ScheduleTransactionsScalarScoped{scalar->prefix, scalar->result,
+                                                           std::move(schedule->transactions),
+                                                           schedule->delay_mechanism, schedule->site});
+}
+
+// A driver lookup joins the schedule on its result later in the same block when no instruction between
+// them touches the result's locals: the lookup cannot fail nor see other state, so it moves down to the
+// schedule. The lookup's place is marked removed.
+static bool fuse_driver_schedules(std::vector<Instruction>& instructions,
+                                  const std::vector<std::uint8_t>& targeted,
+                                  std::vector<std::uint8_t>& removed) {
+  if (takes_frame_addresses(instructions)) return false;
+  bool any = false;
+  for (std::size_t j = 0; j < instructions.size(); ++j) {
+    mir::SmallList<LocalIndex, 2> result;
+    if (auto* composite = instructions[j].get_if<ins::DriverIdLookup>();
+        composite && !composite->value_layout) {
+      result = {composite->result.base, composite->result.layout};
+    } else if (auto* scalar = instructions[j].get_if<ins::DriverIdLookupScalar>()) {
+      result = {scalar->result};
+    } else {
+      continue;
+    }
+    for (std::size_t k = j + 1; k < instructions.size() && targeted[k] == 0; ++k) {
+      Instruction& later = instructions[k];
+      if (auto joined = joined_schedule(instructions[j], later)) {
+        later = std::move(*joined);
+        removed[j] = 1;
+        any = true;
+        break;
+      }
+      bool branches = false;
+      cfg::targets(later, [&](mir::InstructionId) { branches = true; });
+      if (branches || mir::ends_block(later.opcode()) || later.is<ins::Call>() ||
+          mentions(later, result.span()))
+        break;
+    }
+  }
+  return any;
+}
+
 bool fuse(std::vector<Instruction>& instructions) {
   std::size_t n = instructions.size();
   std::vector<std::uint8_t> targeted(n + 1, 0);
   for (const Instruction& instruction : instructions)
     cfg::targets(instruction, [&](mir::InstructionId target) { targeted.at(cfg::label_of(target)) = 1; });
   std::vector<std::uint8_t> removed(n, 0);
-  bool any = false;
+  bool any = fuse_driver_schedules(instructions, targeted, removed);
   for (std::size_t j = 0; j + 1 < n;) {
-    if (targeted[j + 1] == 0) {
+    if (removed[j] == 0 && removed[j + 1] == 0 && targeted[j + 1] == 0) {
       if (auto combined = fused(instructions[j], instructions[j + 1])) {
         instructions[j] = std::move(*combined);
         removed[j + 1] = 1;

@@ -37,6 +37,7 @@ static bool keeps_state(const Instruction& instruction) {
     case Opcode::ScheduleTransactions:
     case Opcode::ScheduleTransactionsScalar:
     case Opcode::ScheduleTransactionsScalarScoped:
+    case Opcode::ScheduleTransactionsScoped:
     case Opcode::ScheduleForceReleaseScalar:
     case Opcode::ScheduleNullScalar:
     case Opcode::Branch:

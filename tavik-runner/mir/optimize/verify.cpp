@@ -28,6 +28,7 @@ static void add_instruction_facts(VerifyFacts& facts, const Instruction& instruc
     case Opcode::SignalPropertyScoped:
     case Opcode::BranchOnSignalProperty:
     case Opcode::ScheduleTransactionsScalarScoped:
+    case Opcode::ScheduleTransactionsScoped:
     case Opcode::BranchOn1s:
     case Opcode::BranchOn2s:
       facts.has_combined = true;

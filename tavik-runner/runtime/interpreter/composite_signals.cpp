@@ -3,6 +3,7 @@
 #include "runtime/interpreter/composite_signals.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -379,11 +380,23 @@ template <class Word>
 template <class T>
 [[gnu::noinline]] void store_span(LeafRun run, const SignalState* state, std::int64_t step) {
   std::byte* value = run.value;
-  for (std::uint32_t k = run.count; k > 0; --k) {
+  const std::int64_t value_stride = run.value_stride;
+  std::uint32_t k = run.count;
+  // Four leaves a turn, loaded before they are stored: the loop's bookkeeping costs as much as a leaf.
+  for (; k >= 4; k -= 4) {
+    std::array<T, 4> stored{static_cast<T>(state->value), static_cast<T>(stepped(state, step)->value),
+                            static_cast<T>(stepped(state, 2 * step)->value),
+                            static_cast<T>(stepped(state, 3 * step)->value)};
+    for (std::size_t i = 0; i < stored.size(); ++i)
+      std::memcpy(value + static_cast<std::int64_t>(i) * value_stride, &stored[i], sizeof(T));
+    state = stepped(state, 4 * step);
+    value += 4 * value_stride;
+  }
+  for (; k > 0; --k) {
     T stored = static_cast<T>(state->value);
     std::memcpy(value, &stored, sizeof(T));
     state = stepped(state, step);
-    value += run.value_stride;
+    value += value_stride;
   }
 }
 
@@ -519,8 +532,24 @@ template <bool DELTA, std::uint32_t ACCESS>
   pending.delta_forced = pending.delta_forced || unchanged;
 }
 
+// Whether the four drivers from `driver` on (`step` entries apart) are quiet and hold the four leaves from
+// `leaf` on: tested without a branch per element.
+template <std::uint32_t ACCESS>
+[[gnu::always_inline]] inline bool quiet_group(const ScalarDriver* driver, std::int64_t step,
+                                               const std::byte* leaf, std::int64_t value_stride) {
+  const ScalarDriver* second = stepped(driver, step);
+  const ScalarDriver* third = stepped(driver, 2 * step);
+  const ScalarDriver* fourth = stepped(driver, 3 * step);
+  bool quiet = driver->quiet & second->quiet & third->quiet & fourth->quiet;
+  std::uint64_t differ = (read_discrete(leaf, ACCESS) ^ driver->value) |
+                         (read_discrete(leaf + value_stride, ACCESS) ^ second->value) |
+                         (read_discrete(leaf + 2 * value_stride, ACCESS) ^ third->value) |
+                         (read_discrete(leaf + 3 * value_stride, ACCESS) ^ fourth->value);
+  return quiet & (differ == 0);
+}
+
 // schedule_run over a span of consecutive drivers, stepping through the driver table without reading the
-// run's IDs; the unchanged elements are skipped by an inner loop of their own.
+// run's IDs; the unchanged elements are skipped by inner loops of their own, four at a time first.
 template <bool DELTA, std::uint32_t ACCESS>
 [[gnu::noinline]] void schedule_span(PendingSchedule& pending, const LeafRun& run, EntitySpan span) {
   const ScalarDriver* const drivers = pending.kernel.drivers.data();
@@ -533,6 +562,11 @@ template <bool DELTA, std::uint32_t ACCESS>
   while (left > 0) {
     if constexpr (DELTA) {
       std::uint32_t before = left;
+      while (left >= 4 && quiet_group<ACCESS>(driver, step, leaf, value_stride)) {
+        driver = stepped(driver, 4 * step);
+        leaf += 4 * value_stride;
+        left -= 4;
+      }
       while (left > 0 && driver->quiet && read_discrete(leaf, ACCESS) == driver->value) {
         driver = stepped(driver, step);
         leaf += value_stride;

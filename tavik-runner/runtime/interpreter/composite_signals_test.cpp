@@ -367,6 +367,83 @@ TEST_F(CompositeSignals, ConsecutiveViewsStepThroughTheTables) {
   kernel.driver_wakes = WakeList{};
 }
 
+// Spans longer than four read and schedule in groups of four and a rest: every element is read in its place,
+// and a zero-delay assignment schedules exactly the elements whose values change, wherever they fall.
+TEST_F(CompositeSignals, LongSpansReadAndScheduleEachElement) {
+  namespace layouts = mir::layouts;
+  constexpr std::uint32_t COUNT = 11;
+  module::Module& owner = design.module();
+  std::vector<std::uint32_t> vector_signals;
+  std::vector<std::uint32_t> vector_drivers;
+  for (std::uint32_t e = 0; e < COUNT; ++e) {
+    vector_signals.push_back(design.signal(e % 2));
+    vector_drivers.push_back(design.direct_driver(vector_signals.back(), true));
+  }
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto node = [&](const layouts::LayoutHeader& header) {
+    return read_only(module::push_layout_node(owner.read_only_heap, header).value());
+  };
+  std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
+  std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  std::uint64_t id_vector = node(layouts::ArrayLayout{0, COUNT - 1, 4, 4 * COUNT << 1 | 1, id_word});
+  std::uint64_t byte_vector = node(layouts::ArrayLayout{COUNT - 1, 0, 1, COUNT << 1, byte_word});
+  struct Order {
+    const char* name;
+    bool up;
+    std::uint64_t signal_view = 0;
+    std::uint64_t driver_view = 0;
+  };
+  Order orders[] = {{"up", true}, {"down", false}};
+  auto element = [](const Order& order, std::uint32_t k) { return order.up ? k : COUNT - 1 - k; };
+  for (Order& order : orders) {
+    std::vector<std::uint32_t> signal_ids;
+    std::vector<std::uint32_t> driver_ids;
+    for (std::uint32_t k = 0; k < COUNT; ++k) {
+      signal_ids.push_back(vector_signals[element(order, k)]);
+      driver_ids.push_back(vector_drivers[element(order, k)]);
+    }
+    order.signal_view = read_only(module::id_layout(owner, signal_ids, id_vector).value().data);
+    order.driver_view = read_only(module::id_layout(owner, driver_ids, id_vector).value().data);
+  }
+  owner.read_only_heap.lock();
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto values = context.temp.allocate(std::uint32_t{16}).value();
+  // Each case changes the elements (in view order) whose bit is set.
+  const std::uint32_t changes[] = {0,      1,       1 << 3,        1 << 4,        1 << 7,
+                                   1 << 8, 1 << 10, 0b10000000001, 0b00011110000, 0b11111111111};
+  for (const Order& order : orders) {
+    for (std::uint32_t e = 0; e < COUNT; ++e)
+      kernel.signals[module::index_of(vector_signals[e])].value = 40 + e;
+    const std::byte* read = native_pointer(
+        context, read_signal_values(context, 0, order.signal_view, id_vector, byte_vector), "v");
+    for (std::uint32_t k = 0; k < COUNT; ++k)
+      EXPECT_EQ(std::to_integer<std::uint32_t>(read[k]), 40 + element(order, k)) << order.name << k;
+
+    for (std::uint32_t changed : changes) {
+      for (std::uint32_t k = 0; k < COUNT; ++k)
+        values.pointer[k] =
+            std::byte((changed >> k & 1) != 0 ? 20 + element(order, k) : element(order, k) % 2);
+      kernel.delta_forced = false;
+      EXPECT_FALSE(
+          schedule_leaves(context, order.driver_view, id_vector, values.address, byte_vector, kernel.now, 0));
+      EXPECT_EQ(kernel.delta_forced, changed != 0b11111111111) << order.name << changed;
+      for (std::uint32_t k = 0; k < COUNT; ++k) {
+        ScalarDriver& driver = kernel.drivers[module::index_of(vector_drivers[element(order, k)])];
+        bool scheduled = (changed >> k & 1) != 0;
+        EXPECT_EQ(driver.next_time, scheduled ? kernel.now : -1) << order.name << changed << " " << k;
+        if (scheduled) {
+          EXPECT_EQ(driver.next_value, 20 + element(order, k)) << order.name << changed << " " << k;
+        }
+        signals::clear_pending(driver);
+      }
+    }
+  }
+  kernel.driver_wakes = WakeList{};
+}
+
 // A read-only vector view keeps its run and span from its first use: later values of other layouts, read-only
 // or on the temp stack, of other widths and of other lengths, still pair element by element, and a value
 // of another length schedules nothing.

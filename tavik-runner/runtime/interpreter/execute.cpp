@@ -178,6 +178,19 @@ IdView id_view(const module::IdArrayEntry& entry) {
   return {read_only(entry.value), read_only(entry.layout), entry.word == 0 ? 0 : read_only(entry.word)};
 }
 
+// The ID view of the composite signal (or driver) a scoped ID names in the scope: the run-time tables hold
+// the views of the composite entries; the others are read from the module's entries, which report the
+// pending ones.
+[[gnu::always_inline]] inline IdView composite_view(module::Module& module, bool driver,
+                                                    std::uint32_t scope_id, std::uint32_t id) {
+  const scope_tables::AddressTriple* triple =
+      module.runtime_scopes ? scope_tables::composite_addresses(*module.runtime_scopes, driver, scope_id, id)
+                            : nullptr;
+  if (triple != nullptr) return IdView{(*triple)[0], (*triple)[1], (*triple)[2]};
+  return id_view(driver ? module::driver_entry(module, scope_id, id)
+                        : module::signal_entry(module, scope_id, id));
+}
+
 // The three ways the handlers run: the process-context loop, the function-context loop, and one
 // instruction for native code (no control transfer, the pc untouched).
 enum class Mode : std::uint8_t { Process, Function, Single };
@@ -773,15 +786,7 @@ op_DriverIdLookup : {
     if (signal && !signal_elaborated(module, context.scope_id, id))
       FAIL(0, "object accessed before its declaration is elaborated");
   }
-  // The run-time tables hold the views of the composite entries; the others are read from the module's
-  // entries, which report the pending ones.
-  const scope_tables::AddressTriple* triple =
-      module.runtime_scopes
-          ? scope_tables::composite_addresses(*module.runtime_scopes, !signal, context.scope_id, id)
-          : nullptr;
-  IdView view = triple != nullptr ? IdView{(*triple)[0], (*triple)[1], (*triple)[2]}
-                                  : id_view(signal ? module::signal_entry(module, context.scope_id, id)
-                                                   : module::driver_entry(module, context.scope_id, id));
+  IdView view = composite_view(module, !signal, context.scope_id, id);
   LOCAL(WORD(2)) = view.base;
   LOCAL(WORD(3)) = view.layout;
   if (WORD(4) != mir::ABSENT_WORD) {
@@ -876,21 +881,40 @@ schedule_scalar : {
   NEXT();
 }
 
+// The scoped form looks the driver's view up first, as DriverIdLookup, and has its fields from word 4 on
+// one word later.
+op_ScheduleTransactionsScoped:
 op_ScheduleTransactions:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal assignment during elaboration");
   } else {
-    std::uint32_t count = WORD(3) & 0xFFFF;
-    std::uint32_t site = WORD(6);
+    const bool scoped_form = (*ip & 0xFFFF) == mir::opcode_number(Opcode::ScheduleTransactionsScoped);
+    const std::uint32_t shift = scoped_form ? 1 : 0;
+    std::uint64_t view = 0;
+    std::uint64_t view_layout = 0;
+    if (scoped_form) {
+      IdView scoped_view = composite_view(module, true, context.scope_id, scoped(OPERAND(WORD(1))));
+      view = scoped_view.base;
+      view_layout = scoped_view.layout;
+      LOCAL(WORD(2)) = view;
+      LOCAL(WORD(3)) = view_layout;
+    } else {
+      view = OPERAND(WORD(1));
+      view_layout = OPERAND(WORD(2));
+    }
+    std::uint32_t count = WORD(3 + shift) & 0xFFFF;
+    std::uint32_t reject_word = WORD(4 + shift);
+    std::uint32_t site = WORD(6 + shift);
+    std::uint32_t first_transaction = 7 + shift;
     if (count == 0) util::fatal("a waveform has at least one element");
     // One waveform element schedules from the runs of the view: the leaves are listed only for several.
     ValueCursor ids;
-    if (count > 1) ids = make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2)));
+    if (count > 1) ids = make_cursor(context, view, view_layout);
     Time previous = 0;
     leaves.clear();
     element_starts.clear();
     for (std::uint32_t i = 0; i < count; ++i) {
-      const std::uint32_t at = 7 + 3 * i;
+      const std::uint32_t at = first_transaction + 3 * i;
       auto delay = static_cast<Time>(OPERAND(WORD(at + 2)));
       if (const char* error = waveform_delay_error(i, delay, previous)) FAIL(site, error);
       previous = delay;
@@ -898,20 +922,20 @@ op_ScheduleTransactions:
       element_starts.push_back(static_cast<std::uint32_t>(leaves.size()));
       append_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
     }
-    auto first_delay = static_cast<Time>(OPERAND(WORD(9)));
+    auto first_delay = static_cast<Time>(OPERAND(WORD(first_transaction + 2)));
     Time reject = first_delay;
-    if (WORD(4) == mir::TRANSPORT_WORD) {
+    if (reject_word == mir::TRANSPORT_WORD) {
       reject = 0;
-    } else if (WORD(4) != mir::ABSENT_WORD) {
-      reject = static_cast<Time>(OPERAND(WORD(4)));
+    } else if (reject_word != mir::ABSENT_WORD) {
+      reject = static_cast<Time>(OPERAND(reject_word));
       if (const char* error = reject_limit_error(reject, first_delay)) FAIL(site, error);
     }
     // One waveform element: each leaf's transaction goes to its driver as the walk meets it.
     if (count == 1) {
       Time at = NO_TIME;
       if (__builtin_add_overflow(now, first_delay, &at)) at = NO_TIME;
-      schedule_leaves(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(7)), OPERAND(WORD(8)), at,
-                      reject);
+      schedule_leaves(context, view, view_layout, OPERAND(WORD(first_transaction)),
+                      OPERAND(WORD(first_transaction + 1)), at, reject);
       NEXT();
     }
     std::size_t per_element = count == 1 ? leaves.size() : element_starts[1];
@@ -923,7 +947,8 @@ op_ScheduleTransactions:
       waveform.clear();
       for (std::uint32_t i = 0; i < count; ++i) {
         Time at = NO_TIME;
-        if (__builtin_add_overflow(now, static_cast<Time>(OPERAND(WORD(9 + 3 * i))), &at)) at = NO_TIME;
+        if (__builtin_add_overflow(now, static_cast<Time>(OPERAND(WORD(first_transaction + 2 + 3 * i))), &at))
+          at = NO_TIME;
         waveform.push_back(ScalarTransaction{at, leaves[element_starts[i] + k].value});
       }
       schedule_on_driver(~leaves[k].entity, waveform.span(), reject);

@@ -674,6 +674,13 @@ constexpr Row ROWS[] = {
     {Opcode::DriverDrivingScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::DriverDrivingScalar, {a.constant(~f.driver), 0});
      }, 1, "", "signal read during elaboration", ""},
+    {Opcode::ScheduleTransactionsScoped, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
+       // The lookup runs before the waveform's check, which refuses the negative delay; the corpus runs
+       // the schedules themselves.
+       std::uint32_t value = bytes_array(a, f, "\x04");
+       a.emit(Opcode::ScheduleTransactionsScoped, {a.constant(INSTANCE_1), 1, 2, 1, mir::ABSENT_WORD, 0, SITE,
+                                                   value, 6, a.constant(static_cast<std::uint64_t>(-1))});
+     }, 0, "negative delay in a waveform element", "signal assignment during elaboration", ""},
     {Opcode::ResetTsp, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::ReserveTsp, {a.constant(8), 0, SITE, 1});
        a.emit(Opcode::ResetTsp, {});
