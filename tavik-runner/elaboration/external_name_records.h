@@ -223,8 +223,10 @@ struct ExternalNames {
   }
   template <class Records, class Map>
   static const Map& enter(Records& records, Map& map) {
+    if (records.empty()) return map;
+    map.reserve(map.size() + records.size());
     for (auto& [key, value] : records) map.try_emplace(key, std::move(value));
-    records.clear();
+    Records{}.swap(records);
     return map;
   }
   template <class Map>
