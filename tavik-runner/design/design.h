@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "design/ids.h"
 #include "design/instances.h"
 #include "memory/exhausted.h"
@@ -200,9 +202,9 @@ class Design {
   std::vector<SignalIdLayout> signal_id_layouts;
   // ID cells of views of parts of signal objects (external names of aliases of parts), renumbered too.
   std::vector<SignalIdLayout> part_id_cells;
-  std::unordered_map<SignalObjectId, SignalValueRecord> signal_values;  // composite signals
-  std::unordered_map<SignalObjectId, std::uint64_t> signal_layouts;     // scalar signals
-  std::map<ProcessId, ProcessDrivers, std::greater<>> process_drivers;  // in process order
+  boost::unordered_flat_map<SignalObjectId, SignalValueRecord> signal_values;  // composite signals
+  boost::unordered_flat_map<SignalObjectId, std::uint64_t> signal_layouts;     // scalar signals
+  std::map<ProcessId, ProcessDrivers, std::greater<>> process_drivers;         // in process order
   Instances instances;
   std::vector<SignalElement> elements;
   std::vector<ImplicitSignal> implicit_signals;

@@ -7,6 +7,13 @@
 
 namespace design {
 
+namespace {
+
+// Instance scopes have bit 31 set, like the instance-local identifiers of their tables.
+bool is_instance_scope(ScopeId scope) { return runtime::module::is_instance_local(scope); }
+
+}  // namespace
+
 InstanceEntry& Instances::operator[](InstanceId id) {
   TAVIK_ASSERT(id != 0 && index_of(id) < entries.size(), "an instance identifier names an entry");
   return entries[index_of(id)];
@@ -40,11 +47,21 @@ InstanceId Instances::create_entry(InstanceId parent, InstanceId lexical_parent,
     above.last_lexical_child = id;
   }
   entries.push_back(std::move(entry));
-  by_scope[scope] = id;
+  if (is_instance_scope(scope)) {
+    std::size_t index = index_of(scope);
+    if (index >= by_scope_index.size()) by_scope_index.resize(index + 1);
+    by_scope_index[index] = id;
+  } else {
+    by_scope[scope] = id;
+  }
   return id;
 }
 
 InstanceId Instances::find_by_scope(ScopeId scope) const {
+  if (is_instance_scope(scope)) {
+    std::size_t index = index_of(scope);
+    return index < by_scope_index.size() ? by_scope_index[index] : 0;
+  }
   auto found = by_scope.find(scope);
   return found == by_scope.end() ? 0 : found->second;
 }

@@ -73,6 +73,9 @@ class Instances {
   std::size_t size() const { return entries.size(); }
 
   std::vector<InstanceEntry> entries;
+  // The instance of each instance scope (bit 31 set) by the scope's index, 0 for none; other scopes in
+  // the map.
+  std::vector<InstanceId> by_scope_index;
   boost::unordered_flat_map<ScopeId, InstanceId> by_scope;
   std::unordered_map<std::uint32_t, SignalObjectId> global_signals;
   std::unordered_map<std::uint32_t, std::uint64_t> global_objects;

@@ -115,6 +115,11 @@ struct ExternalNames {
   // `NO_NAME` for none: the same in every instance of its region.
   static constexpr std::uint32_t NO_NAME = ~std::uint32_t{0};
   boost::unordered_flat_map<EntityRef, std::uint32_t, lowering::EntityRefHash> declared_names;
+  // Objects and labels are appended to the records as regions are elaborated, and entered into the tables
+  // by the first look-up after them, the first record of a key winning: a design without external names
+  // never builds the tables.
+  std::vector<std::pair<std::uint64_t, ExternalTarget>> object_records;
+  std::vector<std::pair<std::uint64_t, EntityRef>> statement_records;
   boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
   boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
   boost::unordered_flat_map<RegionDeclaration, lowering::SignalSlot, RegionDeclarationHash> package_signals;
@@ -194,11 +199,12 @@ struct ExternalNames {
   static std::uint64_t key(const ExternalRegion& region, std::uint32_t number) {
     return std::uint64_t{region.index} << 32 | number;
   }
-  const ExternalTarget* object(const ExternalRegion& region, const std::string& name) const {
-    return find(objects, region, name);
+  // The object or statement of that name in a region; the answer stays valid until the next record.
+  const ExternalTarget* object(const ExternalRegion& region, const std::string& name) {
+    return find(enter(object_records, objects), region, name);
   }
-  const EntityRef* statement(const ExternalRegion& region, const std::string& label) const {
-    return find(statements, region, label);
+  const EntityRef* statement(const ExternalRegion& region, const std::string& label) {
+    return find(enter(statement_records, statements), region, label);
   }
 
  private:
@@ -214,6 +220,14 @@ struct ExternalNames {
       start = end;
     }
     return true;
+  }
+  template <class Records, class Map>
+  static const Map& enter(Records& records, Map& map) {
+    if (records.empty()) return map;
+    map.reserve(map.size() + records.size());
+    for (auto& [key, value] : records) map.try_emplace(key, std::move(value));
+    Records{}.swap(records);
+    return map;
   }
   template <class Map>
   const typename Map::mapped_type* find(const Map& map, const ExternalRegion& region,

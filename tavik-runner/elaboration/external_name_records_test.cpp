@@ -73,5 +73,26 @@ TEST(ExternalNameRegions, ARegionRecordedAgainKeepsItsRecords) {
   EXPECT_FALSE(names.region(":tb:v:")->statements_known);
 }
 
+TEST(ExternalNameRegions, ObjectsAndLabelsRecordedBeforeAndAfterALookUpAreFoundAndTheFirstWins) {
+  ExternalNames names;
+  ExternalRegion& region = names.recorded_region(~0u);
+  EntityRef first{ast_core::UnitId::from_index(1), ast_core::NodeId::from_index(1)};
+  EntityRef second{ast_core::UnitId::from_index(1), ast_core::NodeId::from_index(2)};
+  std::uint32_t s = names.number("s");
+  names.object_records.emplace_back(ExternalNames::key(region, s), ExternalTarget{first, {}, {}});
+  names.object_records.emplace_back(ExternalNames::key(region, s), ExternalTarget{second, {}, {}});
+  names.statement_records.emplace_back(ExternalNames::key(region, names.number("u")), first);
+  ASSERT_NE(names.object(region, "s"), nullptr);
+  EXPECT_EQ(names.object(region, "s")->declaration, first);
+  EXPECT_EQ(names.object(region, "t"), nullptr);
+  EXPECT_EQ(names.statement(region, "s"), nullptr);
+  names.object_records.emplace_back(ExternalNames::key(region, names.number("t")),
+                                    ExternalTarget{second, {}, {}});
+  ASSERT_NE(names.object(region, "t"), nullptr);
+  EXPECT_EQ(names.object(region, "t")->declaration, second);
+  ASSERT_NE(names.statement(region, "u"), nullptr);
+  EXPECT_EQ(*names.statement(region, "u"), first);
+}
+
 }  // namespace
 }  // namespace elaboration

@@ -1128,7 +1128,7 @@ void record_item(Environment& environment, ExternalRegion& region, EntityRef ite
   if (auto object = environment.signal_objects.find(item); object != environment.signal_objects.end())
     target.object = object->second;
   if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
-  environment.external_names.objects.try_emplace(ExternalNames::key(region, *name), target);
+  environment.external_names.object_records.emplace_back(ExternalNames::key(region, *name), target);
 }
 
 }  // namespace
@@ -1152,8 +1152,8 @@ void record_statements(Environment& environment, std::uint32_t scope, ast_core::
   region.statements_known = true;
   for (ast_core::NodeId id : statements)
     if (std::optional<std::uint32_t> label = declared_number(environment, EntityRef{unit, id}))
-      environment.external_names.statements.try_emplace(ExternalNames::key(region, *label),
-                                                        EntityRef{unit, id});
+      environment.external_names.statement_records.emplace_back(ExternalNames::key(region, *label),
+                                                                EntityRef{unit, id});
   ++environment.external_names.generation;
 }
 

@@ -65,6 +65,18 @@ std::vector<AddressTriple> entry_addresses(const std::vector<ObjectRecord>& reco
 RunTimeScopeTables build(const module::Module& module, BuildStatistics* statistics) {
   auto start = std::chrono::steady_clock::now();
   RunTimeScopeTables tables;
+  // Sized once: a design of a million instances would otherwise copy its tables as they double.
+  std::size_t signals = module.global_scope.signals.size();
+  std::size_t drivers = 0;
+  for (const module::ScopeTables& scope : module.instance_scopes) {
+    signals += scope.signals.size();
+    drivers += scope.drivers.size();
+  }
+  tables.scope_bases.reserve(module.instance_scopes.size());
+  tables.signal_ids.reserve(signals);
+  tables.signal_addresses.reserve(signals);
+  tables.driver_ids.reserve(drivers);
+  tables.driver_addresses.reserve(drivers);
   for (const module::ScopeTables& scope : module.instance_scopes) {
     tables.scope_bases.push_back({length_of(tables.signal_ids.size()), length_of(tables.driver_ids.size())});
     append(module, scope.signals, tables.signal_ids, tables.signal_addresses);
