@@ -24,6 +24,7 @@ struct Snapshot {
   std::vector<std::pair<runtime::Time, std::uint32_t>> time_wakes;
   bool delta_forced = false;
   runtime::Time now = 0;
+  std::uint64_t delta = 0;  // a forced delta cycle counts here
   jit::EntryState state = EntryState::Counting;
   std::size_t errors = 0;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
@@ -98,6 +99,7 @@ Snapshot run_transactions(Settings settings, runtime::Time deadline) {
     snapshot.time_wakes.emplace_back(entry.time, entry.id);
   snapshot.delta_forced = kernel.delta_forced;
   snapshot.now = kernel.now;
+  snapshot.delta = kernel.delta;
   snapshot.state = module.jit->function_entries[~process].current();
   snapshot.errors = kernel.reports.errors.size();
   native.finish();
@@ -143,6 +145,41 @@ TEST(NativeTransactions, MatureInTimeOrderWhateverTheirOrderOfScheduling) {
   EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, 2), (std::vector<std::uint64_t>{0, 0, 1}));
   EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, 3), (std::vector<std::uint64_t>{0, 1, 1}));
   EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, 5), (std::vector<std::uint64_t>{1, 1, 0}));
+}
+
+// A process woken every second time unit by its own signal t, assigning an elidable driver its own value:
+// the kernel's time, delta, forced-delta flag and the driver's quiet flag after `deadline`.
+std::vector<std::uint64_t> run_elided(Settings settings, runtime::Time deadline) {
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t t = design.signal(0);
+  std::uint32_t t_driver = design.direct_driver(t);
+  std::uint32_t e = design.signal(5);
+  std::uint32_t e_driver = design.direct_driver(e, true);
+  std::uint32_t process =
+      define(module, 0, 0, 2,
+             {read(t, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
+              drive(t_driver, loc(1), 2), drive(e_driver, imm(5), 0), static_wait(0)});
+  module.processes.push_back({0, 0xFFFFFFFFu, process, 0, false});
+  design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(process).native_process = true;
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
+  runtime::run_cycle(kernel, deadline);
+  const runtime::ScalarDriver& driver = kernel.drivers[runtime::module::index_of(e_driver)];
+  std::vector<std::uint64_t> state = {static_cast<std::uint64_t>(kernel.now), kernel.delta,
+                                      kernel.delta_forced, driver.quiet, kernel.driver_wakes.delta.size()};
+  native.finish();
+  return state;
+}
+
+// The elided transaction forces a delta cycle and joins no wake list, as in the interpreter.
+TEST(NativeTransactions, ElidedOwnValueForcesADeltaCycle) {
+  for (runtime::Time deadline : {0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(deadline);
+    EXPECT_EQ(run_elided({Mode::Eager, 1, 1}, deadline), run_elided({Mode::Off, 1, 1}, deadline));
+  }
 }
 
 TEST(NativeTransactions, LeaveTheKernelAsTheInterpreterDoes) {

@@ -20,6 +20,7 @@ constexpr std::uint32_t SIGNAL_STATE_SIZE = sizeof(runtime::SignalState);
 constexpr std::int32_t DRIVERS = context_field(offsetof(NativeContext, drivers));
 constexpr std::int32_t DRIVER_COUNT = context_field(offsetof(NativeContext, driver_count));
 constexpr std::int32_t DRIVER_WAKES = context_field(offsetof(NativeContext, driver_wakes));
+constexpr std::int32_t DELTA_FORCED = context_field(offsetof(NativeContext, fast_path_flag));
 constexpr std::uint32_t SCALAR_DRIVER_SIZE = sizeof(runtime::ScalarDriver);
 
 constexpr std::int32_t signal_field(std::size_t offset) { return static_cast<std::int32_t>(offset); }
@@ -377,10 +378,10 @@ void Translator::call_schedule_scalar(std::uint32_t i, const x86::Gp& index, con
   slow_path(i, slow, done);
 }
 
-// The kernel's scheduling of an inertial or transport transaction when it becomes the driver's next one
-// unchanged: a driver of the process context with nothing pending, a time that neither lies before time 0
-// nor overflows, room in the wake list it joins, and at the current time a driver that is not elidable.
-// Everything is checked before anything is stored; every other case goes to `helper`.
+// The kernel's scheduling of an inertial or transport transaction of a driver of the process context with
+// nothing pending: the transaction becomes the driver's next one, or at the current time an elidable
+// driver's own value is dropped. The time must neither lie before time 0 nor overflow, and the wake list it
+// joins must have room. Everything is checked before anything is stored; every other case goes to `helper`.
 void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
                                     const x86::Gp& value, const x86::Gp& delay,
                                     std::optional<std::int64_t> constant_delay, const Label& helper) {
@@ -425,6 +426,7 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
   cc_.mov(wakes, x86::qword_ptr(context_, DRIVER_WAKES));
   Label later = cc_.newLabel();
   Label listed = cc_.newLabel();
+  Label elided = cc_.newLabel();
   if (!constant_delay || *constant_delay == 0) {
     if (!constant_delay) {
       cc_.test(delay, delay);
@@ -432,8 +434,20 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
       cc_.jnz(later);
     }
     constexpr std::size_t DELTA = offsetof(WakeList, delta);
+    // An elidable connected driver given its own value only forces a delta cycle and stays quiet.
+    Label assigned = cc_.newLabel();
     cc_.cmp(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, elidable))), 0);
-    cc_.jne(helper);
+    cc_.je(assigned);
+    cc_.cmp(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, null))), 0);
+    cc_.jne(assigned);
+    cc_.cmp(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, value))), value);
+    cc_.jne(assigned);
+    x86::Gp forced = temp_pointer();
+    cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
+    cc_.mov(x86::byte_ptr(forced), 1);
+    cc_.mov(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, quiet))), 1);
+    cc_.jmp(elided);
+    cc_.bind(assigned);
     cc_.mov(length, wake_list_word(wakes, DELTA, Ids::LENGTH));
     cc_.cmp(length, wake_list_word(wakes, DELTA, Ids::CAPACITY));
     cc_.jae(helper);
@@ -470,6 +484,7 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
   cc_.mov(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, next_null))), 0);
   cc_.mov(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, next_value))), value);
   cc_.mov(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, next_time))), time);
+  cc_.bind(elided);
 }
 
 void Translator::schedule_transactions_scalar(std::uint32_t i,
