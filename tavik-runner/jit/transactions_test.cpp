@@ -1,6 +1,6 @@
 // Scalar transactions of native processes leave the drivers, the wake lists and the signals as the
 // interpreter's do: replaced pending transactions, transaction queues, reject windows, dropped zero-delay
-// transactions and delays past TIME'HIGH.
+// transactions, delays past TIME'HIGH, and delays held in registers.
 #include <gtest/gtest.h>
 
 #include "jit/process_design.h"
@@ -24,6 +24,7 @@ struct Snapshot {
   std::vector<std::pair<runtime::Time, std::uint32_t>> time_wakes;
   bool delta_forced = false;
   runtime::Time now = 0;
+  std::uint64_t delta = 0;  // a forced delta cycle counts here
   jit::EntryState state = EntryState::Counting;
   std::size_t errors = 0;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
@@ -32,6 +33,10 @@ struct Snapshot {
 Instruction transport(std::uint32_t driver_id, ScalarSource value, std::uint64_t delay) {
   return ins::ScheduleTransactionsScalar{
       entity(driver_id), {{value, imm(delay)}}, mir::DelayMechanism::transport(), site()};
+}
+Instruction delayed(std::uint32_t driver_id, ScalarSource value, ScalarSource delay,
+                    mir::DelayMechanism mechanism) {
+  return ins::ScheduleTransactionsScalar{entity(driver_id), {{value, delay}}, mechanism, site()};
 }
 Instruction reject(std::uint32_t driver_id, ScalarSource value, std::uint64_t delay, std::uint64_t limit) {
   return ins::ScheduleTransactionsScalar{
@@ -48,9 +53,9 @@ Snapshot run_transactions(Settings settings, runtime::Time deadline) {
   std::uint32_t t_driver = design.direct_driver(t);
   std::vector<std::uint32_t> drivers;
   std::vector<std::uint32_t> signals;
-  for (int k = 0; k < 6; ++k) {
+  for (int k = 0; k < 9; ++k) {
     signals.push_back(design.signal(k == 4 ? 7 : 0));
-    drivers.push_back(design.direct_driver(signals.back(), k == 4));
+    drivers.push_back(design.direct_driver(signals.back(), k == 4 || k == 8));
   }
   constexpr std::uint64_t FAR = 0x7FFFFFFFFFFFFFFFull;
   std::uint32_t process =
@@ -68,7 +73,12 @@ Snapshot run_transactions(Settings settings, runtime::Time deadline) {
               // A zero-delay transaction of the driver's value on an elidable driver is dropped.
               drive(drivers[4], imm(7), 0),
               // Zero delay of another value, and a delay past TIME'HIGH once now is not 0.
-              drive(drivers[5], loc(1), 0), transport(drivers[5], imm(9), FAR), static_wait(0)});
+              drive(drivers[5], loc(1), 0), transport(drivers[5], imm(9), FAR),
+              // Delays in registers, 0 and 1 by turns: the current cycle and the next time unit.
+              delayed(drivers[6], loc(0), loc(1), mir::DelayMechanism::inertial()),
+              delayed(drivers[7], loc(1), loc(0), mir::DelayMechanism::transport()),
+              // A zero-delay transaction of another value than its own on an elidable driver.
+              delayed(drivers[8], loc(1), imm(0), mir::DelayMechanism::inertial()), static_wait(0)});
   module.processes.push_back({0, 0xFFFFFFFFu, process, 0, false});
   design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
   module.functions.entry(process).native_process = true;
@@ -89,10 +99,87 @@ Snapshot run_transactions(Settings settings, runtime::Time deadline) {
     snapshot.time_wakes.emplace_back(entry.time, entry.id);
   snapshot.delta_forced = kernel.delta_forced;
   snapshot.now = kernel.now;
+  snapshot.delta = kernel.delta;
   snapshot.state = module.jit->function_entries[~process].current();
   snapshot.errors = kernel.reports.errors.size();
   native.finish();
   return snapshot;
+}
+
+// A process woken every fourth time unit by its own signal t, driving b one time unit later and a three,
+// each with nothing pending: the values of t, a and b at `deadline`.
+std::vector<std::uint64_t> run_later_first(Settings settings, runtime::Time deadline) {
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t t = design.signal(0);
+  std::uint32_t t_driver = design.direct_driver(t);
+  std::uint32_t a = design.signal(0);
+  std::uint32_t a_driver = design.direct_driver(a);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t b_driver = design.direct_driver(b);
+  std::uint32_t process = define(
+      module, 0, 0, 2,
+      {read(t, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
+       drive(b_driver, loc(1), 1), drive(a_driver, loc(1), 3), drive(t_driver, loc(1), 4), static_wait(0)});
+  module.processes.push_back({0, 0xFFFFFFFFu, process, 0, false});
+  design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(process).native_process = true;
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
+  runtime::run_cycle(kernel, deadline);
+  std::vector<std::uint64_t> values;
+  for (std::uint32_t signal : {t, a, b})
+    values.push_back(kernel.signals[runtime::module::index_of(signal)].value);
+  native.finish();
+  return values;
+}
+
+// Transactions join the time list in another order than their times: each matures at its own time.
+TEST(NativeTransactions, MatureInTimeOrderWhateverTheirOrderOfScheduling) {
+  for (runtime::Time deadline : {1, 2, 3, 4, 5, 7, 8, 9}) {
+    SCOPED_TRACE(deadline);
+    EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, deadline), run_later_first({Mode::Off, 1, 1}, deadline));
+  }
+  // t, a, b: b at 1, a at 3, t at 4; then b again at 5.
+  EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, 2), (std::vector<std::uint64_t>{0, 0, 1}));
+  EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, 3), (std::vector<std::uint64_t>{0, 1, 1}));
+  EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, 5), (std::vector<std::uint64_t>{1, 1, 0}));
+}
+
+// A process woken every second time unit by its own signal t, assigning an elidable driver its own value:
+// the kernel's time, delta, forced-delta flag and the driver's quiet flag after `deadline`.
+std::vector<std::uint64_t> run_elided(Settings settings, runtime::Time deadline) {
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t t = design.signal(0);
+  std::uint32_t t_driver = design.direct_driver(t);
+  std::uint32_t e = design.signal(5);
+  std::uint32_t e_driver = design.direct_driver(e, true);
+  std::uint32_t process =
+      define(module, 0, 0, 2,
+             {read(t, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
+              drive(t_driver, loc(1), 2), drive(e_driver, imm(5), 0), static_wait(0)});
+  module.processes.push_back({0, 0xFFFFFFFFu, process, 0, false});
+  design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(process).native_process = true;
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
+  runtime::run_cycle(kernel, deadline);
+  const runtime::ScalarDriver& driver = kernel.drivers[runtime::module::index_of(e_driver)];
+  std::vector<std::uint64_t> state = {static_cast<std::uint64_t>(kernel.now), kernel.delta,
+                                      kernel.delta_forced, driver.quiet, kernel.driver_wakes.delta.size()};
+  native.finish();
+  return state;
+}
+
+// The elided transaction forces a delta cycle and joins no wake list, as in the interpreter.
+TEST(NativeTransactions, ElidedOwnValueForcesADeltaCycle) {
+  for (runtime::Time deadline : {0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(deadline);
+    EXPECT_EQ(run_elided({Mode::Eager, 1, 1}, deadline), run_elided({Mode::Off, 1, 1}, deadline));
+  }
 }
 
 TEST(NativeTransactions, LeaveTheKernelAsTheInterpreterDoes) {
@@ -109,7 +196,7 @@ TEST(NativeTransactions, LeaveTheKernelAsTheInterpreterDoes) {
 
 TEST(NativeTransactions, CoverTheCasesOfTheKernel) {
   Snapshot first = run_transactions({Mode::Eager, 1, 1}, 0);
-  ASSERT_EQ(first.drivers.size(), 7u);
+  ASSERT_EQ(first.drivers.size(), 10u);
   // The second transaction at the same time replaced the first.
   EXPECT_EQ(first.drivers[1].next_value, 2u);
   EXPECT_EQ(first.drivers[1].next_time, 10);
@@ -129,9 +216,14 @@ TEST(NativeTransactions, CoverTheCasesOfTheKernel) {
   EXPECT_EQ(first.drivers[5].next_time, -1);
   // At time 0 the far transport transaction lies at TIME'HIGH; at time 1 past it, at no time.
   EXPECT_EQ(first.drivers[6].next_time, 0x7FFFFFFFFFFFFFFF);
+  // At time 0 (t is 0) the register delay of 1 - t put the transaction at time 1, and the elidable
+  // driver's value 1 reached its signal; at time 1 its 0 did.
+  EXPECT_EQ(first.drivers[7].next_time, 1);
+  EXPECT_EQ(first.signals[9], 1u);
   Snapshot later = run_transactions({Mode::Eager, 1, 1}, 1);
   EXPECT_EQ(later.now, 1);
   EXPECT_EQ(later.drivers[6].next_time, runtime::NO_TIME);
+  EXPECT_EQ(later.signals[9], 0u);
 }
 
 }  // namespace

@@ -395,11 +395,19 @@ class Translator {
   void branch_on_signal_property(std::uint32_t i, const ins::BranchOnSignalProperty& branch);
   void driver_read_scalar(std::uint32_t i, const ins::DriverReadScalar& read_driver);
   void driver_read(std::uint32_t i, const ins::DriverRead& read_driver);
-  // One transaction of a scalar driver through the shared helper: inline copies of the kernel's scheduling
-  // made each process's code too large for the instruction caches and TLBs of designs with many processes.
-  // The driver is its kernel index, as an immediate or in a register.
+  // One transaction of a scalar driver: in line when nothing is pending, else through the shared helper
+  // (an inline copy of all of the kernel's scheduling made each process's code too large for the
+  // instruction caches and TLBs of designs with many processes). The driver is its kernel index, as an
+  // immediate or in a register.
   void schedule_scalar(std::uint32_t i, const Operand& driver, const mir::ScalarTransaction& transaction,
                        const mir::DelayMechanism& mechanism);
+  // The inline part: the transaction of a driver with nothing pending, else a jump to `helper`. A constant
+  // index or delay is given as such, its register left empty.
+  void schedule_unpending(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
+                          const x86::Gp& value, const x86::Gp& delay,
+                          std::optional<std::int64_t> constant_delay, const Label& helper);
+  void call_schedule_scalar(std::uint32_t i, const x86::Gp& index, const x86::Gp& value, const x86::Gp& delay,
+                            const x86::Gp& limit, std::uint32_t mechanism, const Label& done);
   void schedule_transactions_scalar(std::uint32_t i, const ins::ScheduleTransactionsScalar& schedule);
   void schedule_transactions_scoped(std::uint32_t i, const ins::ScheduleTransactionsScalarScoped& schedule);
 

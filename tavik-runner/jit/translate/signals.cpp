@@ -7,6 +7,7 @@
 #include "mir/layouts/records.h"
 #include "runtime/kernel.h"
 #include "runtime/scope_tables.h"
+#include "runtime/wake_list.h"
 
 namespace jit::translate {
 
@@ -16,8 +17,18 @@ constexpr std::int32_t SIGNALS = context_field(offsetof(NativeContext, signals))
 constexpr std::int32_t NOW = context_field(offsetof(NativeContext, now));
 constexpr std::int32_t DELTA = context_field(offsetof(NativeContext, delta));
 constexpr std::uint32_t SIGNAL_STATE_SIZE = sizeof(runtime::SignalState);
+constexpr std::int32_t DRIVERS = context_field(offsetof(NativeContext, drivers));
+constexpr std::int32_t DRIVER_COUNT = context_field(offsetof(NativeContext, driver_count));
+constexpr std::int32_t DRIVER_WAKES = context_field(offsetof(NativeContext, driver_wakes));
+constexpr std::int32_t DELTA_FORCED = context_field(offsetof(NativeContext, fast_path_flag));
+constexpr std::uint32_t SCALAR_DRIVER_SIZE = sizeof(runtime::ScalarDriver);
 
 constexpr std::int32_t signal_field(std::size_t offset) { return static_cast<std::int32_t>(offset); }
+
+// A word of an ID list of the driver wake list: `list` the list's offset, `word` the word's in the list.
+x86::Mem wake_list_word(const x86::Gp& wakes, std::size_t list, std::int32_t word) {
+  return x86::qword_ptr(wakes, static_cast<std::int32_t>(list) + word);
+}
 
 constexpr std::uint32_t SCHEDULE_SCALAR = 3;
 constexpr std::uint32_t DRIVER_READ_SCALAR = 2;
@@ -307,19 +318,50 @@ void Translator::driver_read_scalar(std::uint32_t i, const ins::DriverReadScalar
   cc_.bind(done);
 }
 
-// One transaction of a scalar driver through helper slot 3; a delay or reject limit that the helper refuses
-// runs the instruction on the interpreter, which reports it.
+// One transaction of a scalar driver: the transaction of a driver with nothing pending in line, else helper
+// slot 3 in the cold code; a delay or reject limit that the helper refuses runs the instruction on the
+// interpreter, which reports it.
 void Translator::schedule_scalar(std::uint32_t i, const Operand& driver,
                                  const mir::ScalarTransaction& transaction,
                                  const mir::DelayMechanism& mechanism) {
   using M = mir::DelayMechanism::Kind;
-  // The argument registers are set before the call node: code emitted after it runs after the call.
-  x86::Gp index =
-      driver.isImm() ? constant_word(driver.as<Imm>().valueAs<std::uint32_t>()) : driver.as<x86::Gp>();
+  std::optional<std::uint32_t> constant_index;
+  if (driver.isImm()) constant_index = driver.as<Imm>().valueAs<std::uint32_t>();
+  std::optional<std::int64_t> constant_delay;
+  if (transaction.delay.is_immediate())
+    constant_delay = static_cast<std::int64_t>(transaction.delay.immediate_word());
+  Label done = cc_.newLabel();
+  if (mechanism.kind == M::Reject || (constant_delay && *constant_delay < 0)) {
+    // The argument registers are set before the call node: code emitted after it runs after the call.
+    x86::Gp index = constant_index ? constant_word(*constant_index) : driver.as<x86::Gp>();
+    call_schedule_scalar(i, index, read(transaction.value), read(transaction.delay),
+                         mechanism.kind == M::Reject ? read(mechanism.limit) : constant_word(0),
+                         mechanism_code(mechanism), done);
+    cc_.bind(done);
+    return;
+  }
+  x86::Gp index = constant_index ? x86::Gp() : driver.as<x86::Gp>();
   x86::Gp value = read(transaction.value);
-  x86::Gp delay = read(transaction.delay);
-  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : constant_word(0);
-  x86::Gp code = constant_word(mechanism_code(mechanism));
+  x86::Gp delay = constant_delay ? x86::Gp() : read(transaction.delay);
+  Label helper = cc_.newLabel();
+  schedule_unpending(index, constant_index, value, delay, constant_delay, helper);
+  std::uint32_t code = mechanism_code(mechanism);
+  cold_paths_.push_back([this, i, index, constant_index, value, delay, constant_delay, code, helper, done] {
+    cc_.bind(helper);
+    call_schedule_scalar(i, constant_index ? constant_word(*constant_index) : index, value,
+                         constant_delay ? constant_word(static_cast<std::uint64_t>(*constant_delay)) : delay,
+                         constant_word(0), code, done);
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
+}
+
+// Helper slot 3 with its arguments in registers; a refused transaction runs instruction i on the interpreter
+// in a cold path that continues at `done`.
+void Translator::call_schedule_scalar(std::uint32_t i, const x86::Gp& index, const x86::Gp& value,
+                                      const x86::Gp& delay, const x86::Gp& limit, std::uint32_t mechanism,
+                                      const Label& done) {
+  x86::Gp code = constant_word(mechanism);
   InvokeNode* invoke = invoke_helper(
       SCHEDULE_SCALAR, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::int64_t,
                                       std::int64_t, std::uint32_t>(CallConvId::kHost));
@@ -332,8 +374,118 @@ void Translator::schedule_scalar(std::uint32_t i, const Operand& driver,
   invoke->setArg(5, code.r32());
   invoke->setRet(0, status);
   Label slow = cc_.newLabel();
-  Label done = cc_.newLabel();
-  finish_status_call(i, status, slow, done);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  slow_path(i, slow, done);
+}
+
+// The kernel's scheduling of an inertial or transport transaction of a driver of the process context with
+// nothing pending: the transaction becomes the driver's next one, or at the current time an elidable
+// driver's own value is dropped. The time must neither lie before time 0 nor overflow, and the wake list it
+// joins must have room. Everything is checked before anything is stored; every other case goes to `helper`.
+void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
+                                    const x86::Gp& value, const x86::Gp& delay,
+                                    std::optional<std::int64_t> constant_delay, const Label& helper) {
+  using runtime::ScalarDriver;
+  using runtime::WakeList;
+  using Ids = runtime::IdList<std::uint32_t>;
+  using Times = runtime::IdList<runtime::TimedId>;
+  x86::Gp record = temp_pointer();
+  x86::Gp id = temp32();
+  // Outside a process the count is 0; the index of no driver is past every count.
+  if (constant_index && std::uint64_t{*constant_index} * SCALAR_DRIVER_SIZE <= 0x7FFFFFFFu) {
+    cc_.cmp(x86::qword_ptr(context_, DRIVER_COUNT), *constant_index);
+    cc_.jbe(helper);
+    cc_.mov(record, x86::qword_ptr(context_, DRIVERS));
+    cc_.add(record, static_cast<std::int32_t>(*constant_index * SCALAR_DRIVER_SIZE));
+    cc_.mov(id, ~*constant_index);
+  } else {
+    x86::Gp offset = temp64();
+    if (constant_index)
+      cc_.mov(offset.r32(), *constant_index);
+    else
+      cc_.mov(offset.r32(), index.r32());
+    cc_.cmp(offset, x86::qword_ptr(context_, DRIVER_COUNT));
+    cc_.jae(helper);
+    cc_.mov(id, offset.r32());
+    cc_.not_(id);
+    cc_.imul(offset, offset, SCALAR_DRIVER_SIZE);
+    cc_.mov(record, x86::qword_ptr(context_, DRIVERS));
+    cc_.add(record, offset);
+  }
+  cc_.cmp(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, next_time))), -1);
+  cc_.jne(helper);
+  cc_.cmp(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, queue))), 0);
+  cc_.jne(helper);
+  x86::Gp time = temp64();
+  cc_.mov(time, x86::qword_ptr(context_, NOW));
+  cc_.test(time, time);
+  cc_.js(helper);
+  x86::Gp wakes = temp_pointer();
+  x86::Gp length = temp64();
+  x86::Gp entries = temp_pointer();
+  cc_.mov(wakes, x86::qword_ptr(context_, DRIVER_WAKES));
+  Label later = cc_.newLabel();
+  Label listed = cc_.newLabel();
+  Label elided = cc_.newLabel();
+  if (!constant_delay || *constant_delay == 0) {
+    if (!constant_delay) {
+      cc_.test(delay, delay);
+      cc_.js(helper);
+      cc_.jnz(later);
+    }
+    constexpr std::size_t DELTA = offsetof(WakeList, delta);
+    // An elidable connected driver given its own value only forces a delta cycle and stays quiet.
+    Label assigned = cc_.newLabel();
+    cc_.cmp(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, elidable))), 0);
+    cc_.je(assigned);
+    cc_.cmp(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, null))), 0);
+    cc_.jne(assigned);
+    cc_.cmp(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, value))), value);
+    cc_.jne(assigned);
+    x86::Gp forced = temp_pointer();
+    cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
+    cc_.mov(x86::byte_ptr(forced), 1);
+    cc_.mov(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, quiet))), 1);
+    cc_.jmp(elided);
+    cc_.bind(assigned);
+    cc_.mov(length, wake_list_word(wakes, DELTA, Ids::LENGTH));
+    cc_.cmp(length, wake_list_word(wakes, DELTA, Ids::CAPACITY));
+    cc_.jae(helper);
+    cc_.mov(entries, wake_list_word(wakes, DELTA, Ids::ENTRIES));
+    cc_.mov(x86::dword_ptr(entries, length, 2), id);
+    cc_.add(length, 1);
+    cc_.mov(wake_list_word(wakes, DELTA, Ids::LENGTH), length);
+    if (!constant_delay) cc_.jmp(listed);
+  }
+  if (!constant_delay || *constant_delay > 0) {
+    constexpr std::size_t TIMES = offsetof(WakeList, time);
+    cc_.bind(later);
+    if (constant_delay && *constant_delay <= 0x7FFFFFFF) {
+      cc_.add(time, static_cast<std::int32_t>(*constant_delay));
+    } else {
+      x86::Gp added = constant_delay ? constant_word(static_cast<std::uint64_t>(*constant_delay)) : delay;
+      cc_.add(time, added);
+    }
+    cc_.jo(helper);
+    cc_.mov(length, wake_list_word(wakes, TIMES, Times::LENGTH));
+    cc_.cmp(length, wake_list_word(wakes, TIMES, Times::CAPACITY));
+    cc_.jae(helper);
+    cc_.mov(entries, length);
+    cc_.shl(entries, 4);
+    cc_.add(entries, wake_list_word(wakes, TIMES, Times::ENTRIES));
+    cc_.mov(x86::qword_ptr(entries, signal_field(offsetof(runtime::TimedId, time))), time);
+    cc_.mov(x86::dword_ptr(entries, signal_field(offsetof(runtime::TimedId, id))), id);
+    cc_.add(length, 1);
+    cc_.mov(wake_list_word(wakes, TIMES, Times::LENGTH), length);
+    cc_.mov(x86::byte_ptr(wakes, signal_field(offsetof(WakeList, dirty))), 1);
+  }
+  cc_.bind(listed);
+  cc_.mov(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, quiet))), 0);
+  cc_.mov(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, next_null))), 0);
+  cc_.mov(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, next_value))), value);
+  cc_.mov(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, next_time))), time);
+  cc_.bind(elided);
 }
 
 void Translator::schedule_transactions_scalar(std::uint32_t i,
