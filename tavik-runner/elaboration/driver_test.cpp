@@ -191,20 +191,23 @@ TEST(ElaborationDriver, TwoDriversOfAnUnresolvedSignal) {
 
 TEST(ElaborationDriver, ConstructsNotYetSupportedAreLocatedErrors) {
   auto run = run_design(
-      "entity holder is generic (type t); end entity;\n"
-      "architecture a of holder is begin end architecture;\n"
-      "entity mid is port (p : in bit_vector); end entity;\n"
-      "architecture a of mid is begin\n"
-      "  u : entity work.holder generic map (t => p'subtype);\n"
+      "entity tree is generic (type t; depth : natural; w : natural); end entity;\n"
+      "architecture a of tree is\n"
+      "  subtype wider is bit_vector(w downto 0);\n"
+      "  signal s : wider;\n"
+      "begin\n"
+      "  more : if depth > 0 generate\n"
+      "    sub : entity work.tree generic map (t => wider, depth => depth - 1, w => w + 1);\n"
+      "  end generate;\n"
       "end architecture;\n"
       "entity tb is end entity;\n"
-      "architecture a of tb is signal s : bit_vector(0 to 1); begin\n"
-      "  m : entity work.mid port map (s);\n"
+      "architecture a of tb is begin\n"
+      "  r : entity work.tree generic map (t => bit, depth => 1, w => 0);\n"
       "end architecture;\n");
   EXPECT_EQ(
       run.elaboration,
-      "tb.vhd:5:44:(elaboration error): not yet supported: actuals of generic types that name the "
-      "subtype of a port of an unconstrained subtype or the element subtype of an object of one (:tb:m:)");
+      "tb.vhd:1:25:(elaboration error): not yet supported: actuals of generics that name the objects or "
+      "generics of an enclosing instance (:tb:r:more:)");
   EXPECT_EQ(run.status, 1u);
 }
 

@@ -323,6 +323,9 @@ util::Result<RegionPath, Attempt> region_path(Environment& environment, const Pe
         (named->kind() == NodeKind::IfGenerateStatement || named->kind() == NodeKind::CaseGenerateStatement))
       return util::Err{Attempt{std::optional<std::string>{"the generate statement \"" + label +
                                                           "\" of an external pathname generated no block"}}};
+    // A block statement later in its region is elaborated after the code that names it.
+    if (named != nullptr && named->kind() == NodeKind::BlockStatement)
+      return util::Err{Attempt{std::optional<std::string>{missing}}};
     return failed("no declarative region \"" + label + "\" in the external pathname");
   }
   return RegionPath{path, name.elements.size};

@@ -92,21 +92,19 @@ EntityRef written_target(environment::NodeStore& store, EntityRef name) {
   return vhdl_analyzer::name_target(store.context(), name);
 }
 
-// Whether the name is `c'SUBTYPE` of a constant or constant generic.
-bool names_constant_subtype(environment::NodeStore& store, EntityRef name) {
+// Whether the name is `x'SUBTYPE` or `x'ELEMENT` of an object, whose value closes the index ranges that its
+// declared subtype leaves open.
+bool names_object_subtype(environment::NodeStore& store, EntityRef name) {
   const vhdl_ast::Node* node = store.vhdl_node(name);
   const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
-  if (attribute == nullptr ||
-      static_cast<lowering::expressions::PredefinedAttribute>(attribute->attribute.predefined) !=
-          lowering::expressions::PredefinedAttribute::Subtype)
+  if (attribute == nullptr) return false;
+  auto kind = static_cast<lowering::expressions::PredefinedAttribute>(attribute->attribute.predefined);
+  if (kind != lowering::expressions::PredefinedAttribute::Subtype &&
+      kind != lowering::expressions::PredefinedAttribute::Element)
     return false;
   EntityRef object = environment::follow_aliases(
       store, environment::try_name_target(store, EntityRef{name.unit, attribute->prefix}));
-  const vhdl_ast::Node* declaration = store.vhdl_node(object);
-  if (declaration == nullptr) return false;
-  if (declaration->kind() == NodeKind::ConstantDeclaration) return true;
-  return declaration->kind() == NodeKind::InterfaceObjectDeclaration &&
-         vhdl_analyzer::interface_object_class(store.context(), object) == vhdl_ast::ObjectClass::Constant;
+  return environment::is_object(store, object);
 }
 
 // The subtype that the actual of a generic type denotes: a subtype indication itself, `x'SUBTYPE`,
@@ -354,6 +352,11 @@ void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) 
     if (std::find(seen.begin(), seen.end(), root) != seen.end()) continue;
     seen.push_back(root);
     for (ast_core::NodeId node : subtree(store, root)) {
+      // The element subtype that analysis made of an element constraint (`x'ELEMENT` of `vv(0 to
+      // 1)(p'range)`) refers to the constraint, whose names are read too.
+      if (const vhdl_ast::Node* made = store.vhdl_node(EntityRef{root.unit, node});
+          made != nullptr && made->kind() == NodeKind::ElementSubtype)
+        pending.push_back(made->get<vhdl_ast::ElementSubtype>().element.ref);
       EntityRef named =
           environment::follow_aliases(store, environment::try_name_target(store, EntityRef{root.unit, node}));
       if (!named.is_set() || in_package(store, named)) continue;
@@ -617,15 +620,10 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     switch (generic_node->kind()) {
       case NodeKind::InterfaceTypeDeclaration: {
         EntityRef subtype = actual_subtype(environment, actual);
-        const vhdl_ast::Node* actual_node = environment.store.vhdl_node(actual);
-        // `c'SUBTYPE` of a constant whose value closes its index ranges stands for itself: the layouts
-        // read the constant's.
-        if (!subtype.is_set() && names_constant_subtype(environment.store, actual)) subtype = actual;
-        if (!subtype.is_set() && actual_node != nullptr && actual_node->kind() == NodeKind::AttributeName)
-          return util::Err{environment.lowering.not_supported(
-              actual, scope,
-              "actuals of generic types that name the subtype of a port of an unconstrained subtype or the "
-              "element subtype of an object of one")};
+        // `x'SUBTYPE` or `x'ELEMENT` of an object whose value closes the index ranges its declared subtype
+        // leaves open (a constant, a port of an unconstrained subtype) stands for itself: the layouts read
+        // the object's, in the instance where the instantiation stands.
+        if (!subtype.is_set() && names_object_subtype(environment.store, actual)) subtype = actual;
         if (!subtype.is_set())
           return util::Err{
               environment.lowering.not_supported(actual, scope, "actuals of generic types of this kind")};

@@ -21,6 +21,16 @@ struct Row {
 };
 
 const Row ROWS[] = {
+    {"call through an alias of a package of a function it does not declare",
+     "package k is function f(x : integer) return integer; end; "
+     "package body k is function f(x : integer) return integer is begin return x; end; end; "
+     "entity e is end; architecture a of e is alias p is work.k; begin "
+     "process variable v : integer; begin v := p.g(1); wait; end process; end;",
+     {"undefined-name"},
+     "package k is function f(x : integer) return integer; end; "
+     "package body k is function f(x : integer) return integer is begin return x; end; end; "
+     "entity e is end; architecture a of e is alias p is work.k; begin "
+     "process variable v : integer; begin v := p.f(1); wait; end process; end;"},
     {"process label read as a value",
      "entity e is end; architecture a of e is begin "
      "p : process variable v : integer; begin v := p; wait; end process; end;",

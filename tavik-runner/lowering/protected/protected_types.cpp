@@ -50,10 +50,14 @@ EntityRef find_body(environment::NodeStore& store, EntityRef declaration) {
   const vhdl_ast::Node* declared = store.vhdl_node(declaration);
   const auto* type = declared != nullptr ? declared->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
   EntityRef definition = type != nullptr ? EntityRef{declaration.unit, type->definition} : EntityRef{};
-  // The type of a package instance has its body in the body of the uninstantiated package.
+  // The type of a package instance has its body in the body of the uninstantiated package; one of an
+  // instance declared in a generic package is a copy of that instance's copy.
   std::vector<ast_core::UnitId> units = body_units(store, declaration.unit);
-  if (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set())
+  EntityRef origin = environment::instance_origin(store, declaration);
+  for (int step = 0; step < MAX_STEPS && origin.is_set(); ++step) {
     for (ast_core::UnitId unit_id : body_units(store, origin.unit)) units.push_back(unit_id);
+    origin = environment::instance_origin(store, origin);
+  }
   for (ast_core::UnitId unit_id : units) {
     const vhdl_ast::DesignUnit* unit = store.unit(unit_id);
     if (unit == nullptr) continue;

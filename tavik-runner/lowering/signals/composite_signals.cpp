@@ -11,6 +11,7 @@
 #include "lowering/signals/driving.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/package_actual_constants.h"
 
 namespace lowering::signals {
 
@@ -78,6 +79,9 @@ std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, Enti
     return CompositeSignal{formal->signal, formal->value_layout};
   auto found = lowering.context.signals.find(declaration);
   if (found == lowering.context.signals.end() || found->second.value_layout == 0) return std::nullopt;
+  if (std::optional<values::HeldSignal> held = values::subtype_actual_signal(
+          lowering, declaration, found->second.scoped_id, found->second.value_layout))
+    return CompositeSignal{held->ids, held->value_layout};
   mir::CompositeTarget ids{lowering.new_local(), lowering.new_local()};
   if (found->second.value_layout == SignalSlot::LAYOUT_IN_ENTRY) {
     mir::LocalIndex layout = lowering.new_local();

@@ -1,8 +1,10 @@
-// Constants of package instances reached through generic packages.
+// Constants of package instances reached through generic packages, and signals that generic type actuals
+// read in the instance giving them.
 #include "lowering/values/package_actual_constants.h"
 
 #include <variant>
 
+#include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
 #include "runtime/module/scope_entries.h"
 
@@ -65,6 +67,28 @@ std::optional<ScalarValue> package_actual_object(FunctionLowering& lowering, Ent
   if (entry.tag == 0) return ScalarValue::immediate(entry.address);
   if (entry.tag == 1) return ScalarValue::immediate(ml::make_address(ml::REGION_READ_ONLY, entry.address));
   return std::nullopt;
+}
+
+std::optional<HeldSignal> subtype_actual_signal(FunctionLowering& lowering, EntityRef declaration,
+                                                std::uint32_t scoped_id, std::uint64_t value_layout) {
+  auto record = lowering.context.package_actual_scopes.find(declaration);
+  if (record == lowering.context.package_actual_scopes.end() || record->second.name_units.empty())
+    return std::nullopt;
+  std::optional<runtime::module::ScopeSelection> selected =
+      actual_selection(lowering, declaration, declaration, scoped_id);
+  if (!selected || selected->index >= selected->tables->signals.size()) return std::nullopt;
+  const runtime::module::IdArrayEntry& entry = selected->tables->signals[selected->index];
+  // Tag 2 marks an entry not elaborated yet.
+  if (entry.tag == 2) return std::nullopt;
+  auto read_only = [](std::uint64_t address) {
+    return ScalarValue::immediate(ml::make_address(ml::REGION_READ_ONLY, memory::segment_offset(address)));
+  };
+  ScalarValue layout = ScalarValue::immediate(value_layout);
+  if (value_layout == SignalSlot::LAYOUT_IN_ENTRY) {
+    if (entry.word == 0) return std::nullopt;
+    layout = read_only(entry.word);
+  }
+  return HeldSignal{{read_only(entry.value), read_only(entry.layout)}, layout};
 }
 
 }  // namespace lowering::values

@@ -24,4 +24,15 @@ std::optional<ScalarValue> package_actual_scalar(FunctionLowering& lowering, Ent
 std::optional<ScalarValue> package_actual_object(FunctionLowering& lowering, EntityRef name,
                                                  EntityRef declaration, std::uint32_t scoped_id);
 
+// The IDs and value layout of a composite signal of the instance that gives a generic type's actual, which
+// the code of the instance given it reads for the bounds the actual names (`p'SUBTYPE` of a port of an
+// unconstrained subtype): the entry that instance elaborated, on the read-only heap; none for other signals
+// and for one not elaborated yet.
+struct HeldSignal {
+  mir::CompositeSource ids;
+  ScalarValue value_layout;
+};
+std::optional<HeldSignal> subtype_actual_signal(FunctionLowering& lowering, EntityRef declaration,
+                                                std::uint32_t scoped_id, std::uint64_t value_layout);
+
 }  // namespace lowering::values

@@ -84,6 +84,14 @@ bool names_type(const Context& context, EntityRef declaration) {
          kind == NodeKind::InterfaceTypeDeclaration;
 }
 
+// Whether the declaration is a library, a package or a package instance, which an alias of it (`alias p is
+// work.pkg;`) stands for in expanded names.
+bool names_design_construct(const Context& context, EntityRef declaration) {
+  NodeKind kind = context.kind(declaration);
+  return kind == NodeKind::LibraryReference || kind == NodeKind::PackageDeclaration ||
+         kind == NodeKind::PackageInstantiationDeclaration;
+}
+
 // The prefix of an indexed name, a slice or a name with arguments; none for other nodes.
 NodeId part_prefix(const Node& node) {
   switch (node.kind()) {
@@ -256,7 +264,8 @@ void declaration_meanings(Context& context, EntityRef declaration,
       // An alias of a subprogram or enumeration literal (written with a signature, or implicit: the literals
       // and operations of an aliased type, TO_HEX_STRING and the like) or of a type means what it stands for.
       if (EntityRef target = unalias(context, declaration);
-          target != declaration && (is_overloadable(context, declaration) || names_type(context, target))) {
+          target != declaration && (is_overloadable(context, declaration) || names_type(context, target) ||
+                                    names_design_construct(context, target))) {
         std::size_t first = out.size();
         declaration_meanings(context, target, out);
         // A name of an alias of a method keeps the alias, whose aliased name tells the object called.

@@ -1,34 +1,29 @@
--- A construct not yet supported is a located error with exit status 1: the subtype of a port whose
--- declared subtype is unconstrained, as the actual of a generic type.
-entity holder is
-  generic (type t; init : t; function image(x : t) return string);
+-- A construct not yet supported is a located error with exit status 1: a design entity instantiated inside
+-- itself whose generic type's actual is a subtype of its own that reads its generics, which its own
+-- declarations also name (`signal s : wider` beside `t => wider`).
+entity tree is
+  generic (type t; function image(x : t) return string; depth : natural; w : natural);
+  port (x : in t);
 end entity;
-architecture a of holder is
+architecture a of tree is
+  subtype wider is bit_vector(w downto 0);
+  signal s : wider := (others => '1');
 begin
-  process
-    variable v : t;
+  more : if depth > 0 generate
+    sub : entity work.tree generic map (t => wider, image => to_string, depth => depth - 1, w => w + 1)
+      port map (x => s);
+  end generate;
+  process (x)
   begin
-    report "holder: v = " & image(v);
-    wait;
+    report "depth " & integer'image(depth) & ": " & image(x) & " beside " & to_string(s);
   end process;
-end architecture;
-
-entity mid is
-  port (p : in bit_vector);
-end entity;
-architecture a of mid is
-  function img(x : bit_vector) return string is
-  begin
-    return to_string(x) & " (" & integer'image(x'left) & " downto " & integer'image(x'right) & ")";
-  end function;
-begin
-  u : entity work.holder generic map (t => p'subtype, init => (p'range => '1'), image => img);
 end architecture;
 
 entity tb is
 end entity;
 architecture a of tb is
-  signal s : bit_vector(7 downto 4);
+  signal s : bit_vector(1 downto 0) := "10";
 begin
-  m : entity work.mid port map (s);
+  r : entity work.tree generic map (t => bit_vector(1 downto 0), image => to_string, depth => 2, w => 2)
+    port map (x => s);
 end architecture;

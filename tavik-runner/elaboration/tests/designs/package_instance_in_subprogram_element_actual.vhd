@@ -1,5 +1,6 @@
--- A package instance declared in a subprogram is elaborated when the subprogram is called: one that is not
--- yet supported fails the elaboration only where a called subprogram declares it.
+-- A package instance declared in a subprogram is elaborated when the subprogram is called, with a generic
+-- type actual `v'ELEMENT` of the unconstrained parameter: each call takes the element subtype of its own
+-- actual.
 package holder_pkg is
   generic (type t);
   function size(x : t) return integer;
@@ -29,6 +30,8 @@ begin
   begin
     report "before";
     report integer'image(used((0 => "101")));
+    report integer'image(used(("10111", "00000")));
+    report integer'image(unused(("1", "0")));
     wait;
   end process;
 end architecture;
