@@ -1,5 +1,5 @@
--- Names printed from processes in nested blocks, a guarded block with ports and generics, and from an
--- entity's own statements.
+-- Names printed from processes in nested blocks, a block with generics and ports, and from an
+-- entity's own statements, with the names of a type and its literals.
 entity tb is
   generic (width : natural := 4);
 end entity;
@@ -10,6 +10,7 @@ begin
   outer : block
     constant depth : natural := 1;
     signal outer_s : bit;
+    type phase_t is (setup, run_phase);
   begin
     inner : block
       generic (g : natural);
@@ -35,6 +36,7 @@ begin
     begin
       report "outer " & outer_s'path_name & " " & depth'instance_name;
       report "outer " & top_s'path_name & " " & width'path_name & " " & outer'simple_name;
+      report "outer " & run_phase'path_name & " " & setup'instance_name & " " & phase_t'path_name;
       wait;
     end process;
   end block outer;
