@@ -116,7 +116,7 @@ LoweringResult<mir::CompositeSource> lower_name_attribute(FunctionLowering& lowe
 LoweringResult<mir::CompositeSource> lower_declared_name(FunctionLowering& lowering, EntityRef at,
                                                          EntityRef declaration, bool instance) {
   environment::NodeStore& store = lowering.context.store;
-  auto path = expressions::region_path(store, declaration);
+  auto path = expressions::region_path(store, declaration, &lowering.context.package_instance_homes);
   if (!path) return util::Err{lowering.error_at(at, path.error().message)};
   if (!*path) return util::Err{lowering.not_supported(at, "name attributes of names outside a scope region")};
   switch ((*path)->kind) {

@@ -79,6 +79,8 @@ std::optional<PathSegment> path_segment(NodeStore& store, EntityRef node) {
     case NodeKind::SubprogramDeclaration:
     case NodeKind::SubprogramBody:
       return PathSegment{{subprogram_signature(store, node)}, true};
+    case NodeKind::EnumerationLiteral:
+      return PathSegment{{declared_name_text(store, node).value_or("")}, false};
     default:
       if (std::optional<std::string> name = designator_text(store, node)) return PathSegment{{*name}, false};
       return PathSegment{{}, false};

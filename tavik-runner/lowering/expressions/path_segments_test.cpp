@@ -20,6 +20,7 @@ constexpr const char* PATHS =
     "entity e is end;\n"
     "architecture a of e is\n"
     "  shared variable shared_count : work.pk.counter;\n"
+    "  type level is (low, high);\n"
     "begin\n"
     "  process\n"
     "    variable v : integer;\n"
@@ -63,6 +64,9 @@ TEST(PathSegments, SegmentsOfRegionsAndObjects) {
   auto loop = path_segment(design().store(), design().find(NodeKind::LoopStatement, "lp"));
   ASSERT_TRUE(loop.has_value());
   EXPECT_EQ(*loop, (PathSegment{{"lp"}, true}));
+  auto low = path_segment(design().store(), design().find(NodeKind::EnumerationLiteral, "low"));
+  ASSERT_TRUE(low.has_value());
+  EXPECT_EQ(*low, (PathSegment{{"low"}, false}));
   auto architecture = path_segment(design().store(), design().find(NodeKind::ArchitectureBody, "a"));
   ASSERT_TRUE(architecture.has_value());
   EXPECT_EQ(*architecture, (PathSegment{{}, true}));

@@ -38,7 +38,8 @@ bool inside_instance(const vhdl_ast::DesignUnit* unit, vhdl_ast::NodeId at) {
 
 }  // namespace
 
-Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef entity) {
+Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef entity,
+                                                const PackageInstanceHomes* homes) {
   std::optional<PathSegment> own = path_segment(store, entity);
   if (!own) return util::Err{InternalError{environment::node_reference_text(entity) + " does not resolve"}};
   std::vector<std::string> elements(own->segments.begin(), own->segments.end());
@@ -57,6 +58,11 @@ Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef enti
       ref = place;
       unit = store.unit(place.unit);
     }
+    if (homes != nullptr)
+      if (auto home = homes->find(ref); home != homes->end() && home->second != ref) {
+        ref = home->second;
+        unit = store.unit(ref.unit);
+      }
     auto node = read_node(store, ref);
     if (!node) return util::Err{std::move(node).error()};
     bool first = ref == entity;

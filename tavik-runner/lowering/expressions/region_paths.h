@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/layouts/internal_error.h"
 
 namespace lowering::expressions {
@@ -26,7 +27,13 @@ struct RegionPath {
   std::string prefix;
 };
 
-// None when the entity lies in no region (it is not part of a design unit's tree).
-Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef entity);
+// The package instantiation declaring each package instance, by the regions holding the instance's code.
+using PackageInstanceHomes = environment::GenericSubstitution;
+
+// None when the entity lies in no region (it is not part of a design unit's tree). With `homes`, the
+// generics and the body of a generic package that an instance runs in place stand where the instance is
+// declared.
+Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef entity,
+                                                const PackageInstanceHomes* homes = nullptr);
 
 }  // namespace lowering::expressions

@@ -24,6 +24,8 @@ constexpr const char* REGIONS =
     "    procedure bump is begin count := count + 1; end;\n"
     "  end protected body;\n"
     "end;\n"
+    "package gp is generic (n : integer); constant c : integer := n; end;\n"
+    "package gi is new work.gp generic map (n => 1);\n"
     "entity e is end;\n"
     "architecture a of e is\n"
     "  signal top : bit;\n"
@@ -87,6 +89,18 @@ TEST(RegionPaths, PackagesGiveTheirLibraryPrefix) {
   EXPECT_EQ(depth.suffix, "depth");
   EXPECT_EQ(path_of(NodeKind::VariableDeclaration, "doubled").suffix,
             "twice[integer return integer]:doubled");
+}
+
+TEST(RegionPaths, AGenericPackageRunInPlaceStandsWhereItsInstanceIs) {
+  EntityRef n = design().find(NodeKind::InterfaceObjectDeclaration, "n");
+  PackageInstanceHomes homes{{design().find(NodeKind::PackageDeclaration, "gp"),
+                              design().find(NodeKind::PackageInstantiationDeclaration, "gi")}};
+  auto alone = region_path(design().store(), n);
+  auto placed = region_path(design().store(), n, &homes);
+  ASSERT_TRUE(alone.ok() && alone->has_value() && placed.ok() && placed->has_value());
+  EXPECT_TRUE((*alone)->prefix.ends_with(":gp:")) << (*alone)->prefix;
+  EXPECT_TRUE((*placed)->prefix.ends_with(":gi:")) << (*placed)->prefix;
+  EXPECT_EQ((*placed)->suffix, "n");
 }
 
 TEST(RegionPaths, ProtectedBodiesHoldTheirFields) {
