@@ -5,6 +5,7 @@
 
 namespace design::renumber {
 
-void renumber(Design& design, const ElementClasses& classes, Counters* counters);
+// With a plan, the tapes are built from it and installed renumbered; else the installed tapes are rewritten.
+void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan, Counters* counters);
 
 }  // namespace design::renumber
