@@ -473,7 +473,8 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
         continue;
       }
       SignalId e = elements[node];
-      if (handled.contains(e)) continue;
+      // Only groups and conversions hand elements over: no hashing in most nets.
+      if (!handled.empty() && handled.contains(e)) continue;
       if (auto status = builder.element_driving(e, handled, emitted); !status)
         return util::Err(std::move(status).error());
     }
@@ -484,7 +485,7 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
     boost::unordered_flat_set<SignalId> handled;
     boost::unordered_flat_set<std::uint32_t> emitted;
     for (SignalId e : effective_list) {
-      if (handled.contains(e)) continue;
+      if (!handled.empty() && handled.contains(e)) continue;
       if (const auto* conversion = find_in(index.actual_side_formals, e)) {
         if (emitted.insert(*conversion).second) {
           const PortConversion& record = design.port_associations[*conversion];
