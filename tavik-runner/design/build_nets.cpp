@@ -190,24 +190,27 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
       std::unique_ptr<NetPlan>(new NetPlan{build_net_index(design, std::move(implicit_leaf)),
                                            std::move(ordinary), std::move(implicit), std::move(delayed), 0});
 
-  // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible; only checked
-  // here, so that no tape is stored before the port nets collapse.
+  // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible: stored for
+  // the nets of one element, checked for the deferred ones where they could fail.
   TapeScratch scratch;
   for (std::size_t n = 0; n < nets.size(); ++n) {
     auto net = static_cast<std::uint32_t>(n);
-    auto tape =
-        build_tape(plan->index, scratch, plan->ordinary.of(n), plan->implicit.of(n), plan->delayed_of(net));
+    std::span<const SignalId> ordinary_of = plan->ordinary.of(n);
+    std::span<const SignalId> implicit_of = plan->implicit.of(n);
+    std::span<const std::uint32_t> delayed_of = plan->delayed_of(net);
+    bool deferred = plan->deferred(n);
+    if (deferred && !tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of)) continue;
+    auto tape = build_tape(plan->index, scratch, ordinary_of, implicit_of, delayed_of);
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
-    plan->instructions += tape->size();
+    if (deferred) continue;
+    plan->stored_instructions += tape->size();
+    design.module->tapes.place(nets[n], *tape);
   }
   return plan;
 }
 
 void install_tapes(Design& design, const NetPlan& plan) {
-  auto& nets = design.module->nets;
-  build_tapes(plan, [&](std::uint32_t net, std::span<NetInstruction> tape) {
-    design.module->tapes.place(nets[net], tape);
-  });
+  install_tapes(design, plan, [](std::span<NetInstruction> tape) { return tape; });
 }
 
 util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references) {
@@ -217,7 +220,7 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   return util::Unit{};
 }
 
-void net_statistics(const Design& design, std::uint64_t instructions, Counters* counters) {
+void net_statistics(const Design& design, std::uint64_t stored_instructions, Counters* counters) {
   if (counters == nullptr) return;
   const auto& nets = design.module->nets;
   count(counters, "elements", design.elements.size());
@@ -239,7 +242,7 @@ void net_statistics(const Design& design, std::uint64_t instructions, Counters* 
     if (driver.net_id != 0 && index_of(driver.net_id) < nets.size()) ++drivers_of[index_of(driver.net_id)];
   for (std::uint64_t n : drivers_of)
     count(counters, n == 0 ? "nets-0-drivers" : n == 1 ? "nets-1-driver" : "nets-over-1-driver", 1);
-  count(counters, "instructions", instructions);
+  count(counters, "stored-instructions", stored_instructions);
   count(counters, "force-keys", design.force_keys.size());
   count(counters, "force-types", design.force_types.size());
   count(counters, "force-any", design.force_any ? 1 : 0);

@@ -570,4 +570,21 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
   return std::span<NetInstruction>(builder.tape);
 }
 
+bool tape_may_fail(const NetIndex& index, std::span<const SignalId> elements,
+                   std::span<const SignalId> implicit, std::span<const std::uint32_t> delayed) {
+  if (!implicit.empty() || !delayed.empty() || !index.delayed_drivers.empty()) return true;
+  const Design& design = index.design;
+  for (SignalId e : elements) {
+    const SignalElement& element = design.element(e);
+    if (element.port.state == PORT_CONVERTED || element.sources.size() > 1) return true;
+    if (element.sources.empty()) continue;
+    if (!index.formal_side_actuals.empty() && index.formal_side_actuals.contains(e)) return true;
+    const ResolutionSource& source = element.sources.front();
+    if (source.kind != ResolutionSource::Kind::Port) continue;
+    const PortLink& link = design.element(source.id).port;
+    if (link.state != NOT_A_PORT && link.formal_function != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace design::nets

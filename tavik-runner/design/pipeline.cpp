@@ -39,7 +39,7 @@ const ElementClasses& classes_of(const DesignPassContext& context) {
 PassResult build_nets(DesignPassContext& context) {
   auto plan = nets::plan_nets(context.design, context.references);
   if (!plan) return util::Err(std::move(plan).error());
-  nets::net_statistics(context.design, (*plan)->instructions, context.counters);
+  nets::net_statistics(context.design, (*plan)->stored_instructions, context.counters);
   context.results.planned_tapes = std::move(*plan);
   return DesignChanges{DesignChanges::TAPES | DesignChanges::DRIVERS};
 }

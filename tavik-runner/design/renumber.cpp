@@ -157,7 +157,6 @@ void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan
   std::uint64_t after = 0;
   TapeRewrite rewrite{classes, shared, joined_input, {}, {}};
   auto& nets = design.module->nets;
-  for (const auto& net : nets) before += net.count;
   auto keep = [&](nets::NetInstruction& instruction, std::uint32_t place) {
     if (place == 0) {
       rewrite.activity_keys.clear();
@@ -166,18 +165,18 @@ void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan
     return rewrite.keep(instruction);
   };
   if (plan != nullptr) {
-    TAVIK_ASSERT(before == 0, "the tapes of a plan are not installed before renumber");
-    before = plan->instructions;
-    nets::build_tapes(*plan, [&](std::uint32_t net, std::span<nets::NetInstruction> tape) {
+    nets::install_tapes(design, *plan, [&](std::span<nets::NetInstruction> tape) {
+      before += tape.size();
       std::size_t kept = 0;
       for (std::uint32_t k = 0; k < tape.size(); ++k) {
         if (!keep(tape[k], k)) continue;
         if (kept != k) tape[kept] = std::move(tape[k]);
         ++kept;
       }
-      design.module->tapes.place(nets[net], tape.first(kept));
+      return tape.first(kept);
     });
   } else {
+    for (const auto& net : nets) before += net.count;
     design.module->tapes.filter(nets, keep);
   }
   for (const auto& net : nets) after += net.count;
