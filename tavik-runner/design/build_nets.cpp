@@ -66,7 +66,8 @@ NetRuns net_runs(std::size_t nets, std::span<const SignalId> elements, NetOf net
 }  // namespace
 
 util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& design,
-                                                                   const ElaborationReferences& references) {
+                                                                   const ElaborationReferences& references,
+                                                                   bool build_every_tape) {
   // 1. The element list: the elements of every signal object, then those made for port associations.
   std::vector<SignalId> element_list;
   std::size_t listed = 0;
@@ -199,12 +200,12 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
     std::span<const SignalId> implicit_of = plan->implicit.of(n);
     std::span<const std::uint32_t> delayed_of = plan->delayed_of(net);
     bool deferred = plan->deferred(n);
-    if (deferred && !tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of)) continue;
+    if (deferred && !build_every_tape && !tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of))
+      continue;
     auto tape = build_tape(plan->index, scratch, ordinary_of, implicit_of, delayed_of);
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
-    if (deferred) continue;
-    plan->stored_instructions += tape->size();
-    design.module->tapes.place(nets[n], *tape);
+    plan->instructions += tape->size();
+    if (!deferred) design.module->tapes.place(nets[n], *tape);
   }
   return plan;
 }
@@ -220,7 +221,7 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   return util::Unit{};
 }
 
-void net_statistics(const Design& design, std::uint64_t stored_instructions, Counters* counters) {
+void net_statistics(const Design& design, std::uint64_t instructions, Counters* counters) {
   if (counters == nullptr) return;
   const auto& nets = design.module->nets;
   count(counters, "elements", design.elements.size());
@@ -242,7 +243,7 @@ void net_statistics(const Design& design, std::uint64_t stored_instructions, Cou
     if (driver.net_id != 0 && index_of(driver.net_id) < nets.size()) ++drivers_of[index_of(driver.net_id)];
   for (std::uint64_t n : drivers_of)
     count(counters, n == 0 ? "nets-0-drivers" : n == 1 ? "nets-1-driver" : "nets-over-1-driver", 1);
-  count(counters, "stored-instructions", stored_instructions);
+  count(counters, "instructions", instructions);
   count(counters, "force-keys", design.force_keys.size());
   count(counters, "force-types", design.force_types.size());
   count(counters, "force-any", design.force_any ? 1 : 0);

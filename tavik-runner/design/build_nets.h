@@ -23,7 +23,7 @@ struct NetRuns {
 };
 
 // What the tapes are built from, net by net: each net's ordinary and implicit elements, the 'DELAYED
-// records it schedules and the index of the design, with the number of instructions of the stored tapes. The
+// records it schedules and the index of the design, with the number of instructions of the tapes built. The
 // tape of a net of one element is stored at once, since collapsing leaves it as it is; the tapes of the
 // others (the nets of port associations) are deferred until they have collapsed.
 struct NetPlan {
@@ -31,7 +31,7 @@ struct NetPlan {
   NetRuns ordinary;
   NetRuns implicit;
   IdMap<std::vector<std::uint32_t>> delayed;  // net index: its 'DELAYED records; few nets have any
-  std::uint64_t stored_instructions = 0;
+  std::uint64_t instructions = 0;
 
   std::span<const std::uint32_t> delayed_of(std::uint32_t net) const {
     if (delayed.empty()) return {};
@@ -43,9 +43,11 @@ struct NetPlan {
 
 // The nets, with every element and driver in its net; the tapes of the nets of one element are stored, the
 // deferred ones are built once to check them where they could fail. The plan reads the design, which must not
-// change until its tapes are installed.
+// change until its tapes are installed. With `build_every_tape` the deferred ones are built too, so that
+// `instructions` counts every net's tape.
 util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& design,
-                                                                   const ElaborationReferences& references);
+                                                                   const ElaborationReferences& references,
+                                                                   bool build_every_tape = false);
 
 // Stores the tapes again in net order: each stored tape and each deferred one, built now, goes through
 // `rewrite(tape)`, which may change its instructions in place and returns the ones to keep.
@@ -76,8 +78,7 @@ void install_tapes(Design& design, const NetPlan& plan);
 // plan_nets, then install_tapes.
 util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references);
 
-// `stored_instructions`: the number of instructions of the tapes stored at build-nets; the deferred ones
-// are counted by renumber.
-void net_statistics(const Design& design, std::uint64_t stored_instructions, Counters* counters);
+// `instructions`: the number of instructions of every net's tape.
+void net_statistics(const Design& design, std::uint64_t instructions, Counters* counters);
 
 }  // namespace design::nets

@@ -37,9 +37,10 @@ const ElementClasses& classes_of(const DesignPassContext& context) {
 }
 
 PassResult build_nets(DesignPassContext& context) {
-  auto plan = nets::plan_nets(context.design, context.references);
+  // The statistics count every net's tape, which then is built here as well as after collapsing.
+  auto plan = nets::plan_nets(context.design, context.references, context.counters != nullptr);
   if (!plan) return util::Err(std::move(plan).error());
-  nets::net_statistics(context.design, (*plan)->stored_instructions, context.counters);
+  nets::net_statistics(context.design, (*plan)->instructions, context.counters);
   context.results.planned_tapes = std::move(*plan);
   return DesignChanges{DesignChanges::TAPES | DesignChanges::DRIVERS};
 }

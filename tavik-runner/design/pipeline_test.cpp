@@ -241,10 +241,9 @@ TEST(DesignPipeline, StatisticsOfThePassesThatRan) {
   EXPECT_EQ(passes, (std::vector<std::string>{"build-nets", "pin-elements", "collapse-signals", "renumber",
                                               "install-slots", "classify-nets"}));
   const auto& build = captured_events().front().fields;
-  EXPECT_EQ(
-      build[4].second,
-      "elements=2 drivers=1 nets=1 nets-2-elements=1 nets-1-driver=1 stored-instructions=0 force-keys=0 "
-      "force-types=0 force-any=0");
+  EXPECT_EQ(build[4].second,
+            "elements=2 drivers=1 nets=1 nets-2-elements=1 nets-1-driver=1 instructions=7 force-keys=0 "
+            "force-types=0 force-any=0");
   EXPECT_EQ(captured_events()[2].fields[4].second,
             "associations=1 joined=1 not-plain=0 rejected-pinned=0 resolved-composite=0 implicit=0 subtype=0 "
             "sources=0 resolution=0 effective=0 classes=1 slots=1");
