@@ -5,7 +5,6 @@
 #include <span>
 
 #include "design/net_order.h"
-#include "design/net_tape.h"
 
 namespace design::nets {
 
@@ -48,18 +47,6 @@ ElaborationError tape_error(const Design& design, const ElaborationReferences& r
   return runtime::module::OtherError{std::move(error.message)};
 }
 
-// Elements grouped by net, in the order they are added: net n's run starts at `start[n]` of `ids`.
-struct NetRuns {
-  std::vector<std::uint32_t> start;
-  std::vector<SignalId> ids;
-
-  // No runs at all (a design without implicit signals) leave `start` empty.
-  std::span<const SignalId> of(std::size_t net) const {
-    if (start.empty()) return {};
-    return {ids.data() + start[net], ids.data() + start[net + 1]};
-  }
-};
-
 // Runs of the elements that `net_of` places, from one pass counting them and one placing them; one array
 // for all nets, since most nets have one to three elements.
 template <class NetOf>
@@ -78,7 +65,9 @@ NetRuns net_runs(std::size_t nets, std::span<const SignalId> elements, NetOf net
 
 }  // namespace
 
-util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references) {
+util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& design,
+                                                                   const ElaborationReferences& references,
+                                                                   bool build_every_tape) {
   // 1. The element list: the elements of every signal object, then those made for port associations.
   std::vector<SignalId> element_list;
   std::size_t listed = 0;
@@ -192,32 +181,47 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   };
   NetRuns ordinary = net_runs(nets.size(), element_list, member(false));
   NetRuns implicit = implicit_leaf.empty() ? NetRuns{} : net_runs(nets.size(), element_list, member(true));
-  // Few nets schedule a 'DELAYED signal.
   IdMap<std::vector<std::uint32_t>> delayed;
   for (std::uint32_t r = 0; r < design.implicit_signals.size(); ++r) {
     const ImplicitSignal& signal = design.implicit_signals[r];
     if (signal.kind == ImplicitKind::Delayed && !signal.prefix_leaves.empty())
       delayed[index_of(design.element(signal.prefix_leaves.front()).net)].push_back(r);
   }
-  auto delayed_of = [&](std::uint32_t net) -> std::span<const std::uint32_t> {
-    if (delayed.empty()) return {};
-    auto found = delayed.find(net);
-    return found == delayed.end() ? std::span<const std::uint32_t>() : found->second;
-  };
+  auto plan =
+      std::unique_ptr<NetPlan>(new NetPlan{build_net_index(design, std::move(implicit_leaf)),
+                                           std::move(ordinary), std::move(implicit), std::move(delayed), 0});
 
-  // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible.
-  NetIndex index = build_net_index(design, std::move(implicit_leaf));
+  // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible: stored for
+  // the nets of one element, checked for the deferred ones where they could fail.
   TapeScratch scratch;
   for (std::size_t n = 0; n < nets.size(); ++n) {
-    auto tape =
-        build_tape(index, scratch, ordinary.of(n), implicit.of(n), delayed_of(static_cast<std::uint32_t>(n)));
+    auto net = static_cast<std::uint32_t>(n);
+    std::span<const SignalId> ordinary_of = plan->ordinary.of(n);
+    std::span<const SignalId> implicit_of = plan->implicit.of(n);
+    std::span<const std::uint32_t> delayed_of = plan->delayed_of(net);
+    bool deferred = plan->deferred(n);
+    if (deferred && !build_every_tape && !tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of))
+      continue;
+    auto tape = build_tape(plan->index, scratch, ordinary_of, implicit_of, delayed_of);
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
-    design.module->tapes.place(nets[n], *tape);
+    plan->instructions += tape->size();
+    if (!deferred) design.module->tapes.place(nets[n], *tape);
   }
+  return plan;
+}
+
+void install_tapes(Design& design, const NetPlan& plan) {
+  install_tapes(design, plan, [](std::span<NetInstruction> tape) { return tape; });
+}
+
+util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references) {
+  auto plan = plan_nets(design, references);
+  if (!plan) return util::Err(std::move(plan).error());
+  install_tapes(design, **plan);
   return util::Unit{};
 }
 
-void net_statistics(const Design& design, Counters* counters) {
+void net_statistics(const Design& design, std::uint64_t instructions, Counters* counters) {
   if (counters == nullptr) return;
   const auto& nets = design.module->nets;
   count(counters, "elements", design.elements.size());
@@ -239,8 +243,6 @@ void net_statistics(const Design& design, Counters* counters) {
     if (driver.net_id != 0 && index_of(driver.net_id) < nets.size()) ++drivers_of[index_of(driver.net_id)];
   for (std::uint64_t n : drivers_of)
     count(counters, n == 0 ? "nets-0-drivers" : n == 1 ? "nets-1-driver" : "nets-over-1-driver", 1);
-  std::uint64_t instructions = 0;
-  for (const auto& net : nets) instructions += net.count;
   count(counters, "instructions", instructions);
   count(counters, "force-keys", design.force_keys.size());
   count(counters, "force-types", design.force_types.size());

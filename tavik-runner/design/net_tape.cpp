@@ -473,7 +473,8 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
         continue;
       }
       SignalId e = elements[node];
-      if (handled.contains(e)) continue;
+      // Only groups and conversions hand elements over: no hashing in most nets.
+      if (!handled.empty() && handled.contains(e)) continue;
       if (auto status = builder.element_driving(e, handled, emitted); !status)
         return util::Err(std::move(status).error());
     }
@@ -484,7 +485,7 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
     boost::unordered_flat_set<SignalId> handled;
     boost::unordered_flat_set<std::uint32_t> emitted;
     for (SignalId e : effective_list) {
-      if (handled.contains(e)) continue;
+      if (!handled.empty() && handled.contains(e)) continue;
       if (const auto* conversion = find_in(index.actual_side_formals, e)) {
         if (emitted.insert(*conversion).second) {
           const PortConversion& record = design.port_associations[*conversion];
@@ -567,6 +568,23 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
     }
   }
   return std::span<NetInstruction>(builder.tape);
+}
+
+bool tape_may_fail(const NetIndex& index, std::span<const SignalId> elements,
+                   std::span<const SignalId> implicit, std::span<const std::uint32_t> delayed) {
+  if (!implicit.empty() || !delayed.empty() || !index.delayed_drivers.empty()) return true;
+  const Design& design = index.design;
+  for (SignalId e : elements) {
+    const SignalElement& element = design.element(e);
+    if (element.port.state == PORT_CONVERTED || element.sources.size() > 1) return true;
+    if (element.sources.empty()) continue;
+    if (!index.formal_side_actuals.empty() && index.formal_side_actuals.contains(e)) return true;
+    const ResolutionSource& source = element.sources.front();
+    if (source.kind != ResolutionSource::Kind::Port) continue;
+    const PortLink& link = design.element(source.id).port;
+    if (link.state != NOT_A_PORT && link.formal_function != 0) return true;
+  }
+  return false;
 }
 
 }  // namespace design::nets

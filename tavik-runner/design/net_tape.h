@@ -80,4 +80,8 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
                                                               std::span<const SignalId> implicit,
                                                               std::span<const std::uint32_t> delayed);
 
+// Whether build_tape could fail on this net; false only where none of the conditions it rejects can hold.
+bool tape_may_fail(const NetIndex& index, std::span<const SignalId> elements,
+                   std::span<const SignalId> implicit, std::span<const std::uint32_t> delayed);
+
 }  // namespace design::nets

@@ -155,6 +155,36 @@ TEST(NetTape, TwoDriversOfAnUnresolvedSignal) {
             "(elaboration error): unresolved signal \"s\" has more than one source (:tb:)");
 }
 
+// A net of a port association, whose tape is only checked at build-nets, and a net of one element, whose
+// tape is stored there: whichever comes first in net order gives the error.
+TEST(NetTape, TheFirstFailingNetGivesTheErrorWhetherItsTapeIsDeferredOrStored) {
+  auto port_net_with_two_drivers = [](TestDesign& test) {
+    SignalObjectId actual = test.signal();
+    test.driver(actual);
+    test.driver(actual);
+    test.associate(test.element(test.signal()), test.element(actual), PortMode::In);
+    return test.element(actual);
+  };
+  auto converted_in_port = [](TestDesign& test) {
+    SignalId port = test.element(test.signal());
+    test.port_state(port, PORT_CONVERTED, PortMode::In);
+    return port;
+  };
+  for (bool port_net_made_first : {true, false}) {
+    TestDesign test;
+    SignalId port_net = 0;
+    if (port_net_made_first) port_net = port_net_with_two_drivers(test);
+    SignalId single = converted_in_port(test);
+    if (!port_net_made_first) port_net = port_net_with_two_drivers(test);
+    std::string error = error_text(test);
+    bool port_net_first =
+        index_of(test.design.element(port_net).net) < index_of(test.design.element(single).net);
+    EXPECT_EQ(port_net_first, !port_net_made_first) << "the nets are numbered last made first";
+    EXPECT_EQ(error, port_net_first ? "illegal VHDL: an unresolved signal has more than one source"
+                                    : "converted formal leaf has no actual-part conversion");
+  }
+}
+
 TEST(NetTape, AResolvedSignalCallsItsResolution) {
   TestDesign test;
   SignalObjectId s = test.signal();

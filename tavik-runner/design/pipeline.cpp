@@ -37,10 +37,23 @@ const ElementClasses& classes_of(const DesignPassContext& context) {
 }
 
 PassResult build_nets(DesignPassContext& context) {
-  if (auto status = nets::assign_nets(context.design, context.references); !status)
-    return util::Err(std::move(status).error());
-  nets::net_statistics(context.design, context.counters);
+  // The statistics count every net's tape, which then is built here as well as after collapsing.
+  auto plan = nets::plan_nets(context.design, context.references, context.counters != nullptr);
+  if (!plan) return util::Err(std::move(plan).error());
+  nets::net_statistics(context.design, (*plan)->instructions, context.counters);
+  context.results.planned_tapes = std::move(*plan);
   return DesignChanges{DesignChanges::TAPES | DesignChanges::DRIVERS};
+}
+
+// The passes that run while the tapes are planned, not installed: they read no tape.
+bool runs_on_planned_tapes(std::string_view pass) {
+  return pass == "pin-elements" || pass == "collapse-signals" || pass == "renumber";
+}
+
+void install_planned_tapes(DesignPassContext& context) {
+  if (!context.results.planned_tapes) return;
+  nets::install_tapes(context.design, *context.results.planned_tapes);
+  context.results.planned_tapes.reset();
 }
 
 PassResult pin_elements(DesignPassContext& context) {
@@ -67,7 +80,8 @@ PassResult collapse_signals(DesignPassContext& context) {
 
 PassResult renumber(DesignPassContext& context) {
   const ElementClasses& classes = classes_of(context);
-  renumber::renumber(context.design, classes, context.counters);
+  renumber::renumber(context.design, classes, context.results.planned_tapes.get(), context.counters);
+  context.results.planned_tapes.reset();
   context.results.renumbered = true;
   if (classes.slot_count() < context.design.elements.size())
     return DesignChanges{DesignChanges::TAPES | DesignChanges::NUMBERING | DesignChanges::DRIVERS |
@@ -202,6 +216,7 @@ util::Result<DesignPassResults, ElaborationError> run(std::span<const DesignPass
         !optimize::pipeline::bisect_allows(optimize::pipeline::bisect_counter(), *settings->bisect_limit,
                                            "the design pass " + std::string(pass.name)))
       continue;
+    if (!runs_on_planned_tapes(pass.name)) install_planned_tapes(context);
     counters.clear();
     context.counters = statistics ? &counters : nullptr;
     auto start = std::chrono::steady_clock::now();
@@ -219,8 +234,11 @@ util::Result<DesignPassResults, ElaborationError> run(std::span<const DesignPass
       record.nanos = record.nanos + nanos < record.nanos ? ~std::uint64_t{0} : record.nanos + nanos;
       for (const auto& [name, amount] : counters) count(&record.counters, name, amount);
     }
-    if (settings != nullptr && std::find(settings->print_after.begin(), settings->print_after.end(),
-                                         pass.name) != settings->print_after.end())
+    bool printed = settings != nullptr &&
+                   std::find(settings->print_after.begin(), settings->print_after.end(), pass.name) !=
+                       settings->print_after.end();
+    if (printed || (settings != nullptr && settings->verify_each)) install_planned_tapes(context);
+    if (printed)
       if (!dump_sink.load()(dump::design_text(design, pass.name, changes)))
         events::emit({events::Level::Debug,
                       TARGET,
@@ -231,6 +249,7 @@ util::Result<DesignPassResults, ElaborationError> run(std::span<const DesignPass
       if (!problem.empty()) util::fatal(problem);
     }
   }
+  install_planned_tapes(context);
   if (statistics) {
     for (std::size_t p = 0; p < passes.size(); ++p) {
       const PassStatistics& record = records[p];

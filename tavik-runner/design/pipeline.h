@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,10 @@ struct DebugSettings;
 }
 
 namespace design {
+
+namespace nets {
+struct NetPlan;
+}
 
 using runtime::module::ElaborationError;
 
@@ -57,6 +62,10 @@ struct DesignPassResults {
   std::optional<std::vector<std::optional<std::uint64_t>>> constant_slots;
   std::optional<ObservedNets> observed_nets;
   std::optional<WakeGuards> wake_guards;
+  // The nets' tapes that build-nets planned and that are not installed yet: pin-elements and
+  // collapse-signals run without tapes, renumber installs them renumbered, any other pass, a dump, a check
+  // and the end of the pipeline find them installed.
+  std::shared_ptr<const nets::NetPlan> planned_tapes;
   bool renumbered = false;
 };
 

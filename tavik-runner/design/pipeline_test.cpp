@@ -163,6 +163,44 @@ TEST(DesignPipeline, RunsAreReproducible) {
   EXPECT_FALSE(first.empty());
 }
 
+// Twenty signals, every third one driven through an out port, the first resolved.
+void build_port_chains(TestDesign& test) {
+  std::vector<SignalObjectId> signals;
+  for (int k = 0; k < 20; ++k) signals.push_back(test.signal(k));
+  for (int k = 1; k < 20; k += 3)
+    test.associate(test.element(signals[k]), test.element(signals[k - 1]), PortMode::Out);
+  for (int k = 2; k < 20; k += 3)
+    test.associate(test.element(signals[k]), test.element(signals[k - 2]), PortMode::In);
+  for (int k = 0; k < 20; ++k)
+    if (k % 3 == 1) test.driver(signals[k]);
+  test.design.resolved_scalars[test.element(signals[0])] = {0xFFFFFFF0u, 0xFFFFFFFEu};
+}
+
+// The design after the pipeline, its tapes built after collapse-signals or, with a dump after build-nets,
+// installed first and rewritten by renumber.
+std::string design_after_pipeline(std::vector<std::string> print_after,
+                                  std::span<const DesignPass> passes = design_passes()) {
+  TestDesign test;
+  build_port_chains(test);
+  CapturedDebugging debugging(std::move(print_after), false);
+  EXPECT_TRUE(pipeline::run(passes, test.design, {}));
+  return dump::design_text(test.design, "the pipeline", DesignChanges{});
+}
+
+TEST(DesignPipeline, TapesBuiltAfterCollapsingMatchTapesRewrittenByRenumber) {
+  std::string planned = design_after_pipeline({});
+  EXPECT_EQ(planned, design_after_pipeline({"build-nets"}));
+  EXPECT_NE(planned.find("SetDrivingFromResolution"), std::string::npos) << planned;
+}
+
+TEST(DesignPipeline, APipelineEndingBeforeRenumberInstallsThePlannedTapes) {
+  std::span<const DesignPass> first_three = design_passes().first(3);
+  std::string planned = design_after_pipeline({}, first_three);
+  EXPECT_EQ(planned, design_after_pipeline({"collapse-signals"}, first_three));
+  EXPECT_NE(planned.find("SetDrivingFromResolution"), std::string::npos) << planned;
+  EXPECT_NE(planned.find("SetEffectiveFromActual"), std::string::npos) << planned;
+}
+
 TEST(DesignPipeline, APassErrorEndsTheRunWithoutStatistics) {
   TestDesign test;
   SignalObjectId s = test.signal();
@@ -209,6 +247,8 @@ TEST(DesignPipeline, StatisticsOfThePassesThatRan) {
   EXPECT_EQ(captured_events()[2].fields[4].second,
             "associations=1 joined=1 not-plain=0 rejected-pinned=0 resolved-composite=0 implicit=0 subtype=0 "
             "sources=0 resolution=0 effective=0 classes=1 slots=1");
+  // renumber builds the planned tapes and keeps three of their seven instructions on the shared slot.
+  EXPECT_EQ(captured_events()[3].fields[4].second, "instructions-before=7 instructions-after=3");
 }
 
 TEST(DesignPipeline, TheOrderCheckFindsTheFirstUnmatchedProcess) {

@@ -9,6 +9,7 @@
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
+#include "design/build_nets.h"
 #include "design/layouts.h"
 #include "design/net_visit.h"
 #include "mir/layouts/records.h"
@@ -138,7 +139,7 @@ void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
 
 }  // namespace
 
-void renumber(Design& design, const ElementClasses& classes, Counters* counters) {
+void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan, Counters* counters) {
   std::size_t n = design.elements.size();
   std::size_t slots = classes.slot_count();
   std::vector<std::uint32_t> class_size(slots, 0);
@@ -156,14 +157,28 @@ void renumber(Design& design, const ElementClasses& classes, Counters* counters)
   std::uint64_t after = 0;
   TapeRewrite rewrite{classes, shared, joined_input, {}, {}};
   auto& nets = design.module->nets;
-  for (const auto& net : nets) before += net.count;
-  design.module->tapes.filter(nets, [&](nets::NetInstruction& instruction, std::uint32_t place) {
+  auto keep = [&](nets::NetInstruction& instruction, std::uint32_t place) {
     if (place == 0) {
       rewrite.activity_keys.clear();
       rewrite.effective_targets.clear();
     }
     return rewrite.keep(instruction);
-  });
+  };
+  if (plan != nullptr) {
+    nets::install_tapes(design, *plan, [&](std::span<nets::NetInstruction> tape) {
+      before += tape.size();
+      std::size_t kept = 0;
+      for (std::uint32_t k = 0; k < tape.size(); ++k) {
+        if (!keep(tape[k], k)) continue;
+        if (kept != k) tape[kept] = std::move(tape[k]);
+        ++kept;
+      }
+      return tape.first(kept);
+    });
+  } else {
+    for (const auto& net : nets) before += net.count;
+    design.module->tapes.filter(nets, keep);
+  }
   for (const auto& net : nets) after += net.count;
 
   rewrite_signal_id_cells(design, classes);

@@ -5,6 +5,8 @@
 
 namespace design::renumber {
 
-void renumber(Design& design, const ElementClasses& classes, Counters* counters);
+// With a plan, its stored tapes and its deferred ones, built now, are stored again renumbered; else the
+// installed tapes are rewritten.
+void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan, Counters* counters);
 
 }  // namespace design::renumber
