@@ -601,11 +601,16 @@ struct OffsetPointer {
 };
 struct Call {
   static constexpr Opcode OPCODE = Opcode::Call;
+  // Encoded, the head holds the header, the callee, the list counts, the scope and the site; the argument
+  // words and then the result locals follow it.
+  static constexpr std::uint32_t SITE_WORD = 4;
+  static constexpr std::uint32_t FIRST_ARGUMENT_WORD = 5;
   ScalarSource function;
   CallArguments arguments;
   CallResults results;
   std::optional<ScalarSource> scope;
-  MIR_FIELDS(function, arguments, results, scope)
+  SiteId site;  // the call's own location, which errors raised in a built-in callee are reported at
+  MIR_FIELDS(function, arguments, results, scope, site)
   friend bool operator==(const Call&, const Call&) = default;
 };
 struct Return {

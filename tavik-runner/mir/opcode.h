@@ -26,7 +26,7 @@ namespace mir {
   X(FileClose, 2) X(FileFlush, 3) X(FileEndfile, 4) X(FileRead, 6) X(FileReadScalar, 4) \
   X(FileReadUntruncated, 6) X(FileWrite, 5) X(FileWriteScalar, 4) X(Report, 6) X(EnvControl, 3) \
   X(Branch, 4) X(Jump, 2) X(LoadFramePointer, 2) X(ProcessData, 2) X(LoadProcessData, 3) \
-  X(StoreProcessData, 3) X(OffsetPointer, 4) X(Call, 4) X(Return, 1) X(CallPredefined0sTo1s, 3) \
+  X(StoreProcessData, 3) X(OffsetPointer, 4) X(Call, 5) X(Return, 1) X(CallPredefined0sTo1s, 3) \
   X(CallPredefined1sTo1s, 4) X(CallPredefined2sTo1s, 5) X(BranchOn1s, 5) X(BranchOn2s, 6) \
   X(CallPredefined1sTo1sChecked, 5) X(CallPredefined2sTo1sChecked, 6) X(CallPredefined1sTo1c, 8) \
   X(CallPredefined2sTo1c, 9) X(CallPredefined2cTo1s, 8) X(CallPredefined1cTo1s, 5) \

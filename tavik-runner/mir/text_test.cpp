@@ -20,13 +20,13 @@ TEST(Text, Instructions) {
        "CopyScalar { source: LocalIndex(4), target: LocalIndex(7) }"},
       {ins::Jump{InstructionId::from_index(12)}, "Jump { target: in12 }"},
       {ins::Return{}, "Return"},
-      {ins::Call{imm(3), {local(0)}, {}, std::nullopt},
+      {ins::Call{imm(3), {local(0)}, {}, std::nullopt, SiteId::from_index(2)},
        "Call { function: 0x0000000000000003 (i64: 3, u64: 3), arguments: [LocalIndex(0)], results: [], "
        "scope: "
-       "None }"},
-      {ins::Call{local(1), {}, {LocalIndex{2}, LocalIndex{3}}, imm(~0ull)},
+       "None, site: rs2 }"},
+      {ins::Call{local(1), {}, {LocalIndex{2}, LocalIndex{3}}, imm(~0ull), SiteId::from_index(0)},
        "Call { function: LocalIndex(1), arguments: [], results: [LocalIndex(2), LocalIndex(3)], scope: "
-       "Some(0xffffffffffffffff (i64: -1, u64: 18446744073709551615)) }"},
+       "Some(0xffffffffffffffff (i64: -1, u64: 18446744073709551615)), site: rs0 }"},
       {ins::Wait{{}, WaitSiteId::from_index(1), SiteId::from_index(0), std::nullopt},
        "Wait { triggers: WaitTriggers { timeout: None, dynamic: None }, wait_site: ws1, site: rs0, resume: "
        "None }"},

@@ -38,6 +38,7 @@ inline constexpr std::int32_t SCOPE = context_field(offsetof(NativeContext, scop
 inline constexpr std::int32_t MARK = context_field(offsetof(NativeContext, tsp_mark));
 inline constexpr std::int32_t CALL_STACK_BASE = context_field(offsetof(NativeContext, call_stack));
 inline constexpr std::int32_t RESUME = context_field(offsetof(NativeContext, resume));
+inline constexpr std::int32_t CALL_SITE = context_field(offsetof(NativeContext, call_site));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
 

@@ -4,6 +4,7 @@
 #include "jit/translate/function_translator.h"
 #include "mir/optimize/access.h"
 #include "mir/text.h"
+#include "runtime/interpreter/user_call_site.h"
 
 namespace jit::translate {
 
@@ -716,12 +717,23 @@ void Translator::call(const ins::Call& call) {
   cc_.lea(argument_pointer, arguments);
   cc_.lea(result_pointer, results);
   x86::Gp status = temp32();
+  // A call from user code into a built-in library names its site, at which the errors raised below it are
+  // reported, for the time of the call.
+  bool names_site = call.site && !runtime::interpreter::runs_built_in_code(module_, function_id_) &&
+                    runtime::interpreter::runs_built_in_code(module_, runtime::module::id_of(callee));
+  x86::Gp saved_site;
+  if (names_site) {
+    saved_site = cc_.newUInt32();
+    cc_.mov(saved_site, x86::dword_ptr(context_, CALL_SITE));
+    cc_.mov(x86::dword_ptr(context_, CALL_SITE), call.site.value);
+  }
   InvokeNode* invoke = nullptr;
   cc_.invoke(&invoke, target, function_signature());
   invoke->setArg(0, context_);
   invoke->setArg(1, argument_pointer);
   invoke->setArg(2, result_pointer);
   invoke->setRet(0, status);
+  if (names_site) cc_.mov(x86::dword_ptr(context_, CALL_SITE), saved_site);
   if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope_);
   cc_.test(status, status);
   cc_.jnz(error_exit_);

@@ -647,6 +647,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     if (entry.composite_result) instruction.results.push_back(lowering.new_local());
   }
   for (mir::LocalIndex local : copy_back) instruction.results.push_back(local);
+  instruction.site = lowering.site_at(call);
   lowering.push(std::move(instruction));
   for (const auto& [local, subtype, formal] : locals_to_check)
     if (!formal || !(*formal == subtype))

@@ -146,6 +146,7 @@ LoweringResult<util::Unit> construct_object(FunctionLowering& lowering, EntityRe
           body, "objects of a protected type declared in a process or subprogram made outside its frame")};
     call.arguments.push_back(*link);
   }
+  call.site = lowering.site();
   lowering.push(std::move(call));
   return util::Unit{};
 }

@@ -125,6 +125,7 @@ LoweringResult<std::pair<LocalIndex, LocalIndex>> push_call(FunctionLowering& lo
     layout = lowering.new_local();
     call.results.push_back(layout);
   }
+  call.site = lowering.site();
   lowering.push(std::move(call));
   return std::pair{result, layout};
 }

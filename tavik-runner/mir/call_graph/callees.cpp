@@ -1,6 +1,7 @@
 // Callee scans and the call check.
 #include "mir/call_graph/callees.h"
 
+#include "mir/instruction.h"
 #include "mir/text.h"
 
 namespace mir::call_graph {
@@ -79,7 +80,7 @@ void check_calls(std::size_t count, const EntryLookup& lookup, std::size_t calle
     if (results != target.results)
       messages.push_back(prefix + std::to_string(results) + " result locals, but " + callee_text + " has " +
                          std::to_string(target.results) + " results");
-    std::uint64_t first_result = here + 4 + arguments;
+    std::uint64_t first_result = here + ins::Call::FIRST_ARGUMENT_WORD + arguments;
     for (std::uint32_t r = 0;
          r < results && first_result + r < here + size && first_result + r < words.size(); ++r) {
       std::uint32_t local = words[first_result + r];

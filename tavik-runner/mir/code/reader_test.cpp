@@ -24,17 +24,17 @@ TEST(CodeReader, OffsetsListEveryInstructionStart) {
                                    ins::Return{}, ins::Jump{InstructionId::from_index(0)}};
   Code code = encode(list);
   CodeReader reader = code::instruction_offsets(code);
-  EXPECT_EQ(reader.offsets, (std::vector<std::uint32_t>{0, 7, 8}));
-  EXPECT_EQ(code::instruction_at(reader, 7), InstructionId::from_index(1));
-  EXPECT_EQ(code::instruction_at(reader, 10), InstructionId::from_index(3));  // the end of the code
+  EXPECT_EQ(reader.offsets, (std::vector<std::uint32_t>{0, 8, 9}));
+  EXPECT_EQ(code::instruction_at(reader, 8), InstructionId::from_index(1));
+  EXPECT_EQ(code::instruction_at(reader, 11), InstructionId::from_index(3));  // the end of the code
 
   Instruction call = code::check_header(reader, 0);
-  EXPECT_EQ(reader.cursor, 7u);
-  EXPECT_EQ(reader.end, 7u);
+  EXPECT_EQ(reader.cursor, 8u);
+  EXPECT_EQ(reader.end, 8u);
   EXPECT_EQ(call, list[0]);
   auto head = code::read_head<Opcode::Call>(reader, 0);
   EXPECT_EQ(head[2], 0x00010002u);
-  EXPECT_EQ(reader.cursor, 4u);
+  EXPECT_EQ(reader.cursor, 5u);
 }
 
 TEST(CodeReader, EmptyCodeHasNoInstructions) {

@@ -56,9 +56,9 @@ TEST(CodeWriter, WordFixtures) {
                                    ins::Jump{InstructionId::from_index(1)}, ins::Return{}};
   Code code = encode(list, 8);
   EXPECT_EQ(words_of(code),
-            (std::vector<std::uint32_t>{0x00070040, 0x80000000, 0x00010002, 0xFFFFFFFF, 0x00000003,
-                                        0x80000001, 0x00000004, 0x00030002, 0x80000002, 0x00000007,
-                                        0x0002003A, 0x00000007, 0x00010041}));
+            (std::vector<std::uint32_t>{0x00080040, 0x80000000, 0x00010002, 0xFFFFFFFF, 0x00000000,
+                                        0x00000003, 0x80000001, 0x00000004, 0x00030002, 0x80000002,
+                                        0x00000007, 0x0002003A, 0x00000008, 0x00010041}));
   ASSERT_EQ(code.pool_count(), 3u);
   EXPECT_EQ(code.pool_entry(0), 100u);
   EXPECT_EQ(code.pool_entry(1), 200u);
@@ -111,8 +111,8 @@ TEST(CodeWriter, ConstantsAreNumberedByFirstUse) {
   Code code = encode(list, 2);
   EXPECT_EQ(code.pool_count(), 2u);
   EXPECT_EQ(words_of(code),
-            (std::vector<std::uint32_t>{0x00060040, 0x00000000, 0x00000002, 0x80000001, 0x80000000,
-                                        0x80000001, 0x00030002, 0x80000000, 0x00000001}));
+            (std::vector<std::uint32_t>{0x00070040, 0x00000000, 0x00000002, 0x80000001, 0x00000000,
+                                        0x80000000, 0x80000001, 0x00030002, 0x80000000, 0x00000001}));
   // +0.0 and -0.0 are two entries.
   std::vector<Instruction> zeros = {ins::CopyScalar{k(0), LocalIndex{0}},
                                     ins::CopyScalar{k(0x8000000000000000ull), LocalIndex{0}}};
@@ -222,7 +222,7 @@ TEST_F(CodeWriterDeathTest, RefusesLongListsAndLargeInstructions) {
   for (std::uint32_t i = 0; i < 65535; ++i) call.arguments.push_back(l(0));
   std::vector<Instruction> large = {call};
   EXPECT_DEATH(encode(large),
-               "instruction 0 of fn3 takes 65539 words, more than the 65535 words of an encoded "
+               "instruction 0 of fn3 takes 65540 words, more than the 65535 words of an encoded "
                "instruction");
   call.arguments.push_back(l(0));
   std::vector<Instruction> longer = {call};

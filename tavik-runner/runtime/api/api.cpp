@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "runtime/interpreter/user_call_site.h"
 #include "runtime/observer/observer.h"
 #include "runtime/processes/waits.h"
 
@@ -41,6 +42,12 @@ constexpr const char* FACT_MESSAGES[] = {
     "activity (LRM § 16.2.4)",
 };
 
+// Where a message raised at `location` is shown: at the user's call when it lies in a built-in library.
+std::uint32_t shown_location(const CurrentContext& c, std::uint32_t location) {
+  if (c.interpreter == nullptr) return location;
+  return interpreter::user_call_location(*c.module, *c.interpreter, location);
+}
+
 }  // namespace
 
 CurrentContext& current() { return context_of_thread; }
@@ -62,6 +69,13 @@ ProcessContext::ProcessContext(Kernel& kernel, std::uint32_t process_id) {
 void ProcessContext::switch_to(std::uint32_t process_id) { context_of_thread.process_id = process_id; }
 
 ProcessContext::~ProcessContext() { context_of_thread = CurrentContext{}; }
+
+RunningInterpreter::RunningInterpreter(const interpreter::InterpreterContext& context)
+    : saved_(context_of_thread.interpreter) {
+  context_of_thread.interpreter = &context;
+}
+
+RunningInterpreter::~RunningInterpreter() { context_of_thread.interpreter = saved_; }
 
 ElaborationContext::ElaborationContext(module::Module& module, Function0Record& record) {
   CurrentContext& c = context_of_thread;
@@ -87,6 +101,7 @@ void env_control(bool finish, std::uint32_t status) {
 void raise_error(std::uint32_t code, std::string_view message) {
   check_process_or_elaboration();
   CurrentContext& c = context_of_thread;
+  code = shown_location(c, code);
   if (c.kind == ContextKind::Elaboration) {
     c.elaboration->end.kind = 2;
     c.elaboration->end.location = code;
@@ -105,7 +120,8 @@ bool report(bool is_report_statement, std::uint8_t severity, std::string_view me
       c.kind == ContextKind::Elaboration ? c.elaboration->settings : c.kernel->settings;
   if (!is_report_statement && reports::ieee_assertion_suppressed(*c.module, settings, location)) return false;
   bool stops = settings.stop_enabled && severity >= settings.threshold;
-  reports::Report record{std::string(message), severity, is_report_statement, location, running_path(c)};
+  reports::Report record{std::string(message), severity, is_report_statement, shown_location(c, location),
+                         running_path(c)};
   if (c.kind == ContextKind::Elaboration) {
     reports::ReportSink sink = reports::standard_sink();
     sink.report(sink.self, *c.module, 0, 0, record);

@@ -6,6 +6,10 @@
 
 #include "runtime/kernel.h"
 
+namespace runtime::interpreter {
+struct InterpreterContext;
+}
+
 namespace runtime::api {
 
 enum class ContextKind : std::uint8_t { None = 0, Process = 1, Elaboration = 2 };
@@ -36,6 +40,8 @@ struct CurrentContext {
   Function0Record* elaboration = nullptr;  // elaboration context
   module::Module* module = nullptr;
   std::uint32_t process_id = 0;  // 0 when no process is current
+  // The interpreter context running code, whose frames locate errors raised in the built-in libraries.
+  const interpreter::InterpreterContext* interpreter = nullptr;
 
   // The address of the current process's data words, looked up only by the code that reads them.
   std::uint64_t process_word() const {
@@ -54,6 +60,18 @@ class ProcessContext {
   void switch_to(std::uint32_t process_id);
   ProcessContext(const ProcessContext&) = delete;
   ProcessContext& operator=(const ProcessContext&) = delete;
+};
+
+// Makes an interpreter context the running one for its lifetime, then the one before.
+class RunningInterpreter {
+ public:
+  explicit RunningInterpreter(const interpreter::InterpreterContext& context);
+  ~RunningInterpreter();
+  RunningInterpreter(const RunningInterpreter&) = delete;
+  RunningInterpreter& operator=(const RunningInterpreter&) = delete;
+
+ private:
+  const interpreter::InterpreterContext* saved_;
 };
 
 // Sets an elaboration context for its lifetime, then none.

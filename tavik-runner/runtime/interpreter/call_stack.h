@@ -9,6 +9,7 @@
 
 #include "memory/segmented_address.h"
 #include "memory/stack.h"
+#include "util/fatal.h"
 
 namespace runtime::interpreter {
 
@@ -62,6 +63,20 @@ class CallStack {
   // Takes back the frames that `suspend_into` left in `saved`, leaving this stack's storage in their place;
   // answers the suspended state.
   CallerState resume_from(SavedStack& saved);
+
+  // What the header of the called frame at `fp` saved: the caller's function and the pc of its call, and the
+  // caller's frame pointer. `fp` is the frame pointer of a called frame (not 0).
+  struct SavedCall {
+    std::uint32_t function_id = 0xFFFFFFFFu;
+    std::uint32_t pc = 0;
+    std::uint32_t caller_fp = 0;
+  };
+  SavedCall saved_call(std::uint32_t fp) const {
+    TAVIK_ASSERT(fp >= 3 && fp <= storage_.height, "a called frame lies under its header in the stack");
+    std::uint64_t caller = storage_.buffer[fp - 2];
+    return {~static_cast<std::uint32_t>(caller), static_cast<std::uint32_t>(caller >> 32),
+            static_cast<std::uint32_t>(storage_.buffer[fp - 1])};
+  }
 
   memory::SegmentedAddress frame_slot_address(std::uint32_t n) const {
     if (native_frames) return native_slot_address(n);

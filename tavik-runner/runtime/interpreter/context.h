@@ -23,6 +23,24 @@ struct InterpreterContext {
   std::uint32_t tsp_mark = 0;
   std::uint32_t wait_forbidden_depth = 0;
   std::uint32_t scope_id = 0xFFFFFFFFu;
+  // While native code runs on this context: the call-site word of its native context record, else null.
+  const std::uint32_t* native_call_site = nullptr;
+};
+
+// Points the context at the call-site word of native code that it runs, for the native code's lifetime.
+class RunningNativeCode {
+ public:
+  RunningNativeCode(InterpreterContext& context, const std::uint32_t& call_site)
+      : context_(context), saved_(context.native_call_site) {
+    context.native_call_site = &call_site;
+  }
+  ~RunningNativeCode() { context_.native_call_site = saved_; }
+  RunningNativeCode(const RunningNativeCode&) = delete;
+  RunningNativeCode& operator=(const RunningNativeCode&) = delete;
+
+ private:
+  InterpreterContext& context_;
+  const std::uint32_t* saved_;
 };
 
 // Runs process-context code until it returns from its bottom frame, suspends, stops or fails.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "mir/code/code.h"
+#include "mir/instruction.h"
 #include "mir/layouts/records.h"
 #include "mir/opcode.h"
 #include "mir/small_list.h"
@@ -32,6 +33,7 @@
 #include "runtime/interpreter/native/native_call.h"
 #include "runtime/interpreter/prepared_code.h"
 #include "runtime/interpreter/scalar_built_ins.h"
+#include "runtime/interpreter/user_call_site.h"
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
@@ -524,19 +526,21 @@ op_Call : {
   std::uint32_t argument_count = WORD(2) & 0xFFFF;
   arguments.resize(argument_count, 0);
   std::uint64_t* argument = arguments.data();
-  for (std::uint32_t i = 0; i < argument_count; ++i) argument[i] = OPERAND(WORD(4 + i));
+  for (std::uint32_t i = 0; i < argument_count; ++i)
+    argument[i] = OPERAND(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + i));
   if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
     if (std::uint64_t wrapper = native::function_entry(module, ~callee_index)) {
       std::uint32_t result_count = WORD(2) >> 16;
       native_results.resize(result_count, 0);
-      if (native::call_function(context, wrapper, callee_scope, arguments.span(), native_results.data()) !=
-          0) {
+      if (native::call_function(context, wrapper, callee_scope, arguments.span(), native_results.data(),
+                                entering_call_site(module, context.function_id, ~callee_index,
+                                                   WORD(mir::ins::Call::SITE_WORD))) != 0) {
         ip += *ip >> 16;
         status = ExecutionStatus::Failed;
         goto done;
       }
       for (std::uint32_t k = 0; k < result_count; ++k)
-        LOCAL(WORD(4 + argument_count + k)) = native_results[k];
+        LOCAL(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + argument_count + k)) = native_results[k];
       NEXT();
     }
   }
@@ -575,7 +579,8 @@ op_Return : {
   const std::uint32_t* caller_code = prepared_words(module, caller, ~caller_index);
   auto call_pc = static_cast<std::uint32_t>(caller_word >> 32);
   std::uint32_t counts = caller_code[call_pc + 2];
-  std::span<const std::uint32_t> result_locals(caller_code + call_pc + 4 + (counts & 0xFFFF), counts >> 16);
+  std::span<const std::uint32_t> result_locals(
+      caller_code + call_pc + mir::ins::Call::FIRST_ARGUMENT_WORD + (counts & 0xFFFF), counts >> 16);
   auto state = context.stack.pop_frame(result_base, result_locals);
   if (!state) util::fatal("frame should have a caller");
   context.function_id = state->function_id;
@@ -1704,16 +1709,19 @@ done:
 }  // namespace
 
 ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed) {
+  api::RunningInterpreter running(context);
   return run<Mode::Process>(context, waits_allowed, SingleInstruction{});
 }
 
 ExecutionStatus execute_function_code(InterpreterContext& context) {
+  api::RunningInterpreter running(context);
   return run<Mode::Function>(context, false, SingleInstruction{});
 }
 
 std::uint8_t execute_instruction(InterpreterContext& context, std::uint32_t opcode, const std::uint32_t* code,
                                  std::uint32_t position, Time now) {
   if ((code[position] & 0xFFFF) != opcode) util::fatal("the opcode is the one of the instruction's header");
+  api::RunningInterpreter running(context);
   return static_cast<std::uint8_t>(run<Mode::Single>(context, false, SingleInstruction{code, position, now}));
 }
 

@@ -45,7 +45,7 @@ struct Outcome {
 Outcome run_through_function_0(module::Module& module, std::uint32_t callee, std::uint64_t argument) {
   Assembler zero;
   zero.emit(Opcode::Call,
-            {zero.constant(~callee), 1u | 1u << 16, mir::ABSENT_WORD, zero.constant(argument), 0});
+            {zero.constant(~callee), 1u | 1u << 16, mir::ABSENT_WORD, 0, zero.constant(argument), 0});
   zero.emit(Opcode::Return, {});
   zero.define(module, 0xFFFFFFFFu, 0, 1, 1);
   api::Function0Record record;

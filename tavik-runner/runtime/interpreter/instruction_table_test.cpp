@@ -531,7 +531,7 @@ constexpr Row ROWS[] = {
        c.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerMul)), 0, 0, 1});
        c.emit(Opcode::Return, {});
        c.define(f.module, callee, 1, 1, 2);
-       a.emit(Opcode::Call, {a.constant(~callee), 1u | 1u << 16, mir::ABSENT_WORD, a.constant(6), 0});
+       a.emit(Opcode::Call, {a.constant(~callee), 1u | 1u << 16, mir::ABSENT_WORD, 0, a.constant(6), 0});
      }, 36, "", "", ""},
     {Opcode::Return, Where::Both, [](Assembler& a, Fixture&) {
        a.emit(Opcode::CopyScalar, {a.constant(5), 0});

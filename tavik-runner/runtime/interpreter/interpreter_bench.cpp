@@ -68,7 +68,7 @@ int main() {
   test::Assembler caller;
   caller.emit(Opcode::CopyScalar, {caller.constant(0), 0});
   std::uint32_t again = caller.at();
-  caller.emit(Opcode::Call, {caller.constant(~callee), 1u | 1u << 16, mir::ABSENT_WORD, 0, 0});
+  caller.emit(Opcode::Call, {caller.constant(~callee), 1u | 1u << 16, mir::ABSENT_WORD, 0, 0, 0});
   caller.emit(Opcode::BranchOn2s,
               {op2(mir::Predefined2sTo1s::IntegerLess), 0, caller.constant(calls), 1, again});
   caller.emit(Opcode::Return, {});

@@ -143,7 +143,7 @@ TEST(PreparedCode, ADefinitionReplacesThePreparedCode) {
   };
   auto define_caller = [&] {
     Assembler a;
-    a.emit(Opcode::Call, {a.constant(~callee), 0u | 1u << 16, mir::ABSENT_WORD, 0});
+    a.emit(Opcode::Call, {a.constant(~callee), 0u | 1u << 16, mir::ABSENT_WORD, 0, 0});
     a.emit(Opcode::Return, {});
     a.define(*owner, 0xFFFFFFFFu, 0, 1, 1);
   };

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/module/module.h"
@@ -115,6 +116,9 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
       activation.record, context, activation.kernel,
       {reinterpret_cast<std::uintptr_t>(context.stack.slots()), context.stack.frame_base_address(),
        native::scope_word(process.scope), context.tsp_mark, context.pc});
+  record.call_site = 0;
+  api::RunningInterpreter running_interpreter(context);
+  RunningNativeCode running_native(context, record.call_site);
   std::int32_t result = code(&record);
   if (result == -1) return ExecutionStatus::Failed;
   context.pc = record.resume;

@@ -25,15 +25,32 @@ TEST(CallGraphInputs, PropertiesAndCallees) {
   auto module = Module::create({}).value();
   FunctionTable& table = module->functions;
   for (int i = 0; i < 4; ++i) (void)table.declare();  // fn1 to fn4
-  std::uint32_t call = head(mir::Opcode::Call, 4);
+  std::uint32_t call = head(mir::Opcode::Call, 5);
   // fn1: a wait and a file write; fn2: nothing listed; fn3 calls fn4, fn2, fn4 and through a local.
   table.define(id_of(1), code(id_of(1), {head(mir::Opcode::Wait, 7), 0, 0, 0, 0, 0, 0,
                                          head(mir::Opcode::FileWrite, 5), 0, 0, 0, 0}));
   table.define(id_of(2), code(id_of(2), {head(mir::Opcode::Return, 1)}));
   table.define(id_of(3), code(id_of(3),
-                              {call, mir::POOL_BIT | 0, 0, mir::ABSENT_WORD, call, mir::POOL_BIT | 1, 0,
-                               mir::ABSENT_WORD, call, mir::POOL_BIT | 0, 0, mir::ABSENT_WORD, call, 2, 0,
-                               mir::ABSENT_WORD},
+                              {call,
+                               mir::POOL_BIT | 0,
+                               0,
+                               mir::ABSENT_WORD,
+                               0,
+                               call,
+                               mir::POOL_BIT | 1,
+                               0,
+                               mir::ABSENT_WORD,
+                               0,
+                               call,
+                               mir::POOL_BIT | 0,
+                               0,
+                               mir::ABSENT_WORD,
+                               0,
+                               call,
+                               2,
+                               0,
+                               mir::ABSENT_WORD,
+                               0},
                               {4, 2}));
   std::vector<std::uint8_t> properties = function_properties(*module);
   EXPECT_EQ(properties, (std::vector<std::uint8_t>{0x01, 0x90, 0x00, 0x00, 0x01}));

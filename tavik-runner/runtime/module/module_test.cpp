@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mir/instruction.h"
 #include "mir/opcode.h"
 #include "runtime/module/constants.h"
 #include "runtime/module/ids.h"
@@ -188,11 +189,12 @@ mir::FunctionDefinition caller_of(std::uint32_t self, std::uint64_t callee_word,
                                   std::vector<std::uint32_t> result_locals, std::uint32_t locals) {
   std::vector<std::uint32_t> words;
   auto results = static_cast<std::uint32_t>(result_locals.size());
-  std::uint32_t length = 4 + arguments + results;
+  std::uint32_t length = mir::ins::Call::FIRST_ARGUMENT_WORD + arguments + results;
   words.push_back(length << 16 | static_cast<std::uint32_t>(mir::Opcode::Call));
   words.push_back(mir::POOL_BIT | 0);
   words.push_back(arguments | results << 16);
   words.push_back(mir::ABSENT_WORD);  // no scope
+  words.push_back(0);                 // no site
   for (std::uint32_t i = 0; i < arguments; ++i) words.push_back(i);
   for (std::uint32_t local : result_locals) words.push_back(local);
   words.push_back(0x0000FFFFu);

@@ -69,7 +69,7 @@ TEST_F(NativeHelpers, ControlInstructionsAreRefusedByName) {
   std::vector<Case> cases;
   cases.push_back({Opcode::Branch, a.emit(Opcode::Branch, {0, 1, 0})});
   cases.push_back({Opcode::Jump, a.emit(Opcode::Jump, {0})});
-  cases.push_back({Opcode::Call, a.emit(Opcode::Call, {a.constant(0), 0, mir::ABSENT_WORD})});
+  cases.push_back({Opcode::Call, a.emit(Opcode::Call, {a.constant(0), 0, mir::ABSENT_WORD, 0})});
   cases.push_back({Opcode::Return, a.emit(Opcode::Return, {})});
   cases.push_back({Opcode::Wait, a.emit(Opcode::Wait, {0, 0, 0, 1, 0, mir::ABSENT_WORD})});
   cases.push_back({Opcode::YieldPoint, a.emit(Opcode::YieldPoint, {})});

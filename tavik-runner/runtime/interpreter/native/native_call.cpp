@@ -3,6 +3,7 @@
 
 #include "runtime/api/context.h"
 #include "runtime/interpreter/native/native_context.h"
+#include "runtime/interpreter/user_call_site.h"
 #include "runtime/kernel.h"
 
 namespace runtime::interpreter::native {
@@ -40,11 +41,14 @@ std::uint64_t region_entry(module::Module& module, std::uint32_t function_id, st
 }
 
 std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, std::uint32_t callee_scope,
-                            std::span<const std::uint64_t> arguments, std::uint64_t* results) {
+                            std::span<const std::uint64_t> arguments, std::uint64_t* results,
+                            std::uint32_t call_site) {
   NativeContext record;
   fill(record, context);
   record.scope = scope_word(callee_scope);
   record.tsp_mark = context.tsp_mark;
+  record.call_site = call_site;
+  RunningNativeCode running(context, record.call_site);
   return reinterpret_cast<NativeFunction>(wrapper)(&record, arguments.data(), results);
 }
 
@@ -54,6 +58,8 @@ std::int32_t run_region(InterpreterContext& context, std::uint64_t code) {
   record.frame_address = context.stack.frame_base_address();
   record.scope = scope_word(context.scope_id);
   record.tsp_mark = context.tsp_mark;
+  record.call_site = runs_built_in_code(*context.module, context.function_id) ? FRAMES_LEAD_ON : 0;
+  RunningNativeCode running(context, record.call_site);
   std::int32_t resume = reinterpret_cast<NativeRegion>(code)(&record, context.stack.frame());
   context.tsp_mark = record.tsp_mark;
   return resume;

@@ -29,9 +29,10 @@ inline std::uint64_t function_entry(module::Module& module, std::uint32_t functi
 std::uint64_t region_entry(module::Module& module, std::uint32_t function_id, std::uint32_t region);
 
 // Calls the wrapper of a native function: answers its status (non-zero: failed, the error raised) and
-// writes its result words.
+// writes its result words. `call_site` is the call-site word that the native code starts with.
 std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, std::uint32_t callee_scope,
-                            std::span<const std::uint64_t> arguments, std::uint64_t* results);
+                            std::span<const std::uint64_t> arguments, std::uint64_t* results,
+                            std::uint32_t call_site);
 
 // Runs a region on the context's current frame: the code offset to resume at, or -1 when it failed.
 std::int32_t run_region(InterpreterContext& context, std::uint64_t code);

@@ -60,7 +60,7 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.scope = 0;
   record.tsp_mark = 0;
   record.resume = 0;
-  record.unused_d4 = 0;
+  record.call_site = 0;
   if (kernel != nullptr) {
     record.signals = kernel->signals.data();
     record.signal_count = kernel->signals.size();

@@ -44,7 +44,10 @@ struct NativeContext {
   // The code offset a process that keeps its frame resumes at (0 from the start): set by the caller, written
   // back at each suspension.
   std::uint32_t resume;
-  std::uint32_t unused_d4;
+  // The site of the innermost call from user code into a built-in library that is running, at which errors
+  // raised in the library are located: 0 for none, FRAMES_LEAD_ON when the code was entered from such a
+  // library (the interpreter's frames lead on).
+  std::uint32_t call_site;
 };
 
 static_assert(sizeof(NativeContext) == 216);
@@ -57,6 +60,7 @@ static_assert(offsetof(NativeContext, signals) == 0x88);
 static_assert(offsetof(NativeContext, fast_path_flag) == 0xB8);
 static_assert(offsetof(NativeContext, now) == 0xC0);
 static_assert(offsetof(NativeContext, resume) == 0xD0);
+static_assert(offsetof(NativeContext, call_site) == 0xD4);
 
 // Fills every word of the record for an entry into native code of the context's module: reserves the
 // context's temp stack on first use, takes the tables, time and delta of `kernel` (the current process
