@@ -354,8 +354,9 @@ layouts::ArrayLayout result_layout(const module::Module& module, std::uint64_t n
 struct ResultPlace {
   std::uint8_t* elements = nullptr;
   std::uint64_t elements_address = 0;
-  // The result area's address when the result goes there, else 0.
-  std::uint64_t area = 0;
+  // Where the layout record goes: the start of the result area, or the temp stack behind the elements.
+  std::byte* record = nullptr;
+  std::uint64_t record_address = 0;
 };
 
 // None when the temp stack has no room for the elements and the layout record behind them.
@@ -364,21 +365,25 @@ std::optional<ResultPlace> reserve_result(InterpreterContext& context, const mem
   ResultPlace place;
   place.elements_address = layouts::make_address(layouts::REGION_READ_ONLY, 0);
   if (area.address != 0 && area.capacity >= n) {
-    place.area = area.address;
+    place.record = memory::resolve(bases, area.address);
+    place.record_address = area.address;
     if (n != 0) {
-      place.elements = reinterpret_cast<std::uint8_t*>(memory::resolve(bases, area.address)) +
-                       layouts::LAYOUT_RECORD_BYTES;
+      place.elements = reinterpret_cast<std::uint8_t*>(place.record) + layouts::LAYOUT_RECORD_BYTES;
       place.elements_address = area.address + layouts::LAYOUT_RECORD_BYTES;
     }
     return place;
   }
   if (!fits_temp_stack(context, n)) return std::nullopt;
+  // One allocation for the elements and the record behind them, at the places two would give.
+  std::uint64_t padded = (n + 7) / 8 * 8;
+  auto allocation = context.temp.allocate(padded + layouts::LAYOUT_RECORD_BYTES);
+  if (!allocation) util::fatal(std::string(allocation.error().message));
   if (n != 0) {
-    auto allocation = context.temp.allocate(n);
-    if (!allocation) util::fatal(std::string(allocation.error().message));
     place.elements = reinterpret_cast<std::uint8_t*>(allocation->pointer);
     place.elements_address = allocation->address;
   }
+  place.record = allocation->pointer + padded;
+  place.record_address = allocation->address + padded;
   return place;
 }
 
@@ -392,14 +397,12 @@ T record_field(const std::byte* record, std::size_t offset) {
   return value;
 }
 
-// Writes the layout record of elements already in place: behind them in the area, or on the temp stack.
-void finish_result(InterpreterContext& context, const memory::SegmentBases& bases, const ResultPlace& place,
-                   const layouts::ArrayLayout& layout, std::uint64_t& elements,
+// Writes the layout record of elements already in place at the record's reserved place.
+void finish_result(const ResultPlace& place, const layouts::ArrayLayout& layout, std::uint64_t& elements,
                    std::uint64_t& layout_address) {
   elements = place.elements_address;
-  auto placed = context.temp.place_array_layout(place.area, layout, bases);
-  if (!placed) util::fatal(std::string(placed.error().message));
-  layout_address = *placed;
+  layouts::write_array_layout(place.record, layout);
+  layout_address = place.record_address;
 }
 
 // Marks a call whose vector result the temp stack has no room for as failed; true, for the direct paths to
@@ -470,7 +473,7 @@ bool call_resize(InterpreterContext& context, bool is_signed, bool size_of,
   std::optional<ResultPlace> place = reserve_result(context, bases, area, n);
   if (!place) return fail_for_temp_stack(out);
   numeric_std::resize_into(vector, n, is_signed, place->elements);
-  finish_result(context, bases, *place,
+  finish_result(*place,
                 result_layout(module, n, NativeResult::RangeKind::Descending,
                               NativeResult::ElementKind::StdUlogic, 0, 0, true),
                 out.first, out.second);
@@ -500,7 +503,7 @@ bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_sign
   std::optional<ResultPlace> place = reserve_result(context, bases, area, n);
   if (!place) return fail_for_temp_stack(out);
   numeric_std::integer_sum_into(op, is_signed, vector, integer, vector_left, place->elements);
-  finish_result(context, bases, *place,
+  finish_result(*place,
                 result_layout(module, n, NativeResult::RangeKind::Descending,
                               NativeResult::ElementKind::StdUlogic, 0, 0, true),
                 out.first, out.second);
@@ -612,7 +615,7 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
   }
   bool one_to_n = form == DirectForm::Logic || form == DirectForm::LogicNot;
   finish_result(
-      context, bases, *place,
+      *place,
       result_layout(module, n,
                     one_to_n ? NativeResult::RangeKind::OneToN : NativeResult::RangeKind::Descending,
                     NativeResult::ElementKind::StdUlogic, 0, 0, true),
@@ -726,7 +729,7 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> store_ieee_result(Interpr
   if (!place) return std::nullopt;
   if (n != 0) std::memcpy(place->elements, result.elements.data(), n);
   std::pair<std::uint64_t, std::uint64_t> words;
-  finish_result(context, bases, *place, layout, words.first, words.second);
+  finish_result(*place, layout, words.first, words.second);
   return words;
 }
 

@@ -122,6 +122,23 @@ TEST(CallIeee, NumericAndLogicThroughTheInterpreter) {
   release_stacks(std::move(*compared.result));
 }
 
+TEST(CallIeee, VectorResultsOnTheTempStackPutTheirRecordBehindTheirPaddedElements) {
+  auto module = module::Module::create({}).value();
+  auto [a_base, a_layout] = put_vector(*module, "00111", false);
+  auto [b_base, b_layout] = put_vector(*module, "00001", false);
+  mir::NumericBuiltin add{{mir::NumericOpTag::Add}, mir::NumericSign::Unsigned};
+  IeeeRun sum;
+  call_in_function_0(*module, mir::IeeeBuiltin::of(add), {a_base, a_layout, b_base, b_layout}, true, sum);
+  ASSERT_TRUE(sum.result.has_value()) << sum.record.end.message;
+  std::string range;
+  EXPECT_EQ(elements_of(*module, *sum.result, &range), "01000");
+  EXPECT_EQ(range, "4 downto 0");
+  EXPECT_EQ(sum.result->words[1], sum.result->words[0] + 8);
+  EXPECT_EQ(sum.result->temp.top(),
+            memory::segment_offset(sum.result->words[1]) + layouts::LAYOUT_RECORD_BYTES);
+  release_stacks(std::move(*sum.result));
+}
+
 TEST(CallIeee, ErrorsRaiseAtTheSite) {
   auto module = module::Module::create({}).value();
   auto [base, layout] = put_vector(*module, std::string(32, '1'), true);
