@@ -763,6 +763,62 @@ const Row ROWS[] = {
      "entity e is end; architecture r of e is begin end architecture q;",
      {"end-name-mismatch"},
      "entity e is end; architecture r of e is begin end architecture r;"},
+    {"matching case statement on an integer",
+     "entity e is end; architecture r of e is begin process variable i : integer; begin "
+     "case? i is when 1 => null; when others => null; end case?; wait; end process; end;",
+     {"type-not-allowed"},
+     "entity e is end; architecture r of e is begin process variable v : bit_vector(1 downto 0); begin "
+     "case? v is when \"01\" => null; when others => null; end case?; wait; end process; end;"},
+    {"matching selected assignment on a boolean",
+     "entity e is end; architecture r of e is signal c : boolean; signal y : bit; begin "
+     "with c select? y <= '1' when true, '0' when others; end;",
+     {"type-not-allowed"},
+     "entity e is end; architecture r of e is signal c, y : bit; begin "
+     "with c select? y <= '1' when '1', '0' when others; end;"},
+    {"force assignment as a concurrent statement",
+     "entity e is end; architecture r of e is signal y : integer; begin y <= force 1; end;",
+     {"unexpected-token"},
+     "entity e is end; architecture r of e is signal y : integer; signal c : boolean; begin process begin "
+     "y <= force in 1 when c; y <= force out 2; y <= release in; wait; end process; end;"},
+    {"element attribute of a scalar signal",
+     "entity e is end; architecture r of e is signal i : integer; signal x : i'element; begin end;",
+     {"attribute-not-applicable"},
+     "entity e is end; architecture r of e is signal i : bit_vector(1 downto 0); signal x : i'element; "
+     "begin end;"},
+    {"element constraint on an array of scalars",
+     "package p is subtype t is bit_vector(open)(7 downto 0); end;",
+     {"constraint-not-allowed"},
+     "package p is type arr is array (natural range <>) of bit_vector; "
+     "subtype t is arr(open)(7 downto 0); end;"},
+    {"generic subprogram default with no match at the instance",
+     "package g is generic (type t; function eq(a, b : t) return boolean is <>); end; "
+     "package p is type r is record x : integer; end record; package i is new work.g generic map (t => r); "
+     "end;",
+     {"missing-actual"},
+     "package g is generic (type t; function eq(a, b : t) return boolean is <>); end; "
+     "package p is type r is record x : integer; end record; function eq(a, b : r) return boolean; "
+     "package i is new work.g generic map (t => r); end;"},
+    {"alias of an overloaded function without a signature",
+     "package p is function f(a : integer) return integer; function f(a : bit) return bit; alias g is f; "
+     "end;",
+     {"invalid-alias"},
+     "package p is function f(a : integer) return integer; function f(a : bit) return bit; "
+     "alias g is f [bit return bit]; end;"},
+    {"disconnection of a signal that is not guarded",
+     "entity e is end; architecture r of e is signal s : bit; disconnect s : bit after 1 ns; begin end;",
+     {"invalid-disconnection"},
+     "entity e is end; architecture r of e is function w(v : bit_vector) return bit is begin "
+     "return v(v'low); end; subtype rb is w bit; signal s : rb bus; disconnect s : rb after 1 ns; begin "
+     "end;"},
+    {"bit string literal whose length drops set bits",
+     "package p is constant c : bit_vector := 3X\"F\"; end;",
+     {"invalid-bit-string"},
+     "package p is constant c : bit_vector := 3X\"7\"; constant d : bit_vector(7 downto 0) := 8SX\"F\"; "
+     "constant u : bit_vector(2 downto 0) := UO\"7\"; constant n : bit_vector(6 downto 0) := 7D\"5\"; end;"},
+    {"return with a value in a procedure",
+     "package p is procedure q; end; package body p is procedure q is begin return 1; end; end;",
+     {"invalid-return"},
+     "package p is procedure q; end; package body p is procedure q is begin return; end; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

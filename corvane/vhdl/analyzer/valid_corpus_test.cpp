@@ -55,7 +55,8 @@ TEST(ValidCorpus, AnalysesWithoutDiagnostics) {
                                "configurations.vhd",
                                "static_checks.vhd",
                                "statement_expressions.vhd",
-                               "literals_aggregates.vhd"};
+                               "literals_aggregates.vhd",
+                               "rare_forms_2008.vhd"};
   std::string report;
   for (const char* name : files) {
     std::string text = read_file(folder / name);
