@@ -796,6 +796,45 @@ Program grown_table_program(std::uint64_t word, std::uint32_t count) {
           {word}};
 }
 
+// Locals: 0 a word stored into a first object and, plus one, into a second; the first object's ID is looked
+// up again behind a branch and the second's after it; results 1 the word read back, 2 the second object's
+// layout, 3 the second word less the first.
+Program repeated_lookup_program(std::uint64_t word) {
+  return {
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        using mir::AccessType;
+        auto& module = design.module();
+        std::uint64_t record = mixed_record(module);
+        std::uint32_t f = define(module, 1, 3, 12,
+                                 {ins::Allocate{imm(record), LocalIndex{4}},
+                                  ins::Allocate{imm(record), LocalIndex{8}},
+                                  ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}},
+                                  ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
+                                  ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
+                                  ins::AllocationLookup{loc(8), {LocalIndex{9}, LocalIndex{6}}},
+                                  ins::OffsetPointer{loc(9), imm(8), LocalIndex{7}},
+                                  binary(P::IntegerPlus, loc(0), imm(1), 11),
+                                  ins::Store{LocalIndex{11}, loc(7), AccessType::U64},
+                                  ins::CopyScalar{loc(4), LocalIndex{10}},
+                                  ins::Branch{label(12), loc(10), false},
+                                  ret(),
+                                  ins::ResetTsp{},
+                                  ins::AllocationLookup{loc(10), {LocalIndex{5}, LocalIndex{6}}},
+                                  ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
+                                  ins::Load{loc(7), AccessType::U64, LocalIndex{1}},
+                                  ins::AllocationLookup{loc(8), {LocalIndex{9}, LocalIndex{2}}},
+                                  ins::OffsetPointer{loc(9), imm(8), LocalIndex{7}},
+                                  ins::Load{loc(7), AccessType::U64, LocalIndex{11}},
+                                  binary(P::IntegerMinus, loc(11), loc(1), 3),
+                                  ins::Deallocate{loc(8)},
+                                  ins::Deallocate{loc(4)},
+                                  ret()});
+        native.push_back(f);
+        return define(module, 1, 3, 4, {call(f, {loc(0)}, {1, 2, 3}), call(f, {loc(0)}, {1, 2, 3}), ret()});
+      },
+      {word}};
+}
+
 // Locals: 0 a value checked against a constant subtype `left` to/downto `right`, once as it is and once as an
 // immediate, failing at site 8; result 1 the value.
 Program subtype_program(std::uint64_t value, std::int64_t left, std::int64_t right, bool ascending) {
@@ -943,6 +982,7 @@ std::vector<Case> cases() {
       {"array layout of huge elements, overflowing", layout_program(~std::uint64_t{0}, 1, 2, 1, false)},
       {"allocation of a record's default value", allocation_program(0x7766554433221100)},
       {"allocation found after the table grew", grown_table_program(0x0123456789ABCDEF, 70)},
+      {"allocations looked up again across a branch", repeated_lookup_program(0x0123456789ABCDEF)},
       {"run-time layout", runtime_layout_program(6, 5)},
       {"run-time layout at its left bound", runtime_layout_program(7, static_cast<std::uint64_t>(-1000))},
       {"run-time layout past its left bound", runtime_layout_program(8, 5)},
@@ -1055,6 +1095,13 @@ TEST(JitDifferential, ResultsOfTheCases) {
   ProgramRun negative(subtype_program(static_cast<std::uint64_t>(-1), 0, INT64_MAX, true),
                       {Mode::Eager, 1000, 1});
   EXPECT_EQ(negative.run().codes, std::vector<std::uint32_t>{site(8).value});
+  // The first object's word is found again behind the branch, the second's between and after.
+  ProgramRun repeated(repeated_lookup_program(0x0123456789ABCDEF), {Mode::Eager, 1000, 1});
+  std::optional<std::vector<std::uint64_t>> again = repeated.run().values;
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ((*again)[0], 0x0123456789ABCDEFu);
+  EXPECT_NE((*again)[1], 0u);
+  EXPECT_EQ((*again)[2], 1u);
   ProgramRun grown(grown_table_program(0x0123456789ABCDEF, 70), {Mode::Eager, 1000, 1});
   std::optional<std::vector<std::uint64_t>> found = grown.run().values;
   ASSERT_TRUE(found.has_value());

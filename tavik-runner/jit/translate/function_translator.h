@@ -129,7 +129,14 @@ class Translator {
 
   void leave_region(std::uint32_t index);
 
+  // Counts the ways into each block, up to two; `first` is where translation starts.
+  void count_entries(std::uint32_t first);
+
   void translate_block(std::uint32_t block);
+
+  // Whether an allocation found before the instruction is still found the same after it: nothing it runs,
+  // natively or on its slow path, frees or moves an allocated object.
+  static bool keeps_found_allocation(const mir::Instruction& instruction);
 
   // Virtual registers for values that live within one instruction's code and its cold path. Each
   // instruction draws them afresh from pools that the next one reuses, so that a function holds few
@@ -262,6 +269,9 @@ class Translator {
   // False when the lookup is left to the interpreter.
   bool variable_lookup(std::uint32_t i, const ins::VariableLookup& lookup);
   void allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup);
+  // Finds ID `id` in the allocator's table into `found`'s value and layout, or jumps to `slow`.
+  struct FoundAllocation;
+  void find_allocation(const x86::Gp& id, const FoundAllocation& found, const Label& slow);
   // Allocate (a null source) and AllocateFrom through their helper, Allocate of a constant layout with a
   // small default value writing that value inline; a failed allocation runs interpreted.
   void allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,
@@ -437,6 +447,15 @@ class Translator {
   bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
   Label error_exit_;
   Label exit_;
+  // The last allocation looked up in the straight-line code being translated: the ID and what it gave.
+  struct FoundAllocation {
+    x86::Gp id, value, layout;
+  };
+  std::optional<FoundAllocation> found_allocation_;
+  std::vector<std::uint8_t> entries_;  // per block: the ways into it, up to two
+  std::vector<std::pair<std::uint32_t, FoundAllocation>>
+      branched_found_;                          // (target block, found at the branch)
+  std::uint32_t fell_from_ = blocks::NO_BLOCK;  // the block whose code last ran on into the next one
   x86::Gp context_, frame_, arguments_, results_, saved_mark_, entry_mark_, scope_, resume_;
 };
 

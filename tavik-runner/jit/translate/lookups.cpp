@@ -293,21 +293,59 @@ void Translator::constant_lookup(const ins::ConstantLookup& lookup) {
 }
 
 // Found inline in the allocator's table as its `find` finds it; an ID of no live object runs on the
-// interpreter, which reports it.
+// interpreter, which reports it. The ID of the last lookup in the same straight-line code, with nothing
+// between that frees an object, gives what that lookup gave; another ID is looked up in the cold code.
 void Translator::allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup) {
+  Label done = cc_.newLabel();
+  x86::Gp id = read(lookup.allocation);
+  std::uint32_t base_result = lookup.result.base.value;
+  std::uint32_t layout_result = lookup.result.layout.value;
+  if (found_allocation_) {
+    Label other = cc_.newLabel();
+    cc_.cmp(id, found_allocation_->id);
+    cc_.jne(other);
+    define(base_result, found_allocation_->value);
+    define(layout_result, found_allocation_->layout);
+    cold_paths_.push_back([this, i, id, other, done, base_result, layout_result] {
+      cc_.bind(other);
+      Label slow = cc_.newLabel();
+      FoundAllocation found{id, temp64(), temp64()};
+      find_allocation(id, found, slow);
+      define(base_result, found.value);
+      define(layout_result, found.layout);
+      cc_.jmp(done);
+      slow_path(i, slow, done);
+    });
+    cc_.bind(done);
+    return;
+  }
+  Label slow = cc_.newLabel();
+  FoundAllocation found{cc_.newInt64("found_id"), cc_.newInt64("found_value"), cc_.newInt64("found_layout")};
+  cc_.mov(found.id, id);
+  find_allocation(id, found, slow);
+  define(base_result, found.value);
+  define(layout_result, found.layout);
+  cold_paths_.push_back([this, i, slow, done, found, base_result, layout_result] {
+    cc_.bind(slow);
+    interpret(i);
+    cc_.mov(found.value, read_register(base_result));
+    cc_.mov(found.layout, read_register(layout_result));
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
+  found_allocation_ = found;
+}
+
+void Translator::find_allocation(const x86::Gp& id, const FoundAllocation& found, const Label& slow) {
   using Table = memory::allocator::AllocationTable;
   using memory::allocator::Allocated;
   constexpr std::int32_t VALUE = offsetof(Table::Slot, object) + offsetof(Allocated, value_offset);
   constexpr std::int32_t LAYOUT = offsetof(Table::Slot, object) + offsetof(Allocated, layout);
   constexpr std::int32_t GENERATION = offsetof(Table::Slot, generation);
-  Label slow = cc_.newLabel();
-  Label done = cc_.newLabel();
-  x86::Gp id = read(lookup.allocation);
   x86::Gp table = temp_pointer();
   x86::Gp slot = temp64();
   x86::Gp generation = temp64();
-  x86::Gp value = temp64();
-  x86::Gp layout = temp64();
+  const x86::Gp& value = found.value;
   cc_.mov(table, reinterpret_cast<std::uint64_t>(&module_.allocator.live_slots()));
   // The slot is the ID's low word less one: a low word of 0 gives 2^64 - 1, past every table.
   cc_.mov(slot.r32(), id.r32());
@@ -330,11 +368,7 @@ void Translator::allocation_lookup(std::uint32_t i, const ins::AllocationLookup&
   cc_.bts(value, imm(memory::SEGMENT_SHIFT));
   static_assert(static_cast<unsigned>(memory::Segment::Allocator) == 1,
                 "the allocator's region tag is one bit");
-  cc_.mov(layout, x86::qword_ptr(slot, LAYOUT));
-  define(lookup.result.base.value, value);
-  define(lookup.result.layout.value, layout);
-  slow_path(i, slow, done);
-  cc_.bind(done);
+  cc_.mov(found.layout, x86::qword_ptr(slot, LAYOUT));
 }
 
 void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,

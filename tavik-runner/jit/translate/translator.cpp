@@ -38,12 +38,14 @@ ColdCode Translator::translate() {
   if (keeps_frame_) process_dispatch();
   std::uint32_t first = kind_ == Kind::Region ? region_->start : 0;
   cc_.jmp(target_label(first));
+  count_entries(first);
   pooling_ = true;
   for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
     if (!in_unit(b)) continue;
     cc_.bind(block_labels_[b]);
     translate_block(b);
   }
+  found_allocation_.reset();
   // Each cold path of an instruction draws on pools of its own, apart from the instruction's registers that
   // it reads. Cold paths may queue further cold paths of their own, which take new registers.
   std::size_t queued = cold_paths_.size();
@@ -305,7 +307,35 @@ void Translator::leave_region(std::uint32_t index) {
   cc_.jmp(exit_);
 }
 
+void Translator::count_entries(std::uint32_t first) {
+  entries_.assign(decoded_.blocks.size(), 0);
+  auto enter = [&](std::uint32_t index, std::uint8_t count) {
+    std::uint32_t block = decoded_.block_of[index];
+    if (block != blocks::NO_BLOCK)
+      entries_[block] = static_cast<std::uint8_t>(std::min(entries_[block] + count, 2));
+  };
+  // The first block and every place a process resumes are entered from outside the code besides.
+  enter(first, 2);
+  for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
+    const mir::Instruction& instruction = decoded_.instruction(i);
+    if (std::optional<std::uint32_t> target = blocks::branch_target(instruction)) enter(*target, 1);
+    if (instruction.is<ins::Wait>()) enter(resume_index(i), 2);
+    bool runs_on = !instruction.is<ins::Jump>() && !instruction.is<ins::Return>() &&
+                   !instruction.is<ins::ExecutionError>() && !instruction.is<ins::Wait>();
+    if (runs_on && i + 1 < decoded_.instructions.size()) enter(i + 1, 1);
+  }
+}
+
 void Translator::translate_block(std::uint32_t block) {
+  // What the code before found holds where that code alone enters this block.
+  std::optional<FoundAllocation> found;
+  if (entries_[block] == 1) {
+    if (fell_from_ + 1 == block) found = found_allocation_;
+    for (const auto& [target, branched] : branched_found_)
+      if (target == block) found = branched;
+  }
+  found_allocation_ = found;
+  fell_from_ = blocks::NO_BLOCK;
   auto [first, end] = decoded_.blocks[block];
   for (std::uint32_t i = first; i < end; ++i) {
     const mir::Instruction& instruction = decoded_.instruction(i);
@@ -314,9 +344,35 @@ void Translator::translate_block(std::uint32_t block) {
       leave_region(i);
       return;
     }
-    if (translate_instruction(i, instruction)) return;
+    bool ended = translate_instruction(i, instruction);
+    if (!keeps_found_allocation(instruction)) found_allocation_.reset();
+    if (std::optional<std::uint32_t> target = blocks::branch_target(instruction);
+        target && found_allocation_ && decoded_.block_of[*target] != blocks::NO_BLOCK)
+      branched_found_.emplace_back(decoded_.block_of[*target], *found_allocation_);
+    if (ended) return;
   }
+  fell_from_ = block;
   cc_.jmp(target_label(end));
+}
+
+bool Translator::keeps_found_allocation(const mir::Instruction& instruction) {
+  switch (instruction.opcode()) {
+    case Opcode::AllocationLookup:
+    case Opcode::CopyScalar:
+    case Opcode::Load:
+    case Opcode::Store:
+    case Opcode::OffsetPointer:
+    case Opcode::CheckSubtype:
+    case Opcode::CallPredefined2sTo1s:
+    case Opcode::CallPredefined2sTo1sChecked:
+    case Opcode::ResetTsp:
+    case Opcode::Branch:
+    case Opcode::BranchOn2s:
+    case Opcode::Jump:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& instruction) {
