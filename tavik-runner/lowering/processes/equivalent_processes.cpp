@@ -1,6 +1,9 @@
 // Equivalent processes of concurrent statements.
 #include "lowering/processes/equivalent_processes.h"
 
+#include <optional>
+#include <utility>
+
 #include "lowering/calls/environment_calls.h"
 #include "lowering/calls/predefined_procedures.h"
 #include "lowering/calls/subprograms.h"
@@ -8,6 +11,7 @@
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/operators.h"
 #include "lowering/processes/shared_processes.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/guarded_signals.h"
@@ -73,10 +77,12 @@ Done lower_call(FunctionLowering& lowering, EntityRef at,
 }
 
 // The guard of a guarded assignment: a placeholder, taken while the guard is false, that skips the
-// assignment.
+// assignment; and for an implicit GUARD, a placeholder taken while the process resumed for nothing, that
+// goes back to the wait.
 struct Guard {
   mir::InstructionId skip;
   ScalarValue value;
+  std::optional<std::pair<mir::InstructionId, ScalarValue>> idle;
 };
 
 // The guard expression of the block whose implicit GUARD the declaration is, or none.
@@ -132,7 +138,9 @@ LoweringResult<GuardSignal> read_guard(FunctionLowering& lowering, EntityRef at,
 // The implicit GUARD of a block takes the value of the guard expression in the cycle in which a signal
 // that the expression reads has an event, and keeps it until then; its own process updates it a delta
 // cycle later. So the assignment tests the expression in such a cycle and the signal in the others, and
-// waits on the expression's signals. A signal GUARD that the user declared is read and waited on.
+// waits on the expression's signals. It resumes only when GUARD changes or a signal of its waveforms (the
+// names given) has an event: woken by the expression's signals while GUARD keeps its value, it waits
+// again. A signal GUARD that the user declared is read and waited on.
 LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard,
                                  mir::LocalIndex first, std::vector<EntityRef>& names,
                                  std::vector<ScalarValue>& guards) {
@@ -143,6 +151,7 @@ LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, Entit
     guards.push_back(signal->index);
     return Guard{lowering.push(mir::ins::Invalid{}), signal->value};
   }
+  std::vector<EntityRef> waveform_names = names;
   std::vector<EntityRef> read = signals::signal_names_read(lowering, expression);
   names.insert(names.end(), read.begin(), read.end());
   auto held = read_guard(lowering, at, guard);
@@ -151,13 +160,41 @@ LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, Entit
   lowering.push(mir::ins::CopyScalar{held->value, condition});
   auto event = any_event(lowering, read, first);
   if (!event) return util::Err{std::move(event).error()};
+  mir::LocalIndex was_first = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{ScalarValue::local(first), was_first});
   lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), first});
   mir::InstructionId keep = lowering.push(mir::ins::Invalid{});
   auto value = values::lower_scalar(lowering, expression);
   if (!value) return util::Err{std::move(value).error()};
   lowering.push(mir::ins::CopyScalar{*value, condition});
   lowering.builder.replace(keep, mir::ins::Branch{lowering.next_id(), *event, true});
-  return Guard{lowering.push(mir::ins::Invalid{}), ScalarValue::local(condition)};
+  // Idle: the expression's signals had an event, not at the first activation, GUARD keeps its value and
+  // no waveform signal has an event.
+  mir::LocalIndex idle = lowering.new_local();
+  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), idle});
+  mir::InstructionId no_event = lowering.push(mir::ins::Invalid{});
+  mir::InstructionId at_first = lowering.push(mir::ins::Invalid{});
+  ScalarValue changed = expressions::push_binary(lowering, mir::Predefined2sTo1s::BooleanXor,
+                                                 ScalarValue::local(condition), held->value);
+  mir::InstructionId on_change = lowering.push(mir::ins::Invalid{});
+  std::optional<std::pair<mir::InstructionId, ScalarValue>> on_waveform;
+  if (!waveform_names.empty()) {
+    mir::LocalIndex none = lowering.new_local();
+    lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), none});
+    auto waveform_event = any_event(lowering, waveform_names, none);
+    if (!waveform_event) return util::Err{std::move(waveform_event).error()};
+    on_waveform.emplace(lowering.push(mir::ins::Invalid{}), *waveform_event);
+  }
+  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(1), idle});
+  mir::InstructionId done = lowering.next_id();
+  lowering.builder.replace(no_event, mir::ins::Branch{done, *event, true});
+  lowering.builder.replace(at_first, mir::ins::Branch{done, ScalarValue::local(was_first), false});
+  lowering.builder.replace(on_change, mir::ins::Branch{done, changed, false});
+  if (on_waveform)
+    lowering.builder.replace(on_waveform->first, mir::ins::Branch{done, on_waveform->second, false});
+  mir::InstructionId wait_again = lowering.push(mir::ins::Invalid{});
+  return Guard{lowering.push(mir::ins::Invalid{}), ScalarValue::local(condition),
+               std::pair{wait_again, ScalarValue::local(idle)}};
 }
 
 // The signal names of a target: the name itself, or the elements of an aggregate target at any depth.
@@ -244,22 +281,22 @@ LoweringResult<std::uint32_t> lower_new_process(
   ast_core::NodeId target;
   if (const auto* simple = (*node)->get_if<vhdl_ast::ConcurrentSimpleSignalAssignment>()) {
     target = simple->target;
-    body = guard_by(simple->guarded, simple->resolution);
     add_waveform_reads(lowering, statement.unit, simple->waveform, names);
+    body = guard_by(simple->guarded, simple->resolution);
     if (body)
       body = signals::lower_signal_assignment(lowering, statement, simple->target, simple->delay,
                                               simple->waveform);
   } else if (const auto* conditional = (*node)->get_if<vhdl_ast::ConcurrentConditionalSignalAssignment>()) {
     target = conditional->target;
-    body = guard_by(conditional->guarded, conditional->resolution);
     add_conditional_reads(lowering, statement.unit, conditional->waveforms, names);
+    body = guard_by(conditional->guarded, conditional->resolution);
     if (body)
       body = control::lower_conditional_waveforms(lowering, statement, conditional->target,
                                                   conditional->delay, conditional->waveforms);
   } else if (const auto* selected = (*node)->get_if<vhdl_ast::ConcurrentSelectedSignalAssignment>()) {
     target = selected->target;
-    body = guard_by(selected->guarded, selected->resolution);
     add_selected_reads(lowering, statement.unit, selected->selector, selected->alternatives, names);
+    body = guard_by(selected->guarded, selected->resolution);
     if (body)
       body = control::lower_selected_waveforms(lowering, statement, selected->selector, selected->matching,
                                                selected->target, selected->delay, selected->alternatives);
@@ -279,6 +316,9 @@ LoweringResult<std::uint32_t> lower_new_process(
         !disconnected)
       return util::Err{std::move(disconnected).error()};
   }
+  if (guard && guard->idle)
+    lowering.builder.replace(guard->idle->first,
+                             mir::ins::Branch{lowering.next_id(), guard->idle->second, false});
   lowering.push(mir::ins::ResetTsp{});
   mir::WaitTriggers triggers;
   mir::WaitSiteId site = context.next_wait_site();
