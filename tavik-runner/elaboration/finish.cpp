@@ -36,6 +36,9 @@ void record_forced_signals(Environment& environment) {
 util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
   if (auto resolved = external_names::resolve_remaining(environment); !resolved) return resolved;
   if (auto resolved = resolve_signals(environment); !resolved) return resolved;
+  // Every external name is bound: its records go before the design passes, whose peak they would otherwise
+  // add to (a record per port of every instance).
+  environment.external_names = ExternalNames{};
   if (environment.lowering.observes_activity) environment.design.observe_all_activity = true;
   record_forced_signals(environment);
   design::ElaborationReferences references;

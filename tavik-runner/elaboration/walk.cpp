@@ -1,6 +1,8 @@
 // The walk over the concurrent statements of the design.
 #include "elaboration/walk.h"
 
+#include <algorithm>
+
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
 #include "elaboration/declarations.h"
@@ -159,6 +161,24 @@ Outcome elaborate_process_statement(InstanceWalk& walk, const BlockScope& scope,
   return elaborate_equivalent_process(walk.environment, scope, statement, node);
 }
 
+// A copy of the tables of `scope` with room for every constant its design entity has planned so far, so that
+// the constants of a generate parameter or of a block's declarations fill the copy without growing it.
+runtime::module::ScopeTables enclosing_tables(const Environment& environment, const BlockScope& scope) {
+  const runtime::module::ScopeTables& enclosing =
+      environment.module.instance_scopes[runtime::module::index_of(scope.scope)];
+  std::size_t planned = 0;
+  const auto& plans = environment.constant_plans.next_local;
+  if (auto found = plans.find(scope.regions.back()); found != plans.end()) planned = found->second;
+  runtime::module::ScopeTables tables;
+  tables.signals = enclosing.signals;
+  tables.constants.reserve(std::max(planned, enclosing.constants.size()));
+  tables.constants.assign(enclosing.constants.begin(), enclosing.constants.end());
+  tables.files = enclosing.files;
+  tables.variables = enclosing.variables;
+  tables.drivers = enclosing.drivers;
+  return tables;
+}
+
 }  // namespace
 
 BlockScope nested_scope(Environment& environment, const BlockScope& scope, EntityRef region,
@@ -172,9 +192,8 @@ BlockScope nested_scope(Environment& environment, const BlockScope& scope, Entit
   BlockScope child;
   child.path_name = extended(scope.path_name);
   child.instance_name = extended(scope.instance_name);
-  child.scope =
-      environment.add_scope(child.path_name, child.instance_name, region, scope.scope,
-                            environment.module.instance_scopes[runtime::module::index_of(scope.scope)]);
+  child.scope = environment.add_scope(child.path_name, child.instance_name, region, scope.scope,
+                                      enclosing_tables(environment, scope));
   child.instance = environment.add_instance_entry(scope.instance, scope.instance, child.scope);
   child.regions.reserve(scope.regions.size() + 1);
   child.regions.push_back(region);
