@@ -9,9 +9,12 @@
 #include "runtime/processes/waits.h"
 
 namespace runtime::api {
+
+thread_local constinit CurrentContext detail::context_of_thread;
+
 namespace {
 
-thread_local CurrentContext context_of_thread;
+using detail::context_of_thread;
 
 void check_process_or_elaboration() {
   if (context_of_thread.kind == ContextKind::None)
@@ -50,32 +53,11 @@ std::uint32_t shown_location(const CurrentContext& c, std::uint32_t location) {
 
 }  // namespace
 
-CurrentContext& current() { return context_of_thread; }
-
 Kernel& process_kernel() {
   CurrentContext& c = context_of_thread;
   if (c.kind != ContextKind::Process) util::fatal("signal operations must be executed in a process context");
   return *c.kernel;
 }
-
-ProcessContext::ProcessContext(Kernel& kernel, std::uint32_t process_id) {
-  CurrentContext& c = context_of_thread;
-  c.kind = ContextKind::Process;
-  c.kernel = &kernel;
-  c.module = kernel.module.get();
-  switch_to(process_id);
-}
-
-void ProcessContext::switch_to(std::uint32_t process_id) { context_of_thread.process_id = process_id; }
-
-ProcessContext::~ProcessContext() { context_of_thread = CurrentContext{}; }
-
-RunningInterpreter::RunningInterpreter(const interpreter::InterpreterContext& context)
-    : saved_(context_of_thread.interpreter) {
-  context_of_thread.interpreter = &context;
-}
-
-RunningInterpreter::~RunningInterpreter() { context_of_thread.interpreter = saved_; }
 
 ElaborationContext::ElaborationContext(module::Module& module, Function0Record& record) {
   CurrentContext& c = context_of_thread;

@@ -49,15 +49,26 @@ struct CurrentContext {
   }
 };
 
-CurrentContext& current();
+namespace detail {
+// The running thread's context; in line because every process activation sets it.
+extern thread_local constinit CurrentContext context_of_thread;
+}  // namespace detail
+
+inline CurrentContext& current() { return detail::context_of_thread; }
 
 // Sets a process context (with the current process, or 0 for none) for its lifetime, then none.
 class ProcessContext {
  public:
-  ProcessContext(Kernel& kernel, std::uint32_t process_id);
-  ~ProcessContext();
+  ProcessContext(Kernel& kernel, std::uint32_t process_id) {
+    CurrentContext& c = detail::context_of_thread;
+    c.kind = ContextKind::Process;
+    c.kernel = &kernel;
+    c.module = kernel.module.get();
+    switch_to(process_id);
+  }
+  ~ProcessContext() { detail::context_of_thread = CurrentContext{}; }
   // Makes another process of the same kernel current.
-  void switch_to(std::uint32_t process_id);
+  void switch_to(std::uint32_t process_id) { detail::context_of_thread.process_id = process_id; }
   ProcessContext(const ProcessContext&) = delete;
   ProcessContext& operator=(const ProcessContext&) = delete;
 };
@@ -65,8 +76,11 @@ class ProcessContext {
 // Makes an interpreter context the running one for its lifetime, then the one before.
 class RunningInterpreter {
  public:
-  explicit RunningInterpreter(const interpreter::InterpreterContext& context);
-  ~RunningInterpreter();
+  explicit RunningInterpreter(const interpreter::InterpreterContext& context)
+      : saved_(detail::context_of_thread.interpreter) {
+    detail::context_of_thread.interpreter = &context;
+  }
+  ~RunningInterpreter() { detail::context_of_thread.interpreter = saved_; }
   RunningInterpreter(const RunningInterpreter&) = delete;
   RunningInterpreter& operator=(const RunningInterpreter&) = delete;
 
