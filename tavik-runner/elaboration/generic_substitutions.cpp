@@ -277,14 +277,13 @@ bool GenericBinder::names_own_declarations(EntityRef actual) {
 
 std::vector<EntityRef> GenericBinder::own_subtypes_read(EntityRef actual) {
   environment::NodeStore& store = environment_.store;
-  auto own = [&](EntityRef ref) { return std::find(units_.begin(), units_.end(), ref.unit) != units_.end(); };
   std::vector<EntityRef> subtypes;
-  if (own(actual)) subtypes.push_back(actual);
+  if (is_own(actual)) subtypes.push_back(actual);
   for (std::size_t next = 0; next < subtypes.size() && subtypes.size() < 256; ++next) {
     EntityRef root = subtypes[next];
     for (ast_core::NodeId node : subtree(store, root)) {
       EntityRef named = environment::follow_aliases(store, written_target(store, EntityRef{root.unit, node}));
-      if (!named.is_set() || !own(named) ||
+      if (!named.is_set() || !is_own(named) ||
           std::find(subtypes.begin(), subtypes.end(), named) != subtypes.end())
         continue;
       const vhdl_ast::Node* target = store.vhdl_node(named);
@@ -296,13 +295,12 @@ std::vector<EntityRef> GenericBinder::own_subtypes_read(EntityRef actual) {
 
 bool GenericBinder::reads_own_objects_through_subtypes(EntityRef actual) {
   environment::NodeStore& store = environment_.store;
-  auto own = [&](EntityRef ref) { return std::find(units_.begin(), units_.end(), ref.unit) != units_.end(); };
   std::vector<EntityRef> subtypes = own_subtypes_read(actual);
   // What the subtypes name of the binder's units: only objects, whose values the enclosing instance holds.
   for (EntityRef root : subtypes) {
     for (ast_core::NodeId node : subtree(store, root)) {
       EntityRef named = environment::follow_aliases(store, written_target(store, EntityRef{root.unit, node}));
-      if (!named.is_set() || !own(named) ||
+      if (!named.is_set() || !is_own(named) ||
           std::find(subtypes.begin(), subtypes.end(), named) != subtypes.end())
         continue;
       if (!environment::is_object(store, named) || is_substituted_generic(environment_, named)) return false;
@@ -340,7 +338,6 @@ bool GenericBinder::reads_own_objects_through_subtypes(EntityRef actual) {
 void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) {
   if (!scoped_) return;
   environment::NodeStore& store = environment_.store;
-  auto own = [&](EntityRef ref) { return std::find(units_.begin(), units_.end(), ref.unit) != units_.end(); };
   // The subtypes of the binder's units, given by an enclosing instance of the same design entity, read their
   // names in that instance.
   for (EntityRef subtype : own_subtypes_read(actual)) record_actual_scope(scope, subtype, false, {}, true);
@@ -364,7 +361,7 @@ void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) 
       if (target == nullptr) continue;
       if (target->kind() == NodeKind::SubtypeDeclaration || target->kind() == NodeKind::TypeDeclaration)
         pending.push_back(named);
-      else if (environment::is_object(store, named) && !own(named))
+      else if (environment::is_object(store, named) && !is_own(named))
         record_actual_scope(scope, named, false, actual.unit);
     }
   }

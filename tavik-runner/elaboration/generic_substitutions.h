@@ -4,6 +4,7 @@
 // instance elaborates.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -97,6 +98,10 @@ class GenericBinder {
   // Whether the actual names, through the declarations of the binder's units that it names, an object or a
   // generic type, subprogram or package of those units.
   bool names_own_declarations(EntityRef actual);
+  // Whether the reference lies in one of the binder's units.
+  bool is_own(EntityRef ref) const {
+    return std::find(units_.begin(), units_.end(), ref.unit) != units_.end();
+  }
 
   Environment& environment_;
   std::vector<ast_core::UnitId> units_;
