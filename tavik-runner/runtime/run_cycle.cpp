@@ -64,7 +64,7 @@ void drop_stale(Kernel& kernel, Time t) {
 
 namespace signals {
 
-void next_time(Kernel& kernel) {
+void find_next_time(Kernel& kernel) {
   if (!kernel.force_list.empty() || kernel.delta_forced) {
     kernel.driver_wakes.sort();
     kernel.process_wakes.sort();

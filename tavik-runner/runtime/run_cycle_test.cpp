@@ -433,6 +433,47 @@ TEST(RunCycle, StaleTimeoutsAreSkipped) {
   EXPECT_EQ(kernel.now, 3 * NS);  // no cycle at 10 ns
 }
 
+TEST(RunCycle, TimeoutsWaitForTheirTimeThroughCyclesOfUnwatchedEvents) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  // a changes at 0 ns+1 and 2 ns, and no process watches it.
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(drive_a, 1, now(), 0);
+      api::schedule_waveform(drive_a, std::vector<ScalarTransaction>{{2 * NS, 2}}, 0);
+    }
+    return suspend_forever();
+  });
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " a=" + std::to_string(value_of(a)));
+    return run.step < 2 ? suspend_for(run.step == 0 ? 10 * NS : 0) : suspend_forever();
+  });
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"10ns+0 a=2", "10ns+1 a=2"}));
+}
+
+TEST(RunCycle, AStaleFirstDeltaEntryLeavesTheNextTimeToTheLaterTransaction) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  // The zero-delay transaction is rejected by the inertial one at 5 ns, so its delta entry is stale.
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(drive_a, 1, now(), 0);
+      api::schedule_transaction(drive_a, 2, now() + 5 * NS, 5 * NS);
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, a, "a");
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"5ns+0 a=2"}));
+  EXPECT_EQ(kernel.cycle, 1u);
+}
+
 TEST(RunCycle, DynamicSensitivityFollowsEachWait) {
   TestDesign design;
   std::vector<std::string> log;

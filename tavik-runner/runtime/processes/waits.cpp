@@ -134,7 +134,7 @@ bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t sig
   return false;
 }
 
-void wake_up(Kernel& kernel) {
+void wake_listed(Kernel& kernel) {
   WakeList& timeouts = kernel.process_wakes;
   auto expire = [&](std::uint32_t process_id) {
     std::uint32_t index = index_of(process_id);

@@ -89,7 +89,17 @@ void mature_drivers(Kernel& kernel);
 
 // Sets the kernel's next time: now while forces or a forced delta are pending, else the earliest live
 // entry of the two wake lists; stale entries are dropped on the way.
-void next_time(Kernel& kernel);
+void find_next_time(Kernel& kernel);
+// find_next_time, with the usual delta cycle in line: the first driver of the delta list is due now.
+inline void next_time(Kernel& kernel) {
+  const IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
+  if (!delta.empty() && kernel.drivers[module::index_of(delta[0])].next_time == kernel.now) {
+    kernel.has_next_time = true;
+    kernel.next_time = kernel.now;
+    return;
+  }
+  find_next_time(kernel);
+}
 
 // Runs the update programs of the queued nets and empties the queue; false when a called function failed.
 bool update_queued_nets(Kernel& kernel, bool initialisation);
