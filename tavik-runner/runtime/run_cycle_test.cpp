@@ -474,6 +474,32 @@ TEST(RunCycle, AStaleFirstDeltaEntryLeavesTheNextTimeToTheLaterTransaction) {
   EXPECT_EQ(kernel.cycle, 1u);
 }
 
+TEST(RunCycle, TimeAdvancesToTheEarliestLiveEntryOfEitherList) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  // The transaction at 5 ns is replaced by the one at 3 ns, which leaves its entry stale.
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(drive_a, 5, 5 * NS, 5 * NS);
+      api::schedule_transaction(drive_a, 3, 3 * NS, 3 * NS);
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, a, "a");
+  // Timeouts before, between and after the transactions.
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " timeout");
+    if (run.step == 0) return suspend_for(2 * NS);
+    return run.step == 1 ? suspend_for(2 * NS) : suspend_forever();
+  });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"2ns+0 timeout", "3ns+0 a=3", "4ns+0 timeout"}));
+  EXPECT_EQ(kernel.now, 4 * NS);  // no cycle at 5 ns
+}
+
 TEST(RunCycle, DynamicSensitivityFollowsEachWait) {
   TestDesign design;
   std::vector<std::string> log;

@@ -134,7 +134,7 @@ bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t sig
   return false;
 }
 
-void wake_listed(Kernel& kernel) {
+void expire_timeouts(Kernel& kernel) {
   WakeList& timeouts = kernel.process_wakes;
   auto expire = [&](std::uint32_t process_id) {
     std::uint32_t index = index_of(process_id);
@@ -152,7 +152,9 @@ void wake_listed(Kernel& kernel) {
     timeouts.pop_time();
     expire(id);
   }
+}
 
+void wake_watchers(Kernel& kernel) {
   const module::Module& m = *kernel.module;
   const std::uint32_t* watcher_offsets = m.static_watchers.offsets.data();
   const module::WatcherEntry* watcher_entries = m.static_watchers.items.data();

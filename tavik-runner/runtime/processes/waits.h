@@ -23,16 +23,18 @@ inline void wait_static(Kernel& kernel, std::uint32_t process_id, std::uint32_t 
 }
 void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals);
 
-// Wakes the processes whose timeout is now, then the watchers of each signal with an event, and empties the
-// list of those signals.
-void wake_listed(Kernel& kernel);
-// wake_listed when a signal has an event or a timeout may be due now: cycles of unwatched signals and of
-// timeouts at later times skip it, tested in line.
+// Wakes the processes whose timeout is now.
+void expire_timeouts(Kernel& kernel);
+// Wakes the watchers of each signal with an event and empties the list of those signals.
+void wake_watchers(Kernel& kernel);
+// The timeouts, then the watchers, each when listed: most cycles have no timeout due now, and those of
+// unwatched signals no event listed; tested in line.
 inline void wake_up(Kernel& kernel) {
   const WakeList& timeouts = kernel.process_wakes;
-  if (!kernel.signals_with_event.empty() || !timeouts.delta.empty() ||
+  if (!timeouts.delta.empty() ||
       (!timeouts.time.empty() && (timeouts.dirty || timeouts.time.back().time == kernel.now)))
-    wake_listed(kernel);
+    expire_timeouts(kernel);
+  if (!kernel.signals_with_event.empty()) wake_watchers(kernel);
 }
 // Whether guard `guard_id` lets an event of the triggering signal through.
 bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id);
