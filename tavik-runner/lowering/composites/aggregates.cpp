@@ -165,10 +165,12 @@ LoweringResult<ScalarValue> array_over(FunctionLowering& lowering, ScalarValue e
   return push_array_layout(lowering, element, range.left, range.right, range.ascending, false);
 }
 
-// The index range of a named aggregate without a constrained context: from its lowest to its highest
-// static choice in the direction of the index subtype, or the range of its one choice known at run time.
+// The index range of a named aggregate without a constrained context, in the given dimension of its type:
+// from its lowest to its highest static choice in the direction of the index subtype, or the range of its
+// one choice known at run time.
 LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
-                                          const std::vector<Association>& associations) {
+                                          const std::vector<Association>& associations,
+                                          std::uint32_t dimension = 0) {
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   bool all_static = true;
@@ -187,7 +189,7 @@ LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef 
   EntityRef range = single ? choice_range(lowering, associations[0].choices[0]) : EntityRef{};
   // A range choice known only at run time, or a null one, keeps its own bounds.
   if (range.is_set() && (!all_static || low > high)) return discrete_range(lowering, range);
-  auto index = static_index_bounds(lowering, type, aggregate);
+  auto index = static_index_bounds(lowering, type, aggregate, dimension);
   if (!index) return util::Err{std::move(index).error()};
   bool ascending = index->ascending();
   if (!all_static) {
@@ -427,15 +429,17 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
 // The layout of an aggregate of several dimensions without a constrained context. Each dimension takes its
 // range from the aggregate at that depth, descending into its first association: positional associations
 // (or a string literal at the last dimension) count from the left bound of the index subtype, static named
-// choices span their lowest to their highest, in the direction of the index subtype.
+// choices span their lowest to their highest, in the direction of the index subtype; the one choice known
+// only at run time of a dimension gives its range as `named_range` does.
 LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
                                           std::uint64_t dimensions) {
   auto refused = [&] {
     return util::Err{
         lowering.not_supported(aggregate, "aggregates of several dimensions outside a constrained context")};
   };
-  // Per dimension the number of positional elements, or the static range that named choices span.
-  std::vector<std::variant<std::uint64_t, std::pair<std::int64_t, std::int64_t>>> extents;
+  // Per dimension the number of positional elements, the static range that named choices span, or the
+  // range of a choice known only at run time.
+  std::vector<std::variant<std::uint64_t, std::pair<std::int64_t, std::int64_t>, RangeOperands>> extents;
   EntityRef part = aggregate;
   for (std::uint64_t d = 0; d < dimensions; ++d) {
     part = unparenthesized(lowering, part);
@@ -453,6 +457,11 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
     if (associations->empty()) return refused();
     if (is_positional_aggregate(lowering, part)) {
       extents.emplace_back(std::uint64_t{associations->size()});
+    } else if (associations->size() == 1 && associations->front().choices.size() == 1 &&
+               !static_choice(lowering, associations->front().choices.front())) {
+      auto range = named_range(lowering, part, type, *associations, static_cast<std::uint32_t>(d));
+      if (!range) return util::Err{std::move(range).error()};
+      extents.emplace_back(*range);
     } else {
       std::int64_t low = INT64_MAX;
       std::int64_t high = INT64_MIN;
@@ -474,6 +483,12 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
   if (element->open) return refused();
   ScalarValue layout = element->layout;
   for (std::uint64_t d = dimensions; d-- > 0;) {
+    if (const auto* range = std::get_if<RangeOperands>(&extents[d])) {
+      auto made = array_over(lowering, layout, *range);
+      if (!made) return made;
+      layout = *made;
+      continue;
+    }
     auto bounds = static_index_bounds(lowering, type, aggregate, static_cast<std::uint32_t>(d));
     if (!bounds) return util::Err{std::move(bounds).error()};
     bool ascending = bounds->ascending();

@@ -90,6 +90,21 @@ TEST(CompositeValues, RunInProcesses) {
        "v(mid) := \"01\"; report to_string(v(mid)) & to_string(v);",
        {"0110", "17", "010010"},
        0},
+      {"aggregate of two dimensions whose choices are known at run time, outside a constrained context",
+       "    type matrix_t is array (natural range <>, natural range <>) of integer;\n"
+       "    variable n : natural := 1;\n"
+       "    constant columns : matrix_t := (0 to n => (n + 1 downto 1 => 2));\n"
+       "    constant row : matrix_t := (n => (0 to n => 3));\n",
+       "report integer'image(columns'right(2)); report integer'image(row(n, n));",
+       {"1", "3"},
+       0},
+      {"rows of an aggregate of two dimensions with other bounds than the first row",
+       "    type matrix_t is array (natural range <>, natural range <>) of integer;\n"
+       "    variable n : natural := 1;\n"
+       "    constant ragged : matrix_t := (0 => (0 to n => 1), 1 => (0 to n + 1 => 1));\n",
+       "report \"no\";",
+       {"index does not belong to the index range"},
+       1},
       {"index outside the range",
        "    variable v : int_array(1 to 3);\n    variable i : integer := 4;\n",
        "v(i) := 1; report \"no\";",
