@@ -537,12 +537,29 @@ LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering
 }
 
 // An aggregate of elements that leave index ranges open, without a constrained context: the value of each
-// association is evaluated once, first, and the first one gives the element layout.
+// association is evaluated once, first, and the first one gives the element layout. With `others` the
+// index range is the one the aggregate's subtype constrains (an object declared `arr(0 to 3)` of an array
+// type with unconstrained elements); `others` is written first and the other associations over it.
 LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                             EntityRef type, EntityRef element_type,
                                                             const std::vector<Association>& associations) {
   bool positional = std::all_of(associations.begin(), associations.end(),
                                 [](const Association& a) { return a.choices.empty(); });
+  std::optional<std::size_t> others;
+  for (std::size_t k = 0; k < associations.size(); ++k)
+    if (!associations[k].choices.empty() && is_others(lowering, associations[k].choices[0])) others = k;
+  std::optional<RangeOperands> constrained;
+  if (others) {
+    auto shape = layouts::resolve_shape(lowering.context.store, type);
+    if (!shape.ok()) return util::Err{lowering.error_at(aggregate, std::move(shape).error().message)};
+    const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+    if (array == nullptr || array->constraints.size() != 1)
+      return util::Err{
+          lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
+    auto range = discrete_range(lowering, array->constraints.front());
+    if (!range) return util::Err{std::move(range).error()};
+    constrained = *range;
+  }
   std::vector<mir::CompositeSource> values;
   EntityRef base = layouts::base_type_of(lowering.context.store, type);
   for (const Association& association : associations) {
@@ -550,9 +567,6 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
     if (value_type.is_set() && layouts::base_type_of(lowering.context.store, value_type) == base)
       return util::Err{
           lowering.not_supported(aggregate, "aggregates whose elements are arrays of the aggregate's type")};
-    if (!association.choices.empty() && is_others(lowering, association.choices[0]))
-      return util::Err{
-          lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
     auto value = lower_composite(lowering, association.expression);
     if (!value) return value;
     values.push_back(*value);
@@ -562,6 +576,7 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
   auto element = layout_of_value(lowering, element_type, values.front().layout, aggregate, false);
   if (!element) return util::Err{std::move(element).error()};
   auto layout = [&]() -> LoweringResult<ScalarValue> {
+    if (constrained) return array_over(lowering, *element, *constrained);
     if (positional) return literal_layout(lowering, type, values.size(), aggregate, *element);
     auto range = named_range(lowering, aggregate, type, associations);
     if (!range) return util::Err{std::move(range).error()};
@@ -570,9 +585,20 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
+  if (others) {
+    ScalarValue left = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Left);
+    ScalarValue ascending = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Ascending);
+    ScalarValue length = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Length);
+    auto filled = each_index(lowering, left, ascending, length, [&](ScalarValue index, ScalarValue) {
+      push_checked_copy(lowering, values[*others], array_element(lowering, target, index));
+      return LoweringResult<util::Unit>{util::Unit{}};
+    });
+    if (!filled) return util::Err{std::move(filled).error()};
+  }
   std::uint64_t position = 0;
   for (std::size_t k = 0; k < values.size(); ++k) {
     const Association& association = associations[k];
+    if (others && k == *others) continue;
     if (association.choices.empty()) {
       push_checked_copy(lowering, values[k],
                         array_element(lowering, target, position_index(lowering, *layout, position++)));

@@ -105,6 +105,26 @@ TEST(CompositeValues, RunInProcesses) {
        "report \"no\";",
        {"index does not belong to the index range"},
        1},
+      {"aggregates with others of elements whose range is open take the index range of their subtype",
+       "    type word_array is array (natural range <>) of std_logic_vector;\n"
+       "    subtype quad_t is word_array(0 to 3);\n"
+       "    function blank(width : positive) return quad_t is\n"
+       "    begin\n      return (others => (width - 1 downto 0 => '0'));\n    end function;\n"
+       "    variable n : natural := 2;\n"
+       "    constant sparse : word_array(0 to n) := (1 => \"101\", others => \"000\");\n"
+       "    constant ones : word_array(n downto 1) := (others => (n downto 0 => '1'));\n"
+       "    constant blanks : quad_t := blank(5);\n",
+       "report to_string(sparse(1)) & to_string(sparse(n)) & integer'image(sparse'length);"
+       "report integer'image(ones'left) & to_string(ones(1));"
+       "report integer'image(blanks'length) & integer'image(blanks(3)'length);",
+       {"1010003", "2111", "45"},
+       0},
+      {"an element of an aggregate with others of another length than the first one",
+       "    type word_array is array (natural range <>) of std_logic_vector;\n"
+       "    constant mixed : word_array(1 to 2) := (x\"1\", \"10\", others => x\"F\");\n",
+       "report \"no\";",
+       {"element count does not match"},
+       1},
       {"index outside the range",
        "    variable v : int_array(1 to 3);\n    variable i : integer := 4;\n",
        "v(i) := 1; report \"no\";",
