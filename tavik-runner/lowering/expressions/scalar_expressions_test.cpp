@@ -125,6 +125,13 @@ TEST(ScalarExpressions, RunInProcesses) {
        "steps(two_up); steps(two_down); n := up_t'succ(n);",
        {"312", "31", "23", "32", OUT_OF_RANGE},
        1},
+      {"a variable of an alias of a subtype whose range is known at run time",
+       "    variable n : integer := 4;\n    subtype up_t is integer range 1 to n;\n    alias same_t is "
+       "up_t;\n"
+       "    variable v : same_t := 2;\n",
+       "report integer'image(same_t'high) & integer'image(v); v := n + 1;",
+       {"42", OUT_OF_RANGE},
+       1},
       {"rightof at the right bound of a subtype whose range is known at run time",
        "    variable n : integer := 4;\n    subtype down_t is integer range n downto 0;\n",
        "report integer'image(down_t'rightof(0));",
