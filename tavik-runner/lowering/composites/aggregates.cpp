@@ -165,10 +165,12 @@ LoweringResult<ScalarValue> array_over(FunctionLowering& lowering, ScalarValue e
   return push_array_layout(lowering, element, range.left, range.right, range.ascending, false);
 }
 
-// The index range of a named aggregate without a constrained context: from its lowest to its highest
-// static choice in the direction of the index subtype, or the range of its one choice known at run time.
+// The index range of a named aggregate without a constrained context, in the given dimension of its type:
+// from its lowest to its highest static choice in the direction of the index subtype, or the range of its
+// one choice known at run time.
 LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
-                                          const std::vector<Association>& associations) {
+                                          const std::vector<Association>& associations,
+                                          std::uint32_t dimension = 0) {
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   bool all_static = true;
@@ -187,7 +189,7 @@ LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef 
   EntityRef range = single ? choice_range(lowering, associations[0].choices[0]) : EntityRef{};
   // A range choice known only at run time, or a null one, keeps its own bounds.
   if (range.is_set() && (!all_static || low > high)) return discrete_range(lowering, range);
-  auto index = static_index_bounds(lowering, type, aggregate);
+  auto index = static_index_bounds(lowering, type, aggregate, dimension);
   if (!index) return util::Err{std::move(index).error()};
   bool ascending = index->ascending();
   if (!all_static) {
@@ -427,15 +429,17 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
 // The layout of an aggregate of several dimensions without a constrained context. Each dimension takes its
 // range from the aggregate at that depth, descending into its first association: positional associations
 // (or a string literal at the last dimension) count from the left bound of the index subtype, static named
-// choices span their lowest to their highest, in the direction of the index subtype.
+// choices span their lowest to their highest, in the direction of the index subtype; the one choice known
+// only at run time of a dimension gives its range as `named_range` does.
 LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
                                           std::uint64_t dimensions) {
   auto refused = [&] {
     return util::Err{
         lowering.not_supported(aggregate, "aggregates of several dimensions outside a constrained context")};
   };
-  // Per dimension the number of positional elements, or the static range that named choices span.
-  std::vector<std::variant<std::uint64_t, std::pair<std::int64_t, std::int64_t>>> extents;
+  // Per dimension the number of positional elements, the static range that named choices span, or the
+  // range of a choice known only at run time.
+  std::vector<std::variant<std::uint64_t, std::pair<std::int64_t, std::int64_t>, RangeOperands>> extents;
   EntityRef part = aggregate;
   for (std::uint64_t d = 0; d < dimensions; ++d) {
     part = unparenthesized(lowering, part);
@@ -453,6 +457,11 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
     if (associations->empty()) return refused();
     if (is_positional_aggregate(lowering, part)) {
       extents.emplace_back(std::uint64_t{associations->size()});
+    } else if (associations->size() == 1 && associations->front().choices.size() == 1 &&
+               !static_choice(lowering, associations->front().choices.front())) {
+      auto range = named_range(lowering, part, type, *associations, static_cast<std::uint32_t>(d));
+      if (!range) return util::Err{std::move(range).error()};
+      extents.emplace_back(*range);
     } else {
       std::int64_t low = INT64_MAX;
       std::int64_t high = INT64_MIN;
@@ -474,6 +483,12 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
   if (element->open) return refused();
   ScalarValue layout = element->layout;
   for (std::uint64_t d = dimensions; d-- > 0;) {
+    if (const auto* range = std::get_if<RangeOperands>(&extents[d])) {
+      auto made = array_over(lowering, layout, *range);
+      if (!made) return made;
+      layout = *made;
+      continue;
+    }
     auto bounds = static_index_bounds(lowering, type, aggregate, static_cast<std::uint32_t>(d));
     if (!bounds) return util::Err{std::move(bounds).error()};
     bool ascending = bounds->ascending();
@@ -522,12 +537,29 @@ LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering
 }
 
 // An aggregate of elements that leave index ranges open, without a constrained context: the value of each
-// association is evaluated once, first, and the first one gives the element layout.
+// association is evaluated once, first, and the first one gives the element layout. With `others` the
+// index range is the one the aggregate's subtype constrains (an object declared `arr(0 to 3)` of an array
+// type with unconstrained elements); `others` is written first and the other associations over it.
 LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                             EntityRef type, EntityRef element_type,
                                                             const std::vector<Association>& associations) {
   bool positional = std::all_of(associations.begin(), associations.end(),
                                 [](const Association& a) { return a.choices.empty(); });
+  std::optional<std::size_t> others;
+  for (std::size_t k = 0; k < associations.size(); ++k)
+    if (!associations[k].choices.empty() && is_others(lowering, associations[k].choices[0])) others = k;
+  std::optional<RangeOperands> constrained;
+  if (others) {
+    auto shape = layouts::resolve_shape(lowering.context.store, type);
+    if (!shape.ok()) return util::Err{lowering.error_at(aggregate, std::move(shape).error().message)};
+    const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+    if (array == nullptr || array->constraints.size() != 1)
+      return util::Err{
+          lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
+    auto range = discrete_range(lowering, array->constraints.front());
+    if (!range) return util::Err{std::move(range).error()};
+    constrained = *range;
+  }
   std::vector<mir::CompositeSource> values;
   EntityRef base = layouts::base_type_of(lowering.context.store, type);
   for (const Association& association : associations) {
@@ -535,9 +567,6 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
     if (value_type.is_set() && layouts::base_type_of(lowering.context.store, value_type) == base)
       return util::Err{
           lowering.not_supported(aggregate, "aggregates whose elements are arrays of the aggregate's type")};
-    if (!association.choices.empty() && is_others(lowering, association.choices[0]))
-      return util::Err{
-          lowering.not_supported(aggregate, "aggregates with others outside a constrained context")};
     auto value = lower_composite(lowering, association.expression);
     if (!value) return value;
     values.push_back(*value);
@@ -547,6 +576,7 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
   auto element = layout_of_value(lowering, element_type, values.front().layout, aggregate, false);
   if (!element) return util::Err{std::move(element).error()};
   auto layout = [&]() -> LoweringResult<ScalarValue> {
+    if (constrained) return array_over(lowering, *element, *constrained);
     if (positional) return literal_layout(lowering, type, values.size(), aggregate, *element);
     auto range = named_range(lowering, aggregate, type, associations);
     if (!range) return util::Err{std::move(range).error()};
@@ -555,9 +585,20 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
+  if (others) {
+    ScalarValue left = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Left);
+    ScalarValue ascending = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Ascending);
+    ScalarValue length = array_attribute(lowering, *layout, mir::ArrayAttributeKind::Length);
+    auto filled = each_index(lowering, left, ascending, length, [&](ScalarValue index, ScalarValue) {
+      push_checked_copy(lowering, values[*others], array_element(lowering, target, index));
+      return LoweringResult<util::Unit>{util::Unit{}};
+    });
+    if (!filled) return util::Err{std::move(filled).error()};
+  }
   std::uint64_t position = 0;
   for (std::size_t k = 0; k < values.size(); ++k) {
     const Association& association = associations[k];
+    if (others && k == *others) continue;
     if (association.choices.empty()) {
       push_checked_copy(lowering, values[k],
                         array_element(lowering, target, position_index(lowering, *layout, position++)));

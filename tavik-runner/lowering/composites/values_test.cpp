@@ -90,6 +90,41 @@ TEST(CompositeValues, RunInProcesses) {
        "v(mid) := \"01\"; report to_string(v(mid)) & to_string(v);",
        {"0110", "17", "010010"},
        0},
+      {"aggregate of two dimensions whose choices are known at run time, outside a constrained context",
+       "    type matrix_t is array (natural range <>, natural range <>) of integer;\n"
+       "    variable n : natural := 1;\n"
+       "    constant columns : matrix_t := (0 to n => (n + 1 downto 1 => 2));\n"
+       "    constant row : matrix_t := (n => (0 to n => 3));\n",
+       "report integer'image(columns'right(2)); report integer'image(row(n, n));",
+       {"1", "3"},
+       0},
+      {"rows of an aggregate of two dimensions with other bounds than the first row",
+       "    type matrix_t is array (natural range <>, natural range <>) of integer;\n"
+       "    variable n : natural := 1;\n"
+       "    constant ragged : matrix_t := (0 => (0 to n => 1), 1 => (0 to n + 1 => 1));\n",
+       "report \"no\";",
+       {"index does not belong to the index range"},
+       1},
+      {"aggregates with others of elements whose range is open take the index range of their subtype",
+       "    type word_array is array (natural range <>) of std_logic_vector;\n"
+       "    subtype quad_t is word_array(0 to 3);\n"
+       "    function blank(width : positive) return quad_t is\n"
+       "    begin\n      return (others => (width - 1 downto 0 => '0'));\n    end function;\n"
+       "    variable n : natural := 2;\n"
+       "    constant sparse : word_array(0 to n) := (1 => \"101\", others => \"000\");\n"
+       "    constant ones : word_array(n downto 1) := (others => (n downto 0 => '1'));\n"
+       "    constant blanks : quad_t := blank(5);\n",
+       "report to_string(sparse(1)) & to_string(sparse(n)) & integer'image(sparse'length);"
+       "report integer'image(ones'left) & to_string(ones(1));"
+       "report integer'image(blanks'length) & integer'image(blanks(3)'length);",
+       {"1010003", "2111", "45"},
+       0},
+      {"an element of an aggregate with others of another length than the first one",
+       "    type word_array is array (natural range <>) of std_logic_vector;\n"
+       "    constant mixed : word_array(1 to 2) := (x\"1\", \"10\", others => x\"F\");\n",
+       "report \"no\";",
+       {"element count does not match"},
+       1},
       {"index outside the range",
        "    variable v : int_array(1 to 3);\n    variable i : integer := 4;\n",
        "v(i) := 1; report \"no\";",

@@ -113,29 +113,45 @@ ScalarValue run_time_range_attribute(FunctionLowering& lowering, ScalarValue lay
   return ScalarValue::local(result);
 }
 
-// 'SUCC, 'PRED, 'LEFTOF and 'RIGHTOF: an error at the limit of the subtype, else one step.
+// 'SUCC, 'PRED, 'LEFTOF and 'RIGHTOF: an error at the limit of the subtype, else one step. The limit and,
+// for 'LEFTOF and 'RIGHTOF, the direction of a subtype whose range is known only at run time are read from
+// its layout.
 LoweringResult<ScalarValue> lower_step(FunctionLowering& lowering, EntityRef at, A attribute,
                                        EntityRef subtype, EntityRef parameter) {
   auto value = lower_scalar_expression(lowering, parameter);
   if (!value) return value;
   std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, subtype);
-  if (!known)
-    return util::Err{
-        lowering.not_supported(at, "value attributes of subtypes whose range is known only at run time")};
-  lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(known->layout), lowering.site()});
+  auto layout = scalar_subtype_layout(lowering, subtype, at);
+  if (!layout) return util::Err{std::move(layout).error()};
+  lowering.push(mir::ins::CheckSubtype{*value, *layout, lowering.site()});
   A limit_attribute = attribute == A::Succ     ? A::High
                       : attribute == A::Pred   ? A::Low
                       : attribute == A::Leftof ? A::Left
                                                : A::Right;
-  ScalarValue limit = *range_attribute(*known, limit_attribute);
+  ScalarValue limit = known ? *range_attribute(*known, limit_attribute)
+                            : run_time_range_attribute(lowering, *layout, limit_attribute);
   ScalarValue at_limit = push_binary(lowering, Predefined2sTo1s::IntegerEquality, *value, limit);
   mir::InstructionId placeholder = lowering.push(mir::ins::Invalid{});
   lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::OutOfRange});
   lowering.builder.replace(placeholder, mir::ins::Branch{lowering.next_id(), at_limit, true});
-  bool up = attribute == A::Succ || (attribute == A::Rightof && known->ascending) ||
-            (attribute == A::Leftof && !known->ascending);
-  return push_binary(lowering, Predefined2sTo1s::IntegerPlus, *value,
-                     ScalarValue::immediate(up ? std::uint64_t{1} : ~std::uint64_t{0}));
+  constexpr std::uint64_t PLUS_ONE = 1;
+  constexpr std::uint64_t MINUS_ONE = ~std::uint64_t{0};
+  if (attribute == A::Succ || attribute == A::Pred || known) {
+    bool up = attribute == A::Succ || (attribute == A::Rightof && known->ascending) ||
+              (attribute == A::Leftof && !known->ascending);
+    return push_binary(lowering, Predefined2sTo1s::IntegerPlus, *value,
+                       ScalarValue::immediate(up ? PLUS_ONE : MINUS_ONE));
+  }
+  // 'RIGHTOF steps by 2 * ascending - 1, 'LEFTOF by its negation.
+  ScalarValue ascending = run_time_range_attribute(lowering, *layout, A::Ascending);
+  ScalarValue twice =
+      push_binary(lowering, Predefined2sTo1s::IntegerMul, ascending, ScalarValue::immediate(2));
+  ScalarValue rightward =
+      push_binary(lowering, Predefined2sTo1s::IntegerMinus, twice, ScalarValue::immediate(PLUS_ONE));
+  ScalarValue step = attribute == A::Rightof ? rightward
+                                             : push_binary(lowering, Predefined2sTo1s::IntegerMinus,
+                                                           ScalarValue::immediate(0), rightward);
+  return push_binary(lowering, Predefined2sTo1s::IntegerPlus, *value, step);
 }
 
 // 'EVENT, 'ACTIVE, 'LAST_EVENT, 'LAST_ACTIVE and 'LAST_VALUE of a whole scalar signal.

@@ -112,6 +112,31 @@ TEST(ScalarExpressions, RunInProcesses) {
        "v := down'leftof(v);",
        {OUT_OF_RANGE},
        1},
+      {"stepping attributes of subtypes whose range is known at run time",
+       "    variable n : integer := 4;\n    subtype up_t is integer range 1 to n;\n"
+       "    subtype down_t is integer range n downto 0;\n"
+       "    procedure steps(v : bit_vector) is\n      subtype index_t is integer range v'range;\n"
+       "    begin\n      report integer'image(index_t'leftof(v'right)) & "
+       "integer'image(index_t'rightof(v'left));\n"
+       "    end procedure;\n"
+       "    variable two_up : bit_vector(2 to 3);\n    variable two_down : bit_vector(3 downto 2);\n",
+       "report integer'image(up_t'succ(2)) & integer'image(up_t'pred(2)) & integer'image(up_t'leftof(3));"
+       "report integer'image(down_t'leftof(2)) & integer'image(down_t'rightof(2));"
+       "steps(two_up); steps(two_down); n := up_t'succ(n);",
+       {"312", "31", "23", "32", OUT_OF_RANGE},
+       1},
+      {"a variable of an alias of a subtype whose range is known at run time",
+       "    variable n : integer := 4;\n    subtype up_t is integer range 1 to n;\n    alias same_t is "
+       "up_t;\n"
+       "    variable v : same_t := 2;\n",
+       "report integer'image(same_t'high) & integer'image(v); v := n + 1;",
+       {"42", OUT_OF_RANGE},
+       1},
+      {"rightof at the right bound of a subtype whose range is known at run time",
+       "    variable n : integer := 4;\n    subtype down_t is integer range n downto 0;\n",
+       "report integer'image(down_t'rightof(0));",
+       {OUT_OF_RANGE},
+       1},
       {"conversions",
        integers,
        "a := 5; r := real(a) * 2.5; assert integer(r) = 13 report \"round\"; assert r > 12.4 report \"real\";"

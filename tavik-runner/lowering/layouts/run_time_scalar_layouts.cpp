@@ -3,6 +3,7 @@
 
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 #include "lowering/layouts/type_environment.h"
 #include "vhdl/ast/node.h"
 
@@ -11,9 +12,10 @@ namespace lowering::layouts {
 namespace {
 
 // The range that constrains the subtype (an explicit range or a range attribute), following subtype
-// declarations and unconstrained indications; none at a type.
+// declarations, aliases of subtypes and unconstrained indications; none at a type.
 EntityRef constraining_range(NodeStore& store, EntityRef subtype) {
   for (int step = 0; step < 64 && subtype.is_set(); ++step) {
+    subtype = environment::follow_aliases(store, subtype);
     const vhdl_ast::Node* node = store.vhdl_node(environment::substitute(subtype));
     if (node == nullptr) return {};
     if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
