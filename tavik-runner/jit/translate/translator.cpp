@@ -352,6 +352,7 @@ void Translator::translate_block(std::uint32_t block) {
 bool Translator::keeps_found_allocation(const mir::Instruction& instruction) {
   switch (instruction.opcode()) {
     case Opcode::AllocationLookup:
+    case Opcode::Allocate:
     case Opcode::CopyScalar:
     case Opcode::Load:
     case Opcode::Store:
