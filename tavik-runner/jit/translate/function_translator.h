@@ -36,7 +36,8 @@ inline constexpr std::int32_t HELPERS = context_field(offsetof(NativeContext, he
 inline constexpr std::int32_t FRAME_ADDRESS = context_field(offsetof(NativeContext, frame_address));
 inline constexpr std::int32_t SCOPE = context_field(offsetof(NativeContext, scope));
 inline constexpr std::int32_t MARK = context_field(offsetof(NativeContext, tsp_mark));
-inline constexpr std::int32_t CALL_STACK_BASE = context_field(offsetof(NativeContext, call_stack));
+inline constexpr std::int32_t ALLOCATOR_BASE = context_field(offsetof(NativeContext, module_data));
+inline constexpr std::int32_t PROCESS_FRAME = context_field(offsetof(NativeContext, process_frame));
 inline constexpr std::int32_t RESUME = context_field(offsetof(NativeContext, resume));
 inline constexpr std::int32_t CALL_SITE = context_field(offsetof(NativeContext, call_site));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
@@ -273,7 +274,8 @@ class Translator {
   struct FoundAllocation;
   void find_allocation(const x86::Gp& id, const FoundAllocation& found, const Label& slow);
   // Allocate (a null source) and AllocateFrom through their helper, Allocate of a constant layout with a
-  // small default value writing that value inline; a failed allocation runs interpreted.
+  // small default value writing that value inline, the object then found as a lookup of its ID finds it; a
+  // failed allocation runs interpreted.
   void allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,
                 mir::LocalIndex result);
   // Stores the bytes at `target`, eight at a time, then the rest.

@@ -293,8 +293,9 @@ void Translator::constant_lookup(const ins::ConstantLookup& lookup) {
 }
 
 // Found inline in the allocator's table as its `find` finds it; an ID of no live object runs on the
-// interpreter, which reports it. The ID of the last lookup in the same straight-line code, with nothing
-// between that frees an object, gives what that lookup gave; another ID is looked up in the cold code.
+// interpreter, which reports it. The ID of the last lookup (or of the object that the last allocation made
+// with an inline default) in the same straight-line code, with nothing between that frees an object, gives
+// what was found then; another ID is looked up in the cold code.
 void Translator::allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup) {
   Label done = cc_.newLabel();
   x86::Gp id = read(lookup.allocation);
@@ -407,15 +408,40 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
   invoke->setRet(0, allocation);
   cc_.test(allocation, allocation);
   cc_.jz(slow);
-  if (image) {
-    x86::Gp value = temp_pointer();
-    value_word.setSize(8);
-    cc_.mov(value, value_word);
-    write_image(value, *image);
-  }
   define(result.value, allocation);
-  slow_path(i, slow, done);
+  if (!image) {
+    found_allocation_.reset();
+    slow_path(i, slow, done);
+    cc_.bind(done);
+    return;
+  }
+  x86::Gp value = temp_pointer();
+  value_word.setSize(8);
+  cc_.mov(value, value_word);
+  write_image(value, *image);
+  // The new object is found: its ID, its value's address on the allocator and the layout it shares.
+  FoundAllocation found{cc_.newInt64("found_id"), cc_.newInt64("found_value"), cc_.newInt64("found_layout")};
+  cc_.mov(found.id, allocation);
+  cc_.mov(found.value, value);
+  cc_.sub(found.value, x86::qword_ptr(context_, ALLOCATOR_BASE));
+  cc_.bts(found.value, imm(memory::SEGMENT_SHIFT));
+  static_assert(static_cast<unsigned>(memory::Segment::Allocator) == 1,
+                "the allocator's region tag is one bit");
+  cc_.mov(found.layout, layout_value);
+  std::uint32_t result_register = result.value;
+  cold_paths_.push_back([this, i, slow, done, found, result_register] {
+    cc_.bind(slow);
+    interpret(i);
+    Label missing = cc_.newLabel();
+    cc_.mov(found.id, read_register(result_register));
+    find_allocation(found.id, found, missing);
+    cc_.jmp(done);
+    // The object that the interpreter allocated is live.
+    cc_.bind(missing);
+    cc_.ud2();
+  });
   cc_.bind(done);
+  found_allocation_ = found;
 }
 
 void Translator::write_image(const x86::Gp& target, const std::vector<std::byte>& image) {

@@ -128,13 +128,7 @@ void Translator::function_prologue(FuncNode& function) {
 void Translator::process_prologue() {
   for (std::uint32_t i = 0; i < decoded_.instructions.size() && !keeps_frame_; ++i)
     if (decoded_.instruction(i).is<ins::Wait>() && resume_index(i) != 0) keeps_frame_ = true;
-  x86::Gp address = temp64();
-  cc_.mov(frame_, x86::qword_ptr(context_, CALL_STACK_BASE));
-  cc_.mov(address, x86::qword_ptr(context_, FRAME_ADDRESS));
-  x86::Gp mask = temp64();
-  cc_.mov(mask, OFFSET_MASK);
-  cc_.and_(address, mask);
-  cc_.add(frame_, address);
+  cc_.mov(frame_, x86::qword_ptr(context_, PROCESS_FRAME));
   entry_mark_ = cc_.newUInt32("entry_mark");
   Label fresh = cc_.newLabel();
   Label ready = cc_.newLabel();
@@ -358,6 +352,7 @@ void Translator::translate_block(std::uint32_t block) {
 bool Translator::keeps_found_allocation(const mir::Instruction& instruction) {
   switch (instruction.opcode()) {
     case Opcode::AllocationLookup:
+    case Opcode::Allocate:
     case Opcode::CopyScalar:
     case Opcode::Load:
     case Opcode::Store:

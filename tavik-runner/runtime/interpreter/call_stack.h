@@ -46,6 +46,16 @@ class CallStack {
     storage_.frame_pointer = 0;
     storage_.frame_data = storage_.buffer;
     storage_.frame_size = frame_size;
+    native_frames = false;
+  }
+  // A bottom frame of `frame_size` slots outside the stack, in native memory (the frame that a native process
+  // owns); the stack itself holds no slot.
+  void enter_outside(std::uint64_t* frame, std::uint32_t frame_size) {
+    storage_.height = 0;
+    storage_.frame_pointer = 0;
+    storage_.frame_data = frame;
+    storage_.frame_size = frame_size;
+    native_frames = true;
   }
   // False, pushing nothing, when the frame would take the stack past `LIMIT` slots.
   [[nodiscard]] bool push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,

@@ -2,9 +2,11 @@
 // or from the saved activation; afterwards the activation is saved or dropped.
 #include "runtime/interpreter/process_entry.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "memory/segmented_address.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/native/native_context.h"
@@ -102,8 +104,8 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
               " runs as fn" + std::to_string(~state.function_id) + ")");
 }
 
-// Runs the native code on the process frame that the context holds, fresh or restored: from the start, or
-// from the position the process suspended at in its own frame.
+// Runs the native code on the process frame that the context's call stack holds, restored: from the
+// position the process suspended at.
 ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
                            const module::ProcessRecord& process, InterpreterContext& context,
                            const ProcessActivation& activation) {
@@ -114,8 +116,8 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
   TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
   native::NativeContext& record = native::enter_for_process(
       activation.record, context, activation.kernel,
-      {reinterpret_cast<std::uintptr_t>(context.stack.slots()), context.stack.frame_base_address(),
-       native::scope_word(process.scope), context.tsp_mark, context.pc});
+      {reinterpret_cast<std::uintptr_t>(context.stack.slots()), context.stack.frame(),
+       context.stack.frame_base_address(), native::scope_word(process.scope), context.tsp_mark, context.pc});
   record.call_site = 0;
   api::RunningInterpreter running_interpreter(context);
   RunningNativeCode running_native(context, record.call_site);
@@ -127,7 +129,75 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
   return ExecutionStatus::Suspended;
 }
 
-// Puts the frame that the process's native code kept on the context, to resume at its position.
+// The live temporaries of a suspension inside the function stay with the process; the context takes back
+// the temp stack it had.
+void keep_temporaries(ProcessState& state, InterpreterContext& context) {
+  if (context.temp.top() != 0) {
+    std::swap(context.temp, state.kept_temp);
+    state.kept_temporaries = true;
+  }
+}
+
+// The process's own frame, made zero-filled at its first native start.
+std::uint64_t* own_frame(ProcessState& state) {
+  if (!state.own_frame) [[unlikely]]
+    state.own_frame = std::make_unique<std::uint64_t[]>(std::max<std::uint32_t>(state.frame_slots, 1));
+  return state.own_frame.get();
+}
+
+// Installed native code of a process that holds no suspension on a call stack, on its own frame: from the
+// start, or from where it suspended in that frame. The context's call stack shows the frame as its bottom
+// frame (native memory), for the instructions that the code leaves to the interpreter and the errors they
+// locate, without moving a slot.
+[[gnu::noinline]] ExecutionStatus enter_own_frame(NativeProcess code, ProcessState& state,
+                                                  const module::ProcessRecord& process,
+                                                  InterpreterContext& context,
+                                                  const ProcessActivation& activation) {
+  if (process.function != state.function_id) [[unlikely]]
+    another_instance(process, state);
+  TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
+  std::uint64_t* frame = own_frame(state);
+  if (context.stack.capacity() == 0) [[unlikely]]
+    take_pooled_stacks(context);
+  if (state.kept_temporaries) {
+    std::swap(context.temp, state.kept_temp);
+    state.kept_temporaries = false;
+  }
+  context.stack.enter_outside(frame, state.frame_slots);
+  context.function_id = state.function_id;
+  context.wait_forbidden_depth = 0;
+  context.scope_id = process.scope;
+  native::NativeContext& record = native::enter_for_process(
+      activation.record, context, activation.kernel,
+      {reinterpret_cast<std::uintptr_t>(context.stack.slots()), frame,
+       memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(frame)),
+       native::scope_word(process.scope), state.kept_mark, state.kept_resume});
+  record.call_site = 0;
+  std::int32_t result;
+  {
+    api::RunningInterpreter running_interpreter(context);
+    RunningNativeCode running_native(context, record.call_site);
+    result = code(&record);
+  }
+  if (result == -1) {
+    state.kept_resume = 0;
+    state.kept_mark = 0;
+    context.temp.reset_to(0);
+    return ExecutionStatus::Failed;
+  }
+  state.kept_resume = record.resume;
+  state.kept_mark = record.tsp_mark;
+  if (record.resume == 0) {
+    context.temp.reset_to(0);
+  } else {
+    keep_temporaries(state, context);
+  }
+  processes::wait_static(activation.kernel, activation.process_id, ~static_cast<std::uint32_t>(result));
+  return ExecutionStatus::Suspended;
+}
+
+// Puts the frame that the process's native code kept on a call stack on the context, to resume at its
+// position.
 void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterContext& context) {
   context.stack.swap(state.kept_frame);
   context.function_id = state.function_id;
@@ -139,6 +209,7 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   state.kept_resume = 0;
   state.kept_mark = 0;
   state.kept_temporaries = false;
+  state.kept_in_stack = false;
 }
 
 // Keeps the frame (and the live temporaries) of a process that its native code suspended inside its
@@ -146,11 +217,9 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
 void keep_frame(ProcessState& state, InterpreterContext& context) {
   state.kept_resume = context.pc;
   state.kept_mark = context.tsp_mark;
+  state.kept_in_stack = true;
   context.stack.swap(state.kept_frame);
-  if (context.temp.top() != 0) {
-    std::swap(context.temp, state.kept_temp);
-    state.kept_temporaries = true;
-  }
+  keep_temporaries(state, context);
 }
 
 // Native code suspends in the process frame, which stays with the process; a frame that was kept goes back
@@ -166,18 +235,13 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
   return status;
 }
 
-// Installed native code of a process that holds no saved activation: on its kept frame, or on a fresh one.
-[[gnu::noinline]] ExecutionStatus enter_native(NativeProcess code, ProcessState& state,
-                                               const module::ProcessRecord& process,
-                                               InterpreterContext& context,
-                                               const ProcessActivation& activation) {
-  bool kept = state.kept_resume != 0;
-  if (kept) {
-    take_kept_frame(state, process.scope, context);
-  } else {
-    push_process_frame(state, process.scope, context);
-  }
-  return after_native(run_native(code, state, process, context, activation), kept, state, context);
+// Installed native code of a process that holds its suspension on a call stack.
+[[gnu::noinline]] ExecutionStatus enter_kept_frame(NativeProcess code, ProcessState& state,
+                                                   const module::ProcessRecord& process,
+                                                   InterpreterContext& context,
+                                                   const ProcessActivation& activation) {
+  take_kept_frame(state, process.scope, context);
+  return after_native(run_native(code, state, process, context, activation), true, state, context);
 }
 
 // Every other entry: the interpreter, or native code from a saved activation or from the tier-up.
@@ -190,11 +254,15 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
   // Installed native code was found through the entries of the context's module; the interpreter and the
   // tier-up run on the state's.
   if (code == nullptr) require_module(state, context);
+  TAVIK_ASSERT(state.kept_resume == 0 || state.kept_in_stack,
+               "a process suspended in its own frame resumes in its installed native code");
+  bool kept = state.kept_resume != 0;
+  if (code != nullptr && !state.saved && !kept)
+    return enter_own_frame(code, state, process, context, activation);
   // The saved activation leaves the state while the process runs; its box is reused when the process saves
   // again.
   std::unique_ptr<SavedActivation> saved;
   if (state.saved) saved = std::move(state.saved);
-  bool kept = state.kept_resume != 0;
   if (saved) {
     restore(*saved, context);
   } else if (kept) {
@@ -227,11 +295,14 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
 ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
                               InterpreterContext& context, const ProcessNativeCode& native,
                               const ProcessActivation& activation) {
-  // The kept frame is read first thing by the native code; its line is fetched while the entry is looked up.
-  if (state.kept_resume != 0) __builtin_prefetch(state.kept_frame.frame());
+  // The own frame is read first thing by the native code; its line is fetched while the entry is looked up.
+  if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
   if (!state.saved && state.native_allowed && native.allows_native()) {
-    if (NativeProcess code = installed_code(state, native))
-      return enter_native(code, state, process, context, activation);
+    if (NativeProcess code = installed_code(state, native)) {
+      if (state.kept_in_stack) [[unlikely]]
+        return enter_kept_frame(code, state, process, context, activation);
+      return enter_own_frame(code, state, process, context, activation);
+    }
   }
   return enter_other(state, process, context, native, activation);
 }

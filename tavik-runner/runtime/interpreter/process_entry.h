@@ -38,20 +38,27 @@ struct SavedActivation {
 };
 
 // The entry state of one process. What an activation of native code reads and writes shares the first
-// cache line; the module and the kept temp stack follow.
+// cache line; the frame kept on a call stack, the module and the kept temp stack follow.
 struct alignas(64) ProcessState {
-  // The frame of a process whose native code suspended inside its function, at the bottom of a call stack
-  // that changes places with the context's around each activation, and the code offset it resumes at (0
-  // while it holds no suspension); with durable temporaries (variables' storage) also its temp stack and
-  // mark, which change places with the context's in the same way.
-  CallStack kept_frame;
+  // The frame of a process that its native code started: `frame_slots` words of its own that stay in place
+  // (addressed as native memory), so that every frame address its code keeps across a wait stays valid.
+  // Made zero-filled at the first such start.
+  std::unique_ptr<std::uint64_t[]> own_frame;
   std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
   std::uint32_t function_id = 0xFFFFFFFFu;
   std::uint32_t frame_slots = 0;  // the locals of the process function, set with its ID
+  // The code offset at which native code resumes a suspension inside the function that it holds (0 for
+  // none), in its own frame or, with `kept_in_stack`, in `kept_frame`; with durable temporaries (variables'
+  // storage) also their temp stack and mark, which change places with the context's around each activation.
   std::uint32_t kept_resume = 0;
   std::uint32_t kept_mark = 0;
   bool native_allowed = false;
   bool kept_temporaries = false;
+  bool kept_in_stack = false;
+  // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
+  // stack that changes places with the context's around each activation: its frame addresses name the call
+  // stack.
+  CallStack kept_frame;
   std::shared_ptr<module::Module> module;
   temp_stack::TempStack kept_temp;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "memory/segmented_address.h"
 #include "mir/builder.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/interpreter_executor.h"
@@ -481,9 +482,63 @@ TEST(ProcessEntry, ASavedActivationResumesInTheNativeCode) {
   const ProcessState& state = executor.process(process);
   EXPECT_EQ(state.saved, nullptr);
   EXPECT_EQ(state.kept_resume, resumed_at[0]);
+  EXPECT_TRUE(state.kept_in_stack);
   EXPECT_EQ(state.kept_frame.slots()[0], 1u);
   EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, 7u);
   EXPECT_EQ(value_of(kernel, count), 0u);
+}
+
+// Native code that keeps a frame address across its wait: started, it puts the address of its second frame
+// word in its first and suspends inside the function on a wait site that the clock wakes; resumed, it adds
+// one through the kept address.
+const std::uint32_t KEEPER_SITE = mir::WaitSiteId::from_index(7).value;
+std::int32_t native_keeps_an_address(native::NativeContext* record) {
+  std::uint64_t* frame = record->process_frame;
+  if (record->resume == 0) {
+    frame[0] = record->frame_address + 8;
+    frame[1] = 0;
+  } else {
+    ++*reinterpret_cast<std::uint64_t*>(frame[0] & 0x00FFFFFFFFFFFFFFull);
+  }
+  record->resume = 5;
+  return static_cast<std::int32_t>(~KEEPER_SITE);
+}
+
+TEST(ProcessEntry, NativeProcessesKeepTheFrameAddressesOfTheirOwnFramesAcrossWaits) {
+  TestDesign design;
+  // An interpreted clock and counter run on the context's call stack between the native activations.
+  Clock clock = add_clock(design, 5);
+  auto [count, counter] = add_counter(design, clock);
+  add_process(design.module(), counter);
+  std::uint32_t keeper = define(design.module(), 0, 0, 3, {wait_on(clock.signal, 0)});
+  std::uint32_t first = add_process(design.module(), keeper);
+  std::uint32_t second = add_process(design.module(), keeper);
+  for (std::uint32_t process : {first, second}) design.watch(clock.signal, {process, KEEPER_SITE, 0});
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+  entries[module::index_of(keeper)].native_entry = reinterpret_cast<std::uintptr_t>(&native_keeps_an_address);
+  executor.native.mode = 2;
+  executor.native.entries = entries;
+  for (std::uint32_t process : {first, second})
+    const_cast<ProcessState&>(executor.process(process)).native_allowed = true;
+  Kernel& kernel = design.start(executor.executor());
+  // The start at 0 and the clock events at 5, 10, 15 and 20.
+  run_cycle(kernel, 20);
+  EXPECT_EQ(value_of(kernel, count), 4u);
+  for (std::uint32_t process : {first, second}) {
+    const ProcessState& state = executor.process(process);
+    ASSERT_NE(state.own_frame, nullptr);
+    EXPECT_EQ(
+        state.own_frame[0],
+        memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(&state.own_frame[1])));
+    EXPECT_EQ(state.own_frame[1], 4u);
+    EXPECT_EQ(state.kept_resume, 5u);
+    EXPECT_FALSE(state.kept_in_stack);
+    EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, KEEPER_SITE);
+  }
+  EXPECT_EQ(entries[module::index_of(keeper)].counter, 10u);
+  EXPECT_EQ(executor.context().temp.top(), 0u);
 }
 
 TEST(ProcessEntry, ASavedActivationResumesInterpretedWithoutNativeCode) {

@@ -48,7 +48,7 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.temp_stack = address_word(context.temp.base());
   record.call_stack = 0;
   record.unused_30 = 0;
-  record.unused_38 = 0;
+  record.process_frame = nullptr;
   record.interpreter = &context;
   record.helper_interpreter = &context;
   record.installed_entries = module.jit ? module.jit->native_call_slots.data() : nullptr;

@@ -21,7 +21,7 @@ struct NativeContext {
   std::uint64_t temp_stack;
   std::uint64_t call_stack;  // set by the caller
   std::uint64_t unused_30;
-  std::uint64_t unused_38;
+  std::uint64_t* process_frame;  // the first word of a process's frame, set by the caller
   InterpreterContext* interpreter;
   InterpreterContext* helper_interpreter;  // the same context; the helpers read this word
   const void* installed_entries;
@@ -51,6 +51,7 @@ struct NativeContext {
 };
 
 static_assert(sizeof(NativeContext) == 216);
+static_assert(offsetof(NativeContext, process_frame) == 0x38);
 static_assert(offsetof(NativeContext, interpreter) == 0x40);
 static_assert(offsetof(NativeContext, helpers) == 0x60);
 static_assert(offsetof(NativeContext, frame_address) == 0x78);
@@ -77,10 +78,11 @@ struct ProcessEntryRecord {
   const SignalState* signals = nullptr;
 };
 
-// The words of a process activation that the caller knows: the call stack, the process frame, the scope
-// word, the temp-stack mark and the resume offset.
+// The words of a process activation that the caller knows: the call stack, the process frame and its
+// address, the scope word, the temp-stack mark and the resume offset.
 struct ProcessWords {
   std::uint64_t call_stack = 0;
+  std::uint64_t* frame = nullptr;
   std::uint64_t frame_address = 0;
   std::uint32_t scope = 0;
   std::uint32_t tsp_mark = 0;
@@ -106,6 +108,7 @@ inline NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterCo
     record.delta = kernel.delta;
   }
   record.call_stack = words.call_stack;
+  record.process_frame = words.frame;
   record.frame_address = words.frame_address;
   record.scope = words.scope;
   record.tsp_mark = words.tsp_mark;

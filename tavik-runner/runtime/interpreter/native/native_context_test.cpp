@@ -47,6 +47,7 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
   EXPECT_EQ(record.now, 0);
   EXPECT_EQ(record.delta, 0u);
   EXPECT_EQ(record.call_stack, 0u);
+  EXPECT_EQ(record.process_frame, nullptr);
   EXPECT_EQ(record.frame_address, 0u);
   EXPECT_EQ(record.scope, 0u);
   EXPECT_EQ(record.tsp_mark, 0u);
@@ -92,10 +93,12 @@ TEST(NativeContext, AProcessRecordTakesEachEntrysTimeAndTempStackAndAnotherKerne
   ProcessEntryRecord entry;
   Kernel& kernel = first.start();
   kernel.now = 3;
-  NativeContext& record = enter_for_process(entry, context, kernel, {16, 24, 2, 4, 6});
+  std::uint64_t frame[1] = {};
+  NativeContext& record = enter_for_process(entry, context, kernel, {16, frame, 24, 2, 4, 6});
   EXPECT_EQ(record.kernel, &kernel);
   EXPECT_EQ(record.now, 3);
   EXPECT_EQ(record.call_stack, 16u);
+  EXPECT_EQ(record.process_frame, frame);
   EXPECT_EQ(record.frame_address, 24u);
   EXPECT_EQ(record.scope, 2u);
   EXPECT_EQ(record.tsp_mark, 4u);
@@ -121,7 +124,7 @@ TEST(NativeContext, AProcessRecordTakesEachEntrysTimeAndTempStackAndAnotherKerne
 
   second.module().lock();
   Kernel& other = second.start();
-  NativeContext& refilled = enter_for_process(entry, context, other, {0, 0, 0, 0, 7});
+  NativeContext& refilled = enter_for_process(entry, context, other, {0, nullptr, 0, 0, 0, 7});
   EXPECT_EQ(refilled.kernel, &other);
   EXPECT_EQ(refilled.resume, 7u);
   EXPECT_EQ(refilled.signals, other.signals.data());
