@@ -430,12 +430,17 @@ util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path,
   auto encoded = encode_archive_body(std::move(library), payloads);
   if (!encoded) return util::Err{std::move(encoded).error()};
   if (auto written = write_file_atomically(path, encoded->file); !written) return written;
-  if (kept == KeptBody::Yes) keep_written_body(path, encoded->file.size(), std::move(encoded->body));
+  if (kept == KeptBody::Yes) keep_written_body(path, encoded->file.size(), encoded->body);
   return util::Unit{};
 }
 
 util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
                                                  std::span<const std::uint8_t> bytes) {
+  return write_file_atomically(path, std::span(&bytes, 1));
+}
+
+util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
+                                                 std::span<const std::span<const std::uint8_t>> pieces) {
   std::filesystem::path name = path.filename();
   if (name.empty() || name == "." || name == "..")
     return util::Err{ArchiveError::io_text(path, "the path has no file name")};
@@ -464,17 +469,19 @@ util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& pa
     ::unlink(temporary.c_str());
     return util::Err{ArchiveError::io_error(reported, error)};
   };
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return abandon(last_error(), temporary);
-    if (n == 0) {
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      return util::Err{ArchiveError::io_text(temporary, "failed to write whole buffer")};
+  for (std::span<const std::uint8_t> bytes : pieces) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+      ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return abandon(last_error(), temporary);
+      if (n == 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return util::Err{ArchiveError::io_text(temporary, "failed to write whole buffer")};
+      }
+      written += static_cast<std::size_t>(n);
     }
-    written += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) return abandon(last_error(), temporary);
   if (::close(fd) != 0) {

@@ -98,5 +98,8 @@ util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path,
 // renames it over the target: a crash leaves the old file or the new one, never a part.
 util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
                                                  std::span<const std::uint8_t> bytes);
+// The same for a file made of the pieces one after the other.
+util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
+                                                 std::span<const std::span<const std::uint8_t>> pieces);
 
 }  // namespace archive

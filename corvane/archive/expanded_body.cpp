@@ -53,12 +53,12 @@ std::array<std::uint8_t, KEPT_HEADER_SIZE> header_of(const Identity& identity, s
   return header;
 }
 
-// Writes the body with its header for the archive of the identity.
+// Writes the body after its header for the archive of the identity.
 bool keep_body(const std::filesystem::path& archive, const Identity& identity,
-               std::vector<std::uint8_t> body) {
+               std::span<const std::uint8_t> body) {
   std::array<std::uint8_t, KEPT_HEADER_SIZE> header = header_of(identity, body.size());
-  body.insert(body.begin(), header.begin(), header.end());
-  return write_file_atomically(expanded_body_path(archive), body).ok();
+  const std::span<const std::uint8_t> pieces[] = {header, body};
+  return write_file_atomically(expanded_body_path(archive), pieces).ok();
 }
 
 }  // namespace
@@ -72,10 +72,10 @@ std::filesystem::path expanded_body_path(const std::filesystem::path& archive) {
 }
 
 bool keep_written_body(const std::filesystem::path& archive, std::size_t file_size,
-                       std::vector<std::uint8_t> body) {
+                       std::span<const std::uint8_t> body) {
   std::optional<Identity> identity = identity_of(archive);
   if (!identity || (*identity)[SIZE_FIELD] != file_size) return false;
-  return keep_body(archive, *identity, std::move(body));
+  return keep_body(archive, *identity, body);
 }
 
 std::shared_ptr<const MappedBody> map_expanded_body(const std::filesystem::path& archive) {

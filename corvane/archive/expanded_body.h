@@ -42,7 +42,7 @@ std::filesystem::path expanded_body_path(const std::filesystem::path& archive);
 // that body; false when the file at the path is no longer of that size (another writer replaced it) or the
 // body could not be kept, which costs only the speed-up.
 bool keep_written_body(const std::filesystem::path& archive, std::size_t file_size,
-                       std::vector<std::uint8_t> body);
+                       std::span<const std::uint8_t> body);
 
 // The kept body of the archive, when one was kept of the file now at the path; none otherwise.
 std::shared_ptr<const MappedBody> map_expanded_body(const std::filesystem::path& archive);

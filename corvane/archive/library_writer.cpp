@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -379,17 +380,24 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     if (!layout.keeps_record(session, archived[p]) && !transcodable(archived[p]))
       analysed[p] = session.analyzed(archived[p]);
   std::vector<std::optional<std::vector<std::uint8_t>>> early(archived.size());
-  std::size_t nodes = 0;
+  std::vector<std::size_t> unit_nodes(archived.size(), 0);
   for (std::size_t p = 0; p < archived.size(); ++p) {
     if (analysed[p]) {
-      nodes += analysed[p]->unit->size();
+      unit_nodes[p] = analysed[p]->unit->size();
     } else if (!layout.keeps_record(session, archived[p]) && transcodable(archived[p])) {
       const session::EncodedUnit& encoded = *session.encoded_unit(archived[p]);
-      nodes += archived_units_of(encoded).payloads[encoded.position].length / PAYLOAD_BYTES_PER_NODE;
+      unit_nodes[p] = archived_units_of(encoded).payloads[encoded.position].length / PAYLOAD_BYTES_PER_NODE;
     }
   }
+  const std::size_t nodes = std::accumulate(unit_nodes.begin(), unit_nodes.end(), std::size_t{0});
   const std::size_t threads = std::min(session.encoding_threads(), 1 + nodes / NODES_PER_ENCODING_THREAD);
-  session::run_in_parallel(threads > 1 ? archived.size() : 0, threads, [&](std::size_t p) {
+  // The largest units first, so that the longest encodings do not start last.
+  std::vector<std::size_t> largest_first(archived.size());
+  std::iota(largest_first.begin(), largest_first.end(), std::size_t{0});
+  std::stable_sort(largest_first.begin(), largest_first.end(),
+                   [&](std::size_t a, std::size_t b) { return unit_nodes[a] > unit_nodes[b]; });
+  session::run_in_parallel(threads > 1 ? archived.size() : 0, threads, [&](std::size_t job) {
+    const std::size_t p = largest_first[job];
     codec::KeyTranslation given{translation.units, [&](std::uint32_t key) { return libraries.find(key); }};
     std::vector<std::uint8_t> payload;
     if (!analysed[p]) {

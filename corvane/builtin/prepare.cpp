@@ -11,6 +11,21 @@ std::size_t preparation_threads() {
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MOST);
 }
 
+CachedSources cached_sources(const BuiltinLibrary& library, const std::filesystem::path& cache) {
+  CachedSources sources;
+  for (const BuiltinSource& source : library.sources) {
+    sources.paths.push_back(source_path(library, cache, source.name));
+    sources.texts.push_back({source.text, {source.text.size(), SOURCE_MODIFICATION_TIME, 0}});
+  }
+  return sources;
+}
+
+session::SourcesRead read_library_sources(const BuiltinLibrary& library, const std::filesystem::path& cache) {
+  CachedSources sources = cached_sources(library, cache);
+  session::AddFilesOptions options{session::SOURCE_UTF8, false, preparation_threads(), sources.texts};
+  return session::read_sources(sources.paths, options, true, !is_std(library));
+}
+
 archive::ArchiveError builtin_error(const BuiltinLibrary& library, std::string message) {
   return archive::ArchiveError::builtin(names::Identifier::basic(library.name), std::move(message));
 }

@@ -66,6 +66,17 @@ using PreparedBy =
 // How many threads analyse a library's units in its private session: the processors, up to eight.
 std::size_t preparation_threads();
 
+// The paths of a library's sources in the cache, with their embedded texts as the files hold them once
+// written.
+struct CachedSources {
+  std::vector<std::filesystem::path> paths;
+  std::vector<session::KnownFileText> texts;
+};
+CachedSources cached_sources(const BuiltinLibrary& library, const std::filesystem::path& cache);
+
+// The library's sources read and parsed from their embedded texts, as its preparation adds them.
+session::SourcesRead read_library_sources(const BuiltinLibrary& library, const std::filesystem::path& cache);
+
 // The stack of the thread that prepares a library.
 inline constexpr std::size_t PREPARATION_STACK_SIZE = std::size_t{64} << 20;
 
@@ -78,13 +89,14 @@ class Preparation {
   using Read = std::remove_cvref_t<decltype(*std::declval<PreparedBy<Archives>>().read)>;
 
   Preparation(Archives& archives, session::LibrarySession& session, const std::filesystem::path& cache,
-              const BuiltinLibrary& library)
+              const BuiltinLibrary& library, std::optional<session::SourcesRead> read_ahead = std::nullopt)
       : archives_(archives),
         session_(session),
         cache_(cache),
         library_(library),
         name_(names::Identifier::basic(library.name)),
-        archive_(archive_path(library, cache)) {}
+        archive_(archive_path(library, cache)),
+        read_ahead_(std::move(read_ahead)) {}
 
   Result run() {
     if (std::optional<Result> done = read_cached()) return std::move(*done);
@@ -136,14 +148,10 @@ class Preparation {
       }
       session::LibraryKey key = private_session.add_library(name_);
       private_session.set_work_library(key);
-      std::vector<std::filesystem::path> paths;
-      std::vector<session::KnownFileText> texts;
-      for (const BuiltinSource& source : library_.sources) {
-        paths.push_back(source_path(library_, cache_, source.name));
-        texts.push_back({source.text, {source.text.size(), SOURCE_MODIFICATION_TIME, 0}});
-      }
-      session::AddFilesOptions options{session::SOURCE_UTF8, false, preparation_threads(), texts};
-      for (const auto& file : private_session.add_files(key, paths, options))
+      CachedSources sources = cached_sources(library_, cache_);
+      session::SourcesRead read = read_ahead_ ? std::exchange(read_ahead_, std::nullopt).value()
+                                              : read_library_sources(library_, cache_);
+      for (const auto& file : private_session.add_read_files(key, sources.paths, std::move(read)))
         if (!file.ok()) return fail(builtin_error(library_, file.error().fmt()));
       private_session.analyze_all();
       if (std::size_t errors = archives_.systemverilog_errors(private_session))
@@ -195,16 +203,17 @@ class Preparation {
   names::Identifier name_;
   std::filesystem::path archive_;
   std::optional<session::LibraryKey> stale_;
+  // The sources read and parsed before the preparation began, taken by its rebuild.
+  std::optional<session::SourcesRead> read_ahead_;
 };
 
 }  // namespace detail
 
 template <class Archives>
-util::Result<PreparedBy<Archives>, archive::ArchiveError> prepare_library(Archives& archives,
-                                                                          session::LibrarySession& session,
-                                                                          const std::filesystem::path& cache,
-                                                                          const BuiltinLibrary& library) {
-  return detail::Preparation<Archives>(archives, session, cache, library).run();
+util::Result<PreparedBy<Archives>, archive::ArchiveError> prepare_library(
+    Archives& archives, session::LibrarySession& session, const std::filesystem::path& cache,
+    const BuiltinLibrary& library, std::optional<session::SourcesRead> read_ahead = std::nullopt) {
+  return detail::Preparation<Archives>(archives, session, cache, library, std::move(read_ahead)).run();
 }
 
 }  // namespace builtin

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "builtin/cache_paths.h"
 #include "builtin/materialise.h"
@@ -72,6 +74,33 @@ TEST_F(PrepareArchiveTest, IeeeOnAnEmptyCacheBuildsStdFirstThenReadsBoth) {
   prepare_ieee();
   EXPECT_EQ(modification_nanoseconds(std_archive()), std_written);
   EXPECT_EQ(modification_nanoseconds(ieee_archive), ieee_written);
+}
+
+TEST_F(PrepareArchiveTest, IeeeSourcesReadAheadOnAFreshCacheGiveTheSameArchive) {
+  // On a fresh cache IEEE's sources are parsed while STD is prepared; IEEE is then built from them when a
+  // library clause names it.
+  auto session = builtin::session_with_builtin_cache(cache_);
+  ASSERT_TRUE(session.ok()) << session.error().display();
+  auto loaded = archive::archive_store(*session.value())
+                    .load_library(*session.value(), names::Identifier::basic("IEEE"));
+  ASSERT_TRUE(loaded.ok()) << loaded.error().display();
+  // A second cache in which IEEE's preparation reads its sources itself.
+  const fs::path other = cache_.string() + "-other";
+  fs::remove_all(other);
+  {
+    session::LibrarySession alone;
+    auto prepared = builtin::prepare_builtin_library(alone, other, builtin::ieee_library());
+    ASSERT_TRUE(prepared.ok()) << prepared.error().display();
+  }
+  auto bytes = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const fs::path ieee_archive = builtin::archive_path(builtin::ieee_library(), cache_);
+  const std::string written = bytes(ieee_archive);
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(written, bytes(builtin::archive_path(builtin::ieee_library(), other)));
+  fs::remove_all(other);
 }
 
 TEST_F(PrepareArchiveTest, EditedSourceIsRestoredAndTheArchiveRebuilt) {

@@ -1,5 +1,9 @@
 #include "builtin/session_archives.h"
 
+#include <system_error>
+#include <thread>
+#include <utility>
+
 #include "builtin/prepare.h"
 
 namespace builtin {
@@ -13,8 +17,13 @@ class CachedBuiltins final : public archive::BuiltinLibraries {
   bool has(names::Identifier name) const override { return descriptor(name) != nullptr; }
   util::Result<archive::LoadedLibrary, archive::ArchiveError> prepare(session::LibrarySession& session,
                                                                       names::Identifier name) override {
-    return prepare_builtin_library(session, cache_, *descriptor(name));
+    const BuiltinLibrary& library = *descriptor(name);
+    std::optional<session::SourcesRead> read;
+    if (&library == &ieee_library()) read = std::exchange(ieee_read_, std::nullopt);
+    return prepare_builtin_library(session, cache_, library, std::move(read));
   }
+  // IEEE's sources read ahead, for its first preparation.
+  void keep_ieee_read(session::SourcesRead read) { ieee_read_ = std::move(read); }
   std::optional<archive::BuiltinSource> source(std::string_view name) const override {
     return embedded_std_source(name);
   }
@@ -25,7 +34,15 @@ class CachedBuiltins final : public archive::BuiltinLibraries {
   }
 
   std::filesystem::path cache_;
+  std::optional<session::SourcesRead> ieee_read_;
 };
+
+// Whether the cache holds neither STD's archive nor IEEE's: a first analysis, which prepares both.
+bool fresh_cache(const std::filesystem::path& cache) {
+  std::error_code error;
+  return !std::filesystem::exists(archive_path(std_library(), cache), error) &&
+         !std::filesystem::exists(archive_path(ieee_library(), cache), error);
+}
 
 }  // namespace
 
@@ -71,9 +88,10 @@ void SessionArchives::empty_library(session::LibrarySession& session, session::L
 }
 
 util::Result<archive::LoadedLibrary, archive::ArchiveError> prepare_builtin_library(
-    session::LibrarySession& session, const std::filesystem::path& cache, const BuiltinLibrary& library) {
+    session::LibrarySession& session, const std::filesystem::path& cache, const BuiltinLibrary& library,
+    std::optional<session::SourcesRead> read_ahead) {
   SessionArchives archives;
-  auto prepared = prepare_library(archives, session, cache, library);
+  auto prepared = prepare_library(archives, session, cache, library, std::move(read_ahead));
   if (!prepared) return util::Err{std::move(prepared).error()};
   archive::LoadedLibrary out{prepared->library, {}, std::move(prepared->warning)};
   if (prepared->read) out.stale = std::move(prepared->read->stale);
@@ -84,10 +102,25 @@ util::Result<std::unique_ptr<session::LibrarySession>, archive::ArchiveError> se
     const std::filesystem::path& cache) {
   auto session = std::make_unique<session::LibrarySession>();
   archive::ArchiveStore& store = archive::archive_store(*session);
-  store.set_builtins(std::make_unique<CachedBuiltins>(cache));
+  auto owned = std::make_unique<CachedBuiltins>(cache);
+  CachedBuiltins& builtins = *owned;
+  store.set_builtins(std::move(owned));
+  // On a fresh cache IEEE's sources are parsed while STD is prepared, so that its preparation, which most
+  // designs ask for next, starts with them.
+  std::optional<session::SourcesRead> ieee_read;
+  std::optional<std::jthread> reader;
+  if (fresh_cache(cache)) {
+    try {
+      reader.emplace([&] { ieee_read = read_library_sources(ieee_library(), cache); });
+    } catch (const std::system_error&) {
+      // IEEE's preparation reads them itself.
+    }
+  }
   const BuiltinLibrary& std_builtin = std_library();
   auto prepared = prepare_builtin_library(*session, cache, std_builtin);
+  if (reader) reader->join();
   if (!prepared) return util::Err{std::move(prepared).error()};
+  if (ieee_read) builtins.keep_ieee_read(std::move(*ieee_read));
   session->set_predefined(prepared->library);
   session::OwnedIdentifier name = session::OwnedIdentifier::basic(std_builtin.name);
   if (!prepared->stale.empty()) store.add_problem({name, std::move(prepared->stale)});

@@ -37,9 +37,10 @@ struct SessionArchives {
 };
 
 // Brings the built-in library into the session from its cache, rebuilding the cache when it is missing or
-// stale.
+// stale, from the sources read ahead when they are given.
 util::Result<archive::LoadedLibrary, archive::ArchiveError> prepare_builtin_library(
-    session::LibrarySession& session, const std::filesystem::path& cache, const BuiltinLibrary& library);
+    session::LibrarySession& session, const std::filesystem::path& cache, const BuiltinLibrary& library,
+    std::optional<session::SourcesRead> read_ahead = std::nullopt);
 
 // A new session whose built-in libraries come from the cache directory, with STD prepared.
 util::Result<std::unique_ptr<session::LibrarySession>, archive::ArchiveError> session_with_builtin_cache(

@@ -81,6 +81,25 @@ struct AddFilesOptions {
   std::span<const KnownFileText> known = {};
 };
 
+// A file as add_files reads it before adding it: its text, how it was read and, for VHDL, its parse.
+struct ReadSource {
+  std::optional<util::Result<LoadedFile, LoadFailure>> loaded;
+  std::uint8_t source_kind = SOURCE_UTF8;
+  std::uint8_t language = LANGUAGE_VHDL;
+  std::optional<vhdl_parser::ParsedFile> parsed;
+};
+
+// The files of a library read ahead of their adding, parsed as for STD (`strict` false) or any other
+// library.
+struct SourcesRead {
+  std::vector<ReadSource> files;
+  bool strict = true;
+};
+
+// Reads the paths as add_files does, on the options' threads; VHDL files are parsed when `parse` is set.
+SourcesRead read_sources(std::span<const std::filesystem::path> paths, const AddFilesOptions& options,
+                         bool parse, bool strict);
+
 struct SourceFileRecord {
   std::optional<FileStamp> stamp;
   std::vector<UnitKey> units;                            // sorted by start offset
@@ -235,6 +254,10 @@ class LibrarySession {
   std::vector<util::Result<FileKey, SourceError>> add_files(LibraryKey library,
                                                             std::span<const std::filesystem::path> paths,
                                                             const AddFilesOptions& options);
+  // As add_files with the files already read, one for each path and parsed for the library.
+  std::vector<util::Result<FileKey, SourceError>> add_read_files(LibraryKey library,
+                                                                 std::span<const std::filesystem::path> paths,
+                                                                 SourcesRead read);
   util::Result<FileKey, SourceError> add_source_text(LibraryKey library, std::string name,
                                                      std::string_view text, std::uint8_t language);
   FileKey add_source(LibraryKey library, std::shared_ptr<const source::file::SourceFile> file,

@@ -93,50 +93,55 @@ util::Result<FileKey, SourceError> LibrarySession::add_source_text(LibraryKey li
   return add_source(library, std::move(file).value(), std::nullopt, language);
 }
 
-std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
-    LibraryKey library, std::span<const std::filesystem::path> paths, const AddFilesOptions& options) {
-  struct Read {
-    std::optional<util::Result<LoadedFile, LoadFailure>> loaded;
-    std::uint8_t source_kind = SOURCE_UTF8;
-    std::uint8_t language = LANGUAGE_VHDL;
-    std::optional<vhdl_parser::ParsedFile> parsed;
-  };
-  const bool parse = !libraries_[library].read_only;
-  const bool strict = !is_std_library(library);
-  std::vector<Read> reads(paths.size());
+SourcesRead read_sources(std::span<const std::filesystem::path> paths, const AddFilesOptions& options,
+                         bool parse, bool strict) {
   TAVIK_ASSERT(options.known.empty() || options.known.size() == paths.size(),
                "a known text is given for every file or for none");
+  SourcesRead read{std::vector<ReadSource>(paths.size()), strict};
   std::vector<std::size_t> order = largest_first(paths, options.threads, options.known);
   run_in_parallel(paths.size(), options.threads, [&](std::size_t job) {
     const std::size_t i = order[job];
-    Read& read = reads[i];
-    read.language = is_sv_extension(paths[i]) ? LANGUAGE_NOT_PARSED : LANGUAGE_VHDL;
-    read.source_kind = options.source_kind;
-    read.loaded = options.known.empty() ? load_source_file(paths[i], read.source_kind != SOURCE_LATIN1)
+    ReadSource& file = read.files[i];
+    file.language = is_sv_extension(paths[i]) ? LANGUAGE_NOT_PARSED : LANGUAGE_VHDL;
+    file.source_kind = options.source_kind;
+    file.loaded = options.known.empty() ? load_source_file(paths[i], file.source_kind != SOURCE_LATIN1)
                                         : known_source_file(paths[i], options.known[i]);
-    if (options.latin1_fallback && read.source_kind != SOURCE_LATIN1 && is_invalid_utf8(*read.loaded)) {
-      read.source_kind = SOURCE_LATIN1;
-      read.loaded = load_source_file(paths[i], false);
+    if (options.latin1_fallback && file.source_kind != SOURCE_LATIN1 && is_invalid_utf8(*file.loaded)) {
+      file.source_kind = SOURCE_LATIN1;
+      file.loaded = load_source_file(paths[i], false);
     }
-    if (parse && *read.loaded && read.language == LANGUAGE_VHDL)
-      read.parsed = vhdl_parser::parse_file(*(*read.loaded)->file, strict);
+    if (parse && *file.loaded && file.language == LANGUAGE_VHDL)
+      file.parsed = vhdl_parser::parse_file(*(*file.loaded)->file, strict);
   });
+  return read;
+}
+
+std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
+    LibraryKey library, std::span<const std::filesystem::path> paths, const AddFilesOptions& options) {
+  const bool parse = !libraries_[library].read_only;
+  return add_read_files(library, paths, read_sources(paths, options, parse, !is_std_library(library)));
+}
+
+std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_read_files(
+    LibraryKey library, std::span<const std::filesystem::path> paths, SourcesRead read) {
+  TAVIK_ASSERT(read.files.size() == paths.size(), "one file read for each path");
+  TAVIK_ASSERT(read.strict == !is_std_library(library), "the files were parsed for the kind of library");
   std::vector<util::Result<FileKey, SourceError>> added;
   added.reserve(paths.size());
   CanonicalFolders folders;
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    Read& read = reads[i];
+    ReadSource& file = read.files[i];
     const Library& record = libraries_[library];
     if (record.read_only) {
       added.push_back(util::Err{SourceError{SourceError::ReadOnlyLibrary{record.name}}});
-    } else if (!*read.loaded) {
-      added.push_back(util::Err{read_error(read.loaded->error())});
+    } else if (!*file.loaded) {
+      added.push_back(util::Err{read_error(file.loaded->error())});
     } else if (auto checked = check_predefined_path(library, paths[i]); !checked) {
       added.push_back(util::Err{checked.error()});
     } else {
-      LoadedFile& loaded = read.loaded->value();
+      LoadedFile& loaded = file.loaded->value();
       added.push_back(add_source_resolved(library, std::move(loaded.file), &folders, loaded.stamp,
-                                          read.language, read.source_kind, std::move(read.parsed)));
+                                          file.language, file.source_kind, std::move(file.parsed)));
     }
   }
   return added;
