@@ -379,7 +379,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_LessConstant,
       &&checked_BranchOnBinary,
       &&checked_BranchOnUnary,
-      &&checked_Branch};
+      &&checked_Branch,
+      &&checked_IeeeIntegerSum};
 #undef MIR_HANDLER_LABEL
 
 #define WORD(i) ip[i]
@@ -1175,6 +1176,36 @@ op_CallIeee : {
     if (array_result) LOCAL(WORD(6)) = answer.second;
   }
   NEXT();
+}
+
+// The integer-sum form reads its vector and integer operands straight from their words; a vector that is not
+// of bytes in place, or a null one, goes to the general handler of the same words.
+checked_IeeeIntegerSum : {
+  std::uint32_t descriptor = WORD(1);
+  ieee::IntegerSumForm form = *ieee::integer_sum_form(descriptor);
+  std::uint32_t vector = form.vector_left ? 9 : 10;
+  ieee::ResultArea area{WORD(7) != 0 ? context.stack.frame_slot_address(WORD(8)) : 0, WORD(7)};
+  std::uint64_t elements = 0;
+  std::uint64_t layout = 0;
+  switch (ieee::call_integer_sum(context, form, CHECKED_OPERAND(WORD(vector)),
+                                 CHECKED_OPERAND(WORD(vector + 1)),
+                                 static_cast<std::int64_t>(CHECKED_OPERAND(WORD(form.vector_left ? 11 : 9))),
+                                 WORD(3), area, elements, layout)) {
+    case ieee::FastCallStatus::Placed:
+      CHECKED_LOCAL(WORD(5)) = elements;
+      CHECKED_LOCAL(WORD(6)) = layout;
+      ip += mir::head_words(Opcode::CallIeee) + 3;
+      DISPATCH();
+    case ieee::FastCallStatus::Stopped:
+      ip += mir::head_words(Opcode::CallIeee) + 3;
+      status = ExecutionStatus::Failed;
+      goto done;
+    case ieee::FastCallStatus::NoRoom:
+      FAIL(WORD(3), TEMP_STACK_ERROR);
+    case ieee::FastCallStatus::General:
+      break;
+  }
+  goto op_CallIeee;
 }
 
 op_ConstantLookup:
