@@ -10,6 +10,7 @@
 
 #include "mir/layouts/records.h"
 #include "runtime/api/context.h"
+#include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
 #include "runtime/test_design.h"
@@ -279,6 +280,20 @@ TEST(RunTimeLayouts, CursorsStepIntoElementsAndFields) {
   // An empty array's value address is never decoded.
   EXPECT_EQ(make_cursor(context, 0, empty).value, reinterpret_cast<std::byte*>(std::uintptr_t{1}));
   temp_stack::give_back(std::move(context.temp));
+}
+
+// Frame addresses, resolved in line, name their slots as the segment bases resolve them.
+TEST(RunTimeLayouts, FrameAddressesResolveToTheirSlots) {
+  auto module = module::Module::create({}).value();
+  InterpreterContext context = make_context(*module, 0xFFFFFFFFu);
+  context.stack.enter(4, {});
+  for (std::uint32_t n : {0u, 3u}) {
+    std::uint64_t address = context.stack.frame_slot_address(n);
+    EXPECT_EQ(resolved_pointer(context, address), reinterpret_cast<std::byte*>(context.stack.frame() + n))
+        << n;
+    EXPECT_EQ(resolved_pointer(context, address), memory::resolve(segment_bases(context), address)) << n;
+  }
+  return_stacks(context);
 }
 
 // Each access type stores its width of the value and no byte past it, and reads it back with its sign.
