@@ -137,13 +137,18 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
 
   std::uint64_t elements = 0;
   std::uint64_t record = 0;
+  std::byte* record_pointer = nullptr;
   if (in_destination) {
     record = destination;
     elements = destination + layouts::LAYOUT_RECORD_BYTES;
   } else {
-    auto allocation = context.temp.allocate(bytes);
+    // One allocation for the elements and the layout record behind them.
+    std::uint64_t padded = (bytes + 7) / 8 * 8;
+    auto allocation = context.temp.allocate(padded + layouts::LAYOUT_RECORD_BYTES);
     if (!allocation) util::fatal(allocation.error().message);
     elements = allocation->address;
+    record = allocation->address + padded;
+    record_pointer = allocation->pointer + padded;
   }
   std::uint64_t next = place_operand(context, left, elements, element_layout, element_size);
   place_operand(context, right, next, element_layout, element_size);
@@ -155,12 +160,9 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
       index->ascending ? static_cast<std::int64_t>(element_size) : -static_cast<std::int64_t>(element_size);
   body.size_direction = bytes * 2 + (index->ascending ? 1 : 0);
   body.inner_layout = element_layout;
-  if (record != 0) {
-    layouts::write_array_layout(native_pointer(context, record, "concatenation target should be non-null"),
-                                body);
-  } else {
-    record = place_array_layout(context, body, LayoutStorage{});
-  }
+  if (record_pointer == nullptr)
+    record_pointer = native_pointer(context, record, "concatenation target should be non-null");
+  layouts::write_array_layout(record_pointer, body);
   return {elements, record, {}};
 }
 

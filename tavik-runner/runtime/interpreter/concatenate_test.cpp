@@ -109,6 +109,16 @@ TEST_F(Concatenations, ElementWiseCopiesEqualByteCopies) {
       composite_equal(v.context, joined.base, joined.layout, same.first, v.array(wide_layout, 4, 1, 3)));
 }
 
+// A result on the temp stack is one allocation: its elements, padded to a word, then its layout record.
+TEST_F(Concatenations, TempStackResultsPutTheirRecordBehindTheirPaddedElements) {
+  Concatenation joined =
+      concatenate(v.context, array(v.vector(U8, {'a', 'b'}, 5)), scalar('c'), positive, character, 0, 0);
+  ASSERT_EQ(joined.error, "");
+  EXPECT_EQ(text(joined), "abc");
+  EXPECT_EQ(joined.layout, joined.base + 8);
+  EXPECT_EQ(v.context.temp.top(), memory::segment_offset(joined.layout) + mir::layouts::LAYOUT_RECORD_BYTES);
+}
+
 // A result that the temp stack has no room for is the located error, not the end of the run.
 TEST_F(Concatenations, ResultsBeyondTheTempStackAreErrors) {
   ArrayOperand ab = array(v.vector(U8, {'a', 'b'}, 1));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -260,6 +261,43 @@ std::uint32_t original_header(const module::FunctionEntry* entry, const std::uin
   return entry != nullptr ? entry->code.code_pointer()[ip - code] : *ip;
 }
 
+// The lists that the call, wait, waveform and record-layout handlers fill.
+struct ScratchLists {
+  mir::SmallList<std::uint64_t, 16> arguments;
+  mir::SmallList<std::uint64_t, 4> native_results;
+  mir::SmallList<std::uint32_t, 20> wait_signals;
+  mir::SmallList<ScalarTransaction, 16> waveform;
+  mir::SmallList<FieldDescriptor, 8> record_fields;
+  Leaves leaves;
+  mir::SmallList<std::uint32_t, 8> element_starts;
+};
+
+// The scratch lists of one run, made at the first handler that needs them: most activations run none of
+// those handlers, and their room is left unwritten until then.
+class LazyScratchLists {
+ public:
+  LazyScratchLists() {}
+  LazyScratchLists(const LazyScratchLists&) = delete;
+  LazyScratchLists& operator=(const LazyScratchLists&) = delete;
+  ~LazyScratchLists() {
+    if (made_) std::destroy_at(&lists_);
+  }
+
+  ScratchLists& get() {
+    if (!made_) [[unlikely]] {
+      std::construct_at(&lists_);
+      made_ = true;
+    }
+    return lists_;
+  }
+
+ private:
+  union {
+    ScratchLists lists_;
+  };
+  bool made_ = false;
+};
+
 template <Mode MODE>
 ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const SingleInstruction& single) {
   constexpr bool FUNCTION_CONTEXT = MODE == Mode::Function;
@@ -318,13 +356,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   std::uint64_t* frame = context.stack.frame();
 #endif
   std::uint32_t frame_size = context.stack.frame_size();
-  mir::SmallList<std::uint64_t, 16> arguments;
-  mir::SmallList<std::uint64_t, 4> native_results;
-  mir::SmallList<std::uint32_t, 20> wait_signals;
-  mir::SmallList<ScalarTransaction, 16> waveform;
-  mir::SmallList<FieldDescriptor, 8> record_fields;
-  Leaves leaves;
-  mir::SmallList<std::uint32_t, 8> element_starts;
+  LazyScratchLists scratch;
+  auto lists = [&scratch]() -> ScratchLists& { return scratch.get(); };
   ExecutionStatus status = ExecutionStatus::Returned;
   // The driver and field shift of the two scalar transaction forms, which share one body.
   std::uint32_t schedule_driver = 0;
@@ -346,7 +379,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_LessConstant,
       &&checked_BranchOnBinary,
       &&checked_BranchOnUnary,
-      &&checked_Branch};
+      &&checked_Branch,
+      &&checked_IeeeIntegerSum};
 #undef MIR_HANDLER_LABEL
 
 #define WORD(i) ip[i]
@@ -524,6 +558,7 @@ op_Call : {
   const module::FunctionEntry& callee = entry_of(module, ~callee_index);
   if (!callee.is_defined()) util::fatal("call of an undefined function");
   std::uint32_t argument_count = WORD(2) & 0xFFFF;
+  mir::SmallList<std::uint64_t, 16>& arguments = lists().arguments;
   arguments.resize(argument_count, 0);
   std::uint64_t* argument = arguments.data();
   for (std::uint32_t i = 0; i < argument_count; ++i)
@@ -531,6 +566,7 @@ op_Call : {
   if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
     if (std::uint64_t wrapper = native::function_entry(module, ~callee_index)) {
       std::uint32_t result_count = WORD(2) >> 16;
+      mir::SmallList<std::uint64_t, 4>& native_results = lists().native_results;
       native_results.resize(result_count, 0);
       if (native::call_function(context, wrapper, callee_scope, arguments.span(), native_results.data(),
                                 entering_call_site(module, context.function_id, ~callee_index,
@@ -615,6 +651,8 @@ op_Wait : {
       if (current.process_id == 0) util::fatal("wait statement must be executed in a process context");
       processes::wait_static(signal_kernel(), current.process_id, WORD(4));
     } else {
+      mir::SmallList<std::uint32_t, 20>& wait_signals = lists().wait_signals;
+      Leaves& leaves = lists().leaves;
       wait_signals.clear();
       for (std::uint32_t i = 0; i < scalars; ++i) {
         auto signal = static_cast<std::uint32_t>(OPERAND(WORD(7 + i)));
@@ -864,6 +902,7 @@ schedule_scalar : {
     runtime::schedule_transaction(signal_kernel(), driver, OPERAND(WORD(pairs)), at, reject);
     NEXT();
   }
+  mir::SmallList<ScalarTransaction, 16>& waveform = lists().waveform;
   waveform.clear();
   Time previous = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -914,18 +953,23 @@ op_ScheduleTransactions:
     if (count == 0) util::fatal("a waveform has at least one element");
     // One waveform element schedules from the runs of the view: the leaves are listed only for several.
     ValueCursor ids;
-    if (count > 1) ids = make_cursor(context, view, view_layout);
+    ScratchLists* several = nullptr;
+    if (count > 1) {
+      ids = make_cursor(context, view, view_layout);
+      several = &lists();
+      several->leaves.clear();
+      several->element_starts.clear();
+    }
     Time previous = 0;
-    leaves.clear();
-    element_starts.clear();
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::uint32_t at = first_transaction + 3 * i;
       auto delay = static_cast<Time>(OPERAND(WORD(at + 2)));
       if (const char* error = waveform_delay_error(i, delay, previous)) FAIL(site, error);
       previous = delay;
       if (count == 1) break;
-      element_starts.push_back(static_cast<std::uint32_t>(leaves.size()));
-      append_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
+      several->element_starts.push_back(static_cast<std::uint32_t>(several->leaves.size()));
+      append_leaves(context, ids, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))),
+                    several->leaves);
     }
     auto first_delay = static_cast<Time>(OPERAND(WORD(first_transaction + 2)));
     Time reject = first_delay;
@@ -943,7 +987,10 @@ op_ScheduleTransactions:
                       OPERAND(WORD(first_transaction + 1)), at, reject);
       NEXT();
     }
-    std::size_t per_element = count == 1 ? leaves.size() : element_starts[1];
+    const Leaves& leaves = several->leaves;
+    const mir::SmallList<std::uint32_t, 8>& element_starts = several->element_starts;
+    mir::SmallList<ScalarTransaction, 16>& waveform = several->waveform;
+    std::size_t per_element = element_starts[1];
     for (std::uint32_t i = 1; i < count; ++i) {
       std::size_t end = i + 1 < count ? element_starts[i + 1] : leaves.size();
       per_element = std::min<std::size_t>(per_element, end - element_starts[i]);
@@ -965,6 +1012,7 @@ op_ScheduleForce:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal assignment during elaboration");
   } else {
+    Leaves& leaves = lists().leaves;
     pair_leaves(context, make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2))),
                 make_cursor(context, OPERAND(WORD(4)), OPERAND(WORD(5))), leaves);
     for (const Leaf& leaf : leaves)
@@ -976,6 +1024,7 @@ op_ScheduleRelease:
   if constexpr (FUNCTION_CONTEXT) {
     FAIL(0, "signal assignment during elaboration");
   } else {
+    Leaves& leaves = lists().leaves;
     view_leaves(context, make_cursor(context, OPERAND(WORD(1)), OPERAND(WORD(2))), leaves);
     for (const Leaf& leaf : leaves)
       api::schedule_force(~leaf.entity, static_cast<std::uint8_t>(WORD(3)), false, 0);
@@ -1129,6 +1178,36 @@ op_CallIeee : {
   NEXT();
 }
 
+// The integer-sum form reads its vector and integer operands straight from their words; a vector that is not
+// of bytes in place, or a null one, goes to the general handler of the same words.
+checked_IeeeIntegerSum : {
+  std::uint32_t descriptor = WORD(1);
+  ieee::IntegerSumForm form = *ieee::integer_sum_form(descriptor);
+  std::uint32_t vector = form.vector_left ? 9 : 10;
+  ieee::ResultArea area{WORD(7) != 0 ? context.stack.frame_slot_address(WORD(8)) : 0, WORD(7)};
+  std::uint64_t elements = 0;
+  std::uint64_t layout = 0;
+  switch (ieee::call_integer_sum(context, form, CHECKED_OPERAND(WORD(vector)),
+                                 CHECKED_OPERAND(WORD(vector + 1)),
+                                 static_cast<std::int64_t>(CHECKED_OPERAND(WORD(form.vector_left ? 11 : 9))),
+                                 WORD(3), area, elements, layout)) {
+    case ieee::FastCallStatus::Placed:
+      CHECKED_LOCAL(WORD(5)) = elements;
+      CHECKED_LOCAL(WORD(6)) = layout;
+      ip += mir::head_words(Opcode::CallIeee) + 3;
+      DISPATCH();
+    case ieee::FastCallStatus::Stopped:
+      ip += mir::head_words(Opcode::CallIeee) + 3;
+      status = ExecutionStatus::Failed;
+      goto done;
+    case ieee::FastCallStatus::NoRoom:
+      FAIL(WORD(3), TEMP_STACK_ERROR);
+    case ieee::FastCallStatus::General:
+      break;
+  }
+  goto op_CallIeee;
+}
+
 op_ConstantLookup:
 op_ConstantLookupScalar : {
   std::uint32_t id = scoped(OPERAND(WORD(1)));
@@ -1223,6 +1302,7 @@ op_CreateArrayLayout : {
 
 op_CreateRecordLayout : {
   std::uint32_t count = WORD(1) & 0xFFFF;
+  mir::SmallList<FieldDescriptor, 8>& record_fields = lists().record_fields;
   record_fields.clear();
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint32_t at = 5 + 3 * i;

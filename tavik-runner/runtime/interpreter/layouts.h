@@ -112,9 +112,30 @@ inline std::uint32_t scalar_access_of(const std::byte* record) {
 }
 
 // Stores the low 1, 2, 4 or 8 bytes of `value` that the access type takes.
+// One store of the width, not a copy of a variable length.
 inline void write_discrete(std::byte* at, std::uint32_t access, std::uint64_t value) {
-  static constexpr std::size_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
-  std::memcpy(at, &value, WIDTH[access < 7 ? access : 6]);
+  switch (access) {
+    case 0:
+    case 1: {
+      auto v = static_cast<std::uint8_t>(value);
+      std::memcpy(at, &v, 1);
+      return;
+    }
+    case 2:
+    case 3: {
+      auto v = static_cast<std::uint16_t>(value);
+      std::memcpy(at, &v, 2);
+      return;
+    }
+    case 4:
+    case 5: {
+      auto v = static_cast<std::uint32_t>(value);
+      std::memcpy(at, &v, 4);
+      return;
+    }
+    default:
+      std::memcpy(at, &value, 8);
+  }
 }
 
 // Bytes of one value of the layout record at `record`.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "mir/layouts/records.h"
 #include "runtime/api/context.h"
+#include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
 #include "runtime/test_design.h"
@@ -278,6 +280,40 @@ TEST(RunTimeLayouts, CursorsStepIntoElementsAndFields) {
   // An empty array's value address is never decoded.
   EXPECT_EQ(make_cursor(context, 0, empty).value, reinterpret_cast<std::byte*>(std::uintptr_t{1}));
   temp_stack::give_back(std::move(context.temp));
+}
+
+// Frame addresses, resolved in line, name their slots as the segment bases resolve them.
+TEST(RunTimeLayouts, FrameAddressesResolveToTheirSlots) {
+  auto module = module::Module::create({}).value();
+  InterpreterContext context = make_context(*module, 0xFFFFFFFFu);
+  context.stack.enter(4, {});
+  for (std::uint32_t n : {0u, 3u}) {
+    std::uint64_t address = context.stack.frame_slot_address(n);
+    EXPECT_EQ(resolved_pointer(context, address), reinterpret_cast<std::byte*>(context.stack.frame() + n))
+        << n;
+    EXPECT_EQ(resolved_pointer(context, address), memory::resolve(segment_bases(context), address)) << n;
+  }
+  return_stacks(context);
+}
+
+// Each access type stores its width of the value and no byte past it, and reads it back with its sign.
+TEST(RunTimeLayouts, DiscreteValuesTakeTheirAccessTypesWidth) {
+  const std::size_t widths[] = {1, 1, 2, 2, 4, 4, 8};
+  const std::uint64_t value = 0xF1E2D3C4B5A69788ull;
+  for (std::uint32_t access = 0; access < 7; ++access) {
+    std::byte place[9];
+    std::memset(place, 0x5A, sizeof place);
+    write_discrete(place, access, value);
+    std::size_t width = widths[access];
+    std::uint64_t low = width == 8 ? value : value & ((std::uint64_t{1} << (8 * width)) - 1);
+    std::uint64_t stored = 0;
+    std::memcpy(&stored, place, width);
+    EXPECT_EQ(stored, low) << access;
+    for (std::size_t i = width; i < sizeof place; ++i) EXPECT_EQ(place[i], std::byte{0x5A}) << access;
+    bool sign_extends = access % 2 == 1 && width < 8;
+    std::uint64_t expected = sign_extends ? low | ~((std::uint64_t{1} << (8 * width)) - 1) : low;
+    EXPECT_EQ(read_discrete(place, access), expected) << access;
+  }
 }
 
 TEST(RunTimeLayoutsDeath, BrokenInvariantsAreFatal) {

@@ -38,6 +38,9 @@ enum class PreparedHandler : std::uint16_t {
   BranchOnBinary,  // BranchOn2s of any other operation
   BranchOnUnary,   // BranchOn1s
   Branch,
+  // CallIeee of "+" or "-" of a vector and an integer into a vector: three argument operands, two result
+  // locals and a result area in the frame.
+  IeeeIntegerSum,
   Count,
 };
 

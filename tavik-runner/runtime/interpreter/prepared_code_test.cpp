@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mir/ieee_builtin.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
@@ -37,6 +38,15 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
   const std::uint32_t less = op2(mir::Predefined2sTo1s::IntegerLess);
   const std::uint32_t minus = op2(mir::Predefined2sTo1s::IntegerMinus);
   const std::uint32_t negate = op1(mir::Predefined1sTo1s::IntegerNegation);
+  using Kind = mir::NumericOperandKind;
+  auto descriptor = [](mir::NumericOpTag op, Kind left, Kind right) {
+    mir::IeeeBuiltinBytes bytes = mir::to_bytes(
+        mir::IeeeBuiltin::of(mir::NumericBuiltin{{op}, mir::NumericSign::Unsigned, left, right}));
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+  };
+  const std::uint32_t sum = descriptor(mir::NumericOpTag::Add, Kind::Vector, Kind::Natural);
+  const std::uint32_t natural_sum = descriptor(mir::NumericOpTag::Add, Kind::Natural, Kind::Vector);
+  const std::uint32_t product = descriptor(mir::NumericOpTag::Mul, Kind::Vector, Kind::Natural);
   struct Case {
     const char* name;
     std::vector<std::uint32_t> words;
@@ -70,6 +80,20 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
       {"branch on a constant past the pool", header(Opcode::Branch, {0, K1, 0}), number(Opcode::Branch)},
       {"a word too many", header(Opcode::CopyScalar, {K0, 1, 0}), number(Opcode::CopyScalar)},
       {"return", header(Opcode::Return, {}), number(Opcode::Return)},
+      {"vector + natural", header(Opcode::CallIeee, {sum, 3u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0}),
+       number(PreparedHandler::IeeeIntegerSum)},
+      {"natural + vector", header(Opcode::CallIeee, {natural_sum, 3u << 16, 6, 1, 0, 1, 0, 0, K0, 0, 1}),
+       number(PreparedHandler::IeeeIntegerSum)},
+      {"vector + natural to a local past the frame",
+       header(Opcode::CallIeee, {sum, 3u << 16, 6, 1, 0, 2, 0, 0, K0, 0, K0}), number(Opcode::CallIeee)},
+      {"vector + natural of an absent constant",
+       header(Opcode::CallIeee, {sum, 3u << 16, 6, 1, 0, 1, 0, 0, K1, 0, K0}), number(Opcode::CallIeee)},
+      {"vector + natural with an area past the frame",
+       header(Opcode::CallIeee, {sum, 3u << 16, 6, 1, 0, 1, 8, 0, K0, 0, K0}), number(Opcode::CallIeee)},
+      {"vector + natural to a scalar", header(Opcode::CallIeee, {sum, 3u << 16, 6, 0, 0, 1, 0, 0, K0, 0, K0}),
+       number(Opcode::CallIeee)},
+      {"vector * natural", header(Opcode::CallIeee, {product, 3u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0}),
+       number(Opcode::CallIeee)},
   };
   for (const Case& c : cases) {
     PreparedCode prepared = prepare({7}, c.words, 2);

@@ -480,34 +480,51 @@ bool call_resize(InterpreterContext& context, bool is_signed, bool size_of,
   return true;
 }
 
-// "+" and "-" of a non-null vector of bytes and a NATURAL or INTEGER, computed into the result place; false
+// "+" and "-" of a non-null vector of bytes and a NATURAL or INTEGER, computed into the result place; General
 // when the call takes the general path, before anything is reported or placed.
-bool call_integer_sum(InterpreterContext& context, NumericOpTag op, bool is_signed, bool vector_left,
-                      std::span<const std::uint64_t> words, const WarningSink& sink, ResultArea area,
-                      CallIeeeWords& out) {
-  if (words.size() < 3) return false;
-  std::size_t at = vector_left ? 0 : 1;
-  auto integer = static_cast<std::int64_t>(words[vector_left ? 2 : 0]);
+FastCallStatus integer_sum_into_place(InterpreterContext& context, IntegerSumForm form, std::uint64_t base,
+                                      std::uint64_t layout, std::int64_t integer, const WarningSink& sink,
+                                      ResultArea area, std::uint64_t& elements,
+                                      std::uint64_t& layout_address) {
   const module::Module& module = *context.module;
   memory::SegmentBases bases = bases_of(context);
   Codes vector;
-  if (!direct_elements(module, bases, words[at], words[at + 1], vector) || vector.size() > 0x7FFFFFFFu) {
-    return false;
+  if (!direct_elements(module, bases, base, layout, vector) || vector.size() > 0x7FFFFFFFu) {
+    return FastCallStatus::General;
   }
   std::size_t n = vector.size();
-  if (n < 64 && numeric_std::truncates(integer, n, is_signed) &&
-      sink.warn(numeric_std::truncation_text(is_signed))) {
-    out.failed = true;
-    return true;
+  if (n < 64 && numeric_std::truncates(integer, n, form.is_signed) &&
+      sink.warn(numeric_std::truncation_text(form.is_signed))) {
+    return FastCallStatus::Stopped;
   }
   std::optional<ResultPlace> place = reserve_result(context, bases, area, n);
-  if (!place) return fail_for_temp_stack(out);
-  numeric_std::integer_sum_into(op, is_signed, vector, integer, vector_left, place->elements);
+  if (!place) return FastCallStatus::NoRoom;
+  numeric_std::integer_sum_into(form.op, form.is_signed, vector, integer, form.vector_left, place->elements);
   finish_result(*place,
                 result_layout(module, n, NativeResult::RangeKind::Descending,
                               NativeResult::ElementKind::StdUlogic, 0, 0, true),
-                out.first, out.second);
-  return true;
+                elements, layout_address);
+  return FastCallStatus::Placed;
+}
+
+bool call_integer_sum(InterpreterContext& context, IntegerSumForm form, std::span<const std::uint64_t> words,
+                      const WarningSink& sink, ResultArea area, CallIeeeWords& out) {
+  if (words.size() < 3) return false;
+  std::size_t at = form.vector_left ? 0 : 1;
+  auto integer = static_cast<std::int64_t>(words[form.vector_left ? 2 : 0]);
+  switch (integer_sum_into_place(context, form, words[at], words[at + 1], integer, sink, area, out.first,
+                                 out.second)) {
+    case FastCallStatus::Placed:
+      return true;
+    case FastCallStatus::Stopped:
+      out.failed = true;
+      return true;
+    case FastCallStatus::NoRoom:
+      return fail_for_temp_stack(out);
+    case FastCallStatus::General:
+      return false;
+  }
+  return false;
 }
 
 // The common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations, the logic
@@ -536,7 +553,8 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
       case NumericOpTag::Sub:
         if (array_result &&
             ((bytes[1] == VECTOR && integer(bytes[2])) || (integer(bytes[1]) && bytes[2] == VECTOR))) {
-          return call_integer_sum(context, op, is_signed, bytes[1] == VECTOR, words, sink, area, out);
+          return call_integer_sum(context, IntegerSumForm{op, is_signed, bytes[1] == VECTOR}, words, sink,
+                                  area, out);
         }
         break;
       case NumericOpTag::Mul:
@@ -713,6 +731,13 @@ CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinB
     out = call_general(context, bytes, words, site, array_result, area);
   }
   return out;
+}
+
+FastCallStatus call_integer_sum(InterpreterContext& context, IntegerSumForm form, std::uint64_t base,
+                                std::uint64_t layout, std::int64_t integer, std::uint32_t site,
+                                ResultArea area, std::uint64_t& elements, std::uint64_t& layout_address) {
+  WarningSink sink(&site, report_through_api);
+  return integer_sum_into_place(context, form, base, layout, integer, sink, area, elements, layout_address);
 }
 
 std::optional<std::pair<std::uint64_t, std::uint64_t>> store_ieee_result(InterpreterContext& context,

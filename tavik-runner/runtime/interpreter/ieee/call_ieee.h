@@ -57,6 +57,35 @@ struct CallIeeeWords {
   std::uint64_t second = 0;
 };
 
+// How the integer-sum form of a CallIeee ended: its result placed; stopped by the truncation warning, with
+// nothing to raise; refused for want of room on the temp stack; or left to run_call_ieee, before anything
+// was reported or placed.
+enum class FastCallStatus : std::uint8_t { Placed, Stopped, NoRoom, General };
+
+// "+" or "-" of a vector and a NATURAL or INTEGER with a vector result, as its descriptor names it.
+struct IntegerSumForm {
+  mir::NumericOpTag op = mir::NumericOpTag::Add;
+  bool is_signed = false;
+  bool vector_left = true;
+};
+
+// The integer-sum form that the first descriptor word of a CallIeee names; none for any other built-in.
+inline std::optional<IntegerSumForm> integer_sum_form(std::uint32_t descriptor) {
+  constexpr std::uint32_t VECTOR = mir::enum_number(mir::NumericOperandKind::Vector);
+  auto integer = [](std::uint32_t kind) {
+    return kind == mir::enum_number(mir::NumericOperandKind::Natural) ||
+           kind == mir::enum_number(mir::NumericOperandKind::Integer);
+  };
+  std::uint32_t sign = descriptor & 0xFF;
+  std::uint32_t left = (descriptor >> 8) & 0xFF;
+  std::uint32_t right = (descriptor >> 16) & 0xFF;
+  std::uint32_t op = descriptor >> 24;
+  bool add = op == mir::enum_number(mir::NumericOpTag::Add);
+  if (sign > 1 || (!add && op != mir::enum_number(mir::NumericOpTag::Sub))) return std::nullopt;
+  if (!(left == VECTOR && integer(right)) && !(integer(left) && right == VECTOR)) return std::nullopt;
+  return IntegerSumForm{add ? mir::NumericOpTag::Add : mir::NumericOpTag::Sub, sign == 1, left == VECTOR};
+}
+
 VectorView read_vector_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout);
 NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin& builtin,
                        std::span<const std::uint64_t> words, std::uint32_t site);
@@ -70,6 +99,11 @@ NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin
 CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
                             std::span<const std::uint64_t> words, std::uint32_t site, bool array_result,
                             ResultArea area);
+// The integer-sum form of a CallIeee with its vector operand (base and layout) and its integer: the result's
+// elements and layout go to `elements` and `layout_address` when it is Placed.
+FastCallStatus call_integer_sum(InterpreterContext& context, IntegerSumForm form, std::uint64_t base,
+                                std::uint64_t layout, std::int64_t integer, std::uint32_t site,
+                                ResultArea area, std::uint64_t& elements, std::uint64_t& layout_address);
 std::optional<std::pair<std::uint64_t, std::uint64_t>> store_ieee_result(InterpreterContext& context,
                                                                          const NativeResult& result,
                                                                          std::uint64_t area,

@@ -122,6 +122,42 @@ TEST(CallIeee, NumericAndLogicThroughTheInterpreter) {
   release_stacks(std::move(*compared.result));
 }
 
+// "+" of a vector and a NATURAL runs in its prepared form, which leaves a null vector to the general handler.
+TEST(CallIeee, IntegerSumsThroughTheInterpreter) {
+  auto module = module::Module::create({}).value();
+  using Kind = mir::NumericOperandKind;
+  mir::NumericBuiltin add{{mir::NumericOpTag::Add}, mir::NumericSign::Unsigned, Kind::Vector, Kind::Natural};
+  mir::NumericBuiltin subtract{
+      {mir::NumericOpTag::Sub}, mir::NumericSign::Signed, Kind::Integer, Kind::Vector};
+  struct Case {
+    const char* name;
+    const mir::NumericBuiltin& builtin;
+    std::string_view vector;
+    std::uint64_t integer;
+    const char* expected;
+    const char* range;
+  };
+  const Case cases[] = {
+      {"vector + natural", add, "0111", 1, "1000", "3 downto 0"},
+      {"vector + natural with a metavalue", add, "01X1", 1, "XXXX", "3 downto 0"},
+      {"integer - vector", subtract, "0011", static_cast<std::uint64_t>(-1), "1100", "3 downto 0"},
+      {"null vector + natural", add, "", 1, "", "0 downto 1"},
+  };
+  for (const Case& c : cases) {
+    auto [base, layout] = put_vector(*module, c.vector, false);
+    bool vector_left = c.builtin.left == Kind::Vector;
+    std::vector<std::uint64_t> words = vector_left ? std::vector<std::uint64_t>{base, layout, c.integer}
+                                                   : std::vector<std::uint64_t>{c.integer, base, layout};
+    IeeeRun run;
+    call_in_function_0(*module, mir::IeeeBuiltin::of(c.builtin), words, true, run);
+    ASSERT_TRUE(run.result.has_value()) << c.name << ": " << run.record.end.message;
+    std::string range;
+    EXPECT_EQ(elements_of(*module, *run.result, &range), c.expected) << c.name;
+    EXPECT_EQ(range, c.range) << c.name;
+    release_stacks(std::move(*run.result));
+  }
+}
+
 TEST(CallIeee, VectorResultsOnTheTempStackPutTheirRecordBehindTheirPaddedElements) {
   auto module = module::Module::create({}).value();
   auto [a_base, a_layout] = put_vector(*module, "00111", false);
