@@ -136,10 +136,15 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
       !composite_signal_element(lowering, prefix);
   if (!whole || !signal_of_name(lowering, prefix))
     return util::Err{lowering.not_supported(at, "'DRIVING of names that are not signal names")};
+  // The attributes name a driver of the process, which it has only for the signals it assigns.
+  EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, prefix));
+  std::optional<lowered::SignalFormal> formal = signal_formal(lowering, declaration);
+  if (formal ? !formal->driver.has_value() : !lowering.drivers.contains(declaration))
+    return util::Err{lowering.error_at(at, std::string(value ? "'DRIVING_VALUE" : "'DRIVING") +
+                                               " of a signal that has no driver in this process")};
   auto target = scalar_target_driver(lowering, at, prefix);
   if (!target) return util::Err{std::move(target).error()};
   // Only the drivers of guarded signals are ever disconnected.
-  EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, prefix));
   bool disconnects = may_disconnect(lowering, declaration);
   if (!value) return disconnects ? driver_driving(lowering, target->second) : ScalarValue::immediate(1);
   return read_driver(target->second, disconnects);

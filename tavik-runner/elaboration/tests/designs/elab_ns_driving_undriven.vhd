@@ -1,0 +1,19 @@
+-- 'DRIVING names a driver of the process: a process that only reads the signal, which another process
+-- drives, has none, and the attribute is a located error.
+library ieee;
+use ieee.std_logic_1164.all;
+
+entity tb is
+end entity;
+
+architecture sim of tb is
+  signal s : std_logic := '0';
+begin
+  s <= '1' after 1 ns;
+  process
+  begin
+    wait for 2 ns;
+    report "driving: " & boolean'image(s'driving);
+    wait;
+  end process;
+end architecture;
