@@ -93,6 +93,15 @@ LoweringResult<std::pair<SignalSlot, ScalarValue>> scalar_target_driver(Function
   return std::pair{*slot, ScalarValue::local(driver_index)};
 }
 
+// Whether the process, or the subprogram through a signal formal, has a driver of the signal.
+bool has_driver_of(FunctionLowering& lowering, EntityRef declaration) {
+  if (std::optional<lowered::SignalFormal> formal = signal_formal(lowering, declaration))
+    return formal->driver.has_value();
+  if (std::optional<lowered::CompositeSignalFormal> formal = composite_formal(lowering, declaration))
+    return formal->driver.has_value();
+  return lowering.drivers.contains(declaration);
+}
+
 }  // namespace
 
 LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
@@ -105,8 +114,14 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
     lowering.push(mir::ins::DriverReadScalar{driver, result});
     return ScalarValue::local(result);
   };
+  // The attributes name a driver of the process, which it has only for the signals it assigns.
+  auto undriven = [&] {
+    return util::Err{lowering.error_at(at, std::string(value ? "'DRIVING_VALUE" : "'DRIVING") +
+                                               " of a signal that has no driver in this process")};
+  };
   // A composite signal or a part of one: the process's drivers of the part.
   if (EntityRef root = composite_signal_root(lowering, prefix); root.is_set()) {
+    if (!has_driver_of(lowering, root)) return undriven();
     bool disconnects = may_disconnect(lowering, root);
     EntityRef type = composites::expression_type(lowering, prefix);
     if (composites::is_composite_type(lowering, type)) {
@@ -136,12 +151,8 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
       !composite_signal_element(lowering, prefix);
   if (!whole || !signal_of_name(lowering, prefix))
     return util::Err{lowering.not_supported(at, "'DRIVING of names that are not signal names")};
-  // The attributes name a driver of the process, which it has only for the signals it assigns.
   EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, prefix));
-  std::optional<lowered::SignalFormal> formal = signal_formal(lowering, declaration);
-  if (formal ? !formal->driver.has_value() : !lowering.drivers.contains(declaration))
-    return util::Err{lowering.error_at(at, std::string(value ? "'DRIVING_VALUE" : "'DRIVING") +
-                                               " of a signal that has no driver in this process")};
+  if (!has_driver_of(lowering, declaration)) return undriven();
   auto target = scalar_target_driver(lowering, at, prefix);
   if (!target) return util::Err{std::move(target).error()};
   // Only the drivers of guarded signals are ever disconnected.
