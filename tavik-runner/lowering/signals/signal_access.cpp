@@ -114,18 +114,19 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
     lowering.push(mir::ins::DriverReadScalar{driver, result});
     return ScalarValue::local(result);
   };
-  // The attributes name a driver of the process, which it has only for the signals it assigns.
+  // The attributes name a driver of the process, which it has only for the signals it assigns: an error
+  // when it runs, as the statement may never run.
   auto undriven = [&] {
-    return util::Err{lowering.error_at(at, std::string(value ? "'DRIVING_VALUE" : "'DRIVING") +
-                                               " of a signal that has no driver in this process")};
+    fail_unless(lowering, ScalarValue::immediate(0), mir::ExecutionErrorKind::UndrivenSignal);
+    return ScalarValue::immediate(0);
   };
   // A composite signal or a part of one: the process's drivers of the part.
   if (EntityRef root = composite_signal_root(lowering, prefix); root.is_set()) {
-    if (!has_driver_of(lowering, root)) return undriven();
     bool disconnects = may_disconnect(lowering, root);
     EntityRef type = composites::expression_type(lowering, prefix);
     if (composites::is_composite_type(lowering, type)) {
       if (value) return util::Err{lowering.error_at(at, "'DRIVING_VALUE of a composite signal is no scalar")};
+      if (!has_driver_of(lowering, root)) return undriven();
       auto drivers = driver_view(lowering, at, root);
       if (!drivers) return util::Err{std::move(drivers).error()};
       auto part = viewed_part(lowering, prefix, root, *drivers);
@@ -135,7 +136,6 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
     auto driver = composite_element_driver(lowering, prefix);
     if (!driver) return util::Err{std::move(driver).error()};
     if (!*driver) {
-      // An error when it runs: the statement may never run.
       fail_unless(lowering, ScalarValue::immediate(0), mir::ExecutionErrorKind::UndrivenElement);
       return ScalarValue::immediate(0);
     }

@@ -1,5 +1,5 @@
 -- 'DRIVING names a driver of the process: a process that only reads the signal, which another process
--- drives, has none, and the attribute is a located error.
+-- drives, has none, and the attribute fails when it is evaluated; in a branch that never runs it is no error.
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -13,6 +13,9 @@ begin
   process
   begin
     wait for 2 ns;
+    if now > 1 sec then
+      report "never: " & boolean'image(s'driving);
+    end if;
     report "driving: " & boolean'image(s'driving);
     wait;
   end process;

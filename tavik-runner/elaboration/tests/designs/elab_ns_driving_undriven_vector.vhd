@@ -1,5 +1,5 @@
 -- 'DRIVING of a vector that a concurrent assignment drives, read in a process that assigns none of it: the
--- process has no driver of the vector, which is a located error.
+-- process has no driver of the vector, which fails when the attribute is evaluated.
 library ieee;
 use ieee.std_logic_1164.all;
 

@@ -1,5 +1,5 @@
 -- 'DRIVING_VALUE of a port of mode out that another process of the architecture drives: the reading process
--- has no driver of it, which is a located error.
+-- has no driver of it, which fails when the attribute is evaluated.
 library ieee;
 use ieee.std_logic_1164.all;
 
