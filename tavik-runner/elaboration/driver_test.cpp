@@ -226,6 +226,18 @@ TEST(ElaborationDriver, DrivingOfAnElementWithoutADriverFailsWhenEvaluated) {
   EXPECT_EQ(run.status, 1u);
 }
 
+TEST(ElaborationDriver, DrivingOfASignalWithoutADriverFailsWhenEvaluated) {
+  auto run = run_design(bench("  signal s : bit;\n  signal v : bit_vector(0 to 1);\n",
+                              "  s <= '1'; v <= \"01\";\n"
+                              "  process begin if now > 1 ns then report boolean'image(s'driving); end if;\n"
+                              "    report boolean'image(v'driving); wait; end process;\n"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output,
+            "tb.vhd:8:26:@0 fs:(error): 'DRIVING or 'DRIVING_VALUE of a signal that the process does not "
+            "drive (:tb:)\n");
+  EXPECT_EQ(run.status, 1u);
+}
+
 TEST(ElaborationDriver, ProcessesDriveTheElementsTheyName) {
   auto run = run_design(
       bench("  signal s : bit_vector(1 to 2);\n",

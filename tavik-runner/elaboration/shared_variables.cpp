@@ -10,9 +10,11 @@
 #include "lowering/protected/constructors.h"
 #include "lowering/protected/object_names.h"
 #include "lowering/protected/protected_types.h"
+#include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
 #include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
 #include "runtime/evaluation/values.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/ast/node.h"
@@ -63,6 +65,25 @@ util::Result<std::uint64_t, ElaborationError> initial_word(Environment& environm
   auto scalar = lowering::values::static_scalar_subtype(
       environment.lowering, lowering::values::object_subtype(environment.store, object));
   return scalar ? scalar->left : 0;
+}
+
+// The first value of an access variable: null, or the value of its initial expression (as an allocator)
+// computed by function 0, whose designated object stays on the heap.
+util::Result<std::uint64_t, ElaborationError> initial_access(Environment& environment, EntityRef object,
+                                                             ast_core::NodeId initial, std::uint32_t scope) {
+  if (!initial.is_some()) return std::uint64_t{0};
+  EntityRef expression{object.unit, initial};
+  const vhdl_ast::Node* node = environment.store.vhdl_node(expression);
+  if (node != nullptr && node->kind() == vhdl_ast::NodeKind::NullLiteral) return std::uint64_t{0};
+  function0::Function0 function(environment, {object, scope});
+  auto value = lowering::values::lower_scalar(function.lowering(), expression);
+  if (!value) return util::Err{std::move(value).error()};
+  auto word = function.run_scalar(
+      *value, lowering::ScalarValue::immediate(mir::layouts::make_address(
+                  mir::layouts::REGION_READ_ONLY,
+                  environment.module.builtin_layout(runtime::module::BuiltinLayout::FullRange))));
+  if (!word) return util::Err{std::move(word).error()};
+  return word->word;
 }
 
 // A composite object on the read-only heap: its own copy of its first value, and the layout of that value.
@@ -136,26 +157,45 @@ Done elaborate_shared_variable(Environment& environment, EntityRef declaration, 
     return elaborate_protected_object(environment, declaration, body, scope, global);
   std::optional<lowering::values::StaticScalarSubtype> scalar =
       lowering::values::static_scalar_subtype(context, subtype);
-  if (!scalar) {
+  // A scalar's word, checked on assignment against its subtype's layout; an access value is never checked.
+  std::uint64_t layout = 0;
+  std::uint64_t value = 0;
+  if (scalar) {
+    auto initial = initial_word(environment, declaration, variable->default_value, scope);
+    if (!initial) return util::Err{std::move(initial).error()};
+    value = *initial;
+    layout = scalar->layout;
+  } else {
     switch (vhdl_analyzer::type_class_of(environment.store.context(), subtype)) {
-      case strings::TypeClass::Access:
-        return util::Err{context.not_supported(declaration, scope, "shared variables of access types")};
+      case strings::TypeClass::Access: {
+        auto initial = initial_access(environment, declaration, variable->default_value, scope);
+        if (!initial) return util::Err{std::move(initial).error()};
+        value = *initial;
+        break;
+      }
       case strings::TypeClass::File:
         return util::Err{context.not_supported(declaration, scope, "shared variables of file types")};
       case strings::TypeClass::Array:
       case strings::TypeClass::Record:
         return elaborate_composite_variable(environment, declaration, variable->default_value, scope, global);
-      default:
-        return util::Err{context.not_supported(declaration, scope, "shared variables of this type")};
+      default: {
+        // A scalar subtype whose range is known at elaboration, as one over generics.
+        EntityRef initial = variable->default_value.is_some()
+                                ? EntityRef{declaration.unit, variable->default_value}
+                                : EntityRef{};
+        auto computed = function0::scalar_of_subtype(environment, {declaration, scope}, subtype, initial);
+        if (!computed) return util::Err{std::move(computed).error()};
+        value = computed->word;
+        layout = computed->layout;
+        break;
+      }
     }
   }
-  auto value = initial_word(environment, declaration, variable->default_value, scope);
-  if (!value) return util::Err{std::move(value).error()};
-  std::uint64_t words[] = {*value};
+  std::uint64_t words[] = {value};
   auto address = place_words(environment, words);
   if (!address) return util::Err{std::move(address).error()};
   context.shared_variables[declaration] = {
-      add_variable_entry(environment, scope, global, *address), scalar->layout, {}};
+      add_variable_entry(environment, scope, global, *address), layout, {}};
   return util::Unit{};
 }
 

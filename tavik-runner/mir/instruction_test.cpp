@@ -119,6 +119,7 @@ TEST(Enums, ConvertFromAndToTheirNumbers) {
   EXPECT_EQ(enum_from_number<AccessType>(7), std::nullopt);
   EXPECT_EQ(enum_from_number<ExecutionErrorKind>(6), ExecutionErrorKind::UnevaluatedChoice);
   EXPECT_EQ(enum_from_number<ExecutionErrorKind>(7), ExecutionErrorKind::DisconnectedDriver);
+  EXPECT_EQ(enum_from_number<ExecutionErrorKind>(9), ExecutionErrorKind::UndrivenSignal);
   EXPECT_EQ(enum_count<NumericOpTag>(), 48u);
   EXPECT_EQ(enum_number(NumericOpTag::Logic), 33);
   EXPECT_EQ(enum_number(NumericOpTag::ToOstring), 47);

@@ -116,6 +116,20 @@ EntityRef method_body(LoweringContext& context, EntityRef declaration) {
   return {};
 }
 
+// The body that an architecture declares for a subprogram declared in its entity, which the call reaches
+// from the architecture's unit.
+EntityRef body_in_architecture(environment::NodeStore& store, EntityRef declaration,
+                               ast_core::UnitId caller) {
+  const vhdl_ast::DesignUnit* entity = store.unit(declaration.unit);
+  const vhdl_ast::DesignUnit* unit = store.unit(caller);
+  if (entity == nullptr || unit == nullptr ||
+      entity->nodes()[entity->root().index()].kind() != vhdl_ast::NodeKind::EntityDeclaration)
+    return {};
+  const auto* architecture = unit->nodes()[unit->root().index()].get_if<vhdl_ast::ArchitectureBody>();
+  if (architecture == nullptr) return {};
+  return body_among(*unit, caller, architecture->declarations, declaration, 0);
+}
+
 }  // namespace
 
 EntityRef body_of(LoweringContext& context, EntityRef callee) {
@@ -179,6 +193,7 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
                                  declaration->kind() != vhdl_ast::NodeKind::SubprogramBody))
     return util::Err{lowering.not_supported(at, "calls of predefined and implicit subprograms")};
   EntityRef body = body_of(lowering.context, callee);
+  if (!body.is_set()) body = body_in_architecture(store, environment::follow_aliases(store, callee), at.unit);
   if (!body.is_set()) {
     if (EntityRef declared = environment::follow_aliases(store, callee);
         in_package_without_body(store, declared))

@@ -46,13 +46,6 @@ const lowered::CompositeSignalFormal* composite_formal_kind(FunctionLowering& lo
   return std::get_if<lowered::CompositeSignalFormal>(&own_view(found->second));
 }
 
-// The binding of a composite signal formal as the current frame reaches it.
-std::optional<lowered::CompositeSignalFormal> composite_formal(FunctionLowering& lowering,
-                                                               EntityRef declaration) {
-  if (composite_formal_kind(lowering, declaration) == nullptr) return std::nullopt;
-  return std::get<lowered::CompositeSignalFormal>(*bound_value(lowering, declaration));
-}
-
 EntityRef declaration_of(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   return environment::follow_aliases(store, environment::try_name_target(store, name));
@@ -73,6 +66,12 @@ EntityRef implicit_signal_root(environment::NodeStore& store, EntityRef name) {
 }
 
 }  // namespace
+
+std::optional<lowered::CompositeSignalFormal> composite_formal(FunctionLowering& lowering,
+                                                               EntityRef declaration) {
+  if (composite_formal_kind(lowering, declaration) == nullptr) return std::nullopt;
+  return std::get<lowered::CompositeSignalFormal>(*bound_value(lowering, declaration));
+}
 
 std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, EntityRef declaration) {
   if (std::optional<lowered::CompositeSignalFormal> formal = composite_formal(lowering, declaration))

@@ -23,6 +23,10 @@ struct CompositeSignal {
 // The composite signal of a declaration, or none.
 std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, EntityRef declaration);
 
+// The binding of a composite signal formal as the current frame reaches it; none for other declarations.
+std::optional<lowered::CompositeSignalFormal> composite_formal(FunctionLowering& lowering,
+                                                               EntityRef declaration);
+
 // The composite signal that a whole name (simple or selected) denotes, or none.
 std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& lowering, EntityRef name);
 

@@ -7,6 +7,7 @@
 #include "lowering/calls/subprograms.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/resolution_queries.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/signals/leaf_words.h"
@@ -59,15 +60,14 @@ std::uint64_t value_bytes(const runtime::module::Module& module, std::uint64_t l
 }
 
 // The native `resolved` on the source words themselves, checked against the signal's subtype.
-void push_native_resolved(FunctionLowering& lowering, std::uint64_t signal_layout) {
+void push_native_resolved(FunctionLowering& lowering, ScalarValue signal_layout) {
   LocalIndex result = lowering.new_local();
   lowering.push(
       mir::ins::CallIeee{mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Resolved)),
                          {ScalarValue::local(LocalIndex{0}), ScalarValue::local(LocalIndex{1})},
                          lowering.site(),
                          mir::IeeeResult::of_scalar(result)});
-  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result), ScalarValue::immediate(signal_layout),
-                                       lowering.site()});
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result), signal_layout, lowering.site()});
   lowering.push(mir::ins::CopyScalar{ScalarValue::local(result), LocalIndex{2}});
 }
 
@@ -133,7 +133,7 @@ LoweringResult<std::pair<LocalIndex, LocalIndex>> push_call(FunctionLowering& lo
 // The sources as an array of the parameter's type, then the call of the resolution function on it and the
 // check of its value against the signal's subtype.
 LoweringResult<util::Unit> push_resolution_call(FunctionLowering& lowering, EntityRef function,
-                                                EntityRef parameter, std::uint64_t signal_layout) {
+                                                EntityRef parameter, ScalarValue signal_layout) {
   LoweringContext& context = lowering.context;
   environment::NodeStore& store = context.store;
   auto element = layouts::resolution_parameter_element(store, parameter);
@@ -152,12 +152,11 @@ LoweringResult<util::Unit> push_resolution_call(FunctionLowering& lowering, Enti
   if (!argument) return util::Err{std::move(argument).error()};
   lowering.push(
       mir::ins::Copy{{ScalarValue::local(LocalIndex{0}), ScalarValue::local(LocalIndex{1})}, *argument});
-  if (element_subtype->layout != signal_layout)
+  if (ScalarValue::immediate(element_subtype->layout) != signal_layout)
     lowering.push(mir::ins::CheckCompositeSubtype{*argument, argument->layout, false, lowering.site()});
   auto result = push_call(lowering, function, *argument, false);
   if (!result) return util::Err{std::move(result).error()};
-  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result->first),
-                                       ScalarValue::immediate(signal_layout), lowering.site()});
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result->first), signal_layout, lowering.site()});
   lowering.push(mir::ins::CopyScalar{ScalarValue::local(result->first), LocalIndex{2}});
   return util::Unit{};
 }
@@ -197,18 +196,24 @@ LoweringResult<std::optional<std::uint64_t>> resolution_index_values(LoweringCon
 
 LoweringResult<std::uint32_t> build_scalar_wrapper(LoweringContext& context, EntityRef function,
                                                    EntityRef subtype, std::uint32_t scope, EntityRef at) {
-  std::optional<values::StaticScalarSubtype> resolved = values::static_scalar_subtype(context, subtype);
-  if (!resolved)
-    return util::Err{context.not_supported(at, scope, "resolved signals of subtypes without static bounds")};
   auto parameter = parameter_subtype(context, function, at, scope);
   if (!parameter) return util::Err{std::move(parameter).error()};
   std::uint32_t wrapper = context.module.functions.declare();
   FunctionLowering lowering(context, mir::FunctionId{wrapper}, scope, 2, 1);
   FunctionLowering::LocationScope location(lowering, at);
   lowering.kind = FunctionLowering::Kind::Function;
+  // A subtype whose bounds depend on generics has its layout in the instance's scope.
+  ScalarValue resolved;
+  if (auto known = values::static_scalar_subtype(context, subtype)) {
+    resolved = ScalarValue::immediate(known->layout);
+  } else {
+    auto layout = expressions::scalar_subtype_layout(lowering, subtype, at);
+    if (!layout) return util::Err{std::move(layout).error()};
+    resolved = *layout;
+  }
   if (context.ieee_builtins && is_ieee_resolved(context.store, function)) {
-    push_native_resolved(lowering, resolved->layout);
-  } else if (auto called = push_resolution_call(lowering, function, *parameter, resolved->layout); !called) {
+    push_native_resolved(lowering, resolved);
+  } else if (auto called = push_resolution_call(lowering, function, *parameter, resolved); !called) {
     return util::Err{std::move(called).error()};
   }
   lowering.push(mir::ins::Return{});

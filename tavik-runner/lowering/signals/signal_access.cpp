@@ -93,6 +93,15 @@ LoweringResult<std::pair<SignalSlot, ScalarValue>> scalar_target_driver(Function
   return std::pair{*slot, ScalarValue::local(driver_index)};
 }
 
+// Whether the process, or the subprogram through a signal formal, has a driver of the signal.
+bool has_driver_of(FunctionLowering& lowering, EntityRef declaration) {
+  if (std::optional<lowered::SignalFormal> formal = signal_formal(lowering, declaration))
+    return formal->driver.has_value();
+  if (std::optional<lowered::CompositeSignalFormal> formal = composite_formal(lowering, declaration))
+    return formal->driver.has_value();
+  return lowering.drivers.contains(declaration);
+}
+
 }  // namespace
 
 LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
@@ -105,12 +114,19 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
     lowering.push(mir::ins::DriverReadScalar{driver, result});
     return ScalarValue::local(result);
   };
+  // The attributes name a driver of the process, which it has only for the signals it assigns: an error
+  // when it runs, as the statement may never run.
+  auto undriven = [&] {
+    fail_unless(lowering, ScalarValue::immediate(0), mir::ExecutionErrorKind::UndrivenSignal);
+    return ScalarValue::immediate(0);
+  };
   // A composite signal or a part of one: the process's drivers of the part.
   if (EntityRef root = composite_signal_root(lowering, prefix); root.is_set()) {
     bool disconnects = may_disconnect(lowering, root);
     EntityRef type = composites::expression_type(lowering, prefix);
     if (composites::is_composite_type(lowering, type)) {
       if (value) return util::Err{lowering.error_at(at, "'DRIVING_VALUE of a composite signal is no scalar")};
+      if (!has_driver_of(lowering, root)) return undriven();
       auto drivers = driver_view(lowering, at, root);
       if (!drivers) return util::Err{std::move(drivers).error()};
       auto part = viewed_part(lowering, prefix, root, *drivers);
@@ -120,7 +136,6 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
     auto driver = composite_element_driver(lowering, prefix);
     if (!driver) return util::Err{std::move(driver).error()};
     if (!*driver) {
-      // An error when it runs: the statement may never run.
       fail_unless(lowering, ScalarValue::immediate(0), mir::ExecutionErrorKind::UndrivenElement);
       return ScalarValue::immediate(0);
     }
@@ -136,10 +151,11 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
       !composite_signal_element(lowering, prefix);
   if (!whole || !signal_of_name(lowering, prefix))
     return util::Err{lowering.not_supported(at, "'DRIVING of names that are not signal names")};
+  EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, prefix));
+  if (!has_driver_of(lowering, declaration)) return undriven();
   auto target = scalar_target_driver(lowering, at, prefix);
   if (!target) return util::Err{std::move(target).error()};
   // Only the drivers of guarded signals are ever disconnected.
-  EntityRef declaration = environment::follow_aliases(store, environment::try_name_target(store, prefix));
   bool disconnects = may_disconnect(lowering, declaration);
   if (!value) return disconnects ? driver_driving(lowering, target->second) : ScalarValue::immediate(1);
   return read_driver(target->second, disconnects);

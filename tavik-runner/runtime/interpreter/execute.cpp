@@ -101,6 +101,7 @@ constexpr std::string_view EXECUTION_ERRORS[] = {
     "others choice next to a choice whose value analysis did not compute",
     "'DRIVING_VALUE of a disconnected driver",
     "'DRIVING or 'DRIVING_VALUE of a signal element that the process does not drive",
+    "'DRIVING or 'DRIVING_VALUE of a signal that the process does not drive",
 };
 constexpr std::string_view UNDRIVEN_ELEMENT =
     EXECUTION_ERRORS[static_cast<std::size_t>(mir::ExecutionErrorKind::UndrivenElement)];
