@@ -400,7 +400,13 @@ StaticResult function_call(Evaluator& evaluator, EntityRef call, std::uint64_t d
 std::optional<RangeBounds> name_dimension_range(Evaluator& evaluator, EntityRef name,
                                                 const StaticValue& value, std::uint64_t depth) {
   Context& context = evaluator.context();
-  EntityRef entity = unalias(context, name_target(context, name));
+  EntityRef target = name_target(context, name);
+  // An alias with a constrained subtype of its own indexes the object by that subtype's bounds.
+  if (context.kind(target) == NodeKind::AliasDeclaration)
+    if (EntityRef own = attribute_prefix_type(evaluator, name);
+        own.is_set() && is_constrained_composite(context, own))
+      return array_first_dimension_range(evaluator, own, depth);
+  EntityRef entity = unalias(context, target);
   EntityRef subtype = object_subtype(context, entity);
   if (!subtype.is_set()) subtype = recorded_type(context, name);
   if (!subtype.is_set()) return std::nullopt;

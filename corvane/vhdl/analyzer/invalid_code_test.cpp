@@ -211,6 +211,14 @@ const Row ROWS[] = {
      "package p is type pt is protected subtype s is integer range 0 to 3; procedure q; end protected; end;",
      {"declaration-not-allowed"},
      "package p is type pt is protected procedure q; end protected; end;"},
+    {"file types of values that a file cannot hold",
+     "package p is type m is array (1 to 2, 1 to 2) of bit; type pi is access integer; "
+     "type r is record p : pi; n : integer; end record; type fi is file of integer; "
+     "type f1 is file of m; type f2 is file of pi; type f3 is file of r; type f4 is file of fi; end;",
+     {"type-not-allowed", "type-not-allowed", "type-not-allowed", "type-not-allowed"},
+     "package p is type v is array (1 to 2) of integer_vector(1 to 2); "
+     "type r is record s : string(1 to 3); n : integer; end record; "
+     "type f1 is file of v; type f2 is file of string; type f3 is file of r; type f4 is file of real; end;"},
     {"access type to a protected type",
      "package p is type pt is protected procedure q; end protected; type pa is access pt; end;",
      {"type-not-allowed"},

@@ -78,6 +78,14 @@ struct ConfigurationRecord {
   EntityRef specification;
 };
 
+// A guarded signal that a disconnection specification of the region names; `whole` when the name is a
+// simple name, not one of a subelement.
+struct DisconnectedSignal {
+  EntityRef signal;
+  EntityRef specification;
+  bool whole = false;
+};
+
 // What the duplicate check knows of the entries of one designator, built incrementally: the first entry
 // that is not overloadable, and the overloadable entries by the hash of their type profile; each for
 // explicit (0) and implicit (1) declarations, with the entries' positions in the name table.
@@ -125,6 +133,7 @@ class DeclarativeRegion {
   std::vector<EntityRef> others_names;
   std::vector<ConfigurationRecord> configurations;
   std::vector<EntityRef> disconnections;
+  std::vector<DisconnectedSignal> disconnected_signals;
   SmallList<EntityRef, 2> owners;
   SmallList<DeclarationInProgress, 1> in_progress;
   std::uint8_t flags[2] = {0, 0};

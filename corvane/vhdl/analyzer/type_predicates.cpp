@@ -64,6 +64,22 @@ bool contains_access_type(const Context& context, EntityRef type, int depth) {
   return false;
 }
 
+bool is_file_element_type(const Context& context, EntityRef type) {
+  TypeDefinitionView view = base_type_definition(context, type);
+  switch (view.code) {
+    case DefinitionCode::Access:
+    case DefinitionCode::File:
+    case DefinitionCode::Protected:
+      return false;
+    case DefinitionCode::Array:
+      return view.dimensions == 1 && !contains_access_type(context, type, 0);
+    case DefinitionCode::Record:
+      return !contains_access_type(context, type, 0);
+    default:
+      return true;
+  }
+}
+
 bool is_constrained_composite(const Context& context, EntityRef subtype) {
   DefinitionCode code = base_type_definition(context, subtype).code;
   if (code != DefinitionCode::Array && code != DefinitionCode::Record) return false;

@@ -265,9 +265,14 @@ void analyze_type_declaration(Context& context, NodeId node) {
       }
       break;
     }
-    case NodeKind::FileTypeDefinition:
-      analyze_subtype_indication(context, shape.get<vhdl_ast::FileTypeDefinition>().type_mark);
+    case NodeKind::FileTypeDefinition: {
+      NodeId mark = shape.get<vhdl_ast::FileTypeDefinition>().type_mark;
+      analyze_subtype_indication(context, mark);
+      if (mark.is_some() && !is_file_element_type(context, type_mark_entity(context, context.here(mark))))
+        context.push_diagnostic(
+            context.make_diagnostic(context.node_span(mark), VhdlDiagnosticKind::TypeNotAllowed));
       break;
+    }
     case NodeKind::ProtectedTypeDeclaration: {
       std::vector<NodeId> items = copy_list(shape.get<vhdl_ast::ProtectedTypeDeclaration>().declarations);
       EntityRef owners[2] = {context.here(definition), self};

@@ -26,7 +26,25 @@ bool is_guarded(const Context& context, EntityRef signal) {
   return false;
 }
 
-void check_signal(Context& context, NodeId name, EntityRef type) {
+void report_repetition(Context& context, NodeId specification, EntityRef earlier) {
+  RelatedDeclaration note{earlier, NoteLabel::PreviousDeclaration};
+  context.push_diagnostic(context.make_diagnostic(
+      context.node_span(specification), VhdlDiagnosticKind::DuplicateDeclaration, std::span(&note, 1)));
+}
+
+// A signal disconnected twice in one region: the same signal where either name is a simple name.
+void record_signal(Context& context, NodeId specification, NodeId name, EntityRef signal) {
+  std::vector<DisconnectedSignal>& known = context.regions().innermost().disconnected_signals;
+  bool whole = context.current().node(name).kind() == NodeKind::SimpleName;
+  for (const DisconnectedSignal& entry : known)
+    if (entry.signal == signal && (whole || entry.whole)) {
+      report_repetition(context, specification, entry.specification);
+      break;
+    }
+  known.push_back(DisconnectedSignal{signal, context.here(specification), whole});
+}
+
+void check_signal(Context& context, NodeId specification, NodeId name, EntityRef type) {
   EntityRef target = name_target(context, context.here(name));
   if (!target.is_set()) target = bind_name_by_lookup(context, name);
   if (!target.is_set()) {
@@ -45,7 +63,11 @@ void check_signal(Context& context, NodeId name, EntityRef type) {
     EntityRef signal_base = base_type(context, object_subtype(context, target));
     valid = !signal_base.is_set() || signal_base == base_type(context, type);
   }
-  if (!valid) report(context, name, VhdlDiagnosticKind::InvalidDisconnection);
+  if (!valid) {
+    report(context, name, VhdlDiagnosticKind::InvalidDisconnection);
+    return;
+  }
+  record_signal(context, specification, name, target);
 }
 
 }  // namespace
@@ -68,9 +90,18 @@ void analyze_disconnection_specification(Context& context, NodeId node) {
       report(context, node, VhdlDiagnosticKind::LateSpecification);
     else if (signals.kind != vhdl_ast::NameListOrAll::Kind::List)
       late.push_back(type);
+    // `all` after a specification that named a signal of the type declared here repeats that one; `all`
+    // does not reach the ports of the entity.
+    if (signals.kind == vhdl_ast::NameListOrAll::Kind::All)
+      for (const DisconnectedSignal& entry : context.regions().innermost().disconnected_signals)
+        if (context.kind(entry.signal) == NodeKind::SignalDeclaration &&
+            base_type(context, object_subtype(context, entry.signal)) == base_type(context, type)) {
+          report_repetition(context, node, entry.specification);
+          break;
+        }
   }
   if (signals.kind == vhdl_ast::NameListOrAll::Kind::List)
-    for (NodeId name : signals.names) check_signal(context, name, type);
+    for (NodeId name : signals.names) check_signal(context, node, name, type);
 
   if (!time.is_some()) return;
   EntityRef time_type = context.standard(StandardSlot::Time);

@@ -49,6 +49,29 @@ const Row ROWS[] = {
      "rb bit bus; disconnect all : bit after 1 ns; "
      "disconnect s : bit after 2 ns; begin end;",
      {"late-specification"}},
+    {"all after an explicit signal",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; signal s, t : "
+     "rb bit bus; disconnect s : bit after 1 ns; disconnect all : bit after 2 ns; begin end;",
+     {"duplicate-declaration"}},
+    {"all after a port of the entity",
+     "package p is function rb (v : bit_vector) return bit; subtype rbit is rb bit; end; "
+     "package body p is function rb (v : bit_vector) return bit is begin return '0'; end; end; "
+     "use work.p.all; entity d is port (q, r : out rbit bus); end; architecture a of d is "
+     "disconnect q : rbit after 3 ns; disconnect all : rbit after 5 ns; begin end;",
+     {}},
+    {"others after an explicit signal",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; signal s, t : "
+     "rb bit bus; disconnect s : bit after 1 ns; disconnect others : bit after 2 ns; begin end;",
+     {}},
+    {"signal disconnected twice",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; signal s, t : "
+     "rb bit bus; disconnect s, t : bit after 1 ns; disconnect t : bit after 2 ns; begin end;",
+     {"duplicate-declaration"}},
+    {"two elements of one signal",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; "
+     "type w is array (0 to 1) of rb bit; signal s : w bus; disconnect s(0) : bit after 1 ns; "
+     "disconnect s(1) : bit after 2 ns; begin end;",
+     {}},
     {"configuration of an instance after all",
      "architecture a of e is component c is end component; for all : c use open; for u1 : c use open; "
      "begin u1 : c; end;",

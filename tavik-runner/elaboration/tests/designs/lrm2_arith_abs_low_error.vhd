@@ -1,0 +1,15 @@
+entity tb is
+end entity tb;
+
+architecture sim of tb is
+begin
+  process
+    variable v : integer := integer'low;
+    variable r : integer;
+  begin
+    report "before " & integer'image(v);
+    r := abs v;
+    report "not reached " & integer'image(r);
+    wait;
+  end process;
+end architecture sim;

@@ -1,0 +1,15 @@
+entity tb is
+end entity tb;
+
+architecture sim of tb is
+begin
+  process
+    variable v : string(1 to 4) := "12x4";
+    variable i : integer := 0;
+  begin
+    report "before";
+    i := i + 1;
+    report "value " & integer'image(integer'value(v));
+    wait;
+  end process;
+end architecture sim;
