@@ -6,18 +6,10 @@
 namespace report {
 namespace {
 
-// Characters (UTF-8 sequences) before a byte offset.
-std::uint32_t char_offset(std::string_view text, std::uint32_t byte) {
-  std::uint32_t count = 0;
-  for (std::uint32_t i = 0; i < byte && i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++count;
-  return count;
-}
-
 ReportPosition position_of(const source::file::SourceText& text, std::uint32_t byte) {
   byte = std::min(byte, text.length());
   source::file::Position p = text.position(byte);
-  return ReportPosition{p.line, p.column, char_offset(text.text(), byte)};
+  return ReportPosition{p.line, p.column, text.character_offset(byte)};
 }
 
 void append_string(std::string& out, std::string_view text) {

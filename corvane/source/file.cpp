@@ -168,6 +168,15 @@ util::Result<SourceText, SourceError> SourceText::create(std::span<const std::ui
   result.line_starts_ = line_start_table(result.text_);
   result.ascii_ =
       all_ascii({reinterpret_cast<const std::uint8_t*>(result.text_.data()), result.text_.size()});
+  if (!result.ascii_ && result.file_line_starts_.empty()) {
+    result.line_characters_.reserve(result.line_starts_.size());
+    std::uint32_t characters = 0;
+    std::size_t byte = 0;
+    for (std::uint32_t start : result.line_starts_) {
+      for (; byte < start; ++byte) characters += is_continuation(static_cast<std::uint8_t>(result.text_[byte])) ? 0 : 1;
+      result.line_characters_.push_back(characters);
+    }
+  }
   return result;
 }
 
@@ -208,6 +217,15 @@ std::uint32_t SourceText::file_offset(std::uint32_t offset) const {
   if (file_line_starts_.empty()) return offset;
   Located at = locate(offset);
   return file_line_starts_[at.line_index] + at.characters;
+}
+
+std::uint32_t SourceText::character_offset(std::uint32_t offset) const {
+  offset = std::min(offset, length());
+  if (ascii_) return offset;
+  // In a Latin-1 file every character is one byte of the file.
+  if (line_characters_.empty()) return file_offset(offset);
+  Located at = locate(offset);
+  return line_characters_[at.line_index] + at.characters;
 }
 
 bool SourceText::range_is_valid(std::uint32_t start, std::uint32_t end) const {

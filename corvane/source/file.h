@@ -75,6 +75,8 @@ class SourceText {
   Located locate(std::uint32_t offset) const;
   Position position(std::uint32_t offset) const;
   std::uint32_t file_offset(std::uint32_t offset) const;
+  // The characters (UTF-8 sequences) before an offset.
+  std::uint32_t character_offset(std::uint32_t offset) const;
   std::string_view slice(std::uint32_t start, std::uint32_t end) const;
   bool range_is_valid(std::uint32_t start, std::uint32_t end) const;
   bool is_char_boundary(std::uint32_t offset) const;
@@ -89,6 +91,7 @@ class SourceText {
   std::string text_;
   std::vector<std::uint32_t> line_starts_;
   std::vector<std::uint32_t> file_line_starts_;  // empty unless Latin1 with bytes >= 0x80
+  std::vector<std::uint32_t> line_characters_;   // characters before each line; empty unless UTF-8 beyond ASCII
   bool ascii_ = false;  // every character is one byte, so columns are byte differences
 };
 

@@ -51,6 +51,25 @@ TEST(SourceText, PositionsCountCharactersAndBytes) {
     EXPECT_EQ(text_of(c.text).position(c.offset), c.expected) << c.text << "@" << c.offset;
 }
 
+TEST(SourceText, CharacterOffsetsCountEverySequenceBeforeTheOffset) {
+  struct Case {
+    std::string_view text;
+    SourceEncoding encoding;
+    std::uint32_t offset;
+    std::uint32_t expected;
+  };
+  const Case cases[] = {
+      {"ab\ncd", SourceEncoding::Utf8, 4, 4},
+      {"ab\ncd", SourceEncoding::Utf8, 99, 5},                  // clamped past the end
+      {"\xC3\xA9x\n\xC3\xA9y\nz", SourceEncoding::Utf8, 6, 4},  // é x LF é, then y
+      {"\xC3\xA9x\n\xC3\xA9y\nz", SourceEncoding::Utf8, 8, 6},
+      {"\xE2\x82\xAC\n\xE2\x82\xAC", SourceEncoding::Utf8, 7, 3},
+      {"\xE9xy\n\xE9z", SourceEncoding::Latin1, 7, 5},        // stored as é x y LF é z
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(text_of(c.text, c.encoding).character_offset(c.offset), c.expected) << c.text << "@" << c.offset;
+}
+
 TEST(SourceText, SlicesOnlyOnCharacterBoundaries) {
   SourceText text = text_of("\xC3\xA9xy");
   EXPECT_EQ(text.slice(1, 3), "");

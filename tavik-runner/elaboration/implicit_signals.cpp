@@ -152,7 +152,9 @@ util::Result<Made, ElaborationError> make_composite(Environment& environment, st
   if (!id_layout) return util::Err{internal_error(id_layout.error())};
   auto view = runtime::module::id_layout(module, ids, id_layout->layout);
   if (!view) return util::Err{exhausted()};
-  made.info = {ids.front(), static_cast<std::uint32_t>(ids.size()), true};
+  // The 'DELAYED of a null slice has no elements: its run starts where the next signal's would.
+  made.info = {ids.empty() ? design::id_of(environment.design.elements.size()) : ids.front(),
+               static_cast<std::uint32_t>(ids.size()), true};
   made.ids = {view->data, view->layout};
   return made;
 }

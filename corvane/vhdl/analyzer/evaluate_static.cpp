@@ -700,6 +700,12 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
     if (!specification.is_set() || given == nullptr) return not_static();
     return evaluate_static(evaluator, at(specification, given->value), depth);
   }
+  // `s'DELAYED(t)` has the subtype of `s`: an array attribute of it is one of `s`.
+  if ((code >= 1 && code <= 5) || code == 17)
+    while (const auto* delayed = context.node(prefix).get_if<vhdl_ast::AttributeName>()) {
+      if (delayed->attribute.predefined != 19) break;
+      prefix = at(prefix, delayed->prefix);
+    }
   EntityRef type = attribute_prefix_type(evaluator, prefix);
   if (!type.is_set()) return not_static();
   strings::TypeClass type_class = type_class_of(context, type);

@@ -66,6 +66,36 @@ struct MalformedRow {
 
 constexpr MalformedRow MALFORMED[] = {
     {"KeywordAmongRecordElements", "package p is type r is record a : integer; return end record; end;"},
+    // Candidates of unknown formal types beside exact ones, with more formals than fit inline.
+    {"CallBesideBrokenOverloads", R"(package types_pkg is
+  type t_msg_id_panel is array (t_msg_id'left to t_msg_id'right) of boolean;
+  type t_sbi_bfm_config is record
+  end record;
+  type t_sbi_if is record
+    cs : bit;
+    addr : bit_vector(C_SBI_ADDR_W - 1 downto 0);
+    rena : bit;
+    wena : bit;
+    wdata : bit_vector(C_SBI_DATA_W - 1 downto 0);
+    ready : bit;
+  end record;
+  procedure sbi_write (constant addr_value : in bit_vector; constant data_value : in bit_vector;
+                       constant msg : in string; signal clk : in bit; signal cs : inout bit;
+                       signal addr : inout bit_vector; signal rena : inout bit; signal wena : inout bit;
+                       signal ready : in bit; signal wdata : inout bit_vector;
+                       constant scope : in string := C_SCOPE; constant msg_id_panel : in t_msg_id_panel := shared_msg_id_panel;
+                       constant config : in t_sbi_bfm_config := C_SBI_BFM_CONFIG_DEFAULT);
+  procedure sbi_write (constant addr_value : in bit_vector; constant data_value : in bit_vector;
+                       constant msg : in string; signal clk : in bit; signal cs : inout bit;
+                       signal addr : inout bit_vector; signal rena : inout bit; signal wena : inout bit;
+                       signal ready : in bit; ERROR wdata : inout bit_vector;
+                       constant scope : in string := C_SCOPE; constant msg_id_panel : in t_msg_id_panel := shared_msg_id_panel;
+                       constant config : in t_sbi_bfm_config := C_SBI_BFM_CONFIG_DEFAULT) is
+  procedure sbi_write (constant addr_value : in bit_vector; constant data_value : in bit_vector;
+                       constant msg : in string; signal clk : in bit; signal sbi_if : inout t_sbi_if;
+  begin
+    sbi_write(addr_value, data_value, msg, clk, sbi_if.cs, sbi_if.addr, sbi_if.rena, sbi_if.wena,
+              sbi_if.ready, sbi_if.wdata, scope, msg_id_panel, config);)"},
 };
 
 TEST(Robustness, MalformedConstructsAreReported) {

@@ -1,6 +1,7 @@
 // A list of trivially copyable values with room for N of them inline before it moves to the heap.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <type_traits>
@@ -13,6 +14,17 @@ class SmallList {
   static_assert(std::is_trivially_copyable_v<T> || std::is_copy_constructible_v<T>, "values are copied");
 
  public:
+  SmallList() = default;
+  SmallList(const SmallList&) = default;
+  SmallList& operator=(const SmallList&) = default;
+  // A moved-from list is empty: its size must not outlive the heap values moved away.
+  SmallList(SmallList&& other) noexcept { take(other); }
+  SmallList& operator=(SmallList&& other) noexcept {
+    if (this != &other) take(other);
+    return *this;
+  }
+  ~SmallList() = default;
+
   void push_back(const T& value) {
     if (heap_.empty() && size_ < N) {
       inline_[size_++] = value;
@@ -48,6 +60,14 @@ class SmallList {
   std::span<const T> items() const { return {data(), size_}; }
 
  private:
+  void take(SmallList& other) {
+    std::copy(other.inline_, other.inline_ + N, inline_);
+    size_ = other.size_;
+    heap_ = std::move(other.heap_);
+    other.heap_.clear();
+    other.size_ = 0;
+  }
+
   T inline_[N]{};
   std::size_t size_ = 0;
   std::vector<T> heap_;

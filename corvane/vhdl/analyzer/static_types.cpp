@@ -171,7 +171,13 @@ std::optional<RangeBounds> range_node_bounds(Evaluator& evaluator, EntityRef ran
         const auto& attribute = node.get<vhdl_ast::AttributeName>();
         bool reverse = attribute.attribute.predefined == 16;
         if (attribute.attribute.predefined != 15 && !reverse) return std::nullopt;
-        EntityRef prefix = unalias(context, name_target(context, at(range, attribute.prefix)));
+        // `s'DELAYED(t)` has the subtype of `s`.
+        EntityRef prefix_name = at(range, attribute.prefix);
+        while (const auto* delayed = context.node(prefix_name).get_if<vhdl_ast::AttributeName>()) {
+          if (delayed->attribute.predefined != 19) break;
+          prefix_name = at(prefix_name, delayed->prefix);
+        }
+        EntityRef prefix = unalias(context, name_target(context, prefix_name));
         // An array object or array subtype with static index ranges gives the range of the dimension
         // that the parameter names (the first by default).
         EntityRef subtype = object_subtype(context, prefix);

@@ -754,7 +754,8 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
       for (std::size_t c = 0; c < fitting.size(); ++c) {
         if (!fitting[c].exact) continue;
         unknown_types = unknown_types || fitting[c].unknown_types;
-        collected.candidates[kept++] = std::move(collected.candidates[c]);
+        if (kept != c) collected.candidates[kept] = std::move(collected.candidates[c]);
+        ++kept;
       }
       collected.candidates.resize(kept);
     }

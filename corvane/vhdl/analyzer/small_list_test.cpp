@@ -1,0 +1,40 @@
+#include "vhdl/analyzer/small_list.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace vhdl_analyzer {
+namespace {
+
+std::vector<int> values_of(const SmallList<int, 2>& list) { return {list.begin(), list.end()}; }
+
+SmallList<int, 2> list_of(int count) {
+  SmallList<int, 2> list;
+  for (int i = 0; i < count; ++i) list.push_back(i * 10);
+  return list;
+}
+
+TEST(SmallList, MovedFromListIsEmptyWhetherInlineOrOnTheHeap) {
+  for (int count : {1, 2, 3, 7}) {
+    SmallList<int, 2> from = list_of(count);
+    SmallList<int, 2> to(std::move(from));
+    EXPECT_EQ(values_of(to), values_of(list_of(count)));
+    EXPECT_TRUE(from.empty());
+    SmallList<int, 2> assigned;
+    assigned = std::move(to);
+    EXPECT_EQ(values_of(assigned), values_of(list_of(count)));
+    EXPECT_TRUE(to.empty());
+  }
+}
+
+TEST(SmallList, SelfMoveAssignmentKeepsTheValues) {
+  SmallList<int, 2> list = list_of(5);
+  SmallList<int, 2>& same = list;
+  list = std::move(same);
+  EXPECT_EQ(values_of(list), (std::vector<int>{0, 10, 20, 30, 40}));
+}
+
+}  // namespace
+}  // namespace vhdl_analyzer
