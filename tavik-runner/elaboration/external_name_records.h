@@ -118,9 +118,8 @@ struct ExternalNames {
   // Objects and labels are appended to the records as regions are elaborated, and entered into the tables
   // by the first look-up after them, the first record of a key winning: a design without external names
   // never builds the tables.
-  // Blocks rather than arrays: a large design records hundreds of thousands before any look-up.
-  std::deque<std::pair<std::uint64_t, ExternalTarget>> object_records;
-  std::deque<std::pair<std::uint64_t, EntityRef>> statement_records;
+  std::vector<std::pair<std::uint64_t, ExternalTarget>> object_records;
+  std::vector<std::pair<std::uint64_t, EntityRef>> statement_records;
   boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
   boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
   boost::unordered_flat_map<RegionDeclaration, lowering::SignalSlot, RegionDeclarationHash> package_signals;
