@@ -84,7 +84,7 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   auto join = [&](SignalId a, SignalId b) { unions.join(index_of(a), index_of(b)); };
   for (SignalId e : element_list) {
     const SignalElement& element = design.element(e);
-    if (element.port.state == PORT_ASSOCIATED) join(e, element.port.actual);
+    if (const PortLink& link = design.port_link(element); link.state == PORT_ASSOCIATED) join(e, link.actual);
     for (const ResolutionSource& source : element.sources)
       if (source.kind == ResolutionSource::Kind::Port) join(e, source.id);
   }

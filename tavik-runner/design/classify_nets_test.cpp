@@ -64,7 +64,7 @@ TEST(ClassifyNets, QueuedConversionsRunTheWholeTape) {
   SignalId actual = test.element(test.signal());
   SignalId port = test.element(test.signal());
   test.associate(port, actual, PortMode::In);
-  test.design.element(port).port.actual_function = 0xFFFFFFF0u;
+  test.design.port_link_to_set(port).actual_function = 0xFFFFFFF0u;
   test.design.queued_conversions.insert(0xFFFFFFF0u);
   ASSERT_TRUE(assign_nets(test.design, {}));
   classify_nets(test.design, observed_nets(test.design), nullptr);

@@ -77,7 +77,7 @@ struct Collapse {
 
   Step rules(SignalId a) const {
     const SignalElement& formal = element(a);
-    const PortLink& link = formal.port;
+    const PortLink& link = design.port_link(formal);
     SignalId d = link.actual;
     if (link.state != PORT_ASSOCIATED || d == 0 || formal.kind != ELEMENT_DECLARED ||
         link.formal_function != 0 || link.actual_function != 0 || association.contains(a))
@@ -93,7 +93,7 @@ struct Collapse {
         actual.sources.front().id != a)
       return {Step::Reject, Sources};
     if (design.resolved_port_associations.contains({d, a})) return {Step::Reject, NeedsResolution};
-    const PortLink& own = actual.port;
+    const PortLink& own = design.port_link(actual);
     if (own.state == NOT_A_PORT) return {Step::Join, NotPlain};
     switch (own.mode) {
       case PortMode::In:
@@ -134,7 +134,7 @@ struct Collapse {
       Step step = rules(a);
       if (step.kind == Step::Depends) {
         chain.push_back(a);
-        a = element(a).port.actual;
+        a = design.port_link(a).actual;
         continue;
       }
       settle(a, step.kind == Step::Join, step.reason);
@@ -277,7 +277,7 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
   boost::unordered_flat_map<SignalId, std::vector<SignalId>> followers;
   if (!work.empty())
     for (std::size_t i = 0; i < n; ++i) {
-      const PortLink& link = design.elements[i].port;
+      const PortLink& link = design.port_link(design.elements[i]);
       if (link.state == PORT_ASSOCIATED && (link.mode == PortMode::In || link.mode == PortMode::Inout))
         followers[link.actual].push_back(id_of(i));
     }
@@ -297,7 +297,7 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
 
   std::vector<SignalId> parent(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    const PortLink& link = design.elements[i].port;
+    const PortLink& link = design.port_link(design.elements[i]);
     if (link.state != PORT_ASSOCIATED || link.actual == 0) continue;
     if (collapse.decide(id_of(i))) parent[i] = link.actual;
   }

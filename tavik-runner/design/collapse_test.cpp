@@ -48,7 +48,9 @@ TEST(Collapse, TheRulesOfAJoin) {
       {"an out port beside another driver", PortMode::Out,
        [](TestDesign& t, SignalId, SignalId) { t.driver(id_of(0)); }, "sources"},
       {"a converted formal", PortMode::In,
-       [](TestDesign& t, SignalId f, SignalId) { t.design.element(f).port.actual_function = 0xFFFFFFF0u; },
+       [](TestDesign& t, SignalId f, SignalId) {
+         t.design.port_link_to_set(f).actual_function = 0xFFFFFFF0u;
+       },
        "not-plain"},
       {"an element made for an association", PortMode::In,
        [](TestDesign& t, SignalId f, SignalId) { t.design.association_elements.push_back({f}); },

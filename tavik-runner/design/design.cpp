@@ -10,11 +10,12 @@ namespace design {
 namespace {
 
 // Room for `more` items past the table's end, growing at least twofold so that many small requests stay
-// amortised.
+// amortised, and an eighth past the request: the few items that follow a large signal's then fit instead of
+// doubling a table that the signal fills.
 template <class T>
 void reserve_more(std::vector<T>& table, std::size_t more) {
   std::size_t wanted = table.size() + more;
-  if (wanted > table.capacity()) table.reserve(std::max(wanted, 2 * table.capacity()));
+  if (wanted > table.capacity()) table.reserve(std::max(wanted + wanted / 8, 2 * table.capacity()));
 }
 
 }  // namespace
@@ -29,6 +30,16 @@ SignalId Design::push_element(std::uint64_t initial, CompositeSignalId composite
   element.initial = initial;
   elements.push_back(std::move(element));
   return id_of(elements.size() - 1);
+}
+
+PortLink& Design::port_link_to_set(SignalId id) {
+  SignalElement& target = element(id);
+  if (target.port == 0) {
+    runtime::module::check_table_room(port_links.size());
+    port_links.emplace_back();
+    target.port = static_cast<std::uint32_t>(port_links.size());
+  }
+  return port_links[target.port - 1];
 }
 
 SignalObjectId Design::register_signal(const SignalInfo& info, const SignalOrigin& origin,

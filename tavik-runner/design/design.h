@@ -46,6 +46,8 @@ struct PortLink {
   ScopeId actual_scope = 0;
   PortMode mode = PortMode::In;
 };
+// The link of every element that is not a port.
+inline constexpr PortLink NO_PORT_LINK{};
 
 // Element kinds: 0 declared, 1 made for a port association, 2 + the implicit kind for an implicit signal.
 inline constexpr std::uint8_t ELEMENT_DECLARED = 0;
@@ -59,14 +61,15 @@ struct ElementWatcher {
   friend bool operator==(const ElementWatcher&, const ElementWatcher&) = default;
 };
 
-// Most elements have at most one source and one watcher, held in place.
+// Most elements have at most one source and one watcher, held in place; the port link of a port element
+// lives in the design's `port_links`, as most elements are no ports.
 struct SignalElement {
   runtime::module::InlineList<ResolutionSource, 1> sources;  // drivers and port-joined elements, in order
   runtime::module::InlineList<ElementWatcher, 1> watchers;
   CompositeSignalId composite_id = 0;  // 0 outside a composite signal
   std::uint32_t index = 0;             // position inside the composite signal
   std::uint64_t initial = 0;
-  PortLink port;
+  std::uint32_t port = 0;  // 1 + the index of the element's link in `Design::port_links`; 0 not a port
   NetId net = NONE;
   std::uint8_t kind = ELEMENT_DECLARED;
 };
@@ -192,6 +195,13 @@ class Design {
   SignalElement& element(SignalId id) { return elements[checked(id, elements.size())]; }
   const SignalElement& element(SignalId id) const { return elements[checked(id, elements.size())]; }
   std::size_t signal_count() const { return signals.size(); }
+  // The port link of an element: `NO_PORT_LINK` for an element that is no port.
+  const PortLink& port_link(const SignalElement& element) const {
+    return element.port == 0 ? NO_PORT_LINK : port_links[element.port - 1];
+  }
+  const PortLink& port_link(SignalId id) const { return port_link(element(id)); }
+  // The port link of element `id` to be set, added (not yet a port) when it has none.
+  PortLink& port_link_to_set(SignalId id);
   // A copy of the path name of the instance of `scope` (":tb:u1:"); empty when it has no instance entry.
   std::string scope_path(ScopeId scope) const;
 
@@ -207,6 +217,7 @@ class Design {
   std::map<ProcessId, ProcessDrivers, std::greater<>> process_drivers;         // in process order
   Instances instances;
   std::vector<SignalElement> elements;
+  std::vector<PortLink> port_links;  // of port elements only, in the order they became ports
   std::vector<ImplicitSignal> implicit_signals;
   std::unordered_map<SignalObjectId, std::uint32_t> implicit_index;
   std::vector<JoinedGroup> joined_groups;

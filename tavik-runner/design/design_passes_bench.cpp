@@ -35,7 +35,7 @@ struct Generated {
         {ResolutionSource::Kind::Driver, id_of(design.module->drivers.size() - 1)});
   }
   void associate(SignalId formal, SignalId actual) {
-    PortLink& link = design.element(formal).port;
+    PortLink& link = design.port_link_to_set(formal);
     link.state = PORT_ASSOCIATED;
     link.actual = actual;
     link.mode = PortMode::In;

@@ -16,11 +16,33 @@ TEST(Design, IdentifiersCountDownFromAllOnes) {
   EXPECT_EQ(design.push_element(7, 0, 0), 0xFFFFFFFEu);
   EXPECT_EQ(design.element(0xFFFFFFFEu).initial, 7u);
   EXPECT_EQ(design.element(0xFFFFFFFEu).net, NONE);
-  EXPECT_EQ(design.element(0xFFFFFFFEu).port.state, NOT_A_PORT);
+  EXPECT_EQ(design.port_link(0xFFFFFFFEu).state, NOT_A_PORT);
   EXPECT_EQ(design.next_wait_id(), 0xFFFFFFFFu);
   EXPECT_EQ(design.next_wait_id(), 0xFFFFFFFEu);
   EXPECT_EQ(leaf_ids(1, 3, 0xFFFFFFFEu), (std::vector<SignalId>{0xFFFFFFFDu, 0xFFFFFFFCu}));
   EXPECT_TRUE(leaf_ids(3, 3, 0xFFFFFFFEu).empty());
+}
+
+TEST(Design, OnlyPortElementsHoldAPortLink) {
+  Design design = empty_design();
+  SignalId plain = design.push_element(0, 0, 0);
+  SignalId first_port = design.push_element(0, 0, 0);
+  SignalId second_port = design.push_element(0, 0, 0);
+  design.port_link_to_set(second_port).state = PORT_OPEN;
+  PortLink& link = design.port_link_to_set(first_port);
+  link.state = PORT_ASSOCIATED;
+  link.actual = plain;
+  link.mode = PortMode::Out;
+  // Setting a link again finds the one the element has.
+  design.port_link_to_set(first_port).formal_function = 0xFFFFFFF0u;
+  EXPECT_EQ(design.port_links.size(), 2u);
+  EXPECT_EQ(design.element(plain).port, 0u);
+  EXPECT_EQ(design.port_link(plain).state, NOT_A_PORT);
+  EXPECT_EQ(design.port_link(second_port).state, PORT_OPEN);
+  EXPECT_EQ(design.port_link(first_port).state, PORT_ASSOCIATED);
+  EXPECT_EQ(design.port_link(first_port).actual, plain);
+  EXPECT_EQ(design.port_link(first_port).mode, PortMode::Out);
+  EXPECT_EQ(design.port_link(first_port).formal_function, 0xFFFFFFF0u);
 }
 
 TEST(Design, ScalarDriversAreCellsOfTheirDriverId) {

@@ -97,8 +97,8 @@ struct TapeBuilder {
       return;
     }
     const SignalElement& formal = element(e);
-    if (formal.port.state == PORT_ASSOCIATED)
-      tape.emplace_back(net::SetActiveIf{e, {{ActivitySource::Kind::Element, formal.port.actual}}});
+    if (const PortLink& link = design.port_link(formal); link.state == PORT_ASSOCIATED)
+      tape.emplace_back(net::SetActiveIf{e, {{ActivitySource::Kind::Element, link.actual}}});
   }
 
   // A resolution instruction becomes a DelayedResolution when all its targets have 'DELAYED drivers.
@@ -161,7 +161,7 @@ struct TapeBuilder {
                                         resolved->second.keeps_value});
       for (const ResolutionSource& source : target.sources) {
         if (source.kind == ResolutionSource::Kind::Port) {
-          const PortLink& link = element(source.id).port;
+          const PortLink& link = design.port_link(source.id);
           if (link.state != NOT_A_PORT && link.formal_function != 0)
             return fail("converted port source of a resolved signal has no formal-part leaf");
         }
@@ -182,7 +182,7 @@ struct TapeBuilder {
       tape.emplace_back(net::SetDrivingFromDriver{e, source.id});
       return util::Unit{};
     }
-    const PortLink& link = element(source.id).port;
+    const PortLink& link = design.port_link(source.id);
     bool converted = link.state != NOT_A_PORT && link.formal_function != 0;
     tape.emplace_back(net::SetDrivingFromFormal{e, source.id, converted ? link.formal_scope : NO_SCOPE,
                                                 converted ? link.formal_function : 0, origin_of(e)});
@@ -192,7 +192,7 @@ struct TapeBuilder {
   util::Status<TapeError> effective(SignalId e) {
     const SignalElement& target = element(e);
     if (target.kind == ELEMENT_ASSOCIATION) return util::Unit{};
-    const PortLink& link = target.port;
+    const PortLink& link = design.port_link(target);
     bool reads_actual = link.mode == PortMode::In || link.mode == PortMode::Inout;
     switch (link.state) {
       case NOT_A_PORT:
@@ -265,9 +265,9 @@ NetIndex build_net_index(const Design& design, IdMap<std::uint32_t> implicit_ind
       SignalId id = id_of(k);
       for (const ResolutionSource& source : element.sources)
         if (source.kind == ResolutionSource::Kind::Port) driven_by_port(source.id, id);
-      if (element.port.state == PORT_ASSOCIATED &&
-          (element.port.mode == PortMode::In || element.port.mode == PortMode::Inout))
-        fed_formals(element.port.actual, id);
+      const PortLink& link = design.port_link(element);
+      if (link.state == PORT_ASSOCIATED && (link.mode == PortMode::In || link.mode == PortMode::Inout))
+        fed_formals(link.actual, id);
     }
   };
   std::size_t count = design.elements.size();
@@ -437,8 +437,8 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
           add_edge(actual, k);
           for (SignalId other : index.driven_by_port.of(actual)) add_edge(other, k);
         }
-      } else if (design.element(e).port.state == PORT_ASSOCIATED) {
-        add_edge(design.element(e).port.actual, k);
+      } else if (design.port_link(e).state == PORT_ASSOCIATED) {
+        add_edge(design.port_link(e).actual, k);
       }
     }
     rounds = std::min<std::uint64_t>(groups.size(), heaviest_component_path(chains, weights) + 1);
@@ -528,7 +528,7 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
     for (SignalId leaf : design.implicit_signals[delayed[k]].prefix_leaves)
       depend_on(static_cast<std::uint32_t>(implicit.size() + k), leaf);
   for (std::uint32_t k = 0; k < fed.size(); ++k) {
-    const PortLink& link = design.element(fed[k]).port;
+    const PortLink& link = design.port_link(fed[k]);
     if (link.state != PORT_ASSOCIATED)
       return fail("a formal fed by an implicit signal is not associated with a signal");
     depend_on(static_cast<std::uint32_t>(implicit.size() + delayed.size() + k), link.actual);
@@ -562,7 +562,7 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
     } else {
       SignalId formal = fed[node - implicit.size() - delayed.size()];
       builder.tape.emplace_back(
-          net::SetActiveIf{formal, {{ActivitySource::Kind::Element, design.element(formal).port.actual}}});
+          net::SetActiveIf{formal, {{ActivitySource::Kind::Element, design.port_link(formal).actual}}});
       if (const auto* group = find_in(index.composite_of_leaf, formal)) builder.group_round_trip(*group);
       if (auto status = builder.effective(formal); !status) return util::Err(std::move(status).error());
     }
@@ -576,12 +576,12 @@ bool tape_may_fail(const NetIndex& index, std::span<const SignalId> elements,
   const Design& design = index.design;
   for (SignalId e : elements) {
     const SignalElement& element = design.element(e);
-    if (element.port.state == PORT_CONVERTED || element.sources.size() > 1) return true;
+    if (design.port_link(element).state == PORT_CONVERTED || element.sources.size() > 1) return true;
     if (element.sources.empty()) continue;
     if (!index.formal_side_actuals.empty() && index.formal_side_actuals.contains(e)) return true;
     const ResolutionSource& source = element.sources.front();
     if (source.kind != ResolutionSource::Kind::Port) continue;
-    const PortLink& link = design.element(source.id).port;
+    const PortLink& link = design.port_link(source.id);
     if (link.state != NOT_A_PORT && link.formal_function != 0) return true;
   }
   return false;

@@ -148,7 +148,7 @@ void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan
   for (std::size_t s = 0; s < slots; ++s) shared[s] = class_size[s] > 1;
   std::vector<std::uint8_t> joined_input(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    const PortLink& link = design.elements[i].port;
+    const PortLink& link = design.port_link(design.elements[i]);
     joined_input[i] =
         link.state != NOT_A_PORT && link.mode == PortMode::In && classes.representatives[i] != id_of(i);
   }

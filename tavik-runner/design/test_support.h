@@ -60,7 +60,7 @@ class TestDesign {
   }
   // Associates formal element with actual element: an in port reads the actual, an out port drives it.
   void associate(SignalId formal, SignalId actual, PortMode mode) {
-    PortLink& link = design.element(formal).port;
+    PortLink& link = design.port_link_to_set(formal);
     link.state = PORT_ASSOCIATED;
     link.actual = actual;
     link.mode = mode;
@@ -68,8 +68,9 @@ class TestDesign {
       design.element(actual).sources.push_back({ResolutionSource::Kind::Port, formal});
   }
   void port_state(SignalId formal, std::uint32_t state, PortMode mode) {
-    design.element(formal).port.state = state;
-    design.element(formal).port.mode = mode;
+    PortLink& link = design.port_link_to_set(formal);
+    link.state = state;
+    link.mode = mode;
   }
   ProcessId process(ScopeId scope = 0) {
     design.module->processes.push_back({0, scope, 0, 0, false});

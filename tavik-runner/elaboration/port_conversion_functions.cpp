@@ -252,14 +252,14 @@ util::Result<util::Unit, ElaborationError> convert(Environment& environment, std
   design.queued_conversions.insert(*function);
   bool same_count = formal.elements.size() == actual.elements.size();
   for (std::size_t k = 0; k < formal.elements.size(); ++k) {
-    design::PortLink& link = design.element(formal.elements[k]).port;
+    design::PortLink& link = design.port_link_to_set(formal.elements[k]);
     link.state = same_count ? design::PORT_ASSOCIATED : design::PORT_CONVERTED;
     if (same_count) link.actual = actual.elements[k];
   }
   std::vector<design::SignalId> driven = actual.elements;
   if (side == 0 && actual.resolved) driven = intermediate_elements(design, actual);
   if (!formal.composite && !actual.composite) {
-    design::PortLink& link = design.element(formal.elements.front()).port;
+    design::PortLink& link = design.port_link_to_set(formal.elements.front());
     if (side == 0) {
       link.formal_function = *function;
       link.formal_scope = scope;

@@ -487,7 +487,8 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
       for (std::uint32_t j = 0; j < count; ++j) design.element(formal(j)).initial = connected.values[j];
       return util::Unit{};
     case Connection::Kind::Expression:
-      for (std::uint32_t j = 0; j < count; ++j) design.element(formal(j)).port.state = design::PORT_IMPLICIT;
+      for (std::uint32_t j = 0; j < count; ++j)
+        design.port_link_to_set(formal(j)).state = design::PORT_IMPLICIT;
       return util::Unit{};
     case Connection::Kind::Signal:
       break;
@@ -505,9 +506,9 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
       design::id_of(design::index_of(design.signal(connected.actual.signal).first) + connected.actual.first);
   for (std::uint32_t j = 0; j < count; ++j) {
     design::SignalId actual = design::id_of(design::index_of(actual_start) + j);
-    design::SignalElement& element = design.element(formal(j));
-    element.port.state = design::PORT_ASSOCIATED;
-    element.port.actual = actual;
+    design::PortLink& link = design.port_link_to_set(formal(j));
+    link.state = design::PORT_ASSOCIATED;
+    link.actual = actual;
     if (mode != design::PortMode::In)
       design.element(actual).sources.push_back({design::ResolutionSource::Kind::Port, formal(j)});
   }
@@ -717,10 +718,10 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
     objects.push_back(*object);
     const design::SignalInfo& info = environment.design.signal(*object);
     for (std::uint32_t j = 0; j < info.count; ++j) {
-      design::SignalElement& element =
-          environment.design.element(design::id_of(design::index_of(info.first) + j));
-      element.port.mode = modes[k];
-      element.port.state = design::PORT_OPEN;
+      design::PortLink& link =
+          environment.design.port_link_to_set(design::id_of(design::index_of(info.first) + j));
+      link.mode = modes[k];
+      link.state = design::PORT_OPEN;
     }
     if (!connected.parts.empty()) {
       FormalRoot root = formal_root(environment, scope, ports[k], *object);

@@ -24,8 +24,8 @@ constexpr BuiltinRange BUILTIN_RANGES[] = {
     {0, 1, mir::AccessType::U8},
 };
 
-template <class T>
-std::uint32_t append(std::vector<T>& table, T item) {
+template <class Table, class T>
+std::uint32_t append(Table& table, T item) {
   check_table_room(table.size());
   table.push_back(std::move(item));
   return id_of(table.size() - 1);

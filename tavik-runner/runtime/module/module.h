@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,8 +132,10 @@ class Module {
 
   FunctionTable functions;
   ScopeTables global_scope;
-  std::vector<ScopeTables> instance_scopes;
-  std::vector<InstanceNames> instance_name_table;                  // by instance index
+  // One entry per instance: blocks, not one array, so that a design of many instances neither copies them as
+  // the table doubles nor holds the doubled room.
+  std::deque<ScopeTables> instance_scopes;
+  std::deque<InstanceNames> instance_name_table;                   // by instance index
   std::optional<scope_tables::RunTimeScopeTables> runtime_scopes;  // present once locked
   std::vector<ProcessRecord> processes;
   std::vector<DriverDescriptor> drivers;
