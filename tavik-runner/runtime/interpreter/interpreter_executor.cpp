@@ -78,16 +78,6 @@ const ProcessState& InterpreterExecutor::process(std::uint32_t process_id) const
   return processes_.at(module::index_of(process_id));
 }
 
-ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint32_t process_id) {
-  auto& executor = *static_cast<InterpreterExecutor*>(self);
-  std::uint32_t index = module::index_of(process_id);
-  if (index >= executor.processes_.size()) util::fatal("the process table holds the process to enter");
-  ExecutionStatus status =
-      enter_process(executor.processes_[index], kernel.module->processes[index], executor.context_,
-                    executor.native, {kernel, process_id, executor.record_});
-  return static_cast<ProcessOutcome>(status);
-}
-
 bool InterpreterExecutor::call(void*, Kernel& kernel, const FunctionCall& request) {
   module::Module& module = *kernel.module;
   const module::FunctionEntry& entry = module.functions.entry(request.function_id);

@@ -9,6 +9,7 @@
 #include "memory/segmented_address.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/module/module.h"
 #include "runtime/processes/waits.h"
@@ -148,11 +149,11 @@ std::uint64_t* own_frame(ProcessState& state) {
 // Installed native code of a process that holds no suspension on a call stack, on its own frame: from the
 // start, or from where it suspended in that frame. The context's call stack shows the frame as its bottom
 // frame (native memory), for the instructions that the code leaves to the interpreter and the errors they
-// locate, without moving a slot.
-[[gnu::noinline]] ExecutionStatus enter_own_frame(NativeProcess code, ProcessState& state,
-                                                  const module::ProcessRecord& process,
-                                                  InterpreterContext& context,
-                                                  const ProcessActivation& activation) {
+// locate, without moving a slot. In line in the executor's entry of native code and in `enter_own_frame`.
+[[gnu::always_inline]] inline ExecutionStatus run_in_own_frame(NativeProcess code, ProcessState& state,
+                                                               const module::ProcessRecord& process,
+                                                               InterpreterContext& context,
+                                                               const ProcessActivation& activation) {
   if (process.function != state.function_id) [[unlikely]]
     another_instance(process, state);
   TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
@@ -194,6 +195,14 @@ std::uint64_t* own_frame(ProcessState& state) {
   }
   processes::wait_static(activation.kernel, activation.process_id, ~static_cast<std::uint32_t>(result));
   return ExecutionStatus::Suspended;
+}
+
+// The same out of line, for the entries of the general path.
+[[gnu::noinline]] ExecutionStatus enter_own_frame(NativeProcess code, ProcessState& state,
+                                                  const module::ProcessRecord& process,
+                                                  InterpreterContext& context,
+                                                  const ProcessActivation& activation) {
+  return run_in_own_frame(code, state, process, context, activation);
 }
 
 // Puts the frame that the process's native code kept on a call stack on the context, to resume at its
@@ -290,11 +299,13 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
   return status;
 }
 
-}  // namespace
-
-ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
-                              InterpreterContext& context, const ProcessNativeCode& native,
-                              const ProcessActivation& activation) {
+// The entry that the process's state asks for: installed native code in its own frame or in the frame it
+// kept on a call stack, else every other entry. In line in both entries below.
+[[gnu::always_inline]] inline ExecutionStatus enter_selected(ProcessState& state,
+                                                             const module::ProcessRecord& process,
+                                                             InterpreterContext& context,
+                                                             const ProcessNativeCode& native,
+                                                             const ProcessActivation& activation) {
   // The own frame is read first thing by the native code; its line is fetched while the entry is looked up.
   if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
   if (!state.saved && state.native_allowed && native.allows_native()) {
@@ -305,6 +316,54 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
     }
   }
   return enter_other(state, process, context, native, activation);
+}
+
+}  // namespace
+
+ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
+                              InterpreterContext& context, const ProcessNativeCode& native,
+                              const ProcessActivation& activation) {
+  return enter_selected(state, process, context, native, activation);
+}
+
+// Defined here, not with the rest of the executor, so that the native code of a process in its own frame
+// runs one frame below the kernel's call: this entry only picks, in registers, and goes on by a tail call.
+ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint32_t process_id) {
+  auto& executor = *static_cast<InterpreterExecutor*>(self);
+  if (!executor.native.allows_native()) return enter_any(self, kernel, process_id);
+  std::uint32_t index = module::index_of(process_id);
+  if (index >= executor.processes_.size()) return enter_any(self, kernel, process_id);
+  ProcessState& state = executor.processes_[index];
+  if (state.saved || !state.native_allowed || state.kept_in_stack) return enter_any(self, kernel, process_id);
+  // The own frame is read first thing by the native code; its line is fetched while the entry is looked up.
+  if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
+  NativeProcess code = installed_code(state, executor.native);
+  if (code == nullptr) return enter_any(self, kernel, process_id);
+  return enter_native(self, kernel, process_id, code, state);
+}
+
+ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std::uint32_t process_id,
+                                                 NativeProcess code, ProcessState& state) {
+  auto& executor = *static_cast<InterpreterExecutor*>(self);
+  ExecutionStatus status =
+      run_in_own_frame(code, state, kernel.module->processes[module::index_of(process_id)], executor.context_,
+                       {kernel, process_id, executor.record_});
+  return static_cast<ProcessOutcome>(status);
+}
+
+ProcessOutcome InterpreterExecutor::enter_any(void* self, Kernel& kernel, std::uint32_t process_id) {
+  auto& executor = *static_cast<InterpreterExecutor*>(self);
+  std::uint32_t index = module::index_of(process_id);
+  if (index >= executor.processes_.size()) util::fatal("the process table holds the process to enter");
+  ProcessState& state = executor.processes_[index];
+  const module::ProcessRecord& process = kernel.module->processes[index];
+  ProcessActivation activation{kernel, process_id, executor.record_};
+  // With native code off, every process runs on the interpreter.
+  ExecutionStatus status =
+      executor.native.allows_native()
+          ? enter_selected(state, process, executor.context_, executor.native, activation)
+          : enter_other(state, process, executor.context_, executor.native, activation);
+  return static_cast<ProcessOutcome>(status);
 }
 
 }  // namespace runtime::interpreter
