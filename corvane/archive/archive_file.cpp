@@ -426,21 +426,22 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
 
 util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
                                               std::span<const std::vector<std::uint8_t>> payloads,
-                                              KeptBody kept) {
+                                              KeptBody kept, Flushed flushed) {
   auto encoded = encode_archive_body(std::move(library), payloads);
   if (!encoded) return util::Err{std::move(encoded).error()};
-  if (auto written = write_file_atomically(path, encoded->file); !written) return written;
+  if (auto written = write_file_atomically(path, encoded->file, flushed); !written) return written;
   if (kept == KeptBody::Yes) keep_written_body(path, encoded->file.size(), encoded->body);
   return util::Unit{};
 }
 
 util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
-                                                 std::span<const std::uint8_t> bytes) {
-  return write_file_atomically(path, std::span(&bytes, 1));
+                                                 std::span<const std::uint8_t> bytes, Flushed flushed) {
+  return write_file_atomically(path, std::span(&bytes, 1), flushed);
 }
 
 util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
-                                                 std::span<const std::span<const std::uint8_t>> pieces) {
+                                                 std::span<const std::span<const std::uint8_t>> pieces,
+                                                 Flushed flushed) {
   std::filesystem::path name = path.filename();
   if (name.empty() || name == "." || name == "..")
     return util::Err{ArchiveError::io_text(path, "the path has no file name")};
@@ -483,7 +484,7 @@ util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& pa
       written += static_cast<std::size_t>(n);
     }
   }
-  if (::fsync(fd) != 0) return abandon(last_error(), temporary);
+  if (flushed == Flushed::Yes && ::fsync(fd) != 0) return abandon(last_error(), temporary);
   if (::close(fd) != 0) {
     std::error_code error = last_error();
     ::unlink(temporary.c_str());

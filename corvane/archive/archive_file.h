@@ -12,6 +12,7 @@
 #include "archive/codec/design_unit_codec.h"
 #include "archive/error.h"
 #include "archive/expanded_body.h"
+#include "archive/flushed.h"
 #include "archive/library_record.h"
 #include "util/result.h"
 
@@ -88,18 +89,21 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
                                                                    const ArchiveImage& image,
                                                                    std::size_t unit);
 
-// Encodes the record and payloads and replaces the file at the path atomically; with KeptBody::Yes the
-// body is then kept beside it, when it can be (failing to costs only the speed-up).
+// Encodes the record and payloads and replaces the file at the path atomically, flushed as asked; with
+// KeptBody::Yes the body is then kept beside it, when it can be (failing to costs only the speed-up).
 util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
                                               std::span<const std::vector<std::uint8_t>> payloads,
-                                              KeptBody kept = KeptBody::No);
+                                              KeptBody kept = KeptBody::No, Flushed flushed = Flushed::No);
 
-// Writes the bytes to a fresh temporary file in the target's folder, flushes it to the device, and
-// renames it over the target: a crash leaves the old file or the new one, never a part.
+// Writes the bytes to a fresh temporary file in the target's folder, flushes it to the device when asked,
+// and renames it over the target: a crash of the program leaves the old file or the new one, never a part
+// (flushed, so does a power failure).
 util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
-                                                 std::span<const std::uint8_t> bytes);
+                                                 std::span<const std::uint8_t> bytes,
+                                                 Flushed flushed = Flushed::Yes);
 // The same for a file made of the pieces one after the other.
 util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
-                                                 std::span<const std::span<const std::uint8_t>> pieces);
+                                                 std::span<const std::span<const std::uint8_t>> pieces,
+                                                 Flushed flushed = Flushed::Yes);
 
 }  // namespace archive

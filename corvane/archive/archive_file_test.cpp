@@ -353,6 +353,27 @@ struct TempFolder {
   }
 };
 
+// Whether the write is flushed to the device or not, the archive is the same file and no temporary stays.
+TEST(ArchiveFileTest, FlushedAndUnflushedWritesAreTheSameFile) {
+  TempFolder folder;
+  Library library = build_library(DESIGN);
+  std::filesystem::path flushed = folder.path / "flushed.clib";
+  std::filesystem::path unflushed = folder.path / "unflushed.clib";
+  ASSERT_TRUE(write_archive_file(flushed, library.record, library.payloads, KeptBody::No, Flushed::Yes));
+  ASSERT_TRUE(write_archive_file(unflushed, library.record, library.payloads, KeptBody::No, Flushed::No));
+  // Replacing an archive without the flush leaves the new file alone.
+  ASSERT_TRUE(write_archive_file(unflushed, library.record, library.payloads, KeptBody::No, Flushed::No));
+  EXPECT_EQ(folder.entries(), 2u);
+  auto bytes_of = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(bytes_of(flushed), bytes_of(unflushed));
+  EXPECT_FALSE(bytes_of(unflushed).empty());
+  auto read = read_archive_file(unflushed, std::nullopt);
+  ASSERT_TRUE(read) << read.error().display();
+}
+
 TEST(ArchiveFileTest, AtomicWrites) {
   TempFolder folder;
   std::filesystem::path target = folder.path / "work.clib";

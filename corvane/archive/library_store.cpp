@@ -116,16 +116,17 @@ util::Result<Installed, ArchiveError> read_archive(LibrarySession& session,
 }
 
 util::Result<SaveOutcome, ArchiveError> save_library(LibrarySession& session, LibraryKey library,
-                                                     const std::filesystem::path& path, KeptBody kept) {
+                                                     const std::filesystem::path& path, KeptBody kept,
+                                                     Flushed flushed) {
   if (session.library(library).read_only)
     return util::Err{ArchiveError::read_only_library(session.library(library).name.view())};
   if (!session.pending().empty()) session.analyze_all();
   session.drop_failed_units(library);
   // Units still encoded are written from their records; one that turns out not to decode is left out of a
   // second attempt.
-  auto saved = write_library_archive(session, library, path, kept);
+  auto saved = write_library_archive(session, library, path, kept, flushed);
   if (!saved && session.drop_failed_units(library))
-    saved = write_library_archive(session, library, path, kept);
+    saved = write_library_archive(session, library, path, kept, flushed);
   if (saved) session.library_mut(library).archive_stamp = saved->revision;
   return saved;
 }

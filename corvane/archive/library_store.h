@@ -15,6 +15,7 @@
 
 #include "archive/error.h"
 #include "archive/expanded_body.h"
+#include "archive/flushed.h"
 #include "archive/library_reader.h"
 #include "archive/library_writer.h"
 #include "session/library_session.h"
@@ -99,6 +100,7 @@ util::Result<Installed, ArchiveError> read_archive(session::LibrarySession& sess
 util::Result<SaveOutcome, ArchiveError> save_library(session::LibrarySession& session,
                                                      session::LibraryKey library,
                                                      const std::filesystem::path& path,
-                                                     KeptBody kept = KeptBody::No);
+                                                     KeptBody kept = KeptBody::No,
+                                                     Flushed flushed = Flushed::No);
 
 }  // namespace archive

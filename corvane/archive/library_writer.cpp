@@ -303,7 +303,7 @@ std::vector<UnitKey> kept_payload_units(const session::LibrarySession& session, 
 util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::LibrarySession& session,
                                                               LibraryKey library,
                                                               const std::filesystem::path& path,
-                                                              KeptBody body) {
+                                                              KeptBody body, Flushed flushed) {
   // The archive's folder, canonical, is the base of relative file locations.
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
@@ -495,7 +495,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   outcome.revision = record.revision;
 
   if (!outcome.with_errors.empty() || !outcome.depending_on_left_out.empty()) body = KeptBody::No;
-  if (auto written = write_archive_file(path, std::move(record), payloads, body); !written)
+  if (auto written = write_archive_file(path, std::move(record), payloads, body, flushed); !written)
     return util::Err{std::move(written).error()};
   return outcome;
 }

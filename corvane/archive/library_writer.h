@@ -8,6 +8,7 @@
 
 #include "archive/error.h"
 #include "archive/expanded_body.h"
+#include "archive/flushed.h"
 #include "archive/library_record.h"
 #include "session/library_session.h"
 #include "util/result.h"
@@ -25,13 +26,14 @@ struct SaveOutcome {
 };
 
 // Archives the analysed, error-free units of the library (and whose dependencies are equally sound) with the
-// library's source files, and replaces the file at the path atomically. Source files that exist only in
-// memory cannot be recorded (unsupported-source). The expanded body is kept as asked only when no unit was
-// left out.
+// library's source files, and replaces the file at the path atomically, flushed as asked. Source files that
+// exist only in memory cannot be recorded (unsupported-source). The expanded body is kept as asked only when
+// no unit was left out.
 util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::LibrarySession& session,
                                                               session::LibraryKey library,
                                                               const std::filesystem::path& path,
-                                                              KeptBody kept = KeptBody::No);
+                                                              KeptBody kept = KeptBody::No,
+                                                              Flushed flushed = Flushed::No);
 
 // The units whose records a save now writes again as they were read, without decoding them: units still
 // encoded from the archive that the library was read from, whose dependencies keep their positions.

@@ -73,8 +73,8 @@ std::vector<std::string> SessionArchives::take_source_findings(archive::Installe
 util::Result<bool, archive::ArchiveError> SessionArchives::write(session::LibrarySession& session,
                                                                  session::LibraryKey library,
                                                                  const std::filesystem::path& path) {
-  // Every later session reads this archive: its body is kept expanded beside it.
-  auto saved = archive::save_library(session, library, path, archive::KeptBody::Yes);
+  // Every later session reads this archive: it is flushed, and its body is kept expanded beside it.
+  auto saved = archive::save_library(session, library, path, archive::KeptBody::Yes, archive::Flushed::Yes);
   if (!saved) return util::Err{std::move(saved).error()};
   return !saved->with_errors.empty() || !saved->depending_on_left_out.empty();
 }
