@@ -11,6 +11,7 @@
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
 #include "runtime/interpreter/value_test_support.h"
+#include "runtime/interpreter/vector_checks.h"
 
 namespace runtime::interpreter {
 namespace {
@@ -138,6 +139,50 @@ TEST(Checks, ElementCountsOfCopiedAndNestedLayouts) {
       index_ranges_differ(v.context, v.array(row, 4, 1, 2), v.array(v.array(element, 1, 1, 4), 4, 1, 2)));
 }
 
+// The dispatch loop's forms of the two checks read arrays of one element layout in place: they agree with
+// the general checks on those and on every other shape, which they hand on.
+TEST(Checks, VectorFormsAgreeWithTheGeneralChecks) {
+  Values v;
+  std::uint64_t character = v.discrete(U8, 0, 255);
+  std::uint64_t none = v.range(U8, 1, 0, true);
+  std::uint64_t abc = v.text("abc").first;
+  std::uint64_t abc_layout = v.array(character, 1, 1, 3);
+  std::uint64_t empty_of_none = v.array(none, 1, 1, 0);
+  const FieldDescriptor fields[] = {{1, 0, character}, {1, 1, character}};
+  std::uint64_t record = create_record_layout(v.context, fields, {});
+  struct Case {
+    const char* what;
+    std::uint64_t value_layout;
+    std::uint64_t target;
+    bool counts_differ;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"one record for both", abc_layout, abc_layout, false, true},
+      {"a copy of the value's record", abc_layout, v.array(character, 1, 1, 3), false, true},
+      {"a copy of another element layout", v.text("abc").second, v.array(character, 1, 1, 3), false, true},
+      {"other bounds and direction, one length", abc_layout, v.array(character, 1, 7, 5, false), false, true},
+      {"a longer target", abc_layout, v.array(character, 1, 1, 4), true, true},
+      {"an empty target", abc_layout, v.array(character, 1, 1, 0), true, true},
+      {"a narrower element range", abc_layout, v.array(v.discrete(U8, 'a', 'b'), 1, 1, 3), false, false},
+      {"elements of a null range", v.array(none, 1, 1, 3), v.array(none, 1, 3, 1, false), false, false},
+      {"an empty array of a null range", empty_of_none, empty_of_none, false, true},
+      {"a record target", abc_layout, record, true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(vector_element_counts_differ(v.context, c.value_layout, c.target), c.counts_differ) << c.what;
+    EXPECT_EQ(element_counts_differ(v.context, c.value_layout, c.target), c.counts_differ) << c.what;
+    if (c.target == record) continue;
+    EXPECT_EQ(vector_in_subtype(v.context, abc, c.value_layout, c.target, true), c.fits) << c.what;
+    EXPECT_EQ(composite_in_subtype(v.context, abc, c.value_layout, c.target, true), c.fits) << c.what;
+  }
+  // Trusted, only the element ranges are compared; untrusted, the elements are read, and a value outside its
+  // own layout's range fails.
+  std::uint64_t narrow = v.array(v.discrete(U8, 'a', 'b'), 1, 1, 3);
+  EXPECT_FALSE(vector_in_subtype(v.context, abc, narrow, narrow, false));
+  EXPECT_TRUE(vector_in_subtype(v.context, abc, narrow, narrow, true));
+}
+
 TEST(Checks, BoundsAndRanges) {
   Values v;
   std::uint64_t subtype = v.range(I32, 1, 10, true);
@@ -166,7 +211,7 @@ TEST(Checks, BoundsAndRanges) {
 TEST(Checks, FailuresReportAtTheirSites) {
   struct Case {
     Opcode opcode;
-    std::vector<std::uint32_t> fields;  // locals: 0 'a' to 'c', 1 1 to 3, 2 zero, 3 an array
+    std::vector<std::uint32_t> fields;  // locals: 0 'a' to 'c', 1 1 to 3, 2 zero, 3 and 4 arrays of 0
     std::string_view message;
     std::uint32_t site;
   };
@@ -175,6 +220,7 @@ TEST(Checks, FailuresReportAtTheirSites) {
       {Opcode::CheckBounds, {0, 1, 0, 12}, BOUND_ERROR, 12},
       {Opcode::CheckSameScalarRange, {0, 1, 13}, ALIAS_RANGE_ERROR, 13},
       {Opcode::CheckElementMatch, {0, 3, 14}, ELEMENT_COUNT_ERROR, 14},
+      {Opcode::CheckElementMatch, {3, 4, 16}, ELEMENT_COUNT_ERROR, 16},
       {Opcode::CheckSameIndexRanges, {3, 0, 15}, INDEX_RANGES_ERROR, 15},
   };
   for (const Case& c : cases) {
@@ -185,10 +231,12 @@ TEST(Checks, FailuresReportAtTheirSites) {
     a.emit(Opcode::CopyScalar, {a.constant(0), 2});
     a.emit(Opcode::CreateArrayLayout,
            {a.constant(1), a.constant(1), a.constant(3), a.constant(1), 0, 0, 0, 0, 3});
+    a.emit(Opcode::CreateArrayLayout,
+           {a.constant(1), a.constant(1), a.constant(2), a.constant(1), 0, 0, 0, 0, 4});
     a.emit_word(static_cast<std::uint32_t>(c.fields.size() + 1) << 16 | mir::opcode_number(c.opcode));
     for (std::uint32_t field : c.fields) a.emit_word(field);
     a.emit(Opcode::Return, {});
-    a.define(*owner, 0xFFFFFFFFu, 0, 0, 4);
+    a.define(*owner, 0xFFFFFFFFu, 0, 0, 5);
     api::Function0Record record;
     EXPECT_FALSE(run_function_0(*owner, record, 0xFFFFFFFFu).has_value()) << mir::opcode_name(c.opcode);
     EXPECT_EQ(record.end.message, c.message);

@@ -35,6 +35,7 @@
 #include "runtime/interpreter/prepared_code.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/interpreter/user_call_site.h"
+#include "runtime/interpreter/vector_checks.h"
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
@@ -1394,13 +1395,14 @@ op_CheckSubtype:
   STEP(CheckSubtype);
 
 op_CheckCompositeSubtype:
-  if (!composite_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),
-                            (WORD(4) & 0xFF) != 0))
+  if (!vector_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),
+                         (WORD(4) & 0xFF) != 0))
     FAIL(WORD(5), SUBTYPE_ERROR);
   NEXT();
 
 op_CheckElementMatch:
-  if (element_counts_differ(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), ELEMENT_COUNT_ERROR);
+  if (vector_element_counts_differ(context, OPERAND(WORD(1)), OPERAND(WORD(2))))
+    FAIL(WORD(3), ELEMENT_COUNT_ERROR);
   NEXT();
 
 op_CheckBounds:
