@@ -28,6 +28,7 @@
 #include "platform/stack.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/node.h"
 
@@ -492,9 +493,9 @@ LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowe
   return std::optional<mir::CompositeSource>{*placed};
 }
 
-// The operand of a conversion to an unconstrained array type keeps its bounds (positions where an index
-// type is an enumeration type), and they must belong to the index subtypes of the type; an operand of the
-// same index subtypes needs no check.
+// The operand of a conversion to an unconstrained array type keeps its bounds where the index types are
+// closely related, and they must belong to the index subtypes of the type; an operand of the same index
+// subtypes needs no check.
 LoweringResult<util::Unit> check_bounds_in_index_subtypes(FunctionLowering& lowering, EntityRef at,
                                                           EntityRef type, EntityRef operand,
                                                           mir::CompositeSource value) {
@@ -511,7 +512,8 @@ LoweringResult<util::Unit> check_bounds_in_index_subtypes(FunctionLowering& lowe
     auto index = layouts::array_index_subtype(store, type, d);
     if (!index.ok()) return util::Err{lowering.error_at(at, std::move(index).error().message)};
     auto own = layouts::array_index_subtype(store, operand_type, d);
-    if (!own.ok() || *own == *index) continue;
+    if (!own.ok() || *own == *index || !vhdl_analyzer::closely_related(store.context(), *own, *index))
+      continue;
     auto index_layout = expressions::scalar_subtype_layout(lowering, *index, at);
     if (!index_layout) return util::Err{std::move(index_layout).error()};
     lowering.push(mir::ins::CheckBounds{level, *index_layout, true, lowering.site()});
