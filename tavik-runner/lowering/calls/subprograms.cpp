@@ -170,9 +170,12 @@ namespace {
 EntityRef result_subtype(environment::NodeStore& store, EntityRef body,
                          const vhdl_ast::SubprogramBody& node) {
   EntityRef result = values::object_subtype(store, body);
-  if (!result.is_set() && node.return_type.is_some())
-    result = environment::try_name_target(store, EntityRef{body.unit, node.return_type});
-  return result;
+  if (result.is_set() || !node.return_type.is_some()) return result;
+  EntityRef mark{body.unit, node.return_type};
+  // A mark `x'SUBTYPE` denotes the subtype that analysis recorded on the attribute.
+  if (store.vhdl_node(mark)->kind() == vhdl_ast::NodeKind::AttributeName)
+    return vhdl_analyzer::type_mark_entity(store.context(), mark);
+  return environment::try_name_target(store, mark);
 }
 
 // Whether a subtype is scalar, its range static or known only at run time.

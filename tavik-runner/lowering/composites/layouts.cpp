@@ -216,6 +216,28 @@ std::optional<ObjectAttribute> object_attribute(environment::NodeStore& store, E
   return ObjectAttribute{prefix, kind == expressions::PredefinedAttribute::Element};
 }
 
+// A subtype declared as `x'SUBTYPE` or `x'ELEMENT` of an object (through further subtype declarations that
+// add nothing), named by a type mark without a constraint.
+std::optional<ObjectAttribute> declared_object_attribute(environment::NodeStore& store, EntityRef subtype) {
+  constexpr int MAX_DECLARATIONS = 64;
+  for (int step = 0; step < MAX_DECLARATIONS; ++step) {
+    subtype = layouts::actual_subtype(store, subtype);
+    const vhdl_ast::Node* node = store.vhdl_node(subtype);
+    const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr;
+    if (indication == nullptr || indication->constraint.is_some() ||
+        indication->resolution_indication.is_some())
+      return std::nullopt;
+    EntityRef denoted = layouts::denoted_entity(store, EntityRef{subtype.unit, indication->type_mark});
+    const vhdl_ast::Node* declaration = store.vhdl_node(denoted);
+    const auto* named =
+        declaration != nullptr ? declaration->get_if<vhdl_ast::SubtypeDeclaration>() : nullptr;
+    if (named == nullptr) return std::nullopt;
+    subtype = EntityRef{denoted.unit, named->subtype};
+    if (std::optional<ObjectAttribute> attribute = object_attribute(store, subtype)) return attribute;
+  }
+  return std::nullopt;
+}
+
 LoweringResult<ScalarValue> object_attribute_layout(FunctionLowering& lowering, ObjectAttribute attribute);
 
 // The layout of an array attribute's prefix: an array object, an array type or subtype, or the subtype of an
@@ -367,6 +389,11 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
   if (!known) return util::Err{std::move(known).error()};
   if (*known) return SubtypeLayout{word((*known)->address), false};
   environment::NodeStore& store = lowering.context.store;
+  if (std::optional<ObjectAttribute> attribute = declared_object_attribute(store, subtype)) {
+    auto layout = object_attribute_layout(lowering, *attribute);
+    if (!layout) return util::Err{std::move(layout).error()};
+    return SubtypeLayout{*layout, false};
+  }
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (const auto* array = std::get_if<layouts::shape::Array>(&*shape)) {

@@ -243,6 +243,10 @@ EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_acce
     case NodeKind::SimpleName:
     case NodeKind::SelectedName:
       return bind_type_mark(context, node, in_access_definition);
+    case NodeKind::AttributeName:
+      // A bare `x'SUBTYPE` (a result type mark) records the subtype it denotes, as in an indication.
+      check_base_as_type_mark(context, node);
+      return bind_type_mark(context, node, in_access_definition);
     default:
       check_base_as_type_mark(context, node);
       return bind_name_by_lookup(context, node);

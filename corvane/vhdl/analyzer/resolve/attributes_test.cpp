@@ -219,6 +219,34 @@ TEST(AttributeNames, PrefixThatIsATypeAlias) {
   EXPECT_EQ(typed, 6);
 }
 
+// A result type mark `x'SUBTYPE` of a parameter records the parameter's subtype, in a declaration and
+// in a body alike, and the function's signature returns that subtype.
+TEST(AttributeNames, SubtypeAsResultTypeMark) {
+  TestLibraries libraries;
+  add_full_standard(libraries);
+  auto units = libraries.add("work",
+                             "entity e is end; architecture a of e is\n"
+                             "function f (k : bit_vector) return k'subtype;\n"
+                             "function f (k : bit_vector) return k'subtype is begin return not k; end;\n"
+                             "function g (n : integer) return n'subtype is begin return n; end;\n"
+                             "constant c : integer := g(3); begin end;");
+  ASSERT_EQ(units.size(), 2u);
+  units.erase(units.begin());
+  ASSERT_EQ(units.size(), 1u);
+  const vhdl_ast::DesignUnit& unit = *units[0];
+  EXPECT_EQ(TestLibraries::codes(unit), Codes{});
+  int recorded = 0;
+  for (const vhdl_ast::Node& node : unit.nodes()) {
+    const auto* attribute = node.get_if<vhdl_ast::AttributeName>();
+    if (attribute == nullptr) continue;
+    EXPECT_EQ(attribute->resolution.state, 1u);
+    ASSERT_TRUE(attribute->resolution.ref.is_set());
+    EXPECT_EQ(unit.node(attribute->resolution.ref.node).kind(), vhdl_ast::NodeKind::SubtypeIndication);
+    ++recorded;
+  }
+  EXPECT_EQ(recorded, 3);
+}
+
 // A value attribute whose static argument fails its check names the attribute, the value and the bounds.
 TEST(AttributeNames, FailingValueAttributeNamesItsArgumentAndTheBounds) {
   struct Case {
