@@ -355,14 +355,16 @@ struct DriverRead {
   CompositeSource driver;
   ScalarSource layout;
   LocalIndex result;
-  MIR_FIELDS(driver, layout, result)
+  SiteId site;
+  MIR_FIELDS(driver, layout, result, site)
   friend bool operator==(const DriverRead&, const DriverRead&) = default;
 };
 struct DriverReadScalar {
   static constexpr Opcode OPCODE = Opcode::DriverReadScalar;
   ScalarSource driver;
   LocalIndex result;
-  MIR_FIELDS(driver, result)
+  SiteId site;
+  MIR_FIELDS(driver, result, site)
   friend bool operator==(const DriverReadScalar&, const DriverReadScalar&) = default;
 };
 // Whether a scalar driver takes part in its signal's resolution: 0 once a null transaction disconnected it.
@@ -370,7 +372,8 @@ struct DriverDrivingScalar {
   static constexpr Opcode OPCODE = Opcode::DriverDrivingScalar;
   ScalarSource driver;
   LocalIndex result;
-  MIR_FIELDS(driver, result)
+  SiteId site;
+  MIR_FIELDS(driver, result, site)
   friend bool operator==(const DriverDrivingScalar&, const DriverDrivingScalar&) = default;
 };
 struct ScheduleTransactions {

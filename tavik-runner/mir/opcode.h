@@ -19,8 +19,8 @@ namespace mir {
   X(Deallocate, 2) X(AllocationLookup, 4) X(SignalIdLookup, 5) X(ConstantLookup, 4) \
   X(VariableLookup, 4) X(ConstantLookupScalar, 3) X(SignalIdLookupScalar, 3) X(SignalProperty, 7) \
   X(SignalPropertyReduction, 5) X(SignalPropertyScalar, 4) X(SignalPropertyScoped, 5) \
-  X(BranchOnSignalProperty, 5) X(DriverIdLookup, 5) X(DriverIdLookupScalar, 3) X(DriverRead, 5) \
-  X(DriverReadScalar, 3) X(ScheduleTransactions, 7) X(ScheduleForce, 6) X(ScheduleRelease, 4) \
+  X(BranchOnSignalProperty, 5) X(DriverIdLookup, 5) X(DriverIdLookupScalar, 3) X(DriverRead, 6) \
+  X(DriverReadScalar, 4) X(ScheduleTransactions, 7) X(ScheduleForce, 6) X(ScheduleRelease, 4) \
   X(ScheduleTransactionsScalar, 5) X(ScheduleTransactionsScalarScoped, 6) \
   X(ScheduleForceReleaseScalar, 4) X(FileIdLookup, 3) X(CreateFile, 4) X(FileOpen, 6) \
   X(FileClose, 2) X(FileFlush, 3) X(FileEndfile, 4) X(FileRead, 6) X(FileReadScalar, 4) \
@@ -33,7 +33,7 @@ namespace mir {
   X(ParseScalar, 7) X(CallPredefined1cTo1c, 9) X(CallPredefined2cTo1c, 11) \
   X(CallPredefined1c1sTo1c, 9) X(Concatenate, 14) X(CallPredefined1s1cTo1c, 9) X(CallIeee, 9) \
   X(ReserveTsp, 5) X(Fill, 8) X(FillScalar, 7) X(DefaultInit, 3) X(ExecutionError, 3) \
-  X(CheckFact, 4) X(ScheduleNullScalar, 5) X(DriverDrivingScalar, 3) \
+  X(CheckFact, 4) X(ScheduleNullScalar, 5) X(DriverDrivingScalar, 4) \
   X(ScheduleTransactionsScoped, 8) X(ResetTsp, 1) X(Wait, 7) X(YieldPoint, 1) \
   X(EnterNative, 2) X(Invalid, 1)
 // clang-format on

@@ -222,7 +222,7 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_val
     check_driving(lowering, *driving);
   }
   mir::LocalIndex value = lowering.new_local();
-  lowering.push(mir::ins::DriverRead{part->place, *layout, value});
+  lowering.push(mir::ins::DriverRead{part->place, *layout, value, lowering.site()});
   return Answer{mir::CompositeSource{ScalarValue::local(value), *layout}};
 }
 

@@ -18,7 +18,7 @@ bool may_disconnect(FunctionLowering& lowering, EntityRef declaration) {
 
 ScalarValue driver_driving(FunctionLowering& lowering, ScalarValue driver) {
   mir::LocalIndex result = lowering.new_local();
-  lowering.push(mir::ins::DriverDrivingScalar{driver, result});
+  lowering.push(mir::ins::DriverDrivingScalar{driver, result, lowering.site()});
   return ScalarValue::local(result);
 }
 

@@ -111,7 +111,7 @@ LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, 
   auto read_driver = [&](ScalarValue driver, bool disconnects) {
     if (disconnects) check_driving(lowering, driver_driving(lowering, driver));
     mir::LocalIndex result = lowering.new_local();
-    lowering.push(mir::ins::DriverReadScalar{driver, result});
+    lowering.push(mir::ins::DriverReadScalar{driver, result, lowering.site()});
     return ScalarValue::local(result);
   };
   // The attributes name a driver of the process, which it has only for the signals it assigns: an error

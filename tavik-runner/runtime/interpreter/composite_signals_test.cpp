@@ -566,7 +566,7 @@ TEST(CompositeSignalInstructions, RefusedDuringElaboration) {
     const char* message;
   };
   const Case cases[] = {
-      {Opcode::DriverRead, {0, 0, 0, 0}, "signal read during elaboration"},
+      {Opcode::DriverRead, {0, 0, 0, 0, 0}, "signal read during elaboration"},
       {Opcode::SignalPropertyReduction, {0, 0, 2, 0}, "signal read during elaboration"},
       {Opcode::ScheduleTransactions, {0, 0, 0, 0, 0, 0}, "signal assignment during elaboration"},
       {Opcode::ScheduleForce, {0, 0, 0, 0, 0}, "signal assignment during elaboration"},

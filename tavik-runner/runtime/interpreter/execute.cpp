@@ -742,18 +742,18 @@ op_BranchOnSignalProperty:
 
 op_DriverReadScalar:
   if constexpr (FUNCTION_CONTEXT) {
-    FAIL(0, "signal read during elaboration");
+    FAIL(WORD(3), "signal read during elaboration");
   } else {
-    if (static_cast<std::uint32_t>(OPERAND(WORD(1))) == 0xFFFFFFFFu) FAIL(0, UNDRIVEN_ELEMENT);
+    if (static_cast<std::uint32_t>(OPERAND(WORD(1))) == 0xFFFFFFFFu) FAIL(WORD(3), UNDRIVEN_ELEMENT);
     LOCAL(WORD(2)) = api::driver_read(~scalar_id(OPERAND(WORD(1))));
     STEP(DriverReadScalar);
   }
 
 op_DriverDrivingScalar:
   if constexpr (FUNCTION_CONTEXT) {
-    FAIL(0, "signal read during elaboration");
+    FAIL(WORD(3), "signal read during elaboration");
   } else {
-    if (static_cast<std::uint32_t>(OPERAND(WORD(1))) == 0xFFFFFFFFu) FAIL(0, UNDRIVEN_ELEMENT);
+    if (static_cast<std::uint32_t>(OPERAND(WORD(1))) == 0xFFFFFFFFu) FAIL(WORD(3), UNDRIVEN_ELEMENT);
     LOCAL(WORD(2)) = api::driver_driving(~scalar_id(OPERAND(WORD(1))));
     STEP(DriverDrivingScalar);
   }
@@ -856,12 +856,12 @@ op_SignalPropertyReduction:
 
 op_DriverRead:
   if constexpr (FUNCTION_CONTEXT) {
-    FAIL(0, "signal read during elaboration");
+    FAIL(WORD(5), "signal read during elaboration");
   } else {
     std::uint64_t values = read_driver_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
     if (values == 0)
-      FAIL(0, fits_temp_stack(context, layout_size(context, OPERAND(WORD(3)))) ? UNDRIVEN_ELEMENT
-                                                                               : TEMP_STACK_ERROR);
+      FAIL(WORD(5), fits_temp_stack(context, layout_size(context, OPERAND(WORD(3)))) ? UNDRIVEN_ELEMENT
+                                                                                     : TEMP_STACK_ERROR);
     LOCAL(WORD(4)) = values;
     NEXT();
   }

@@ -96,7 +96,7 @@ TEST(Interpreter, ScalarSignalsInProcessContext) {
   std::uint32_t reader = module.functions.declare();
   Assembler a;
   a.emit(Opcode::SignalPropertyScalar, {a.constant(~signal), 0, 1});
-  a.emit(Opcode::DriverReadScalar, {a.constant(~driver), 2});
+  a.emit(Opcode::DriverReadScalar, {a.constant(~driver), 2, 0});
   std::uint32_t branch = a.emit(Opcode::BranchOnSignalProperty, {a.constant(~signal), byte_word(4), 3, 0});
   a.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 1, 2, 0});
   a.patch(branch + 4, a.at());
@@ -182,14 +182,15 @@ TEST(Interpreter, FunctionContextRefusals) {
   };
   const Case cases[] = {
       {Opcode::SignalPropertyScalar, {0, 0, 0}, "signal read during elaboration"},
-      {Opcode::DriverReadScalar, {0, 0}, "signal read during elaboration"},
+      {Opcode::DriverReadScalar, {0, 0, 9}, "signal read during elaboration"},
+      {Opcode::DriverDrivingScalar, {0, 0, 9}, "signal read during elaboration"},
       {Opcode::ScheduleTransactionsScalar, {0, 0, 0, 0}, "signal assignment during elaboration"},
       {Opcode::ScheduleForceReleaseScalar, {0, 0, 0}, "signal assignment during elaboration"},
       {Opcode::ScheduleTransactionsScalarScoped, {0, 0, 0, 0, 0}, "signal assignment during elaboration"},
       {Opcode::SignalProperty, {0, 0, 0, 0, 0, 0}, "signal read during elaboration"},
       {Opcode::SignalPropertyReduction, {0, 0, 0, 0}, "signal read during elaboration"},
       {Opcode::BranchOnSignalProperty, {0, 0, 0, 0}, "signal read during elaboration"},
-      {Opcode::DriverRead, {0, 0, 0, 0}, "signal read during elaboration"},
+      {Opcode::DriverRead, {0, 0, 0, 0, 9}, "signal read during elaboration"},
       {Opcode::ScheduleTransactions, {0, 0, 0, 0, 0, 0}, "signal assignment during elaboration"},
       {Opcode::ScheduleForce, {0, 0, 0, 0, 0}, "signal assignment during elaboration"},
       {Opcode::ScheduleRelease, {0, 0, 0}, "signal assignment during elaboration"},
@@ -211,7 +212,10 @@ TEST(Interpreter, FunctionContextRefusals) {
     auto result = run_function_0(module, record, 0xFFFFFFFFu);
     EXPECT_FALSE(result.has_value()) << mir::opcode_name(c.opcode);
     EXPECT_EQ(record.end.message, c.message) << mir::opcode_name(c.opcode);
-    EXPECT_EQ(record.end.location, c.opcode == Opcode::Wait || c.opcode == Opcode::ExecutionError ? 9u : 0u);
+    bool located = c.opcode == Opcode::Wait || c.opcode == Opcode::ExecutionError ||
+                   c.opcode == Opcode::DriverReadScalar || c.opcode == Opcode::DriverDrivingScalar ||
+                   c.opcode == Opcode::DriverRead;
+    EXPECT_EQ(record.end.location, located ? 9u : 0u) << mir::opcode_name(c.opcode);
     module.functions.reset_function_0();
   }
 }

@@ -382,17 +382,17 @@ constexpr Row ROWS[] = {
     {Opcode::DriverRead, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        std::uint32_t view = view_of_1(a, f);
        bytes_array(a, f, "\x01");
-       a.emit(Opcode::DriverRead, {view, 7, 5, 2});
+       a.emit(Opcode::DriverRead, {view, 7, 5, 2, SITE});
        a.emit(Opcode::Load, {2, U8, 0});
      }, 3, "", "signal read during elaboration", ""},
     {Opcode::DriverReadScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
-       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0});
+       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0, SITE});
      }, 3, "", "signal read during elaboration", ""},
     {Opcode::ScheduleTransactions, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        std::uint32_t view = view_of_1(a, f);
        std::uint32_t value = bytes_array(a, f, "\x04");
        a.emit(Opcode::ScheduleTransactions, {view, 7, 1, mir::ABSENT_WORD, 0, SITE, value, 5, a.constant(2)});
-       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0});  // the transaction is still pending
+       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0, SITE});  // the transaction is still pending
      }, 3, "", "signal assignment during elaboration", ""},
     {Opcode::ScheduleForce, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        std::uint32_t view = view_of_1(a, f);
@@ -408,7 +408,7 @@ constexpr Row ROWS[] = {
     {Opcode::ScheduleTransactionsScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::ScheduleTransactionsScalar,
               {a.constant(~f.driver), 1, mir::ABSENT_WORD, SITE, a.constant(4), a.constant(2)});
-       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0});  // the transaction is still pending
+       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0, SITE});  // the transaction is still pending
      }, 3, "", "signal assignment during elaboration", ""},
     {Opcode::ScheduleTransactionsScalarScoped, Where::ProcessOnly, [](Assembler& a, Fixture&) {
        a.emit(Opcode::ScheduleTransactionsScalarScoped,
@@ -669,10 +669,10 @@ constexpr Row ROWS[] = {
      }, 1, "", "", ""},
     {Opcode::ScheduleNullScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::ScheduleNullScalar, {a.constant(~f.driver), a.constant(2), mir::ABSENT_WORD, SITE});
-       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0});  // the driver keeps its value
+       a.emit(Opcode::DriverReadScalar, {a.constant(~f.driver), 0, SITE});  // the driver keeps its value
      }, 3, "", "signal assignment during elaboration", ""},
     {Opcode::DriverDrivingScalar, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
-       a.emit(Opcode::DriverDrivingScalar, {a.constant(~f.driver), 0});
+       a.emit(Opcode::DriverDrivingScalar, {a.constant(~f.driver), 0, SITE});
      }, 1, "", "signal read during elaboration", ""},
     {Opcode::ScheduleTransactionsScoped, Where::ProcessOnly, [](Assembler& a, Fixture& f) {
        // The lookup runs before the waveform's check, which refuses the negative delay; the corpus runs
