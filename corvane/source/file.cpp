@@ -173,7 +173,8 @@ util::Result<SourceText, SourceError> SourceText::create(std::span<const std::ui
     std::uint32_t characters = 0;
     std::size_t byte = 0;
     for (std::uint32_t start : result.line_starts_) {
-      for (; byte < start; ++byte) characters += is_continuation(static_cast<std::uint8_t>(result.text_[byte])) ? 0 : 1;
+      for (; byte < start; ++byte)
+        characters += is_continuation(static_cast<std::uint8_t>(result.text_[byte])) ? 0 : 1;
       result.line_characters_.push_back(characters);
     }
   }

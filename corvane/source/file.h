@@ -91,7 +91,7 @@ class SourceText {
   std::string text_;
   std::vector<std::uint32_t> line_starts_;
   std::vector<std::uint32_t> file_line_starts_;  // empty unless Latin1 with bytes >= 0x80
-  std::vector<std::uint32_t> line_characters_;   // characters before each line; empty unless UTF-8 beyond ASCII
+  std::vector<std::uint32_t> line_characters_;   // characters before each line, for UTF-8 beyond ASCII
   bool ascii_ = false;  // every character is one byte, so columns are byte differences
 };
 

@@ -64,10 +64,11 @@ TEST(SourceText, CharacterOffsetsCountEverySequenceBeforeTheOffset) {
       {"\xC3\xA9x\n\xC3\xA9y\nz", SourceEncoding::Utf8, 6, 4},  // é x LF é, then y
       {"\xC3\xA9x\n\xC3\xA9y\nz", SourceEncoding::Utf8, 8, 6},
       {"\xE2\x82\xAC\n\xE2\x82\xAC", SourceEncoding::Utf8, 7, 3},
-      {"\xE9xy\n\xE9z", SourceEncoding::Latin1, 7, 5},        // stored as é x y LF é z
+      {"\xE9xy\n\xE9z", SourceEncoding::Latin1, 7, 5},  // stored as é x y LF é z
   };
   for (const Case& c : cases)
-    EXPECT_EQ(text_of(c.text, c.encoding).character_offset(c.offset), c.expected) << c.text << "@" << c.offset;
+    EXPECT_EQ(text_of(c.text, c.encoding).character_offset(c.offset), c.expected)
+        << c.text << "@" << c.offset;
 }
 
 TEST(SourceText, SlicesOnlyOnCharacterBoundaries) {
