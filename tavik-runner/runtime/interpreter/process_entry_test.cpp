@@ -520,8 +520,12 @@ TEST(ProcessEntry, NativeProcessesKeepTheFrameAddressesOfTheirOwnFramesAcrossWai
   entries[module::index_of(keeper)].native_entry = reinterpret_cast<std::uintptr_t>(&native_keeps_an_address);
   executor.native.mode = 2;
   executor.native.entries = entries;
-  for (std::uint32_t process : {first, second})
-    const_cast<ProcessState&>(executor.process(process)).native_allowed = true;
+  // The native code uses two frame words, which the interpreted body does not name.
+  for (std::uint32_t process : {first, second}) {
+    ProcessState& state = const_cast<ProcessState&>(executor.process(process));
+    state.native_allowed = true;
+    state.frame_slots = 2;
+  }
   Kernel& kernel = design.start(executor.executor());
   // The start at 0 and the clock events at 5, 10, 15 and 20.
   run_cycle(kernel, 20);
