@@ -454,11 +454,23 @@ template <class RunStep>
     if (entry->value_layout != value_layout) {
       const std::byte* value_record =
           native_pointer(context, value_layout, "layout pointer should be non-null");
-      mismatch = vector_values(context, value_record, run);
-      if (mismatch == false && is_read_only(value_layout) &&
-          is_read_only(layouts::read_array_layout(value_record).inner_layout)) {
-        entry->run = run;
-        entry->value_layout = value_layout;
+      if (entry->placed &&
+          std::memcmp(entry->placed_record.data(), value_record, entry->placed_record.size()) == 0) {
+        run.value_stride = entry->placed_stride;
+        run.access = entry->placed_access;
+      } else {
+        mismatch = vector_values(context, value_record, run);
+        bool fixed_elements =
+            mismatch == false && is_read_only(layouts::read_array_layout(value_record).inner_layout);
+        if (fixed_elements && is_read_only(value_layout)) {
+          entry->run = run;
+          entry->value_layout = value_layout;
+        } else if (fixed_elements) {
+          std::memcpy(entry->placed_record.data(), value_record, entry->placed_record.size());
+          entry->placed_stride = run.value_stride;
+          entry->placed_access = run.access;
+          entry->placed = true;
+        }
       }
     }
     // A value of another shape takes the walk.
