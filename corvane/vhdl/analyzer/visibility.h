@@ -68,6 +68,14 @@ std::span<const EntityRef> lookup_visible_set(Context& context, const Designator
 // denote the outer declaration, with the relaxable diagnostic hidden-by-own-declaration at the span.
 LookupResult lookup_outside_own_declaration(Context& context, const Designator& designator,
                                             source::file::Span span);
+// What lookup_outside_own_declaration finds, with the visible set of its declarations unless the name is
+// ambiguous; the set is held by the lookup cache until its next lookup.
+struct VisibleLookup {
+  LookupResult found;
+  std::span<const EntityRef> visible;
+};
+VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Designator& designator,
+                                                     source::file::Span span);
 
 // Records ambiguous-name at the span with a "candidate" note per candidate; returns its Error node.
 EntityRef report_ambiguous(Context& context, source::file::Span span, std::span<const EntityRef> candidates);

@@ -16,13 +16,6 @@ namespace {
 using tracer::Tracer;
 using tracer::TracerKind;
 
-SmallList<EntityRef, 4> visible_set(Context& context, const Candidates& candidates) {
-  SmallList<EntityRef, 4> out;
-  visibility::VisibleSet set = visibility::VisibleSet::from_candidates(context, candidates.items());
-  for (EntityRef entity : set.items()) out.push_back(entity);
-  return out;
-}
-
 TracerKind names_kind(Context& context, const Designator& designator) {
   TracerKind kind;
   kind.tag = TracerKind::Tag::Names;
@@ -96,8 +89,9 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
   switch (record.kind()) {
     case NodeKind::SimpleName: {
       Designator designator = Designator::of(record.get<vhdl_ast::SimpleName>().identifier);
-      visibility::LookupResult found =
-          visibility::lookup_outside_own_declaration(context, designator, context.node_span(node));
+      visibility::VisibleLookup lookup =
+          visibility::lookup_visible_outside_own_declaration(context, designator, context.node_span(node));
+      const visibility::LookupResult& found = lookup.found;
       if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
         EntityRef error = visibility::report_ambiguous(context, context.node_span(node), found.declarations);
         set_name_target(context, node, error);
@@ -105,9 +99,7 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
       }
       TracerKind kind;
       kind.tag = TracerKind::Tag::Names;
-      Candidates declarations;
-      for (EntityRef entity : found.declarations) declarations.push_back(entity);
-      kind.names = visible_set(context, declarations);
+      for (EntityRef entity : lookup.visible) kind.names.push_back(entity);
       if (!kind.names.empty()) return kind;
       if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
           !lookup_is_complete(context))
