@@ -621,28 +621,36 @@ std::span<const EntityRef> lookup_visible_set(Context& context, const Designator
   return visible_at(context, state, designator, result);
 }
 
-LookupResult lookup_outside_own_declaration(Context& context, const Designator& designator,
-                                            source::file::Span span) {
-  const LookupCache::State state = context.lookup_cache().state(context.regions(), designator);
-  LookupResult first = lookup_at(context, state, designator, false);
-  std::optional<LookupResult> outer = outside_own_declaration(context, state, designator, span, first);
-  return outer ? std::move(*outer) : first;
-}
-
 VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Designator& designator,
                                                      source::file::Span span) {
-  const LookupCache::State state = context.lookup_cache().state(context.regions(), designator);
-  VisibleLookup out{lookup_at(context, state, designator, false), {}};
-  if (std::optional<LookupResult> outer =
-          outside_own_declaration(context, state, designator, span, out.found)) {
-    out.found = std::move(*outer);
-    LookupCache& cache = context.lookup_cache();
-    cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, out.found.declarations));
-    out.visible = cache.uncached_visible;
-  } else if (out.found.outcome != LookupResult::Outcome::Ambiguous) {
-    out.visible = visible_at(context, state, designator, out.found);
+  LookupCache& cache = context.lookup_cache();
+  const LookupCache::State state = cache.state(context.regions(), designator);
+  // The result kept for the designator is read in place until the cache stores another.
+  LookupResult computed;
+  const LookupResult* first = nullptr;
+  if (const LookupCache::Kept* kept = cache.find(state, designator, false)) {
+    first = &kept->result;
+  } else {
+    computed = lookup_at(context, state, designator, false);
+    first = &computed;
   }
-  return out;
+  if (first->outcome == LookupResult::Outcome::NotFound && first->in_progress) {
+    const LookupResult hidden = *first;
+    if (std::optional<LookupResult> outer =
+            outside_own_declaration(context, state, designator, span, hidden)) {
+      cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, outer->declarations));
+      return {outer->outcome, outer->in_progress, cache.uncached_visible};
+    }
+    first = &computed;
+    computed = hidden;
+  }
+  if (first->outcome == LookupResult::Outcome::Ambiguous) {
+    cache.uncached_visible = first->declarations;
+    return {first->outcome, first->in_progress, cache.uncached_visible};
+  }
+  const LookupResult::Outcome outcome = first->outcome;
+  const bool in_progress = first->in_progress;
+  return {outcome, in_progress, visible_at(context, state, designator, *first)};
 }
 
 EntityRef report_ambiguous(Context& context, source::file::Span span, std::span<const EntityRef> candidates) {

@@ -64,15 +64,15 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
 // The visible set (VisibleSet::from_candidates) of the declarations that lookup finds here, held by the
 // lookup cache until its next lookup.
 std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator);
-// As lookup; a name hidden only by its own declaration in progress (`constant c : t := c;`) is taken to
-// denote the outer declaration, with the relaxable diagnostic hidden-by-own-declaration at the span.
-LookupResult lookup_outside_own_declaration(Context& context, const Designator& designator,
-                                            source::file::Span span);
-// What lookup_outside_own_declaration finds, with the visible set of its declarations unless the name is
-// ambiguous; the set is held by the lookup cache until its next lookup.
+// What a lookup finds where a name hidden only by its own declaration in progress (`constant c : t := c;`)
+// is taken to denote the outer declaration, with the relaxable diagnostic hidden-by-own-declaration at the
+// span: its outcome, whether the search stopped at a declaration in progress, and the candidates of an
+// ambiguous name or else the visible set of the declarations found, held by the lookup cache until its
+// next lookup.
 struct VisibleLookup {
-  LookupResult found;
-  std::span<const EntityRef> visible;
+  LookupResult::Outcome outcome = LookupResult::Outcome::NotFound;
+  bool in_progress = false;
+  std::span<const EntityRef> declarations;
 };
 VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Designator& designator,
                                                      source::file::Span span);

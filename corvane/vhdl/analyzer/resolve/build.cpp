@@ -91,9 +91,8 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
   switch (record.kind()) {
     case NodeKind::SimpleName: {
       Designator designator = Designator::of(record.get<vhdl_ast::SimpleName>().identifier);
-      visibility::VisibleLookup lookup =
+      visibility::VisibleLookup found =
           visibility::lookup_visible_outside_own_declaration(context, designator, context.node_span(node));
-      const visibility::LookupResult& found = lookup.found;
       if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
         EntityRef error = visibility::report_ambiguous(context, context.node_span(node), found.declarations);
         set_name_target(context, node, error);
@@ -101,7 +100,7 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
       }
       TracerKind kind;
       kind.tag = TracerKind::Tag::Names;
-      for (EntityRef entity : lookup.visible) kind.names.push_back(entity);
+      for (EntityRef entity : found.declarations) kind.names.push_back(entity);
       if (!kind.names.empty()) return kind;
       if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
           !lookup_is_complete(context))
