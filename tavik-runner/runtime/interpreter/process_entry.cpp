@@ -147,16 +147,14 @@ std::uint64_t* own_frame(ProcessState& state) {
 }
 
 // Installed native code of a process that holds no suspension on a call stack, on its own frame: from the
-// start, or from where it suspended in that frame. The context's call stack shows the frame as its bottom
-// frame (native memory), for the instructions that the code leaves to the interpreter and the errors they
-// locate, without moving a slot. In line in the executor's entry of native code and in `enter_own_frame`.
+// start, or from where it suspended in that frame, in scope `scope_id`. The context's call stack shows the
+// frame as its bottom frame (native memory), for the instructions that the code leaves to the interpreter
+// and the errors they locate, without moving a slot. In line in the executor's entry of native code and in
+// `enter_own_frame`, whose callers know that the state is the one of a process of the kernel.
 [[gnu::always_inline]] inline ExecutionStatus run_in_own_frame(NativeProcess code, ProcessState& state,
-                                                               const module::ProcessRecord& process,
+                                                               std::uint32_t scope_id,
                                                                InterpreterContext& context,
                                                                const ProcessActivation& activation) {
-  if (process.function != state.function_id) [[unlikely]]
-    another_instance(process, state);
-  TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
   std::uint64_t* frame = own_frame(state);
   if (context.stack.capacity() == 0) [[unlikely]]
     take_pooled_stacks(context);
@@ -167,12 +165,12 @@ std::uint64_t* own_frame(ProcessState& state) {
   context.stack.enter_outside(frame, state.frame_slots);
   context.function_id = state.function_id;
   context.wait_forbidden_depth = 0;
-  context.scope_id = process.scope;
+  context.scope_id = scope_id;
   native::NativeContext& record = native::enter_for_process(
       activation.record, context, activation.kernel,
       {reinterpret_cast<std::uintptr_t>(context.stack.slots()), frame,
        memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(frame)),
-       native::scope_word(process.scope), state.kept_mark, state.kept_resume});
+       native::scope_word(scope_id), state.kept_mark, state.kept_resume});
   record.call_site = 0;
   std::int32_t result;
   {
@@ -197,12 +195,16 @@ std::uint64_t* own_frame(ProcessState& state) {
   return ExecutionStatus::Suspended;
 }
 
-// The same out of line, for the entries of the general path.
+// The same out of line, for the entries of the general path, once the state is known to be the one of the
+// process record.
 [[gnu::noinline]] ExecutionStatus enter_own_frame(NativeProcess code, ProcessState& state,
                                                   const module::ProcessRecord& process,
                                                   InterpreterContext& context,
                                                   const ProcessActivation& activation) {
-  return run_in_own_frame(code, state, process, context, activation);
+  if (process.function != state.function_id) [[unlikely]]
+    another_instance(process, state);
+  TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
+  return run_in_own_frame(code, state, process.scope, context, activation);
 }
 
 // Puts the frame that the process's native code kept on a call stack on the context, to resume at its
@@ -328,9 +330,14 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
 
 // Defined here, not with the rest of the executor, so that the native code of a process in its own frame
 // runs one frame below the kernel's call: this entry only picks, in registers, and goes on by a tail call.
+// It checks at every activation what the general entry would find: native code is allowed, the kernel runs
+// the executor's module (whose process records gave the states their functions and scopes), the process
+// holds no saved activation and no frame kept on a call stack, and its function's code is installed now.
 ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint32_t process_id) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
-  if (!executor.native.allows_native()) return enter_any(self, kernel, process_id);
+  if (!executor.native.allows_native() || kernel.module.get() != executor.context_.module)
+    return enter_any(self, kernel, process_id);
+  // Process ID 0 (no process) has the index past every table.
   std::uint32_t index = module::index_of(process_id);
   if (index >= executor.processes_.size()) return enter_any(self, kernel, process_id);
   ProcessState& state = executor.processes_[index];
@@ -345,9 +352,8 @@ ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint3
 ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std::uint32_t process_id,
                                                  NativeProcess code, ProcessState& state) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
-  ExecutionStatus status =
-      run_in_own_frame(code, state, kernel.module->processes[module::index_of(process_id)], executor.context_,
-                       {kernel, process_id, executor.record_});
+  ExecutionStatus status = run_in_own_frame(code, state, state.scope_id, executor.context_,
+                                            {kernel, process_id, executor.record_});
   return static_cast<ProcessOutcome>(status);
 }
 
@@ -356,6 +362,7 @@ ProcessOutcome InterpreterExecutor::enter_any(void* self, Kernel& kernel, std::u
   std::uint32_t index = module::index_of(process_id);
   if (index >= executor.processes_.size()) util::fatal("the process table holds the process to enter");
   ProcessState& state = executor.processes_[index];
+  if (kernel.module.get() != executor.context_.module) util::fatal("a process of another module");
   const module::ProcessRecord& process = kernel.module->processes[index];
   ProcessActivation activation{kernel, process_id, executor.record_};
   // With native code off, every process runs on the interpreter.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -543,6 +544,163 @@ TEST(ProcessEntry, NativeProcessesKeepTheFrameAddressesOfTheirOwnFramesAcrossWai
   }
   EXPECT_EQ(entries[module::index_of(keeper)].counter, 10u);
   EXPECT_EQ(executor.context().temp.top(), 0u);
+}
+
+// Two stand-ins for installed code of one process function, each counting its activations, and suspending
+// at the start of the function on the keeper's wait site.
+int first_code_runs = 0;
+int second_code_runs = 0;
+std::int32_t first_code(native::NativeContext*) {
+  ++first_code_runs;
+  return static_cast<std::int32_t>(~KEEPER_SITE);
+}
+std::int32_t second_code(native::NativeContext*) {
+  ++second_code_runs;
+  return static_cast<std::int32_t>(~KEEPER_SITE);
+}
+
+// Between two clock events the executor's native code, the table of installed code or the process's own
+// permission changes; the next activation runs what the general entry would pick then.
+TEST(ProcessEntry, EachActivationRunsTheCodeInstalledAndAllowedThen) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  std::uint32_t runs = design.signal(0);
+  std::uint32_t runs_driver = design.direct_driver(runs);
+  // Interpreted, the process counts its own activations on `runs`.
+  std::uint32_t function =
+      define(design.module(), 0, 0, 2,
+             {read(runs, 0), binary(mir::Predefined2sTo1s::IntegerPlus, loc(0), imm(1), 1),
+              drive(runs_driver, loc(1)), wait_on(clock.signal, 0)});
+  std::uint32_t process = add_process(design.module(), function);
+  design.watch(clock.signal, {process, KEEPER_SITE, 0});
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  std::vector<ProcessNativeCode::Entry> first(design.module().functions.size());
+  std::vector<ProcessNativeCode::Entry> second(design.module().functions.size());
+  ProcessNativeCode::Entry& first_entry = first[module::index_of(function)];
+  ProcessNativeCode::Entry& second_entry = second[module::index_of(function)];
+  first_entry.native_entry = reinterpret_cast<std::uintptr_t>(&first_code);
+  second_entry.native_entry = reinterpret_cast<std::uintptr_t>(&second_code);
+  // Still counting towards its tier-up: without code the process stays allowed native code.
+  second_entry.state = jit::EntryState::Counting;
+  executor.native.mode = 2;
+  executor.native.entries = first;
+  ProcessState& state = const_cast<ProcessState&>(executor.process(process));
+  state.native_allowed = true;
+  first_code_runs = 0;
+  second_code_runs = 0;
+
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    int first, second;
+    std::uint64_t interpreted;
+  };
+  std::vector<Step> steps = {
+      {"the first activation", [] {}, 1, 0, 0},
+      {"nothing", [] {}, 2, 0, 0},
+      {"native code turned off", [&] { executor.native.mode = 0; }, 2, 0, 1},
+      {"native code turned on again", [&] { executor.native.mode = 1; }, 3, 0, 1},
+      {"another table", [&] { executor.native.entries = second; }, 3, 1, 1},
+      {"the code taken out", [&] { second_entry.native_entry = 0; }, 3, 1, 2},
+      {"the code installed again",
+       [&] { second_entry.native_entry = reinterpret_cast<std::uintptr_t>(&first_code); }, 4, 1, 2},
+      {"native code refused to the process", [&] { state.native_allowed = false; }, 4, 1, 3},
+  };
+  Kernel& kernel = design.start(executor.executor());
+  Time deadline = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    // The start at 0, then one clock event each 5.
+    EXPECT_EQ(run_cycle(kernel, deadline).status, RunStatus::Deadline);
+    deadline += 5;
+    EXPECT_EQ(first_code_runs, step.first);
+    EXPECT_EQ(second_code_runs, step.second);
+    EXPECT_EQ(value_of(kernel, runs), step.interpreted);
+    EXPECT_EQ(state.saved, nullptr);
+  }
+  EXPECT_EQ(first_entry.counter, 3u);
+  EXPECT_EQ(second_entry.counter, 2u);
+  EXPECT_TRUE(kernel.reports.errors.empty());
+}
+
+// Native code that suspends again where it was told to resume while the script's next word says so, else
+// at the start of the function, recording where it was told to resume and on which frame.
+std::vector<bool> stays_inside;
+std::vector<std::pair<std::uint32_t, const std::uint64_t*>> restart_entries;
+std::int32_t native_restarts(native::NativeContext* record) {
+  std::size_t k = restart_entries.size();
+  restart_entries.emplace_back(record->resume, record->process_frame);
+  if (k >= stays_inside.size() || !stays_inside[k]) record->resume = 0;
+  return static_cast<std::int32_t>(~KEEPER_SITE);
+}
+
+// A process that the interpreter saved inside its function resumes in native code, which keeps that frame on
+// a call stack while it suspends inside the function; once it suspends at the start, its later activations
+// run in its own frame.
+TEST(ProcessEntry, AFrameKeptOnACallStackGivesWayToTheOwnFrame) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  auto [count, counter] = add_counter(design, clock);
+  std::uint32_t process = add_process(design.module(), counter);
+  design.watch(clock.signal, {process, KEEPER_SITE, 0});
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+  run_cycle(kernel, 0);
+  ASSERT_NE(executor.process(process).saved, nullptr);
+
+  std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+  entries[module::index_of(counter)].native_entry = reinterpret_cast<std::uintptr_t>(&native_restarts);
+  executor.native.mode = 2;
+  executor.native.entries = entries;
+  const ProcessState& state = executor.process(process);
+  const_cast<ProcessState&>(state).native_allowed = true;
+  stays_inside = {true, false};
+  restart_entries.clear();
+  // From the saved activation (kept on a call stack), again from that stack, then twice in the own frame.
+  std::vector<bool> kept_after = {true, false, false, false};
+  for (std::size_t k = 0; k < kept_after.size(); ++k) {
+    run_cycle(kernel, 5 * (k + 1));
+    EXPECT_EQ(state.kept_in_stack, kept_after[k]) << k;
+    EXPECT_EQ(state.saved, nullptr) << k;
+  }
+  ASSERT_EQ(restart_entries.size(), 4u);
+  EXPECT_NE(restart_entries[0].first, 0u);
+  EXPECT_EQ(restart_entries[1].first, restart_entries[0].first);
+  ASSERT_NE(state.own_frame, nullptr);
+  for (std::size_t k = 0; k < 2; ++k) EXPECT_NE(restart_entries[k].second, state.own_frame.get()) << k;
+  for (std::size_t k = 2; k < 4; ++k) {
+    EXPECT_EQ(restart_entries[k].first, 0u) << k;
+    EXPECT_EQ(restart_entries[k].second, state.own_frame.get()) << k;
+  }
+  EXPECT_EQ(entries[module::index_of(counter)].counter, 4u);
+  EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, KEEPER_SITE);
+  EXPECT_EQ(value_of(kernel, count), 0u);
+}
+
+// The executor's processes are those of its module: a kernel of another module entering them is an
+// invariant violation, with native code on or off.
+TEST(ProcessEntry, AKernelOfAnotherModuleIsAnInvariantViolation) {
+  for (std::uint8_t mode : {0, 2}) {
+    SCOPED_TRACE(mode);
+    TestDesign design;
+    std::uint32_t s = design.signal(0);
+    std::uint32_t function = define(design.module(), 0, 0, 1, {wait_on(s, 0)});
+    add_process(design.module(), function);
+    design.module().lock();
+    InterpreterExecutor executor(design.shared_module());
+    std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+    entries[module::index_of(function)].native_entry = reinterpret_cast<std::uintptr_t>(&native_suspend);
+    executor.native.mode = mode;
+    executor.native.entries = entries;
+    const_cast<ProcessState&>(executor.process(module::id_of(0))).native_allowed = true;
+    TestDesign other;
+    std::uint32_t t = other.signal(0);
+    add_process(other.module(), define(other.module(), 0, 0, 1, {wait_on(t, 0)}));
+    EXPECT_DEATH(run_cycle(other.start(executor.executor()), 0), "a process of another module");
+  }
 }
 
 TEST(ProcessEntry, ASavedActivationResumesInterpretedWithoutNativeCode) {
