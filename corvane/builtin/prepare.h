@@ -17,7 +17,6 @@
 #include "builtin/embedded_session.h"
 #include "builtin/materialise.h"
 #include "platform/file_lock.h"
-#include "platform/large_stack_thread.h"
 #include "session/library_session.h"
 #include "util/result.h"
 
@@ -76,9 +75,6 @@ CachedSources cached_sources(const BuiltinLibrary& library, const std::filesyste
 
 // The library's sources read and parsed from their embedded texts, as its preparation adds them.
 session::SourcesRead read_library_sources(const BuiltinLibrary& library, const std::filesystem::path& cache);
-
-// The stack of the thread that prepares a library.
-inline constexpr std::size_t PREPARATION_STACK_SIZE = std::size_t{64} << 20;
 
 namespace detail {
 

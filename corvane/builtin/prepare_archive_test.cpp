@@ -6,7 +6,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
+#include <variant>
 
 #include "builtin/cache_paths.h"
 #include "builtin/materialise.h"
@@ -101,6 +103,46 @@ TEST_F(PrepareArchiveTest, IeeeSourcesReadAheadOnAFreshCacheGiveTheSameArchive) 
   EXPECT_FALSE(written.empty());
   EXPECT_EQ(written, bytes(builtin::archive_path(builtin::ieee_library(), other)));
   fs::remove_all(other);
+}
+
+TEST_F(PrepareArchiveTest, IeeeSourcesReadAheadGiveWayToAnArchiveWrittenMeanwhile) {
+  // The session reads IEEE's sources ahead on a fresh cache; another process then builds IEEE's archive.
+  auto session = builtin::session_with_builtin_cache(cache_);
+  ASSERT_TRUE(session.ok()) << session.error().display();
+  {
+    session::LibrarySession other;
+    auto prepared = builtin::prepare_builtin_library(other, cache_, builtin::ieee_library());
+    ASSERT_TRUE(prepared.ok()) << prepared.error().display();
+  }
+  const fs::path ieee_archive = builtin::archive_path(builtin::ieee_library(), cache_);
+  std::int64_t written = modification_nanoseconds(ieee_archive);
+  auto loaded = archive::archive_store(*session.value())
+                    .load_library(*session.value(), names::Identifier::basic("IEEE"));
+  ASSERT_TRUE(loaded.ok()) << loaded.error().display();
+  EXPECT_TRUE(archive::library_problems(*session.value()).empty());
+  EXPECT_EQ(modification_nanoseconds(ieee_archive), written);
+}
+
+TEST_F(PrepareArchiveTest, FreshCacheWithoutRoomForStdWarnsOncePerLibrary) {
+  // A file where STD's folder belongs: STD is analysed in memory, and IEEE, which cannot be archived against
+  // it, too; the sources read ahead for IEEE are not used.
+  const fs::path std_folder = builtin::library_directory(builtin::std_library(), cache_);
+  fs::create_directories(std_folder.parent_path());
+  std::ofstream(std_folder) << "not a folder";
+  auto session = builtin::session_with_builtin_cache(cache_);
+  ASSERT_TRUE(session.ok()) << session.error().display();
+  auto loaded = archive::archive_store(*session.value())
+                    .load_library(*session.value(), names::Identifier::basic("IEEE"));
+  ASSERT_TRUE(loaded.ok()) << loaded.error().display();
+  std::span<const archive::LibraryProblem> problems = archive::library_problems(*session.value());
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].library.view().text(), "STD");
+  EXPECT_EQ(problems[1].library.view().text(), "IEEE");
+  for (const archive::LibraryProblem& problem : problems)
+    EXPECT_TRUE(std::holds_alternative<archive::BuiltinInMemory>(problem.problem));
+  EXPECT_FALSE(fs::exists(builtin::archive_path(builtin::ieee_library(), cache_)));
+  EXPECT_TRUE(session.value()->find_unit(
+      loaded.value(), vhdl_ast::UnitName::primary(names::Identifier::basic("NUMERIC_STD"))));
 }
 
 TEST_F(PrepareArchiveTest, EditedSourceIsRestoredAndTheArchiveRebuilt) {
