@@ -101,6 +101,55 @@ bool index_constrained_chain(const Context& context, EntityRef subtype) {
   return false;
 }
 
+// A bare `(open)`: it leaves the element as the record type declares it.
+bool is_bare_open(const Context& context, EntityRef constraint) {
+  const auto* array = context.node(constraint).get_if<vhdl_ast::ArrayConstraint>();
+  return array != nullptr && !array->index_ranges.present && !array->element_constraint.is_some();
+}
+
+// Whether the record constraints on the subtype chain surely leave the element as its declaration has it:
+// none of them names it other than with `(open)`, and the chain is followed to the record type.
+bool element_left_open(const Context& context, EntityRef subtype, EntityRef element) {
+  const auto* declared = context.node(element).get_if<vhdl_ast::ElementDeclaration>();
+  if (declared == nullptr) return false;
+  EntityRef at = subtype;
+  for (int step = 0; step < MAX_STEPS && at.is_set(); ++step) {
+    const Node& node = context.node(at);
+    switch (node.kind()) {
+      case NodeKind::TypeDeclaration:
+        return context.kind(EntityRef{at.unit, node.get<vhdl_ast::TypeDeclaration>().definition}) ==
+               NodeKind::RecordTypeDefinition;
+      case NodeKind::SubtypeIndication: {
+        const auto& indication = node.get<vhdl_ast::SubtypeIndication>();
+        if (indication.constraint.is_some()) {
+          const auto* record =
+              context.node(EntityRef{at.unit, indication.constraint}).get_if<vhdl_ast::RecordConstraint>();
+          if (record == nullptr) return false;
+          for (NodeId entry : record->elements) {
+            const auto* named =
+                context.node(EntityRef{at.unit, entry}).get_if<vhdl_ast::RecordElementConstraint>();
+            if (named == nullptr) return false;
+            if (names_element(named->element_name, declared->name) &&
+                !is_bare_open(context, EntityRef{at.unit, named->constraint}))
+              return false;
+          }
+        }
+        EntityRef mark{at.unit, indication.type_mark};
+        NodeKind mark_kind = context.kind(mark);
+        if (mark_kind != NodeKind::SimpleName && mark_kind != NodeKind::SelectedName) return false;
+        at = type_mark_entity(context, mark);
+        continue;
+      }
+      case NodeKind::SubtypeDeclaration:
+        at = EntityRef{at.unit, node.get<vhdl_ast::SubtypeDeclaration>().subtype};
+        continue;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool has_index_constraint(const Context& context, EntityRef subtype) {
@@ -121,9 +170,9 @@ bool surely_unconstrained(const Context& context, EntityRef subtype, int depth) 
     if (nearest_element_constraint(context, subtype).is_set()) return false;
     return surely_unconstrained(context, view.element, depth + 1);
   }
-  // A record constraint may constrain any element.
-  if (constraint == Constraint::Present) return false;
+  // A record constraint constrains the elements it names other than with `(open)`.
   for (EntityRef element : elements_of_record(context, subtype)) {
+    if (constraint == Constraint::Present && !element_left_open(context, subtype, element)) continue;
     EntityRef element_subtype = object_subtype(context, element);
     if (element_subtype.is_set() && surely_unconstrained(context, element_subtype, depth + 1)) return true;
   }

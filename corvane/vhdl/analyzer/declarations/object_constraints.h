@@ -7,8 +7,9 @@
 namespace vhdl_analyzer::declarations {
 
 // True only when the subtype is certainly not fully constrained: an array without an index constraint,
-// an array whose element subtype is surely unconstrained, or a record (without record constraint) with
-// such an element. Generic types, attributes and anything not followed to a definition answer false.
+// an array whose element subtype is surely unconstrained, or a record with such an element that no record
+// constraint on its subtype chain names other than with `(open)`. Generic types, attributes and anything not
+// followed to a definition answer false.
 bool surely_unconstrained(const Context& context, EntityRef subtype, int depth);
 
 // Whether the subtype that a type mark names (or, for an access type, the subtype it designates) has
