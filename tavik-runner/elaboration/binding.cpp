@@ -414,6 +414,34 @@ Outcome elaborate_read_local_ports(Environment& environment, const BlockScope& s
   return util::Unit{};
 }
 
+// The ports of an instance bound to no entity stay signals of their own, in a scope of the instance that
+// holds the component's generics, connected to their actuals as the ports of a block are: each port that is
+// no in port drives its actual with its default value.
+Outcome elaborate_unbound_ports(Environment& environment, const BlockScope& scope, EntityRef statement,
+                                EntityRef component, const std::vector<GenericActual>& generics,
+                                const std::vector<PortActual>& locals) {
+  environment::NodeStore& store = environment.store;
+  std::vector<PortActual> driving;
+  for (const PortActual& local : locals) {
+    const auto* port = store.vhdl_node(local.formal)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    if (port == nullptr || port->mode == vhdl_ast::Mode::In || port->mode == vhdl_ast::Mode::Unspecified)
+      continue;
+    bool open = !local.actual.is_set() || store.vhdl_node(local.actual)->kind() == NodeKind::OpenActual;
+    if (open && local.parts.empty()) continue;
+    driving.push_back(local);
+  }
+  if (driving.empty()) return util::Unit{};
+  const auto& declaration = store.vhdl_node(component)->get<vhdl_ast::ComponentDeclaration>();
+  BlockScope child = nested_scope(environment, scope, statement, designator_text(environment, statement));
+  if (auto done = elaborate_generics(environment, component.unit, declaration.generics, generics, component,
+                                     child.scope, false);
+      !done)
+    return done;
+  auto objects = elaborate_ports(environment, scope.scope, child.scope, driving);
+  if (!objects) return util::Err{std::move(objects).error()};
+  return util::Unit{};
+}
+
 // The actuals of the entity's ports: through the binding indication's port map, whose actuals name the
 // component's ports or are expressions read in the instance's enclosing scope, or by name. The component
 // ports of `own` are signals of their own, which the actuals that name them keep naming.
@@ -829,13 +857,13 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   auto binding =
       find_binding(environment, scope, component, declaration.name.identifier, instance.name.identifier);
   if (!binding) return util::Err{std::move(binding).error()};
-  if (binding->kind == Binding::Kind::Open) return util::Unit{};
-  if (binding->kind == Binding::Kind::Unbound) {
-    runtime::module::warn(
-        environment.module, scope_paths(environment.lowering), scope.scope,
-        environment.lowering.position(statement),
-        "component instance \"" + designator_text(environment, statement) + "\" is not bound");
-    return util::Unit{};
+  if (binding->kind != Binding::Kind::Entity) {
+    if (binding->kind == Binding::Kind::Unbound)
+      runtime::module::warn(
+          environment.module, scope_paths(environment.lowering), scope.scope,
+          environment.lowering.position(statement),
+          "component instance \"" + designator_text(environment, statement) + "\" is not bound");
+    return elaborate_unbound_ports(environment, scope, statement, component, *local_generics, *locals);
   }
   // The actuals of the binding indications are read in the region of the instance, external names too.
   for (EntityRef indication : {binding->indication, binding->incremental}) {
