@@ -253,6 +253,23 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
   return after_native(run_native(code, state, process, context, activation), true, state, context);
 }
 
+// An interpreted run that suspended inside its function, or stopped, leaves its activation in `saved` (a
+// new box when none) for the state; any other run drops it.
+ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedActivation> saved,
+                                  ProcessState& state, InterpreterContext& context) {
+  bool keep = status == ExecutionStatus::Stopped ||
+              (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
+  if (!keep) {
+    drop(std::move(saved));
+    context.temp.reset_to(0);
+    return status;
+  }
+  if (!saved) saved = std::make_unique<SavedActivation>();
+  save(*saved, context);
+  state.saved = std::move(saved);
+  return status;
+}
+
 // Every other entry: the interpreter, or native code from a saved activation or from the tier-up.
 [[gnu::noinline]] ExecutionStatus enter_other(ProcessState& state, const module::ProcessRecord& process,
                                               InterpreterContext& context, const ProcessNativeCode& native,
@@ -286,17 +303,7 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
     drop(std::move(saved));
     return after_native(status, kept, state, context);
   }
-  bool keep = status == ExecutionStatus::Stopped ||
-              (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
-  if (!keep) {
-    drop(std::move(saved));
-    context.temp.reset_to(0);
-    return status;
-  }
-  if (!saved) saved = std::make_unique<SavedActivation>();
-  save(*saved, context);
-  state.saved = std::move(saved);
-  return status;
+  return after_interpreter(status, std::move(saved), state, context);
 }
 
 // The entry that the process's state asks for: installed native code in its own frame or in the frame it
@@ -330,10 +337,14 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
 // runs one frame below the kernel's call: this entry only picks, in registers, and goes on by a tail call.
 ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint32_t process_id) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
-  if (!executor.native.allows_native()) return enter_any(self, kernel, process_id);
   std::uint32_t index = module::index_of(process_id);
   if (index >= executor.processes_.size()) return enter_any(self, kernel, process_id);
   ProcessState& state = executor.processes_[index];
+  if (!executor.native.allows_native()) {
+    if (state.saved || state.kept_resume != 0 || state.kept_in_stack)
+      return enter_any(self, kernel, process_id);
+    return enter_interpreted(self, kernel, process_id, state);
+  }
   if (state.saved || !state.native_allowed || state.kept_in_stack) return enter_any(self, kernel, process_id);
   // The own frame is read first thing by the native code; its line is fetched while the entry is looked up.
   if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
@@ -349,6 +360,16 @@ ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std
       run_in_own_frame(code, state, kernel.module->processes[module::index_of(process_id)], executor.context_,
                        {kernel, process_id, executor.record_});
   return static_cast<ProcessOutcome>(status);
+}
+
+ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, Kernel& kernel, std::uint32_t process_id,
+                                                      ProcessState& state) {
+  auto& executor = *static_cast<InterpreterExecutor*>(self);
+  InterpreterContext& context = executor.context_;
+  require_module(state, context);
+  push_process_frame(state, kernel.module->processes[module::index_of(process_id)].scope, context);
+  ExecutionStatus status = execute_process_code(context, true);
+  return static_cast<ProcessOutcome>(after_interpreter(status, nullptr, state, context));
 }
 
 ProcessOutcome InterpreterExecutor::enter_any(void* self, Kernel& kernel, std::uint32_t process_id) {
