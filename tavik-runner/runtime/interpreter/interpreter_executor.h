@@ -34,10 +34,12 @@ class InterpreterExecutor {
  private:
   static ProcessOutcome enter(void* self, Kernel& kernel, std::uint32_t process_id);
   // What `enter` goes on to, out of line: installed native code `code` of a process (whose state is `state`)
-  // that runs in its own frame, and every other entry.
+  // that runs in its own frame, the interpreter's common entry, and every other entry.
   [[gnu::noinline]] static ProcessOutcome enter_native(void* self, Kernel& kernel, std::uint32_t process_id,
                                                        NativeProcess code, ProcessState& state);
   [[gnu::noinline]] static ProcessOutcome enter_any(void* self, Kernel& kernel, std::uint32_t process_id);
+  // With native code off: a process that holds no activation, from the start of its function in a new frame.
+  [[gnu::noinline]] static ProcessOutcome enter_interpreted(void* self, ProcessState& state);
   static bool call(void* self, Kernel& kernel, const FunctionCall& request);
 
   std::vector<ProcessState> processes_;

@@ -255,6 +255,23 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
   return after_native(run_native(code, state, process, context, activation), true, state, context);
 }
 
+// An interpreted run that suspended inside its function, or stopped, leaves its activation in `saved` (a
+// new box when none) for the state; any other run drops it.
+ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedActivation> saved,
+                                  ProcessState& state, InterpreterContext& context) {
+  bool keep = status == ExecutionStatus::Stopped ||
+              (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
+  if (!keep) {
+    drop(std::move(saved));
+    context.temp.reset_to(0);
+    return status;
+  }
+  if (!saved) saved = std::make_unique<SavedActivation>();
+  save(*saved, context);
+  state.saved = std::move(saved);
+  return status;
+}
+
 // Every other entry: the interpreter, or native code from a saved activation or from the tier-up.
 [[gnu::noinline]] ExecutionStatus enter_other(ProcessState& state, const module::ProcessRecord& process,
                                               InterpreterContext& context, const ProcessNativeCode& native,
@@ -288,17 +305,7 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
     drop(std::move(saved));
     return after_native(status, kept, state, context);
   }
-  bool keep = status == ExecutionStatus::Stopped ||
-              (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
-  if (!keep) {
-    drop(std::move(saved));
-    context.temp.reset_to(0);
-    return status;
-  }
-  if (!saved) saved = std::make_unique<SavedActivation>();
-  save(*saved, context);
-  state.saved = std::move(saved);
-  return status;
+  return after_interpreter(status, std::move(saved), state, context);
 }
 
 // The entry that the process's state asks for: installed native code in its own frame or in the frame it
@@ -330,17 +337,22 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
 
 // Defined here, not with the rest of the executor, so that the native code of a process in its own frame
 // runs one frame below the kernel's call: this entry only picks, in registers, and goes on by a tail call.
-// It checks at every activation what the general entry would find: native code is allowed, the kernel runs
-// the executor's module (whose process records gave the states their functions and scopes), the process
-// holds no saved activation and no frame kept on a call stack, and its function's code is installed now.
+// It checks at every activation what the general entry would find: the kernel runs the executor's module
+// (whose process records gave the states their functions and scopes), the process holds no saved
+// activation and no frame kept on a call stack, and, with native code allowed, its function's code is
+// installed now.
 ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint32_t process_id) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
-  if (!executor.native.allows_native() || kernel.module.get() != executor.context_.module)
-    return enter_any(self, kernel, process_id);
+  if (kernel.module.get() != executor.context_.module) return enter_any(self, kernel, process_id);
   // Process ID 0 (no process) has the index past every table.
   std::uint32_t index = module::index_of(process_id);
   if (index >= executor.processes_.size()) return enter_any(self, kernel, process_id);
   ProcessState& state = executor.processes_[index];
+  if (!executor.native.allows_native()) {
+    if (state.saved || state.kept_resume != 0 || state.kept_in_stack)
+      return enter_any(self, kernel, process_id);
+    return enter_interpreted(self, state);
+  }
   if (state.saved || !state.native_allowed || state.kept_in_stack) return enter_any(self, kernel, process_id);
   // The own frame is read first thing by the native code; its line is fetched while the entry is looked up.
   if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
@@ -355,6 +367,15 @@ ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std
   ExecutionStatus status = run_in_own_frame(code, state, state.scope_id, executor.context_,
                                             {kernel, process_id, executor.record_});
   return static_cast<ProcessOutcome>(status);
+}
+
+ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {
+  auto& executor = *static_cast<InterpreterExecutor*>(self);
+  InterpreterContext& context = executor.context_;
+  require_module(state, context);
+  push_process_frame(state, state.scope_id, context);
+  ExecutionStatus status = execute_process_code(context, true);
+  return static_cast<ProcessOutcome>(after_interpreter(status, nullptr, state, context));
 }
 
 ProcessOutcome InterpreterExecutor::enter_any(void* self, Kernel& kernel, std::uint32_t process_id) {
