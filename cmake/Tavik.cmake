@@ -6,6 +6,13 @@ if(TAVIK_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${TAVIK_CCACHE})
 endif()
 
+# Thin archives: a component's library lists its objects instead of holding a second copy of them, which
+# matters most to the sanitizer build's disk.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 find_program(TAVIK_MOLD mold)
 if(TAVIK_MOLD)
   add_link_options(-fuse-ld=mold)
