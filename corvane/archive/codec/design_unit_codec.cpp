@@ -211,7 +211,7 @@ Decoded<UnitHeader> decode_unit_header(Reader& r, util::Arena& arena) {
   return header;
 }
 
-Decoded<DecodedUnit> decode_design_unit(Reader& r) {
+Decoded<DecodedUnit> decode_design_unit(Reader& r, ReferenceVisitor* references) {
   DecodedUnit decoded;
   decoded.unit = std::make_shared<DesignUnit>();
   DesignUnit& unit = *decoded.unit;
@@ -231,7 +231,7 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
   nodes.reserve(std::min<std::size_t>(header->node_count, NODE_RESERVATION));
   for (std::size_t i = 0; i < header->node_count; ++i) {
     DecodeKind error;
-    if (!decode_node_into(r, unit.arena(), nodes.emplace_back(), error)) return fail(error);
+    if (!decode_node_into(r, unit.arena(), nodes.emplace_back(), error, references)) return fail(error);
   }
   auto span_count = map_count(r);
   if (!span_count) return fail(span_count.error().kind);
