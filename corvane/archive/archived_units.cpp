@@ -57,63 +57,93 @@ void rekey_diagnostic(vhdl_diagnostic::Diagnostic& diagnostic, const ArchivedUni
       [&](std::uint32_t stored) { return session_library_key(units, stored); });
 }
 
-// Checks the references of the unit and rewrites the archive's positions in it to the session's keys, in one
-// pass over its nodes: the first reference that names neither the unit itself nor one of its dependencies,
-// or a node that the named unit does not hold, is the problem. On a problem the unit is left part rewritten.
-std::optional<std::string> check_and_rekey_unit(vhdl_ast::DesignUnit& unit, std::uint32_t position,
-                                                const ArchivedUnits& units) {
-  // Dependencies by listed position, and the sorted record positions of those that the list lacks.
-  std::vector<std::uint8_t> depended(units.unit_keys.size(), 0);
-  std::vector<std::uint32_t> unlisted;
-  for (ast_core::UnitId dependency : unit.dependencies()) {
-    if (std::optional<std::uint32_t> listed = units.listed(dependency.index()))
-      depended[*listed] = 1;
-    else
-      unlisted.push_back(dependency.index());
+// Checks each reference of a unit as its nodes are decoded and rewrites the archive's positions in it to
+// the session's keys: the first reference that names neither the unit itself nor one of its dependencies,
+// or a node that the named unit does not hold, is the problem, and stops the decoding.
+class ReferenceCheck final : public codec::ReferenceVisitor {
+ public:
+  ReferenceCheck(const ArchivedUnits& units, std::uint32_t position,
+                 std::span<const ast_core::UnitId> dependencies)
+      : units_(units), position_(position), depended_(units.unit_keys.size(), 0) {
+    for (ast_core::UnitId dependency : dependencies) {
+      if (std::optional<std::uint32_t> listed = units.listed(dependency.index()))
+        depended_[*listed] = 1;
+      else
+        unlisted_.push_back(dependency.index());
+    }
+    std::sort(unlisted_.begin(), unlisted_.end());
   }
-  std::sort(unlisted.begin(), unlisted.end());
-  auto where = [](ast_core::EntityRef ref) {
-    return "u" + std::to_string(ref.unit.index()) + ":n" + std::to_string(ref.node ? ref.node.index() : 0);
-  };
-  std::optional<std::string> problem;
-  auto check_and_rekey = [&](ast_core::EntityRef& ref) {
-    if (problem || !ref.unit) return;
+
+  bool visit(ast_core::EntityRef& ref) override {
+    if (problem_ || !ref.unit) return !problem_;
     const std::uint32_t target = ref.unit.index();
-    const std::optional<std::uint32_t> listed = units.listed(target);
+    const std::optional<std::uint32_t> listed = units_.listed(target);
     const bool allowed =
-        target == position ||
-        (listed ? depended[*listed] != 0 : std::binary_search(unlisted.begin(), unlisted.end(), target));
+        target == position_ ||
+        (listed ? depended_[*listed] != 0 : std::binary_search(unlisted_.begin(), unlisted_.end(), target));
     if (!allowed) {
-      problem = "design unit " + std::to_string(position) + " refers to " + where(ref) + ", not a dependency";
-      return;
+      problem_ = name() + " refers to " + where(ref) + ", not a dependency";
+      return false;
     }
-    if (ref.node && (!listed || units.node_counts[*listed] == ArchivedUnits::ABSENT ||
-                     ref.node.index() >= units.node_counts[*listed])) {
-      problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
-      return;
+    if (ref.node && (!listed || units_.node_counts[*listed] == ArchivedUnits::ABSENT ||
+                     ref.node.index() >= units_.node_counts[*listed])) {
+      problem_ = name() + " refers to missing node " + where(ref);
+      return false;
     }
-    ref.unit.value = listed ? units.unit_keys[*listed].value : 0;
-  };
-  for (std::size_t n = 0; n < unit.size() && !problem; ++n) {
-    vhdl_ast::Node& node = unit.node_mut(vhdl_ast::NodeId::from_index(n));
-    vhdl_ast::rewrite_references(node, check_and_rekey);
-    vhdl_ast::visit_library_id(node, [&](int, std::uint32_t& id) {
+    ref.unit.value = listed ? units_.unit_keys[*listed].value : 0;
+    return true;
+  }
+
+  const std::optional<std::string>& problem() const { return problem_; }
+
+ private:
+  std::string name() const { return "design unit " + std::to_string(position_); }
+  static std::string where(ast_core::EntityRef ref) {
+    return "u" + std::to_string(ref.unit.index()) + ":n" + std::to_string(ref.node ? ref.node.index() : 0);
+  }
+
+  const ArchivedUnits& units_;
+  std::uint32_t position_;
+  // Dependencies by listed position, and the sorted record positions of those that the list lacks.
+  std::vector<std::uint8_t> depended_;
+  std::vector<std::uint32_t> unlisted_;
+  std::optional<std::string> problem_;
+};
+
+// The dependencies that the record of the unit at the position names, read from its header; none when the
+// header does not decode, which decoding the record then reports.
+std::vector<ast_core::UnitId> recorded_dependencies(const ArchivedUnits& units, std::uint32_t position) {
+  codec::Reader r(units.payload(position));
+  util::Arena names;
+  auto header = codec::decode_unit_header(r, names);
+  if (!header) return {};
+  return std::move(header->dependencies);
+}
+
+// Finishes what the reference check began on a decoded unit: the library keys of its nodes, the checks and
+// keys of its node links and diagnostics, and its own keys and dependencies. On a problem the unit is left
+// part rewritten.
+std::optional<std::string> rekey_unit(vhdl_ast::DesignUnit& unit, std::uint32_t position,
+                                      const ArchivedUnits& units, ReferenceCheck& check) {
+  for (std::size_t n = 0; n < unit.size(); ++n)
+    vhdl_ast::visit_library_id(unit.node_mut(vhdl_ast::NodeId::from_index(n)), [&](int, std::uint32_t& id) {
       if (id != 0) id = session_library_key(units, id);
     });
-  }
-  for (auto& [node, ref] : unit.origins()) check_and_rekey(ref);
-  if (problem) return problem;
+  for (auto& [node, ref] : unit.origins())
+    if (!check.visit(ref)) return check.problem();
+  const std::string name = "design unit " + std::to_string(position);
+  std::optional<std::string> problem;
   // Diagnostics may also name units that the unit does not depend on; only those into the unit are checked.
   for (const vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics()) {
     vhdl_diagnostic::visit_entity_refs(diagnostic, [&](ast_core::EntityRef ref) {
       if (!problem && ref.unit.index() == position && ref.node && ref.node.index() >= unit.size())
-        problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
+        problem = name + " refers to missing node u" + std::to_string(ref.unit.index()) + ":n" +
+                  std::to_string(ref.node.index());
     });
     // A report names the library of a missing unit, so it must be one of the archive's.
     const auto* not_found = std::get_if<vhdl_diagnostic::DesignUnitNotFound>(&diagnostic.payload);
     if (!problem && not_found && not_found->library.index() >= units.library_keys.size())
-      problem = "design unit " + std::to_string(position) + " refers to missing library lib" +
-                std::to_string(not_found->library.index());
+      problem = name + " refers to missing library lib" + std::to_string(not_found->library.index());
   }
   if (problem) return problem;
   for (vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics_mut()) rekey_diagnostic(diagnostic, units);
@@ -181,8 +211,10 @@ util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(con
   auto corrupt = [&](std::string message) {
     return util::Err{ArchiveError::corrupt(units.path, std::move(message))};
   };
+  ReferenceCheck check(units, position, recorded_dependencies(units, position));
   codec::Reader r(units.payload(position));
-  auto decoded = codec::decode_design_unit(r);
+  auto decoded = codec::decode_design_unit(r, &check);
+  if (!decoded && check.problem()) return corrupt(*check.problem());
   if (!decoded)
     return corrupt(name + ": " + std::string(r.refusal() ? r.refusal() : codec::message(decoded.error())));
   if (r.remaining() != 0)
@@ -206,8 +238,9 @@ util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(con
       return corrupt(name + " (" + session::DesignUnitName::of(unit.name()).text() +
                      ") has unresolved slots");
   }
+  // The nodes' origins hold the session's keys already, so the parents are rebuilt once the unit has its own.
+  if (auto problem = rekey_unit(unit, position, units, check)) return corrupt(std::move(*problem));
   codec::rebuild_parents(unit, first_parents);
-  if (auto problem = check_and_rekey_unit(unit, position, units)) return corrupt(std::move(*problem));
   unit.set_source_file(units.files[units.unit_files[position]]);
   auto analyzed = std::make_shared<session::AnalyzedUnit>();
   analyzed->unit = std::move(decoded->unit);

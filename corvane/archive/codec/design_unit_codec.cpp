@@ -211,7 +211,7 @@ Decoded<UnitHeader> decode_unit_header(Reader& r, util::Arena& arena) {
   return header;
 }
 
-Decoded<DecodedUnit> decode_design_unit(Reader& r) {
+Decoded<DecodedUnit> decode_design_unit(Reader& r, ReferenceVisitor* references) {
   DecodedUnit decoded;
   decoded.unit = std::make_shared<DesignUnit>();
   DesignUnit& unit = *decoded.unit;
@@ -231,7 +231,7 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r) {
   nodes.reserve(std::min<std::size_t>(header->node_count, NODE_RESERVATION));
   for (std::size_t i = 0; i < header->node_count; ++i) {
     DecodeKind error;
-    if (!decode_node_into(r, unit.arena(), nodes.emplace_back(), error)) return fail(error);
+    if (!decode_node_into(r, unit.arena(), nodes.emplace_back(), error, references)) return fail(error);
   }
   auto span_count = map_count(r);
   if (!span_count) return fail(span_count.error().kind);
@@ -330,6 +330,40 @@ util::Status<std::string> transcode_design_unit(Reader& r, Writer& w, const Reco
   return util::Unit{};
 }
 
+namespace {
+
+// At most this many passes are made over the child lists before the general check takes over.
+constexpr int SETTLING_PASSES = 4;
+
+// Whether the children form no cycle and nest no deeper than MAX_NODE_DEPTH, shown cheaply for the order
+// that freezing gives, depth-first preorder: a node's children come after it, but for those it shares
+// with nodes after it. Each pass in index order raises every child's depth to one below its parent's; a
+// raise along a forward link is seen later in the same pass, and only one along a link back asks for
+// another. A pass that raises nothing along a link back leaves every link satisfied, which a cycle never
+// allows. False when the depths do not settle within a few passes or some node nests too deep: the general
+// check then finds what is wrong, if anything.
+bool depths_settle(std::span<const std::uint32_t> children, std::span<const std::uint32_t> starts) {
+  const std::size_t count = starts.size() - 1;
+  std::vector<std::uint32_t> depth(count, 0);
+  for (int pass = 0; pass < SETTLING_PASSES; ++pass) {
+    bool raised_back = false;
+    for (std::size_t node = 0; node < count; ++node) {
+      const std::uint32_t below = depth[node] + 1;
+      if (below > MAX_NODE_DEPTH) return false;
+      for (std::uint32_t k = starts[node]; k < starts[node + 1]; ++k) {
+        const std::uint32_t child = children[k];
+        if (depth[child] >= below) continue;
+        depth[child] = below;
+        raised_back |= child <= node;
+      }
+    }
+    if (!raised_back) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<std::string> check_unit(const DesignUnit& unit, std::vector<std::uint32_t>* first_parents) {
   const std::size_t count = unit.size();
   if (count == 0) return std::string("a design unit needs a root node");
@@ -374,6 +408,7 @@ std::optional<std::string> check_unit(const DesignUnit& unit, std::vector<std::u
   for (const auto& [node, target] : links)
     if (target.unit == unit.id() && target.node.index() >= count)
       return "reference to missing node " + target.node.to_string();
+  if (depths_settle(children, starts)) return std::nullopt;
   // Take nodes whose parents are all taken; nodes left over lie on a cycle or below one. A node's depth is
   // final when it is taken, since all its parents were taken before it.
   std::vector<std::uint32_t> ready;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/codec/node_codec.h"
 #include "archive/codec/wire.h"
 #include "util/sha256.h"
 #include "vhdl/ast/design_unit.h"
@@ -44,7 +45,8 @@ struct DecodedUnit {
 // in the nodes' slots and the parser records no role spans, so both maps are written empty, and a reader
 // refuses entries it has no place for. The node links are the unit's origins.
 Encoded encode_design_unit(Writer& w, const vhdl_ast::DesignUnit& unit, const util::Sha256Digest& digest);
-Decoded<DecodedUnit> decode_design_unit(Reader& r);
+// The visitor, when given, sees the references of the nodes as they are decoded.
+Decoded<DecodedUnit> decode_design_unit(Reader& r, ReferenceVisitor* references = nullptr);
 
 // The fields of a unit record before its node table, and the node table's count: what installation checks
 // of a unit before its nodes are decoded. The name's identifiers live in the given arena.

@@ -306,6 +306,26 @@ TEST(DesignUnitCodecTest, CheckFindsMissingChildrenAndDiagnostics) {
   EXPECT_NE(problem->find("nests deeper than 65536 levels"), std::string::npos) << *problem;
 }
 
+// A unit whose node i has the one child children[i] (none for 0).
+DesignUnit chain_unit(std::initializer_list<std::uint32_t> children) {
+  DesignUnit unit;
+  for (std::uint32_t child : children)
+    unit.push(RangeConstraint{child == 0 ? NodeId{} : NodeId::from_index(child)}, Span{0, 1});
+  return unit;
+}
+
+TEST(DesignUnitCodecTest, CheckTakesChildrenThatComeBeforeTheirParent) {
+  // Children after their parent, but for links back to earlier nodes, as a shared child is linked: one link
+  // back, and a chain of them longer than a few passes over the nodes settle.
+  std::vector<std::uint32_t> first_parents;
+  EXPECT_FALSE(check_unit(chain_unit({2, 0, 1}), &first_parents));
+  EXPECT_EQ(first_parents,
+            (std::vector<std::uint32_t>{0, NodeId::from_index(2).value, NodeId::from_index(0).value}));
+  EXPECT_FALSE(check_unit(chain_unit({7, 0, 1, 2, 3, 4, 5, 6})));
+  // A cycle through a link back is still found.
+  EXPECT_EQ(*check_unit(chain_unit({2, 2, 1})), "node n1 lies on or below a cycle of children");
+}
+
 TEST(DesignUnitCodecTest, CheckFindsLinksOfOrToMissingNodes) {
   DesignUnit empty;
   EXPECT_EQ(*check_unit(empty), "a design unit needs a root node");

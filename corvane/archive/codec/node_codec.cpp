@@ -28,10 +28,11 @@ struct Enc {
   }
 };
 
-// Decoding state of one node: the reader, the arena and the first failure.
+// Decoding state of one node: the reader, the arena, the visitor of its references and the first failure.
 struct Dec {
   Reader& r;
   util::Arena& arena;
+  ReferenceVisitor* references = nullptr;
   DecodeKind error = DecodeKind::Refused;
 
   bool fail(DecodeKind kind) {
@@ -360,7 +361,10 @@ bool decode_field(Dec& d, Designator& designator) {
 bool decode_field(Dec& d, AttributeDesignator& attribute) {
   return d.take(decode_attribute_designator(d.r, d.arena), attribute);
 }
-bool decode_field(Dec& d, EntityRef& ref) { return get_reference(d.r, ref, d.error); }
+bool decode_field(Dec& d, EntityRef& ref) {
+  if (!get_reference(d.r, ref, d.error)) return false;
+  return !d.references || !ref.unit || d.references->visit(ref) || d.fail(DecodeKind::Refused);
+}
 bool decode_field(Dec& d, AlwaysRef& ref) { return decode_field(d, ref.ref); }
 bool decode_field(Dec& d, Origin& origin) { return decode_field(d, origin.ref); }
 bool decode_field(Dec& d, AbstractValue& value) {
@@ -616,8 +620,9 @@ Encoded encode_node(Writer& w, const Node& node) {
   return util::Unit{};
 }
 
-bool decode_node_into(Reader& r, util::Arena& arena, Node& node, DecodeKind& error) {
-  Dec d{r, arena};
+bool decode_node_into(Reader& r, util::Arena& arena, Node& node, DecodeKind& error,
+                      ReferenceVisitor* references) {
+  Dec d{r, arena, references};
   std::uint32_t kind = 0;
   if (!r.get_variant(kind, static_cast<std::uint32_t>(NODE_KIND_COUNT), error)) return false;
   switch (static_cast<NodeKind>(kind)) {

@@ -12,8 +12,20 @@ Encoded encode_node(Writer& w, const vhdl_ast::Node& node);
 // Decodes one node; lists, texts and boxed payloads are allocated in the arena, at most a fixed multiple
 // of the bytes consumed.
 Decoded<vhdl_ast::Node> decode_node(Reader& r, util::Arena& arena);
-// The same into a node in place: false on failure, with its kind in `error`.
-bool decode_node_into(Reader& r, util::Arena& arena, vhdl_ast::Node& node, DecodeKind& error);
+// Sees each reference of a node that names a unit as the node is decoded, in the order the record holds
+// them, and may rewrite it; a false answer stops the decoding as refused.
+class ReferenceVisitor {
+ public:
+  virtual bool visit(ast_core::EntityRef& ref) = 0;
+
+ protected:
+  ~ReferenceVisitor() = default;
+};
+
+// The same into a node in place: false on failure, with its kind in `error`. The visitor, when given, sees
+// the node's references.
+bool decode_node_into(Reader& r, util::Arena& arena, vhdl_ast::Node& node, DecodeKind& error,
+                      ReferenceVisitor* references = nullptr);
 
 // A reference to a node of any unit: 0 none, 1 unit and node, 2 a unit without a node.
 Encoded encode_reference(Writer& w, ast_core::EntityRef ref);

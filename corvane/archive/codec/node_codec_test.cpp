@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "vhdl/ast/traversal.h"
 #include "vhdl/tokenizer/intrinsic.h"
 
 namespace archive::codec {
@@ -238,6 +239,58 @@ Bytes encoded(const Node& node) {
   return out;
 }
 
+// Records the references it sees and moves each to the unit after it.
+struct RecordingVisitor final : ReferenceVisitor {
+  std::vector<EntityRef> seen;
+  bool visit(EntityRef& ref) override {
+    seen.push_back(ref);
+    ref.unit = UnitId::from_index(ref.unit.index() + 1);
+    return true;
+  }
+};
+
+// The visitor sees the references of the node that name a unit, those that the traversal visits (in the
+// record's order, where an expression's resolution comes last), and what it writes is what the node keeps.
+void check_visited_references(const Node& node, std::span<const std::uint8_t> bytes) {
+  auto sorted = [](std::vector<EntityRef> refs) {
+    std::sort(refs.begin(), refs.end(), [](EntityRef a, EntityRef b) {
+      return std::pair(a.unit.value, a.node.value) < std::pair(b.unit.value, b.node.value);
+    });
+    return refs;
+  };
+  std::vector<EntityRef> expected;
+  visit_references(node, [&](EntityRef ref) {
+    if (ref.unit) expected.push_back(ref);
+  });
+  util::Arena target;
+  Reader r(bytes);
+  Node decoded;
+  DecodeKind error = DecodeKind::Refused;
+  RecordingVisitor visitor;
+  ASSERT_TRUE(decode_node_into(r, target, decoded, error, &visitor)) << kind_name(node.kind());
+  EXPECT_EQ(sorted(visitor.seen), sorted(expected)) << kind_name(node.kind());
+  std::vector<EntityRef> kept;
+  visit_references(decoded, [&](EntityRef ref) {
+    if (ref.unit) kept.push_back(EntityRef{UnitId::from_index(ref.unit.index() - 1), ref.node});
+  });
+  EXPECT_EQ(sorted(kept), sorted(expected)) << kind_name(node.kind());
+}
+
+TEST(NodeCodecTest, AVisitorThatRefusesStopsTheDecoding) {
+  util::Arena arena;
+  SimpleName name{};
+  name.resolution = ResolutionSlot{1, EntityRef{UnitId::from_index(3), NodeId::from_index(4)}, 0, true};
+  Bytes bytes = encoded(Node::from_payload(arena, name));
+  struct Refusing final : ReferenceVisitor {
+    bool visit(EntityRef&) override { return false; }
+  } refusing;
+  Reader r(bytes);
+  Node decoded;
+  DecodeKind error = DecodeKind::EndOfInput;
+  EXPECT_FALSE(decode_node_into(r, arena, decoded, error, &refusing));
+  EXPECT_EQ(error, DecodeKind::Refused);
+}
+
 template <class P>
 void check_kind(bool filled) {
   util::Arena arena;
@@ -258,6 +311,7 @@ void check_kind(bool filled) {
       << kind_name(P::KIND) << (filled ? " filled" : " empty");
   EXPECT_TRUE(same_level(payload, decoded->get<P>())) << kind_name(P::KIND);
   EXPECT_EQ(encoded(*decoded), bytes) << kind_name(P::KIND);
+  check_visited_references(node, bytes);
   // Every proper prefix fails with an error; none crashes.
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     util::Arena scratch;
