@@ -66,8 +66,7 @@ NetRuns net_runs(std::size_t nets, std::span<const SignalId> elements, NetOf net
 }  // namespace
 
 util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& design,
-                                                                   const ElaborationReferences& references,
-                                                                   bool build_every_tape) {
+                                                                   const ElaborationReferences& references) {
   // 1. The element list: the elements of every signal object, then those made for port associations.
   std::vector<SignalId> element_list;
   std::size_t listed = 0;
@@ -189,7 +188,7 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   }
   auto plan =
       std::unique_ptr<NetPlan>(new NetPlan{build_net_index(design, std::move(implicit_leaf)),
-                                           std::move(ordinary), std::move(implicit), std::move(delayed), 0});
+                                           std::move(ordinary), std::move(implicit), std::move(delayed)});
 
   // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible: checked where
   // they could fail, and stored when they are installed.
@@ -199,16 +198,15 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
     std::span<const SignalId> ordinary_of = plan->ordinary.of(n);
     std::span<const SignalId> implicit_of = plan->implicit.of(n);
     std::span<const std::uint32_t> delayed_of = plan->delayed_of(net);
-    if (!build_every_tape && !tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of)) continue;
+    if (!tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of)) continue;
     auto tape = build_tape(plan->index, scratch, ordinary_of, implicit_of, delayed_of);
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
-    plan->instructions += tape->size();
   }
   return plan;
 }
 
-void install_tapes(Design& design, const NetPlan& plan) {
-  install_tapes(design, plan, [](std::span<NetInstruction> tape) { return tape; });
+std::uint64_t install_tapes(Design& design, const NetPlan& plan) {
+  return install_tapes(design, plan, [](std::span<NetInstruction> tape) { return tape; });
 }
 
 util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references) {
@@ -218,7 +216,7 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   return util::Unit{};
 }
 
-void net_statistics(const Design& design, std::uint64_t instructions, Counters* counters) {
+void net_statistics(const Design& design, Counters* counters) {
   if (counters == nullptr) return;
   const auto& nets = design.module->nets;
   count(counters, "elements", design.elements.size());
@@ -240,7 +238,7 @@ void net_statistics(const Design& design, std::uint64_t instructions, Counters* 
     if (driver.net_id != 0 && index_of(driver.net_id) < nets.size()) ++drivers_of[index_of(driver.net_id)];
   for (std::uint64_t n : drivers_of)
     count(counters, n == 0 ? "nets-0-drivers" : n == 1 ? "nets-1-driver" : "nets-over-1-driver", 1);
-  count(counters, "instructions", instructions);
+  count(counters, "instructions", 0);
   count(counters, "force-keys", design.force_keys.size());
   count(counters, "force-types", design.force_types.size());
   count(counters, "force-any", design.force_any ? 1 : 0);

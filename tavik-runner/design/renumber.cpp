@@ -139,7 +139,8 @@ void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
 
 }  // namespace
 
-void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan, Counters* counters) {
+std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan,
+                       Counters* counters) {
   std::size_t n = design.elements.size();
   std::size_t slots = classes.slot_count();
   std::vector<std::uint32_t> class_size(slots, 0);
@@ -164,8 +165,9 @@ void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan
     }
     return rewrite.keep(instruction);
   };
+  std::uint64_t planned = 0;
   if (plan != nullptr) {
-    nets::install_tapes(design, *plan, [&](std::span<nets::NetInstruction> tape) {
+    planned = nets::install_tapes(design, *plan, [&](std::span<nets::NetInstruction> tape) {
       before += tape.size();
       std::size_t kept = 0;
       for (std::uint32_t k = 0; k < tape.size(); ++k) {
@@ -210,6 +212,7 @@ void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan
   }
   count(counters, "instructions-before", before);
   count(counters, "instructions-after", after);
+  return planned;
 }
 
 }  // namespace design::renumber
