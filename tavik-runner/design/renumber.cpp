@@ -111,7 +111,8 @@ void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
   for (const auto* list : {&design.signal_id_layouts, &design.part_id_cells})
     for (const SignalIdLayout& ids : *list)
       if (ids.address != 0 && ids.layout != 0) cells.emplace_back(ids.address, ids.layout);
-  std::sort(cells.begin(), cells.end());
+  // The cells are mostly placed in address order already: sorting is then skipped.
+  if (!std::is_sorted(cells.begin(), cells.end())) std::sort(cells.begin(), cells.end());
   cells.erase(std::unique(cells.begin(), cells.end(),
                           [](const auto& a, const auto& b) { return a.first == b.first; }),
               cells.end());
