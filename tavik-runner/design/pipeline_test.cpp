@@ -292,6 +292,33 @@ TEST(DesignPipeline, TheInstructionCounterIsTheSameWhereverTheTapesAreInstalled)
   }
 }
 
+// Nets of several sizes and driver counts: each bucket counted once, in the order of its first net. The nets
+// come last signal first, so the lone undriven signal made first is the last net.
+TEST(DesignPipeline, TheNetBucketsComeInTheOrderOfTheirFirstNets) {
+  TestDesign test;
+  test.signal(99);
+  build_port_chains(test);
+  test.design.switches = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+  pipeline::DesignDebugSettings settings;
+  settings.statistics = true;
+  const auto* previous = pipeline::exchange_debugging(&settings);
+  captured_events().clear();
+  optimize::events::set_min_level(optimize::events::Level::Debug);
+  optimize::events::set_sink(
+      [](const optimize::events::Event& event) { captured_events().push_back(event); });
+  auto results = pipeline::run(design_passes(), test.design, {});
+  optimize::events::set_sink(nullptr);
+  optimize::events::set_min_level(optimize::events::Level::Info);
+  pipeline::exchange_debugging(previous);
+  ASSERT_TRUE(results);
+  ASSERT_FALSE(captured_events().empty());
+  const auto& build = captured_events().front().fields;
+  ASSERT_EQ(build[0].second, "build-nets");
+  EXPECT_EQ(build[4].second,
+            "elements=21 drivers=7 nets=8 nets-2-elements=1 nets-3-to-4-elements=6 nets-1-element=1 "
+            "nets-1-driver=7 nets-0-drivers=1 instructions=76 force-keys=0 force-types=0 force-any=0");
+}
+
 TEST(DesignPipeline, TheOrderCheckFindsTheFirstUnmatchedProcess) {
   TestDesign test;
   test.process(1);
