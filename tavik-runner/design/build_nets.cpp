@@ -1,6 +1,7 @@
 // The build-nets pass: unions of port-joined elements, 'DELAYED placement, net numbering and the tapes.
 #include "design/build_nets.h"
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -66,8 +67,7 @@ NetRuns net_runs(std::size_t nets, std::span<const SignalId> elements, NetOf net
 }  // namespace
 
 util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& design,
-                                                                   const ElaborationReferences& references,
-                                                                   bool build_every_tape) {
+                                                                   const ElaborationReferences& references) {
   // 1. The element list: the elements of every signal object, then those made for port associations.
   std::vector<SignalId> element_list;
   std::size_t listed = 0;
@@ -189,7 +189,7 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   }
   auto plan =
       std::unique_ptr<NetPlan>(new NetPlan{build_net_index(design, std::move(implicit_leaf)),
-                                           std::move(ordinary), std::move(implicit), std::move(delayed), 0});
+                                           std::move(ordinary), std::move(implicit), std::move(delayed)});
 
   // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible: checked where
   // they could fail, and stored when they are installed.
@@ -199,16 +199,15 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
     std::span<const SignalId> ordinary_of = plan->ordinary.of(n);
     std::span<const SignalId> implicit_of = plan->implicit.of(n);
     std::span<const std::uint32_t> delayed_of = plan->delayed_of(net);
-    if (!build_every_tape && !tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of)) continue;
+    if (!tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of)) continue;
     auto tape = build_tape(plan->index, scratch, ordinary_of, implicit_of, delayed_of);
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
-    plan->instructions += tape->size();
   }
   return plan;
 }
 
-void install_tapes(Design& design, const NetPlan& plan) {
-  install_tapes(design, plan, [](std::span<NetInstruction> tape) { return tape; });
+std::uint64_t install_tapes(Design& design, const NetPlan& plan) {
+  return install_tapes(design, plan, [](std::span<NetInstruction> tape) { return tape; });
 }
 
 util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references) {
@@ -218,7 +217,26 @@ util::Status<ElaborationError> assign_nets(Design& design, const ElaborationRefe
   return util::Unit{};
 }
 
-void net_statistics(const Design& design, std::uint64_t instructions, Counters* counters) {
+namespace {
+
+// Counts each size under the name of its bucket, the names in the order their first sizes come, as counting
+// them one by one would.
+template <std::size_t N, class BucketOf>
+void count_buckets(Counters* counters, const std::array<std::string_view, N>& names,
+                   std::span<const std::uint64_t> sizes, BucketOf bucket_of) {
+  std::array<std::uint64_t, N> tally{};
+  std::array<std::size_t, N> order{};
+  std::size_t seen = 0;
+  for (std::uint64_t size : sizes) {
+    std::size_t bucket = bucket_of(size);
+    if (tally[bucket]++ == 0) order[seen++] = bucket;
+  }
+  for (std::size_t k = 0; k < seen; ++k) count(counters, names[order[k]], tally[order[k]]);
+}
+
+}  // namespace
+
+void net_statistics(const Design& design, Counters* counters) {
   if (counters == nullptr) return;
   const auto& nets = design.module->nets;
   count(counters, "elements", design.elements.size());
@@ -227,20 +245,21 @@ void net_statistics(const Design& design, std::uint64_t instructions, Counters* 
   std::vector<std::uint64_t> elements_of(nets.size(), 0);
   for (const SignalElement& element : design.elements)
     if (element.net != 0 && index_of(element.net) < nets.size()) ++elements_of[index_of(element.net)];
-  for (std::uint64_t n : elements_of)
-    count(counters,
-          n <= 1   ? "nets-1-element"
-          : n == 2 ? "nets-2-elements"
-          : n <= 4 ? "nets-3-to-4-elements"
-          : n <= 8 ? "nets-5-to-8-elements"
-                   : "nets-over-8-elements",
-          1);
+  static constexpr std::array<std::string_view, 5> ELEMENT_BUCKETS = {
+      "nets-1-element", "nets-2-elements", "nets-3-to-4-elements", "nets-5-to-8-elements",
+      "nets-over-8-elements"};
+  count_buckets(counters, ELEMENT_BUCKETS, elements_of, [](std::uint64_t n) -> std::size_t {
+    return n <= 1 ? 0 : n == 2 ? 1 : n <= 4 ? 2 : n <= 8 ? 3 : 4;
+  });
   std::vector<std::uint64_t> drivers_of(nets.size(), 0);
   for (const auto& driver : design.module->drivers)
     if (driver.net_id != 0 && index_of(driver.net_id) < nets.size()) ++drivers_of[index_of(driver.net_id)];
-  for (std::uint64_t n : drivers_of)
-    count(counters, n == 0 ? "nets-0-drivers" : n == 1 ? "nets-1-driver" : "nets-over-1-driver", 1);
-  count(counters, "instructions", instructions);
+  static constexpr std::array<std::string_view, 3> DRIVER_BUCKETS = {"nets-0-drivers", "nets-1-driver",
+                                                                     "nets-over-1-driver"};
+  count_buckets(counters, DRIVER_BUCKETS, drivers_of, [](std::uint64_t n) -> std::size_t {
+    return n == 0 ? 0 : n == 1 ? 1 : 2;
+  });
+  count(counters, "instructions", 0);
   count(counters, "force-keys", design.force_keys.size());
   count(counters, "force-types", design.force_types.size());
   count(counters, "force-any", design.force_any ? 1 : 0);

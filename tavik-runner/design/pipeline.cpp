@@ -37,10 +37,9 @@ const ElementClasses& classes_of(const DesignPassContext& context) {
 }
 
 PassResult build_nets(DesignPassContext& context) {
-  // The statistics count every net's tape, which then is built here as well as after collapsing.
-  auto plan = nets::plan_nets(context.design, context.references, context.counters != nullptr);
+  auto plan = nets::plan_nets(context.design, context.references);
   if (!plan) return util::Err(std::move(plan).error());
-  nets::net_statistics(context.design, (*plan)->instructions, context.counters);
+  nets::net_statistics(context.design, context.counters);
   context.results.planned_tapes = std::move(*plan);
   return DesignChanges{DesignChanges::TAPES | DesignChanges::DRIVERS};
 }
@@ -52,7 +51,8 @@ bool runs_on_planned_tapes(std::string_view pass) {
 
 void install_planned_tapes(DesignPassContext& context) {
   if (!context.results.planned_tapes) return;
-  nets::install_tapes(context.design, *context.results.planned_tapes);
+  std::uint64_t built = nets::install_tapes(context.design, *context.results.planned_tapes);
+  count(context.planned_counters, "instructions", built);
   context.results.planned_tapes.reset();
 }
 
@@ -80,7 +80,9 @@ PassResult collapse_signals(DesignPassContext& context) {
 
 PassResult renumber(DesignPassContext& context) {
   const ElementClasses& classes = classes_of(context);
-  renumber::renumber(context.design, classes, context.results.planned_tapes.get(), context.counters);
+  std::uint64_t built =
+      renumber::renumber(context.design, classes, context.results.planned_tapes.get(), context.counters);
+  count(context.planned_counters, "instructions", built);
   context.results.planned_tapes.reset();
   context.results.renumbered = true;
   if (classes.slot_count() < context.design.elements.size())
@@ -217,6 +219,7 @@ util::Result<DesignPassResults, ElaborationError> run(std::span<const DesignPass
                                            "the design pass " + std::string(pass.name)))
       continue;
     if (!runs_on_planned_tapes(pass.name)) install_planned_tapes(context);
+    bool planned_before = context.results.planned_tapes != nullptr;
     counters.clear();
     context.counters = statistics ? &counters : nullptr;
     auto start = std::chrono::steady_clock::now();
@@ -233,6 +236,7 @@ util::Result<DesignPassResults, ElaborationError> run(std::span<const DesignPass
       if (!changes.empty()) ++record.changed;
       record.nanos = record.nanos + nanos < record.nanos ? ~std::uint64_t{0} : record.nanos + nanos;
       for (const auto& [name, amount] : counters) count(&record.counters, name, amount);
+      if (!planned_before && context.results.planned_tapes) context.planned_counters = &record.counters;
     }
     bool printed = settings != nullptr &&
                    std::find(settings->print_after.begin(), settings->print_after.end(), pass.name) !=

@@ -74,6 +74,9 @@ struct DesignPassContext {
   Counters* counters = nullptr;  // present exactly while statistics are enabled
   Design& design;
   const ElaborationReferences& references;
+  // The record counters of the pass that planned the tapes, which count them when they are installed; set
+  // once that pass ran with statistics enabled. The records live, unresized, to the end of the run.
+  Counters* planned_counters = nullptr;
 };
 
 struct DesignPass {

@@ -251,6 +251,74 @@ TEST(DesignPipeline, StatisticsOfThePassesThatRan) {
   EXPECT_EQ(captured_events()[3].fields[4].second, "instructions-before=7 instructions-after=3");
 }
 
+// The build-nets counter counts the tapes when they are installed: the same whether a dump or the checks
+// install them before renumber or renumber does, and with the collapse passes off.
+TEST(DesignPipeline, TheInstructionCounterIsTheSameWhereverTheTapesAreInstalled) {
+  struct Case {
+    std::array<std::uint8_t, 9> switches;
+    std::vector<std::string> print_after;
+    bool verify_each = false;
+  };
+  const Case cases[] = {{{1, 1, 1, 1, 1, 1, 0, 0, 0}, {}},
+                        {{1, 1, 1, 1, 1, 1, 0, 0, 0}, {"build-nets"}},
+                        {{1, 1, 1, 1, 1, 1, 0, 0, 0}, {"pin-elements"}},
+                        {{1, 1, 1, 1, 1, 1, 0, 0, 0}, {}, true},
+                        {{1, 1, 1, 1, 1, 0, 0, 0, 0}, {}}};
+  for (const Case& c : cases) {
+    InPortDesign d;
+    d.test.design.switches = c.switches;
+    pipeline::DesignDebugSettings settings;
+    settings.statistics = true;
+    settings.print_after = c.print_after;
+    settings.verify_each = c.verify_each;
+    const auto* previous = pipeline::exchange_debugging(&settings);
+    pipeline::set_dump_sink([](std::string_view) { return true; });
+    captured_events().clear();
+    optimize::events::set_min_level(optimize::events::Level::Debug);
+    optimize::events::set_sink(
+        [](const optimize::events::Event& event) { captured_events().push_back(event); });
+    auto results = pipeline::run(design_passes(), d.test.design, {});
+    optimize::events::set_sink(nullptr);
+    optimize::events::set_min_level(optimize::events::Level::Info);
+    pipeline::set_dump_sink(nullptr);
+    pipeline::exchange_debugging(previous);
+    ASSERT_TRUE(results);
+    ASSERT_FALSE(captured_events().empty());
+    const auto& build = captured_events().front().fields;
+    ASSERT_EQ(build[0].second, "build-nets");
+    EXPECT_NE(build[4].second.find(" instructions=7 "), std::string::npos)
+        << "after " << (c.print_after.empty() ? "none" : c.print_after.front()) << ", verify "
+        << c.verify_each << ": " << build[4].second;
+  }
+}
+
+// Nets of several sizes and driver counts: each bucket counted once, in the order of its first net. The nets
+// come last signal first, so the lone undriven signal made first is the last net.
+TEST(DesignPipeline, TheNetBucketsComeInTheOrderOfTheirFirstNets) {
+  TestDesign test;
+  test.signal(99);
+  build_port_chains(test);
+  test.design.switches = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+  pipeline::DesignDebugSettings settings;
+  settings.statistics = true;
+  const auto* previous = pipeline::exchange_debugging(&settings);
+  captured_events().clear();
+  optimize::events::set_min_level(optimize::events::Level::Debug);
+  optimize::events::set_sink(
+      [](const optimize::events::Event& event) { captured_events().push_back(event); });
+  auto results = pipeline::run(design_passes(), test.design, {});
+  optimize::events::set_sink(nullptr);
+  optimize::events::set_min_level(optimize::events::Level::Info);
+  pipeline::exchange_debugging(previous);
+  ASSERT_TRUE(results);
+  ASSERT_FALSE(captured_events().empty());
+  const auto& build = captured_events().front().fields;
+  ASSERT_EQ(build[0].second, "build-nets");
+  EXPECT_EQ(build[4].second,
+            "elements=21 drivers=7 nets=8 nets-2-elements=1 nets-3-to-4-elements=6 nets-1-element=1 "
+            "nets-1-driver=7 nets-0-drivers=1 instructions=76 force-keys=0 force-types=0 force-any=0");
+}
+
 TEST(DesignPipeline, TheOrderCheckFindsTheFirstUnmatchedProcess) {
   TestDesign test;
   test.process(1);

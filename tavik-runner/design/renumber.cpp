@@ -111,7 +111,8 @@ void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
   for (const auto* list : {&design.signal_id_layouts, &design.part_id_cells})
     for (const SignalIdLayout& ids : *list)
       if (ids.address != 0 && ids.layout != 0) cells.emplace_back(ids.address, ids.layout);
-  std::sort(cells.begin(), cells.end());
+  // The cells are mostly placed in address order already: sorting is then skipped.
+  if (!std::is_sorted(cells.begin(), cells.end())) std::sort(cells.begin(), cells.end());
   cells.erase(std::unique(cells.begin(), cells.end(),
                           [](const auto& a, const auto& b) { return a.first == b.first; }),
               cells.end());
@@ -139,7 +140,8 @@ void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
 
 }  // namespace
 
-void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan, Counters* counters) {
+std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan,
+                       Counters* counters) {
   std::size_t n = design.elements.size();
   std::size_t slots = classes.slot_count();
   std::vector<std::uint32_t> class_size(slots, 0);
@@ -164,8 +166,9 @@ void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan
     }
     return rewrite.keep(instruction);
   };
+  std::uint64_t planned = 0;
   if (plan != nullptr) {
-    nets::install_tapes(design, *plan, [&](std::span<nets::NetInstruction> tape) {
+    planned = nets::install_tapes(design, *plan, [&](std::span<nets::NetInstruction> tape) {
       before += tape.size();
       std::size_t kept = 0;
       for (std::uint32_t k = 0; k < tape.size(); ++k) {
@@ -210,6 +213,7 @@ void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan
   }
   count(counters, "instructions-before", before);
   count(counters, "instructions-after", after);
+  return planned;
 }
 
 }  // namespace design::renumber

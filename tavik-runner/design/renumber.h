@@ -5,8 +5,9 @@
 
 namespace design::renumber {
 
-// With a plan, its stored tapes and its deferred ones, built now, are stored again renumbered; else the
-// installed tapes are rewritten.
-void renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan, Counters* counters);
+// With a plan, its tapes are built now and stored renumbered; else the installed tapes are rewritten.
+// Answers the number of instructions built from the plan (none without one).
+std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan,
+                       Counters* counters);
 
 }  // namespace design::renumber
