@@ -17,47 +17,6 @@ bool has_error(const vhdl_ast::DesignUnit& unit) {
   });
 }
 
-// The first reference of the unit that names neither itself nor one of its dependencies, or a node that
-// the named unit does not hold. Keys are still the archive's positions.
-std::optional<std::string> check_references(vhdl_ast::DesignUnit& unit, std::size_t position,
-                                            const ArchivedUnits& units) {
-  std::vector<std::uint32_t> dependencies;
-  for (ast_core::UnitId dependency : unit.dependencies()) dependencies.push_back(dependency.index());
-  std::sort(dependencies.begin(), dependencies.end());
-  auto where = [](ast_core::EntityRef ref) {
-    return "u" + std::to_string(ref.unit.index()) + ":n" + std::to_string(ref.node ? ref.node.index() : 0);
-  };
-  std::optional<std::string> problem;
-  auto check = [&](ast_core::EntityRef ref) {
-    if (problem || !ref.unit) return;
-    std::uint32_t target = ref.unit.index();
-    if (target != position && !std::binary_search(dependencies.begin(), dependencies.end(), target)) {
-      problem = "design unit " + std::to_string(position) + " refers to " + where(ref) + ", not a dependency";
-      return;
-    }
-    std::optional<std::uint32_t> listed = units.listed(target);
-    if (ref.node && (!listed || units.node_counts[*listed] == ArchivedUnits::ABSENT ||
-                     ref.node.index() >= units.node_counts[*listed]))
-      problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
-  };
-  for (const vhdl_ast::Node& node : unit.nodes()) vhdl_ast::visit_references(node, check);
-  for (const auto& [node, ref] : unit.origins()) check(ref);
-  if (problem) return problem;
-  // Diagnostics may also name units that the unit does not depend on; only those into the unit are checked.
-  for (const vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics()) {
-    vhdl_diagnostic::visit_entity_refs(diagnostic, [&](ast_core::EntityRef ref) {
-      if (!problem && ref.unit.index() == position && ref.node && ref.node.index() >= unit.size())
-        problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
-    });
-    // A report names the library of a missing unit, so it must be one of the archive's.
-    const auto* not_found = std::get_if<vhdl_diagnostic::DesignUnitNotFound>(&diagnostic.payload);
-    if (!problem && not_found && not_found->library.index() >= units.library_keys.size())
-      problem = "design unit " + std::to_string(position) + " refers to missing library lib" +
-                std::to_string(not_found->library.index());
-  }
-  return problem;
-}
-
 // Every span of the unit, its own, its nodes', its diagnostics' and their notes', must run forwards between
 // character boundaries of the source text.
 std::optional<std::string> check_spans(const vhdl_ast::DesignUnit& unit, vhdl_ast::Span own,
@@ -98,23 +57,76 @@ void rekey_diagnostic(vhdl_diagnostic::Diagnostic& diagnostic, const ArchivedUni
       [&](std::uint32_t stored) { return session_library_key(units, stored); });
 }
 
-// Rewrites the archive's positions in the unit to the session's keys.
-void rekey_unit(vhdl_ast::DesignUnit& unit, std::size_t position, const ArchivedUnits& units) {
-  auto unit_key = [&](std::uint32_t stored) { return session_unit_key(units, stored); };
+// Checks the references of the unit and rewrites the archive's positions in it to the session's keys, in one
+// pass over its nodes: the first reference that names neither the unit itself nor one of its dependencies,
+// or a node that the named unit does not hold, is the problem. On a problem the unit is left part rewritten.
+std::optional<std::string> check_and_rekey_unit(vhdl_ast::DesignUnit& unit, std::uint32_t position,
+                                                const ArchivedUnits& units) {
+  // Dependencies by listed position, and the sorted record positions of those that the list lacks.
+  std::vector<std::uint8_t> depended(units.unit_keys.size(), 0);
+  std::vector<std::uint32_t> unlisted;
+  for (ast_core::UnitId dependency : unit.dependencies()) {
+    if (std::optional<std::uint32_t> listed = units.listed(dependency.index()))
+      depended[*listed] = 1;
+    else
+      unlisted.push_back(dependency.index());
+  }
+  std::sort(unlisted.begin(), unlisted.end());
+  auto where = [](ast_core::EntityRef ref) {
+    return "u" + std::to_string(ref.unit.index()) + ":n" + std::to_string(ref.node ? ref.node.index() : 0);
+  };
+  std::optional<std::string> problem;
+  auto check_and_rekey = [&](ast_core::EntityRef& ref) {
+    if (problem || !ref.unit) return;
+    const std::uint32_t target = ref.unit.index();
+    const std::optional<std::uint32_t> listed = units.listed(target);
+    const bool allowed =
+        target == position ||
+        (listed ? depended[*listed] != 0 : std::binary_search(unlisted.begin(), unlisted.end(), target));
+    if (!allowed) {
+      problem = "design unit " + std::to_string(position) + " refers to " + where(ref) + ", not a dependency";
+      return;
+    }
+    if (ref.node && (!listed || units.node_counts[*listed] == ArchivedUnits::ABSENT ||
+                     ref.node.index() >= units.node_counts[*listed])) {
+      problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
+      return;
+    }
+    ref.unit.value = listed ? units.unit_keys[*listed].value : 0;
+  };
+  for (std::size_t n = 0; n < unit.size() && !problem; ++n) {
+    vhdl_ast::Node& node = unit.node_mut(vhdl_ast::NodeId::from_index(n));
+    vhdl_ast::rewrite_references(node, check_and_rekey);
+    vhdl_ast::visit_library_id(node, [&](int, std::uint32_t& id) {
+      if (id != 0) id = session_library_key(units, id);
+    });
+  }
+  for (auto& [node, ref] : unit.origins()) check_and_rekey(ref);
+  if (problem) return problem;
+  // Diagnostics may also name units that the unit does not depend on; only those into the unit are checked.
+  for (const vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics()) {
+    vhdl_diagnostic::visit_entity_refs(diagnostic, [&](ast_core::EntityRef ref) {
+      if (!problem && ref.unit.index() == position && ref.node && ref.node.index() >= unit.size())
+        problem = "design unit " + std::to_string(position) + " refers to missing node " + where(ref);
+    });
+    // A report names the library of a missing unit, so it must be one of the archive's.
+    const auto* not_found = std::get_if<vhdl_diagnostic::DesignUnitNotFound>(&diagnostic.payload);
+    if (!problem && not_found && not_found->library.index() >= units.library_keys.size())
+      problem = "design unit " + std::to_string(position) + " refers to missing library lib" +
+                std::to_string(not_found->library.index());
+  }
+  if (problem) return problem;
+  for (vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics_mut()) rekey_diagnostic(diagnostic, units);
   unit.set_id(units.unit_keys[position]);
   unit.set_library(units.library_keys[0]);
-  for (std::size_t n = 0; n < unit.size(); ++n)
-    rekey_node(unit.node_mut(vhdl_ast::NodeId::from_index(n)), units);
-  for (auto& [node, ref] : unit.origins())
-    if (ref.unit) ref.unit.value = unit_key(ref.unit.value);
-  for (vhdl_diagnostic::Diagnostic& diagnostic : unit.diagnostics_mut()) rekey_diagnostic(diagnostic, units);
   std::vector<session::UnitKey> dependencies;
   for (session::UnitKey dependency : unit.dependencies())
-    dependencies.push_back(session::UnitKey{unit_key(dependency.value)});
+    dependencies.push_back(session::UnitKey{session_unit_key(units, dependency.value)});
   std::sort(dependencies.begin(), dependencies.end(),
             [](session::UnitKey a, session::UnitKey b) { return a.index() < b.index(); });
   dependencies.erase(std::unique(dependencies.begin(), dependencies.end()), dependencies.end());
   unit.set_dependencies(std::move(dependencies));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -179,7 +191,6 @@ util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(con
   if (has_error(unit)) return corrupt(name + " has an error");
   std::vector<std::uint32_t> first_parents;
   if (auto problem = codec::check_unit(unit, &first_parents)) return corrupt(name + ": " + *problem);
-  if (auto problem = check_references(unit, position, units)) return corrupt(std::move(*problem));
   const source::file::SourceFile& file = *units.files[units.unit_files[position]];
   if (!file.is_restored()) {
     const source::file::SourceText* text = file.contents();
@@ -196,7 +207,7 @@ util::Result<session::SharedAnalyzedUnit, ArchiveError> decode_archived_unit(con
                      ") has unresolved slots");
   }
   codec::rebuild_parents(unit, first_parents);
-  rekey_unit(unit, position, units);
+  if (auto problem = check_and_rekey_unit(unit, position, units)) return corrupt(std::move(*problem));
   unit.set_source_file(units.files[units.unit_files[position]]);
   auto analyzed = std::make_shared<session::AnalyzedUnit>();
   analyzed->unit = std::move(decoded->unit);

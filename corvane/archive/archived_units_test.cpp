@@ -88,6 +88,35 @@ TEST(ArchivedUnitsTest, ReferencesAndSpansAreChecked) {
   EXPECT_EQ(OneUnit(diagnosed).failure(), "design unit 0 refers to missing node u0:n5");
 }
 
+TEST(ArchivedUnitsTest, ReferencesNameTheUnitItselfOrADependency) {
+  // A second external unit, in the list but not a dependency of the unit.
+  const ast_core::UnitId second_external = ast_core::UnitId::from_index(EXTERNAL_POSITIONS + 1);
+  auto referring = [](EntityRef target) {
+    DesignUnit unit = package_unit();
+    unit.push(SimpleName{names::Identifier::basic("y"), target, {}}, Span{0, 17});
+    return unit;
+  };
+  auto with_second = [](OneUnit one) {
+    one.units.unit_keys.push_back(UnitKey::from_index(5));
+    one.units.node_counts.push_back(4);
+    return one;
+  };
+  EXPECT_EQ(with_second(OneUnit(referring(EntityRef{second_external, NodeId::from_index(1)}))).failure(),
+            "design unit 0 refers to u1073741825:n1, not a dependency");
+  // A position past the list, and an archived unit that is not the unit itself.
+  EXPECT_EQ(OneUnit(referring(EntityRef{second_external, {}})).failure(),
+            "design unit 0 refers to u1073741825:n0, not a dependency");
+  EXPECT_EQ(OneUnit(referring(EntityRef{ast_core::UnitId::from_index(1), {}})).failure(),
+            "design unit 0 refers to u1:n0, not a dependency");
+
+  // A reference to a node of the unit itself takes the unit's session key.
+  OneUnit own(referring(EntityRef{ast_core::UnitId::from_index(0), NodeId::from_index(0)}));
+  auto decoded = decode_archived_unit(own.units, 0);
+  ASSERT_TRUE(decoded) << decoded.error().display();
+  EXPECT_EQ((*decoded)->unit->node(NodeId::from_index(1)).get_if<SimpleName>()->target,
+            (EntityRef{UnitKey::from_index(7), NodeId::from_index(0)}));
+}
+
 TEST(ArchivedUnitsTest, NodeLinksAreRekeyedAndForeignMapsRefused) {
   DesignUnit linked = package_unit();
   linked.set_origin(NodeId::from_index(0), EntityRef{FIRST_EXTERNAL, NodeId::from_index(3)});

@@ -34,6 +34,9 @@ std::string_view code(ArchiveErrorKind kind) {
 
 std::string display_path(const std::filesystem::path& path) {
   const std::string& bytes = path.native();
+  // The common case: a path that is UTF-8 already is shown as it is.
+  if (codec::is_utf8(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+    return bytes;
   std::string out;
   out.reserve(bytes.size());
   std::size_t i = 0;

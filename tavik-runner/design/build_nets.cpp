@@ -191,21 +191,18 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
       std::unique_ptr<NetPlan>(new NetPlan{build_net_index(design, std::move(implicit_leaf)),
                                            std::move(ordinary), std::move(implicit), std::move(delayed), 0});
 
-  // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible: stored for
-  // the nets of one element, checked for the deferred ones where they could fail.
+  // 9. and 10. The tapes, net by net in net order, so that the first failure is reproducible: checked where
+  // they could fail, and stored when they are installed.
   TapeScratch scratch;
   for (std::size_t n = 0; n < nets.size(); ++n) {
     auto net = static_cast<std::uint32_t>(n);
     std::span<const SignalId> ordinary_of = plan->ordinary.of(n);
     std::span<const SignalId> implicit_of = plan->implicit.of(n);
     std::span<const std::uint32_t> delayed_of = plan->delayed_of(net);
-    bool deferred = plan->deferred(n);
-    if (deferred && !build_every_tape && !tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of))
-      continue;
+    if (!build_every_tape && !tape_may_fail(plan->index, ordinary_of, implicit_of, delayed_of)) continue;
     auto tape = build_tape(plan->index, scratch, ordinary_of, implicit_of, delayed_of);
     if (!tape) return util::Err(tape_error(design, references, std::move(tape).error()));
     plan->instructions += tape->size();
-    if (!deferred) design.module->tapes.place(nets[n], *tape);
   }
   return plan;
 }

@@ -1,6 +1,6 @@
 // The build-nets pass: divides the signal elements into nets, orders the nets, assigns every element and
-// driver its net and stores or checks each net's tape; the tapes of the port nets are installed from the
-// plan it leaves, at once or after they have collapsed; then the net statistics.
+// driver its net and checks the tapes that could fail; the tapes are built and installed from the plan it
+// leaves, at once or after the port nets have collapsed; then the net statistics.
 #pragma once
 
 #include <memory>
@@ -23,9 +23,9 @@ struct NetRuns {
 };
 
 // What the tapes are built from, net by net: each net's ordinary and implicit elements, the 'DELAYED
-// records it schedules and the index of the design, with the number of instructions of the tapes built. The
-// tape of a net of one element is stored at once, since collapsing leaves it as it is; the tapes of the
-// others (the nets of port associations) are deferred until they have collapsed.
+// records it schedules and the index of the design, with the number of instructions of the tapes built. No
+// tape is stored until they are installed, so that the store holds each tape once: installing builds every
+// tape again, into a store that the planned tapes never filled.
 struct NetPlan {
   NetIndex index;
   NetRuns ordinary;
@@ -38,37 +38,27 @@ struct NetPlan {
     auto found = delayed.find(net);
     return found == delayed.end() ? std::span<const std::uint32_t>() : found->second;
   }
-  bool deferred(std::size_t net) const { return ordinary.of(net).size() > 1; }
 };
 
-// The nets, with every element and driver in its net; the tapes of the nets of one element are stored, the
-// deferred ones are built once to check them where they could fail. The plan reads the design, which must not
-// change until its tapes are installed. With `build_every_tape` the deferred ones are built too, so that
-// `instructions` counts every net's tape.
+// The nets, with every element and driver in its net; the tapes are built once to check them where they could
+// fail. The plan reads the design, which must not change until its tapes are installed. With
+// `build_every_tape` every tape is built, so that `instructions` counts every net's tape.
 util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& design,
                                                                    const ElaborationReferences& references,
                                                                    bool build_every_tape = false);
 
-// Stores the tapes again in net order: each stored tape and each deferred one, built now, goes through
-// `rewrite(tape)`, which may change its instructions in place and returns the ones to keep.
+// Stores the tapes in net order: each net's tape, built now, goes through `rewrite(tape)`, which may change
+// its instructions in place and returns the ones to keep.
 template <class Rewrite>
 void install_tapes(Design& design, const NetPlan& plan, Rewrite&& rewrite) {
   auto& nets = design.module->nets;
-  runtime::module::TapeStore stored = std::move(design.module->tapes);
-  design.module->tapes = runtime::module::TapeStore{};
   TapeScratch scratch;
   for (std::size_t n = 0; n < nets.size(); ++n) {
-    std::span<NetInstruction> tape = nets[n].instructions();
-    if (plan.deferred(n)) {
-      TAVIK_ASSERT(tape.empty(), "a deferred net has no tape stored");
-      auto built = build_tape(plan.index, scratch, plan.ordinary.of(n), plan.implicit.of(n),
-                              plan.delayed_of(static_cast<std::uint32_t>(n)));
-      TAVIK_ASSERT(built.ok(), "the tape of a deferred net builds as it did when it was planned");
-      tape = *built;
-    }
-    nets[n].tape = nullptr;
-    nets[n].count = 0;
-    design.module->tapes.place(nets[n], rewrite(tape));
+    TAVIK_ASSERT(nets[n].count == 0, "a planned net has no tape stored");
+    auto built = build_tape(plan.index, scratch, plan.ordinary.of(n), plan.implicit.of(n),
+                            plan.delayed_of(static_cast<std::uint32_t>(n)));
+    TAVIK_ASSERT(built.ok(), "the tape of a planned net builds as it did when it was planned");
+    design.module->tapes.place(nets[n], rewrite(*built));
   }
 }
 

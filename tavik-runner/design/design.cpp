@@ -22,11 +22,9 @@ void reserve_more(std::vector<T>& table, std::size_t more) {
 
 void Design::reserve_elements(std::size_t more) { reserve_more(elements, more); }
 
-SignalId Design::push_element(std::uint64_t initial, CompositeSignalId composite, std::uint32_t index) {
+SignalId Design::push_element(std::uint64_t initial) {
   runtime::module::check_table_room(elements.size());
   SignalElement element;
-  element.composite_id = composite;
-  element.index = index;
   element.initial = initial;
   elements.push_back(std::move(element));
   return id_of(elements.size() - 1);

@@ -66,13 +66,13 @@ struct ElementWatcher {
 struct SignalElement {
   runtime::module::InlineList<ResolutionSource, 1> sources;  // drivers and port-joined elements, in order
   runtime::module::InlineList<ElementWatcher, 1> watchers;
-  CompositeSignalId composite_id = 0;  // 0 outside a composite signal
-  std::uint32_t index = 0;             // position inside the composite signal
   std::uint64_t initial = 0;
   std::uint32_t port = 0;  // 1 + the index of the element's link in `Design::port_links`; 0 not a port
   NetId net = NONE;
   std::uint8_t kind = ELEMENT_DECLARED;
 };
+static_assert(sizeof(SignalElement) <= 64,
+              "an element record fits in 64 bytes: a memory signal has millions");
 
 struct SignalInfo {
   SignalId first = 0;  // element j of the object is `first` minus j
@@ -181,7 +181,7 @@ class Design {
   // the table doubles past them.
   void reserve_elements(std::size_t more);
   // Appends an element with no sources, watchers or port, and kind 0.
-  SignalId push_element(std::uint64_t initial, CompositeSignalId composite, std::uint32_t index);
+  SignalId push_element(std::uint64_t initial);
   // Registers a signal object under the next id: `signals`, `signal_origins` and its id layout.
   SignalObjectId register_signal(const SignalInfo& info, const SignalOrigin& origin, SignalIdLayout ids);
   // Creates the drivers of one process for one signal (the shorter of the flag lists counts).

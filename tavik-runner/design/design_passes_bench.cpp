@@ -18,7 +18,7 @@ struct Generated {
   Generated() : design(runtime::module::Module::create({}).value()) { design.switches[8] = 0; }
 
   SignalId element(std::uint64_t initial) {
-    SignalId id = design.push_element(initial, 0, 0);
+    SignalId id = design.push_element(initial);
     design.register_signal({id, 1, false}, {0, 0}, {});
     return id;
   }

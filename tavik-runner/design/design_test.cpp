@@ -12,8 +12,8 @@ Design empty_design() { return Design(runtime::module::Module::create({}).value(
 
 TEST(Design, IdentifiersCountDownFromAllOnes) {
   Design design = empty_design();
-  EXPECT_EQ(design.push_element(0, 0, 0), 0xFFFFFFFFu);
-  EXPECT_EQ(design.push_element(7, 0, 0), 0xFFFFFFFEu);
+  EXPECT_EQ(design.push_element(0), 0xFFFFFFFFu);
+  EXPECT_EQ(design.push_element(7), 0xFFFFFFFEu);
   EXPECT_EQ(design.element(0xFFFFFFFEu).initial, 7u);
   EXPECT_EQ(design.element(0xFFFFFFFEu).net, NONE);
   EXPECT_EQ(design.port_link(0xFFFFFFFEu).state, NOT_A_PORT);
@@ -25,9 +25,9 @@ TEST(Design, IdentifiersCountDownFromAllOnes) {
 
 TEST(Design, OnlyPortElementsHoldAPortLink) {
   Design design = empty_design();
-  SignalId plain = design.push_element(0, 0, 0);
-  SignalId first_port = design.push_element(0, 0, 0);
-  SignalId second_port = design.push_element(0, 0, 0);
+  SignalId plain = design.push_element(0);
+  SignalId first_port = design.push_element(0);
+  SignalId second_port = design.push_element(0);
   design.port_link_to_set(second_port).state = PORT_OPEN;
   PortLink& link = design.port_link_to_set(first_port);
   link.state = PORT_ASSOCIATED;
@@ -47,7 +47,7 @@ TEST(Design, OnlyPortElementsHoldAPortLink) {
 
 TEST(Design, ScalarDriversAreCellsOfTheirDriverId) {
   Design design = empty_design();
-  SignalId element = design.push_element(5, 0, 0);
+  SignalId element = design.push_element(5);
   SignalObjectId signal = design.register_signal({element, 1, false}, {}, {});
   const bool driven[] = {true};
   const bool delayed[] = {false};
@@ -71,7 +71,7 @@ TEST(Design, ScalarDriversAreCellsOfTheirDriverId) {
 
 TEST(Design, AScalarSignalNeedsItsDriver) {
   Design design = empty_design();
-  SignalObjectId signal = design.register_signal({design.push_element(0, 0, 0), 1, false}, {}, {});
+  SignalObjectId signal = design.register_signal({design.push_element(0), 1, false}, {}, {});
   auto none = design.add_process_drivers(0xFFFFFFFFu, signal, {}, {});
   ASSERT_FALSE(none);
   EXPECT_EQ(none.error().message, "a scalar signal has one driver");
@@ -81,8 +81,8 @@ TEST(Design, AScalarSignalNeedsItsDriver) {
 
 TEST(Design, CompositeDriversFollowTheShorterFlagList) {
   Design design = empty_design();
-  SignalId first = design.push_element(0, 0xFFFFFFFFu, 0);
-  for (std::uint32_t j = 1; j < 3; ++j) design.push_element(0, 0xFFFFFFFFu, j);
+  SignalId first = design.push_element(0);
+  for (std::uint32_t j = 1; j < 3; ++j) design.push_element(0);
   auto ids = runtime::module::id_layout(
       *design.module, std::vector<std::uint32_t>{first, first - 1, first - 2},
       memory::make_address(memory::Segment::ReadOnlyHeap,
@@ -105,8 +105,8 @@ TEST(Design, CompositeDriversFollowTheShorterFlagList) {
 
 TEST(Design, AProcessHoldsTheDriversFromItsFirstToItsLastDrivenElement) {
   Design design = empty_design();
-  SignalId first = design.push_element(0, 0xFFFFFFFFu, 0);
-  for (std::uint32_t j = 1; j < 5; ++j) design.push_element(0, 0xFFFFFFFFu, j);
+  SignalId first = design.push_element(0);
+  for (std::uint32_t j = 1; j < 5; ++j) design.push_element(0);
   std::vector<std::uint32_t> elements;
   for (std::uint32_t j = 0; j < 5; ++j) elements.push_back(first - j);
   auto ids = runtime::module::id_layout(

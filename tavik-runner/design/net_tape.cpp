@@ -189,6 +189,14 @@ struct TapeBuilder {
     return util::Unit{};
   }
 
+  // The effective values of the formals of a side 1 conversion, from its actuals.
+  void composite_actual(std::uint32_t conversion) {
+    const PortConversion& record = design.port_associations[conversion];
+    tape.emplace_back(std::make_unique<net::SetEffectiveFromCompositeActual>(
+        net::SetEffectiveFromCompositeActual{record.formal_elements, record.actual_elements, record.scope,
+                                             record.function, origin_of(record.formal_elements.front())}));
+  }
+
   util::Status<TapeError> effective(SignalId e) {
     const SignalElement& target = element(e);
     if (target.kind == ELEMENT_ASSOCIATION) return util::Unit{};
@@ -222,6 +230,21 @@ struct TapeBuilder {
     return util::Unit{};
   }
 };
+
+// The tape of a net of one element outside joined groups and without implicit signals: the instructions that
+// the steps below give such a net, in their order, without the orderings that one node does not need.
+util::Status<TapeError> single_element_tape(const NetIndex& index, TapeBuilder& builder, SignalId e) {
+  builder.tape.emplace_back(builder.element_activity(e));
+  builder.formal_activity(e);
+  boost::unordered_flat_set<SignalId> handled;
+  boost::unordered_flat_set<std::uint32_t> emitted;
+  if (auto status = builder.element_driving(e, handled, emitted); !status) return status;
+  if (const auto* conversion = find_in(index.actual_side_formals, e)) {
+    builder.composite_actual(*conversion);
+    return util::Unit{};
+  }
+  return builder.effective(e);
+}
 
 // Dense positions of a node list keyed by element id.
 IdMap<std::uint32_t> positions_of(std::span<const SignalId> ids) {
@@ -309,6 +332,13 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
     TapeBuilder& builder;
     ~KeepTape() { scratch.tape = std::move(builder.tape); }
   } keep_tape{scratch, builder};
+  if (elements.size() == 1 && implicit.empty() && delayed.empty() &&
+      find_in(index.composite_of_leaf, elements.front()) == nullptr) {
+    builder.tape.reserve(4);
+    if (auto status = single_element_tape(index, builder, elements.front()); !status)
+      return util::Err(std::move(status).error());
+    return std::span<NetInstruction>(builder.tape);
+  }
 
   // Step 1: the formals fed by implicit signals, and the conversions they may not take part in.
   boost::unordered_flat_set<SignalId> fed_by_implicit;
@@ -488,11 +518,8 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
       if (!handled.empty() && handled.contains(e)) continue;
       if (const auto* conversion = find_in(index.actual_side_formals, e)) {
         if (emitted.insert(*conversion).second) {
+          builder.composite_actual(*conversion);
           const PortConversion& record = design.port_associations[*conversion];
-          builder.tape.emplace_back(
-              std::make_unique<net::SetEffectiveFromCompositeActual>(net::SetEffectiveFromCompositeActual{
-                  record.formal_elements, record.actual_elements, record.scope, record.function,
-                  origin_of(record.formal_elements.front())}));
           handled.insert(record.formal_elements.begin(), record.formal_elements.end());
         }
         continue;

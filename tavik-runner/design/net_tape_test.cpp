@@ -54,6 +54,32 @@ TEST(NetTape, ADrivenSignal) {
   EXPECT_EQ(test.design.module->drivers[0].net_id, 0xFFFFFFFFu);
 }
 
+TEST(NetTape, NoTapeIsStoredUntilThePlanIsInstalled) {
+  auto make = [](TestDesign& test) {
+    SignalObjectId actual = test.signal(1);
+    test.driver(actual);
+    test.associate(test.element(test.signal()), test.element(actual), PortMode::In);
+    test.signal(2);
+  };
+  TestDesign planned;
+  make(planned);
+  auto plan = plan_nets(planned.design, {});
+  ASSERT_TRUE(plan.ok());
+  ASSERT_EQ(planned.design.module->nets.size(), 2u);
+  for (const auto& net : planned.design.module->nets) EXPECT_EQ(net.count, 0u);
+  install_tapes(planned.design, **plan);
+  std::vector<Tape> installed;
+  for (const auto& net : planned.design.module->nets) {
+    installed.emplace_back();
+    for (const auto& instruction : net.instructions())
+      installed.back().push_back(instruction_text(instruction));
+    EXPECT_FALSE(installed.back().empty());
+  }
+  TestDesign assigned;
+  make(assigned);
+  EXPECT_EQ(installed, tapes(assigned));
+}
+
 TEST(NetTape, AnUndrivenSignalTakesItsInitialValue) {
   TestDesign test;
   test.signal(0xFFFFFFFFFFFFFFFFull);

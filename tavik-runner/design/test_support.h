@@ -27,7 +27,7 @@ class TestDesign {
                         ScopeId scope = 0) {
     SignalId first = 0;
     for (std::uint32_t j = 0; j < count; ++j) {
-      SignalId id = design.push_element(initial, 0, j);
+      SignalId id = design.push_element(initial);
       if (j == 0) first = id;
     }
     return design.register_signal({first, count, count > 1}, {declaration, scope}, {});

@@ -159,8 +159,7 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
   std::vector<std::uint32_t> ids;
   ids.reserve(initial.size());
   environment.design.reserve_elements(initial.size());
-  for (std::size_t j = 0; j < initial.size(); ++j)
-    ids.push_back(environment.design.push_element(initial[j], 0, static_cast<std::uint32_t>(j)));
+  for (std::size_t j = 0; j < initial.size(); ++j) ids.push_back(environment.design.push_element(initial[j]));
   auto id_layout = design::layouts::signal_id_layout(module, value_layout);
   if (!id_layout) return util::Err{ElaborationError{runtime::module::OtherError{id_layout.error()}}};
   auto view = runtime::module::id_layout(module, ids, id_layout->layout);

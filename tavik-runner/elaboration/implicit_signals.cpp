@@ -97,9 +97,8 @@ design::DriverId add_driver(Environment& environment, design::SignalId element, 
   return id;
 }
 
-design::SignalId push_implicit_element(Environment& environment, ImplicitKind kind, std::uint64_t initial,
-                                       std::uint32_t index) {
-  design::SignalId element = environment.design.push_element(initial, 0, index);
+design::SignalId push_implicit_element(Environment& environment, ImplicitKind kind, std::uint64_t initial) {
+  design::SignalId element = environment.design.push_element(initial);
   environment.design.element(element).kind =
       static_cast<std::uint8_t>(design::ELEMENT_IMPLICIT + static_cast<std::uint8_t>(kind));
   return element;
@@ -122,7 +121,7 @@ util::Result<Made, ElaborationError> make_scalar(Environment& environment, Impli
       return util::Err{internal_error("the scalar prefix of 'DELAYED does not have one leaf")};
     initial = environment.design.element(prefix.front()).initial;
   }
-  design::SignalId element = push_implicit_element(environment, kind, initial, 0);
+  design::SignalId element = push_implicit_element(environment, kind, initial);
   if (kind != ImplicitKind::Transaction)
     made.drivers.push_back(add_driver(environment, element, initial, kind == ImplicitKind::Delayed));
   auto cell = runtime::module::push_u32_constant(environment.module, element);
@@ -143,8 +142,7 @@ util::Result<Made, ElaborationError> make_composite(Environment& environment, st
   std::vector<std::uint32_t> ids;
   for (std::size_t j = 0; j < prefix.size(); ++j) {
     std::uint64_t initial = environment.design.element(prefix[j]).initial;
-    design::SignalId element =
-        push_implicit_element(environment, ImplicitKind::Delayed, initial, static_cast<std::uint32_t>(j));
+    design::SignalId element = push_implicit_element(environment, ImplicitKind::Delayed, initial);
     ids.push_back(element);
     made.drivers.push_back(add_driver(environment, element, initial, true));
   }

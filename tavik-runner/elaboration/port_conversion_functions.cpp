@@ -47,7 +47,7 @@ bool resolves_part(Environment& environment, const NamedLeaves& actual) {
 std::vector<design::SignalId> intermediate_elements(design::Design& design, const Side& actual) {
   std::vector<design::SignalId> made;
   for (design::SignalId element : actual.elements) {
-    design::SignalId intermediate = design.push_element(design.element(element).initial, 0, 0);
+    design::SignalId intermediate = design.push_element(design.element(element).initial);
     design.element(intermediate).kind = design::ELEMENT_ASSOCIATION;
     design.element(element).sources.push_back({design::ResolutionSource::Kind::Port, intermediate});
     made.push_back(intermediate);

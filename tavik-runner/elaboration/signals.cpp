@@ -97,7 +97,7 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
                                       defaulted ? default_expression : EntityRef{});
   auto initial = initial_scalar(environment, declaration, scope, subtype, default_expression);
   if (!initial) return util::Err{std::move(initial).error()};
-  design::SignalId element = environment.design.push_element(initial->word, 0, 0);
+  design::SignalId element = environment.design.push_element(initial->word);
   auto cell = runtime::module::push_u32_constant(environment.module, element);
   if (!cell) return util::Err{exhausted()};
   design::SignalObjectId object = environment.design.register_signal(

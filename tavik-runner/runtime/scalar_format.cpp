@@ -136,7 +136,9 @@ ScalarFormat build_image_format(std::span<const Literal> literals, std::uint32_t
 
 std::string_view enumeration_text(const ScalarFormat& format, std::uint64_t position) {
   checked_enumeration(format);
-  if (position >= format.positions()) util::fatal("not yet implemented: enumeration to_string position");
+  if (position >= format.positions())
+    util::fatal("an enumeration position names a literal of its type (" + std::to_string(position) + " of " +
+                std::to_string(format.positions()) + ")");
   return format.text(static_cast<std::size_t>(position));
 }
 

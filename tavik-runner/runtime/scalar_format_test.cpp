@@ -41,7 +41,8 @@ TEST(ScalarFormats, CharacterLiteralsAndIdentifiers) {
   EXPECT_EQ(parse_enumeration_value(named, "\\a\\\\b\\"), 2);
   EXPECT_EQ(parse_enumeration_value(named, "bus"), std::nullopt);
   EXPECT_EQ(build_image_format(states, 4).text(2), "\\a\\\\b\\");
-  EXPECT_DEATH((void)enumeration_text(named, 4), "not yet implemented: enumeration to_string position");
+  EXPECT_DEATH((void)enumeration_text(named, 4),
+               "an enumeration position names a literal of its type \\(4 of 4\\)");
   EXPECT_DEATH((void)physical_text(named, 1), "expected a physical format");
 }
 

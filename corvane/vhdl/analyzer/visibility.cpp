@@ -390,9 +390,12 @@ VisibleSet VisibleSet::from_candidates(const Context& context, std::span<const E
   return set;
 }
 
-LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress) {
+namespace {
+
+// The lookup in the state of the open regions that the cache gave for the designator.
+LookupResult lookup_at(Context& context, const LookupCache::State& state, const Designator& designator,
+                       bool skip_in_progress) {
   LookupCache& cache = context.lookup_cache();
-  const LookupCache::State state = cache.state(context.regions(), designator);
   if (const LookupCache::Kept* kept = cache.find(state, designator, skip_in_progress)) return kept->result;
   // Keeps the result here with its visible set, which lookup_visible_set then need not build.
   auto keep_here = [&](const LookupResult& result, const std::vector<EntityRef>& visible) {
@@ -420,6 +423,48 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
     cache.store(state, designator, skip_in_progress, result);
   }
   return result;
+}
+
+// The visible set of the declarations that the lookup of the designator found in the state: the one kept
+// with that lookup, built once, or else one built for this call.
+std::span<const EntityRef> visible_at(Context& context, const LookupCache::State& state,
+                                      const Designator& designator, const LookupResult& result) {
+  LookupCache& cache = context.lookup_cache();
+  LookupCache::Kept* kept = cache.find(state, designator, false);
+  if (kept == nullptr) {
+    cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, result.declarations));
+    return cache.uncached_visible;
+  }
+  if (!kept->visible)
+    kept->visible = to_vector(VisibleSet::from_candidates(context, kept->result.declarations));
+  return *kept->visible;
+}
+
+// The outer declaration that a name hidden only by its own declaration in progress is taken to denote,
+// with the relaxable diagnostic; none when `first` is no such lookup.
+std::optional<LookupResult> outside_own_declaration(Context& context, const LookupCache::State& state,
+                                                    const Designator& designator, source::file::Span span,
+                                                    const LookupResult& first) {
+  if (first.outcome != LookupResult::Outcome::NotFound || !first.in_progress ||
+      !first.in_progress_declaration.unit.is_some())
+    return std::nullopt;
+  LookupResult outer = lookup_at(context, state, designator, true);
+  if (outer.outcome != LookupResult::Outcome::Found) return std::nullopt;
+  std::vector<vhdl_diagnostic::RelatedDeclaration> related;
+  related.push_back({first.in_progress_declaration, vhdl_diagnostic::NoteLabel::HiddenBy});
+  for (EntityRef declaration : outer.declarations)
+    related.push_back({declaration, vhdl_diagnostic::NoteLabel::TakenToDenote});
+  context.push_relaxable_diagnostic(
+      context.make_diagnostic(span, VhdlDiagnosticKind::HiddenByOwnDeclaration, related,
+                              vhdl_diagnostic::Name{owned_designator(designator)}));
+  return outer;
+}
+
+}  // namespace
+
+LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress) {
+  const LookupCache::State state = context.lookup_cache().state(context.regions(), designator);
+  return lookup_at(context, state, designator, skip_in_progress);
 }
 
 namespace {
@@ -571,38 +616,41 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
 }  // namespace
 
 std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator) {
-  LookupCache& cache = context.lookup_cache();
-  const LookupCache::State state = cache.state(context.regions(), designator);
-  LookupCache::Kept* kept = cache.find(state, designator, false);
-  if (kept == nullptr) {
-    LookupResult result = lookup(context, designator, false);
-    kept = cache.find(state, designator, false);
-    if (kept == nullptr) {
-      cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, result.declarations));
-      return cache.uncached_visible;
-    }
-  }
-  if (!kept->visible)
-    kept->visible = to_vector(VisibleSet::from_candidates(context, kept->result.declarations));
-  return *kept->visible;
+  const LookupCache::State state = context.lookup_cache().state(context.regions(), designator);
+  LookupResult result = lookup_at(context, state, designator, false);
+  return visible_at(context, state, designator, result);
 }
 
-LookupResult lookup_outside_own_declaration(Context& context, const Designator& designator,
-                                            source::file::Span span) {
-  LookupResult first = lookup(context, designator, false);
-  if (first.outcome != LookupResult::Outcome::NotFound || !first.in_progress ||
-      !first.in_progress_declaration.unit.is_some())
-    return first;
-  LookupResult outer = lookup(context, designator, true);
-  if (outer.outcome != LookupResult::Outcome::Found) return first;
-  std::vector<vhdl_diagnostic::RelatedDeclaration> related;
-  related.push_back({first.in_progress_declaration, vhdl_diagnostic::NoteLabel::HiddenBy});
-  for (EntityRef declaration : outer.declarations)
-    related.push_back({declaration, vhdl_diagnostic::NoteLabel::TakenToDenote});
-  context.push_relaxable_diagnostic(
-      context.make_diagnostic(span, VhdlDiagnosticKind::HiddenByOwnDeclaration, related,
-                              vhdl_diagnostic::Name{owned_designator(designator)}));
-  return outer;
+VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Designator& designator,
+                                                     source::file::Span span) {
+  LookupCache& cache = context.lookup_cache();
+  const LookupCache::State state = cache.state(context.regions(), designator);
+  // The result kept for the designator is read in place until the cache stores another.
+  LookupResult computed;
+  const LookupResult* first = nullptr;
+  if (const LookupCache::Kept* kept = cache.find(state, designator, false)) {
+    first = &kept->result;
+  } else {
+    computed = lookup_at(context, state, designator, false);
+    first = &computed;
+  }
+  if (first->outcome == LookupResult::Outcome::NotFound && first->in_progress) {
+    const LookupResult hidden = *first;
+    if (std::optional<LookupResult> outer =
+            outside_own_declaration(context, state, designator, span, hidden)) {
+      cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, outer->declarations));
+      return {outer->outcome, outer->in_progress, cache.uncached_visible};
+    }
+    first = &computed;
+    computed = hidden;
+  }
+  if (first->outcome == LookupResult::Outcome::Ambiguous) {
+    cache.uncached_visible = first->declarations;
+    return {first->outcome, first->in_progress, cache.uncached_visible};
+  }
+  const LookupResult::Outcome outcome = first->outcome;
+  const bool in_progress = first->in_progress;
+  return {outcome, in_progress, visible_at(context, state, designator, *first)};
 }
 
 EntityRef report_ambiguous(Context& context, source::file::Span span, std::span<const EntityRef> candidates) {

@@ -64,10 +64,18 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
 // The visible set (VisibleSet::from_candidates) of the declarations that lookup finds here, held by the
 // lookup cache until its next lookup.
 std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator);
-// As lookup; a name hidden only by its own declaration in progress (`constant c : t := c;`) is taken to
-// denote the outer declaration, with the relaxable diagnostic hidden-by-own-declaration at the span.
-LookupResult lookup_outside_own_declaration(Context& context, const Designator& designator,
-                                            source::file::Span span);
+// What a lookup finds where a name hidden only by its own declaration in progress (`constant c : t := c;`)
+// is taken to denote the outer declaration, with the relaxable diagnostic hidden-by-own-declaration at the
+// span: its outcome, whether the search stopped at a declaration in progress, and the candidates of an
+// ambiguous name or else the visible set of the declarations found, held by the lookup cache until its
+// next lookup.
+struct VisibleLookup {
+  LookupResult::Outcome outcome = LookupResult::Outcome::NotFound;
+  bool in_progress = false;
+  std::span<const EntityRef> declarations;
+};
+VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Designator& designator,
+                                                     source::file::Span span);
 
 // Records ambiguous-name at the span with a "candidate" note per candidate; returns its Error node.
 EntityRef report_ambiguous(Context& context, source::file::Span span, std::span<const EntityRef> candidates);

@@ -118,9 +118,10 @@ TEST(Visibility, OwnDeclarationHidesTheOuterNameWithTwoNotes) {
   EXPECT_EQ(plain.in_progress_declaration, inner);
   EXPECT_TRUE(f.unit.diagnostics().empty()) << "the plain lookup never reports";
 
-  LookupResult result = lookup_outside_own_declaration(*f.context, basic("c"), {20, 21});
+  VisibleLookup result = lookup_visible_outside_own_declaration(*f.context, basic("c"), {20, 21});
   EXPECT_EQ(result.outcome, Outcome::Found);
-  EXPECT_EQ(result.declarations, std::vector<EntityRef>{outer});
+  EXPECT_EQ(std::vector<EntityRef>(result.declarations.begin(), result.declarations.end()),
+            std::vector<EntityRef>{outer});
   ASSERT_EQ(f.unit.diagnostics().size(), 1u);
   const vhdl_diagnostic::Diagnostic& d = f.unit.diagnostics()[0];
   EXPECT_EQ(vhdl_diagnostic::code(d.kind), "hidden-by-own-declaration");
@@ -138,7 +139,7 @@ TEST(Visibility, OwnDeclarationUnderRelaxedRulesIsAWarning) {
   EntityRef outer = f.constant("c");
   f.push_region().insert(basic("c"), outer);
   f.push_region().begin_declaration(basic("c"), f.constant("c"), 1);
-  (void)lookup_outside_own_declaration(*f.context, basic("c"), {0, 1});
+  (void)lookup_visible_outside_own_declaration(*f.context, basic("c"), {0, 1});
   ASSERT_EQ(f.unit.diagnostics().size(), 1u);
   EXPECT_EQ(f.unit.diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
 }
@@ -147,10 +148,11 @@ TEST(Visibility, SubtypeInProgressFindsNothingAndReportsNothing) {
   Fixture f;
   f.push_region().insert(basic("s"), f.constant("s"));
   f.push_region().begin_declaration(basic("s"), f.constant("s"), 0);
-  LookupResult result = lookup_outside_own_declaration(*f.context, basic("s"), {0, 1});
+  EXPECT_FALSE(lookup(*f.context, basic("s"), false).in_progress_declaration.unit.is_some());
+  VisibleLookup result = lookup_visible_outside_own_declaration(*f.context, basic("s"), {0, 1});
   EXPECT_EQ(result.outcome, Outcome::NotFound);
   EXPECT_TRUE(result.in_progress);
-  EXPECT_FALSE(result.in_progress_declaration.unit.is_some());
+  EXPECT_TRUE(result.declarations.empty());
   EXPECT_TRUE(f.unit.diagnostics().empty());
 }
 

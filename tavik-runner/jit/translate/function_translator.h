@@ -90,6 +90,10 @@ class Translator {
   void register_slots();
 
   void function_prologue(FuncNode& function);
+  // Whether some instruction may run a helper or the interpreter, which work from the temp-stack mark:
+  // anything but copies, branches, returns and inline scalar arithmetic and comparisons (whose overflow
+  // only raises its error). A function without one leaves the mark as its caller set it.
+  bool reads_temp_mark() const;
 
   // A process that keeps its frame across waits enters at the resume position it is given: from a non-zero
   // one with its registers loaded from the frame.
@@ -111,6 +115,9 @@ class Translator {
   x86::Mem frame_word(std::uint32_t r) const { return x86::qword_ptr(frame_, frame_offset(r)); }
 
   bool is_variable(std::uint32_t r) const { return r < in_frame_.size() && !in_frame_[r]; }
+  // A variable that no instruction reads as an operand: a value computed only to be kept there may be
+  // dropped (a conditional branch still tests the result it computes).
+  bool unread_operand(std::uint32_t r) const { return is_variable(r) && !read_as_operand_[r]; }
 
   void check_register(std::uint32_t r) const;
 
@@ -123,6 +130,10 @@ class Translator {
   Operand read_operand(const mir::ScalarSource& source);
 
   void define(std::uint32_t r, const x86::Gp& value);
+  // Sets variable r to a constant, unless no instruction reads it.
+  void define_constant(std::uint32_t r, std::uint64_t word);
+  // Sets a register to a constant (changing the flags for 0).
+  void define_constant_word(const x86::Gp& target, std::uint64_t word);
 
   // The label of the block starting at instruction `index`: its own, or in a region the exit stub that
   // resumes the interpreter there.
@@ -165,6 +176,12 @@ class Translator {
     std::vector<x86::Gp>& pool = pools_[pool_set_][kind];
     if (pool_used_[kind] == pool.size()) pool.push_back(make());
     return pool[pool_used_[kind]++];
+  }
+
+  // The scope word of the context, loaded after the prologue when some code reads it.
+  x86::Gp scope() {
+    scope_read_ = true;
+    return scope_;
   }
 
   // Emits the instruction; true when it ended the block (no fall-through).
@@ -217,6 +234,14 @@ class Translator {
   // Division, mod and rem of integers and physical values; divisors 0 and -1 run on the interpreter.
   bool division(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                 const mir::ScalarSource& rhs, std::uint32_t result);
+  // A BranchOn2s of an integer, enumeration or physical comparison as a compare and a conditional jump,
+  // its result set only when some instruction reads it; false, with no code, for other operations.
+  bool compare_and_branch(const ins::BranchOn2s& branch);
+  // Addition, subtraction and multiplication computed in the result's variable, when it is one that the
+  // right operand is not (either, for the commutative ones); a checked one (at instruction i) jumps to the
+  // interpreter on an overflow with its operands as they were. False, with no code, otherwise.
+  bool arithmetic_in_place(std::optional<std::uint32_t> checked_at, Predefined2sTo1s op,
+                           const mir::ScalarSource& lhs, const mir::ScalarSource& rhs, std::uint32_t result);
   bool predefined_binary(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                          const mir::ScalarSource& rhs, std::uint32_t result);
   bool predefined_unary(std::uint32_t i, mir::Predefined1sTo1s op, const mir::ScalarSource& arg,
@@ -436,6 +461,7 @@ class Translator {
   Kind kind_;
   const region::RegionDescription* region_;
   std::vector<std::uint8_t> in_frame_;
+  std::vector<std::uint8_t> read_as_operand_;
   std::vector<x86::Gp> variables_;
   std::vector<Label> block_labels_;
   std::vector<std::pair<std::uint32_t, Label>> stubs_;
@@ -447,6 +473,8 @@ class Translator {
   std::array<std::size_t, 4> pool_used_{};  // the three kinds of pools_, then xmm_pools_
   bool pooling_ = false;
   bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
+  bool scope_read_ = false;
+  bool keeps_mark_ = false;  // a function that sets the temp-stack mark for its code and its return
   Label error_exit_;
   Label exit_;
   // The last allocation looked up in the straight-line code being translated: the ID and what it gave.

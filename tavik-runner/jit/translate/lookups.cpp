@@ -251,10 +251,10 @@ bool Translator::variable_lookup(std::uint32_t i, const ins::VariableLookup& loo
   x86::Gp table = temp_pointer();
   x86::Gp instance = temp64();
   x86::Gp count = temp64();
-  cc_.cmp(scope_, static_cast<std::uint32_t>(tables.instances.size()));
+  cc_.cmp(scope(), static_cast<std::uint32_t>(tables.instances.size()));
   cc_.jae(slow);
   cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.instances.data()));
-  cc_.mov(instance, x86::qword_ptr(table, scope_.r64(), 3));
+  cc_.mov(instance, x86::qword_ptr(table, scope().r64(), 3));
   cc_.mov(count, instance);
   cc_.shr(count, 32);
   cc_.cmp(count.r32(), index);

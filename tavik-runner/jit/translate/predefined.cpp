@@ -112,6 +112,16 @@ std::optional<Inline> inline_code(P op) {
 constexpr x86::Inst::Id SET_CONDITION[] = {
     x86::Inst::kIdSete,  x86::Inst::kIdSetne, x86::Inst::kIdSetl,  x86::Inst::kIdSetge, x86::Inst::kIdSetg,
     x86::Inst::kIdSetle, x86::Inst::kIdSetb,  x86::Inst::kIdSetae, x86::Inst::kIdSeta,  x86::Inst::kIdSetbe};
+// The jumps on the comparisons, in the same order: each pair of neighbours (2k, 2k + 1) are opposites.
+constexpr x86::Inst::Id JUMP_CONDITION[] = {
+    x86::Inst::kIdJe,  x86::Inst::kIdJne, x86::Inst::kIdJl,  x86::Inst::kIdJge, x86::Inst::kIdJg,
+    x86::Inst::kIdJle, x86::Inst::kIdJb,  x86::Inst::kIdJae, x86::Inst::kIdJa,  x86::Inst::kIdJbe};
+
+bool is_comparison(Inline code) { return static_cast<std::uint8_t>(code) <= 9; }
+
+bool names_register(const mir::ScalarSource& source, std::uint32_t r) {
+  return source.is_local() && source.local_index().value == r;
+}
 
 // Nine 4-bit results of an operation on the std_ulogic positions 0 to 8, or none when one is 16 or more.
 template <class Evaluate>
@@ -340,6 +350,103 @@ void Translator::logic_lookup_binary(std::uint32_t i, std::uint32_t table, const
   define(result, row);
   slow_path(i, slow, done);
   cc_.bind(done);
+}
+
+bool Translator::reads_temp_mark() const {
+  for (const auto& [offset, instruction] : decoded_.instructions) {
+    std::optional<P> op;
+    switch (instruction.opcode()) {
+      case Opcode::CopyScalar:
+      case Opcode::Branch:
+      case Opcode::Jump:
+      case Opcode::Return:
+      case Opcode::Invalid:
+        continue;
+      case Opcode::CallPredefined2sTo1s:
+        op = instruction.as<ins::CallPredefined2sTo1s>().implicit;
+        break;
+      case Opcode::CallPredefined2sTo1sChecked:
+        op = instruction.as<ins::CallPredefined2sTo1sChecked>().implicit;
+        break;
+      case Opcode::BranchOn2s:
+        op = instruction.as<ins::BranchOn2s>().implicit;
+        break;
+      default:
+        return true;
+    }
+    if (!inline_code(*op)) return true;
+  }
+  return false;
+}
+
+bool Translator::compare_and_branch(const ins::BranchOn2s& branch) {
+  std::optional<Inline> code = inline_code(branch.implicit);
+  if (!code || !is_comparison(*code)) return false;
+  std::uint32_t result = branch.result.value;
+  check_register(result);
+  auto condition = static_cast<std::uint8_t>(*code);
+  cc_.emit(x86::Inst::kIdCmp, read(branch.lhs), read_operand(branch.rhs));
+  // The result after the compare, which has read the operands it may replace; no instruction sets the flags.
+  if (!unread_operand(result)) {
+    x86::Gp value = is_variable(result) ? variables_[result] : temp64();
+    cc_.emit(SET_CONDITION[condition], value.r8());
+    cc_.movzx(value.r32(), value.r8());
+    define(result, value);
+  }
+  cc_.emit(JUMP_CONDITION[branch.negated ? condition ^ 1 : condition], target_label(branch.target.index()));
+  return true;
+}
+
+bool Translator::arithmetic_in_place(std::optional<std::uint32_t> checked_at, P op,
+                                     const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
+                                     std::uint32_t result) {
+  std::optional<Inline> code = inline_code(op);
+  if (!code || (*code != Inline::Add && *code != Inline::Subtract && *code != Inline::Multiply)) return false;
+  check_register(result);
+  if (!is_variable(result)) return false;
+  const mir::ScalarSource* left = &lhs;
+  const mir::ScalarSource* right = &rhs;
+  if (names_register(*right, result) && !names_register(*left, result)) {
+    if (*code == Inline::Subtract) return false;
+    std::swap(left, right);
+  }
+  bool in_place = names_register(*left, result);
+  if (checked_at && in_place) {
+    // An overflow is undone before the interpreter runs the instruction: an addition or subtraction of an
+    // operand that the operation leaves as it was.
+    if (*code == Inline::Multiply || names_register(*right, result)) return false;
+    if (right->is_local() && !is_variable(right->local_index().value)) return false;
+    if (right->is_immediate()) {
+      auto word = static_cast<std::int64_t>(right->immediate_word());
+      if (word < INT32_MIN || word > INT32_MAX) return false;
+    }
+  }
+  // A value that nothing reads is not computed, unless its overflow is checked.
+  if (!checked_at && unread_operand(result)) return true;
+  x86::Gp target = variables_[result];
+  if (!in_place && left->is_immediate())
+    define_constant_word(target, left->immediate_word());
+  else if (!in_place)
+    cc_.mov(target, read(*left));
+  Operand operand = *code == Inline::Multiply ? Operand(read(*right)) : read_operand(*right);
+  x86::Inst::Id id = *code == Inline::Add        ? x86::Inst::kIdAdd
+                     : *code == Inline::Subtract ? x86::Inst::kIdSub
+                                                 : x86::Inst::kIdImul;
+  cc_.emit(id, target, operand);
+  if (!checked_at) return true;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  cc_.jo(slow);
+  std::uint32_t i = *checked_at;
+  x86::Inst::Id undo = *code == Inline::Add ? x86::Inst::kIdSub : x86::Inst::kIdAdd;
+  cold_paths_.push_back([this, i, slow, done, in_place, undo, target, operand] {
+    cc_.bind(slow);
+    if (in_place) cc_.emit(undo, target, operand);
+    interpret(i);
+    cc_.jmp(done);
+  });
+  cc_.bind(done);
+  return true;
 }
 
 bool Translator::predefined_binary(std::uint32_t i, P op, const mir::ScalarSource& lhs,
@@ -646,6 +753,7 @@ bool Translator::checked_binary(std::uint32_t i, P op, const mir::ScalarSource& 
   if (!code) return false;
   if (*code != Inline::Add && *code != Inline::Subtract && *code != Inline::Multiply)
     return predefined_binary(i, op, lhs, rhs, result);
+  if (arithmetic_in_place(i, op, lhs, rhs, result)) return true;
   x86::Gp value = temp64();
   cc_.mov(value, read(lhs));
   Operand right = *code == Inline::Multiply ? Operand(read(rhs)) : read_operand(rhs);

@@ -92,10 +92,10 @@ std::optional<Translator::ScopedPosition> Translator::scoped_position(const mir:
   if (tables.scope_bases.empty()) return std::nullopt;
   x86::Gp bases = temp_pointer();
   x86::Gp index = temp64();
-  cc_.cmp(scope_, static_cast<std::uint32_t>(tables.scope_bases.size()));
+  cc_.cmp(scope(), static_cast<std::uint32_t>(tables.scope_bases.size()));
   cc_.jae(slow);
   cc_.mov(bases, reinterpret_cast<std::uint64_t>(tables.scope_bases.data()));
-  cc_.mov(index.r32(), x86::dword_ptr(bases, scope_.r64(), 3, driver ? 4 : 0));
+  cc_.mov(index.r32(), x86::dword_ptr(bases, scope().r64(), 3, driver ? 4 : 0));
   cc_.add(index.r32(), low);
   cc_.jc(slow);
   cc_.cmp(index.r32(), static_cast<std::uint32_t>(std::min<std::size_t>(size, 0xFFFFFFFFu)));
@@ -192,7 +192,7 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
   cc_.test(record, record);
   cc_.jz(slow);
   if (constant && std::uint64_t{*constant} * SIGNAL_STATE_SIZE <= 0x7FFFFFFFu - SIGNAL_STATE_SIZE) {
-    cc_.add(record, static_cast<std::int32_t>(*constant * SIGNAL_STATE_SIZE));
+    if (*constant != 0) cc_.add(record, static_cast<std::int32_t>(*constant * SIGNAL_STATE_SIZE));
   } else {
     x86::Gp offset = temp64();
     if (constant)
@@ -397,7 +397,8 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     cc_.cmp(x86::qword_ptr(context_, DRIVER_COUNT), *constant_index);
     cc_.jbe(helper);
     cc_.mov(record, x86::qword_ptr(context_, DRIVERS));
-    cc_.add(record, static_cast<std::int32_t>(*constant_index * SCALAR_DRIVER_SIZE));
+    if (*constant_index != 0)
+      cc_.add(record, static_cast<std::int32_t>(*constant_index * SCALAR_DRIVER_SIZE));
     cc_.mov(id, ~*constant_index);
   } else {
     x86::Gp offset = temp64();

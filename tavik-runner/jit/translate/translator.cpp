@@ -33,8 +33,9 @@ ColdCode Translator::translate() {
   } else {
     region_prologue(*function);
   }
+  // The scope word is loaded here only when some code reads it.
   scope_ = cc_.newUInt32("scope");
-  cc_.mov(scope_, x86::dword_ptr(context_, SCOPE));
+  BaseNode* scope_load = cc_.cursor();
   if (keeps_frame_) process_dispatch();
   std::uint32_t first = kind_ == Kind::Region ? region_->start : 0;
   cc_.jmp(target_label(first));
@@ -71,6 +72,11 @@ ColdCode Translator::translate() {
     cc_.ret(failed);
   }
   if (kind_ == Kind::Region) region_epilogue();
+  if (scope_read_) {
+    BaseNode* end = cc_.setCursor(scope_load);
+    cc_.mov(scope_, x86::dword_ptr(context_, SCOPE));
+    cc_.setCursor(end);
+  }
   cc_.endFunc();
   return {function, cold, error_exit_};
 }
@@ -96,6 +102,14 @@ void Translator::register_slots() {
   variables_.resize(count);
   for (std::uint32_t r = 0; r < count; ++r)
     if (!in_frame_[r]) variables_[r] = temp64();
+  // The registers that some instruction reads as an operand; a function's results are read by its return.
+  read_as_operand_.assign(count, 0);
+  for (std::uint32_t r = entry_.parameters; r < entry_.parameters + entry_.results && r < count; ++r)
+    read_as_operand_[r] = 1;
+  for (const auto& [offset, instruction] : decoded_.instructions)
+    optimize::reads(instruction, [&](mir::LocalIndex l) {
+      if (l.value < count) read_as_operand_[l.value] = 1;
+    });
 }
 
 void Translator::function_prologue(FuncNode& function) {
@@ -105,17 +119,23 @@ void Translator::function_prologue(FuncNode& function) {
   function.setArg(2, results_);
   x86::Mem slot = cc_.newStack(std::max<std::uint32_t>(entry_.locals, 1) * 8, 16);
   cc_.lea(frame_, slot);
-  saved_mark_ = cc_.newUInt32("saved_mark");
-  cc_.mov(saved_mark_, x86::dword_ptr(context_, MARK));
-  x86::Gp state = temp_pointer();
-  x86::Gp top = temp32();
-  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-  cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-  cc_.mov(x86::dword_ptr(context_, MARK), top);
+  keeps_mark_ = reads_temp_mark();
+  if (keeps_mark_) {
+    saved_mark_ = cc_.newUInt32("saved_mark");
+    cc_.mov(saved_mark_, x86::dword_ptr(context_, MARK));
+    x86::Gp state = temp_pointer();
+    x86::Gp top = temp32();
+    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
+    cc_.mov(x86::dword_ptr(context_, MARK), top);
+  }
   x86::Gp zero = temp64();
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r) {
-    if (r < entry_.parameters) {
+    if (unread_operand(r)) continue;
+    if (r < entry_.parameters && is_variable(r)) {
+      cc_.mov(variables_[r], x86::qword_ptr(arguments_, frame_offset(r)));
+    } else if (r < entry_.parameters) {
       x86::Gp value = temp64();
       cc_.mov(value, x86::qword_ptr(arguments_, frame_offset(r)));
       define(r, value);
@@ -139,7 +159,7 @@ void Translator::process_prologue() {
     cc_.test(resume_, resume_);
     cc_.jz(fresh);
     for (std::uint32_t r = 0; r < entry_.locals; ++r)
-      if (!in_frame_[r]) cc_.mov(variables_[r], frame_word(r));
+      if (!in_frame_[r] && !unread_operand(r)) cc_.mov(variables_[r], frame_word(r));
     cc_.jmp(ready);
   }
   cc_.bind(fresh);
@@ -150,7 +170,7 @@ void Translator::process_prologue() {
   x86::Gp zero = temp64();
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r)
-    if (!in_frame_[r]) cc_.mov(variables_[r], zero);
+    if (!in_frame_[r] && !unread_operand(r)) cc_.mov(variables_[r], zero);
   cc_.bind(ready);
 }
 
@@ -281,6 +301,19 @@ void Translator::define(std::uint32_t r, const x86::Gp& value) {
   }
 }
 
+void Translator::define_constant(std::uint32_t r, std::uint64_t word) {
+  check_register(r);
+  if (unread_operand(r)) return;
+  define_constant_word(variables_[r], word);
+}
+
+void Translator::define_constant_word(const x86::Gp& target, std::uint64_t word) {
+  if (word == 0)
+    cc_.xor_(target.r32(), target.r32());
+  else
+    cc_.mov(target, word);
+}
+
 Label Translator::target_label(std::uint32_t index) {
   TAVIK_ASSERT(index < decoded_.block_of.size(), "a branch target lies inside the code");
   std::uint32_t block = decoded_.block_of[index];
@@ -374,6 +407,10 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
   switch (instruction.opcode()) {
     case Opcode::CopyScalar: {
       const auto& copy = instruction.as<ins::CopyScalar>();
+      if (copy.source.is_immediate() && is_variable(copy.target.value)) {
+        define_constant(copy.target.value, copy.source.immediate_word());
+        return false;
+      }
       define(copy.target.value, read(copy.source));
       return false;
     }
@@ -427,6 +464,8 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     }
     case Opcode::CallPredefined2sTo1s: {
       const auto& binary = instruction.as<ins::CallPredefined2sTo1s>();
+      if (arithmetic_in_place(std::nullopt, binary.implicit, binary.lhs, binary.rhs, binary.result.value))
+        return false;
       if (!predefined_binary(i, binary.implicit, binary.lhs, binary.rhs, binary.result.value)) interpret(i);
       return false;
     }
@@ -437,6 +476,7 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     }
     case Opcode::BranchOn2s: {
       const auto& branch = instruction.as<ins::BranchOn2s>();
+      if (compare_and_branch(branch)) return false;
       if (!predefined_binary(i, branch.implicit, branch.lhs, branch.rhs, branch.result.value)) interpret(i);
       branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
       return false;
@@ -785,7 +825,7 @@ void Translator::call(const ins::Call& call) {
   invoke->setArg(2, result_pointer);
   invoke->setRet(0, status);
   if (names_site) cc_.mov(x86::dword_ptr(context_, CALL_SITE), saved_site);
-  if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope_);
+  if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope());
   cc_.test(status, status);
   cc_.jnz(error_exit_);
   for (std::uint32_t k = 0; k < result_count; ++k) {
@@ -803,7 +843,7 @@ void Translator::function_return() {
     std::uint32_t r = entry_.parameters + k;
     cc_.mov(x86::qword_ptr(results_, frame_offset(k)), read_register(r));
   }
-  cc_.mov(x86::dword_ptr(context_, MARK), saved_mark_);
+  if (keeps_mark_) cc_.mov(x86::dword_ptr(context_, MARK), saved_mark_);
   x86::Gp done = temp32();
   cc_.xor_(done, done);
   cc_.ret(done);
@@ -812,7 +852,7 @@ void Translator::function_return() {
 void Translator::process_wait(std::uint32_t i) {
   if (keeps_frame_) {
     for (std::uint32_t r = 0; r < entry_.locals; ++r)
-      if (!in_frame_[r]) cc_.mov(frame_word(r), variables_[r]);
+      if (!in_frame_[r] && !unread_operand(r)) cc_.mov(frame_word(r), variables_[r]);
     std::uint32_t target = resume_index(i);
     cc_.mov(x86::dword_ptr(context_, RESUME), target == 0 ? 0 : decoded_.offset(target));
   }

@@ -14,6 +14,7 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
+#include "lowering/environment/entity_architectures.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
@@ -130,6 +131,29 @@ EntityRef body_in_architecture(environment::NodeStore& store, EntityRef declarat
   return body_among(*unit, caller, architecture->declarations, declaration, 0);
 }
 
+// The body that an architecture of the entity declares for a subprogram of the entity, for a call from the
+// entity's own statements, whose code every instance shares: found only when one architecture declares it.
+EntityRef body_in_entity_architectures(environment::NodeStore& store, EntityRef declaration,
+                                       ast_core::UnitId caller) {
+  const vhdl_ast::DesignUnit* entity = store.unit(declaration.unit);
+  if (caller != declaration.unit || entity == nullptr ||
+      entity->nodes()[entity->root().index()].kind() != vhdl_ast::NodeKind::EntityDeclaration)
+    return {};
+  EntityRef found;
+  for (ast_core::UnitId id :
+       environment::entity_architectures(store, entity->library(), entity->name().first)) {
+    const vhdl_ast::DesignUnit* unit = store.unit(id);
+    const auto* architecture =
+        unit != nullptr ? unit->nodes()[unit->root().index()].get_if<vhdl_ast::ArchitectureBody>() : nullptr;
+    if (architecture == nullptr) continue;
+    EntityRef body = body_among(*unit, id, architecture->declarations, declaration, 0);
+    if (!body.is_set()) continue;
+    if (found.is_set()) return {};
+    found = body;
+  }
+  return found;
+}
+
 }  // namespace
 
 EntityRef body_of(LoweringContext& context, EntityRef callee) {
@@ -197,6 +221,8 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
     return util::Err{lowering.not_supported(at, "calls of predefined and implicit subprograms")};
   EntityRef body = body_of(lowering.context, callee);
   if (!body.is_set()) body = body_in_architecture(store, environment::follow_aliases(store, callee), at.unit);
+  if (!body.is_set())
+    body = body_in_entity_architectures(store, environment::follow_aliases(store, callee), at.unit);
   if (!body.is_set()) {
     if (EntityRef declared = environment::follow_aliases(store, callee);
         in_package_without_body(store, declared))

@@ -480,8 +480,22 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto element = subtype_layout(lowering, environment::substitute(element_type), aggregate, false);
   if (!element) return util::Err{std::move(element).error()};
-  if (element->open) return refused();
   ScalarValue layout = element->layout;
+  if (element->open) {
+    // Elements that leave index ranges open take them from the first one, which is read here once more
+    // and so must be a static value or a plain object name.
+    part = unparenthesized(lowering, part);
+    const vhdl_ast::Node* first = lowering.context.store.vhdl_node(part);
+    bool plain = first != nullptr &&
+                 (first->kind() == NodeKind::SimpleName || first->kind() == NodeKind::SelectedName);
+    if (!plain && !values::static_value(lowering, part)) return refused();
+    auto value = lower_composite(lowering, part);
+    if (!value) return util::Err{std::move(value).error()};
+    auto own =
+        layout_of_value(lowering, environment::substitute(element_type), value->layout, aggregate, false);
+    if (!own) return own;
+    layout = *own;
+  }
   for (std::uint64_t d = dimensions; d-- > 0;) {
     if (const auto* range = std::get_if<RangeOperands>(&extents[d])) {
       auto made = array_over(lowering, layout, *range);

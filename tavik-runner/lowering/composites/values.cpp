@@ -521,8 +521,60 @@ LoweringResult<util::Unit> check_bounds_in_index_subtypes(FunctionLowering& lowe
   return util::Unit{};
 }
 
+// The layout of the operand of a conversion to an array type that leaves its index ranges open, from
+// dimension `d` on. A dimension keeps the operand's range where the index types are closely related; else
+// the range starts at the left bound of the target's index subtype, in its direction, with the operand's
+// length, and must fit into that subtype.
+LoweringResult<ScalarValue> converted_layout(FunctionLowering& lowering, EntityRef at, EntityRef type,
+                                             EntityRef operand_type, ScalarValue level, std::uint32_t d,
+                                             std::uint64_t dimensions) {
+  environment::NodeStore& store = lowering.context.store;
+  ScalarValue element = inner_layout(lowering, level);
+  ScalarValue converted_element = element;
+  if (d + 1 < dimensions) {
+    auto inner = converted_layout(lowering, at, type, operand_type, element, d + 1, dimensions);
+    if (!inner) return inner;
+    converted_element = *inner;
+  }
+  auto index = layouts::array_index_subtype(store, type, d);
+  if (!index.ok()) return util::Err{lowering.error_at(at, std::move(index).error().message)};
+  auto own = layouts::array_index_subtype(store, operand_type, d);
+  bool keeps = !own.ok() || vhdl_analyzer::closely_related(store.context(), *own, *index);
+  if (keeps) {
+    if (same_layout(converted_element, element)) return level;
+    return push_array_layout(lowering, converted_element,
+                             array_attribute(lowering, level, mir::ArrayAttributeKind::Left),
+                             array_attribute(lowering, level, mir::ArrayAttributeKind::Right),
+                             array_attribute(lowering, level, mir::ArrayAttributeKind::Ascending), false);
+  }
+  auto bounds = static_index_bounds(lowering, type, at, d);
+  if (!bounds) return util::Err{std::move(bounds).error()};
+  bool ascending = bounds->ascending();
+  std::uint64_t left = values::scalar_word(bounds->left);
+  ScalarValue length = array_attribute(lowering, level, mir::ArrayAttributeKind::Length);
+  ScalarValue right = ascending ? add_scalars(lowering, ScalarValue::immediate(left - 1), length)
+                                : expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus,
+                                                           ScalarValue::immediate(left + 1), length);
+  ScalarValue made;
+  if (converted_element.is_immediate() && right.is_immediate()) {
+    auto placed = place_array_layout(lowering.context, converted_element.immediate_word(),
+                                     static_cast<std::int64_t>(left),
+                                     static_cast<std::int64_t>(right.immediate_word()), ascending);
+    if (!placed) return util::Err{std::move(placed).error()};
+    made = ScalarValue::immediate(*placed);
+  } else {
+    made = push_array_layout(lowering, converted_element, ScalarValue::immediate(left), right,
+                             ScalarValue::immediate(ascending ? 1 : 0), false);
+  }
+  auto index_layout = expressions::scalar_subtype_layout(lowering, *index, at);
+  if (!index_layout) return util::Err{std::move(index_layout).error()};
+  lowering.push(mir::ins::CheckBounds{made, *index_layout, true, lowering.site()});
+  return made;
+}
+
 // T(x) of an array type T: the operand's elements under T's layout (its own index range when T leaves it
-// open); element types of closely related arrays share their storage.
+// open, moved onto T's index subtypes where their types differ); element types of closely related arrays
+// share their storage.
 LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lowering, EntityRef at,
                                                             EntityRef type_mark, EntityRef operand) {
   auto subtype = layouts::denoted_subtype(lowering.context.store, type_mark);
@@ -534,7 +586,14 @@ LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lo
   if (layout->open) {
     auto checked = check_bounds_in_index_subtypes(lowering, at, *subtype, operand, *value);
     if (!checked) return util::Err{std::move(checked).error()};
-    return value;
+    EntityRef operand_type = expression_type(lowering, operand);
+    auto shape = layouts::resolve_shape(lowering.context.store, *subtype);
+    if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+    const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+    if (!operand_type.is_set() || array == nullptr) return value;
+    auto moved = converted_layout(lowering, at, *subtype, operand_type, value->layout, 0, array->dimensions);
+    if (!moved) return util::Err{std::move(moved).error()};
+    return mir::CompositeSource{value->base, *moved};
   }
   if (!same_layout(layout->layout, value->layout)) {
     lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});

@@ -81,9 +81,7 @@ Done lower_constructor(LoweringContext& context, const ProtectedLayout& layout, 
   }
   ScalarValue object = ScalarValue::local(mir::LocalIndex{0});
   lowering.bindings.insert_or_assign(layout.body, lowered::Object{mir::LocalIndex{0}});
-  const auto& items = store.vhdl_node(definition)->get<vhdl_ast::ProtectedTypeBody>();
-  for (ast_core::NodeId id : items.declarations) {
-    EntityRef item{layout.body.unit, id};
+  for (EntityRef item : body_items(store, layout.body)) {
     auto found = layout.fields.find(item);
     if (found == layout.fields.end()) continue;
     FunctionLowering::LocationScope at(lowering, item);

@@ -102,7 +102,29 @@ bool is_scalar(environment::NodeStore& store, EntityRef subtype) {
   return shape.ok() && std::holds_alternative<layouts::shape::Scalar>(*shape);
 }
 
+// Appends the items of the list to `out`, those of a package declaration or body in their place.
+void append_items(environment::NodeStore& store, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
+                  std::vector<EntityRef>& out) {
+  for (ast_core::NodeId id : items) {
+    EntityRef item{unit, id};
+    const vhdl_ast::Node* node = store.vhdl_node(item);
+    if (const auto* package = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr)
+      append_items(store, unit, package->declarations, out);
+    else if (const auto* package_body = node != nullptr ? node->get_if<vhdl_ast::PackageBody>() : nullptr)
+      append_items(store, unit, package_body->declarations, out);
+    else
+      out.push_back(item);
+  }
+}
+
 }  // namespace
+
+std::vector<EntityRef> body_items(environment::NodeStore& store, EntityRef body) {
+  std::vector<EntityRef> items;
+  if (const vhdl_ast::ProtectedTypeBody* definition = body_definition(store, body))
+    append_items(store, body.unit, definition->declarations, items);
+  return items;
+}
 
 EntityRef protected_body(LoweringContext& context, EntityRef type) {
   environment::NodeStore& store = context.store;
@@ -129,8 +151,7 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
   ProtectedLayout layout;
   layout.body = body;
   std::uint32_t slot = 1;
-  for (ast_core::NodeId id : items->declarations) {
-    EntityRef item{body.unit, id};
+  for (EntityRef item : body_items(store, body)) {
     const vhdl_ast::Node* node = store.vhdl_node(item);
     if (node == nullptr) continue;
     switch (node->kind()) {
@@ -163,12 +184,10 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
         layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::File, slot, 0, {}});
         slot += 1;
         break;
-      case NodeKind::PackageDeclaration:
-      case NodeKind::PackageBody:
       case NodeKind::PackageInstantiationDeclaration:
         return util::Err{
-            LoweringError{runtime::module::OtherError{"unsupported VHDL feature: packages declared in "
-                                                      "protected type bodies"}}};
+            LoweringError{runtime::module::OtherError{"unsupported VHDL feature: package instances "
+                                                      "declared in protected type bodies"}}};
       default:
         break;
     }
@@ -291,8 +310,13 @@ LoweringResult<ScalarValue> called_object(FunctionLowering& lowering, EntityRef 
     name = environment::aliased_name(store, target);
   }
   const vhdl_ast::Node* name_node = store.vhdl_node(name);
-  if (const auto* selected = name_node != nullptr ? name_node->get_if<vhdl_ast::SelectedName>() : nullptr)
-    return object_address(lowering, EntityRef{name.unit, selected->prefix});
+  // A subprogram of a package declared in the body, named through the package, is one of the object's own.
+  if (const auto* selected = name_node != nullptr ? name_node->get_if<vhdl_ast::SelectedName>() : nullptr) {
+    EntityRef prefix{name.unit, selected->prefix};
+    const vhdl_ast::Node* package = store.vhdl_node(environment::try_name_target(store, prefix));
+    if (package == nullptr || package->kind() != vhdl_ast::NodeKind::PackageDeclaration)
+      return object_address(lowering, prefix);
+  }
   if (std::optional<LoweredValue> own = bound_value(lowering, body))
     if (const auto* object = std::get_if<lowered::Object>(&*own)) return ScalarValue::local(object->local);
   return util::Err{lowering.error_at(call, "a method is called without its protected object")};

@@ -2,6 +2,8 @@
 // the object they are called on.
 #pragma once
 
+#include <vector>
+
 #include "lowering/context/function_lowering.h"
 
 namespace lowering::protected_types {
@@ -9,6 +11,10 @@ namespace lowering::protected_types {
 // The type declaration whose definition is the protected type body of a type (any subtype of it); none
 // when the type is not a protected type or has no body.
 EntityRef protected_body(LoweringContext& context, EntityRef type);
+
+// The declarations of a protected type body in elaboration order, each package declared in it standing for
+// the items of its declaration and then of its body; empty when the declaration holds no body.
+std::vector<EntityRef> body_items(environment::NodeStore& store, EntityRef body);
 
 // The slot plan of the protected type whose body the type declaration holds, made on first use. A scalar
 // field whose subtype's range is known only at run time has no subtype layout in the plan (0). Fields of

@@ -376,9 +376,11 @@ template <class Word>
   for (const LeafRun& run : runs) store_leaf_run(run, word);
 }
 
-// Stores the effective value of each signal of the span at the run's value leaves as a T.
-template <class T>
-[[gnu::noinline]] void store_span(LeafRun run, const SignalState* state, std::int64_t step) {
+// Stores the effective value of each signal of the span at the run's value leaves as a T; STEP (1 or -1)
+// is the span's step, a constant so that the four loads of a turn take fixed offsets.
+template <class T, std::int64_t STEP>
+[[gnu::noinline]] void store_span(LeafRun run, const SignalState* state) {
+  constexpr std::int64_t step = STEP;
   std::byte* value = run.value;
   const std::int64_t value_stride = run.value_stride;
   std::uint32_t k = run.count;
@@ -416,7 +418,12 @@ template <class T>
   TAVIK_ASSERT(span_bounds(span, run.count).second < signal_count,
                "a span of signal indexes names entries of the signal table");
   const SignalState* first = states + span.first;
-  with_storage_width(run.access, [&]<class T>() { store_span<T>(run, first, span.step); });
+  with_storage_width(run.access, [&]<class T>() {
+    if (span.step > 0)
+      store_span<T, 1>(run, first);
+    else
+      store_span<T, -1>(run, first);
+  });
 }
 
 // The view-run cache entry of a vector view of fixed IDs met first at a walk; nothing for other views.
@@ -447,11 +454,23 @@ template <class RunStep>
     if (entry->value_layout != value_layout) {
       const std::byte* value_record =
           native_pointer(context, value_layout, "layout pointer should be non-null");
-      mismatch = vector_values(context, value_record, run);
-      if (mismatch == false && is_read_only(value_layout) &&
-          is_read_only(layouts::read_array_layout(value_record).inner_layout)) {
-        entry->run = run;
-        entry->value_layout = value_layout;
+      if (entry->placed &&
+          std::memcmp(entry->placed_record.data(), value_record, entry->placed_record.size()) == 0) {
+        run.value_stride = entry->placed_stride;
+        run.access = entry->placed_access;
+      } else {
+        mismatch = vector_values(context, value_record, run);
+        bool fixed_elements =
+            mismatch == false && is_read_only(layouts::read_array_layout(value_record).inner_layout);
+        if (fixed_elements && is_read_only(value_layout)) {
+          entry->run = run;
+          entry->value_layout = value_layout;
+        } else if (fixed_elements) {
+          std::memcpy(entry->placed_record.data(), value_record, entry->placed_record.size());
+          entry->placed_stride = run.value_stride;
+          entry->placed_access = run.access;
+          entry->placed = true;
+        }
       }
     }
     // A value of another shape takes the walk.
@@ -532,14 +551,14 @@ template <bool DELTA, std::uint32_t ACCESS>
   pending.delta_forced = pending.delta_forced || unchanged;
 }
 
-// Whether the four drivers from `driver` on (`step` entries apart) are quiet and hold the four leaves from
+// Whether the four drivers from `driver` on (STEP entries apart) are quiet and hold the four leaves from
 // `leaf` on: tested without a branch per element.
-template <std::uint32_t ACCESS>
-[[gnu::always_inline]] inline bool quiet_group(const ScalarDriver* driver, std::int64_t step,
-                                               const std::byte* leaf, std::int64_t value_stride) {
-  const ScalarDriver* second = stepped(driver, step);
-  const ScalarDriver* third = stepped(driver, 2 * step);
-  const ScalarDriver* fourth = stepped(driver, 3 * step);
+template <std::uint32_t ACCESS, std::int64_t STEP>
+[[gnu::always_inline]] inline bool quiet_group(const ScalarDriver* driver, const std::byte* leaf,
+                                               std::int64_t value_stride) {
+  const ScalarDriver* second = stepped(driver, STEP);
+  const ScalarDriver* third = stepped(driver, 2 * STEP);
+  const ScalarDriver* fourth = stepped(driver, 3 * STEP);
   bool quiet = driver->quiet & second->quiet & third->quiet & fourth->quiet;
   std::uint64_t differ = (read_discrete(leaf, ACCESS) ^ driver->value) |
                          (read_discrete(leaf + value_stride, ACCESS) ^ second->value) |
@@ -548,13 +567,14 @@ template <std::uint32_t ACCESS>
   return quiet & (differ == 0);
 }
 
-// schedule_run over a span of consecutive drivers, stepping through the driver table without reading the
-// run's IDs; the unchanged elements are skipped by inner loops of their own, four at a time first.
-template <bool DELTA, std::uint32_t ACCESS>
-[[gnu::noinline]] void schedule_span(PendingSchedule& pending, const LeafRun& run, EntitySpan span) {
+// schedule_run over a span of consecutive drivers (STEP, 1 or -1, the span's step), stepping through the
+// driver table without reading the run's IDs; the unchanged elements are skipped by inner loops of their
+// own, four at a time first.
+template <bool DELTA, std::uint32_t ACCESS, std::int64_t STEP>
+[[gnu::noinline]] void schedule_span(PendingSchedule& pending, const LeafRun& run, std::uint32_t first) {
   const ScalarDriver* const drivers = pending.kernel.drivers.data();
-  const ScalarDriver* driver = drivers + span.first;
-  const std::int64_t step = span.step;
+  const ScalarDriver* driver = drivers + first;
+  constexpr std::int64_t step = STEP;
   const std::byte* leaf = run.value;
   const std::int64_t value_stride = run.value_stride;
   std::uint32_t left = run.count;
@@ -562,7 +582,7 @@ template <bool DELTA, std::uint32_t ACCESS>
   while (left > 0) {
     if constexpr (DELTA) {
       std::uint32_t before = left;
-      while (left >= 4 && quiet_group<ACCESS>(driver, step, leaf, value_stride)) {
+      while (left >= 4 && quiet_group<ACCESS, STEP>(driver, leaf, value_stride)) {
         driver = stepped(driver, 4 * step);
         leaf += 4 * value_stride;
         left -= 4;
@@ -610,8 +630,12 @@ void schedule_run_by_access(PendingSchedule& pending, const LeafRun& run, Entity
   if (span.step != 0) {
     TAVIK_ASSERT(span_bounds(span, run.count).second < pending.kernel.drivers.size(),
                  "a span of driver indexes names entries of the driver table");
-    return with_access(run.access,
-                       [&]<std::uint32_t ACCESS>() { schedule_span<DELTA, ACCESS>(pending, run, span); });
+    return with_access(run.access, [&]<std::uint32_t ACCESS>() {
+      if (span.step > 0)
+        schedule_span<DELTA, ACCESS, 1>(pending, run, span.first);
+      else
+        schedule_span<DELTA, ACCESS, -1>(pending, run, span.first);
+    });
   }
   with_access(run.access, [&]<std::uint32_t ACCESS>() { schedule_run<DELTA, ACCESS>(pending, run); });
 }

@@ -514,6 +514,60 @@ TEST_F(CompositeSignals, VectorViewsKeepTheirRunAcrossValueLayouts) {
   }
 }
 
+// A value layout placed outside the read-only heap over read-only elements, as the layout of a temporary is
+// placed again at each activation, is known by its bytes: the same bytes at another address pair as before,
+// and other bytes at the same address (another stride, another length) are read again.
+TEST_F(CompositeSignals, PlacedValueLayoutsAreKnownByTheirBytes) {
+  namespace layouts = mir::layouts;
+  module::Module& owner = design.module();
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto node = [&](const layouts::LayoutHeader& header) {
+    return read_only(module::push_layout_node(owner.read_only_heap, header).value());
+  };
+  std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
+  std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  std::uint64_t id_vector = node(layouts::ArrayLayout{2, 0, -4, 12 << 1, id_word});
+  std::uint64_t driver_view = read_only(module::id_layout(owner, drivers, id_vector).value().data);
+  owner.read_only_heap.lock();
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  const layouts::ArrayLayout packed{2, 0, -1, 3 << 1, byte_word};
+  const layouts::ArrayLayout spread{2, 0, -2, 6 << 1, byte_word};
+  const layouts::ArrayLayout shorter{1, 0, -1, 2 << 1, byte_word};
+  std::uint64_t first = *create_array_layout(context, 1, 2, 0, false, byte_word, {});
+  std::uint64_t second = *create_array_layout(context, 1, 2, 0, false, byte_word, {});
+  auto values = context.temp.allocate(std::uint32_t{8}).value();
+  struct Case {
+    std::uint64_t layout;
+    layouts::ArrayLayout body;
+    bool mismatch;
+  };
+  const Case cases[] = {{first, packed, false},  {first, packed, false}, {second, packed, false},
+                        {first, spread, false},  {first, shorter, true}, {first, packed, false},
+                        {second, spread, false}, {first, spread, false}};
+  Time at = kernel.now + 10;
+  for (std::size_t c = 0; c < std::size(cases); ++c, ++at) {
+    const Case& test_case = cases[c];
+    layouts::write_array_layout(native_pointer(context, test_case.layout, "layout"), test_case.body);
+    std::int64_t stride = -test_case.body.stride;
+    for (std::uint32_t k = 0; k < 3; ++k) values.pointer[k * stride] = std::byte(40 + 10 * c + k);
+    EXPECT_EQ(schedule_leaves(context, driver_view, id_vector, values.address, test_case.layout, at, 0),
+              test_case.mismatch)
+        << c;
+    for (std::uint32_t k = 0; k < 3; ++k) {
+      ScalarDriver& driver = kernel.drivers[module::index_of(drivers[k])];
+      EXPECT_EQ(driver.next_time, test_case.mismatch ? -1 : at) << c << k;
+      if (!test_case.mismatch) {
+        EXPECT_EQ(driver.next_value, 40 + 10 * c + k) << c << k;
+      }
+      signals::clear_pending(driver);
+    }
+  }
+  kernel.driver_wakes = WakeList{};
+}
+
 // A composite waveform in process context: the checks of its delays, then one transaction per driver.
 TEST_F(CompositeSignals, TransactionsOnCompositeDrivers) {
   module::Module& module = design.module();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "mir/layouts/records.h"
 #include "mir/small_list.h"
 
 namespace runtime::interpreter {
@@ -80,6 +81,13 @@ class ViewRunCache {
     LeafRun run;
     EntitySpan span;
     std::uint64_t value_layout = 0;
+    // The bytes of the last value layout record met with the view outside the read-only heap whose element
+    // layout lies in it, with the value stride and access they gave (when `placed` is set): the layout of a
+    // temporary, placed again with the same bytes at each activation.
+    std::array<std::byte, mir::layouts::LAYOUT_RECORD_BYTES> placed_record{};
+    std::int64_t placed_stride = 0;
+    std::uint32_t placed_access = 0;
+    bool placed = false;
   };
   // Null when the table holds no entry for the two addresses.
   Entry* find(std::uint64_t view, std::uint64_t view_layout) {

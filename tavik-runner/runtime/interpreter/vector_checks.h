@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
 #include "mir/layouts/records.h"
 #include "runtime/interpreter/addresses.h"
@@ -18,10 +17,11 @@ namespace vector_checks {
 constexpr auto ARRAY_KIND = static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array);
 constexpr auto DISCRETE_KIND = static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete);
 
-// The two array layout records of `a` and `b` when both are arrays of one element layout, else null.
+// The array layouts of `a` and `b` when both are arrays of one element layout.
 struct SameElementArrays {
-  const std::byte* a = nullptr;
-  const std::byte* b = nullptr;
+  bool same = false;
+  mir::layouts::ArrayLayout a;
+  mir::layouts::ArrayLayout b;
 };
 inline SameElementArrays same_element_arrays(const InterpreterContext& context, std::uint64_t a,
                                              std::uint64_t b) {
@@ -30,16 +30,13 @@ inline SameElementArrays same_element_arrays(const InterpreterContext& context, 
   const std::byte* y = resolved_pointer(context, b);
   if (mir::layouts::layout_kind_word(x) != ARRAY_KIND || mir::layouts::layout_kind_word(y) != ARRAY_KIND)
     return {};
-  if (std::memcmp(x + 32, y + 32, 8) != 0) return {};
-  return {x, y};
+  SameElementArrays arrays{true, mir::layouts::read_array_layout(x), mir::layouts::read_array_layout(y)};
+  if (arrays.a.inner_layout != arrays.b.inner_layout) return {};
+  return arrays;
 }
 
-inline std::uint32_t array_length(const std::byte* record) {
-  std::int32_t left = 0;
-  std::int32_t right = 0;
-  std::memcpy(&left, record + 8, 4);
-  std::memcpy(&right, record + 12, 4);
-  return range_length(left, right, (std::to_integer<std::uint8_t>(record[24]) & 1) != 0);
+inline std::uint32_t array_length(const mir::layouts::ArrayLayout& layout) {
+  return range_length(layout.left, layout.right, layout.ascending());
 }
 
 }  // namespace vector_checks
@@ -48,7 +45,7 @@ inline std::uint32_t array_length(const std::byte* record) {
 inline bool vector_element_counts_differ(const InterpreterContext& context, std::uint64_t a,
                                          std::uint64_t b) {
   vector_checks::SameElementArrays arrays = vector_checks::same_element_arrays(context, a, b);
-  if (arrays.a == nullptr) return element_counts_differ(context, a, b);
+  if (!arrays.same) return element_counts_differ(context, a, b);
   return vector_checks::array_length(arrays.a) != vector_checks::array_length(arrays.b);
 }
 
@@ -59,10 +56,9 @@ inline bool vector_in_subtype(const InterpreterContext& context, std::uint64_t v
   if (trusted) {
     vector_checks::SameElementArrays arrays =
         vector_checks::same_element_arrays(context, value_layout, subtype);
-    if (arrays.a != nullptr) {
+    if (arrays.same) {
       if (vector_checks::array_length(arrays.a) == 0) return true;
-      std::uint64_t inner = 0;
-      std::memcpy(&inner, arrays.a + 32, 8);
+      const std::uint64_t inner = arrays.a.inner_layout;
       const std::byte* element = inner == 0 ? nullptr : resolved_pointer(context, inner);
       if (element != nullptr && mir::layouts::layout_kind_word(element) == vector_checks::DISCRETE_KIND) {
         mir::layouts::DiscreteLayout range = read_discrete_layout(element);

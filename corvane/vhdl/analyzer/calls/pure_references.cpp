@@ -1,5 +1,7 @@
 #include "vhdl/analyzer/calls/pure_references.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "vhdl/analyzer/calls/callees.h"
@@ -128,16 +130,17 @@ void check_pure_references(Context& context, RunCache& cache) {
             context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::SideEffect));
         continue;
       }
-      std::vector<NodeId> children;
+      // The children go on the work list last first, so that the first is taken next.
+      const std::size_t from = work.size();
       if (const auto* association = record.get_if<vhdl_ast::AssociationElement>()) {
-        children.push_back(association->actual);
+        work.push_back(association->actual);
       } else if (const auto* attribute = record.get_if<vhdl_ast::AttributeName>()) {
         // The prefix of an attribute reads no value of the object.
-        children.push_back(attribute->expression);
+        work.push_back(attribute->expression);
       } else {
-        vhdl_ast::visit_children(record, [&](NodeId child) { children.push_back(child); });
+        vhdl_ast::visit_children(record, [&](NodeId child) { work.push_back(child); });
       }
-      work.insert(work.end(), children.rbegin(), children.rend());
+      std::reverse(work.begin() + static_cast<std::ptrdiff_t>(from), work.end());
     }
   }
 }

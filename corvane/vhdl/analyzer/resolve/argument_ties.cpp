@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/small_list.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -50,7 +51,7 @@ bool report_argument_tie(Context& context, Tracer& argument, const Expectation& 
       is_unknown(base_type_definition(context, expectation.type).code))
     return false;
   std::optional<std::uint32_t> best;
-  std::vector<std::size_t> tied;
+  SmallList<std::size_t, 4> tied;
   for (std::size_t i = 0; i < argument.candidates.size(); ++i) {
     const Interpretation& candidate = argument.candidates[i];
     int degree = apply::expectation_match(context, expectation, candidate.result);

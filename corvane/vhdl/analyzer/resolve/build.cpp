@@ -1,4 +1,6 @@
+#include <array>
 #include <memory>
+#include <span>
 
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/homographs.h"
@@ -15,13 +17,6 @@ namespace {
 
 using tracer::Tracer;
 using tracer::TracerKind;
-
-SmallList<EntityRef, 4> visible_set(Context& context, const Candidates& candidates) {
-  SmallList<EntityRef, 4> out;
-  visibility::VisibleSet set = visibility::VisibleSet::from_candidates(context, candidates.items());
-  for (EntityRef entity : set.items()) out.push_back(entity);
-  return out;
-}
 
 TracerKind names_kind(Context& context, const Designator& designator) {
   TracerKind kind;
@@ -51,7 +46,7 @@ std::unique_ptr<Tracer> argument_tracer(Context& context, NodeId argument) {
 }
 
 TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
-                            const std::vector<NodeId>& arguments, std::optional<names::Operator> op) {
+                            std::span<const NodeId> arguments, std::optional<names::Operator> op) {
   TracerKind kind;
   kind.tag = TracerKind::Tag::Application;
   kind.application = std::make_unique<tracer::ApplicationRecord>();
@@ -63,6 +58,8 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   } else {
     kind.application->prefix = build_tracer(context, prefix);
   }
+  kind.application->arguments.reserve(arguments.size());
+  kind.application->open_formals.reserve(arguments.size());
   // An erroneous argument keeps its position and matches every formal.
   for (NodeId argument : arguments) {
     if (context.current().node(argument).kind() == NodeKind::Error &&
@@ -77,8 +74,6 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   }
   return kind;
 }
-
-std::vector<NodeId> copy_list(const vhdl_ast::NodeList& list) { return {list.begin(), list.end()}; }
 
 TracerKind build_tracer_kind(Context& context, NodeId node) {
   const Node& record = context.current().node(node);
@@ -96,8 +91,8 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
   switch (record.kind()) {
     case NodeKind::SimpleName: {
       Designator designator = Designator::of(record.get<vhdl_ast::SimpleName>().identifier);
-      visibility::LookupResult found =
-          visibility::lookup_outside_own_declaration(context, designator, context.node_span(node));
+      visibility::VisibleLookup found =
+          visibility::lookup_visible_outside_own_declaration(context, designator, context.node_span(node));
       if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
         EntityRef error = visibility::report_ambiguous(context, context.node_span(node), found.declarations);
         set_name_target(context, node, error);
@@ -105,9 +100,7 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
       }
       TracerKind kind;
       kind.tag = TracerKind::Tag::Names;
-      Candidates declarations;
-      for (EntityRef entity : found.declarations) declarations.push_back(entity);
-      kind.names = visible_set(context, declarations);
+      for (EntityRef entity : found.declarations) kind.names.push_back(entity);
       if (!kind.names.empty()) return kind;
       if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
           !lookup_is_complete(context))
@@ -128,19 +121,21 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
       return build_slice(context, node);
     case NodeKind::ApplyArguments: {
       const auto& apply = record.get<vhdl_ast::ApplyArguments>();
-      return application_kind(context, 0, apply.prefix, copy_list(apply.arguments), std::nullopt);
+      return application_kind(context, 0, apply.prefix, apply.arguments.items(), std::nullopt);
     }
     case NodeKind::CallFunction: {
       const auto& call = record.get<vhdl_ast::CallFunction>();
-      return application_kind(context, 1, call.function_name, copy_list(call.associations), std::nullopt);
+      return application_kind(context, 1, call.function_name, call.associations.items(), std::nullopt);
     }
     case NodeKind::UnaryOperation: {
       const auto& unary = record.get<vhdl_ast::UnaryOperation>();
-      return application_kind(context, 2, {}, {unary.operand}, unary.op);
+      const NodeId operand = unary.operand;
+      return application_kind(context, 2, {}, std::span(&operand, 1), unary.op);
     }
     case NodeKind::BinaryOperation: {
       const auto& binary = record.get<vhdl_ast::BinaryOperation>();
-      return application_kind(context, 2, {}, {binary.left, binary.right}, binary.op);
+      const std::array<NodeId, 2> operands{binary.left, binary.right};
+      return application_kind(context, 2, {}, operands, binary.op);
     }
     case NodeKind::NumericLiteral: {
       TracerKind kind;

@@ -19,12 +19,14 @@ begin
   process
     constant iv : integer_vector(3 to 6) := (10, 20, 30, 40);
     variable bl : by_lane(l0 to l3);
+    constant converted : by_lane := by_lane(iv);
     variable sv : sample_vec(0 to 3);
     variable wd : word_down;
     variable wide : std_logic_vector(11 downto 0) := x"ABC";
   begin
     bl := by_lane(iv);
-    report "by_lane " & integer'image(bl(l0)) & " " & integer'image(bl(l3)) & " left " & lane_t'image(bl'left);
+    report "by_lane " & integer'image(bl(l0)) & " " & integer'image(bl(l3)) & " left " & lane_t'image(bl'left) &
+      " converted " & lane_t'image(converted'left) & " to " & to_string(converted'right);
     sv := sample_vec(bl);
     report "sample_vec(0) " & integer'image(sv(0)) & " sample_vec'range " & integer'image(sv'left) & " to " &
       integer'image(sv'right);
