@@ -117,15 +117,21 @@ NodeId external_name(Parser& p) {
   return p.builder().build(payload, start, p.cursor());
 }
 
-// Parenthesized groups from the token on, one after another, followed by `'subtype` or `'element`.
+// A parenthesized group at the token that, after more groups and selections (`(0)(1)`, `(0).f`), is
+// followed by `'subtype` or `'element`.
 bool index_before_type_attribute(const Parser& p, TokenIndex at) {
   if (!p.is_kind_at(at, TokenKind::LeftParenthesis)) return false;
-  while (p.is_kind_at(at, TokenKind::LeftParenthesis)) {
-    auto partner = at < p.end() ? p.brackets().partner(at) : std::nullopt;
-    if (!partner || *partner < at) return false;
-    at = *partner + 1;
+  for (;;) {
+    if (p.is_kind_at(at, TokenKind::LeftParenthesis)) {
+      auto partner = at < p.end() ? p.brackets().partner(at) : std::nullopt;
+      if (!partner || *partner < at) return false;
+      at = *partner + 1;
+    } else if (p.is_kind_at(at, TokenKind::Dot) && p.is_kind_at(at + 1, TokenKind::Identifier)) {
+      at += 2;
+    } else {
+      return p.is_kind_at(at, TokenKind::Tick) && type_attribute_of_token(p, at + 1).has_value();
+    }
   }
-  return p.is_kind_at(at, TokenKind::Tick) && type_attribute_of_token(p, at + 1).has_value();
 }
 
 bool only_positional_expressions(const std::vector<AssociationItem>& items) {

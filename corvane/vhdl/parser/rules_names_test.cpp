@@ -25,6 +25,8 @@ TEST(NameRules, TypeMarks) {
           {"a(0)'subtype", "(attr (apply a 0) subtype)"},
           {"r.f(1)(2)'element", "(attr (apply (apply (sel r f) 1) 2) element)"},
           {"a(1 to 2)'subtype", "a", 7},
+          {"a(0).f'subtype", "(attr (sel (apply a 0) f) subtype)"},
+          {"a(0).f", "a", 5},
           {"t(0 to 3)", "t", 5},
           {"t(0)'image", "t", 5},
       },
