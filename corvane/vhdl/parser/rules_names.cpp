@@ -309,8 +309,8 @@ NodeId type_mark(Parser& p) {
       if (!selected) return NodeId{};
       suffixes.push_back(std::move(*selected));
     } else if (index_before_type_attribute(p, at)) {
-      // An element of an array object as the prefix of a type attribute: `a(0)'subtype`. A slice is left
-      // out: its subtype is not the prefix's.
+      // An element of an array object as the prefix of a type attribute: `a(0)'subtype`. A slice by a
+      // range is left to the constraint: its subtype is not the prefix's.
       auto group = parse_element_group(p);
       if (!group) return NodeId{};
       if (!only_positional_expressions(group->elements)) {
