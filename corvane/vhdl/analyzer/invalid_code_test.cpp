@@ -823,6 +823,28 @@ const Row ROWS[] = {
      {"invalid-bit-string"},
      "package p is constant c : bit_vector := 3X\"7\"; constant d : bit_vector(7 downto 0) := 8SX\"F\"; "
      "constant u : bit_vector(2 downto 0) := UO\"7\"; constant n : bit_vector(6 downto 0) := 7D\"5\"; end;"},
+    {"signal actual of an input port sliced or indexed by a signal",
+     "entity c is port (a : in bit_vector(3 downto 0); b : in bit := '0'); end; architecture a of c is begin "
+     "end; entity e is end; architecture a of e is type arr is array (0 to 3) of bit_vector(0 to 3); "
+     "signal s : bit_vector(0 to 15); signal m : arr; signal i : integer := 0; begin "
+     "u1 : entity work.c port map (a => s(i to i + 3), b => s(i)); u2 : entity work.c port map (a => m(i)); "
+     "b : block port (q : in bit_vector(0 to 3)); port map (q => s(i to i + 3)); begin end block; end;",
+     {"not-static", "not-static", "not-static", "not-static"},
+     "entity c is port (a : in bit_vector(3 downto 0); b : in bit := '0'); end; architecture a of c is begin "
+     "end; entity e is generic (g : integer := 4); port (p : in bit_vector(0 to 15)); end; "
+     "architecture a of e is type arr is array (0 to 3) of bit_vector(0 to 3); "
+     "type rec is record f : bit_vector(0 to 7); end record; signal s : bit_vector(0 to 15); "
+     "signal m : arr; signal r : rec; signal i : integer := 0; constant k : integer := 4; "
+     "alias al : bit_vector(0 to 3) is s(4 to 7); "
+     "function f (x : bit_vector) return bit_vector is begin return x; end; begin "
+     "u1 : entity work.c port map (a => s(g to g + 3), b => s(k)); "
+     "u2 : entity work.c port map (a => p(k to k + 3), b => p(g)); "
+     "u3 : entity work.c port map (a => r.f(0 to 3), b => m(k - 1)(1)); u4 : entity work.c port map (a => "
+     "al); "
+     "u5 : entity work.c port map (a => f(s(i to i + 3))); u6 : entity work.c port map (a => not s(i to i + "
+     "3)); "
+     "gen : for j in 0 to 3 generate u7 : entity work.c port map (a => s(4 * j to 4 * j + 3), b => s(j)); "
+     "end generate; end;"},
     {"return with a value in a procedure",
      "package p is procedure q; end; package body p is procedure q is begin return 1; end; end;",
      {"invalid-return"},

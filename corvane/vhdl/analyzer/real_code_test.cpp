@@ -41,6 +41,16 @@ const Row ROWS[] = {
      "procedure copy(variable p : inout int_ptr); end; "
      "package body acc_pkg is procedure copy(variable p : inout int_ptr) is "
      "variable ret : p.all'subtype; begin ret := p.all; end procedure; end;"},
+    {"subtype and element attributes of array elements",
+     "package nested_pkg is type bv_arr is array (natural range <>) of bit_vector; end; "
+     "use work.nested_pkg.all; entity elems is port (a : in bv_arr(0 to 3)(7 downto 0)); end; "
+     "architecture x of elems is type int_ptr is access integer_vector; signal e : a(0)'subtype; begin "
+     "process variable p : int_ptr; variable w : a(1)'subtype := a(1); variable m : a(2)'element; "
+     "variable k : p.all(0)'subtype; begin e <= w; m := w(0); k := p.all(0); wait; end process; end; "
+     "package regs_pkg is type reg_t is record data : bit_vector(3 downto 0); end record; "
+     "type reg_arr is array (natural range <>) of reg_t; end; use work.regs_pkg.all; entity regs is end; "
+     "architecture x of regs is signal r : reg_arr(0 to 1); signal d : r(1).data'subtype; "
+     "signal b : r(0).data'element; begin d <= r(0).data; b <= d(0); end;"},
     {"value attribute of a bad string in a process",
      "entity value_in_process is end; architecture a of value_in_process is begin process "
      "variable n : integer; begin n := integer'value(\"abc\"); wait; end process; end;"},

@@ -1,4 +1,6 @@
 // Names: prefixes, suffixes, selected names, external names, type marks and signatures.
+#include <algorithm>
+
 #include "vhdl/parser/parser.h"
 #include "vhdl/parser/rules_expressions.h"
 #include "vhdl/parser/rules_support.h"
@@ -113,6 +115,29 @@ NodeId external_name(Parser& p) {
   if (p.expect_no_insert(TokenKind::DoubleGreater)) return NodeId{};
   payload.elements = p.builder().list(elements);
   return p.builder().build(payload, start, p.cursor());
+}
+
+// A parenthesized group at the token that, after more groups and selections (`(0)(1)`, `(0).f`), is
+// followed by `'subtype` or `'element`.
+bool index_before_type_attribute(const Parser& p, TokenIndex at) {
+  if (!p.is_kind_at(at, TokenKind::LeftParenthesis)) return false;
+  for (;;) {
+    if (p.is_kind_at(at, TokenKind::LeftParenthesis)) {
+      auto partner = at < p.end() ? p.brackets().partner(at) : std::nullopt;
+      if (!partner || *partner < at) return false;
+      at = *partner + 1;
+    } else if (p.is_kind_at(at, TokenKind::Dot) && p.is_kind_at(at + 1, TokenKind::Identifier)) {
+      at += 2;
+    } else {
+      return p.is_kind_at(at, TokenKind::Tick) && type_attribute_of_token(p, at + 1).has_value();
+    }
+  }
+}
+
+bool only_positional_expressions(const std::vector<AssociationItem>& items) {
+  return std::all_of(items.begin(), items.end(), [](const AssociationItem& item) {
+    return item.choices.empty() && item.value.kind == ElementValue::Kind::Expression;
+  });
 }
 
 }  // namespace
@@ -275,13 +300,28 @@ NodeId type_mark(Parser& p) {
   std::vector<NameSuffix> suffixes;
   for (;;) {
     TokenIndex at = p.cursor();
-    // `.all` only as the prefix of a type attribute: `p.all'subtype`.
-    bool dereference = p.is_kind_at(at + 1, TokenKind::All) && p.is_kind_at(at + 2, TokenKind::Tick) &&
-                       type_attribute_of_token(p, at + 3);
+    // `.all` only as the prefix of a type attribute: `p.all'subtype`, `p.all(0)'subtype`.
+    bool dereference = p.is_kind_at(at + 1, TokenKind::All) &&
+                       ((p.is_kind_at(at + 2, TokenKind::Tick) && type_attribute_of_token(p, at + 3)) ||
+                        index_before_type_attribute(p, at + 2));
     if (p.is_kind_at(at, TokenKind::Dot) && (p.is_kind_at(at + 1, TokenKind::Identifier) || dereference)) {
       auto selected = suffix(p);
       if (!selected) return NodeId{};
       suffixes.push_back(std::move(*selected));
+    } else if (index_before_type_attribute(p, at)) {
+      // An element of an array object as the prefix of a type attribute: `a(0)'subtype`. A slice by a
+      // range is left to the constraint: its subtype is not the prefix's.
+      auto group = parse_element_group(p);
+      if (!group) return NodeId{};
+      if (!only_positional_expressions(group->elements)) {
+        p.set_cursor(at);
+        break;
+      }
+      NameSuffix arguments;
+      arguments.kind = NameSuffix::Kind::Parenthesized;
+      arguments.items = std::move(group->elements);
+      arguments.end = p.cursor();
+      suffixes.push_back(std::move(arguments));
     } else if (auto attribute =
                    p.is_kind_at(at, TokenKind::Tick) ? type_attribute_of_token(p, at + 1) : std::nullopt) {
       p.set_cursor(at + 2);

@@ -22,6 +22,13 @@ TEST(NameRules, TypeMarks) {
           {"p.t'subtype'element", "(attr (attr (sel p t) subtype) element)"},
           {"p.all'subtype", "(attr (sel p all) subtype)"},
           {"p.all", "p", 2},
+          {"a(0)'subtype", "(attr (apply a 0) subtype)"},
+          {"r.f(1)(2)'element", "(attr (apply (apply (sel r f) 1) 2) element)"},
+          {"a(1 to 2)'subtype", "a", 7},
+          {"a(0).f'subtype", "(attr (sel (apply a 0) f) subtype)"},
+          {"a(0).f", "a", 5},
+          {"t(0 to 3)", "t", 5},
+          {"t(0)'image", "t", 5},
       },
       type_mark);
   Fixture keyword("signal");

@@ -230,6 +230,18 @@ EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<
   return replaced;
 }
 
+// Whether a name denotes a signal or part of one.
+bool names_signal(Context& context, NodeId actual) {
+  NodeId at = actual;
+  for (int step = 0; step < 64 && at.is_some(); ++step) {
+    const auto* slicing = context.current().node(at).get_if<vhdl_ast::Slicing>();
+    if (slicing == nullptr)
+      return objects::AccessChecker(context).target_class(context.here(at)) == objects::ObjectClass::Signal;
+    at = slicing->prefix;
+  }
+  return false;
+}
+
 EntityRef effective_type(const Context& context, EntityRef formal, std::span<const MapRecord> records) {
   return checkable(context, base_type(context, effective_subtype(context, formal, records)));
 }
@@ -311,6 +323,12 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
         check_conversion_constraints(context, subtype, association.formal_part, actual,
                                      objects::AccessChecker(context).interface_mode(association.formal),
                                      true);
+      // A signal read through a port of mode `in` is named statically: no slice or index that changes.
+      if (resolve::maps::is_port_map(association.kind) && input && named_object && !association.converted &&
+          context.current().diagnostics().size() == before && names_signal(context, actual) &&
+          !staticness::prefix_chain_level_at_least(context, actual, staticness::GLOBALLY_STATIC))
+        context.push_diagnostic(
+            context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotStatic));
       // A port that the instance writes needs a signal that may be written.
       if (association.kind == MapKind::Port && named_object && writes(mode) &&
           context.current().diagnostics().size() == before) {

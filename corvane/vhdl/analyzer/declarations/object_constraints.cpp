@@ -107,36 +107,54 @@ bool is_bare_open(const Context& context, EntityRef constraint) {
   return array != nullptr && !array->index_ranges.present && !array->element_constraint.is_some();
 }
 
-// Whether the record constraints on the subtype chain surely leave the element as its declaration has it:
-// none of them names it other than with `(open)`, and the chain is followed to the record type.
-bool element_left_open(const Context& context, EntityRef subtype, EntityRef element) {
+// What the record constraints on a subtype chain do to an element: whether the chain was followed to the
+// record type, how many of them name the element other than with `(open)`, and the last such constraint.
+struct ElementConstraints {
+  bool followed = false;
+  int named = 0;
+  EntityRef constraint;
+};
+
+// Whether a record constraint names the element other than with `(open)`; the constraint it gives it.
+EntityRef constraint_naming(const Context& context, EntityRef record_constraint, const Designator& name) {
+  const auto& record = context.node(record_constraint).get<vhdl_ast::RecordConstraint>();
+  for (NodeId entry : record.elements) {
+    const auto* named =
+        context.node(EntityRef{record_constraint.unit, entry}).get_if<vhdl_ast::RecordElementConstraint>();
+    if (named == nullptr) return record_constraint;
+    EntityRef given{record_constraint.unit, named->constraint};
+    if (names_element(named->element_name, name) && !is_bare_open(context, given)) return given;
+  }
+  return {};
+}
+
+ElementConstraints element_constraints(const Context& context, EntityRef subtype, EntityRef element) {
+  ElementConstraints found;
   const auto* declared = context.node(element).get_if<vhdl_ast::ElementDeclaration>();
-  if (declared == nullptr) return false;
+  if (declared == nullptr) return found;
   EntityRef at = subtype;
   for (int step = 0; step < MAX_STEPS && at.is_set(); ++step) {
     const Node& node = context.node(at);
     switch (node.kind()) {
       case NodeKind::TypeDeclaration:
-        return context.kind(EntityRef{at.unit, node.get<vhdl_ast::TypeDeclaration>().definition}) ==
-               NodeKind::RecordTypeDefinition;
+        found.followed = context.kind(EntityRef{at.unit, node.get<vhdl_ast::TypeDeclaration>().definition}) ==
+                         NodeKind::RecordTypeDefinition;
+        return found;
       case NodeKind::SubtypeIndication: {
         const auto& indication = node.get<vhdl_ast::SubtypeIndication>();
         if (indication.constraint.is_some()) {
-          const auto* record =
-              context.node(EntityRef{at.unit, indication.constraint}).get_if<vhdl_ast::RecordConstraint>();
-          if (record == nullptr) return false;
-          for (NodeId entry : record->elements) {
-            const auto* named =
-                context.node(EntityRef{at.unit, entry}).get_if<vhdl_ast::RecordElementConstraint>();
-            if (named == nullptr) return false;
-            if (names_element(named->element_name, declared->name) &&
-                !is_bare_open(context, EntityRef{at.unit, named->constraint}))
-              return false;
+          EntityRef constraint{at.unit, indication.constraint};
+          if (context.kind(constraint) != NodeKind::RecordConstraint) return found;
+          EntityRef given = constraint_naming(context, constraint, declared->name);
+          if (given == constraint) return found;
+          if (given.is_set()) {
+            ++found.named;
+            found.constraint = given;
           }
         }
         EntityRef mark{at.unit, indication.type_mark};
         NodeKind mark_kind = context.kind(mark);
-        if (mark_kind != NodeKind::SimpleName && mark_kind != NodeKind::SelectedName) return false;
+        if (mark_kind != NodeKind::SimpleName && mark_kind != NodeKind::SelectedName) return found;
         at = type_mark_entity(context, mark);
         continue;
       }
@@ -144,8 +162,35 @@ bool element_left_open(const Context& context, EntityRef subtype, EntityRef elem
         at = EntityRef{at.unit, node.get<vhdl_ast::SubtypeDeclaration>().subtype};
         continue;
       default:
-        return false;
+        return found;
     }
+  }
+  return found;
+}
+
+}  // namespace
+
+bool surely_unconstrained(const Context& context, EntityRef subtype, int depth);
+
+namespace {
+
+// Whether a record element of subtype `element_subtype`, constrained by the record constraint
+// `constraint`, surely leaves one of its own elements unconstrained: one that neither the constraint
+// nor the element's subtype names.
+bool nested_left_unconstrained(const Context& context, EntityRef constraint, EntityRef element_subtype,
+                               int depth) {
+  if (context.kind(constraint) != NodeKind::RecordConstraint ||
+      base_type_definition(context, element_subtype).code != DefinitionCode::Record)
+    return false;
+  for (EntityRef inner : elements_of_record(context, element_subtype)) {
+    const auto* declared = context.node(inner).get_if<vhdl_ast::ElementDeclaration>();
+    if (declared == nullptr) return false;
+    EntityRef given = constraint_naming(context, constraint, declared->name);
+    if (given == constraint) return false;
+    if (given.is_set()) continue;
+    ElementConstraints found = element_constraints(context, element_subtype, inner);
+    if (!found.followed || found.named != 0) continue;
+    if (surely_unconstrained(context, object_subtype(context, inner), depth + 1)) return true;
   }
   return false;
 }
@@ -171,10 +216,19 @@ bool surely_unconstrained(const Context& context, EntityRef subtype, int depth) 
     return surely_unconstrained(context, view.element, depth + 1);
   }
   // A record constraint constrains the elements it names other than with `(open)`.
+  // A record element named by one record constraint is judged by what that constraint leaves open.
   for (EntityRef element : elements_of_record(context, subtype)) {
-    if (constraint == Constraint::Present && !element_left_open(context, subtype, element)) continue;
     EntityRef element_subtype = object_subtype(context, element);
-    if (element_subtype.is_set() && surely_unconstrained(context, element_subtype, depth + 1)) return true;
+    if (!element_subtype.is_set()) continue;
+    if (constraint == Constraint::Present) {
+      ElementConstraints found = element_constraints(context, subtype, element);
+      if (!found.followed || found.named > 1) continue;
+      if (found.named == 1) {
+        if (nested_left_unconstrained(context, found.constraint, element_subtype, depth + 1)) return true;
+        continue;
+      }
+    }
+    if (surely_unconstrained(context, element_subtype, depth + 1)) return true;
   }
   return false;
 }

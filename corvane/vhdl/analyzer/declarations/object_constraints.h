@@ -8,7 +8,8 @@ namespace vhdl_analyzer::declarations {
 
 // True only when the subtype is certainly not fully constrained: an array without an index constraint,
 // an array whose element subtype is surely unconstrained, or a record with such an element that no record
-// constraint on its subtype chain names other than with `(open)`. Generic types, attributes and anything not
+// constraint on its subtype chain names other than with `(open)`, or with a record element that one record
+// constraint names but whose own such element it leaves open. Generic types, attributes and anything not
 // followed to a definition answer false.
 bool surely_unconstrained(const Context& context, EntityRef subtype, int depth);
 

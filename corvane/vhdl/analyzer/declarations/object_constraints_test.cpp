@@ -78,6 +78,37 @@ const Row ROWS[] = {
     {"record constant whose element is left open takes its value",
      "type r is record d : bit_vector; end record; constant c : r(d(open)) := (d => \"01\");",
      {}},
+    {"nested record element constrained in part by the object",
+     "type i is record a, b : bit_vector; n : integer; end record; type w is record x : i; y : bit; end "
+     "record; "
+     "signal s : w(x(a(1 downto 0)));",
+     {"unconstrained-object"},
+     "w(x(a(1 downto 0)))"},
+    {"nested record element with one element left open",
+     "type i is record a, b : bit_vector; end record; type w is record x : i; end record; "
+     "signal s : w(x(a(1 downto 0), b(open)));",
+     {"unconstrained-object"}},
+    {"nested record element of a partly constrained subtype, the rest left open",
+     "type i is record a, b : bit_vector; end record; subtype ia is i(a(3 downto 0)); "
+     "type w is record x : ia; end record; signal s : w(x(a(open)));",
+     {"unconstrained-object"}},
+    {"nested record element constrained fully by the object",
+     "type i is record a, b : bit_vector; n : integer; end record; type w is record x : i; y : bit; end "
+     "record; "
+     "signal s : w(x(a(1 downto 0), b(2 downto 0)));",
+     {}},
+    {"nested record element of a partly constrained subtype, completed by the object",
+     "type i is record a, b : bit_vector; end record; subtype ia is i(a(3 downto 0)); "
+     "type w is record x : ia; end record; signal s : w(x(b(1 downto 0)));",
+     {}},
+    {"nested record element constrained by a subtype and by the object",
+     "type i is record a, b : bit_vector; end record; type w is record x : i; end record; "
+     "subtype w1 is w(x(a(1 downto 0))); signal s : w1(x(b(0 to 1)));",
+     {}},
+    {"nested record constant with an element left open",
+     "type i is record a, b : bit_vector; end record; type w is record x : i; end record; "
+     "constant c : w(x(a(1 downto 0), b(open))) := (x => (a => \"00\", b => \"1\"));",
+     {}},
     {"record with constrained elements",
      "type r is record d : bit_vector(0 to 1); end record; signal s : r;",
      {}},

@@ -74,6 +74,13 @@ std::vector<EntityRef> operator_candidates(Context& context, ApplicationRecord& 
   return fitting.empty() ? named : fitting;
 }
 
+bool takes_argument_count(const SubprogramSignature& signature, std::size_t count) {
+  if (count > signature.formals.size()) return false;
+  for (std::size_t i = count; i < signature.formals.size(); ++i)
+    if (!signature.formals[i].has_default) return false;
+  return true;
+}
+
 }  // namespace
 
 std::vector<EntityRef> call_candidates(Context& context, ApplicationRecord& record) {
@@ -84,11 +91,12 @@ std::vector<EntityRef> call_candidates(Context& context, ApplicationRecord& reco
       if (candidate.result.tag == Tag::Subprogram) out.push_back(candidate.result.entity);
     return out;
   }
-  // Declarations taken directly from a name or an operator: those of the call's arity, else all.
+  // Declarations taken directly from a name or an operator: those that take as many arguments as the call
+  // has (formals with defaults may be left out), else all.
   if (!subprograms) return out;
   for (EntityRef declaration : *subprograms) {
     std::optional<SubprogramSignature> signature = signature_of(context, declaration);
-    if (signature && signature->formals.size() == record.arguments.size()) out.push_back(declaration);
+    if (signature && takes_argument_count(*signature, record.arguments.size())) out.push_back(declaration);
   }
   if (out.empty()) out = *subprograms;
   if (!record.prefix)

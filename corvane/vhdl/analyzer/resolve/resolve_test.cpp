@@ -305,6 +305,27 @@ TEST(Resolve, AmbiguityNotesEveryCandidate) {
   }
 }
 
+// A call that matches no overload notes the subprograms that take its number of arguments, counting those
+// whose left-out formals have defaults; a subprogram that needs more arguments is not noted.
+TEST(Resolve, NoMatchNotesSubprogramsTakingTheArguments) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add(
+      "lib",
+      "package p is type r is record x : integer; end record;\n"
+      "procedure put (a : integer; b : integer := 0); procedure put (a : bit);\n"
+      "procedure put (a : real; b : integer); end;\n"
+      "package body p is procedure put (a : integer; b : integer := 0) is begin end;\n"
+      "procedure put (a : bit) is begin end; procedure put (a : real; b : integer) is begin end;\n"
+      "procedure q is variable v : r; begin put(v); end; end;");
+  ASSERT_EQ(units.size(), 2u);
+  ASSERT_EQ(units[1]->diagnostics().size(), 1u);
+  const vhdl_diagnostic::Diagnostic& diagnostic = units[1]->diagnostics()[0];
+  EXPECT_EQ(diagnostic.kind, vhdl_diagnostic::VhdlDiagnosticKind::NoMatchingOverload);
+  EXPECT_EQ(diagnostic.related.size(), 2u);
+  for (const auto& note : diagnostic.related) EXPECT_EQ(note.label, vhdl_diagnostic::NoteLabel::Candidate);
+}
+
 // An ambiguous actual and an ambiguous parenthesised operand are each reported at the expression with
 // its meanings, once.
 TEST(Resolve, AmbiguousPartsNoteTheirCandidates) {
