@@ -188,10 +188,11 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
   if (attribute.expression.is_some()) {
     // A parameter indexes the attribute's one-dimensional array value.
     TypeDefinitionView view = base_type_definition(context, type);
+    if (is_unknown(view.code)) return unknown();
+    // A value that is no one-dimensional array takes no parameter.
+    if (view.code != DefinitionCode::Array || view.dimensions != 1) return yields(std::nullopt);
     SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, type));
-    if (view.code != DefinitionCode::Array || view.dimensions != 1 || indexes.size() != 1 ||
-        !base_type(context, indexes[0]).is_set())
-      return unknown();
+    if (indexes.size() != 1 || !base_type(context, indexes[0]).is_set()) return unknown();
     outcome = yields(value_of(view.element, ValueKind::Constant), Expectation::value(indexes[0]));
   }
   outcome.record.declaration = declaration;
