@@ -415,14 +415,21 @@ std::optional<RangeBounds> name_dimension_range(Evaluator& evaluator, EntityRef 
   // a string or a positional aggregate; other values bring bounds of their own.
   // A constrained subtype whose bounds are not static gives the value its bounds at elaboration.
   const auto* constant = context.node(entity).get_if<vhdl_ast::ConstantDeclaration>();
-  if (constant == nullptr || !value.is_array() || value.size() == 0 ||
-      is_constrained_composite(context, subtype))
+  if (constant == nullptr) return std::nullopt;
+  return range_counted_from_left(evaluator, subtype, EntityRef{entity.unit, constant->value}, value, depth);
+}
+
+std::optional<RangeBounds> range_counted_from_left(Evaluator& evaluator, EntityRef subtype,
+                                                   EntityRef expression, const StaticValue& value,
+                                                   std::uint64_t depth) {
+  Context& context = evaluator.context();
+  if (!value.is_array() || value.size() == 0 || is_constrained_composite(context, subtype))
     return std::nullopt;
-  NodeKind value_kind = context.kind(EntityRef{entity.unit, constant->value});
+  NodeKind value_kind = context.kind(expression);
   bool counted_from_left = value_kind == NodeKind::StringLiteral ||
                            value_kind == NodeKind::BitStringLiteral ||
-                           (value_kind == NodeKind::Aggregate && context.unit(entity.unit) != nullptr &&
-                            !aggregate_is_named(*context.unit(entity.unit), constant->value));
+                           (value_kind == NodeKind::Aggregate && context.unit(expression.unit) != nullptr &&
+                            !aggregate_is_named(*context.unit(expression.unit), expression.node));
   if (!counted_from_left) return std::nullopt;
   EntityRef index = first_index_subtype(context, subtype);
   std::optional<RangeBounds> index_bounds =
@@ -689,7 +696,7 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
   if (code == 255) {
     // A user-defined attribute: the value its specification gives the named entity.
     EntityRef entity = name_target(context, prefix);
-    if (!entity.is_set() || argument.is_set()) return not_static();
+    if (!entity.is_set()) return not_static();
     EntityRef attribute_declaration =
         attribute.resolution.state == 1 ? unalias(context, attribute.resolution.ref) : EntityRef{};
     EntityRef specification =
@@ -698,7 +705,23 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
             : specifications::find_attribute_value_by_name(context, entity, attribute.attribute.name);
     const auto* given = context.node(specification).get_if<vhdl_ast::AttributeSpecification>();
     if (!specification.is_set() || given == nullptr) return not_static();
-    return evaluate_static(evaluator, at(specification, given->value), depth);
+    EntityRef expression = at(specification, given->value);
+    StaticResult value = evaluate_static(evaluator, expression, depth);
+    if (!argument.is_set() || !value.ok()) return value;
+    // The argument indexes the value by the index range of the attribute's type, or of the value itself.
+    EntityRef declared = attribute.attribute_resolution.state == 1
+                             ? unalias(context, attribute.attribute_resolution.ref)
+                             : name_target(context, at(specification, given->attribute));
+    const auto* declaration = context.node(declared).get_if<vhdl_ast::AttributeDeclaration>();
+    if (declaration == nullptr || !value.value().is_array()) return not_static();
+    EntityRef type = type_mark_entity(context, EntityRef{declared.unit, declaration->type_mark});
+    if (!type.is_set()) return not_static();
+    std::optional<RangeBounds> range = array_first_dimension_range(evaluator, type, depth);
+    if (!range) range = range_counted_from_left(evaluator, type, expression, value.value(), depth);
+    if (!range) return not_static();
+    StaticResult index = evaluate_static(evaluator, argument, depth);
+    if (!index.ok()) return index;
+    return indexed_element(value.value(), *range, index.value());
   }
   // `s'DELAYED(t)` has the subtype of `s`: an array attribute of it is one of `s`.
   if ((code >= 1 && code <= 5) || code == 17)

@@ -75,6 +75,12 @@ bool extends_concat_chain(const Context& context, EntityRef operation);
 // value's length. None when it is not static.
 std::optional<RangeBounds> name_dimension_range(Evaluator& evaluator, EntityRef name,
                                                 const StaticValue& value, std::uint64_t depth);
+// The index range of an expression's value of an unconstrained array subtype: the index subtype's range
+// counted from its left bound for the value's length, when the expression is a string literal or a
+// positional aggregate. None otherwise or when it is not static.
+std::optional<RangeBounds> range_counted_from_left(Evaluator& evaluator, EntityRef subtype,
+                                                   EntityRef expression, const StaticValue& value,
+                                                   std::uint64_t depth);
 // A top-level evaluation with an evaluator of its own.
 StaticResult evaluate_static(Context& context, EntityRef node);
 

@@ -349,9 +349,16 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   if (std::optional<LoweringResult<expressions::UserAttributeValue>> value =
           expressions::user_attribute_value(lowering, attribute)) {
     if (!*value) return util::Err{std::move(*value).error()};
-    if (!(*value)->expression.is_set())
-      return expressions::stored_attribute_composite(lowering, attribute, (*value)->specification);
-    return lower_composite(lowering, (*value)->expression);
+    auto whole = (*value)->expression.is_set()
+                     ? lower_composite(lowering, (*value)->expression)
+                     : expressions::stored_attribute_composite(lowering, attribute, (*value)->specification);
+    if (!whole || name == nullptr || !name->expression.is_some()) return whole;
+    // A parameter indexes the attribute's array value.
+    auto index = values::lower_scalar(lowering, EntityRef{attribute.unit, name->expression});
+    if (!index) return util::Err{std::move(index).error()};
+    mir::CompositeTarget element{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::IndexLookup{*whole, *index, lowering.site(), element});
+    return mir::CompositeSource{ScalarValue::local(element.base), ScalarValue::local(element.layout)};
   }
   if (name != nullptr && (name->attribute.predefined == static_cast<std::uint8_t>(A::PathName) ||
                           name->attribute.predefined == static_cast<std::uint8_t>(A::InstanceName)))

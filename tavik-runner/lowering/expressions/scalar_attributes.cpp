@@ -8,6 +8,7 @@
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/expressions/user_attributes.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
+#include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
@@ -215,6 +216,24 @@ LoweringResult<ScalarValue> lower_value_parse(FunctionLowering& lowering, Entity
   return ScalarValue::local(result);
 }
 
+// The scalar element of a user-defined attribute's array value that the attribute name's parameter indexes.
+LoweringResult<ScalarValue> indexed_user_attribute(FunctionLowering& lowering, EntityRef attribute,
+                                                   const UserAttributeValue& value) {
+  auto access =
+      layouts::scalar_access_type(lowering.context.store, composites::expression_type(lowering, attribute));
+  if (!access.ok()) return util::Err{lowering.error_at(attribute, std::move(access).error().message)};
+  auto whole = value.expression.is_set()
+                   ? composites::lower_composite(lowering, value.expression)
+                   : stored_attribute_composite(lowering, attribute, value.specification);
+  if (!whole) return util::Err{std::move(whole).error()};
+  const auto& name = lowering.context.store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
+  auto index = lower_scalar_expression(lowering, EntityRef{attribute.unit, name.expression});
+  if (!index) return util::Err{std::move(index).error()};
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::IndexLookupScalar{*whole, *index, *access, lowering.site(), result});
+  return ScalarValue::local(result);
+}
+
 }  // namespace
 
 std::optional<mir::ArrayAttributeKind> array_attribute_kind(PredefinedAttribute attribute) {
@@ -265,6 +284,7 @@ LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering
         attribute, environment::node_reference_text(attribute) + " is not an attribute name")};
   if (std::optional<LoweringResult<UserAttributeValue>> value = user_attribute_value(lowering, attribute)) {
     if (!*value) return util::Err{std::move(*value).error()};
+    if (name->expression.is_some()) return indexed_user_attribute(lowering, attribute, **value);
     if (!(*value)->expression.is_set())
       return stored_attribute_scalar(lowering, attribute, (*value)->specification);
     return lower_scalar_expression(lowering, (*value)->expression);

@@ -114,6 +114,36 @@ EntityRef visible_attribute(Context& context, names::Identifier name) {
   return EntityRef{};
 }
 
+// Whether the parameter of a user-defined attribute names a discrete range rather than an index: a range
+// attribute, or a name that denotes a type or subtype.
+bool names_range(Context& context, NodeId parameter) {
+  const Node& node = context.current().node(parameter);
+  if (const auto* attribute = node.get_if<vhdl_ast::AttributeName>())
+    return attribute->attribute.predefined == RangeCode || attribute->attribute.predefined == ReverseRange;
+  if (node.kind() != NodeKind::SimpleName && node.kind() != NodeKind::SelectedName) return false;
+  for (EntityRef declaration : name_candidates(context, parameter))
+    if (context.kind(declaration) != NodeKind::Error && context.type_entity(declaration)) return true;
+  return false;
+}
+
+// The attribute name with a range parameter becomes a slice of the attribute name without it, which
+// takes the node's place; the parameter is the slice's range, a type mark bound to its subtype.
+void rewrite_as_attribute_slice(Context& context, NodeId node) {
+  vhdl_ast::DesignUnit& unit = context.current();
+  vhdl_ast::AttributeName whole = unit.node(node).get<vhdl_ast::AttributeName>();
+  NodeId range = whole.expression;
+  whole.expression = NodeId::none();
+  NodeId attribute = unit.push(whole, unit.span(node));
+  unit.set_node_slot(attribute, node.value);
+  unit.set_node_slot(whole.prefix, attribute.value);
+  if (whole.signature.is_some()) unit.set_node_slot(whole.signature, attribute.value);
+  vhdl_ast::Slicing slicing{};
+  slicing.prefix = attribute;
+  slicing.range = range;
+  unit.node_mut(node) = Node::from_payload(unit.arena(), slicing);
+  if (unit.node(range).kind() != NodeKind::AttributeName) bind_type_mark(context, range);
+}
+
 // Attributes of a named entity whose prefix is only bound, never resolved as an expression.
 Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeName& attribute) {
   if (!name_target(context, context.here(attribute.prefix)).is_set() &&
@@ -144,7 +174,7 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
       return erroneous(context.report_error(context.node_span(at), VhdlDiagnosticKind::UndefinedName, {},
                                             vhdl_diagnostic::Name{owned_designator(designator)}));
   }
-  if (!declaration.is_set() || attribute.expression.is_some()) return unknown();
+  if (!declaration.is_set()) return unknown();
   // The prefix must denote a named entity that was given the attribute.
   EntityRef entity = name_target(context, context.here(attribute.prefix));
   if (!entity.is_set() && attribute.signature.is_some())
@@ -155,6 +185,16 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
   EntityRef type = type_mark_entity(context, EntityRef{declaration.unit, node.type_mark});
   if (!type.is_set()) return unknown();
   Outcome outcome = yields(value_of(type, ValueKind::Constant));
+  if (attribute.expression.is_some()) {
+    // A parameter indexes the attribute's one-dimensional array value.
+    TypeDefinitionView view = base_type_definition(context, type);
+    if (is_unknown(view.code)) return unknown();
+    // A value that is no one-dimensional array takes no parameter.
+    if (view.code != DefinitionCode::Array || view.dimensions != 1) return yields(std::nullopt);
+    SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, type));
+    if (indexes.size() != 1 || !base_type(context, indexes[0]).is_set()) return unknown();
+    outcome = yields(value_of(view.element, ValueKind::Constant), Expectation::value(indexes[0]));
+  }
   outcome.record.declaration = declaration;
   return outcome;
 }
@@ -373,6 +413,12 @@ Outcome decide(Context& context, NodeId node) {
 }  // namespace
 
 TracerKind build_attribute(Context& context, NodeId node) {
+  const auto& attribute = context.current().node(node).get<vhdl_ast::AttributeName>();
+  if (attribute.attribute.predefined == UserDefined && attribute.expression.is_some() &&
+      names_range(context, attribute.expression)) {
+    rewrite_as_attribute_slice(context, node);
+    return build_slice(context, node);
+  }
   Outcome outcome = decide(context, node);
   if (outcome.error.is_set()) {
     write_slot(context, node, outcome.error);

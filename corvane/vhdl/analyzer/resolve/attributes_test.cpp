@@ -81,6 +81,19 @@ const Row ROWS[] = {
      "package p is constant c : integer := 1; attribute cap : integer; attribute cap of c : constant is 3;\n"
      "constant k : integer := c'cap; constant k2 : bit := c'cap; end;",
      {"type-mismatch"}},
+    {"a parameter indexes or slices a user-defined attribute's array value",
+     "package p is constant c : integer := 1; subtype pair is natural range 0 to 1;\n"
+     "attribute t : integer_vector; attribute t of c : constant is (3, 4, 5);\n"
+     "constant k : integer := c't(1); constant k2 : bit := c't(2); constant v : integer_vector := "
+     "c't(pair);\n"
+     "constant w : integer_vector := c't(pair'range); constant u : integer_vector := c't(1 to 2); end;",
+     {"type-mismatch"}},
+    {"a parameter of a user-defined attribute whose value is no one-dimensional array",
+     "package p is constant c : integer := 1; type m is array (0 to 1, 0 to 1) of bit;\n"
+     "attribute n : integer; attribute n of c : constant is 3; attribute g : m;\n"
+     "attribute g of c : constant is (\"01\", \"10\"); constant k : integer := c'n(1);\n"
+     "constant b : bit := c'g(0); end;",
+     {"attribute-not-applicable", "attribute-not-applicable"}},
     {"a port without a class is a signal",
      "entity e is port (clk : in bit); end; architecture a of e is begin process\n"
      "variable b : bit := clk'event; begin wait; end process; end;",

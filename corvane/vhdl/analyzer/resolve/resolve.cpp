@@ -19,6 +19,7 @@
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
+#include "vhdl/parser/parser.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -107,6 +108,21 @@ bool surely_not_closely_related(const Context& context, EntityRef operand, Entit
     target = second.element;
   }
   return false;
+}
+
+// Whether an operand of this form takes its type from the context alone: a string or bit-string literal,
+// an aggregate, `null` or an allocator. None of them may be the operand of a type conversion, whose
+// operand's type must be known without the target type.
+bool has_context_typed_form(NodeKind kind) {
+  return kind == NodeKind::StringLiteral || kind == NodeKind::BitStringLiteral ||
+         kind == NodeKind::Aggregate || kind == NodeKind::NullLiteral || kind == NodeKind::Allocator;
+}
+
+// `invalid-construct` at such an operand: a name or an expression of its own type is expected there.
+void report_context_typed_operand(Context& context, const Tracer& operand) {
+  context.push_diagnostic(context.make_diagnostic(
+      context.node_span(operand.node), VhdlDiagnosticKind::InvalidConstruct, {},
+      vhdl_diagnostic::InvalidConstruct{vhdl_parser::construct::NAME, vhdl_ast::NO_CONSTRUCT}));
 }
 
 // The base type of index `k` of an array subtype of `count` indexes; none otherwise.
@@ -324,6 +340,10 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     write_slot(context, tracer.node, candidate.how.entity);
     Tracer* operand = record.arguments.empty() ? nullptr : record.arguments[0].get();
     if (operand == nullptr) return;
+    if (has_context_typed_form(context.current().node(operand->node).kind())) {
+      report_context_typed_operand(context, *operand);
+      return;
+    }
     Expectation any_value = Expectation::of_class(TypeClass::AnyValue);
     operand->constrain(context, std::span(&any_value, 1));
     InterpretationResult operand_result = commit(context, *operand);

@@ -225,6 +225,17 @@ const Row ROWS[] = {
      "constant k : r := (x => 1); constant c5 : integer := integer(k); end;",
      {"not-closely-related", "not-closely-related", "not-closely-related", "not-closely-related",
       "not-closely-related"}},
+    {"operands of type conversions whose type only the context gives",
+     "entity e is end; architecture x of e is type w is array (natural range <>) of bit;\n"
+     "type a is access integer; constant c1 : w := w(\"01\"); constant c2 : w := w(x\"f\");\n"
+     "constant c3 : w := w(('0', '1')); begin process variable v : a := a(null); begin wait; end process;\n"
+     "end;",
+     {"invalid-construct", "invalid-construct", "invalid-construct", "invalid-construct"}},
+    {"the same operands qualified",
+     "package p is type w is array (natural range <>) of bit;\n"
+     "constant c1 : w := w(bit_vector'(\"01\")); constant c2 : w := w(bit_vector'(x\"f\"));\n"
+     "constant c3 : w := w(bit_vector'('0', '1')); end;",
+     {}},
     {"conversions between closely related types",
      "package p is type e is (a, b); type t is range 0 to 9; type v is array (e) of bit;\n"
      "type w is array (natural range <>) of bit; type m is array (natural range <>) of w(0 to 1);\n"
