@@ -8,6 +8,7 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/signals/concatenation_parts.h"
 #include "lowering/signals/driving.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
@@ -337,6 +338,14 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   auto value_layout =
       part_value_layout(lowering, target, declaration, *composite_signal(lowering, declaration));
   if (!value_layout) return util::Err{std::move(value_layout).error()};
+  if (waveform_elements.size == 1 && scalar_vector(lowering, *value_layout)) {
+    const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, waveform_elements[0]});
+    if (const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr) {
+      auto split = schedule_concatenation_parts(lowering, at, part->place, *value_layout, *waveform, delay);
+      if (!split) return util::Err{std::move(split).error()};
+      if (*split) return util::Unit{};
+    }
+  }
   mir::ins::ScheduleTransactions schedule;
   schedule.target = part->place;
   for (ast_core::NodeId id : waveform_elements) {

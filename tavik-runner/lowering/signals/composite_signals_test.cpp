@@ -36,12 +36,12 @@ TEST(CompositeSignalAssignments, ReadTheTargetOnlyWhereTheValueNeedsIt) {
     std::string declarations;
     std::string statements;
     std::string report;
-    std::size_t reads;  // composite value reads in the process; a concatenation reads signals in place
+    std::size_t reads;  // composite value reads in the process; an assigned concatenation reads each part
   };
   const Case cases[] = {
       {"a whole signal from a constant", "", "v <= x\"0F\";", "00001111", 1},
       {"a whole signal from itself", "", "v <= not v; wait for 1 ns; v <= v(3 downto 0) & v(7 downto 4);",
-       "11110000", 2},
+       "11110000", 4},
       {"a whole unsigned signal incremented", "", "u <= u + 1; wait for 1 ns; u <= u + 1;", "00000010", 3},
       {"a slice", "", "v(3 downto 0) <= \"1010\";", "11111010", 1},
       {"an alias of another direction", "  alias a : std_logic_vector(0 to 7) is v;\n", "a <= x\"0F\";",
@@ -68,6 +68,41 @@ TEST(CompositeSignalAssignments, ReadTheTargetOnlyWhereTheValueNeedsIt) {
                               (c.statements.find("wait") != std::string::npos ? "2" : "1") +
                               "000000 fs:(report note): " + c.report + " (:tb:)\n");
     EXPECT_EQ(count_of(code_text(*run.module), "SignalProperty {"), c.reads);
+  }
+}
+
+// A concatenation whose parts have static lengths that fill the target goes part by part onto the target's
+// drivers: no joined value and no check of it. Parts of run-time length keep the joined value.
+TEST(CompositeSignalAssignments, AConcatenationOfStaticPartsIsScheduledPartByPart) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    const char* report;
+    std::size_t joins;  // Concatenate instructions in the process
+  };
+  const Case cases[] = {
+      {"a rotation", "v <= v(6 downto 0) & v(7);", "11100001", 0},
+      {"an element first", "v <= '0' & v(7 downto 1);", "01111000", 0},
+      {"parts of run-time length", "v <= v(n downto 0) & v(7 downto n + 1);", "00001111", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("library ieee; use ieee.std_logic_1164.all;\n"
+                                      "entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "  signal v : std_logic_vector(7 downto 0) := x\"F0\";\n"
+                                      "  signal n : natural := 3;\n"
+                                      "begin\n"
+                                      "  process begin\n    ") +
+                          c.statement +
+                          "\n    wait for 1 ns;\n    report to_string(v);\n    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, std::string("tb.vhd:10:5:@1000000 fs:(report note): ") + c.report + " (:tb:)\n");
+    std::string code = code_text(*run.module);
+    EXPECT_EQ(count_of(code, "Concatenate {"), c.joins);
+    EXPECT_EQ(count_of(code, "CheckCompositeSubtype {"), c.joins);
   }
 }
 

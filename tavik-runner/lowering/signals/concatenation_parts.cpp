@@ -1,0 +1,234 @@
+// A signal assignment of one concatenation, scheduled part by part.
+#include "lowering/signals/concatenation_parts.h"
+
+#include <vector>
+
+#include "lowering/composites/layouts.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
+#include "lowering/expressions/operators.h"
+#include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/scalar_storage.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/operations/array_operations.h"
+#include "lowering/signals/signal_access.h"
+#include "lowering/values/expression_values.h"
+#include "mir/layouts/queries.h"
+#include "vhdl/analyzer/type_queries.h"
+
+namespace lowering::signals {
+
+namespace {
+
+namespace ml = mir::layouts;
+
+// One operand of the concatenation, as the joined value's elements from `offset` on.
+struct Part {
+  EntityRef expression;
+  bool element = false;
+  std::uint32_t length = 0;
+  bool proven = true;  // whether the length is certain without a check
+};
+
+// A static bound as a number: an integer's value or an enumeration literal's position.
+std::optional<std::int64_t> bound_number(const vhdl_analyzer::ScalarValue& bound) {
+  if (bound.is(vhdl_analyzer::ScalarKind::Integer)) return bound.number();
+  if (bound.is(vhdl_analyzer::ScalarKind::Enumeration)) return std::int64_t{bound.position};
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> range_length(const vhdl_analyzer::RangeBounds& range) {
+  std::optional<std::int64_t> left = bound_number(range.left);
+  std::optional<std::int64_t> right = bound_number(range.right);
+  if (!left || !right) return std::nullopt;
+  std::int64_t length = range.ascending() ? *right - *left + 1 : *left - *right + 1;
+  if (length > INT32_MAX) return std::nullopt;
+  return static_cast<std::uint32_t>(std::max<std::int64_t>(length, 0));
+}
+
+// The element count of an array operand when its slice range or its subtype says it statically. Only a
+// slice range proves the count; a count from the subtype is checked again when the part is scheduled.
+std::optional<std::uint32_t> static_length(FunctionLowering& lowering, EntityRef expression, bool& proven) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (node == nullptr) return std::nullopt;
+  if (std::optional<std::pair<EntityRef, EntityRef>> slice = environment::slice_of(store, expression)) {
+    std::optional<vhdl_analyzer::RangeBounds> range = layouts::static_range(store, slice->second);
+    proven = true;
+    return range ? range_length(*range) : std::nullopt;
+  }
+  proven = false;
+  bool call = expressions::resolved_subprogram(lowering, expression).is_set();
+  if (!call && node->kind() != vhdl_ast::NodeKind::SimpleName &&
+      node->kind() != vhdl_ast::NodeKind::SelectedName)
+    return std::nullopt;
+  EntityRef type = composites::expression_type(lowering, expression);
+  if (!type.is_set()) return std::nullopt;
+  auto run_time = composites::has_run_time_constraints(lowering, type, expression);
+  if (!run_time || *run_time) return std::nullopt;
+  auto layout = composites::subtype_layout(lowering, type, expression, false);
+  if (!layout || layout->open) return std::nullopt;
+  std::optional<ml::LayoutHeader> header = composites::static_layout(lowering.context, layout->layout);
+  const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+  if (array == nullptr) return std::nullopt;
+  return ml::array_length(*array);
+}
+
+// The operands of a predefined concatenation of `type`, nested concatenations of the same type opened up,
+// left to right; false when the expression is none or an operand's length is not static.
+bool collect_parts(FunctionLowering& lowering, EntityRef expression, EntityRef type,
+                   std::vector<Part>& parts) {
+  EntityRef callee = expressions::resolved_subprogram(lowering, expression);
+  if (!callee.is_set() || !expressions::is_predefined(lowering, callee)) return false;
+  auto operation = operations::implicit_array_subprogram(lowering.context.store, callee);
+  if (!operation.ok() || !*operation || (*operation)->kind() != mir::PredefinedOperation::Kind::Concat)
+    return false;
+  if (composites::expression_type(lowering, expression) != type) return false;
+  auto operands = expressions::call_operands(lowering, expression, callee);
+  if (!operands || operands->size() != 2) return false;
+  auto [lhs_element, rhs_element] = std::get<7>((*operation)->value);
+  const bool is_element[2] = {lhs_element, rhs_element};
+  for (int i = 0; i < 2; ++i) {
+    EntityRef operand = (*operands)[i];
+    if (is_element[i]) {
+      parts.push_back(Part{operand, true, 1, true});
+      continue;
+    }
+    if (collect_parts(lowering, operand, type, parts)) continue;
+    bool proven = false;
+    std::optional<std::uint32_t> length = static_length(lowering, operand, proven);
+    if (!length) return false;
+    parts.push_back(Part{operand, false, *length, proven});
+  }
+  return true;
+}
+
+// Whether joining `length` elements under the index subtype of `type` always succeeds: the joined bounds
+// start at the subtype's left bound and stay inside it.
+bool joined_bounds_fit(FunctionLowering& lowering, EntityRef type, std::uint32_t length) {
+  environment::NodeStore& store = lowering.context.store;
+  auto index = layouts::array_index_subtype(store, type, 0);
+  if (!index.ok()) return false;
+  std::optional<vhdl_analyzer::RangeBounds> range = layouts::static_subtype_range(store, *index);
+  if (!range) return false;
+  std::optional<std::int64_t> left = bound_number(range->left);
+  std::optional<std::int64_t> right = bound_number(range->right);
+  if (!left || !right || length == 0) return false;
+  std::int64_t steps = std::int64_t{length} - 1;
+  std::int64_t last = range->ascending() ? *left + steps : *left - steps;
+  bool inside = range->ascending() ? *left <= *right && last <= *right : *left >= *right && last >= *right;
+  return inside && *left >= INT32_MIN && *left <= INT32_MAX && last >= INT32_MIN && last <= INT32_MAX;
+}
+
+// The static layout of a type's element subtype, or none.
+std::optional<std::uint64_t> static_element_layout(FunctionLowering& lowering, EntityRef type, EntityRef at) {
+  EntityRef element =
+      environment::substitute(vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type));
+  if (!element.is_set()) return std::nullopt;
+  auto run_time = composites::has_run_time_constraints(lowering, element, at);
+  if (!run_time || *run_time) return std::nullopt;
+  auto layout = composites::subtype_layout(lowering, element, at, false);
+  if (!layout || layout->open || !layout->layout.is_immediate()) return std::nullopt;
+  return layout->layout.immediate_word();
+}
+
+// A lowered part: its value, and the target's elements it goes to from the left.
+struct LoweredPart {
+  const Part* part;
+  ScalarValue scalar;
+  mir::CompositeSource composite;
+  std::uint32_t offset;
+};
+
+}  // namespace
+
+LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, EntityRef at,
+                                                  mir::CompositeSource drivers, ScalarValue value_layout,
+                                                  const vhdl_ast::WaveformElement& waveform,
+                                                  const vhdl_ast::DelayMechanism& delay) {
+  std::optional<ml::LayoutHeader> header = composites::static_layout(lowering.context, value_layout);
+  const auto* target = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+  if (target == nullptr) return false;
+  EntityRef value{at.unit, waveform.value};
+  EntityRef type = composites::expression_type(lowering, value);
+  if (!type.is_set()) return false;
+  std::vector<Part> parts;
+  if (!collect_parts(lowering, value, type, parts)) return false;
+  std::uint64_t total = 0;
+  for (const Part& part : parts) total += part.length;
+  std::uint32_t length = ml::array_length(*target);
+  if (total != length || !joined_bounds_fit(lowering, type, length)) return false;
+  // The joined value's elements are of the type's element subtype; the target's must be the same one, so
+  // that an element part needs no check beyond the one the concatenation makes.
+  std::optional<std::uint64_t> element = static_element_layout(lowering, type, value);
+  if (!element || *element != target->inner_layout) return false;
+
+  std::vector<LoweredPart> lowered;
+  std::uint32_t offset = 0;
+  for (const Part& part : parts) {
+    LoweredPart done{&part, ScalarValue::immediate(0), {}, offset};
+    offset += part.length;
+    if (part.element) {
+      auto scalar = values::lower_scalar(lowering, part.expression);
+      if (!scalar) return util::Err{std::move(scalar).error()};
+      lowering.push(mir::ins::CheckSubtype{*scalar, ScalarValue::immediate(*element), lowering.site()});
+      done.scalar = *scalar;
+    } else {
+      auto composite = composites::lower_composite(lowering, part.expression);
+      if (!composite) return util::Err{std::move(composite).error()};
+      done.composite = *composite;
+    }
+    lowered.push_back(done);
+  }
+  auto after =
+      element_delay(lowering, waveform.after.is_some() ? EntityRef{at.unit, waveform.after} : EntityRef{});
+  if (!after) return util::Err{std::move(after).error()};
+  auto mechanism = delay_mechanism(lowering, at, delay);
+  if (!mechanism) return util::Err{std::move(mechanism).error()};
+
+  const std::uint64_t id_layout =
+      memory::make_address(memory::Segment::ReadOnlyHeap,
+                           lowering.context.module.builtin_layout(runtime::module::BuiltinLayout::Id));
+  const std::int64_t step = target->ascending() ? 1 : -1;
+  for (const LoweredPart& done : lowered) {
+    if (done.part->length == 0) continue;
+    mir::LocalIndex place = lowering.new_local();
+    lowering.push(
+        mir::ins::OffsetPointer{drivers.base, ScalarValue::immediate(std::uint64_t{done.offset} * 4), place});
+    if (done.part->element) {
+      mir::LocalIndex driver = lowering.new_local();
+      lowering.push(mir::ins::Load{ScalarValue::local(place), mir::AccessType::U32, driver});
+      mir::ins::ScheduleTransactionsScalar schedule;
+      schedule.target = ScalarValue::local(driver);
+      schedule.transactions.push_back({done.scalar, *after});
+      schedule.delay_mechanism = *mechanism;
+      schedule.site = lowering.site();
+      lowering.push(std::move(schedule));
+      continue;
+    }
+    std::int64_t left = target->left + step * done.offset;
+    std::int64_t right = left + step * (std::int64_t{done.part->length} - 1);
+    // The part's length and elements are checked against its sub-range of the target unless its length is
+    // certain and its element subtype is the target's.
+    EntityRef part_type = composites::expression_type(lowering, done.part->expression);
+    std::optional<std::uint64_t> part_element =
+        part_type.is_set() ? static_element_layout(lowering, part_type, done.part->expression) : std::nullopt;
+    if (!done.part->proven || !part_element || *part_element != target->inner_layout) {
+      auto values = composites::place_array_layout(lowering.context, target->inner_layout, left, right,
+                                                   target->ascending());
+      if (!values) return util::Err{std::move(values).error()};
+      composites::push_assignment_checks(lowering, done.composite, ScalarValue::immediate(*values));
+    }
+    auto ids = composites::place_array_layout(lowering.context, id_layout, left, right, target->ascending());
+    if (!ids) return util::Err{std::move(ids).error()};
+    mir::ins::ScheduleTransactions schedule;
+    schedule.target = mir::CompositeSource{ScalarValue::local(place), ScalarValue::immediate(*ids)};
+    schedule.transactions.push_back(mir::Transaction{done.composite.base, done.composite.layout, *after});
+    schedule.delay_mechanism = *mechanism;
+    schedule.site = lowering.site();
+    lowering.push(std::move(schedule));
+  }
+  return true;
+}
+
+}  // namespace lowering::signals

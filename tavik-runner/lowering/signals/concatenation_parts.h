@@ -1,0 +1,20 @@
+// A signal assignment of one concatenation to a vector target, scheduled part by part: each part of the
+// concatenation goes onto its own sub-range of the target's drivers, and no joined value is built.
+#pragma once
+
+#include "lowering/composites/values.h"
+#include "lowering/context/function_lowering.h"
+#include "vhdl/ast/node.h"
+
+namespace lowering::signals {
+
+// `target <= a & b & ...` with one waveform element, where every part of the predefined concatenation has
+// a static length and the lengths add up to the target's static length, and the joined bounds are proven
+// inside the index subtype. `drivers` is the target's view of the process's drivers and `value_layout` the
+// layout of its values. Emits nothing and answers false when the assignment has another form.
+LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, EntityRef at,
+                                                  mir::CompositeSource drivers, ScalarValue value_layout,
+                                                  const vhdl_ast::WaveformElement& waveform,
+                                                  const vhdl_ast::DelayMechanism& delay);
+
+}  // namespace lowering::signals
