@@ -14,6 +14,7 @@
 
 #include "jit/blocks.h"
 #include "jit/events.h"
+#include "jit/known_ranges.h"
 #include "jit/region.h"
 #include "jit/translate/translator.h"
 #include "mir/inline_builtin.h"
@@ -474,6 +475,7 @@ class Translator {
   std::size_t pool_set_ = 0;
   std::array<std::size_t, 4> pool_used_{};  // the three kinds of pools_, then xmm_pools_
   bool pooling_ = false;
+  KnownRanges ranges_;                              // of the block being translated
   std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process that keeps its frame
   bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
   bool scope_read_ = false;

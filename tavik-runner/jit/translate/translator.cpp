@@ -375,6 +375,7 @@ void Translator::translate_block(std::uint32_t block) {
   }
   found_allocation_ = found;
   fell_from_ = blocks::NO_BLOCK;
+  ranges_.clear();
   auto [first, end] = decoded_.blocks[block];
   for (std::uint32_t i = first; i < end; ++i) {
     const mir::Instruction& instruction = decoded_.instruction(i);
@@ -384,6 +385,7 @@ void Translator::translate_block(std::uint32_t block) {
       return;
     }
     bool ended = translate_instruction(i, instruction);
+    ranges_.after(instruction);
     if (!keeps_found_allocation(instruction)) found_allocation_.reset();
     if (std::optional<std::uint32_t> target = blocks::branch_target(instruction);
         target && found_allocation_ && decoded_.block_of[*target] != blocks::NO_BLOCK)
