@@ -48,8 +48,9 @@ void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) 
       // value - low <= high - low, unsigned: one subtraction and one comparison, folded for a constant value
       // and with immediates where the bounds allow.
       std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
-      if (check.value.is_immediate() && high >= low &&
-          check.value.immediate_word() - static_cast<std::uint64_t>(low) <= span)
+      // A constant or a value that the block proves in range passes.
+      if (std::optional<KnownRange> known = ranges_.of(check.value);
+          known && high >= low && known->low >= low && known->high <= high)
         return;
       Label slow = cc_.newLabel();
       Label done = cc_.newLabel();

@@ -14,6 +14,7 @@
 
 #include "jit/blocks.h"
 #include "jit/events.h"
+#include "jit/known_ranges.h"
 #include "jit/region.h"
 #include "jit/translate/translator.h"
 #include "mir/inline_builtin.h"
@@ -102,6 +103,8 @@ class Translator {
   void process_dispatch();
   // The instruction index at which the process resumes after the wait at index `i`.
   std::uint32_t resume_index(std::uint32_t i) const;
+  // The variables live where a wait resumes at instruction target, which the frame holds across it.
+  std::vector<std::uint32_t> kept_across(std::uint32_t target) const;
 
   // A region works on the interpreter's frame: the registers it uses are loaded at entry, those it writes
   // stored back at every exit.
@@ -472,6 +475,8 @@ class Translator {
   std::size_t pool_set_ = 0;
   std::array<std::size_t, 4> pool_used_{};  // the three kinds of pools_, then xmm_pools_
   bool pooling_ = false;
+  KnownRanges ranges_;                              // of the block being translated
+  std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process that keeps its frame
   bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
   bool scope_read_ = false;
   bool keeps_mark_ = false;  // a function that sets the temp-stack mark for its code and its return

@@ -205,13 +205,18 @@ bool Translator::division(std::uint32_t i, P op, const mir::ScalarSource& lhs, c
   } else {
     if (*kind == Quotient::Mod) {
       // The remainder takes the divisor's sign: add the divisor to a non-zero one of the other sign.
+      // A constant positive divisor leaves only a negative remainder to correct.
       Label same = cc_.newLabel();
-      x86::Gp signs = temp64();
       cc_.test(high, high);
-      cc_.jz(same);
-      cc_.mov(signs, high);
-      cc_.xor_(signs, divisor);
-      cc_.jns(same);
+      if (rhs.is_immediate() && static_cast<std::int64_t>(rhs.immediate_word()) > 0) {
+        cc_.jns(same);
+      } else {
+        x86::Gp signs = temp64();
+        cc_.jz(same);
+        cc_.mov(signs, high);
+        cc_.xor_(signs, divisor);
+        cc_.jns(same);
+      }
       cc_.add(high, divisor);
       cc_.bind(same);
     }

@@ -1,6 +1,7 @@
 // The translator: one x86 compiler function per unit, registers in virtual registers or frame words.
 #include <algorithm>
 
+#include "jit/frame_liveness.h"
 #include "jit/translate/function_translator.h"
 #include "mir/optimize/access.h"
 #include "mir/text.h"
@@ -150,19 +151,15 @@ void Translator::process_prologue() {
     if (decoded_.instruction(i).is<ins::Wait>() && resume_index(i) != 0) keeps_frame_ = true;
   cc_.mov(frame_, x86::qword_ptr(context_, PROCESS_FRAME));
   entry_mark_ = cc_.newUInt32("entry_mark");
-  Label fresh = cc_.newLabel();
   Label ready = cc_.newLabel();
   if (keeps_frame_) {
     // Resuming: the durable temporaries lie below the mark that the caller restored.
     resume_ = cc_.newUInt32("resume");
     cc_.mov(resume_, x86::dword_ptr(context_, RESUME));
     cc_.test(resume_, resume_);
-    cc_.jz(fresh);
-    for (std::uint32_t r = 0; r < entry_.locals; ++r)
-      if (!in_frame_[r] && !unread_operand(r)) cc_.mov(variables_[r], frame_word(r));
-    cc_.jmp(ready);
+    cc_.jnz(ready);
+    live_in_ = liveness::live_in(decoded_, entry_.locals);
   }
-  cc_.bind(fresh);
   x86::Gp state = temp_pointer();
   cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
   cc_.mov(entry_mark_, x86::dword_ptr(state, TEMP_TOP_OFFSET));
@@ -182,14 +179,29 @@ void Translator::process_dispatch() {
     if (target != 0 && std::find(targets.begin(), targets.end(), target) == targets.end())
       targets.push_back(target);
   }
+  // Resuming reloads the variables that the frame holds for the resume point.
   for (std::uint32_t target : targets) {
+    Label other = cc_.newLabel();
     cc_.cmp(resume_, decoded_.offset(target));
-    cc_.je(target_label(target));
+    cc_.jne(other);
+    for (std::uint32_t r : kept_across(target)) cc_.mov(variables_[r], frame_word(r));
+    cc_.jmp(target_label(target));
+    cc_.bind(other);
   }
   // Every suspension of the process is at one of its waits.
   cc_.test(resume_, resume_);
   cc_.jz(target_label(0));
   cc_.ud2();
+}
+
+std::vector<std::uint32_t> Translator::kept_across(std::uint32_t target) const {
+  std::uint32_t block = decoded_.block_of[target];
+  TAVIK_ASSERT(block < live_in_.size(), "a wait resumes at the start of a block");
+  const std::vector<std::uint8_t>& live = live_in_[block];
+  std::vector<std::uint32_t> kept;
+  for (std::uint32_t r = 0; r < entry_.locals; ++r)
+    if (!in_frame_[r] && !unread_operand(r) && live[r]) kept.push_back(r);
+  return kept;
 }
 
 std::uint32_t Translator::resume_index(std::uint32_t i) const {
@@ -363,6 +375,7 @@ void Translator::translate_block(std::uint32_t block) {
   }
   found_allocation_ = found;
   fell_from_ = blocks::NO_BLOCK;
+  ranges_.clear();
   auto [first, end] = decoded_.blocks[block];
   for (std::uint32_t i = first; i < end; ++i) {
     const mir::Instruction& instruction = decoded_.instruction(i);
@@ -372,6 +385,7 @@ void Translator::translate_block(std::uint32_t block) {
       return;
     }
     bool ended = translate_instruction(i, instruction);
+    ranges_.after(instruction);
     if (!keeps_found_allocation(instruction)) found_allocation_.reset();
     if (std::optional<std::uint32_t> target = blocks::branch_target(instruction);
         target && found_allocation_ && decoded_.block_of[*target] != blocks::NO_BLOCK)
@@ -851,9 +865,8 @@ void Translator::function_return() {
 
 void Translator::process_wait(std::uint32_t i) {
   if (keeps_frame_) {
-    for (std::uint32_t r = 0; r < entry_.locals; ++r)
-      if (!in_frame_[r] && !unread_operand(r)) cc_.mov(frame_word(r), variables_[r]);
     std::uint32_t target = resume_index(i);
+    for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variables_[r]);
     cc_.mov(x86::dword_ptr(context_, RESUME), target == 0 ? 0 : decoded_.offset(target));
   }
   x86::Gp state = temp_pointer();
