@@ -2,7 +2,8 @@
 #
 # Included from a CMakeLists.txt, it defines tavik_embed_builtin_sources(TARGET): a generated C++ file pulls
 # every text in with the assembler's .incbin and lists them in a name table with a content key. Run as a
-# script (cmake -P) with OUTPUT, STD_DIR, GHDL_SRC and CORVANE_DIR set, it writes that C++ file.
+# script (cmake -P) with OUTPUT, STD_DIR, GHDL_SRC, CORVANE_DIR, UTF8_CONVERTER and TEXT_DIR set, it writes that
+# C++ file, and in TEXT_DIR the UTF-8 copies of the texts that are not plain ASCII.
 #
 # The content key also covers the code whose results the cached archives hold (the record layout and codec,
 # the parser, the analyzer and the session): cached archives are decoded one unit at a time when first used,
@@ -95,20 +96,24 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endif()
     file(SHA256 ${path} digest)
     string(APPEND manifest "${library}/${name} ${digest}\n")
-    # A text of printable ASCII characters, tabs and line ends is UTF-8 as it is: the program skips checking it.
+    # A text of printable ASCII characters, tabs and line ends is UTF-8 as it is. Any other is embedded as the
+    # UTF-8 copy the converter writes: the IEEE texts come in ISO 8859-1.
     file(READ ${path} text)
     string(LENGTH "${text}" text_length)
     file(SIZE ${path} size)
     string(REGEX MATCH "[^\t\n\r -~]" unusual "${text}")
-    if(text_length EQUAL size AND unusual STREQUAL "")
-      set(ascii true)
-    else()
-      set(ascii false)
+    set(embedded ${path})
+    if(NOT text_length EQUAL size OR NOT unusual STREQUAL "")
+      set(embedded ${TEXT_DIR}/${i}.vhdl)
+      execute_process(COMMAND ${UTF8_CONVERTER} ${path} ${embedded} RESULT_VARIABLE converted)
+      if(NOT converted EQUAL 0)
+        message(FATAL_ERROR "cannot convert ${path} to UTF-8")
+      endif()
     endif()
     string(APPEND assembly "    \".balign 16\\n\"\n    \"tavik_builtin_${i}_begin:\\n\"\n"
-           "    \".incbin \\\"${path}\\\"\\n\"\n    \"tavik_builtin_${i}_end:\\n\"\n")
+           "    \".incbin \\\"${embedded}\\\"\\n\"\n    \"tavik_builtin_${i}_end:\\n\"\n")
     string(APPEND declarations "extern const char tavik_builtin_${i}_begin[];\nextern const char tavik_builtin_${i}_end[];\n")
-    string(APPEND rows "    {\"${library}\", \"${name}\", tavik_builtin_${i}_begin, tavik_builtin_${i}_end, ${ascii}},  // ${digest}\n")
+    string(APPEND rows "    {\"${library}\", \"${name}\", tavik_builtin_${i}_begin, tavik_builtin_${i}_end},  // ${digest}\n")
   endforeach()
   tavik_analysis_code_files(${CORVANE_DIR} code)
   foreach(path ${code})
@@ -159,12 +164,18 @@ function(tavik_embed_builtin_sources target)
     endif()
   endforeach()
   tavik_analysis_code_files(${CMAKE_CURRENT_SOURCE_DIR} code)
+  add_executable(builtin-text-utf8 ${CMAKE_CURRENT_SOURCE_DIR}/tools/builtin_text_utf8.cpp)
+  target_compile_options(builtin-text-utf8 PRIVATE ${TAVIK_WARNINGS} -Werror)
+  target_link_libraries(builtin-text-utf8 PRIVATE corvane_core)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/builtin_sources.cpp)
+  set(text_dir ${CMAKE_CURRENT_BINARY_DIR}/generated/builtin_texts)
+  file(MAKE_DIRECTORY ${text_dir})
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DSTD_DIR=${std_dir} -DGHDL_SRC=${TAVIK_GHDL_SRC}
-            -DCORVANE_DIR=${CMAKE_CURRENT_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
-    DEPENDS ${paths} ${code} ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
+            -DCORVANE_DIR=${CMAKE_CURRENT_SOURCE_DIR} -DUTF8_CONVERTER=$<TARGET_FILE:builtin-text-utf8>
+            -DTEXT_DIR=${text_dir} -P ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake
+    DEPENDS ${paths} ${code} ${CMAKE_SOURCE_DIR}/cmake/EmbedBuiltinSources.cmake builtin-text-utf8
     COMMENT "Embedding the built-in library sources"
     VERBATIM)
   # The assembler reads the texts: rebuild the object when one changes.

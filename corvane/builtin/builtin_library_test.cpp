@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "builtin/embedded_table.h"
+#include "util/utf8.h"
 
 namespace {
 
@@ -73,17 +76,23 @@ TEST(BuiltinLibrary, Latin1TextsBecomeUtf8) {
   EXPECT_EQ(numeric_std.text.substr(sign + 2), original.substr(sign + 1));
 }
 
-TEST(BuiltinLibrary, TextsMarkedAsciiHoldOnlyAscii) {
-  std::size_t marked = 0;
+TEST(BuiltinLibrary, EveryEmbeddedTextIsUtf8) {
   for (std::size_t i = 0; i < builtin::embedded::FILE_COUNT; ++i) {
     const builtin::embedded::FileEntry& file = builtin::embedded::FILES[i];
     std::string_view text(file.begin, static_cast<std::size_t>(file.end - file.begin));
-    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-    EXPECT_TRUE(ascii || !file.ascii) << file.name;
-    marked += file.ascii ? 1 : 0;
+    while (!text.empty() && util::next_code_point(text)) {
+    }
+    EXPECT_TRUE(text.empty()) << file.name << ": malformed UTF-8 before " << text.substr(0, 16);
   }
-  // Only standard.vhdl, numeric_bit.vhdl and numeric_std.vhdl carry other characters.
-  EXPECT_EQ(marked, builtin::embedded::FILE_COUNT - 3);
+}
+
+TEST(BuiltinLibrary, Utf8TextsAreKeptAsTheyAre) {
+  // standard.vhdl is written in UTF-8 with characters beyond ASCII: it must not be converted again.
+  const char* root = std::getenv("TAVIK_SOURCE_DIR");
+  if (root == nullptr) GTEST_SKIP() << "TAVIK_SOURCE_DIR is not set";
+  std::string original = read_file(std::string(root) + "/corvane/builtin/std/standard.vhdl");
+  ASSERT_TRUE(std::any_of(original.begin(), original.end(), [](char c) { return (c & 0x80) != 0; }));
+  EXPECT_EQ(builtin::std_library().sources[0].text, original);
 }
 
 TEST(BuiltinLibrary, OnlyBasicIdentifiersStdAndIeeeAreBuiltIn) {

@@ -9,8 +9,7 @@ struct FileEntry {
   const char* library;  // "std" or "ieee"
   const char* name;     // relative name, components separated by "/"
   const char* begin;
-  const char* end;
-  bool ascii;  // only printable ASCII characters, tabs and line ends: UTF-8 without a check
+  const char* end;  // the text between is UTF-8: the build converted those that came in ISO 8859-1
 };
 
 extern const FileEntry FILES[];
