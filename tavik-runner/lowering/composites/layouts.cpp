@@ -97,6 +97,8 @@ LoweringResult<std::optional<StaticLayout>> static_dimension_layout(FunctionLowe
   std::uint64_t length = 0;
   if (ascending ? left <= right : right <= left)
     length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
+  // A layout counts its elements in 32 bits; a longer array fails its check when built at run time.
+  if (length > 0xFFFFFFFF) return std::optional<StaticLayout>{};
   if (element_layout.size != 0 && length > (std::uint64_t{1} << 40) / element_layout.size)
     return util::Err{LoweringError{runtime::module::OtherError{"composite local is too large"}}};
   ml::ArrayLayout body;
@@ -551,6 +553,8 @@ LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::
   std::uint64_t length = 0;
   if (ascending ? left <= right : right <= left)
     length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
+  if (length > 0xFFFFFFFF)
+    return util::Err{LoweringError{runtime::module::OtherError{"an aggregate is too long"}}};
   ml::ArrayLayout body;
   body.left = static_cast<std::int32_t>(left);
   body.right = static_cast<std::int32_t>(right);

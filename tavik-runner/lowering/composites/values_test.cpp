@@ -169,6 +169,14 @@ TEST(CompositeValues, RunInProcesses) {
        "report v'path_name(v'path_name'low to v'path_name'right - 2);",
        {"6 3", ":tb:"},
        0},
+      {"static value for a variable whose index range spans all of INTEGER",
+       "    type bits is array (integer range <>) of bit;\n"
+       "    function f return integer is\n"
+       "      variable r : bits(integer'low to integer'high) := (1 => '1', 2 => '0');\n"
+       "    begin return r'length; end function;\n",
+       "report \"before\"; report integer'image(f);",
+       {"before", "index bound is outside the supported range of -2**31 to 2**31-1"},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -82,7 +82,7 @@ std::uint32_t array_length(const ArrayLayout& array) {
   if (high < low) return 0;
   std::int64_t difference = high - low;
   if (difference >= 0xFFFFFFFF) [[unlikely]]
-    util::fatal("checked by `try_new`");
+    util::fatal("an array layout holds at most 2**32-1 elements");
   return static_cast<std::uint32_t>(difference + 1);
 }
 

@@ -30,7 +30,8 @@ TEST(Layouts, ArrayLengths) {
 }
 
 TEST(LayoutsDeathTest, ArrayOfTwoToThe32ElementsIsFatal) {
-  EXPECT_DEATH(array_length(ArrayLayout{INT32_MIN, INT32_MAX, 1, 1, 0}), "checked by `try_new`");
+  EXPECT_DEATH(array_length(ArrayLayout{INT32_MIN, INT32_MAX, 1, 1, 0}),
+               "an array layout holds at most 2\\*\\*32-1 elements");
 }
 
 TEST(Layouts, Attributes) {

@@ -1289,11 +1289,13 @@ op_ReserveTsp : {
 }
 
 op_CreateScalarLayout:
+  if (!layout_fits(context, STORAGE(5), mir::layouts::LAYOUT_RECORD_BYTES)) FAIL(0, TEMP_STACK_ERROR);
   LOCAL(WORD(7)) = create_scalar_layout(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)) != 0,
                                         WORD(4), STORAGE(5));
   NEXT();
 
 op_CreateArrayLayout : {
+  if (!layout_fits(context, STORAGE(6), mir::layouts::LAYOUT_RECORD_BYTES)) FAIL(WORD(8), TEMP_STACK_ERROR);
   std::optional<std::uint64_t> layout =
       create_array_layout(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),
                           OPERAND(WORD(4)) != 0, OPERAND(WORD(5)), STORAGE(6));
@@ -1310,6 +1312,10 @@ op_CreateRecordLayout : {
     std::uint32_t at = 5 + 3 * i;
     record_fields.push_back(FieldDescriptor{OPERAND(WORD(at)), WORD(at + 1), OPERAND(WORD(at + 2))});
   }
+  if (!layout_fits(
+          context, STORAGE(2),
+          mir::layouts::LAYOUT_RECORD_BYTES + mir::layouts::RECORD_FIELD_BYTES * std::uint64_t{count}))
+    FAIL(0, TEMP_STACK_ERROR);
   LOCAL(WORD(4)) = create_record_layout(context, record_fields.span(), STORAGE(2));
   NEXT();
 }
@@ -1373,6 +1379,7 @@ op_SliceLookup : {
   Slice slice = slice_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)),
                              OPERAND(WORD(5)) != 0);
   if (!slice.error.empty()) FAIL(WORD(8), slice.error);
+  if (!layout_fits(context, STORAGE(6), mir::layouts::LAYOUT_RECORD_BYTES)) FAIL(WORD(8), TEMP_STACK_ERROR);
   LOCAL(WORD(9)) = slice.address;
   LOCAL(WORD(10)) = place_array_layout(context, slice.layout, STORAGE(6));
   NEXT();

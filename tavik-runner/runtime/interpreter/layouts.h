@@ -227,6 +227,11 @@ inline constexpr const char* ARRAY_BOUND_ERROR =
     "index bound is outside the supported range of -2**31 to 2**31-1";
 inline constexpr const char* TEMP_STACK_ERROR = "object does not fit into the free temp stack space";
 
+// Whether a layout record of `bytes` fits where `storage` places it: the temp stack may be full.
+inline bool layout_fits(const InterpreterContext& context, LayoutStorage storage, std::uint64_t bytes) {
+  return storage.kind != 0 || (bytes + 7) / 8 * 8 <= temp_stack::TempStack::TOTAL_SIZE - context.temp.top();
+}
+
 // Whether `bytes` of elements and an array layout record fit into the free temp stack space.
 inline bool fits_temp_stack(const InterpreterContext& context, std::uint64_t bytes) {
   std::uint64_t room = temp_stack::TempStack::TOTAL_SIZE - context.temp.top();

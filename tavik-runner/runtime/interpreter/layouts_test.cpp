@@ -139,6 +139,38 @@ TEST(RunTimeLayouts, ArrayBoundsOutsideTheSupportedRangeFailAtTheSite) {
   }
 }
 
+TEST(RunTimeLayouts, ALayoutOnAFullTempStackFailsWithoutAborting) {
+  struct Case {
+    const char* name;
+    Opcode opcode;
+    std::uint32_t site;  // what the failure reports: the instruction's site, else none
+  };
+  const Case cases[] = {
+      {"scalar layout", Opcode::CreateScalarLayout, 0},
+      {"array layout", Opcode::CreateArrayLayout, 9},
+      {"record layout", Opcode::CreateRecordLayout, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Assembler a;
+    // Locals: 0 element layout, 1 reserved area, 2 the new layout.
+    a.emit(Opcode::CreateScalarLayout, {a.constant(0), a.constant(1), a.constant(1), U8, 0, 0, 0});
+    // Leaves 8 bytes free, fewer than a layout record takes.
+    const std::uint64_t reserved = temp_stack::TempStack::TOTAL_SIZE - layouts::LAYOUT_RECORD_BYTES - 8;
+    a.emit(Opcode::ReserveTsp, {a.constant(reserved), 0, 3, 1});
+    if (c.opcode == Opcode::CreateScalarLayout)
+      a.emit(c.opcode, {a.constant(0), a.constant(1), a.constant(1), U8, 0, 0, 2});
+    else if (c.opcode == Opcode::CreateArrayLayout)
+      a.emit(c.opcode, {a.constant(1), a.constant(0), a.constant(7), a.constant(1), 0, 0, 0, 9, 2});
+    else
+      a.emit(c.opcode, {0, 0, 0, 2});
+    a.emit(Opcode::Return, {});
+    Ran run = run_zero(a, 1, 3);
+    EXPECT_EQ(run.error, TEMP_STACK_ERROR);
+    EXPECT_EQ(run.site, c.site);
+  }
+}
+
 TEST(RunTimeLayouts, ArrayBoundErrorInProcessContext) {
   runtime::testing::TestDesign design;
   module::Module& module = design.module();
