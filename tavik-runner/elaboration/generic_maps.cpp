@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "elaboration/package_instances.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -58,6 +59,12 @@ util::Result<util::Unit, ElaborationError> elaborate_generics(Environment& envir
   for (std::size_t k = 0; k < generics.size; ++k) {
     // Generic types and subprograms with actuals reach them through the design's substitution.
     if (environment.substitution.contains(EntityRef{unit, generics.data[k]})) continue;
+    // A generic package without an actual is the instance of its own generic map, elaborated after the
+    // generics before it, which the map may read.
+    if (EntityRef generic{unit, generics.data[k]}; instantiation_parts(environment.store, generic)) {
+      if (auto done = elaborate_package_instance(environment, generic, scope, owner); !done) return done;
+      continue;
+    }
     GenericActual actual = k < actuals.size() ? actuals[k] : GenericActual{};
     auto value =
         elaborate_generic(environment, EntityRef{unit, generics.data[k]}, owner, scope, actual, known);

@@ -642,6 +642,8 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     EntityRef generic{formal_unit, formals.data[k]};
     if (mapped[k] || !is_substituted_generic(environment, generic)) continue;
     if (target_.contains(generic)) continue;
+    // A generic package with a generic map of its own is that instance, which its generics elaborate.
+    if (instantiation_parts(environment.store, generic)) continue;
     // A generic subprogram without an element takes the default that the instantiation chose, else the
     // subprogram its default names. A pair without a formal is for any generic subprogram of its name.
     auto chosen = std::find_if(associated.begin(), associated.end(), [&](const vhdl_ast::RefPair& pair) {

@@ -35,12 +35,13 @@ class GenericBinder {
   // for another actual already stands for the new one until a scoped binder ends, as in an instance of an
   // enclosing design entity. A new actual that names the objects or generics of the binder's units (other
   // than a generic type's subtype that reads their objects only through subtypes it alone names) and a
-  // generic package whose actual is no package instance are refused as not yet supported; a generic without
-  // an actual is an error, unless `associated`, the (formal, actual) pairs that an instantiation or a
-  // binding indication recorded, gives a generic subprogram its default. A `visible_where` place ("the
-  // binding indication", "the instance") takes the pairs as the subprograms visible there, of which a generic
-  // subprogram takes the first whose profile fits its own under the actuals of its generic types; none
-  // fitting is an error.
+  // generic package whose actual is no package instance are refused as not yet supported. A generic package
+  // without an actual whose own generic map determines it is left to the elaboration of the generics, which
+  // elaborates that instance; any other generic without an actual is an error, unless `associated`, the
+  // (formal, actual) pairs that an instantiation or a binding indication recorded, gives a generic subprogram
+  // its default. A `visible_where` place ("the binding indication", "the instance") takes the pairs as the
+  // subprograms visible there, of which a generic subprogram takes the first whose profile fits its own under
+  // the actuals of its generic types; none fitting is an error.
   Done substitute(std::uint32_t scope, ast_core::UnitId formal_unit, const vhdl_ast::NodeList& formals,
                   ast_core::UnitId map_unit, const vhdl_ast::NodeList& map,
                   std::span<const vhdl_ast::RefPair> associated = {}, std::string_view visible_where = {});

@@ -51,10 +51,10 @@ Done elaborate_items(Environment& environment, ast_core::UnitId unit, const vhdl
   return util::Unit{};
 }
 
-// The instance that a PackageInstantiationDeclaration made and what it was made from.
+// The instance that a package instantiation made and what it was made from.
 struct Instantiation {
   EntityRef node;
-  const vhdl_ast::PackageInstantiationDeclaration& declaration;
+  InstantiationParts declaration;
   EntityRef uninstantiated;
   const vhdl_ast::PackageDeclaration& generic_package;
   EntityRef instance;
@@ -93,18 +93,28 @@ EntityRef uninstantiated_body(environment::NodeStore& store, EntityRef uninstant
                         : nested_package_body(store, uninstantiated);
 }
 
+std::optional<InstantiationParts> instantiation_parts(environment::NodeStore& store, EntityRef node) {
+  const vhdl_ast::Node* read = store.vhdl_node(node);
+  if (read == nullptr) return std::nullopt;
+  if (const auto* declaration = read->get_if<vhdl_ast::PackageInstantiationDeclaration>())
+    return InstantiationParts{declaration->reference, declaration->instance.node, declaration->generic_map,
+                              declaration->pairs.items()};
+  const auto* formal = read->get_if<vhdl_ast::InterfacePackageDeclaration>();
+  if (formal == nullptr || formal->generic_map.kind == vhdl_ast::PackageGenericMap::Kind::Box)
+    return std::nullopt;
+  return InstantiationParts{formal->reference, formal->instance.node, formal->generic_map.associations, {}};
+}
+
 std::vector<EntityRef> package_instance_regions(Environment& environment, EntityRef instantiation) {
-  const vhdl_ast::Node* node = environment.store.vhdl_node(instantiation);
-  const auto* declaration =
-      node != nullptr ? node->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
-  if (declaration == nullptr) return {};
+  std::optional<InstantiationParts> declaration = instantiation_parts(environment.store, instantiation);
+  if (!declaration) return {};
   if (auto copy = environment.package_copies.find(instantiation); copy != environment.package_copies.end()) {
     std::vector<EntityRef> regions{EntityRef{copy->second.unit, copy->second.declaration}};
     if (copy->second.body.is_some()) regions.push_back(EntityRef{copy->second.unit, copy->second.body});
     return regions;
   }
   // The first instance keeps the generics of the uninstantiated package.
-  std::vector<EntityRef> regions{EntityRef{instantiation.unit, declaration->instance.node},
+  std::vector<EntityRef> regions{EntityRef{instantiation.unit, declaration->instance},
                                  declaration->reference};
   if (EntityRef body = uninstantiated_body(environment.store, declaration->reference); body.is_set())
     regions.push_back(body);
@@ -136,10 +146,9 @@ void select_copied_generics(Environment& environment, const Instantiation& insta
 Done substitute_actuals(Environment& environment, const Instantiation& instantiation, std::uint32_t scope,
                         environment::GenericSubstitution& substituted, bool* rebinds = nullptr) {
   GenericBinder binder(environment, substituted);
-  Done done =
-      binder.substitute(scope, instantiation.uninstantiated.unit, instantiation.generic_package.generics,
-                        instantiation.node.unit, instantiation.declaration.generic_map,
-                        instantiation.declaration.pairs.items());
+  Done done = binder.substitute(scope, instantiation.uninstantiated.unit,
+                                instantiation.generic_package.generics, instantiation.node.unit,
+                                instantiation.declaration.generic_map, instantiation.declaration.pairs);
   if (rebinds != nullptr) *rebinds = binder.rebinds_instance_generics();
   return done;
 }
@@ -245,14 +254,12 @@ Done elaborate_copy(Environment& environment, const Instantiation& instantiation
 Done elaborate_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
                         EntityRef owner, bool per_call) {
   environment::NodeStore& store = environment.store;
-  const vhdl_ast::Node* node = store.vhdl_node(instantiation);
-  const auto* declaration =
-      node != nullptr ? node->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
-  if (declaration == nullptr)
+  std::optional<InstantiationParts> declaration = instantiation_parts(store, instantiation);
+  if (!declaration)
     return util::Err{
         internal_error(environment::node_reference_text(instantiation) + " is no package instantiation")};
   EntityRef uninstantiated = declaration->reference;
-  EntityRef instance{instantiation.unit, declaration->instance.node};
+  EntityRef instance{instantiation.unit, declaration->instance};
   const vhdl_ast::Node* template_node = store.vhdl_node(uninstantiated);
   const auto* generic_package =
       template_node != nullptr ? template_node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
@@ -289,7 +296,7 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
   // The same declaration elaborated again lies in a design entity that elaborates once per instance.
   GenericBinder binder(environment, {}, false, !inserted);
   if (auto done = binder.substitute(scope, uninstantiated.unit, generic_package->generics, instantiation.unit,
-                                    declaration->generic_map, declaration->pairs.items());
+                                    declaration->generic_map, declaration->pairs);
       !done)
     return done;
   substitute_copies(environment, instance, uninstantiated.unit);

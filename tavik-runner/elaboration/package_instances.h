@@ -4,15 +4,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "elaboration/objects.h"
 
 namespace elaboration {
 
-// Elaborates the package instance that a PackageInstantiationDeclaration made, in the scope; `owner` numbers
-// its objects as for `elaborate_declaration`. A further instance of a generic package with a body or with
-// constant generics is elaborated from copies of its own.
+// What a package instance is made of: a PackageInstantiationDeclaration, or an InterfacePackageDeclaration
+// whose own generic map (a list or `default`) determines it, which stands for that instance when its
+// design entity gets no actual for it.
+struct InstantiationParts {
+  EntityRef reference;  // the uninstantiated package
+  ast_core::NodeId instance;
+  vhdl_ast::NodeList generic_map;
+  // The (formal, actual) pairs that analysis chose for the generic subprograms left without an element.
+  std::span<const vhdl_ast::RefPair> pairs;
+};
+
+// None for other nodes and for an interface package of `<>`, which only an actual determines.
+std::optional<InstantiationParts> instantiation_parts(environment::NodeStore& store, EntityRef node);
+
 // The package body that an instance of the uninstantiated package runs unless it has copies of its own;
 // none without one.
 EntityRef uninstantiated_body(environment::NodeStore& store, EntityRef uninstantiated);
@@ -21,6 +34,9 @@ EntityRef uninstantiated_body(environment::NodeStore& store, EntityRef uninstant
 // body that its generics, subprograms and objects lie in.
 std::vector<EntityRef> package_instance_regions(Environment& environment, EntityRef instantiation);
 
+// Elaborates the package instance that the node of `instantiation_parts` made, in the scope; `owner`
+// numbers its objects as for `elaborate_declaration`. A further instance of a generic package with a body
+// or with constant generics is elaborated from copies of its own.
 Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
                                 EntityRef owner);
 

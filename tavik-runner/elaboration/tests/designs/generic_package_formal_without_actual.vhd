@@ -1,5 +1,6 @@
--- A generic package is associated in every instance: a formal whose interface gives the whole generic map
--- of its package still has no default, so the second instance, which leaves it out, has no value for it.
+-- A formal generic package whose interface gives the whole generic map of its package is that instance
+-- when an instance of its entity leaves it out: the first instance gives it an instance of the same map,
+-- the second takes the map's own, with the width that instance gives.
 package g is
   generic (n : integer);
   constant size : integer := n * 2;
