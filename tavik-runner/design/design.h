@@ -17,6 +17,7 @@
 
 #include "design/ids.h"
 #include "design/instances.h"
+#include "design/resolved_scalars.h"
 #include "memory/exhausted.h"
 #include "runtime/module/design_tables.h"
 #include "runtime/module/inline_list.h"
@@ -128,12 +129,6 @@ struct PortConversion {
   std::uint8_t side = 0;
 };
 
-struct Resolution {
-  FunctionId function = 0;
-  ScopeId scope = 0;
-  bool keeps_value = false;  // a register signal: with every driver disconnected its value stays
-};
-
 // A range of a signal object's leaves resolved together (offsets count from the object's first element).
 struct ResolvedRange {
   std::uint32_t first = 0;
@@ -222,7 +217,7 @@ class Design {
   std::unordered_map<SignalObjectId, std::uint32_t> implicit_index;
   std::vector<JoinedGroup> joined_groups;
   std::vector<PortConversion> port_associations;
-  std::unordered_map<SignalId, Resolution> resolved_scalars;
+  ResolvedScalars resolved_scalars;
   std::unordered_map<SignalObjectId, std::vector<ResolvedRange>> resolved_composites;
   std::unordered_set<std::pair<SignalId, SignalId>, PairHash> resolved_port_associations;  // (actual, formal)
   std::vector<std::vector<SignalId>> association_elements;

@@ -151,14 +151,9 @@ struct TapeBuilder {
       }
       return util::Unit{};
     }
-    if (auto resolved = design.resolved_scalars.find(e); resolved != design.resolved_scalars.end()) {
-      auto instruction = std::make_unique<net::SetDrivingFromResolution>(
-          net::SetDrivingFromResolution{e,
-                                        resolved->second.scope,
-                                        resolved->second.function,
-                                        {},
-                                        origin_of(e),
-                                        resolved->second.keeps_value});
+    if (const Resolution* resolved = design.resolved_scalars.find(e)) {
+      auto instruction = std::make_unique<net::SetDrivingFromResolution>(net::SetDrivingFromResolution{
+          e, resolved->scope, resolved->function, {}, origin_of(e), resolved->keeps_value});
       for (const ResolutionSource& source : target.sources) {
         if (source.kind == ResolutionSource::Kind::Port) {
           const PortLink& link = design.port_link(source.id);

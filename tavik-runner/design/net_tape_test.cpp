@@ -216,7 +216,7 @@ TEST(NetTape, AResolvedSignalCallsItsResolution) {
   SignalObjectId s = test.signal();
   test.driver(s);
   test.driver(s);
-  test.design.resolved_scalars[test.element(s)] = {0xFFFFFFF0u, 0xFFFFFFFEu};
+  test.design.resolved_scalars.set(test.element(s), {0xFFFFFFF0u, 0xFFFFFFFEu});
   EXPECT_EQ(
       tapes(test)[0][1],
       "SetDrivingFromResolution { target_id: se0, scope_id: sc1, resolution_id: fn15, sources: [Driver(dr0), "
@@ -228,7 +228,7 @@ TEST(NetTape, ResolutionOfDelayedDriversWaitsForInitialisation) {
   SignalObjectId prefix = test.signal();
   SignalObjectId delayed = test.signal();
   DriverId kernel = test.driver(delayed);
-  test.design.resolved_scalars[test.element(delayed)] = {0xFFFFFFF0u, 0xFFFFFFFEu};
+  test.design.resolved_scalars.set(test.element(delayed), {0xFFFFFFF0u, 0xFFFFFFFEu});
   test.design.implicit_signals.push_back(
       {{test.element(prefix)}, {kernel}, -1, delayed, ImplicitKind::Delayed});
   auto result = tapes(test);

@@ -153,7 +153,7 @@ TEST(DesignPipeline, RunsAreReproducible) {
       test.associate(test.element(signals[k]), test.element(signals[k - 1]), PortMode::Out);
     for (int k = 0; k < 20; ++k)
       if (k % 3 != 0) test.driver(signals[k]);
-    test.design.resolved_scalars[test.element(signals[0])] = {0xFFFFFFF0u, 0xFFFFFFFEu};
+    test.design.resolved_scalars.set(test.element(signals[0]), {0xFFFFFFF0u, 0xFFFFFFFEu});
     CapturedDebugging debugging(all_pass_names());
     EXPECT_TRUE(pipeline::run(design_passes(), test.design, {}));
     return CapturedDebugging::text();
@@ -173,7 +173,7 @@ void build_port_chains(TestDesign& test) {
     test.associate(test.element(signals[k]), test.element(signals[k - 2]), PortMode::In);
   for (int k = 0; k < 20; ++k)
     if (k % 3 == 1) test.driver(signals[k]);
-  test.design.resolved_scalars[test.element(signals[0])] = {0xFFFFFFF0u, 0xFFFFFFFEu};
+  test.design.resolved_scalars.set(test.element(signals[0]), {0xFFFFFFF0u, 0xFFFFFFFEu});
 }
 
 // The design after the pipeline, its tapes built after collapse-signals or, with a dump after build-nets,

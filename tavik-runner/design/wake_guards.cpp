@@ -3,11 +3,13 @@
 #include "design/wake_guards.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include <boost/unordered/unordered_flat_map.hpp>
 
 #include "design/collapse.h"
+#include "design/counter_tally.h"
 #include "design/layouts.h"
 #include "design/scoped_values.h"
 #include "mir/code/reader.h"
@@ -117,34 +119,70 @@ struct TableEqual {
   }
 };
 
-std::string_view reason_counter(UnguardedReason reason) {
+// The counters of the waits, by position in `WAIT_COUNTERS`.
+enum WaitCounter : std::size_t {
+  WAITS,
+  TEMPLATES,
+  NO_TEMPLATE_TIMEOUT,
+  NO_TEMPLATE_DYNAMIC,
+  NO_TEMPLATE_PATHS,
+  NO_TEMPLATE_CALL_DEPTH,
+  NO_TEMPLATE_PATH_LENGTH,
+  NO_TEMPLATE_LOOP,
+  UNGUARDED_TEMPLATE,
+  INSTANCE_WAITS,
+  UNGUARDED_POSTPONED,
+  UNGUARDED_ALWAYS,
+  UNGUARDED_NEVER,
+  GUARDED,
+  GUARDED_INSTANCES,
+  WAIT_COUNTER_COUNT
+};
+constexpr std::array<std::string_view, WAIT_COUNTER_COUNT> WAIT_COUNTERS = {"waits",
+                                                                            "templates",
+                                                                            "no-template-timeout",
+                                                                            "no-template-dynamic",
+                                                                            "no-template-paths",
+                                                                            "no-template-call-depth",
+                                                                            "no-template-path-length",
+                                                                            "no-template-loop",
+                                                                            "unguarded-template",
+                                                                            "instance-waits",
+                                                                            "unguarded-postponed",
+                                                                            "unguarded-always",
+                                                                            "unguarded-never",
+                                                                            "guarded",
+                                                                            "guarded-instances"};
+
+WaitCounter reason_counter(UnguardedReason reason) {
   switch (reason) {
     case UnguardedReason::Timeout:
-      return "no-template-timeout";
+      return NO_TEMPLATE_TIMEOUT;
     case UnguardedReason::Dynamic:
-      return "no-template-dynamic";
+      return NO_TEMPLATE_DYNAMIC;
     case UnguardedReason::Paths:
-      return "no-template-paths";
+      return NO_TEMPLATE_PATHS;
     case UnguardedReason::CallDepth:
-      return "no-template-call-depth";
+      return NO_TEMPLATE_CALL_DEPTH;
     case UnguardedReason::PathLength:
-      return "no-template-path-length";
+      return NO_TEMPLATE_PATH_LENGTH;
     case UnguardedReason::Loop:
-      return "no-template-loop";
+      return NO_TEMPLATE_LOOP;
     default:
-      return "unguarded-template";
+      return UNGUARDED_TEMPLATE;
   }
 }
-std::string_view instance_counter(UnguardedReason reason) {
+
+WaitCounter instance_counter(UnguardedReason reason) {
   switch (reason) {
     case UnguardedReason::Postponed:
-      return "unguarded-postponed";
+      return UNGUARDED_POSTPONED;
     case UnguardedReason::Always:
-      return "unguarded-always";
+      return UNGUARDED_ALWAYS;
     case UnguardedReason::Never:
-      return "unguarded-never";
+      return UNGUARDED_NEVER;
     default:
-      return "unguarded-template";
+      return UNGUARDED_TEMPLATE;
   }
 }
 
@@ -339,6 +377,7 @@ WakeGuards build_wake_guards(Design& design, const ElementClasses& classes,
   std::vector<SlotTracking> tracking = slot_tracking(design, classes);
   std::vector<WatchedWaits> watched = watched_waits(module);
   Builder builder(design, constant_slots, counters);
+  CounterTally tally(WAIT_COUNTERS);
   boost::unordered_flat_map<FunctionId, std::vector<WaitTemplate>> analyses;
   std::vector<SignalId> slots;
   for (std::size_t p = 0; p < module.processes.size(); ++p) {
@@ -348,11 +387,11 @@ WakeGuards build_wake_guards(Design& design, const ElementClasses& classes,
     if (missed) {
       entry->second = analyze_function(design, process.function);
       for (const WaitTemplate& wait : entry->second) {
-        count(counters, "waits", 1);
+        tally.add(WAITS, 1);
         if (const auto* reason = std::get_if<UnguardedReason>(&wait.outcome))
-          count(counters, reason_counter(*reason), 1);
+          tally.add(reason_counter(*reason), 1);
         else
-          count(counters, "templates", 1);
+          tally.add(TEMPLATES, 1);
       }
     }
     bool guarded = false;
@@ -374,16 +413,17 @@ WakeGuards build_wake_guards(Design& design, const ElementClasses& classes,
           outcome = Guarded{builder.guard(std::get<std::vector<TabulatedTerm>>(tabulated), slots)};
       }
       builder.result().outcomes[{id_of(p), wait.wait}] = outcome;
-      count(counters, "instance-waits", 1);
+      tally.add(INSTANCE_WAITS, 1);
       if (const auto* reason = std::get_if<UnguardedReason>(&outcome)) {
-        count(counters, instance_counter(*reason), 1);
+        tally.add(instance_counter(*reason), 1);
       } else {
-        count(counters, "guarded", 1);
+        tally.add(GUARDED, 1);
         guarded = true;
       }
     }
-    count(counters, "guarded-instances", guarded ? 1 : 0);
+    tally.add(GUARDED_INSTANCES, guarded ? 1 : 0);
   }
+  tally.flush(counters);
   return builder.finish();
 }
 

@@ -127,6 +127,21 @@ TEST(WakeGuardsPass, TwoInstancesShareTheAnalysisAndTheTabulation) {
                                 {"guards", 1}}));
 }
 
+// Each counter comes once, in the order of its first count, however many instances count it.
+TEST(WakeGuardsPass, PostponedInstancesCountTheirWaitsInOrder) {
+  GuardFixture fixture(0, 3, 2, true);
+  fixture.test.design.signal_layouts[fixture.s] = fixture.std_ulogic();
+  Counters counters = wake_guard_counters(fixture.test.design);
+  EXPECT_EQ(counters, (Counters{{"waits", 1},
+                                {"templates", 1},
+                                {"instance-waits", 2},
+                                {"unguarded-postponed", 2},
+                                {"guarded-instances", 0},
+                                {"tabulations", 0},
+                                {"tables", 0},
+                                {"guards", 0}}));
+}
+
 TEST(WakeGuardsPass, UnguardedWaitsAndTheirReasons) {
   struct Case {
     const char* name;

@@ -111,8 +111,9 @@ util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environm
           wrappers.push_back({range.resolution, range.subtype, scope, *wrapper});
           found = wrappers.end() - 1;
         }
-        environment.design.resolved_scalars[design::id_of(design::index_of(info.first) + j)] = {
-            found->id, scope, guarded == lowering::signals::GuardedKind::Register};
+        environment.design.resolved_scalars.set(
+            design::id_of(design::index_of(info.first) + j),
+            {found->id, scope, guarded == lowering::signals::GuardedKind::Register});
       }
     }
   }
