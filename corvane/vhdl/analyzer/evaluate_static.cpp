@@ -697,12 +697,17 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
     // A user-defined attribute: the value its specification gives the named entity.
     EntityRef entity = name_target(context, prefix);
     if (!entity.is_set()) return not_static();
-    EntityRef attribute_declaration =
-        attribute.resolution.state == 1 ? unalias(context, attribute.resolution.ref) : EntityRef{};
+    // The declaration the name resolved to picks the specification; copies that package instances make
+    // of declarations only match by name.
+    EntityRef attribute_declaration = attribute.attribute_resolution.state == 1
+                                          ? unalias(context, attribute.attribute_resolution.ref)
+                                          : EntityRef{};
     EntityRef specification =
         context.kind(attribute_declaration) == NodeKind::AttributeDeclaration
             ? specifications::find_attribute_value(context, entity, attribute_declaration)
-            : specifications::find_attribute_value_by_name(context, entity, attribute.attribute.name);
+            : EntityRef{};
+    if (!specification.is_set())
+      specification = specifications::find_attribute_value_by_name(context, entity, attribute.attribute.name);
     const auto* given = context.node(specification).get_if<vhdl_ast::AttributeSpecification>();
     if (!specification.is_set() || given == nullptr) return not_static();
     EntityRef expression = at(specification, given->value);

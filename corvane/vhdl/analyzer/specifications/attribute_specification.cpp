@@ -359,10 +359,7 @@ std::optional<vhdl_ast::AttributeValue> attribute_value_named(const Context& con
                                                               names::Identifier attribute) {
   for (const vhdl_ast::AttributeValue& value : attribute_values(context.node(unalias(context, entity)))) {
     std::optional<Designator> name = context.node(value.attribute).declared_name();
-    if (name && name->kind == Designator::Kind::Identifier &&
-        name->identifier.is_extended() == attribute.is_extended() &&
-        name->identifier.eq_ignore_case(attribute))
-      return value;
+    if (name && name->kind == Designator::Kind::Identifier && name->identifier == attribute) return value;
   }
   return std::nullopt;
 }

@@ -168,6 +168,34 @@ TEST(AttributeSpecification, ValueOfAUserDefinedAttribute) {
   EXPECT_EQ(result.value().scalar().number(), 7);
 }
 
+TEST(AttributeSpecification, ExtendedAttributeNamesMatchByCase) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto unit = libraries
+                  .add("work",
+                       "package p is attribute \\w\\ : integer; attribute \\W\\ : integer; "
+                       "constant k : integer := 1; attribute \\w\\ of k : constant is 1; "
+                       "attribute \\W\\ of k : constant is 2; end;")
+                  .back();
+  ASSERT_TRUE(unit->diagnostics().empty());
+  Context context(*unit, libraries);
+  ASSERT_TRUE(context.load_standard().ok());
+  EntityRef k;
+  for (std::size_t i = 0; i < unit->size() && !k.is_set(); ++i)
+    if (unit->node(ast_core::NodeId::from_index(i)).kind() == NodeKind::ConstantDeclaration)
+      k = context.here(ast_core::NodeId::from_index(i));
+  auto value_of = [&](names::Identifier name) -> std::int64_t {
+    EntityRef specification = specifications::find_attribute_value_by_name(context, k, name);
+    if (!specification.is_set()) return -1;
+    const auto& given = context.node(specification).get<vhdl_ast::AttributeSpecification>();
+    StaticResult value = evaluate_static(context, EntityRef{specification.unit, given.value});
+    return value.ok() ? value.value().scalar().number() : -1;
+  };
+  EXPECT_EQ(value_of(names::Identifier::extended("w")), 1);
+  EXPECT_EQ(value_of(names::Identifier::extended("W")), 2);
+  EXPECT_EQ(value_of(names::Identifier::basic("w")), -1);
+}
+
 TEST(AttributeSpecification, AttributeOfANamedEntityOfAnotherUnitNeedNotBeVisible) {
   TestLibraries libraries;
   libraries.add_standard();
