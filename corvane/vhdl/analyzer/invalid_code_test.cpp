@@ -334,6 +334,25 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is type r is record a, b, c : bit; end record; "
      "procedure q (v : r) is begin end; begin process begin q(v.c => '0', v.a => '1', v.b => '1'); wait; "
      "end process; end;"},
+    {"parts of a record formal's array field that leave its last element out",
+     "entity e is end; architecture a of e is type pair is record a : bit_vector(0 to 4); n : integer; end "
+     "record; procedure q (p : pair) is begin end; "
+     "begin process begin q(p.a(0 to 1) => \"10\", p.a(2 to 3) => \"01\", p.n => 7); wait; end process; end;",
+     {"invalid-individual-association"},
+     "entity e is end; architecture a of e is type pair is record a : bit_vector(0 to 4); n : integer; end "
+     "record; procedure q (p : pair) is begin end; "
+     "begin process begin q(p.a(0 to 1) => \"10\", p.a(2 to 4) => \"011\", p.n => 7); wait; end process; "
+     "end;"},
+    {"parts below an array formal's element that overlap",
+     "entity e is end; architecture a of e is type pair is record a : bit_vector(0 to 4); n : integer; end "
+     "record; type pairs is array (0 to 1) of pair; procedure q (v : pairs) is begin end; "
+     "begin process begin q(v(1).n => 2, v(0).a => \"11111\", v(0).n => 1, v(1).a(0 to 2) => \"000\", "
+     "v(1).a(2 to 4) => \"111\"); wait; end process; end;",
+     {"duplicate-association"},
+     "entity e is end; architecture a of e is type pair is record a : bit_vector(0 to 4); n : integer; end "
+     "record; type pairs is array (0 to 1) of pair; procedure q (v : pairs) is begin end; "
+     "begin process begin q(v(1).n => 2, v(0).a => \"11111\", v(0).n => 1, v(1).a(0 to 2) => \"000\", "
+     "v(1).a(3 to 4) => \"11\"); wait; end process; end;"},
     {"a part of a formal associated twice",
      "entity e is end; architecture a of e is procedure q (x : bit_vector(3 downto 0)) is begin end; "
      "begin process begin q(x(3 downto 1) => \"111\", x(1 downto 0) => \"00\"); wait; end process; end;",

@@ -25,6 +25,7 @@ struct Part {
   std::int64_t high = 0;
   EntityRef element;
   NodeId formal_part;
+  bool slice = false;  // an interval named by a discrete range
 };
 
 NodeId argument_actual(const Context& context, NodeId argument) {
@@ -39,17 +40,13 @@ std::optional<std::int64_t> ordinal(const ScalarValue& value) {
   return std::nullopt;
 }
 
-// The part named by a formal part of one step on the formal's simple name; none when it is of another
-// shape or not static.
-std::optional<Part> part_of(Context& context, NodeId formal_part, EntityRef subtype) {
+// The part that one step of a formal part names of its prefix, an object of the subtype; none when it is
+// of another shape or not static.
+std::optional<Part> step_of(Context& context, NodeId formal_part, EntityRef subtype) {
   const Node& node = context.current().node(formal_part);
   Part part;
   part.formal_part = formal_part;
-  auto on_formal = [&](NodeId prefix) {
-    return prefix.is_some() && context.current().node(prefix).kind() == NodeKind::SimpleName;
-  };
   if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
-    if (!on_formal(selected->prefix)) return std::nullopt;
     part.kind = Part::Kind::Element;
     part.element = record_element_by_name(context, base_type(context, subtype), selected->suffix);
     if (!part.element.is_set()) return std::nullopt;
@@ -58,15 +55,17 @@ std::optional<Part> part_of(Context& context, NodeId formal_part, EntityRef subt
   Evaluator evaluator(context);
   std::optional<RangeBounds> bounds;
   if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
-    if (!on_formal(slicing->prefix) || !slicing->range.is_some()) return std::nullopt;
+    if (!slicing->range.is_some()) return std::nullopt;
     if (report_not_locally_static(context, slicing->range)) return std::nullopt;
     bounds = range_node_bounds(evaluator, context.here(slicing->range), 0);
+    part.slice = true;
   } else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) {
-    if (!on_formal(apply->prefix) || apply->arguments.size != 1) return std::nullopt;
+    if (apply->arguments.size != 1) return std::nullopt;
     NodeId index = argument_actual(context, apply->arguments[0]);
     if (!index.is_some() || report_not_locally_static(context, index)) return std::nullopt;
     if (context.current().node(index).kind() == NodeKind::ExplicitRange) {
       bounds = range_node_bounds(evaluator, context.here(index), 0);
+      part.slice = true;
     } else {
       StaticResult value = evaluate_static(evaluator, context.here(index), 0);
       if (!value || !value->is_scalar()) return std::nullopt;
@@ -83,6 +82,46 @@ std::optional<Part> part_of(Context& context, NodeId formal_part, EntityRef subt
   part.low = *low;
   part.high = *high;
   return part;
+}
+
+// The prefix of a field selection, slice or indexed name; none for other nodes.
+NodeId prefix_of(const Node& node) {
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) return selected->prefix;
+  if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) return slicing->prefix;
+  if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>()) return apply->prefix;
+  return NodeId{};
+}
+
+// The subtype of the subelement that a step names of an object of the subtype: a record element's, an
+// array element's, or the array's own for a slice.
+EntityRef step_subtype(Context& context, const Part& step, EntityRef subtype) {
+  if (step.kind == Part::Kind::Element) {
+    EntityRef constrained = record_element_subtype(context, subtype, step.element);
+    return constrained.is_set() ? constrained : object_subtype(context, step.element);
+  }
+  return step.slice ? subtype : element_subtype_of(context, subtype);
+}
+
+// A formal part as its steps from the formal's simple name, outermost first, with the subtype that each
+// step applies to; none when a step is of another shape or not static.
+struct Chain {
+  std::vector<Part> steps;
+  std::vector<EntityRef> subtypes;
+};
+
+std::optional<Chain> chain_of(Context& context, NodeId formal_part, EntityRef subtype) {
+  const Node& node = context.current().node(formal_part);
+  if (node.kind() == NodeKind::SimpleName) return Chain{{}, {subtype}};
+  NodeId prefix = prefix_of(node);
+  if (!prefix.is_some()) return std::nullopt;
+  std::optional<Chain> chain = chain_of(context, prefix, subtype);
+  if (!chain || !chain->subtypes.back().is_set()) return std::nullopt;
+  if (!chain->steps.empty() && chain->steps.back().slice) return std::nullopt;
+  std::optional<Part> step = step_of(context, formal_part, chain->subtypes.back());
+  if (!step) return std::nullopt;
+  chain->subtypes.push_back(step_subtype(context, *step, chain->subtypes.back()));
+  chain->steps.push_back(*step);
+  return chain;
 }
 
 bool is_null(const Part& part) { return part.kind == Part::Kind::Interval && part.low > part.high; }
@@ -132,6 +171,48 @@ void report(Context& context, NodeId at, VhdlDiagnosticKind kind, const Designat
                                                   vhdl_diagnostic::Name{owned_designator(designator)}));
 }
 
+// Whether two steps name the same record element or array element.
+bool same_subelement(const Part& a, const Part& b) {
+  if (a.kind != b.kind || a.slice || b.slice) return false;
+  return a.kind == Part::Kind::Element ? a.element == b.element : a.low == b.low && a.high == b.high;
+}
+
+// Checks the steps at `depth` of the chains, which all name subelements of one object, each subelement
+// associated once, as a whole or in parts below it that are checked in turn; whether it reported.
+bool check_level(Context& context, std::span<const Chain* const> chains, std::size_t depth,
+                 const Designator& designator, bool skip_completeness) {
+  std::vector<Part> heads;                       // one per subelement associated
+  std::vector<std::vector<const Chain*>> below;  // the chains that go on below each of them
+  for (const Chain* chain : chains) {
+    const Part& part = chain->steps[depth];
+    if (!heads.empty() && (part.kind != heads[0].kind || part.scalar != heads[0].scalar)) return false;
+    bool deeper = chain->steps.size() > depth + 1;
+    auto earlier =
+        std::find_if(heads.begin(), heads.end(), [&](const Part& head) { return overlaps(head, part); });
+    if (earlier != heads.end()) {
+      auto k = static_cast<std::size_t>(earlier - heads.begin());
+      if (!deeper || below[k].empty() || !same_subelement(*earlier, part)) {
+        report(context, part.formal_part, VhdlDiagnosticKind::DuplicateAssociation, designator);
+        return true;
+      }
+      below[k].push_back(chain);
+      continue;
+    }
+    heads.push_back(part);
+    below.push_back(deeper ? std::vector<const Chain*>{chain} : std::vector<const Chain*>{});
+  }
+  EntityRef subtype = chains.front()->subtypes[depth];
+  if (!skip_completeness && !covers(context, heads, subtype)) {
+    report(context, heads.front().formal_part, VhdlDiagnosticKind::InvalidIndividualAssociation, designator);
+    return true;
+  }
+  for (const std::vector<const Chain*>& inner : below)
+    if (!inner.empty() && inner.front()->subtypes[depth + 1].is_set() &&
+        check_level(context, inner, depth + 1, designator, skip_completeness))
+      return true;
+  return false;
+}
+
 void check_formal(Context& context, std::span<const AssociationRecord> records, std::size_t formal,
                   const FormalSummary& summary, bool skip_completeness) {
   std::vector<const AssociationRecord*> partials;
@@ -162,20 +243,15 @@ void check_formal(Context& context, std::span<const AssociationRecord> records, 
     Evaluator evaluator(context);
     if (!array_first_dimension_range(evaluator, summary.subtype, 0)) return;
   }
-  std::vector<Part> parts;
+  std::vector<Chain> chains;
   for (const AssociationRecord* partial : partials) {
-    std::optional<Part> part = part_of(context, partial->formal_part, summary.subtype);
-    if (!part || (!parts.empty() && (part->kind != parts[0].kind || part->scalar != parts[0].scalar))) return;
-    for (const Part& earlier : parts)
-      if (overlaps(earlier, *part)) {
-        report(context, partial->formal_part, VhdlDiagnosticKind::DuplicateAssociation, designator);
-        return;
-      }
-    parts.push_back(*part);
+    std::optional<Chain> chain = chain_of(context, partial->formal_part, summary.subtype);
+    if (!chain || chain->steps.empty()) return;
+    chains.push_back(std::move(*chain));
   }
-  if (!skip_completeness && !covers(context, parts, summary.subtype))
-    report(context, partials.front()->formal_part, VhdlDiagnosticKind::InvalidIndividualAssociation,
-           designator);
+  std::vector<const Chain*> all;
+  for (const Chain& chain : chains) all.push_back(&chain);
+  check_level(context, all, 0, designator, skip_completeness);
 }
 
 }  // namespace

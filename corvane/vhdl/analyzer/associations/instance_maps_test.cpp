@@ -22,6 +22,8 @@ constexpr std::string_view ARCHITECTURE_HEAD =
     "type rec is record x, y : bit; end record;\n"
     "component w is port (r : in rec; o : out bit_vector); end component;\n"
     "component o4 is port (q : out bit_vector(0 to 3); t : out rec); end component;\n"
+    "type wide is record v : bit_vector(0 to 3); b : bit; end record;\n"
+    "component n is port (p : in wide); end component;\n"
     "function to_b (x : integer) return bit is begin return '0'; end;\n"
     "function to_i (x : bit) return integer is begin return 0; end;\n"
     "function to_i (x : bit_vector) return integer is begin return 0; end;\n"
@@ -74,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"duplicate-association"}},
         InstanceCase{
             "UnconstrainedOutputLeftOut", "u : w port map (r.x => s, r.y => s1);", {"missing-actual"}},
+        InstanceCase{
+            "FieldParts", "u : n port map (p.v(0 to 1) => bv, p.v(2) => s, p.v(3) => s1, p.b => s2);", {}},
+        InstanceCase{"FieldPartsWithAGap",
+                     "u : n port map (p.v(0 to 1) => bv, p.v(3) => s1, p.b => s2);",
+                     {"invalid-individual-association"}},
+        InstanceCase{"FieldPartsShortOfTheLastElement",
+                     "u : n port map (p.b => s2, p.v(0 to 1) => bv, p.v(2) => s1);",
+                     {"invalid-individual-association"}},
+        InstanceCase{"FieldPartsOverlap",
+                     "u : n port map (p.v(0 to 1) => bv, p.v(1 to 2) => bv, p.v(3) => s1, p.b => s2);",
+                     {"duplicate-association"}},
+        InstanceCase{"FieldAsAWholeAndInParts",
+                     "u : n port map (p.v => b4, p.v(0) => s, p.b => s2);",
+                     {"duplicate-association"}},
         InstanceCase{"IndividualOpen",
                      "u : c port map (a => s, v(0) => s, v(1 to 2) => open, q => s1);",
                      {"invalid-individual-association"}},
