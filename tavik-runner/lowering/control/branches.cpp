@@ -2,6 +2,7 @@
 #include "lowering/control/branches.h"
 
 #include <functional>
+#include <utility>
 
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
@@ -15,6 +16,7 @@
 #include "lowering/values/static_values.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace lowering::control {
 
@@ -40,6 +42,28 @@ LoweringResult<LoopFrame> loop_body(FunctionLowering& lowering, EntityRef at,
   return frame;
 }
 
+// Checks, as the loop starts, that the static bounds of a non-null range lie in the base type of the loop
+// parameter (`1 to 2**40` over INTEGER fails there; `0 to d` with `d : positive` is over INTEGER).
+void check_static_bounds(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopStatement& statement,
+                         std::int64_t left, std::int64_t right) {
+  const vhdl_analyzer::Context& context = lowering.context.store.context();
+  EntityRef type = vhdl_analyzer::loop_parameter_type(
+      context, environment::substitute(EntityRef{at.unit, statement.scheme}));
+  if (type.is_set()) type = vhdl_analyzer::base_type(context, type);
+  std::optional<StaticScalarSubtype> own =
+      type.is_set() ? values::static_scalar_subtype(lowering, type) : std::nullopt;
+  if (!own || own->is_float) return;
+  auto first = static_cast<std::int64_t>(own->left);
+  auto last = static_cast<std::int64_t>(own->right);
+  auto [low, high] = own->ascending ? std::pair{first, last} : std::pair{last, first};
+  for (std::int64_t bound : {left, right})
+    if (bound < low || bound > high) {
+      lowering.push(mir::ins::CheckSubtype{ScalarValue::immediate(static_cast<std::uint64_t>(bound)),
+                                           ScalarValue::immediate(own->layout), lowering.site()});
+      return;
+    }
+}
+
 Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopStatement& statement,
                     const vhdl_ast::ParameterSpecification& parameter) {
   vhdl_analyzer::Evaluator evaluator(lowering.context.store.context());
@@ -58,6 +82,7 @@ Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Lo
     std::int64_t left = number(bounds->left);
     std::int64_t right = number(bounds->right);
     if (bounds->ascending() ? left > right : left < right) return util::Unit{};
+    check_static_bounds(lowering, at, statement, left, right);
   } else {
     auto lowered = composites::discrete_range(lowering, EntityRef{at.unit, parameter.range});
     if (!lowered) return util::Err{std::move(lowered).error()};
