@@ -697,8 +697,8 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
     // A user-defined attribute: the value its specification gives the named entity.
     EntityRef entity = name_target(context, prefix);
     if (!entity.is_set()) return not_static();
-    // The declaration the name resolved to picks the specification; copies that package instances make
-    // of declarations only match by name.
+    // The attribute declaration the name resolved to picks the value; copies of declarations made by
+    // package instances are found by name only.
     EntityRef attribute_declaration = attribute.attribute_resolution.state == 1
                                           ? unalias(context, attribute.attribute_resolution.ref)
                                           : EntityRef{};
