@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "design/counter_tally.h"
 #include "design/net_order.h"
 
 namespace design::nets {
@@ -224,14 +225,9 @@ namespace {
 template <std::size_t N, class BucketOf>
 void count_buckets(Counters* counters, const std::array<std::string_view, N>& names,
                    std::span<const std::uint64_t> sizes, BucketOf bucket_of) {
-  std::array<std::uint64_t, N> tally{};
-  std::array<std::size_t, N> order{};
-  std::size_t seen = 0;
-  for (std::uint64_t size : sizes) {
-    std::size_t bucket = bucket_of(size);
-    if (tally[bucket]++ == 0) order[seen++] = bucket;
-  }
-  for (std::size_t k = 0; k < seen; ++k) count(counters, names[order[k]], tally[order[k]]);
+  CounterTally tally(names);
+  for (std::uint64_t size : sizes) tally.add(bucket_of(size), 1);
+  tally.flush(counters);
 }
 
 }  // namespace
