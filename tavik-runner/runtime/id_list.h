@@ -65,6 +65,18 @@ class IdList {
   }
   void pop_back() { --length_; }
   void clear() { length_ = 0; }
+  // Room for `count` more entries, which push_unchecked then appends without a test each.
+  void reserve_room(std::uint64_t count) {
+    while (capacity_ - length_ < count) grow();
+  }
+  // Only after reserve_room: no test of the capacity.
+  void push_unchecked(const T& entry) { entries_[length_++] = entry; }
+  // Drops the first `count` entries, keeping the order of the rest.
+  void drop_front(std::uint64_t count) {
+    TAVIK_ASSERT(count <= length_, "no more entries are dropped than listed");
+    if (count < length_) std::memmove(entries_, entries_ + count, (length_ - count) * sizeof(T));
+    length_ -= count;
+  }
 
  private:
   void grow() {

@@ -1,6 +1,8 @@
 // The simulation state of one run: created from the module's tables, with every process ready.
 #include "runtime/kernel.h"
 
+#include <algorithm>
+
 #include "runtime/interpreter/leaf_runs.h"
 #include "runtime/observer/observer.h"
 #include "runtime/signals/drivers.h"
@@ -57,6 +59,10 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   net_stamps.resize(m.nets.size());
   composite_activity.assign(m.composite_activity_slots, NEVER);
   waits.resize(m.processes.size());
+  // Room for every process, which the wake-up relies on (a process is listed at most once).
+  ready.reserve_room(m.processes.size());
+  postponed_ready.reserve_room(static_cast<std::uint64_t>(
+      std::count_if(m.processes.begin(), m.processes.end(), [](const auto& p) { return p.postponed; })));
   for (std::size_t i = 0; i < m.processes.size(); ++i) {
     waits[i].postponed = m.processes[i].postponed;
     (waits[i].postponed ? postponed_ready : ready).push_back(module::id_of(i));

@@ -171,8 +171,8 @@ class Kernel {
   std::vector<std::uint32_t> signals_with_event;
 
   std::vector<ProcessWait> waits;
-  std::vector<std::uint32_t> ready;
-  std::vector<std::uint32_t> postponed_ready;
+  IdList<std::uint32_t> ready;
+  IdList<std::uint32_t> postponed_ready;
 
   reports::ReportBuffer reports;
 

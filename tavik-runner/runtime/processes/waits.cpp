@@ -9,11 +9,12 @@ namespace {
 
 using module::index_of;
 
-[[gnu::always_inline]] inline void wake(Kernel& kernel, std::uint32_t process_index) {
-  ProcessWait& w = kernel.waits[process_index];
+// A process is listed at most once, and only while it is not waiting: the ready lists, which the kernel
+// makes with room for every process, always have room.
+[[gnu::always_inline]] inline void wake(Kernel& kernel, ProcessWait& w, std::uint32_t process_index) {
   w.wait_id = 0;
   w.timeout_armed = 0;
-  (w.postponed ? kernel.postponed_ready : kernel.ready).push_back(module::id_of(process_index));
+  (w.postponed ? kernel.postponed_ready : kernel.ready).push_unchecked(module::id_of(process_index));
 }
 
 void release_list(Kernel& kernel, SignalState& signal) {
@@ -117,7 +118,8 @@ namespace {
 
 }  // namespace
 
-bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id) {
+// Out of line, so that the loop of the static watchers keeps its registers.
+[[gnu::noinline]] bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id) {
   if (guard_id == 0) return true;
   const module::Module& m = *kernel.module;
   const module::GuardRecord& guard = m.guards[index_of(guard_id)];
@@ -138,8 +140,8 @@ void expire_timeouts(Kernel& kernel) {
   WakeList& timeouts = kernel.process_wakes;
   auto expire = [&](std::uint32_t process_id) {
     std::uint32_t index = index_of(process_id);
-    const ProcessWait& w = kernel.waits[index];
-    if (w.timeout_armed != 0 && w.timeout == kernel.now) wake(kernel, index);
+    ProcessWait& w = kernel.waits[index];
+    if (w.timeout_armed != 0 && w.timeout == kernel.now) wake(kernel, w, index);
   };
   while (!timeouts.delta.empty()) {
     std::uint32_t id = timeouts.delta.back();
@@ -154,6 +156,39 @@ void expire_timeouts(Kernel& kernel) {
   }
 }
 
+namespace {
+
+// The static watchers of a signal with an event whose wait they are at. A guard's result holds for the
+// entries after it with the same guard; no guard (0) always holds.
+[[gnu::always_inline]] inline void wake_static(Kernel& kernel, const module::WatcherEntry* entry,
+                                               const module::WatcherEntry* end, std::uint32_t signal_id) {
+  ProcessWait* waits = kernel.waits.data();
+  std::uint32_t last_guard = 0;
+  bool last_result = true;
+  for (; entry != end; ++entry) {
+    if (entry->guard_id != last_guard) [[unlikely]] {
+      last_guard = entry->guard_id;
+      last_result = last_guard == 0 || guard_holds(kernel, last_guard, signal_id);
+    }
+    if (!last_result) continue;
+    std::uint32_t process_index = index_of(entry->process_id);
+    ProcessWait& w = waits[process_index];
+    if (w.wait_id != 0 && w.wait_id == entry->wait_id) wake(kernel, w, process_index);
+  }
+}
+
+// The processes in the dynamic watcher list of a signal with an event, which is released.
+[[gnu::noinline]] void wake_dynamic(Kernel& kernel, SignalState& signal) {
+  for (const Watcher& watcher : kernel.watcher_pool[signal.watch - 1]) {
+    std::uint32_t process_index = index_of(watcher.process_id);
+    ProcessWait& w = kernel.waits[process_index];
+    if (w.wait_id != 0) wake(kernel, w, process_index);
+  }
+  release_list(kernel, signal);
+}
+
+}  // namespace
+
 void wake_watchers(Kernel& kernel) {
   const module::Module& m = *kernel.module;
   const std::uint32_t* watcher_offsets = m.static_watchers.offsets.data();
@@ -161,40 +196,17 @@ void wake_watchers(Kernel& kernel) {
   for (std::uint32_t signal_id : kernel.signals_with_event) {
     std::uint32_t signal_index = index_of(signal_id);
     SignalState& signal = kernel.signals[signal_index];
-    if ((signal.flags & SignalState::STATICALLY_WATCHED) != 0) {
-      // A guard's result holds for the entries after it with the same guard; no guard (0) always holds.
-      std::uint32_t last_guard = 0;
-      bool last_result = true;
-      for (std::uint32_t k = watcher_offsets[signal_index]; k < watcher_offsets[signal_index + 1]; ++k) {
-        const module::WatcherEntry& entry = watcher_entries[k];
-        if (entry.guard_id != last_guard) {
-          last_guard = entry.guard_id;
-          if (last_guard == 0) {
-            last_result = true;
-          } else {
-            const module::GuardRecord& guard = m.guards[index_of(last_guard)];
-            last_result = guard.first_table != 0 ? simple_guard_holds(kernel, guard, signal_id)
-                                                 : guard_holds(kernel, last_guard, signal_id);
-          }
-        }
-        if (!last_result) continue;
-        std::uint32_t process_index = index_of(entry.process_id);
-        std::uint32_t waiting = kernel.waits[process_index].wait_id;
-        if (waiting != 0 && waiting == entry.wait_id) wake(kernel, process_index);
-      }
-    }
-    if (signal.watch == 0) continue;
-    for (const Watcher& watcher : kernel.watcher_pool[signal.watch - 1]) {
-      std::uint32_t process_index = index_of(watcher.process_id);
-      if (kernel.waits[process_index].wait_id != 0) wake(kernel, process_index);
-    }
-    release_list(kernel, signal);
+    if ((signal.flags & SignalState::STATICALLY_WATCHED) != 0)
+      wake_static(kernel, watcher_entries + watcher_offsets[signal_index],
+                  watcher_entries + watcher_offsets[signal_index + 1], signal_id);
+    if (signal.watch != 0) [[unlikely]]
+      wake_dynamic(kernel, signal);
   }
   kernel.signals_with_event.clear();
 }
 
 void run_listed(Kernel& kernel, bool postponed) {
-  std::vector<std::uint32_t>& list = postponed ? kernel.postponed_ready : kernel.ready;
+  IdList<std::uint32_t>& list = postponed ? kernel.postponed_ready : kernel.ready;
   TAVIK_ASSERT(!list.empty(), "a listed process is run");
   // Only the wake-up lists processes, so the list runs in place.
   const std::size_t count = list.size();
@@ -218,7 +230,7 @@ void run_listed(Kernel& kernel, bool postponed) {
   if (k == count)
     list.clear();
   else
-    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(k));
+    list.drop_front(k);
 }
 
 }  // namespace runtime::processes

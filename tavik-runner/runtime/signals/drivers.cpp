@@ -217,33 +217,18 @@ void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count,
   }
 }
 
-}  // namespace
+// A run of the delta list, from its last driver down as if each had its own entry; out of line, as most
+// cycles mature single drivers.
+[[gnu::noinline]] void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, Now now) {
+  if (kernel.direct_spans[first] >= count) {
+    mature_direct_run(kernel, first, count, now);
+    return;
+  }
+  for (std::uint32_t k = count; k-- > 0;) mature(kernel, first + k, now);
+}
 
-void mature_drivers(Kernel& kernel) {
-  WakeList& wakes = kernel.driver_wakes;
-  const Now now{kernel.cycle, kernel.now};
-  while (!wakes.delta.empty()) {
-    std::uint32_t word = wakes.delta.back();
-    wakes.delta.pop_back();
-    if (!WakeList::is_run_count(word)) {
-      mature(kernel, module::index_of(word), now);
-      continue;
-    }
-    // A run, matured from its last driver down as if each had its own entry.
-    std::uint32_t first = module::index_of(wakes.delta.back());
-    wakes.delta.pop_back();
-    if (kernel.direct_spans[first] >= word) {
-      mature_direct_run(kernel, first, word, now);
-      continue;
-    }
-    for (std::uint32_t k = word; k-- > 0;) mature(kernel, first + k, now);
-  }
-  wakes.sort();
-  while (!wakes.time.empty() && wakes.time.back().time == kernel.now) {
-    std::uint32_t id = wakes.time.back().id;
-    wakes.pop_time();
-    mature(kernel, module::index_of(id), now);
-  }
+// Queues the nets of the signals in the force list, and empties it.
+[[gnu::noinline]] void queue_forced_nets(Kernel& kernel) {
   for (std::uint32_t signal_id : kernel.force_list) {
     std::uint32_t index = module::index_of(signal_id);
     if ((kernel.signals[index].flags & SignalState::FORCE_SCHEDULED) == 0) continue;
@@ -252,6 +237,32 @@ void mature_drivers(Kernel& kernel) {
     kernel.net_stamps[module::index_of(net_id)].changed = kernel.cycle;
   }
   kernel.force_list.clear();
+}
+
+}  // namespace
+
+void mature_drivers(Kernel& kernel) {
+  WakeList& wakes = kernel.driver_wakes;
+  const Now now{kernel.cycle, kernel.now};
+  while (!wakes.delta.empty()) {
+    std::uint32_t word = wakes.delta.back();
+    wakes.delta.pop_back();
+    if (!WakeList::is_run_count(word)) [[likely]] {
+      mature(kernel, module::index_of(word), now);
+      continue;
+    }
+    std::uint32_t first = module::index_of(wakes.delta.back());
+    wakes.delta.pop_back();
+    mature_run(kernel, first, word, now);
+  }
+  wakes.sort();
+  while (!wakes.time.empty() && wakes.time.back().time == now.time) {
+    std::uint32_t id = wakes.time.back().id;
+    wakes.pop_time();
+    mature(kernel, module::index_of(id), now);
+  }
+  if (!kernel.force_list.empty()) [[unlikely]]
+    queue_forced_nets(kernel);
 }
 
 }  // namespace runtime::signals
