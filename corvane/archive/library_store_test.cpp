@@ -393,5 +393,44 @@ TEST_F(ArchiveLoading, AUnitAnalysedAgainDropsTheRecordItWasDecodedFrom) {
   EXPECT_TRUE(kept_payload_units(session, work).empty());
 }
 
+// A package of an archive that only the declarations of another one name stays encoded while no analysis
+// reads those declarations; one that reads them decodes it and checks against what it holds.
+TEST_F(ArchiveLoading, UnitsReachedThroughDependenciesAreDecodedWhenRead) {
+  auto locate = save_analysed_lib_a(
+      "package p is\n  type t is (a, b);\nend;\n"
+      "use work.p.all;\npackage q is\n  subtype st is t;\n  constant d : st := a;\n"
+      "  type other is (c, e);\n  constant o : other := c;\nend;\n");
+  LibrarySession session;
+  session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+  archive_store(session);
+  session.set_library_locator(locate);
+  LibraryKey work = session.add_library(Identifier::basic("work"));
+  session.set_work_library(work);
+  // Analyses a package of that name and text in the work library; whether it holds an error.
+  auto has_error = [&](std::string_view name, std::string_view text) {
+    EXPECT_TRUE(session.add_file(work, write(std::string(name) + ".vhd", text), SOURCE_UTF8).ok());
+    session.analyze_all();
+    UnitKey unit = session.library(work).index.find(vhdl_ast::UnitName::primary(Identifier::basic(name)));
+    auto facts = session.frozen_facts(unit);
+    EXPECT_TRUE(facts.has_value()) << name;
+    return facts && facts->has_error;
+  };
+  EXPECT_FALSE(has_error("r", "library lib_a;\nuse lib_a.q.all;\npackage r is\nend;\n"));
+  LibraryKey lib_a = session.find_library(Identifier::basic("lib_a"));
+  ASSERT_TRUE(lib_a);
+  UnitKey p = session.library(lib_a).index.find(vhdl_ast::UnitName::primary(Identifier::basic("p")));
+  UnitKey q = session.library(lib_a).index.find(vhdl_ast::UnitName::primary(Identifier::basic("q")));
+  ASSERT_TRUE(p && q);
+  EXPECT_EQ(session.encoded_unit(q), nullptr);
+  EXPECT_NE(session.encoded_unit(p), nullptr);
+
+  EXPECT_TRUE(has_error(
+      "wrong", "library lib_a;\nuse lib_a.q.all;\npackage wrong is\n  constant k : st := o;\nend;\n"));
+  EXPECT_EQ(session.encoded_unit(p), nullptr);
+  EXPECT_FALSE(has_error(
+      "right", "library lib_a;\nuse lib_a.q.all;\npackage right is\n  constant k : st := d;\nend;\n"));
+  EXPECT_TRUE(library_problems(session).empty());
+}
+
 }  // namespace
 }  // namespace archive

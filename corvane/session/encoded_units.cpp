@@ -56,6 +56,17 @@ std::optional<FrozenFacts> LibrarySession::frozen_facts(UnitKey key) const {
   return FrozenFacts{frozen->digest, frozen->unit->size(), has_error};
 }
 
+std::optional<std::span<const UnitKey>> LibrarySession::frozen_dependencies(UnitKey key) const {
+  if (!unit_exists(key)) return std::nullopt;
+  if (auto entry = encoded_.find(key); entry != encoded_.end()) {
+    if (entry->second.failed) return std::nullopt;
+    return std::span<const UnitKey>(entry->second.dependencies);
+  }
+  const SharedAnalyzedUnit& frozen = analyzed_[key];
+  if (!frozen) return std::nullopt;
+  return frozen->unit->dependencies();
+}
+
 bool LibrarySession::drop_failed_units(LibraryKey library) {
   std::vector<UnitKey> failed;
   for (const auto& [key, entry] : encoded_)

@@ -334,6 +334,9 @@ class LibrarySession {
   const SharedAnalyzedUnit& analyzed(UnitKey key) const;
   // The digest, node count and error mark of a frozen unit, without decoding it; none when not frozen.
   std::optional<FrozenFacts> frozen_facts(UnitKey key) const;
+  // The dependencies of a frozen unit, without decoding it; none when not frozen or its record failed to
+  // decode.
+  std::optional<std::span<const UnitKey>> frozen_dependencies(UnitKey key) const;
   // The record of a unit entered from an archive and not decoded since; null for any other unit.
   const EncodedUnit* encoded_unit(UnitKey key) const {
     auto found = encoded_.find(key);

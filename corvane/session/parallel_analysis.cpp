@@ -170,6 +170,10 @@ vhdl_analyzer::SharedUnit LockingVhdlLoader::analyzed_unit_if_ready(ast_core::Un
   return locked([&](SessionVhdlLoader& loader) { return loader.analyzed_unit_if_ready(unit); });
 }
 
+std::optional<std::vector<ast_core::UnitId>> LockingVhdlLoader::dependencies_if_ready(ast_core::UnitId unit) {
+  return locked([&](SessionVhdlLoader& loader) { return loader.dependencies_if_ready(unit); });
+}
+
 util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> LockingVhdlLoader::standard_view() {
   return locked([&](SessionVhdlLoader& loader) { return loader.standard_view(); });
 }

@@ -44,6 +44,12 @@ vhdl_analyzer::SharedUnit SessionVhdlLoader::analyzed_unit_if_ready(ast_core::Un
   return session_.analyzed_vhdl_unit(unit);
 }
 
+std::optional<std::vector<ast_core::UnitId>> SessionVhdlLoader::dependencies_if_ready(ast_core::UnitId unit) {
+  std::optional<std::span<const UnitKey>> dependencies = session_.frozen_dependencies(unit);
+  if (!dependencies) return std::nullopt;
+  return std::vector<ast_core::UnitId>(dependencies->begin(), dependencies->end());
+}
+
 util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> SessionVhdlLoader::standard_view() {
   if (session_.library_count() == 0) return vhdl_analyzer::SharedStandardView{};
   LibraryKey std_library = session_.find_library(names::Identifier::basic("STD"));

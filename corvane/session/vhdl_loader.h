@@ -18,6 +18,7 @@ class SessionVhdlLoader final : public vhdl_analyzer::VhdlUnitLoader {
   util::Result<vhdl_analyzer::SharedUnit, vhdl_analyzer::LoadError> analyzed_unit_unrecorded(
       ast_core::UnitId unit) override;
   vhdl_analyzer::SharedUnit analyzed_unit_if_ready(ast_core::UnitId unit) override;
+  std::optional<std::vector<ast_core::UnitId>> dependencies_if_ready(ast_core::UnitId unit) override;
   util::Result<vhdl_analyzer::SharedStandardView, vhdl_analyzer::LoadError> standard_view() override;
   bool relaxed() override;
   vhdl_analyzer::MemberIndexStore& member_index_store() override { return session_.member_index_store(); }

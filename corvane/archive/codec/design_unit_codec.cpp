@@ -115,7 +115,14 @@ Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256
   for (const Node& node : nodes)
     if (auto e = encode_node(w, node); !e) return e;
   w.u64(nodes.size());
-  for (std::size_t i = 0; i < nodes.size(); ++i) encode_span(w, unit.span(NodeId::from_index(i)));
+  // The span table, the largest run of small fields, written in one reservation.
+  w.reserved(nodes.size() * 2 * MAX_U32_BYTES, [&](std::uint8_t* at) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      Span span = unit.span(NodeId::from_index(i));
+      at = put_u64(put_u64(at, span.start), span.end);
+    }
+    return at;
+  });
   w.u64(0);                                            // static values: kept in the nodes' slots
   auto& mutable_unit = const_cast<DesignUnit&>(unit);  // the map accessor is not const; nothing is changed
   if (auto e = encode_node_links(w, mutable_unit.origins()); !e) return e;

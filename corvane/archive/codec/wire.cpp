@@ -32,6 +32,15 @@ std::string message(const EncodeError& error) {
   return error.detail;
 }
 
+void Writer::long_u64(std::uint64_t value) {
+  // Byte by byte: a range insert of so few bytes costs more than the pushes.
+  do {
+    out_.push_back(static_cast<std::uint8_t>(value | 0x80));
+    value >>= 7;
+  } while (value >= 0x80);
+  out_.push_back(static_cast<std::uint8_t>(value));
+}
+
 util::Err<EncodeError> unmapped_unit(std::uint32_t stored) {
   return refuse("no mapping for design unit u" + std::to_string(~stored));
 }

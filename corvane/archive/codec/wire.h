@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "util/fatal.h"
 #include "util/result.h"
 
 namespace archive::codec {
@@ -59,6 +60,19 @@ struct KeyTranslation {
 // The refusal of a unit key without an archive key: "no mapping for design unit u12".
 util::Err<EncodeError> unmapped_unit(std::uint32_t stored);
 
+// The most bytes that a LEB128 integer of 32 bits takes.
+inline constexpr std::size_t MAX_U32_BYTES = 5;
+
+// Writes the value as LEB128 at `at`; the byte after it.
+inline std::uint8_t* put_u64(std::uint8_t* at, std::uint64_t value) {
+  while (value >= 0x80) {
+    *at++ = static_cast<std::uint8_t>(value | 0x80);
+    value >>= 7;
+  }
+  *at++ = static_cast<std::uint8_t>(value);
+  return at;
+}
+
 // Appends record bytes to one growing vector.
 class Writer {
  public:
@@ -73,14 +87,18 @@ class Writer {
       out_.push_back(static_cast<std::uint8_t>(value));
       return;
     }
-    std::uint8_t buffer[10];
-    std::size_t n = 0;
-    while (value >= 0x80) {
-      buffer[n++] = static_cast<std::uint8_t>(value | 0x80);
-      value >>= 7;
-    }
-    buffer[n++] = static_cast<std::uint8_t>(value);
-    out_.insert(out_.end(), buffer, buffer + n);
+    long_u64(value);
+  }
+  // Appends at most `most` bytes through a raw pointer: `fill` takes the first byte to write and answers
+  // the byte after the last it wrote. The vector grows once, which a run of small fields would each pay.
+  template <class Fill>
+  void reserved(std::size_t most, Fill&& fill) {
+    const std::size_t start = out_.size();
+    out_.resize(start + most);
+    std::uint8_t* const first = out_.data() + start;
+    std::uint8_t* const end = fill(first);
+    TAVIK_ASSERT(end >= first && end <= first + most, "a reserved write stays within its bytes");
+    out_.resize(start + static_cast<std::size_t>(end - first));
   }
   void u32(std::uint32_t value) { u64(value); }
   void i64(std::int64_t value) {
@@ -110,6 +128,8 @@ class Writer {
   std::vector<std::uint8_t>& out() { return out_; }
 
  private:
+  // u64 of a value of two bytes or more.
+  void long_u64(std::uint64_t value);
   bool translated_key(std::uint32_t stored, const std::function<std::uint32_t(std::uint32_t)>* lookup) {
     if (lookup != nullptr) stored = (*lookup)(stored);
     if (stored == 0) return false;

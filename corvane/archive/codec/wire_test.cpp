@@ -33,6 +33,12 @@ TEST(WireTest, UnsignedLeb128Fixtures) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(written([&](Writer& w) { w.u64(c.value); }), c.bytes) << c.value;
+    // Through a reservation after a byte, with room to spare: the same bytes, the spare room given back.
+    Bytes reserved = written([&](Writer& w) {
+      w.byte(0xEE);
+      w.reserved(16, [&](std::uint8_t* at) { return put_u64(at, c.value); });
+    });
+    EXPECT_EQ(Bytes(reserved.begin() + 1, reserved.end()), c.bytes) << c.value;
     Reader r(c.bytes);
     auto read = r.u64();
     ASSERT_TRUE(read) << c.value;

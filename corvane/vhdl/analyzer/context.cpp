@@ -41,17 +41,25 @@ Context::Context(DesignUnit& unit, VhdlUnitLoader& loader)
 
 Context::~Context() = default;
 
+const SharedUnit* Context::entered_unit(ast_core::UnitId id) const {
+  if (auto found = units_.find(id.value); found != units_.end()) return &found->second;
+  if (!reachable_.contains(id.value)) return nullptr;
+  SharedUnit fetched = loader_.analyzed_unit_if_ready(id);
+  if (!fetched) return nullptr;
+  return &units_.emplace(id.value, std::move(fetched)).first->second;
+}
+
 const DesignUnit* Context::unit_not_cached(ast_core::UnitId id) const {
-  auto found = units_.find(id.value);
-  if (found == units_.end()) return nullptr;
+  const SharedUnit* found = entered_unit(id);
+  if (found == nullptr) return nullptr;
   CachedUnit& cached = unit_cache_[id.value % UNIT_CACHE_SIZE];
-  cached = CachedUnit{id.value, found->second.get()};
+  cached = CachedUnit{id.value, found->get()};
   return cached.unit;
 }
 
 SharedUnit Context::shared_unit(ast_core::UnitId id) const {
-  auto found = units_.find(id.value);
-  return found == units_.end() ? nullptr : found->second;
+  const SharedUnit* found = entered_unit(id);
+  return found == nullptr ? nullptr : *found;
 }
 
 std::optional<EntityRef> Context::parent_of(EntityRef ref) const {
@@ -99,7 +107,11 @@ util::Result<EntityRef, LoadError> Context::load_unit_unrecorded(ast_core::UnitI
 util::Result<EntityRef, LoadError> Context::enter_fetched(ast_core::UnitId id,
                                                           util::Result<SharedUnit, LoadError> fetched) {
   if (!fetched.ok()) return util::Err{std::move(fetched).error()};
-  if (!units_.contains(id.value)) add_loaded_unit(std::move(fetched).value());
+  // A reachable unit adds nothing reachable: it enters as it would on first read.
+  if (reachable_.contains(id.value))
+    units_.try_emplace(id.value, std::move(fetched).value());
+  else
+    add_loaded_unit(std::move(fetched).value());
   return EntityRef{id, ROOT};
 }
 
@@ -108,20 +120,26 @@ void Context::ensure_loaded(ast_core::UnitId id) {
   (void)load_unit(id);
 }
 
+void Context::reach_dependencies(const DesignUnit& unit) {
+  std::vector<ast_core::UnitId> work(unit.dependencies().begin(), unit.dependencies().end());
+  while (!work.empty()) {
+    ast_core::UnitId next = work.back();
+    work.pop_back();
+    if (next == current_.id() || reachable_.contains(next.value)) continue;
+    std::optional<std::vector<ast_core::UnitId>> dependencies = loader_.dependencies_if_ready(next);
+    if (!dependencies) continue;
+    reachable_.insert(next.value);
+    work.insert(work.end(), dependencies->begin(), dependencies->end());
+  }
+}
+
 void Context::add_loaded_unit(SharedUnit unit) {
   if (!unit) return;
-  std::vector<SharedUnit> work{std::move(unit)};
-  while (!work.empty()) {
-    SharedUnit next = std::move(work.back());
-    work.pop_back();
-    for (ast_core::UnitId dependency : next->dependencies()) {
-      if (dependency == current_.id() || units_.contains(dependency.value)) continue;
-      if (SharedUnit found = loader_.analyzed_unit_if_ready(dependency)) work.push_back(std::move(found));
-    }
-    ast_core::UnitId id = next->id();
-    unit_cache_[id.value % UNIT_CACHE_SIZE] = CachedUnit{};
-    units_[id.value] = std::move(next);
-  }
+  reach_dependencies(*unit);
+  ast_core::UnitId id = unit->id();
+  reachable_.insert(id.value);
+  unit_cache_[id.value % UNIT_CACHE_SIZE] = CachedUnit{};
+  units_[id.value] = std::move(unit);
   type_cache_->clear();
   call_facts_cache_.clear();
   operator_rows_->clear();

@@ -238,7 +238,10 @@ class Context {
   std::vector<ParkedType> parked_integer_operand_;
   vhdl_ast::DesignUnit& current_;
   VhdlUnitLoader& loader_;
-  std::unordered_map<std::uint32_t, SharedUnit> units_;
+  // Units entered so far; those reached through the dependencies of a loaded unit enter on first read.
+  mutable std::unordered_map<std::uint32_t, SharedUnit> units_;
+  // The loaded units and every ready unit reached through their dependencies, loaded yet or not.
+  std::unordered_set<std::uint32_t> reachable_;
   // Recently read loaded units by the low bits of their id, so node lookups rarely hash.
   struct CachedUnit {
     std::uint32_t id = 0;
@@ -262,8 +265,13 @@ class Context {
   };
   mutable std::unordered_map<std::uint32_t, CachedParents> parent_maps_;
   std::array<EntityRef, STANDARD_SLOT_COUNT> intrinsics_{};
-  // unit() for a loaded unit not found in unit_cache_, which it enters there.
+  // unit() for a loaded unit not found in unit_cache_, which it enters there; a reachable unit not loaded
+  // yet is fetched from the loader first.
   const vhdl_ast::DesignUnit* unit_not_cached(ast_core::UnitId id) const;
+  // The loaded unit, fetching a reachable one on first use; null for any other.
+  const SharedUnit* entered_unit(ast_core::UnitId id) const;
+  // Marks the ready units reached through the dependencies of the unit, without loading them.
+  void reach_dependencies(const vhdl_ast::DesignUnit& unit);
   StatementState statements_;
   std::uint64_t depth_ = 0;
   EntityRef nesting_error_{};

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "ast-core/ids.h"
@@ -72,6 +74,14 @@ class VhdlUnitLoader {
   }
   // The analysed unit when the session already has it; null otherwise. Never analyses.
   virtual SharedUnit analyzed_unit_if_ready(UnitId unit) = 0;
+  // The dependencies of a unit that analyzed_unit_if_ready would hand out; none for any other unit. A
+  // loader that keeps units encoded answers without decoding the unit.
+  virtual std::optional<std::vector<UnitId>> dependencies_if_ready(UnitId unit) {
+    SharedUnit ready = analyzed_unit_if_ready(unit);
+    if (!ready) return std::nullopt;
+    std::span<const UnitId> dependencies = ready->dependencies();
+    return std::vector<UnitId>(dependencies.begin(), dependencies.end());
+  }
   // The view of package STANDARD of library STD; null when there is none.
   virtual util::Result<SharedStandardView, LoadError> standard_view() = 0;
   // Whether the session analyses with relaxed rules.
