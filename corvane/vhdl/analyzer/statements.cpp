@@ -29,8 +29,8 @@ namespace {
 
 std::vector<NodeId> copy_list(const vhdl_ast::NodeList& list) { return {list.begin(), list.end()}; }
 
-std::vector<NodeId> children_of(const Context& context, NodeId node) {
-  std::vector<NodeId> out;
+SmallList<NodeId, 8> children_of(const Context& context, NodeId node) {
+  SmallList<NodeId, 8> out;
   vhdl_ast::visit_children(context.current().node(node), [&](NodeId child) { out.push_back(child); });
   return out;
 }
@@ -83,8 +83,9 @@ void check_passive_process(Context& context, NodeId process) {
     if (NodeId call = statement_call(record); call.is_some()) statement_calls.insert(call.value);
     if (!statement_calls.contains(node.value) && callee_of(context, context.here(node)).is_set())
       context.deferred_call_checks().push_back({DeferredCallKind::Passive, NodeId{}, node});
-    std::vector<NodeId> children = children_of(context, node);
-    work.insert(work.end(), children.rbegin(), children.rend());
+    std::size_t first_child = work.size();
+    vhdl_ast::visit_children(context.current().node(node), [&](NodeId child) { work.push_back(child); });
+    std::reverse(work.begin() + static_cast<std::ptrdiff_t>(first_child), work.end());
   }
 }
 

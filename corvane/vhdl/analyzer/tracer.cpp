@@ -1,5 +1,7 @@
 #include "vhdl/analyzer/tracer.h"
 
+#include <vector>
+
 #include "platform/stack.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 
@@ -51,10 +53,7 @@ ResolutionStatus Tracer::constrain(Context& context, std::span<const Expectation
 }
 
 void Tracer::retain_fewest_casts(std::uint32_t casts) {
-  std::vector<Interpretation> kept;
-  for (Interpretation& candidate : candidates)
-    if (candidate.casts == casts) kept.push_back(std::move(candidate));
-  candidates = std::move(kept);
+  std::erase_if(candidates, [casts](const Interpretation& candidate) { return candidate.casts != casts; });
 }
 
 std::optional<std::uint32_t> Tracer::fewest_casts() const {

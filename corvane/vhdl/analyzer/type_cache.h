@@ -1,5 +1,5 @@
-// Base types of types of other units, which no longer change, and definition views of their base types,
-// found once.
+// Base types of types of other units, which no longer change, with the definition views of those base
+// types, found once.
 #pragma once
 
 #include <algorithm>
@@ -17,40 +17,20 @@ namespace vhdl_analyzer {
 // go, pay little for it.
 class TypeCache {
  public:
-  // A type's base type, with the steps the subtype chain took to it.
-  struct Base {
+  // What a type's subtype chain leads to: its base type, the steps taken to it and, once asked for, the
+  // definition view of that base type.
+  struct Answer {
     EntityRef base;
     int steps = 0;
+    TypeDefinitionView view;
+    bool has_view = false;
   };
-  const Base* base(EntityRef type) const {
+  const Answer* answer(EntityRef type) const {
     const Slot* slot = find(type);
-    return slot != nullptr && slot->has_base ? &slot->base : nullptr;
-  }
-  const TypeDefinitionView* view(EntityRef type) const {
-    const Slot* slot = find(type);
-    return slot != nullptr && slot->has_view ? &slot->view : nullptr;
-  }
-  // The definition view of a type's base type, kept with the type.
-  const TypeDefinitionView* base_view(EntityRef type) const {
-    const Slot* slot = find(type);
-    return slot != nullptr && slot->has_base_view ? &slot->base_view : nullptr;
+    return slot != nullptr ? &slot->answer : nullptr;
   }
   std::size_t capacity() const { return slots_.size(); }
-  void store_base(EntityRef type, Base base) {
-    Slot& slot = claim(type);
-    slot.base = base;
-    slot.has_base = true;
-  }
-  void store_view(EntityRef type, const TypeDefinitionView& view) {
-    Slot& slot = claim(type);
-    slot.view = view;
-    slot.has_view = true;
-  }
-  void store_base_view(EntityRef type, const TypeDefinitionView& view) {
-    Slot& slot = claim(type);
-    slot.base_view = view;
-    slot.has_base_view = true;
-  }
+  void store(EntityRef type, const Answer& answer) { claim(type).answer = answer; }
   // Forgets every answer: a unit loaded since may change what a reference leads to.
   void clear() {
     claimed_ = 0;
@@ -65,12 +45,7 @@ class TypeCache {
   struct Slot {
     std::uint64_t key = 0;
     std::uint32_t generation = 0;  // 0: never written
-    Base base;
-    TypeDefinitionView view;
-    TypeDefinitionView base_view;
-    bool has_base = false;
-    bool has_view = false;
-    bool has_base_view = false;
+    Answer answer;
   };
   static std::uint64_t key(EntityRef ref) { return (std::uint64_t{ref.unit.value} << 32) | ref.node.value; }
   // The top bits of the key's product with the golden ratio, as many as the size (a power of two) takes.

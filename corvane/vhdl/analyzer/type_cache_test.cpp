@@ -57,20 +57,18 @@ TEST(TypeCache, ClearingForgetsEveryAnswer) {
   TypeCache cache;
   EntityRef type{ast_core::UnitId::from_index(3), ast_core::NodeId::from_index(7)};
   EntityRef base{ast_core::UnitId::from_index(3), ast_core::NodeId::from_index(2)};
-  cache.store_base(type, TypeCache::Base{base, 2});
-  cache.store_view(type, TypeDefinitionView{DefinitionCode::Integer, 0, {}});
-  ASSERT_NE(cache.base(type), nullptr);
-  EXPECT_EQ(cache.base(type)->base, base);
-  EXPECT_EQ(cache.view(type)->code, DefinitionCode::Integer);
-  EXPECT_EQ(cache.base(base), nullptr);
+  cache.store(type, TypeCache::Answer{base, 2, TypeDefinitionView{DefinitionCode::Integer, 0, {}}, true});
+  ASSERT_NE(cache.answer(type), nullptr);
+  EXPECT_EQ(cache.answer(type)->base, base);
+  EXPECT_EQ(cache.answer(type)->view.code, DefinitionCode::Integer);
+  EXPECT_EQ(cache.answer(base), nullptr);
   cache.clear();
-  EXPECT_EQ(cache.base(type), nullptr);
-  EXPECT_EQ(cache.view(type), nullptr);
+  EXPECT_EQ(cache.answer(type), nullptr);
   // An answer stored after clearing comes alone: the view of before stays forgotten.
-  cache.store_base(type, TypeCache::Base{base, 1});
-  ASSERT_NE(cache.base(type), nullptr);
-  EXPECT_EQ(cache.base(type)->steps, 1);
-  EXPECT_EQ(cache.view(type), nullptr);
+  cache.store(type, TypeCache::Answer{base, 1, {}, false});
+  ASSERT_NE(cache.answer(type), nullptr);
+  EXPECT_EQ(cache.answer(type)->steps, 1);
+  EXPECT_FALSE(cache.answer(type)->has_view);
 }
 
 // Growing keeps the answers it can place and never gives one reference another's answer; the table
@@ -85,14 +83,14 @@ TEST(TypeCache, GrowsWithoutMixingAnswers) {
   };
   std::size_t first = 0;
   for (std::size_t i = 0; i < 10000; ++i) {
-    cache.store_base(type(i), TypeCache::Base{base(i), static_cast<int>(i % 60)});
+    cache.store(type(i), TypeCache::Answer{base(i), static_cast<int>(i % 60), {}, false});
     if (i == 0) first = cache.capacity();
   }
   EXPECT_LT(first, cache.capacity());
   EXPECT_LE(cache.capacity(), 4096u);
   std::size_t found = 0;
   for (std::size_t i = 0; i < 10000; ++i) {
-    const TypeCache::Base* kept = cache.base(type(i));
+    const TypeCache::Answer* kept = cache.answer(type(i));
     if (kept == nullptr) continue;
     ++found;
     EXPECT_EQ(kept->base, base(i));
@@ -100,9 +98,9 @@ TEST(TypeCache, GrowsWithoutMixingAnswers) {
   }
   EXPECT_GT(found, 0u);
   // The newest answer is always kept.
-  ASSERT_NE(cache.base(type(9999)), nullptr);
+  ASSERT_NE(cache.answer(type(9999)), nullptr);
   cache.clear();
-  EXPECT_EQ(cache.base(type(9999)), nullptr);
+  EXPECT_EQ(cache.answer(type(9999)), nullptr);
 }
 
 }  // namespace

@@ -137,51 +137,74 @@ bool of_other_unit(const Context& context, EntityRef type) {
   return type.unit.is_some() && type.unit != context.unit_id();
 }
 
-// A base type found along the subtype chain, with the steps taken to find it.
+// A base type found along the subtype chain, with the steps taken to find it and, when the walk read the
+// rest of the chain from a kept answer that had it, the definition view of the base type.
 struct ChainEnd {
   EntityRef base;
   int steps = 0;
+  TypeDefinitionView view;
+  bool has_view = false;
 };
 
-ChainEnd kept_chain_end(const Context& context, EntityRef type);
+// The answer kept for a type of another unit when it holds what is asked (with `with_view`, the base
+// type's definition view); none otherwise.
+const TypeCache::Answer* kept(const Context& context, EntityRef type, bool with_view) {
+  const TypeCache::Answer* known = context.type_cache().answer(type);
+  return known != nullptr && (known->has_view || !with_view) ? known : nullptr;
+}
+
+TypeCache::Answer find_and_keep(const Context& context, EntityRef type, bool with_view);
 
 // Follows the chain at most `budget` steps. From a type of the current unit, the rest of the chain in
-// another unit is read from the answers kept for that unit's types, when found within the budget.
-ChainEnd find_chain_end(const Context& context, EntityRef type, int budget) {
+// another unit is read from the answers kept for that unit's types, when found within the budget; with
+// `with_view`, that answer brings the base type's definition view too.
+ChainEnd find_chain_end(const Context& context, EntityRef type, int budget, bool with_view) {
   EntityRef start = type;
   bool from_current_unit = !of_other_unit(context, start);
   for (int step = 0; step < budget; ++step) {
     if (step > 0 && from_current_unit && of_other_unit(context, type)) {
-      ChainEnd rest = kept_chain_end(context, type);
-      if (!rest.base.is_set() || rest.steps <= budget - step) return {rest.base, step + rest.steps};
-      return {EntityRef{}, budget};
+      const TypeCache::Answer* known = kept(context, type, with_view);
+      TypeCache::Answer rest = known != nullptr ? *known : find_and_keep(context, type, with_view);
+      if (rest.base.is_set() && rest.steps > budget - step) return {EntityRef{}, budget, {}, false};
+      return {rest.base, step + rest.steps, rest.view, with_view};
     }
     switch (context.kind(type)) {
       case NodeKind::TypeDeclaration:
       case NodeKind::AnonymousType:
-        return {type, step + 1};
+        return {type, step + 1, {}, false};
       case NodeKind::InterfaceTypeDeclaration: {
         EntityRef actual = subtype_chain_step(context, type);
-        if (!actual.is_set()) return {type, step + 1};
+        if (!actual.is_set()) return {type, step + 1, {}, false};
         type = actual;
         break;
       }
       default: {
         EntityRef next = subtype_chain_step(context, type);
-        if (!next.is_set() || next == start) return {EntityRef{}, step + 1};
+        if (!next.is_set() || next == start) return {EntityRef{}, step + 1, {}, false};
         type = next;
       }
     }
   }
-  return {EntityRef{}, budget};
+  return {EntityRef{}, budget, {}, false};
 }
 
-ChainEnd kept_chain_end(const Context& context, EntityRef type) {
+// Finds what `kept` lacks for a type of another unit and keeps it; the view is kept only for a base type
+// of another unit, but always returned when asked.
+TypeCache::Answer find_and_keep(const Context& context, EntityRef type, bool with_view) {
   TypeCache& cache = context.type_cache();
-  if (const TypeCache::Base* known = cache.base(type)) return {known->base, known->steps};
-  ChainEnd end = find_chain_end(context, type, MAX_STEPS);
-  cache.store_base(type, TypeCache::Base{end.base, end.steps});
-  return end;
+  TypeCache::Answer answer;
+  if (const TypeCache::Answer* known = cache.answer(type)) {
+    answer = *known;
+  } else {
+    ChainEnd end = find_chain_end(context, type, MAX_STEPS, false);
+    answer = TypeCache::Answer{end.base, end.steps, {}, false};
+  }
+  if (with_view) {
+    answer.view = definition_of_base_type(context, answer.base);
+    answer.has_view = of_other_unit(context, answer.base);
+  }
+  cache.store(type, answer);
+  return answer;
 }
 
 TypeDefinitionView definition_of_base(const Context& context, EntityRef base);
@@ -189,8 +212,9 @@ TypeDefinitionView definition_of_base(const Context& context, EntityRef base);
 }  // namespace
 
 EntityRef base_type(const Context& context, EntityRef type) {
-  if (of_other_unit(context, type)) return kept_chain_end(context, type).base;
-  return find_chain_end(context, type, MAX_STEPS).base;
+  if (!of_other_unit(context, type)) return find_chain_end(context, type, MAX_STEPS, false).base;
+  if (const TypeCache::Answer* known = kept(context, type, false)) return known->base;
+  return find_and_keep(context, type, false).base;
 }
 
 TypeDefinitionView base_type_definition(const Context& context, EntityRef type) {
@@ -198,26 +222,26 @@ TypeDefinitionView base_type_definition(const Context& context, EntityRef type) 
 }
 
 BaseAndDefinition base_type_and_definition(const Context& context, EntityRef type) {
-  if (!of_other_unit(context, type)) {
-    EntityRef base = find_chain_end(context, type, MAX_STEPS).base;
-    return {base, definition_of_base_type(context, base)};
+  if (of_other_unit(context, type)) {
+    if (const TypeCache::Answer* known = kept(context, type, true)) return {known->base, known->view};
+    TypeCache::Answer answer = find_and_keep(context, type, true);
+    return {answer.base, answer.view};
   }
-  TypeCache& cache = context.type_cache();
-  if (const TypeCache::Base* known = cache.base(type))
-    if (const TypeDefinitionView* view = cache.base_view(type)) return {known->base, *view};
-  EntityRef base = kept_chain_end(context, type).base;
-  TypeDefinitionView view = definition_of_base_type(context, base);
-  // Kept only where the base's own view is: for a base of another unit.
-  if (of_other_unit(context, base)) cache.store_base_view(type, view);
-  return {base, view};
+  ChainEnd end = find_chain_end(context, type, MAX_STEPS, true);
+  return {end.base, end.has_view ? end.view : definition_of_base_type(context, end.base)};
 }
 
 TypeDefinitionView definition_of_base_type(const Context& context, EntityRef base) {
   if (!of_other_unit(context, base)) return definition_of_base(context, base);
+  // A declared or anonymous type is its own chain end, one step long: its view is kept as its answer.
+  NodeKind kind = context.kind(base);
+  if (kind != NodeKind::TypeDeclaration && kind != NodeKind::AnonymousType)
+    return definition_of_base(context, base);
   TypeCache& cache = context.type_cache();
-  if (const TypeDefinitionView* known = cache.view(base)) return *known;
+  if (const TypeCache::Answer* known = cache.answer(base); known != nullptr && known->has_view)
+    return known->view;
   TypeDefinitionView view = definition_of_base(context, base);
-  cache.store_view(base, view);
+  cache.store(base, TypeCache::Answer{base, 1, view, true});
   return view;
 }
 

@@ -474,7 +474,7 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
   LookupResult result;
   // Per region that declares the designator, innermost first: its entries, or the copy that the
   // configured-block step filtered.
-  std::vector<std::span<const EntityRef>> lists;
+  SmallList<std::span<const EntityRef>, 4> lists;
   std::vector<std::vector<EntityRef>> filtered;
   std::vector<std::pair<std::size_t, EntityRef>> configured;  // declarations of configured blocks
   bool cut = false;
@@ -538,7 +538,7 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
     }
     if (!removed.empty()) {
       filtered.reserve(lists.size());
-      std::vector<std::span<const EntityRef>> kept;
+      SmallList<std::span<const EntityRef>, 4> kept;
       for (std::size_t index = 0; index < lists.size(); ++index) {
         std::vector<EntityRef>& copy = filtered.emplace_back(lists[index].begin(), lists[index].end());
         for (const auto& [at, x] : removed)
@@ -592,6 +592,9 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
   }
 
   std::vector<EntityRef> direct;
+  std::size_t direct_count = moved.size();
+  for (std::span<const EntityRef> list : lists) direct_count += list.size();
+  direct.reserve(direct_count);
   for (std::span<const EntityRef> list : lists) direct.insert(direct.end(), list.begin(), list.end());
   direct.insert(direct.end(), moved.begin(), moved.end());
   std::vector<EntityRef> extra;

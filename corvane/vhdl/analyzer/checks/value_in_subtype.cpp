@@ -19,6 +19,26 @@ bool whole_enumeration(const RangeBounds& bounds, std::size_t literals) {
          bounds.right.position == literals - 1;
 }
 
+// What decides whether a value belongs to a scalar subtype: its bounds, and whether they span a whole
+// enumeration type, whose every value is one of its literals (only a narrower subtype can exclude one).
+struct ScalarElements {
+  std::optional<RangeBounds> bounds;
+  bool whole = false;
+  Membership membership(const StaticValue& value) const {
+    if (!value.is_scalar()) return Membership::Unknown;
+    return whole ? Membership::Yes : scalar_membership(bounds, value);
+  }
+};
+
+ScalarElements scalar_elements(Evaluator& evaluator, EntityRef subtype, std::uint64_t depth) {
+  ScalarElements out;
+  out.bounds = subtype_bounds(evaluator, subtype, depth + 1);
+  out.whole = base_type_definition(evaluator.context(), subtype).code == DefinitionCode::Enumeration &&
+              out.bounds &&
+              whole_enumeration(*out.bounds, enumeration_literal_count(evaluator.context(), subtype));
+  return out;
+}
+
 Membership array_membership(Evaluator& evaluator, EntityRef subtype, const StaticValue& value, bool others,
                             std::uint64_t dimensions, std::uint64_t depth) {
   if (!value.is_array()) return Membership::Unknown;
@@ -29,6 +49,16 @@ Membership array_membership(Evaluator& evaluator, EntityRef subtype, const Stati
   Membership answer = shape.membership;
   EntityRef element = element_subtype_of(evaluator.context(), subtype);
   if (!element.is_set()) return combine(answer, Membership::Unknown);
+  // Scalar elements are all compared with the bounds of the one element subtype, found once.
+  if (!shape.elements.empty() && depth + 1 <= MAX_STATIC_DEPTH &&
+      is_scalar(base_type_definition(evaluator.context(), element).code)) {
+    ScalarElements elements = scalar_elements(evaluator, element, depth + 1);
+    for (const StaticValue* e : shape.elements) {
+      answer = combine(answer, elements.membership(*e));
+      if (answer == Membership::No) return answer;
+    }
+    return answer;
+  }
   for (const StaticValue* e : shape.elements) {
     answer = combine(answer, value_in_subtype(evaluator, element, *e, false, depth + 1));
     if (answer == Membership::No) return answer;
@@ -74,12 +104,7 @@ Membership membership(Evaluator& evaluator, EntityRef subtype, const StaticValue
   TypeDefinitionView view = base_type_definition(evaluator.context(), subtype);
   if (is_scalar(view.code)) {
     if (!value.is_scalar()) return Membership::Unknown;
-    std::optional<RangeBounds> bounds = subtype_bounds(evaluator, subtype, depth + 1);
-    // Every value of an enumeration type is one of its literals: only a narrower subtype can exclude one.
-    if (view.code == DefinitionCode::Enumeration && bounds &&
-        whole_enumeration(*bounds, enumeration_literal_count(evaluator.context(), subtype)))
-      return Membership::Yes;
-    return scalar_membership(bounds, value);
+    return scalar_elements(evaluator, subtype, depth).membership(value);
   }
   if (view.code == DefinitionCode::Array)
     return array_membership(evaluator, subtype, value, others, view.dimensions, depth);

@@ -83,6 +83,23 @@ TEST(ValueInSubtype, ScalarsArraysAndRecords) {
   EXPECT_EQ(in("pair_subtype", StaticValue::record({integer(3)})), Membership::Unknown);
 }
 
+// The elements of an array are each compared with its element subtype: one outside a narrower
+// enumeration subtype excludes the value, one that is not a scalar leaves it unknown.
+TEST(ValueInSubtype, ArrayElementsOfANarrowerEnumerationSubtype) {
+  Package package(
+      "package p is type level is (low, mid, high); subtype upper is level range mid to high; "
+      "type uppers is array (natural range <>) of upper; subtype three is uppers(0 to 2); end;");
+  Evaluator evaluator(*package.context);
+  auto in = [&](const StaticValue& value) {
+    return checks::value_in_subtype(evaluator, package.subtype("three"), value, false, 0);
+  };
+  EXPECT_EQ(in(StaticValue::array({level(1), level(2), level(1)})), Membership::Yes);
+  EXPECT_EQ(in(StaticValue::array({level(1), level(2), level(0)})), Membership::No);
+  EXPECT_EQ(in(StaticValue::array({level(1), StaticValue::array({level(1)}), level(2)})),
+            Membership::Unknown);
+  EXPECT_EQ(in(StaticValue::array({level(1), level(2)})), Membership::No);
+}
+
 TEST(RangeWithinSubtype, NullRangesAndBounds) {
   Package package(TYPES);
   Evaluator evaluator(*package.context);

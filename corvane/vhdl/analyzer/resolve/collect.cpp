@@ -387,6 +387,8 @@ namespace {
 Collected collect_names(Context& context, const TracerKind& kind, std::span<const Expectation> expectations) {
   Collected collected;
   std::vector<std::pair<Derivation, InterpretationResult>> meanings;
+  // Most declarations have one meaning, a subprogram two: itself and a call without arguments.
+  meanings.reserve(kind.names.size() * 2);
   for (EntityRef declaration : kind.names) declaration_meanings(context, declaration, meanings);
   for (auto& [how, result] : meanings)
     if (auto candidate = apply::fixed_candidate(context, expectations, how, result))

@@ -74,6 +74,8 @@ void offer_declarations(Context& context, SelectionRecord& record, std::size_t i
                         std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
                         std::vector<Interpretation>& out) {
   std::vector<std::pair<Derivation, InterpretationResult>> meanings;
+  // Most declarations have one meaning, a subprogram two: itself and a call without arguments.
+  meanings.reserve(declarations.size() * 2);
   for (EntityRef declaration : declarations) {
     note_found(record, declaration);
     declaration_meanings(context, declaration, meanings);
