@@ -22,6 +22,11 @@ void reserve_more(std::vector<T>& table, std::size_t more) {
 
 void Design::reserve_elements(std::size_t more) { reserve_more(elements, more); }
 
+void Design::shrink_tables() {
+  port_links.shrink_to_fit();
+  module->drivers.shrink_to_fit();
+}
+
 SignalId Design::push_element(std::uint64_t initial) {
   runtime::module::check_table_room(elements.size());
   SignalElement element;

@@ -185,6 +185,9 @@ class Design {
                                                                 std::span<const bool> delayed);
   // Takes the next wait id.
   WaitId next_wait_id();
+  // Gives back the room that doubling left unused in the port links and the drivers, once elaboration adds
+  // none: they live through the design passes and the run.
+  void shrink_tables();
 
   const SignalInfo& signal(SignalObjectId id) const;
   SignalElement& element(SignalId id) { return elements[checked(id, elements.size())]; }

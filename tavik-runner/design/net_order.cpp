@@ -14,20 +14,22 @@ bool topological_order_into(std::span<const std::vector<std::uint32_t>> successo
   in_degree.assign(n, 0);
   for (const auto& list : successors)
     for (std::uint32_t v : list) ++in_degree[v];
+  // Each node goes on the stack once at most: when nothing precedes it any more.
   std::vector<std::uint32_t>& stack = scratch.stack;
-  stack.clear();
+  stack.resize(n);
+  std::size_t top = 0;
   for (std::uint32_t u = 0; u < n; ++u)
-    if (in_degree[u] == 0) stack.push_back(u);
-  order.clear();
-  order.reserve(n);
-  while (!stack.empty()) {
-    std::uint32_t u = stack.back();
-    stack.pop_back();
-    order.push_back(u);
+    if (in_degree[u] == 0) stack[top++] = u;
+  order.resize(n);
+  std::size_t placed = 0;
+  while (top != 0) {
+    std::uint32_t u = stack[--top];
+    order[placed++] = u;
     for (std::uint32_t v : successors[u])
-      if (--in_degree[v] == 0) stack.push_back(v);
+      if (--in_degree[v] == 0) stack[top++] = v;
   }
-  return order.size() == n;
+  order.resize(placed);
+  return placed == n;
 }
 
 std::optional<std::vector<std::uint32_t>> topological_order_dense(

@@ -23,11 +23,14 @@ constexpr std::uint32_t UNPLACED = 0xFFFFFFFFu;
 std::uint32_t origin_of(SignalId id) { return index_of(id); }
 
 template <class T>
-const T* find_in(const IdMap<T>& map, std::uint32_t key) {
-  // Most of the index's maps are empty in most designs: no hashing then.
-  if (map.empty()) return nullptr;
+[[gnu::noinline]] const T* look_up(const IdMap<T>& map, std::uint32_t key) {
   auto found = map.find(key);
   return found == map.end() ? nullptr : &found->second;
+}
+// Most of the index's maps are empty in most designs: no hashing then, nor a call.
+template <class T>
+const T* find_in(const IdMap<T>& map, std::uint32_t key) {
+  return map.empty() ? nullptr : look_up(map, key);
 }
 
 util::Err<TapeError> fail(std::string message) { return util::Err(TapeError{std::move(message), 0}); }
@@ -41,8 +44,8 @@ struct TapeBuilder {
   const SignalElement& element(SignalId id) const { return design.element(id); }
 
   // Activity of element e: its own sources, the formals of its side 0 conversion, its joined group.
-  net::SetActiveIf element_activity(SignalId e) const {
-    net::SetActiveIf instruction{e, {}};
+  void element_activity(SignalId e) {
+    auto& instruction = std::get<net::SetActiveIf>(tape.emplace_back(net::SetActiveIf{e, {}}));
     for (const ResolutionSource& source : element(e).sources)
       instruction.sources.push_back({source.kind == ResolutionSource::Kind::Driver
                                          ? ActivitySource::Kind::Driver
@@ -54,7 +57,6 @@ struct TapeBuilder {
     if (const auto* group = find_in(index.composite_of_leaf, e))
       instruction.sources.push_back(
           {ActivitySource::Kind::Composite, design.joined_groups[*group].composite});
-    return instruction;
   }
 
   net::CompositeSetActiveIf group_activity(std::uint32_t group) const {
@@ -229,7 +231,7 @@ struct TapeBuilder {
 // The tape of a net of one element outside joined groups and without implicit signals: the instructions that
 // the steps below give such a net, in their order, without the orderings that one node does not need.
 util::Status<TapeError> single_element_tape(const NetIndex& index, TapeBuilder& builder, SignalId e) {
-  builder.tape.emplace_back(builder.element_activity(e));
+  builder.element_activity(e);
   builder.formal_activity(e);
   boost::unordered_flat_set<SignalId> handled;
   boost::unordered_flat_set<std::uint32_t> emitted;
@@ -426,15 +428,17 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
           if (const auto* at = position_of(formal)) feeds[k].push_back(*at);
   }
   std::vector<SignalId>& effective_list = scratch.effective_list;
-  effective_list.clear();
+  effective_list.resize(elements.size());
+  std::size_t effective_count = 0;
   const std::vector<std::uint32_t>& effective_order = scratch.effective_order;
   bool effective_ordered =
       elements.size() > 1 && topological_order_into(std::span(feeds.data(), elements.size()),
                                                     scratch.ordering, scratch.effective_order);
   for (std::uint32_t k = 0; k < elements.size(); ++k) {
     SignalId e = effective_ordered ? elements[effective_order[k]] : elements[k];
-    if (fed_by_implicit.empty() || !fed_by_implicit.contains(e)) effective_list.push_back(e);
+    if (fed_by_implicit.empty() || !fed_by_implicit.contains(e)) effective_list[effective_count++] = e;
   }
+  effective_list.resize(effective_count);
 
   // Step 4: the activity section. Each repetition lets activity cross one more joined group (from a leaf
   // to the group and back) and one more formal fed by its actual, so it is repeated as often as the
@@ -470,11 +474,11 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
   }
   auto element_nodes_activity = [&] {
     for (std::uint32_t node : activity_order)
-      if (node < elements.size()) builder.tape.emplace_back(builder.element_activity(elements[node]));
+      if (node < elements.size()) builder.element_activity(elements[node]);
   };
   for (std::uint32_t node : activity_order) {
     if (node < elements.size())
-      builder.tape.emplace_back(builder.element_activity(elements[node]));
+      builder.element_activity(elements[node]);
     else
       builder.tape.emplace_back(builder.group_activity(groups[node - elements.size()]));
   }

@@ -109,6 +109,30 @@ TEST(DesignPipeline, AWaitOnBothElementsOfAJoinedPairIsWatchedOnce) {
   EXPECT_EQ(d.test.design.module->static_watchers.items.size(), 2u);
 }
 
+TEST(DesignPipeline, ManyWaitsOnAJoinedPairAreWatchedOnceInTheirFirstOrder) {
+  // Forty waits on the port and on the signal it reads, some on both: the representative's list is long
+  // enough to be deduplicated through a set rather than a scan, with the same result.
+  InPortDesign d;
+  std::vector<ElementWatcher> expected;
+  for (std::uint32_t k = 0; k < 20; ++k) {
+    ProcessId p = d.test.process(3);
+    d.test.watch(d.test.element(d.top), p, k);
+    expected.push_back({p, k, 0});
+  }
+  expected.push_back({d.reader, 0xFFFFFFFFu, 0});
+  for (std::uint32_t k = 0; k < 20; ++k) {
+    ElementWatcher repeated = expected[k];
+    ProcessId p = d.test.process(3);
+    d.test.watch(d.test.element(d.port), repeated.process, repeated.wait);
+    d.test.watch(d.test.element(d.port), p, k);
+    expected.push_back({p, k, 0});
+  }
+  ASSERT_TRUE(pipeline::run(design_passes(), d.test.design, {}));
+  const auto& watchers = d.test.design.element(d.test.element(d.top)).watchers;
+  EXPECT_EQ(std::vector<ElementWatcher>(watchers.begin(), watchers.end()), expected);
+  EXPECT_TRUE(d.test.design.element(d.test.element(d.port)).watchers.empty());
+}
+
 TEST(DesignPipeline, ALongPortChainCollapsesIntoOneSlot) {
   constexpr std::uint32_t STAGES = 10000;
   TestDesign test;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <ranges>
 
-#include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "design/build_nets.h"
@@ -21,40 +21,94 @@ namespace {
 
 using runtime::module::ActivitySource;
 
-// Nearly every activity has one or two drivers: the key then holds them in place.
-struct ActivityKey {
-  std::uint32_t target = 0;
-  runtime::module::InlineList<std::uint32_t, 2> drivers;
-  friend bool operator==(const ActivityKey&, const ActivityKey&) = default;
-};
-struct ActivityKeyHash {
-  std::size_t operator()(const ActivityKey& key) const {
-    std::size_t hash = key.target;
-    for (std::uint32_t id : key.drivers) hash = hash * 0x9E3779B97F4A7C15ull + id;
-    return hash;
+// Drops the sources that repeat an earlier one (kind and id), keeping the first of each in order.
+template <class Sources>
+void drop_repeated(Sources& sources) {
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < sources.size(); ++k) {
+    const ActivitySource source = sources[k];
+    if (std::none_of(sources.begin(), sources.begin() + static_cast<std::ptrdiff_t>(kept),
+                     [&](const ActivitySource& earlier) {
+                       return earlier.kind == source.kind && earlier.id == source.id;
+                     }))
+      sources[kept++] = source;
   }
-};
+  sources.resize(kept);
+}
 
-struct TapeRewrite {
-  const ElementClasses& classes;
-  const std::vector<std::uint8_t>& shared;        // per slot
-  const std::vector<std::uint8_t>& joined_input;  // per element
-  boost::unordered_flat_set<ActivityKey, ActivityKeyHash> activity_keys;
-  boost::unordered_flat_set<std::uint32_t> effective_targets;
+// Rewrites instructions into slots, tape by tape. What an instruction on shared slots repeats of earlier
+// ones of its tape is held in flat arrays by slot, each entry stamped with the tape that wrote it, so that
+// nothing is cleared between tapes: the effective instructions and the activity instructions from drivers
+// alone (target and driver list) already kept.
+class TapeRewrite {
+ public:
+  TapeRewrite(const ElementClasses& classes, std::vector<std::uint8_t> shared,
+              std::vector<std::uint8_t> joined_input)
+      : classes_(classes),
+        shared_(std::move(shared)),
+        joined_input_(std::move(joined_input)),
+        effective_tape_(shared_.size(), 0),
+        activity_tape_(shared_.size(), 0),
+        activity_first_(shared_.size(), 0) {}
 
-  bool is_shared(std::uint32_t slot) const { return shared[index_of(slot)] != 0; }
+  // Starts the next tape: nothing of the earlier ones counts as repeated.
+  void next_tape() {
+    ++tape_;
+    TAVIK_ASSERT(tape_ != 0, "fewer than 2^32 tapes are rewritten");
+    keys_.clear();
+    key_drivers_.clear();
+  }
 
-  // The rewritten instruction, or none when it is dropped.
+  // Rewrites the instruction into slots; false when it is dropped.
   bool keep(nets::NetInstruction& instruction) {
     if (const auto* d = std::get_if<nets::net::SetDrivingFromDefault>(&instruction);
-        d != nullptr && joined_input[index_of(d->target_id)])
+        d != nullptr && joined_input_[index_of(d->target_id)])
       return false;
     bool touches_shared = false;
     nets::for_each_signal(instruction, [&](std::uint32_t& id) {
-      id = classes.slots[index_of(id)];
+      id = classes_.slots[index_of(id)];
       touches_shared = touches_shared || is_shared(id);
     });
-    if (!touches_shared) return true;
+    return !touches_shared || keep_shared(instruction);
+  }
+
+ private:
+  // An activity instruction from drivers alone kept in the current tape: its driver ids lie at `first` of
+  // `key_drivers_`; `next` is 1 + the next key of the same target, 0 for none.
+  struct ActivityKey {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    std::uint32_t next = 0;
+  };
+
+  bool is_shared(std::uint32_t slot) const { return shared_[index_of(slot)] != 0; }
+
+  // Whether the activity key (target, drivers) is new in the current tape; it is recorded when it is.
+  template <class Drivers>
+  bool new_activity_key(std::uint32_t target, const Drivers& drivers) {
+    std::size_t t = index_of(target);
+    std::uint32_t* link = &activity_first_[t];
+    if (activity_tape_[t] != tape_) {
+      activity_tape_[t] = tape_;
+      *link = 0;
+    }
+    while (*link != 0) {
+      ActivityKey& key = keys_[*link - 1];
+      std::span<const std::uint32_t> ids(key_drivers_.data() + key.first, key.count);
+      if (std::ranges::equal(ids, drivers, {}, {}, [](const ActivitySource& s) { return s.id; }))
+        return false;
+      link = &key.next;
+    }
+    auto first = static_cast<std::uint32_t>(key_drivers_.size());
+    for (const ActivitySource& source : drivers) key_drivers_.push_back(source.id);
+    keys_.push_back({first, static_cast<std::uint32_t>(drivers.size()), 0});
+    *link = static_cast<std::uint32_t>(keys_.size());
+    return true;
+  }
+
+  // The instructions that name a shared slot: self-copies, repeated sources and repeats of an earlier
+  // instruction of the tape go.
+  [[gnu::noinline]] bool keep_shared(nets::NetInstruction& instruction) {
     if (auto* active = std::get_if<nets::net::SetActiveIf>(&instruction)) {
       std::uint32_t t = active->target_id;
       auto& sources = active->sources;
@@ -62,47 +116,42 @@ struct TapeRewrite {
       for (std::size_t k = 0; k < sources.size(); ++k) {
         const ActivitySource source = sources[k];
         if (source.kind == ActivitySource::Kind::Element && source.id == t) continue;
-        bool repeated = std::any_of(sources.begin(), sources.begin() + static_cast<std::ptrdiff_t>(kept),
-                                    [&](const ActivitySource& earlier) {
-                                      return earlier.kind == source.kind && earlier.id == source.id;
-                                    });
-        if (!repeated) sources[kept++] = source;
+        sources[kept++] = source;
       }
       sources.resize(kept);
-      if (active->sources.empty()) {
-        if (is_shared(t)) return false;
-        return activity_keys.insert(ActivityKey{t, {}}).second;
-      }
-      bool drivers_only =
-          std::all_of(active->sources.begin(), active->sources.end(),
-                      [](const ActivitySource& s) { return s.kind == ActivitySource::Kind::Driver; });
-      if (!drivers_only) return true;
-      ActivityKey key{t, {}};
-      for (const ActivitySource& source : active->sources) key.drivers.push_back(source.id);
-      return activity_keys.insert(std::move(key)).second;
+      drop_repeated(sources);
+      if (sources.empty()) return !is_shared(t) && new_activity_key(t, sources);
+      bool drivers_only = std::all_of(sources.begin(), sources.end(), [](const ActivitySource& s) {
+        return s.kind == ActivitySource::Kind::Driver;
+      });
+      return !drivers_only || new_activity_key(t, sources);
     }
     if (auto* composite = std::get_if<nets::net::CompositeSetActiveIf>(&instruction)) {
-      auto& sources = composite->sources;
-      std::size_t kept = 0;
-      for (std::size_t k = 0; k < sources.size(); ++k) {
-        const ActivitySource source = sources[k];
-        if (std::none_of(sources.begin(), sources.begin() + static_cast<std::ptrdiff_t>(kept),
-                         [&](const ActivitySource& earlier) {
-                           return earlier.kind == source.kind && earlier.id == source.id;
-                         }))
-          sources[kept++] = source;
-      }
-      sources.resize(kept);
+      drop_repeated(composite->sources);
       return true;
     }
     if (const auto* formal = std::get_if<nets::net::SetDrivingFromFormal>(&instruction))
       return formal->conversion_id != 0 || formal->target_id != formal->formal_id;
     if (const auto* actual = std::get_if<nets::net::SetEffectiveFromActual>(&instruction))
       return actual->conversion_id != 0 || actual->target_id != actual->actual_id;
-    if (const auto* effective = std::get_if<nets::net::SetEffectiveFromDriving>(&instruction))
-      return effective_targets.insert(effective->target_id).second;
+    if (const auto* effective = std::get_if<nets::net::SetEffectiveFromDriving>(&instruction)) {
+      std::uint32_t& seen = effective_tape_[index_of(effective->target_id)];
+      if (seen == tape_) return false;
+      seen = tape_;
+      return true;
+    }
     return true;
   }
+
+  const ElementClasses& classes_;
+  std::vector<std::uint8_t> shared_;        // per slot
+  std::vector<std::uint8_t> joined_input_;  // per element
+  std::uint32_t tape_ = 0;
+  std::vector<std::uint32_t> effective_tape_;  // per slot: the tape that kept its effective instruction
+  std::vector<std::uint32_t> activity_tape_;   // per slot: the tape of its activity keys
+  std::vector<std::uint32_t> activity_first_;  // per slot: 1 + its first activity key, 0 for none
+  std::vector<ActivityKey> keys_;
+  std::vector<std::uint32_t> key_drivers_;
 };
 
 void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
@@ -138,16 +187,71 @@ void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
   }
 }
 
+// Watchers move to their representative, after its own, in element order; a (process, wait) pair is kept
+// once, first come first kept.
+void move_watchers(Design& design, const ElementClasses& classes) {
+  std::size_t n = design.elements.size();
+  // The moving elements grouped by representative, in element order: one count, one placement.
+  std::vector<std::uint32_t> start(n + 1, 0);
+  std::vector<std::uint32_t> receivers;
+  for (std::size_t m = 0; m < n; ++m) {
+    std::uint32_t r = index_of(classes.representatives[m]);
+    if (r == m || design.elements[m].watchers.empty()) continue;
+    if (start[r + 1]++ == 0) receivers.push_back(r);
+  }
+  if (receivers.empty()) return;
+  for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+  std::vector<std::uint32_t> movers(start.back());
+  {
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (std::size_t m = 0; m < n; ++m) {
+      std::uint32_t r = index_of(classes.representatives[m]);
+      if (r != m && !design.elements[m].watchers.empty()) movers[next[r]++] = static_cast<std::uint32_t>(m);
+    }
+  }
+  // Most lists are short: a scan finds repeats; a long one uses the set.
+  constexpr std::size_t SCANNED = 16;
+  boost::unordered_flat_set<std::pair<std::uint32_t, std::uint32_t>, PairHash> seen;
+  for (std::uint32_t r : receivers) {
+    auto& watchers = design.elements[r].watchers;
+    for (std::uint32_t k = start[r]; k < start[r + 1]; ++k) {
+      auto& moved = design.elements[movers[k]].watchers;
+      for (const ElementWatcher& watcher : moved) watchers.push_back(watcher);
+      moved.clear();
+    }
+    std::size_t kept = 0;
+    if (watchers.size() <= SCANNED) {
+      for (std::size_t k = 0; k < watchers.size(); ++k) {
+        const ElementWatcher watcher = watchers[k];
+        if (std::none_of(watchers.begin(), watchers.begin() + static_cast<std::ptrdiff_t>(kept),
+                         [&](const ElementWatcher& earlier) {
+                           return earlier.process == watcher.process && earlier.wait == watcher.wait;
+                         }))
+          watchers[kept++] = watcher;
+      }
+    } else {
+      seen.clear();
+      for (std::size_t k = 0; k < watchers.size(); ++k)
+        if (seen.insert({watchers[k].process, watchers[k].wait}).second) watchers[kept++] = watchers[k];
+    }
+    watchers.resize(kept);
+  }
+}
+
 }  // namespace
 
 std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan,
                        Counters* counters) {
   std::size_t n = design.elements.size();
-  std::size_t slots = classes.slot_count();
-  std::vector<std::uint32_t> class_size(slots, 0);
-  for (SignalId slot : classes.slots) ++class_size[index_of(slot)];
-  std::vector<std::uint8_t> shared(slots, 0);
-  for (std::size_t s = 0; s < slots; ++s) shared[s] = class_size[s] > 1;
+  std::vector<std::uint8_t> shared(classes.slot_count(), 0);
+  {
+    std::vector<std::uint8_t> seen(classes.slot_count(), 0);
+    for (SignalId slot : classes.slots) {
+      std::size_t s = index_of(slot);
+      shared[s] = seen[s];
+      seen[s] = 1;
+    }
+  }
   std::vector<std::uint8_t> joined_input(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
     const PortLink& link = design.port_link(design.elements[i]);
@@ -157,13 +261,10 @@ std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets
 
   std::uint64_t before = 0;
   std::uint64_t after = 0;
-  TapeRewrite rewrite{classes, shared, joined_input, {}, {}};
+  TapeRewrite rewrite(classes, std::move(shared), std::move(joined_input));
   auto& nets = design.module->nets;
   auto keep = [&](nets::NetInstruction& instruction, std::uint32_t place) {
-    if (place == 0) {
-      rewrite.activity_keys.clear();
-      rewrite.effective_targets.clear();
-    }
+    if (place == 0) rewrite.next_tape();
     return rewrite.keep(instruction);
   };
   std::uint64_t planned = 0;
@@ -189,28 +290,7 @@ std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets
     driver.signal_id = classes.slots[index_of(driver.signal_id)];
     if (driver.direct) driver.direct->signal_id = classes.slots[index_of(driver.direct->signal_id)];
   }
-
-  // Watchers move to their representative; a (process, wait) pair is kept once, first come first kept.
-  std::vector<std::uint32_t> receivers;
-  boost::unordered_flat_map<std::uint32_t, std::vector<ElementWatcher>> pending;
-  for (std::size_t m = 0; m < n; ++m) {
-    SignalId representative = classes.representatives[m];
-    auto& watchers = design.elements[m].watchers;
-    if (representative == id_of(m) || watchers.empty()) continue;
-    auto [entry, inserted] = pending.try_emplace(index_of(representative));
-    if (inserted) receivers.push_back(index_of(representative));
-    entry->second.insert(entry->second.end(), watchers.begin(), watchers.end());
-    watchers.clear();
-  }
-  for (std::uint32_t r : receivers) {
-    auto& watchers = design.elements[r].watchers;
-    for (const ElementWatcher& watcher : pending[r]) watchers.push_back(watcher);
-    boost::unordered_flat_set<std::pair<std::uint32_t, std::uint32_t>, PairHash> seen;
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < watchers.size(); ++k)
-      if (seen.insert({watchers[k].process, watchers[k].wait}).second) watchers[kept++] = watchers[k];
-    watchers.resize(kept);
-  }
+  move_watchers(design, classes);
   count(counters, "instructions-before", before);
   count(counters, "instructions-after", after);
   return planned;

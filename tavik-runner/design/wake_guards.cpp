@@ -8,8 +8,8 @@
 
 #include <boost/unordered/unordered_flat_map.hpp>
 
-#include "design/collapse.h"
 #include "design/counter_tally.h"
+#include "design/element_layouts.h"
 #include "design/layouts.h"
 #include "design/scoped_values.h"
 #include "mir/code/reader.h"
@@ -44,23 +44,20 @@ std::vector<SlotTracking> slot_tracking(const Design& design, const ElementClass
   const auto& module = *design.module;
   TAVIK_ASSERT(classes.slot_count() <= 0xFFFFFFFFu, "the slots fit in 32 bits");
   std::vector<SlotTracking> tracking(classes.slot_count());
-  std::vector<collapse::ElementLayout> element_layouts =
-      collapse::element_layouts(design, design.elements.size());
   layouts::ReadOnlyMemory memory(module);
-  for (std::size_t k = 0; k < element_layouts.size() && k < classes.representatives.size(); ++k) {
-    if (classes.representatives[k] != id_of(k)) continue;
-    std::uint64_t layout = element_layouts[k].layout;
-    if (layout == 0 || mir::layouts::region_of(layout) != mir::layouts::REGION_READ_ONLY) continue;
+  for_each_element_layout(design, [&](std::size_t k, std::uint64_t layout, bool) {
+    if (k >= classes.representatives.size() || classes.representatives[k] != id_of(k)) return;
+    if (layout == 0 || mir::layouts::region_of(layout) != mir::layouts::REGION_READ_ONLY) return;
     mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory, layout);
     const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header);
-    if (discrete == nullptr) continue;
+    if (discrete == nullptr) return;
     std::int64_t low = discrete->ascending ? discrete->left : discrete->right;
     std::int64_t high = discrete->ascending ? discrete->right : discrete->left;
-    if (low < 0 || high < low || high > 14) continue;
+    if (low < 0 || high < low || high > 14) return;
     SignalId slot = classes.slots[k];
-    if (slot == 0 || index_of(slot) >= tracking.size()) continue;
+    if (slot == 0 || index_of(slot) >= tracking.size()) return;
     tracking[index_of(slot)] = {true, static_cast<std::uint8_t>(high + 1)};
-  }
+  });
   return tracking;
 }
 

@@ -41,6 +41,7 @@ util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
   environment.external_names = ExternalNames{};
   if (environment.lowering.observes_activity) environment.design.observe_all_activity = true;
   record_forced_signals(environment);
+  environment.design.shrink_tables();
   design::ElaborationReferences references;
   auto declaration = [&environment](std::uint32_t key) -> std::optional<EntityRef> {
     if (key >= environment.declarations.size()) return std::nullopt;
