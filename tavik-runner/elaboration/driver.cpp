@@ -72,6 +72,13 @@ Outcome elaborate_into(const session::LibrarySession& session, std::string_view 
                    {{"evaluations", std::to_string(environment.evaluations)},
                     {"functions", std::to_string(environment.module.functions.size())},
                     {"instances", std::to_string(environment.module.instance_scopes.size())}});
+  const lowering::LoweringStatistics& lowered = environment.lowering.statistics;
+  telemetry::event(telemetry::Level::Debug, "tavik_runner::lowering", "lowering statistics",
+                   {{"process_statements", std::to_string(lowered.process_statements)},
+                    {"process_functions", std::to_string(lowered.process_functions)},
+                    {"process_micros", std::to_string(lowered.process_nanoseconds / 1000)},
+                    {"subprogram_bodies", std::to_string(lowered.subprogram_bodies)},
+                    {"subprogram_micros", std::to_string(lowered.subprogram_nanoseconds / 1000)}});
   std::optional<ExportedHierarchy> hierarchy;
   if (options.build_hierarchy) hierarchy = export_hierarchy(environment);
   return ElaborationOutcome{std::shared_ptr<runtime::module::Module>(std::move(environment.design.module)),

@@ -736,6 +736,8 @@ bool declares_nested_code(environment::NodeStore& store, ast_core::UnitId unit,
 }
 
 Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scope) {
+  LoweringSpan span(context.statistics, context.statistics.subprogram_nanoseconds);
+  ++context.statistics.subprogram_bodies;
   const SubprogramEntry entry = context.subprograms.at(body_ref);
   const auto& body = context.store.vhdl_node(body_ref)->get<vhdl_ast::SubprogramBody>();
   // A method receives its protected object first, a nested subprogram the frame around it: a method of a

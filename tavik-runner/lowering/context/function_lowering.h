@@ -16,6 +16,7 @@
 
 #include "lowering/context/elaborated_objects.h"
 #include "lowering/context/lowered_value.h"
+#include "lowering/context/lowering_statistics.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/node_store.h"
 #include "mir/builder.h"
@@ -229,6 +230,7 @@ class LoweringContext {
   // whose bindings make up its shapes (none when its code depends on its instance in other ways).
   std::unordered_map<ProcessShape, std::uint32_t, ProcessShapeHash> process_functions;
   std::unordered_map<EntityRef, std::optional<std::vector<EntityRef>>, EntityRefHash> process_names;
+  LoweringStatistics statistics;
 
   // The node that the node was copied from, followed to where it was written (itself when not a copy).
   EntityRef written_at(EntityRef node);

@@ -139,10 +139,13 @@ LoweringResult<std::uint32_t> shared_process(
     LoweringContext& context, EntityRef statement, std::uint32_t scope,
     const std::unordered_map<EntityRef, std::uint32_t, EntityRefHash>& drivers,
     const std::function<LoweringResult<std::uint32_t>()>& lower) {
+  LoweringSpan span(context.statistics, context.statistics.process_nanoseconds);
+  ++context.statistics.process_statements;
   std::optional<ProcessShape> shape = process_shape(context, statement, scope, drivers);
   if (shape)
     if (auto found = context.process_functions.find(*shape); found != context.process_functions.end())
       return found->second;
+  ++context.statistics.process_functions;
   auto function = lower();
   if (function && shape) context.process_functions.emplace(std::move(*shape), *function);
   return function;
