@@ -442,6 +442,18 @@ struct ScheduleTransactionsScoped {
   MIR_FIELDS(prefix, id_result, transactions, delay_mechanism, element_access, site)
   friend bool operator==(const ScheduleTransactionsScoped&, const ScheduleTransactionsScoped&) = default;
 };
+// One transaction per element of a vector driver view: the effective values that the signals of an ID view
+// of the same length hold when it runs, read in place, element by element from the left.
+struct ScheduleSignalValues {
+  static constexpr Opcode OPCODE = Opcode::ScheduleSignalValues;
+  CompositeSource target;
+  CompositeSource source;
+  ScalarSource delay;
+  DelayMechanism delay_mechanism;
+  SiteId site;
+  MIR_FIELDS(target, source, delay, delay_mechanism, site)
+  friend bool operator==(const ScheduleSignalValues&, const ScheduleSignalValues&) = default;
+};
 // A null transaction on a scalar driver: the driver disconnects once it matures.
 struct ScheduleNullScalar {
   static constexpr Opcode OPCODE = Opcode::ScheduleNullScalar;

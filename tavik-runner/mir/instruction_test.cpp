@@ -28,14 +28,15 @@ TEST(Opcode, NumbersFollowTheKindOrder) {
       {Opcode::ScheduleTransactionsScoped, 92, "ScheduleTransactionsScoped"},
       {Opcode::Wait, 94, "Wait"},
       {Opcode::EnterNative, 96, "EnterNative"},
-      {Opcode::Invalid, 97, "Invalid"},
+      {Opcode::ScheduleSignalValues, 97, "ScheduleSignalValues"},
+      {Opcode::Invalid, 98, "Invalid"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(opcode_number(c.opcode), c.number);
     EXPECT_EQ(opcode_name(c.opcode), c.name);
     EXPECT_EQ(opcode_from_number(c.number), c.opcode);
   }
-  EXPECT_EQ(opcode_from_number(98), std::nullopt);
+  EXPECT_EQ(opcode_from_number(99), std::nullopt);
   EXPECT_EQ(opcode_from_number(0xFFFF), std::nullopt);
 }
 

@@ -1,4 +1,4 @@
-// The 98 instruction kinds, their numbers, names and encoded head sizes.
+// The 99 instruction kinds, their numbers, names and encoded head sizes.
 #pragma once
 
 #include <array>
@@ -35,14 +35,14 @@ namespace mir {
   X(ReserveTsp, 5) X(Fill, 8) X(FillScalar, 7) X(DefaultInit, 3) X(ExecutionError, 3) \
   X(CheckFact, 4) X(ScheduleNullScalar, 5) X(DriverDrivingScalar, 4) \
   X(ScheduleTransactionsScoped, 8) X(ResetTsp, 1) X(Wait, 7) X(YieldPoint, 1) \
-  X(EnterNative, 2) X(Invalid, 1)
+  X(EnterNative, 2) X(ScheduleSignalValues, 8) X(Invalid, 1)
 // clang-format on
 
 #define MIR_OPCODE_ITEM(name, head) name,
 enum class Opcode : std::uint16_t { MIR_OPCODES(MIR_OPCODE_ITEM) };
 #undef MIR_OPCODE_ITEM
 
-inline constexpr std::size_t OPCODE_COUNT = 98;
+inline constexpr std::size_t OPCODE_COUNT = 99;
 
 namespace detail {
 #define MIR_OPCODE_NAME(name, head) #name,
@@ -53,7 +53,7 @@ inline constexpr std::array<std::uint8_t, OPCODE_COUNT> OPCODE_HEADS = {MIR_OPCO
 #undef MIR_OPCODE_HEAD
 }  // namespace detail
 
-// Numbers 0 to 97 are the kinds; 98 and beyond are no opcode.
+// Numbers 0 to 98 are the kinds; 99 and beyond are no opcode.
 constexpr std::optional<Opcode> opcode_from_number(std::uint32_t number) {
   if (number >= OPCODE_COUNT) return std::nullopt;
   return static_cast<Opcode>(number);

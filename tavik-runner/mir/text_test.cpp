@@ -54,6 +54,14 @@ TEST(Text, Instructions) {
        "LocalIndex(1), delay: 0x0000000000000000 (i64: 0, u64: 0) }], delay_mechanism: "
        "Reject(LocalIndex(2)), "
        "site: rs7 }"},
+      {ins::ScheduleSignalValues{{local(0), local(1)},
+                                 {local(2), local(3)},
+                                 imm(0),
+                                 DelayMechanism::transport(),
+                                 SiteId::from_index(3)},
+       "ScheduleSignalValues { target: CompositeSource { base: LocalIndex(0), layout: LocalIndex(1) }, "
+       "source: CompositeSource { base: LocalIndex(2), layout: LocalIndex(3) }, delay: 0x0000000000000000 "
+       "(i64: 0, u64: 0), delay_mechanism: Transport, site: rs3 }"},
       {ins::SignalProperty{
            {local(0), local(1)}, SignalPropertyKind::HasEvent, local(2), AccessType::U8, LocalIndex{3}},
        "SignalProperty { signal: CompositeSource { base: LocalIndex(0), layout: LocalIndex(1) }, property: "

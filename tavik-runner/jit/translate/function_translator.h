@@ -424,6 +424,7 @@ class Translator {
   std::optional<ElementCopy> element_copy(const ins::SignalProperty& property) const;
   void copy_signal_values(const ins::SignalProperty& property, const ElementCopy& copy, const Label& slow);
   void schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule);
+  void schedule_signal_values(std::uint32_t i, const ins::ScheduleSignalValues& schedule);
   // A property of the scalar signal with kernel index `index` (known at compile time when `constant` is).
   x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow,
                           std::optional<std::uint32_t> constant = std::nullopt);

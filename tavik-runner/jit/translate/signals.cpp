@@ -35,6 +35,7 @@ constexpr std::uint32_t DRIVER_READ_SCALAR = 2;
 constexpr std::uint32_t COMPOSITE_SIGNAL_PROPERTY = 16;
 constexpr std::uint32_t DRIVER_READ = 17;
 constexpr std::uint32_t SCHEDULE = 19;
+constexpr std::uint32_t SCHEDULE_FROM_SIGNALS = 28;
 
 // The helpers' code of a delay mechanism: 0 inertial, 1 transport, 2 an explicit reject limit.
 std::uint32_t mechanism_code(const mir::DelayMechanism& mechanism) {
@@ -723,6 +724,41 @@ void Translator::schedule_transactions(std::uint32_t i, const ins::ScheduleTrans
   invoke->setArg(2, target_layout);
   invoke->setArg(3, value);
   invoke->setArg(4, value_layout);
+  invoke->setArg(5, delay);
+  invoke->setArg(6, limit);
+  invoke->setArg(7, mechanism_word);
+  invoke->setRet(0, status);
+  finish_status_call(i, status, slow, done);
+}
+
+// One transaction per element from the values of a signal view, through helper slot 28; delays or reject
+// limits that the helper refuses run on the interpreter, which reports them.
+void Translator::schedule_signal_values(std::uint32_t i, const ins::ScheduleSignalValues& schedule) {
+  using M = mir::DelayMechanism::Kind;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  require_process(slow);
+  x86::Gp target = read(schedule.target.base);
+  x86::Gp target_layout = read(schedule.target.layout);
+  x86::Gp source = read(schedule.source.base);
+  x86::Gp source_layout = read(schedule.source.layout);
+  require_base(target, slow);
+  require_base(source, slow);
+  x86::Gp delay = read(schedule.delay);
+  const mir::DelayMechanism& mechanism = schedule.delay_mechanism;
+  x86::Gp limit = mechanism.kind == M::Reject ? read(mechanism.limit) : temp64();
+  if (mechanism.kind != M::Reject) cc_.xor_(limit.r32(), limit.r32());
+  x86::Gp mechanism_word = constant_word(mechanism_code(mechanism));
+  InvokeNode* invoke = invoke_helper(
+      SCHEDULE_FROM_SIGNALS,
+      FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t,
+                     std::int64_t, std::int64_t, std::uint32_t>(CallConvId::kHost));
+  x86::Gp status = temp32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, target);
+  invoke->setArg(2, target_layout);
+  invoke->setArg(3, source);
+  invoke->setArg(4, source_layout);
   invoke->setArg(5, delay);
   invoke->setArg(6, limit);
   invoke->setArg(7, mechanism_word);

@@ -654,6 +654,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::ScheduleTransactions:
       schedule_transactions(i, instruction.as<ins::ScheduleTransactions>());
       return false;
+    case Opcode::ScheduleSignalValues:
+      schedule_signal_values(i, instruction.as<ins::ScheduleSignalValues>());
+      return false;
     case Opcode::ScheduleTransactionsScoped: {
       // The lookup, then the schedule on the view it left. A slow path of either runs the whole instruction,
       // so the lookup's skips the schedule.

@@ -36,12 +36,13 @@ TEST(CompositeSignalAssignments, ReadTheTargetOnlyWhereTheValueNeedsIt) {
     std::string declarations;
     std::string statements;
     std::string report;
-    std::size_t reads;  // composite value reads in the process; an assigned concatenation reads each part
+    std::size_t reads;  // composite value reads in the process; signal parts of an assigned concatenation
+                        // are read in place as they are scheduled
   };
   const Case cases[] = {
       {"a whole signal from a constant", "", "v <= x\"0F\";", "00001111", 1},
       {"a whole signal from itself", "", "v <= not v; wait for 1 ns; v <= v(3 downto 0) & v(7 downto 4);",
-       "11110000", 4},
+       "11110000", 2},
       {"a whole unsigned signal incremented", "", "u <= u + 1; wait for 1 ns; u <= u + 1;", "00000010", 3},
       {"a slice", "", "v(3 downto 0) <= \"1010\";", "11111010", 1},
       {"an alias of another direction", "  alias a : std_logic_vector(0 to 7) is v;\n", "a <= x\"0F\";",
@@ -78,12 +79,14 @@ TEST(CompositeSignalAssignments, AConcatenationOfStaticPartsIsScheduledPartByPar
     const char* name;
     const char* statement;
     const char* report;
-    std::size_t joins;  // Concatenate instructions in the process
+    std::size_t joins;     // Concatenate instructions in the process
+    std::size_t in_place;  // parts scheduled from the signals' values in place
+    std::size_t checks;    // scalar subtype checks
   };
   const Case cases[] = {
-      {"a rotation", "v <= v(6 downto 0) & v(7);", "11100001", 0},
-      {"an element first", "v <= '0' & v(7 downto 1);", "01111000", 0},
-      {"parts of run-time length", "v <= v(n downto 0) & v(7 downto n + 1);", "00001111", 1},
+      {"a rotation", "v <= v(6 downto 0) & v(7);", "11100001", 0, 1, 0},
+      {"an element first", "v <= '0' & v(7 downto 1);", "01111000", 0, 1, 1},
+      {"parts of run-time length", "v <= v(n downto 0) & v(7 downto n + 1);", "00001111", 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +106,10 @@ TEST(CompositeSignalAssignments, AConcatenationOfStaticPartsIsScheduledPartByPar
     std::string code = code_text(*run.module);
     EXPECT_EQ(count_of(code, "Concatenate {"), c.joins);
     EXPECT_EQ(count_of(code, "CheckCompositeSubtype {"), c.joins);
+    EXPECT_EQ(count_of(code, "ScheduleSignalValues {"), c.in_place);
+    // Static slices of the signal are viewed at offsets known when the code is lowered.
+    EXPECT_EQ(count_of(code, "SliceLookup {"), 2 * c.joins);
+    EXPECT_EQ(count_of(code, "CheckSubtype {"), c.checks);
   }
 }
 

@@ -11,7 +11,9 @@
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/operations/array_operations.h"
+#include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
+#include "lowering/signals/static_signal_parts.h"
 #include "lowering/values/expression_values.h"
 #include "mir/layouts/queries.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -132,13 +134,37 @@ std::optional<std::uint64_t> static_element_layout(FunctionLowering& lowering, E
   return layout->layout.immediate_word();
 }
 
-// A lowered part: its value, and the target's elements it goes to from the left.
+// A lowered part: its value, or the ID view of the signals whose values it is read from when it is
+// scheduled (`signals`), and the target's elements it goes to from the left.
 struct LoweredPart {
   const Part* part;
   ScalarValue scalar;
   mir::CompositeSource composite;
   std::uint32_t offset;
+  bool signals = false;
 };
+
+// Whether an array part's length is certain and its elements are of the target's element subtype, so that
+// it is scheduled with no check.
+bool unchecked_part(FunctionLowering& lowering, const Part& part, std::uint64_t target_element) {
+  if (!part.proven) return false;
+  EntityRef type = composites::expression_type(lowering, part.expression);
+  std::optional<std::uint64_t> element =
+      type.is_set() ? static_element_layout(lowering, type, part.expression) : std::nullopt;
+  return element && *element == target_element;
+}
+
+// The ID view of the signals an unchecked array part reads, when it names a vector signal or a slice of
+// one: a static slice of a whole signal is viewed at an offset known now.
+LoweringResult<std::optional<mir::CompositeSource>> part_signals(FunctionLowering& lowering,
+                                                                 const Part& part) {
+  auto slice = static_signal_slice(lowering, part.expression);
+  if (!slice || *slice) return slice;
+  std::optional<LoweringResult<mir::CompositeSource>> ids = signal_vector_ids(lowering, part.expression);
+  if (!ids) return std::optional<mir::CompositeSource>{};
+  if (!*ids) return util::Err{std::move(*ids).error()};
+  return std::optional<mir::CompositeSource>{**ids};
+}
 
 }  // namespace
 
@@ -169,10 +195,26 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
     LoweredPart done{&part, ScalarValue::immediate(0), {}, offset};
     offset += part.length;
     if (part.element) {
-      auto scalar = values::lower_scalar(lowering, part.expression);
-      if (!scalar) return util::Err{std::move(scalar).error()};
-      lowering.push(mir::ins::CheckSubtype{*scalar, ScalarValue::immediate(*element), lowering.site()});
-      done.scalar = *scalar;
+      // An element read from a signal of the element subtype needs no check.
+      if (std::optional<ScalarValue> read = static_signal_element(lowering, part.expression, *element)) {
+        done.scalar = *read;
+      } else {
+        auto scalar = values::lower_scalar(lowering, part.expression);
+        if (!scalar) return util::Err{std::move(scalar).error()};
+        lowering.push(mir::ins::CheckSubtype{*scalar, ScalarValue::immediate(*element), lowering.site()});
+        done.scalar = *scalar;
+      }
+    } else if (unchecked_part(lowering, part, target->inner_layout)) {
+      auto ids = part_signals(lowering, part);
+      if (!ids) return util::Err{std::move(ids).error()};
+      done.signals = ids->has_value();
+      if (*ids) {
+        done.composite = **ids;
+      } else {
+        auto composite = composites::lower_composite(lowering, part.expression);
+        if (!composite) return util::Err{std::move(composite).error()};
+        done.composite = *composite;
+      }
     } else {
       auto composite = composites::lower_composite(lowering, part.expression);
       if (!composite) return util::Err{std::move(composite).error()};
@@ -192,12 +234,16 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
   const std::int64_t step = target->ascending() ? 1 : -1;
   for (const LoweredPart& done : lowered) {
     if (done.part->length == 0) continue;
-    mir::LocalIndex place = lowering.new_local();
-    lowering.push(
-        mir::ins::OffsetPointer{drivers.base, ScalarValue::immediate(std::uint64_t{done.offset} * 4), place});
+    ScalarValue place = drivers.base;
+    if (done.offset != 0) {
+      mir::LocalIndex offset_place = lowering.new_local();
+      lowering.push(mir::ins::OffsetPointer{
+          drivers.base, ScalarValue::immediate(std::uint64_t{done.offset} * 4), offset_place});
+      place = ScalarValue::local(offset_place);
+    }
     if (done.part->element) {
       mir::LocalIndex driver = lowering.new_local();
-      lowering.push(mir::ins::Load{ScalarValue::local(place), mir::AccessType::U32, driver});
+      lowering.push(mir::ins::Load{place, mir::AccessType::U32, driver});
       mir::ins::ScheduleTransactionsScalar schedule;
       schedule.target = ScalarValue::local(driver);
       schedule.transactions.push_back({done.scalar, *after});
@@ -210,10 +256,7 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
     std::int64_t right = left + step * (std::int64_t{done.part->length} - 1);
     // The part's length and elements are checked against its sub-range of the target unless its length is
     // certain and its element subtype is the target's.
-    EntityRef part_type = composites::expression_type(lowering, done.part->expression);
-    std::optional<std::uint64_t> part_element =
-        part_type.is_set() ? static_element_layout(lowering, part_type, done.part->expression) : std::nullopt;
-    if (!done.part->proven || !part_element || *part_element != target->inner_layout) {
+    if (!unchecked_part(lowering, *done.part, target->inner_layout)) {
       auto values = composites::place_array_layout(lowering.context, target->inner_layout, left, right,
                                                    target->ascending());
       if (!values) return util::Err{std::move(values).error()};
@@ -221,8 +264,13 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
     }
     auto ids = composites::place_array_layout(lowering.context, id_layout, left, right, target->ascending());
     if (!ids) return util::Err{std::move(ids).error()};
+    if (done.signals) {
+      lowering.push(mir::ins::ScheduleSignalValues{mir::CompositeSource{place, ScalarValue::immediate(*ids)},
+                                                   done.composite, *after, *mechanism, lowering.site()});
+      continue;
+    }
     mir::ins::ScheduleTransactions schedule;
-    schedule.target = mir::CompositeSource{ScalarValue::local(place), ScalarValue::immediate(*ids)};
+    schedule.target = mir::CompositeSource{place, ScalarValue::immediate(*ids)};
     schedule.transactions.push_back(mir::Transaction{done.composite.base, done.composite.layout, *after});
     schedule.delay_mechanism = *mechanism;
     schedule.site = lowering.site();

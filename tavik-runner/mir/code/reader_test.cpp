@@ -143,7 +143,7 @@ TEST(CodeReader, BranchToTheEndNamesThePositionAfterTheLast) {
 using CodeReaderDeathTest = ::testing::Test;
 
 TEST_F(CodeReaderDeathTest, RefusesBrokenHeaders) {
-  Code bad_opcode = Code::from_parts({}, std::vector<std::uint32_t>{0x00010062});
+  Code bad_opcode = Code::from_parts({}, std::vector<std::uint32_t>{0x00010063});
   EXPECT_DEATH(code::instruction_offsets(bad_opcode), "a header should hold a valid opcode");
   Code empty = Code::from_parts({}, std::vector<std::uint32_t>{0x00000041});
   EXPECT_DEATH(code::instruction_offsets(empty), "an instruction should not be empty");

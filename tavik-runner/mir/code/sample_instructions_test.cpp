@@ -185,6 +185,8 @@ std::vector<Instruction> sample_instructions() {
       ins::Wait{{std::nullopt, Signals{{l(0), l(1)}, {}}}, WaitSiteId::from_index(3), site(4), at(1)},
       ins::YieldPoint{},
       ins::EnterNative{7},
+      ins::ScheduleSignalValues{p(0, 1), p(2, 3), k(0), DelayMechanism::inertial(), site(7)},
+      ins::ScheduleSignalValues{p(0, 1), {l(2), l(3)}, l(4), DelayMechanism::reject(l(5)), site(8)},
       ins::Invalid{},
   };
   // The last target names the end of the list.

@@ -141,6 +141,7 @@ static std::uint16_t base_effects(const mir::Instruction& instruction, bool forb
     case Opcode::ScheduleTransactionsScalar:
     case Opcode::ScheduleTransactionsScalarScoped:
     case Opcode::ScheduleTransactionsScoped:
+    case Opcode::ScheduleSignalValues:
     case Opcode::ScheduleForceReleaseScalar:
     case Opcode::ScheduleNullScalar:
     case Opcode::LoadFramePointer:

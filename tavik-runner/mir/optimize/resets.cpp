@@ -38,6 +38,7 @@ static bool keeps_state(const Instruction& instruction) {
     case Opcode::ScheduleTransactionsScalar:
     case Opcode::ScheduleTransactionsScalarScoped:
     case Opcode::ScheduleTransactionsScoped:
+    case Opcode::ScheduleSignalValues:
     case Opcode::ScheduleForceReleaseScalar:
     case Opcode::ScheduleNullScalar:
     case Opcode::Branch:

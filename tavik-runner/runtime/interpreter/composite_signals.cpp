@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mir/layouts/records.h"
 #include "runtime/api/api.h"
@@ -693,6 +694,64 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
     kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
   if (pending.delta_forced) kernel.delta_forced = true;
   return mismatch;
+}
+
+namespace {
+
+// The run of a vector ID view with its span, from the view-run cache for a view of fixed IDs met before;
+// kept there at the first use.
+LeafRun vector_view_run(const InterpreterContext& context, Kernel& kernel, std::uint64_t view,
+                        std::uint64_t view_layout, EntitySpan& span) {
+  if (kernel.leaf_runs)
+    if (const ViewRunCache::Entry* entry = kernel.leaf_runs->views.find(view, view_layout)) {
+      span = entry->span;
+      return entry->run;
+    }
+  std::optional<LeafRun> run =
+      vector_ids(context, native_pointer(context, view_layout, "layout pointer should be non-null"));
+  if (!run) util::fatal("a signal view scheduled from is one array of scalar signals");
+  if (run->count == 0) return *run;
+  run->id = native_pointer(context, view, "value pointer should be non-null");
+  span = span_of(kernel, fixed_ids(context, view), *run);
+  keep_vector_view(context, kernel, view, view_layout);
+  return *run;
+}
+
+}  // namespace
+
+void schedule_signal_values(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
+                            std::uint64_t source, std::uint64_t source_layout, Time at, Time reject) {
+  constexpr std::uint32_t WORD_ACCESS = 6;
+  Kernel& kernel = process_kernel();
+  EntitySpan from_span;
+  EntitySpan to_span;
+  LeafRun from = vector_view_run(context, kernel, source, source_layout, from_span);
+  LeafRun to = vector_view_run(context, kernel, view, view_layout, to_span);
+  TAVIK_ASSERT(from.count == to.count, "a driver view is scheduled from a signal view of its length");
+  if (to.count == 0) return;
+  // Every value is read before the first transaction goes to its driver.
+  std::array<std::uint64_t, 64> inline_words;
+  std::vector<std::uint64_t> heap_words;
+  std::uint64_t* words = inline_words.data();
+  if (to.count > inline_words.size()) {
+    heap_words.resize(to.count);
+    words = heap_words.data();
+  }
+  from.value = reinterpret_cast<std::byte*>(words);
+  from.value_stride = sizeof(std::uint64_t);
+  from.access = WORD_ACCESS;
+  store_run_values(kernel, from, from_span);
+  to.value = reinterpret_cast<std::byte*>(words);
+  to.value_stride = sizeof(std::uint64_t);
+  to.access = WORD_ACCESS;
+  PendingSchedule pending{kernel, at, reject};
+  if (at == kernel.now)
+    schedule_run_by_access<true>(pending, to, to_span);
+  else
+    schedule_run_by_access<false>(pending, to, to_span);
+  if (pending.run_count != 0)
+    kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
+  if (pending.delta_forced) kernel.delta_forced = true;
 }
 
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves) {

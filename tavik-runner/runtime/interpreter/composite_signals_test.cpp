@@ -255,6 +255,29 @@ TEST_F(CompositeSignals, VectorTransactionsPairElementByElement) {
     EXPECT_EQ(kernel.drivers[module::index_of(drivers[i])].next_time, at) << i;
 }
 
+// A vector of drivers scheduled from a vector of signals rotated by one place: each driver takes the value of
+// the signal at its own place in the source view, at zero delay and later.
+TEST_F(CompositeSignals, SignalValuesScheduledInPlaceElementByElement) {
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto [driver_view, driver_layout] = view(drivers);
+  auto [source_view, source_layout] = view({signals[1], signals[2], signals[0]});
+  for (Time delay : {Time{10}, Time{0}}) {
+    Time at = kernel.now + delay;
+    schedule_signal_values(context, driver_view, driver_layout, source_view, source_layout, at, delay);
+    const std::uint64_t expected[] = {6, 7, 5};
+    for (std::size_t i = 0; i < drivers.size(); ++i) {
+      const ScalarDriver& driver = kernel.drivers[module::index_of(drivers[i])];
+      EXPECT_EQ(driver.next_time, at) << delay << " " << i;
+      EXPECT_EQ(driver.next_value, expected[i]) << delay << " " << i;
+    }
+  }
+  auto [short_view, short_layout] = view({signals[0], signals[1]});
+  EXPECT_DEATH(
+      schedule_signal_values(context, driver_view, driver_layout, short_view, short_layout, kernel.now, 0),
+      "a driver view is scheduled from a signal view of its length");
+}
+
 // The span of a run of ID words: consecutive indexes up or down from the first, read at the run's stride;
 // gaps, other orders, a lone word and spans reaching the no-entity word have none.
 TEST(EntitySpans, ScanOfIdWords) {

@@ -1065,6 +1065,28 @@ op_OffsetPointer : {
   STEP(OffsetPointer);
 }
 
+op_ScheduleSignalValues:
+  if constexpr (FUNCTION_CONTEXT) {
+    FAIL(0, "signal assignment during elaboration");
+  } else {
+    std::uint32_t site = WORD(7);
+    auto delay = static_cast<Time>(OPERAND(WORD(5)));
+    if (const char* error = waveform_delay_error(0, delay, 0)) FAIL(site, error);
+    Time reject = delay;
+    std::uint32_t reject_word = WORD(6);
+    if (reject_word == mir::TRANSPORT_WORD) {
+      reject = 0;
+    } else if (reject_word != mir::ABSENT_WORD) {
+      reject = static_cast<Time>(OPERAND(reject_word));
+      if (const char* error = reject_limit_error(reject, delay)) FAIL(site, error);
+    }
+    Time at = NO_TIME;
+    if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
+    schedule_signal_values(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)),
+                           at, reject);
+    NEXT();
+  }
+
 op_Invalid:
   util::fatal("Invalid instruction at fn" + std::to_string(~context.function_id) + "/@" +
               std::to_string(PC()));

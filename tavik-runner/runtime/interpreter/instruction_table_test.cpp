@@ -698,6 +698,11 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::EnterNative, {0});  // the interpreter runs on past the native entry
        a.emit(Opcode::CopyScalar, {a.constant(2), 0});
      }, 2, "", "", ""},
+    {Opcode::ScheduleSignalValues, Where::ProcessOnly, [](Assembler& a, Fixture&) {
+       // The waveform's check comes first and refuses the negative delay; the corpus runs the schedules.
+       a.emit(Opcode::ScheduleSignalValues, {a.constant(1), a.constant(2), a.constant(3), a.constant(4),
+                                             a.constant(static_cast<std::uint64_t>(-1)), mir::ABSENT_WORD, SITE});
+     }, 0, "negative delay in a waveform element", "signal assignment during elaboration", ""},
     // Both loops stop the program at Invalid: InstructionTableDeath.InvalidStopsBothLoops below.
     {Opcode::Invalid, Where::Both, nullptr, 0, "", "", "InstructionTableDeath.InvalidStopsBothLoops"},
 };

@@ -401,6 +401,23 @@ std::uint32_t schedule(NativeContext* native, std::uint64_t target, std::uint64_
   return 0;
 }
 
+std::uint32_t schedule_from_signals(NativeContext* native, std::uint64_t target, std::uint64_t target_layout,
+                                    std::uint64_t source, std::uint64_t source_layout, std::int64_t delay,
+                                    std::int64_t reject, std::uint32_t mechanism) {
+  checked_base(target);
+  checked_layout(target_layout);
+  checked_base(source);
+  checked_layout(source_layout);
+  std::optional<Time> limit = reject_limit(delay, reject, mechanism);
+  if (!limit) return 1;
+  require_process_context();
+  Time at = absolute_time(native->now, delay);
+  with_native_mark(native, [&](InterpreterContext& context) {
+    schedule_signal_values(context, target, target_layout, source, source_layout, at, *limit);
+  });
+  return 0;
+}
+
 std::uint32_t composite_binary(NativeContext* native, std::uint32_t position, std::uint64_t left,
                                std::uint64_t left_layout, std::uint64_t right, std::uint64_t right_layout,
                                std::uint64_t* result) {
@@ -487,6 +504,7 @@ const HelperTable& helper_table() {
     t.entries[25] = reinterpret_cast<const void*>(&allocate_object);
     t.entries[26] = reinterpret_cast<const void*>(&deallocate_object);
     t.entries[27] = reinterpret_cast<const void*>(&allocate_unset);
+    t.entries[28] = reinterpret_cast<const void*>(&schedule_from_signals);
     return t;
   }();
   return table;

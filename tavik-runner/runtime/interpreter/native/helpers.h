@@ -10,7 +10,7 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 28;
+inline constexpr std::size_t HELPER_COUNT = 29;
 
 // Entry N is called through the word at offset 8 x N.
 struct HelperTable {
@@ -106,5 +106,11 @@ std::uint32_t fill(NativeContext* native, std::uint32_t scalar, std::uint64_t va
 // layout and the element layout; `results` receives the result's address and layout.
 std::uint32_t concatenate_operands(NativeContext* native, const std::uint64_t* block,
                                    std::uint64_t destination, std::uint32_t capacity, std::uint64_t* results);
+
+// 28: one transaction per element of a vector driver view from the values of the signals of a vector
+// signal view of its length, as `schedule` takes the delay and mechanism.
+std::uint32_t schedule_from_signals(NativeContext* native, std::uint64_t target, std::uint64_t target_layout,
+                                    std::uint64_t source, std::uint64_t source_layout, std::int64_t delay,
+                                    std::int64_t reject, std::uint32_t mechanism);
 
 }  // namespace runtime::interpreter::native
