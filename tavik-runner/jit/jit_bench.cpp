@@ -138,7 +138,9 @@ void compile_latency() {
 // The counters of run_counters to 10^5 time units once every process is compiled (eager) or interpreted
 // (off), or from the start while the processes tier up and compile in the background (on): thread seconds.
 double keeping_processes(Mode mode, std::uint32_t n) {
-  CounterRun run = run_counters({mode, 1000, 1}, n, 20, 100000);
+  std::optional<std::uint64_t> budget;
+  if (const char* bytes = std::getenv("TAVIK_BENCH_BUDGET")) budget = std::strtoull(bytes, nullptr, 10);
+  CounterRun run = run_counters({mode, 1000, 1}, n, 20, 100000, budget);
   for (EntryState state : run.states) {
     if (mode == Mode::On) break;
     if (state != (mode == Mode::Eager ? EntryState::Compiled : EntryState::Counting)) {

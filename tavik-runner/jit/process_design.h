@@ -198,9 +198,11 @@ struct CounterRun {
 
 // A native clock toggling every 5 time units and n native processes, each counting the rising edges in a
 // variable that its frame keeps across its wait and driving the count onto a signal of its own: run up to
-// `warmup` (in mode eager every process compiles at its first activation) and on to the deadline.
+// `warmup` (in mode eager every process compiles at its first activation) and on to the deadline, with the
+// budget of process code of mode on given or the compiler's own.
 inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time warmup,
-                               runtime::Time deadline) {
+                               runtime::Time deadline,
+                               std::optional<std::uint64_t> process_code_budget = std::nullopt) {
   using P = mir::Predefined2sTo1s;
   RecordingSink sink;
   runtime::testing::TestDesign design;
@@ -225,6 +227,8 @@ inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time
     counts.push_back(count);
   }
   NativeKernel native(design, settings, sink);
+  if (settings.mode != Mode::Off && process_code_budget)
+    module.jit->compiler()->process_code_budget = *process_code_budget;
   runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, warmup);
   CounterRun run;

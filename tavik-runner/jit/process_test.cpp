@@ -240,5 +240,46 @@ TEST(NativeProcesses, InstallWhileTheyRun) {
   }
 }
 
+// A native process reading signals through a register that holds their kernel index, which it changes
+// between the reads, and one signal by its constant index as well: x + y + x onto the output.
+std::uint64_t sum_of_reads(Settings settings) {
+  using P = mir::Predefined2sTo1s;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  auto [clock, toggle] = define_clock(design);
+  std::uint32_t x = design.signal(7);
+  std::uint32_t y = design.signal(11);
+  std::uint32_t out = design.signal(0);
+  std::uint32_t out_driver = design.direct_driver(out);
+  auto read_through = [](std::uint32_t r, mir::SignalPropertyKind property, std::uint32_t result) {
+    return ins::SignalPropertyScalar{loc(r), property, LocalIndex{result}};
+  };
+  std::uint32_t reader = define(
+      module, 0, 0, 6,
+      {ins::CopyScalar{entity(x), LocalIndex{0}}, read_through(0, mir::SignalPropertyKind::HasEvent, 5),
+       read_through(0, mir::SignalPropertyKind::Value, 1), ins::CopyScalar{entity(y), LocalIndex{0}},
+       read_through(0, mir::SignalPropertyKind::Value, 2), read(x, 3),
+       ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), loc(2), LocalIndex{4}},
+       ins::CallPredefined2sTo1s{P::IntegerPlus, loc(4), loc(3), LocalIndex{4}}, drive(out_driver, loc(4), 0),
+       static_wait(1)});
+  module.processes.push_back({0, 0xFFFFFFFFu, reader, 0, false});
+  design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
+  module.functions.entry(reader).native_process = true;
+  NativeKernel native(design, settings, sink);
+  runtime::run_cycle(native.kernel(), 40);
+  EXPECT_EQ(native.kernel().reports.errors.size(), 0u);
+  EXPECT_EQ(module.jit->function_entries[~reader].current(),
+            settings.mode == Mode::Eager ? EntryState::Compiled : EntryState::Counting);
+  std::uint64_t value = native.kernel().signals[runtime::module::index_of(out)].value;
+  native.finish();
+  return value;
+}
+
+TEST(NativeProcesses, ReadSignalsThroughARegisterTheyChange) {
+  EXPECT_EQ(sum_of_reads({Mode::Off, 1, 1}), 25u);
+  EXPECT_EQ(sum_of_reads({Mode::Eager, 1, 1}), 25u);
+}
+
 }  // namespace
 }  // namespace jit::test

@@ -427,7 +427,20 @@ class Translator {
   void schedule_signal_values(std::uint32_t i, const ins::ScheduleSignalValues& schedule);
   // A property of the scalar signal with kernel index `index` (known at compile time when `constant` is).
   x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow,
-                          std::optional<std::uint32_t> constant = std::nullopt);
+                          std::optional<std::uint32_t> constant = std::nullopt,
+                          std::optional<std::uint32_t> local = std::nullopt);
+  // The state record of that signal, from the signal table that the straight-line code keeps, and kept
+  // itself for a constant index or one held in register `local` (which only the instructions writing it
+  // change); no table (reads outside a process) goes
+  // to `slow`.
+  x86::Gp signal_record(const x86::Gp& index, const Label& slow, std::optional<std::uint32_t> constant,
+                        std::optional<std::uint32_t> local = std::nullopt);
+  // After an instruction, what the signal table and records kept before it still give: nothing when it makes
+  // a call (which may change the table) or has a slow path other than the one of a read finding no table
+  // (which leaves the kept table null, so that the reads after it go to theirs too); else all but the
+  // records of the variables it writes.
+  void update_signal_records(const mir::Instruction& instruction, std::size_t cold_paths_before,
+                             std::uint64_t calls_before);
   x86::Gp kernel_index(const mir::ScalarSource& operand);
   // A property of the scalar signal that the operand names, with a constant operand's index known.
   x86::Gp operand_signal_property(mir::SignalPropertyKind property, const mir::ScalarSource& signal,
@@ -492,6 +505,19 @@ class Translator {
   std::vector<std::pair<std::uint32_t, FoundAllocation>>
       branched_found_;                          // (target block, found at the branch)
   std::uint32_t fell_from_ = blocks::NO_BLOCK;  // the block whose code last ran on into the next one
+  // The signal table of the context, loaded at the first signal read of the straight-line code being
+  // translated, and the records of signals with constant kernel indexes that it read since.
+  struct SignalRecord {
+    bool local = false;  // the key is a variable holding the kernel index, else the index
+    std::uint32_t key = 0;
+    x86::Gp record;
+  };
+  struct SignalRecords {
+    x86::Gp table;
+    std::vector<SignalRecord> records;
+  };
+  std::optional<SignalRecords> signal_records_;
+  std::uint64_t calls_emitted_ = 0;  // calls of the interpreter and of helpers emitted in line so far
   x86::Gp context_, frame_, arguments_, results_, saved_mark_, entry_mark_, scope_, resume_;
 };
 

@@ -1,5 +1,6 @@
 // Signals and drivers in native code: scoped-ID lookups and scalar signal properties inline, scalar and
 // composite transactions, composite signal values and driver reads through their helpers.
+#include <algorithm>
 #include <array>
 
 #include "jit/translate/function_translator.h"
@@ -46,6 +47,7 @@ std::uint32_t mechanism_code(const mir::DelayMechanism& mechanism) {
 }  // namespace
 
 InvokeNode* Translator::invoke_helper(std::uint32_t slot, const FuncSignature& signature) {
+  ++calls_emitted_;
   x86::Gp helpers = temp_pointer();
   x86::Gp entry = temp_pointer();
   cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
@@ -186,23 +188,10 @@ bool Translator::scoped_lookup(std::uint32_t i, const mir::ScalarSource& id, std
 // A property of the scalar signal with kernel index `index`, or `constant` when that is given; signal reads
 // outside a process go to `slow`.
 x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow,
-                                    std::optional<std::uint32_t> constant) {
+                                    std::optional<std::uint32_t> constant,
+                                    std::optional<std::uint32_t> local) {
   using K = mir::SignalPropertyKind;
-  x86::Gp record = temp_pointer();
-  cc_.mov(record, x86::qword_ptr(context_, SIGNALS));
-  cc_.test(record, record);
-  cc_.jz(slow);
-  if (constant && std::uint64_t{*constant} * SIGNAL_STATE_SIZE <= 0x7FFFFFFFu - SIGNAL_STATE_SIZE) {
-    if (*constant != 0) cc_.add(record, static_cast<std::int32_t>(*constant * SIGNAL_STATE_SIZE));
-  } else {
-    x86::Gp offset = temp64();
-    if (constant)
-      cc_.mov(offset.r32(), *constant);
-    else
-      cc_.mov(offset.r32(), index.r32());
-    cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
-    cc_.add(record, offset);
-  }
+  x86::Gp record = signal_record(index, slow, constant, local);
   x86::Gp value = temp64();
   switch (property) {
     case K::Value:
@@ -251,11 +240,56 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
   return value;
 }
 
+x86::Gp Translator::signal_record(const x86::Gp& index, const Label& slow,
+                                  std::optional<std::uint32_t> constant, std::optional<std::uint32_t> local) {
+  // At most this many records are kept, against the pressure on the registers.
+  constexpr std::size_t KEPT_RECORDS = 4;
+  if (!signal_records_) {
+    signal_records_.emplace();
+    signal_records_->table = cc_.newIntPtr("signals");
+    cc_.mov(signal_records_->table, x86::qword_ptr(context_, SIGNALS));
+  }
+  const x86::Gp table = signal_records_->table;
+  std::vector<SignalRecord>& records = signal_records_->records;
+  bool small = constant && std::uint64_t{*constant} * SIGNAL_STATE_SIZE <= 0x7FFFFFFFu - SIGNAL_STATE_SIZE;
+  std::optional<SignalRecord> key;
+  if (small) key = SignalRecord{false, *constant, {}};
+  if (local) key = SignalRecord{true, *local, {}};
+  auto kept = std::find_if(records.begin(), records.end(), [&](const SignalRecord& r) {
+    return key && r.local == key->local && r.key == key->key;
+  });
+  x86::Gp record;
+  if (kept != records.end()) {
+    record = kept->record;
+  } else {
+    // Made before the test, so that the record is set on the slow path too, where the table is null.
+    bool keep = key && records.size() < KEPT_RECORDS;
+    record = keep ? cc_.newIntPtr() : temp_pointer();
+    if (small) {
+      cc_.lea(record, x86::ptr(table, static_cast<std::int32_t>(*constant * SIGNAL_STATE_SIZE)));
+    } else {
+      x86::Gp offset = temp64();
+      if (constant)
+        cc_.mov(offset.r32(), *constant);
+      else if (local)
+        cc_.mov(offset.r32(), read_register(*local).r32());
+      else
+        cc_.mov(offset.r32(), index.r32());
+      cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
+      cc_.lea(record, x86::ptr(table, offset));
+    }
+    if (keep) records.push_back({key->local, key->key, record});
+  }
+  cc_.test(table, table);
+  cc_.jz(slow);
+  return record;
+}
+
 x86::Gp Translator::operand_signal_property(mir::SignalPropertyKind property, const mir::ScalarSource& signal,
                                             const Label& slow) {
   if (signal.is_immediate())
     return signal_property(property, x86::Gp(), slow, static_cast<std::uint32_t>(signal.immediate_word()));
-  return signal_property(property, kernel_index(signal), slow);
+  return signal_property(property, x86::Gp(), slow, std::nullopt, signal.local_index().value);
 }
 
 // The kernel index that a scalar signal or driver operand holds in its low 32 bits.

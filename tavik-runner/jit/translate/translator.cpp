@@ -374,6 +374,7 @@ void Translator::translate_block(std::uint32_t block) {
       if (target == block) found = branched;
   }
   found_allocation_ = found;
+  if (entries_[block] != 1 || fell_from_ + 1 != block) signal_records_.reset();
   fell_from_ = blocks::NO_BLOCK;
   ranges_.clear();
   auto [first, end] = decoded_.blocks[block];
@@ -384,7 +385,10 @@ void Translator::translate_block(std::uint32_t block) {
       leave_region(i);
       return;
     }
+    std::size_t cold_paths_before = cold_paths_.size();
+    std::uint64_t calls_before = calls_emitted_;
     bool ended = translate_instruction(i, instruction);
+    update_signal_records(instruction, cold_paths_before, calls_before);
     ranges_.after(instruction);
     if (!keeps_found_allocation(instruction)) found_allocation_.reset();
     if (std::optional<std::uint32_t> target = blocks::branch_target(instruction);
@@ -394,6 +398,34 @@ void Translator::translate_block(std::uint32_t block) {
   }
   fell_from_ = block;
   cc_.jmp(target_label(end));
+}
+
+void Translator::update_signal_records(const mir::Instruction& instruction, std::size_t cold_paths_before,
+                                       std::uint64_t calls_before) {
+  if (!signal_records_) return;
+  bool no_slow_path = cold_paths_.size() == cold_paths_before;
+  bool keeps = false;
+  switch (instruction.opcode()) {
+    case Opcode::SignalPropertyScalar:
+    case Opcode::BranchOnSignalProperty:
+      keeps = true;
+      break;
+    case Opcode::CopyScalar:
+    case Opcode::CallPredefined2sTo1s:
+    case Opcode::BranchOn2s:
+      keeps = no_slow_path;
+      break;
+    default:
+      break;
+  }
+  if (!keeps || calls_emitted_ != calls_before) {
+    signal_records_.reset();
+    return;
+  }
+  std::vector<SignalRecord>& records = signal_records_->records;
+  optimize::writes(instruction, [&](mir::LocalIndex l) {
+    std::erase_if(records, [&](const SignalRecord& r) { return r.local && r.key == l.value; });
+  });
 }
 
 bool Translator::keeps_found_allocation(const mir::Instruction& instruction) {
@@ -890,6 +922,7 @@ void Translator::process_wait(std::uint32_t i) {
 }
 
 void Translator::interpret(std::uint32_t i) {
+  ++calls_emitted_;
   const mir::Instruction& instruction = decoded_.instruction(i);
   std::vector<std::uint32_t> spill;
   std::vector<std::uint32_t> reload;
