@@ -44,7 +44,9 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   std::vector<NodeId>& stack = scratch.stack;
   stack.clear();
 
-  // Pre-order numbering from the root: a node is reachable exactly when it gets a new id.
+  // Pre-order numbering from the root: a node is reachable exactly when it gets a new id. The walk also
+  // marks the diagnostics that reachable Error nodes refer to.
+  std::vector<std::uint8_t> referenced(built.diagnostics.size(), 0);
   std::vector<NodeId>& renumbered = scratch.renumbered;
   renumbered.assign(count, NodeId::none());
   std::vector<NodeId>& order = scratch.order;
@@ -59,19 +61,17 @@ void compact_unit(BuiltUnit& built, NodeId root) {
     if (renumbered[index]) continue;
     renumbered[index] = NodeId::from_index(order.size());
     order.push_back(id);
-    std::size_t before = stack.size();
-    vhdl_ast::visit_children(old.node(id), [&](NodeId child) { stack.push_back(child); });
-    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(before), stack.end());
-  }
-
-  // Diagnostics referenced by reachable Error nodes, then the ones kept.
-  std::vector<std::uint8_t> referenced(built.diagnostics.size(), 0);
-  for (NodeId id : order) {
-    if (const auto* error = old.node(id).get_if<vhdl_ast::Error>()) {
+    const vhdl_ast::Node& node = old.node(id);
+    if (const auto* error = node.get_if<vhdl_ast::Error>()) {
       std::uint32_t d = error->diagnostic.index();
       if (error->diagnostic && d < referenced.size()) referenced[d] = 1;
     }
+    std::size_t before = stack.size();
+    vhdl_ast::visit_children(node, [&](NodeId child) { stack.push_back(child); });
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(before), stack.end());
   }
+
+  // The diagnostics kept: those of no node, of a reachable node or referenced by a reachable Error node.
   std::vector<vhdl_ast::DiagnosticId> diagnostic_ids(built.diagnostics.size());
   {
     // Renumber the kept diagnostics as they will be pushed after the nodes are reordered.

@@ -44,17 +44,6 @@ void Parser::note_expected(TokenSet set) {
   expected_.insert_all(set);
 }
 
-void Parser::note_construct(ConstructId construct) {
-  reset_expected();
-  for (ConstructId& slot : expected_constructs_) {
-    if (slot == construct) return;
-    if (slot == NO_CONSTRUCT) {
-      slot = construct;
-      return;
-    }
-  }
-}
-
 void Parser::note_end_keyword(TokenKind keyword, bool designator) {
   note(keyword);
   if (designator) note_construct(construct::DESIGNATOR);
@@ -94,11 +83,6 @@ std::optional<vhdl_tokenizer::Token> Parser::expect_token(TokenKind kind) {
   }
   note_failure();
   return std::nullopt;
-}
-
-bool Parser::at_construct(ConstructId construct) {
-  note_construct(construct);
-  return construct_first_tokens(construct).contains_byte(current_kind_byte());
 }
 
 void Parser::fail_expected(TokenKind kind) {

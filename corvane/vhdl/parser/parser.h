@@ -82,8 +82,14 @@ inline constexpr ConstructId COMPONENT_CONFIGURATION = 68;
 inline constexpr ConstructId SPECULATIVE = 254;
 }  // namespace construct
 
+// Constructs with first tokens: the codes below this.
+inline constexpr std::size_t FIRST_TOKEN_CONSTRUCTS = 23;
+// The kinds that can begin each construct below FIRST_TOKEN_CONSTRUCTS.
+extern const std::array<TokenSet, FIRST_TOKEN_CONSTRUCTS> FIRST_TOKENS;
 // The kinds that can begin a construct (empty for codes 23 and above).
-TokenSet construct_first_tokens(ConstructId construct);
+inline TokenSet construct_first_tokens(ConstructId construct) {
+  return construct < FIRST_TOKEN_CONSTRUCTS ? FIRST_TOKENS[construct] : TokenSet{};
+}
 // The reserved words that may follow "end" when it closes a construct (empty for most codes).
 TokenSet construct_end_keywords(ConstructId construct);
 
@@ -205,7 +211,16 @@ class Parser {
   // Adds a whole set to the expected kinds at the cursor.
   void note_expected(TokenSet set);
   // Adds a construct to the expected constructs at the cursor (up to six distinct).
-  void note_construct(ConstructId construct);
+  void note_construct(ConstructId construct) {
+    reset_expected();
+    for (ConstructId& slot : expected_constructs_) {
+      if (slot == construct) return;
+      if (slot == NO_CONSTRUCT) {
+        slot = construct;
+        return;
+      }
+    }
+  }
   // Notes the keyword after "end" and, when given, the designator construct.
   void note_end_keyword(TokenKind keyword, bool designator);
   TokenIndex expected_position() const { return expected_position_; }
@@ -233,7 +248,10 @@ class Parser {
     return true;
   }
   // Notes the construct; whether the current token can begin it.
-  bool at_construct(ConstructId construct);
+  bool at_construct(ConstructId construct) {
+    note_construct(construct);
+    return construct_first_tokens(construct).contains_byte(current_kind_byte());
+  }
   // Notes the kind and records a token failure.
   void fail_expected(TokenKind kind);
   // Records a token failure at the cursor.

@@ -35,7 +35,9 @@ constexpr TokenSet with(TokenSet set, std::initializer_list<TokenKind> kinds) {
   return set;
 }
 
-constexpr std::array<TokenSet, 23> FIRST_TOKENS = {
+}  // namespace
+
+const std::array<TokenSet, FIRST_TOKEN_CONSTRUCTS> FIRST_TOKENS = {
     TokenSet{K::Identifier},                                                        // 0 identifier
     TokenSet{K::CharacterLiteral},                                                  // 1 character literal
     TokenSet{K::StringLiteral},                                                     // 2 string literal
@@ -68,12 +70,6 @@ constexpr std::array<TokenSet, 23> FIRST_TOKENS = {
     TokenSet{K::Architecture, K::Configuration, K::Context, K::Entity, K::Package},  // 21 library unit
     TokenSet{K::For},                                                                // 22 config item
 };
-
-}  // namespace
-
-TokenSet construct_first_tokens(ConstructId construct) {
-  return construct < FIRST_TOKENS.size() ? FIRST_TOKENS[construct] : TokenSet{};
-}
 
 TokenSet construct_end_keywords(ConstructId construct) {
   switch (construct) {

@@ -95,10 +95,11 @@ class Tokenizer {
     return static_cast<std::uint32_t>(v);
   }
 
-  void push(Token token, std::size_t first, std::size_t n) {
+  // Inline at every token: the call and its register saves cost more than the two appends.
+  [[gnu::always_inline]] void push(Token token, std::size_t first, std::size_t n) {
     out_.tokens.push_back(token);
     std::size_t last = first + n - 1;
-    if (n != 0 && last < count_)
+    if (n != 0 && last < count_) [[likely]]
       out_.spans.push_back({static_cast<std::uint32_t>(lexemes_[first].offset),
                             static_cast<std::uint32_t>(lexemes_[last].end())});
     else
