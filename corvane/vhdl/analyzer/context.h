@@ -15,6 +15,7 @@
 #include "util/result.h"
 #include "vhdl/analyzer/ref_map.h"
 #include "vhdl/analyzer/region.h"
+#include "vhdl/analyzer/stable_pool.h"
 #include "vhdl/analyzer/statement_context.h"
 #include "vhdl/analyzer/unit_loader.h"
 #include "vhdl/ast/design_unit.h"
@@ -180,9 +181,11 @@ class Context {
   std::span<const EntityRef> intrinsic_table() const { return intrinsics_; }
 
   // Profiles of overloadable entities, computed once per analysis.
-  std::unordered_map<EntityRef, std::unique_ptr<TypeProfile>, EntityRefHash>& profile_cache() const {
+  std::unordered_map<EntityRef, const TypeProfile*, EntityRefHash>& profile_cache() const {
     return profile_cache_;
   }
+  // Where the cached profiles are kept; a profile stays there when its entry is removed.
+  StablePool<TypeProfile>& profile_pool() const { return profile_pool_; }
 
   // Implicit items of loaded units other than the current one, indexed once per analysis.
   std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>>& implicit_items_cache() const {
@@ -205,7 +208,9 @@ class Context {
   // Base types and definition views of other units' types; emptied whenever a unit is loaded.
   TypeCache& type_cache() const { return *type_cache_; }
   // What calls read of other units' subprograms; emptied whenever a unit is loaded.
-  RefMap<std::unique_ptr<const resolve::CallFacts>>& call_facts_cache() const { return call_facts_cache_; }
+  RefMap<const resolve::CallFacts*>& call_facts_cache() const { return call_facts_cache_; }
+  // Where the cached facts are kept for the whole analysis; emptying the cache leaves them there.
+  StablePool<resolve::CallFacts>& call_facts_pool() const { return call_facts_pool_; }
   // The candidate rows of recent operator applications; emptied whenever a unit is loaded.
   resolve::OperatorRows& operator_rows() const { return *operator_rows_; }
 
@@ -252,12 +257,14 @@ class Context {
   std::unordered_map<std::uint32_t, EntityRef> library_references_;
   std::unordered_set<EntityRef, EntityRefHash> completed_;
   std::unordered_map<std::uint32_t, EntityRef> resolved_ranges_;
-  mutable std::unordered_map<EntityRef, std::unique_ptr<TypeProfile>, EntityRefHash> profile_cache_;
+  mutable std::unordered_map<EntityRef, const TypeProfile*, EntityRefHash> profile_cache_;
+  mutable StablePool<TypeProfile> profile_pool_;
   mutable std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>> implicit_items_cache_;
   mutable std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex> member_indexes_;
   std::unique_ptr<visibility::LookupCache> lookup_cache_;
   std::unique_ptr<TypeCache> type_cache_;
-  mutable RefMap<std::unique_ptr<const resolve::CallFacts>> call_facts_cache_;
+  mutable RefMap<const resolve::CallFacts*> call_facts_cache_;
+  mutable StablePool<resolve::CallFacts> call_facts_pool_;
   std::unique_ptr<resolve::OperatorRows> operator_rows_;
   struct CachedParents {
     std::size_t size = 0;

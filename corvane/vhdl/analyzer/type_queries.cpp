@@ -683,9 +683,8 @@ const TypeProfile& cached_type_profile(const Context& context, EntityRef entity)
   auto& cache = context.profile_cache();
   auto found = cache.find(entity);
   if (found != cache.end()) return *found->second;
-  auto profile = std::make_unique<TypeProfile>(type_profile(context, entity, 0));
-  const TypeProfile& stored = *profile;
-  cache.emplace(entity, std::move(profile));
+  const TypeProfile& stored = context.profile_pool().add(type_profile(context, entity, 0));
+  cache.emplace(entity, &stored);
   return stored;
 }
 

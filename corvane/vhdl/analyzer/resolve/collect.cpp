@@ -375,10 +375,10 @@ const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFa
   }
   if (const auto* known = context.call_facts_cache().find(subprogram)) return **known;
   // Found before the entry is made: finding them may load units, which empties the cache.
-  auto facts = std::make_unique<CallFacts>();
-  find_call_facts(context, subprogram, *facts);
+  CallFacts facts;
+  find_call_facts(context, subprogram, facts);
   auto [at, added] = context.call_facts_cache().try_emplace(subprogram);
-  if (added) *at = std::move(facts);
+  if (added) *at = &context.call_facts_pool().add(std::move(facts));
   return **at;
 }
 
