@@ -23,8 +23,12 @@ void reserve_more(std::vector<T>& table, std::size_t more) {
 void Design::reserve_elements(std::size_t more) { reserve_more(elements, more); }
 
 void Design::shrink_tables() {
-  port_links.shrink_to_fit();
-  module->drivers.shrink_to_fit();
+  // A copy is worth it only for much room: a table filled nearly to its capacity keeps it.
+  auto shrink = [](auto& table) {
+    if (table.capacity() - table.size() > table.size() / 8) table.shrink_to_fit();
+  };
+  shrink(port_links);
+  shrink(module->drivers);
 }
 
 SignalId Design::push_element(std::uint64_t initial) {

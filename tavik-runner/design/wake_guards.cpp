@@ -200,13 +200,18 @@ class Builder {
   Builder(Design& design, const std::vector<std::optional<std::uint64_t>>& constant_slots, Counters* counters)
       : design_(design), constant_slots_(constant_slots), counters_(counters) {}
 
-  // The cached outcome of one wait for one instance.
-  Tabulated tabulate(FunctionId function, const WaitTemplate& wait, std::uint32_t instance,
-                     const std::vector<SignalId>& watched_slots, const std::vector<SlotTracking>& tracking,
-                     std::vector<SignalId>& slots) {
+  // The cached outcome of one wait for one instance, valid until the next call.
+  const Tabulated& tabulate(FunctionId function, const WaitTemplate& wait, std::uint32_t instance,
+                            const std::vector<SignalId>& watched_slots,
+                            const std::vector<SlotTracking>& tracking, std::vector<SignalId>& slots) {
     const auto& terms = std::get<std::vector<GuardTerm>>(wait.outcome);
     auto& module = *design_.module;
-    TabulationKey key{function, wait.wait, {}, {}};
+    // The key is built in place, kept from one instance to the next, and copied only into a new entry.
+    TabulationKey& key = key_;
+    key.function = function;
+    key.wait = wait.wait;
+    key.positions.clear();
+    key.constants.clear();
     slots.assign(wait.signals.size(), 0);
     for (std::size_t j = 0; j < wait.signals.size(); ++j) {
       SignalId slot = resolve_scoped_signal(module, instance, ~wait.signals[j]);
@@ -246,40 +251,45 @@ class Builder {
       result = UnguardedReason::Always;
     else
       result = std::move(tabulated);
-    cache_.emplace(std::move(key), result);
-    return result;
+    return cache_.emplace(key, std::move(result)).first->second;
   }
 
   // The identifier of the guard made of the terms, on the instance's slots.
   std::uint32_t guard(const std::vector<TabulatedTerm>& terms, const std::vector<SignalId>& slots) {
-    std::vector<std::vector<GuardLiteral>> guard;
-    for (const TabulatedTerm& term : terms) {
-      std::vector<GuardLiteral> literals;
+    // The terms and the key are built in storage kept from one guard to the next.
+    std::vector<std::vector<GuardLiteral>>& guard = guard_;
+    if (guard.size() < terms.size()) guard.resize(terms.size());
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+      const TabulatedTerm& term = terms[t];
+      std::vector<GuardLiteral>& literals = guard[t];
+      literals.clear();
       for (const TabulatedLiteral& literal : term) {
         SignalId slot = slots[literal.position];
         TAVIK_ASSERT(slot != 0, "a tabulated signal has a slot");
         literals.push_back({slot, table(GuardTable{literal.count, literal.bits})});
       }
       std::sort(literals.begin(), literals.end(), less);
-      guard.push_back(std::move(literals));
     }
-    std::sort(guard.begin(), guard.end(), [](const auto& a, const auto& b) {
+    auto used = guard.begin() + static_cast<std::ptrdiff_t>(terms.size());
+    std::sort(guard.begin(), used, [](const auto& a, const auto& b) {
       return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less);
     });
-    std::vector<std::uint32_t> key;
-    for (const auto& term : guard) {
-      key.push_back(static_cast<std::uint32_t>(term.size()));
-      for (const GuardLiteral& literal : term) {
+    std::vector<std::uint32_t>& key = guard_key_;
+    key.clear();
+    for (auto term = guard.begin(); term != used; ++term) {
+      key.push_back(static_cast<std::uint32_t>(term->size()));
+      for (const GuardLiteral& literal : *term) {
         key.push_back(literal.slot);
         key.push_back(literal.table);
       }
     }
-    auto [at, inserted] = guards_.try_emplace(std::move(key), static_cast<std::uint32_t>(guards_.size()));
-    if (!inserted) return id_of(at->second);
+    if (auto found = guards_.find(key); found != guards_.end()) return id_of(found->second);
+    auto at = guards_.try_emplace(key, static_cast<std::uint32_t>(guards_.size())).first;
     TAVIK_ASSERT(guards_.size() < 0xFFFFFFFFu, "assertion failed: index < u32::MAX as usize");
-    TAVIK_ASSERT(result_.term_offsets.size() + guard.size() < 0xFFFFFFFFu, "fewer guard entries than 2^32");
+    TAVIK_ASSERT(result_.term_offsets.size() + terms.size() < 0xFFFFFFFFu, "fewer guard entries than 2^32");
     result_.guard_offsets.push_back(static_cast<std::uint32_t>(result_.term_offsets.size()));
-    for (const auto& term : guard) {
+    for (auto it = guard.begin(); it != used; ++it) {
+      const std::vector<GuardLiteral>& term = *it;
       TAVIK_ASSERT(result_.literals.size() + term.size() < 0xFFFFFFFFu, "fewer guard entries than 2^32");
       result_.term_offsets.push_back(static_cast<std::uint32_t>(result_.literals.size()));
       result_.literals.insert(result_.literals.end(), term.begin(), term.end());
@@ -331,6 +341,9 @@ class Builder {
   boost::unordered_flat_map<GuardTable, std::uint32_t, TableKeyHash, TableEqual> tables_;
   // Each guard's terms, flattened (literal count, then slot and table per literal), to its index.
   boost::unordered_flat_map<std::vector<std::uint32_t>, std::uint32_t, WordsHash> guards_;
+  TabulationKey key_;
+  std::vector<std::vector<GuardLiteral>> guard_;
+  std::vector<std::uint32_t> guard_key_;
   WakeGuards result_;
 };
 
@@ -402,7 +415,7 @@ WakeGuards build_wake_guards(Design& design, const ElementClasses& classes,
       } else if (const auto* reason = std::get_if<UnguardedReason>(&wait.outcome)) {
         outcome = *reason;
       } else {
-        Tabulated tabulated =
+        const Tabulated& tabulated =
             builder.tabulate(process.function, wait, process.scope, found->second, tracking, slots);
         if (const auto* unguarded = std::get_if<UnguardedReason>(&tabulated))
           outcome = *unguarded;
