@@ -307,6 +307,9 @@ class FunctionLowering {
   enum class Kind : std::uint8_t { Process, Function, Procedure, Function0 };
   Kind kind = Kind::Process;
   std::vector<mir::InstructionId> return_jumps;
+  // The element counts of array values whose layouts these locals hold, where lowering knows them: the
+  // results of native IEEE operations on vectors of static, non-null lengths.
+  std::unordered_map<std::uint32_t, std::uint64_t> static_lengths;
   mir::LocalIndex result;
   ScalarValue return_subtype;
   bool composite_result = false;  // `result` and the local after it take the address and the layout
