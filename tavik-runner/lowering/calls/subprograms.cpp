@@ -29,6 +29,7 @@
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_places.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/subtype_checks.h"
 #include "session/library_session.h"
 #include "util/fatal.h"
 #include "vhdl/analyzer/calls/deferred_calls.h"
@@ -423,28 +424,10 @@ std::optional<ScalarValue> actual_subtype(FunctionLowering& lowering, EntityRef 
   return scalar->subtype;
 }
 
-// Whether the constant lies in the static subtype whose layout is given.
-bool constant_within(FunctionLowering& lowering, ScalarValue value, ScalarValue layout, EntityRef subtype) {
-  if (!value.is_immediate() || !layout.is_immediate()) return false;
-  std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, subtype);
-  if (!known || known->layout != layout.immediate_word()) return false;
-  std::uint64_t low = known->ascending ? known->left : known->right;
-  std::uint64_t high = known->ascending ? known->right : known->left;
-  std::uint64_t word = value.immediate_word();
-  if (known->is_float)
-    return std::bit_cast<double>(low) <= std::bit_cast<double>(word) &&
-           std::bit_cast<double>(word) <= std::bit_cast<double>(high);
-  auto number = [](std::uint64_t w) { return static_cast<std::int64_t>(w); };
-  return number(low) <= number(word) && number(word) <= number(high);
-}
-
-// Checks a value against a subtype's layout unless it provably belongs: it comes from an object of the
-// same subtype, or it is a constant within static bounds.
+// Checks a value against a subtype's layout unless it provably belongs to it.
 void check_value(FunctionLowering& lowering, ScalarValue value, std::optional<ScalarValue> value_subtype,
-                 ScalarValue layout, EntityRef subtype) {
-  if (value_subtype && *value_subtype == layout) return;
-  if (constant_within(lowering, value, layout, subtype)) return;
-  lowering.push(mir::ins::CheckSubtype{value, layout, lowering.site()});
+                 ScalarValue layout) {
+  values::check_scalar(lowering, value, value_subtype, layout);
 }
 
 // The value the place holds, for an inout formal.
@@ -512,7 +495,7 @@ LoweringResult<mir::LocalIndex> converted_actual(FunctionLowering& lowering, Ent
     auto value = values::lower_scalar(lowering, actual);
     if (!value) return util::Err{std::move(value).error()};
     lowering.push(mir::ins::CopyScalar{*value, local});
-    if (layout) check_value(lowering, ScalarValue::local(local), std::nullopt, *layout, formal_subtype);
+    if (layout) check_value(lowering, ScalarValue::local(local), std::nullopt, *layout);
   }
   EntityRef formal = conversion.is_set() ? conversion_formal(store, conversion) : EntityRef{};
   copy_backs.push_back(ConvertedCopyBack{std::move(place), actual, local, conversion, formal, layout});
@@ -671,8 +654,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
       }
       if (mode == FormalMode::InOut && *layout)
         check_value(lowering, ScalarValue::local(local),
-                    place->local ? std::optional{place->local_subtype} : std::nullopt, **layout,
-                    parameter_subtype);
+                    place->local ? std::optional{place->local_subtype} : std::nullopt, **layout);
       copy_back.push_back(local);
       instruction.arguments.push_back(mode == FormalMode::Out ? ScalarValue::immediate(0)
                                                               : ScalarValue::local(local));
@@ -680,8 +662,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     }
     auto value = values::lower_scalar(lowering, (*actuals)[i]);
     if (!value) return util::Err{std::move(value).error()};
-    if (*layout)
-      check_value(lowering, *value, actual_subtype(lowering, (*actuals)[i]), **layout, parameter_subtype);
+    if (*layout) check_value(lowering, *value, actual_subtype(lowering, (*actuals)[i]), **layout);
     instruction.arguments.push_back(*value);
   }
   std::optional<mir::LocalIndex> result;
@@ -870,9 +851,7 @@ LoweringResult<util::Unit> check_scalar_actual(FunctionLowering& lowering, Scala
                                                EntityRef actual, EntityRef parameter, EntityRef at) {
   auto layout = formal_layout(lowering, parameter, at);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (*layout)
-    check_value(lowering, value, actual_subtype(lowering, actual), **layout,
-                values::object_subtype(lowering, parameter));
+  if (*layout) check_value(lowering, value, actual_subtype(lowering, actual), **layout);
   return util::Unit{};
 }
 

@@ -22,6 +22,7 @@
 #include "lowering/values/scalar_places.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "lowering/values/subtype_checks.h"
 #include "mir/layouts/queries.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
@@ -69,10 +70,11 @@ bool is_others(FunctionLowering& lowering, EntityRef choice) {
   return node != nullptr && node->kind() == NodeKind::OthersChoice;
 }
 
-// Stores a scalar into an element place, checked against the element's layout.
+// Stores a scalar into an element place, checked against the element's layout unless it provably belongs
+// (a constant in its range, a value of an object whose subtype `value_subtype` lies within it).
 void store_scalar(FunctionLowering& lowering, ScalarValue value, mir::CompositeSource place,
-                  mir::AccessType access) {
-  lowering.push(mir::ins::CheckSubtype{value, place.layout, lowering.site()});
+                  mir::AccessType access, std::optional<ScalarValue> value_subtype = std::nullopt) {
+  values::check_scalar(lowering, value, value_subtype, place.layout);
   lowering.push(mir::ins::Store{lowering.into_local(value), place.base, access});
 }
 
@@ -91,7 +93,7 @@ LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef e
   if (scalar) {
     auto value = values::lower_scalar(lowering, expression);
     if (!value) return util::Err{std::move(value).error()};
-    store_scalar(lowering, *value, place, *scalar);
+    store_scalar(lowering, *value, place, *scalar, values::named_object_subtype(lowering, expression));
     return util::Unit{};
   }
   auto value = lower_composite(lowering, expression, place.layout);
@@ -268,7 +270,8 @@ LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expr
   if (scalar) {
     auto value = values::lower_scalar(lowering, expression);
     if (!value) return util::Err{std::move(value).error()};
-    lowering.push(mir::ins::CheckSubtype{*value, inner_layout(lowering, target.layout), lowering.site()});
+    values::check_scalar(lowering, *value, values::named_object_subtype(lowering, expression),
+                         inner_layout(lowering, target.layout));
     lowering.push(mir::ins::FillScalar{*value, target, left, right, lowering.site()});
     return util::Unit{};
   }

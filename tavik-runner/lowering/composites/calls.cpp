@@ -76,6 +76,9 @@ struct IeeeCall {
   mir::IeeeBuiltin builtin;
   std::vector<ScalarValue> arguments;
   std::optional<std::uint64_t> result_length;
+  // The result's length when every vector operand has a static length other than 0: a null operand may
+  // give a null result where the rule gives another length.
+  std::optional<std::uint64_t> certain_length;
 };
 
 // The arguments of a call of a native IEEE operation: two words for a vector, one for a scalar.
@@ -90,7 +93,7 @@ LoweringResult<std::optional<IeeeCall>> prepare_ieee_call(FunctionLowering& lowe
   const auto& parameters = store.vhdl_node(declaration)->get<vhdl_ast::SubprogramDeclaration>().parameters;
   auto actuals = calls::actuals_of(lowering, call, callee, parameters, declaration.unit);
   if (!actuals) return util::Err{std::move(actuals).error()};
-  IeeeCall prepared{*builtin, {}, std::nullopt};
+  IeeeCall prepared{*builtin, {}, std::nullopt, std::nullopt};
   std::vector<std::optional<ScalarValue>> layouts;
   std::vector<ScalarValue> scalars;
   for (std::size_t i = 0; i < actuals->size(); ++i) {
@@ -115,6 +118,14 @@ LoweringResult<std::optional<IeeeCall>> prepare_ieee_call(FunctionLowering& lowe
   }
   prepared.result_length =
       ieee_result_length(lowering.context, operations::ieee_result_rule(*builtin), layouts, scalars);
+  bool static_operands =
+      std::all_of(layouts.begin(), layouts.end(), [&](const std::optional<ScalarValue>& layout) {
+        if (!layout) return true;
+        std::optional<std::uint64_t> length = static_length(lowering.context, *layout);
+        return length && *length != 0;
+      });
+  if (static_operands && prepared.result_length && *prepared.result_length != 0)
+    prepared.certain_length = prepared.result_length;
   return std::optional<IeeeCall>{std::move(prepared)};
 }
 
@@ -167,6 +178,8 @@ LoweringResult<mir::CompositeSource> lower_composite_call(FunctionLowering& lowe
     lowering.push(mir::ins::CallIeee{(*prepared)->builtin, std::move((*prepared)->arguments),
                                      lowering.site_counted_in(lowering.location, callee),
                                      mir::IeeeResult::of_array(result)});
+    if ((*prepared)->certain_length)
+      lowering.static_lengths.emplace(result.target.layout.value, *(*prepared)->certain_length);
     return mir::CompositeSource{ScalarValue::local(result.target.base),
                                 ScalarValue::local(result.target.layout)};
   }

@@ -339,6 +339,26 @@ LoweringResult<RangeOperands> discrete_range(FunctionLowering& lowering, EntityR
   return util::Err{lowering.not_supported(range, "index ranges of this kind known only at run time")};
 }
 
+namespace {
+
+// Caches the element layout of the subtype and records the range that a check against it admits.
+void remember_element_layout(LoweringContext& context, EntityRef subtype, std::uint64_t address,
+                             const ml::LayoutHeader& header) {
+  context.element_layouts.emplace(subtype, address);
+  if (const auto* discrete = std::get_if<ml::DiscreteLayout>(&header))
+    context.static_scalar_ranges.emplace(
+        address,
+        StaticScalarSubtype{false, static_cast<std::uint64_t>(discrete->left),
+                            static_cast<std::uint64_t>(discrete->right), discrete->ascending, address});
+  else if (const auto* floating = std::get_if<ml::FpLayout>(&header))
+    context.static_scalar_ranges.emplace(
+        address,
+        StaticScalarSubtype{true, std::bit_cast<std::uint64_t>(floating->left),
+                            std::bit_cast<std::uint64_t>(floating->right), floating->ascending, address});
+}
+
+}  // namespace
+
 LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, EntityRef subtype,
                                                     EntityRef at) {
   subtype = layouts::actual_subtype(lowering.context.store, subtype);
@@ -369,14 +389,14 @@ LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, 
         runtime::module::BuiltinLayout::Bit}) {
     std::uint64_t address = read_only_address(module.builtin_layout(builtin));
     if (static_layout(lowering.context, word(address)) == header) {
-      cache.emplace(subtype, address);
+      remember_element_layout(lowering.context, subtype, address, header);
       return address;
     }
   }
   auto placed = place_record(lowering.context, 0);
   if (!placed) return util::Err{std::move(placed).error()};
   ml::write_layout(placed->first, header);
-  cache.emplace(subtype, placed->second);
+  remember_element_layout(lowering.context, subtype, placed->second, header);
   return placed->second;
 }
 

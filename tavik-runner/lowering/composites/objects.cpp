@@ -9,6 +9,7 @@
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/subtype_checks.h"
 #include "mir/layouts/records.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -200,7 +201,8 @@ LoweringResult<util::Unit> assign_variable(FunctionLowering& lowering, EntityRef
   if (part->scalar) {
     auto value = values::lower_scalar(lowering, expression);
     if (!value) return util::Err{std::move(value).error()};
-    lowering.push(mir::ins::CheckSubtype{*value, part->place.layout, lowering.site()});
+    values::check_scalar(lowering, *value, values::named_object_subtype(lowering, expression),
+                         part->place.layout);
     lowering.push(mir::ins::Store{lowering.into_local(*value), part->place.base, part->access});
     return util::Unit{};
   }

@@ -22,6 +22,7 @@
 #include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/subtype_checks.h"
 #include "mir/layouts/queries.h"
 #include "runtime/scalar_format.h"
 #include "util/utf8.h"
@@ -90,7 +91,8 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
     if (is_element[i] && element_scalar) {
       auto value = values::lower_scalar(lowering, operands[i]);
       if (!value) return util::Err{std::move(value).error()};
-      lowering.push(mir::ins::CheckSubtype{*value, element->layout, lowering.site()});
+      values::check_scalar(lowering, *value, values::named_object_subtype(lowering, operands[i]),
+                           element->layout);
       sides[i] = mir::ConcatOperand::of_scalar(*value);
       continue;
     }

@@ -866,6 +866,13 @@ void push_assignment_checks(FunctionLowering& lowering, mir::CompositeSource val
   if (!same_layout(value.layout, layout)) {
     std::optional<ml::LayoutHeader> from = static_layout(lowering.context, value.layout);
     std::optional<ml::LayoutHeader> to = static_layout(lowering.context, layout);
+    // A native IEEE result of the target's length: its elements belong to the element subtype of its
+    // type, which is the target's.
+    if (value.layout.is_local() && to && std::holds_alternative<ml::ArrayLayout>(*to))
+      if (auto known = lowering.static_lengths.find(value.layout.local_index().value);
+          known != lowering.static_lengths.end() &&
+          known->second == ml::array_length(std::get<ml::ArrayLayout>(*to)))
+        return;
     bool same_length =
         from && to && std::holds_alternative<ml::ArrayLayout>(*from) &&
         std::holds_alternative<ml::ArrayLayout>(*to) &&

@@ -219,6 +219,9 @@ class LoweringContext {
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> constants;
   // Scalar subtypes with static bounds, with their layouts on the read-only heap, by subtype node.
   std::unordered_map<EntityRef, StaticScalarSubtype, EntityRefHash> scalar_layouts;
+  // The same subtypes and the static element layouts by read-only heap address of their layout: what a
+  // check against such a layout admits.
+  std::unordered_map<std::uint64_t, StaticScalarSubtype> static_scalar_ranges;
   // Static layouts of composite subtypes, and storage layouts of scalar element subtypes, by subtype node.
   std::unordered_map<EntityRef, CompositeLayout, EntityRefHash> composite_layouts;
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> element_layouts;
@@ -304,6 +307,9 @@ class FunctionLowering {
   enum class Kind : std::uint8_t { Process, Function, Procedure, Function0 };
   Kind kind = Kind::Process;
   std::vector<mir::InstructionId> return_jumps;
+  // The element counts of array values whose layouts these locals hold, where lowering knows them: the
+  // results of native IEEE operations on vectors of static, non-null lengths.
+  std::unordered_map<std::uint32_t, std::uint64_t> static_lengths;
   mir::LocalIndex result;
   ScalarValue return_subtype;
   bool composite_result = false;  // `result` and the local after it take the address and the layout

@@ -19,6 +19,7 @@
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_places.h"
 #include "lowering/values/static_values.h"
+#include "lowering/values/subtype_checks.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::control {
@@ -162,7 +163,8 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
   }
   auto value = values::lower_scalar(lowering, EntityRef{at.unit, expression});
   if (!value) return util::Err{std::move(value).error()};
-  values::store_scalar(lowering, *place, *value);
+  values::store_scalar(lowering, *place, *value,
+                       values::named_object_subtype(lowering, EntityRef{at.unit, expression}));
   return util::Unit{};
 }
 

@@ -15,6 +15,7 @@
 #include "lowering/protected/protected_types.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/subtype_checks.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::processes {
@@ -73,7 +74,8 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
     auto value = values::lower_scalar(lowering, initial);
     if (!value) return util::Err{std::move(value).error()};
     start = *value;
-    if (!access) lowering.push(mir::ins::CheckSubtype{start, layout, lowering.site()});
+    if (!access)
+      values::check_scalar(lowering, start, values::named_object_subtype(lowering, initial), layout);
   } else if (left) {
     start = *left;
   } else {

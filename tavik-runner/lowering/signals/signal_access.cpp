@@ -10,6 +10,7 @@
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/driving.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/subtype_checks.h"
 
 namespace lowering::signals {
 
@@ -399,7 +400,9 @@ LoweringResult<util::Unit> schedule_scalar_waveform(FunctionLowering& lowering, 
     if (waveform == nullptr) return util::Err{lowering.not_supported(at, "waveforms of this kind")};
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
     if (!value) return util::Err{std::move(value).error()};
-    lowering.push(mir::ins::CheckSubtype{*value, subtype, lowering.site()});
+    values::check_scalar(lowering, *value,
+                         values::named_object_subtype(lowering, EntityRef{at.unit, waveform->value}),
+                         subtype);
     auto after_delay = element_delay(
         lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
     if (!after_delay) return util::Err{std::move(after_delay).error()};

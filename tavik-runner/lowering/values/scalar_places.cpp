@@ -1,6 +1,8 @@
 // Scalar places.
 #include "lowering/values/scalar_places.h"
 
+#include "lowering/values/subtype_checks.h"
+
 namespace lowering::values {
 
 std::optional<ScalarPlace> scalar_place(FunctionLowering&, const LoweredValue& value) {
@@ -33,9 +35,10 @@ ScalarValue read_place(FunctionLowering& lowering, const ScalarPlace& place) {
   return ScalarValue::local(value);
 }
 
-void store_scalar(FunctionLowering& lowering, const ScalarPlace& place, ScalarValue value) {
+void store_scalar(FunctionLowering& lowering, const ScalarPlace& place, ScalarValue value,
+                  std::optional<ScalarValue> value_subtype) {
   if (!(place.subtype.is_immediate() && place.subtype.immediate_word() == 0))
-    lowering.push(mir::ins::CheckSubtype{value, place.subtype, lowering.site()});
+    check_scalar(lowering, value, value_subtype, place.subtype);
   if (place.local) {
     lowering.push(mir::ins::CopyScalar{value, *place.local});
     return;

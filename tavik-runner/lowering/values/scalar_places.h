@@ -24,7 +24,9 @@ std::optional<ScalarPlace> shared_scalar_place(FunctionLowering& lowering, Entit
 // The value held at the place.
 ScalarValue read_place(FunctionLowering& lowering, const ScalarPlace& place);
 
-// Checks the value against the place's subtype and stores it there.
-void store_scalar(FunctionLowering& lowering, const ScalarPlace& place, ScalarValue value);
+// Checks the value against the place's subtype and stores it there. A value of an object whose subtype
+// is given (`value_subtype`) skips the check when that subtype lies within the place's.
+void store_scalar(FunctionLowering& lowering, const ScalarPlace& place, ScalarValue value,
+                  std::optional<ScalarValue> value_subtype = std::nullopt);
 
 }  // namespace lowering::values

@@ -51,6 +51,7 @@ std::optional<StaticScalarSubtype> static_scalar_subtype(LoweringContext& contex
   }
   result.layout = mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, place->offset);
   cache.emplace(subtype, result);
+  context.static_scalar_ranges.emplace(result.layout, result);
   return result;
 }
 

@@ -1,0 +1,78 @@
+#include "lowering/composites/values.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dump/code_dump.h"
+#include "elaboration/run_design_test_support.h"
+
+namespace lowering::composites {
+namespace {
+
+using elaboration::testing::run_design;
+
+std::string code_text(const runtime::module::Module& module) {
+  std::string path = ::testing::TempDir() + "assignment_checks_code.txt";
+  EXPECT_TRUE(dump::write_code_dump(module, path).ok());
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::size_t count_of(const std::string& text, const std::string& word) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
+// The result of a native numeric_std operation on vectors of static, non-null lengths has a length known
+// when lowering: assigned to a target of that length it needs no element-count or subtype check. Another
+// length, or a null operand, keeps the checks, which fail at run time.
+TEST(AssignmentChecks, ANativeResultOfTheTargetsLengthIsNotChecked) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    std::size_t checks;  // CheckElementMatch instructions in the design
+    const char* output;
+  };
+  const Case cases[] = {
+      {"a signal incremented", "u <= u + 1; wait for 1 ns;", 0,
+       "tb.vhd:13:5:@1000000 fs:(report note): 00000110 (:tb:)\n"},
+      {"a variable of two sums", "v := u + u; v := v - 1; u <= v; wait for 1 ns;", 0,
+       "tb.vhd:13:5:@1000000 fs:(report note): 00001001 (:tb:)\n"},
+      {"a result shorter than its target", "u <= n + 1; wait for 1 ns;", 1,
+       "tb.vhd:12:5:@0 fs:(error): element count does not match (:tb:)\n"},
+      {"a null operand", "u <= u + z; wait for 1 ns;", 1,
+       "tb.vhd:12:5:@0 fs:(error): element count does not match (:tb:)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;\n"
+                                      "entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "  signal u : unsigned(7 downto 0) := x\"05\";\n"
+                                      "begin\n"
+                                      "  process is\n"
+                                      "    variable v : unsigned(7 downto 0);\n"
+                                      "    variable n : unsigned(3 downto 0) := x\"3\";\n"
+                                      "    variable z : unsigned(0 downto 1);\n"
+                                      "  begin\n"
+                                      "    \n"
+                                      "    ") +
+                          c.statement +
+                          "\n    report to_string(u);\n"
+                          "    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_EQ(count_of(code_text(*run.module), "CheckElementMatch {"), c.checks);
+  }
+}
+
+}  // namespace
+}  // namespace lowering::composites

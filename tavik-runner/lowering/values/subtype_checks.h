@@ -1,0 +1,24 @@
+// Subtype checks of scalar values, left out where the value provably belongs to the subtype.
+#pragma once
+
+#include <optional>
+
+#include "lowering/context/function_lowering.h"
+
+namespace lowering::values {
+
+// Whether the value provably belongs to the subtype of the layout: it comes from an object whose subtype
+// has that layout or a static range within the layout's, or it is a constant within the layout's static
+// range.
+bool belongs_statically(const LoweringContext& context, ScalarValue value,
+                        std::optional<ScalarValue> value_subtype, ScalarValue layout);
+
+// A check of the value against the layout's subtype, unless the value provably belongs to it.
+void check_scalar(FunctionLowering& lowering, ScalarValue value, std::optional<ScalarValue> value_subtype,
+                  ScalarValue layout);
+
+// The subtype layout of the scalar object of this frame that the expression names as a whole (a variable,
+// constant or parameter); none for other expressions.
+std::optional<ScalarValue> named_object_subtype(FunctionLowering& lowering, EntityRef expression);
+
+}  // namespace lowering::values

@@ -1,0 +1,115 @@
+#include "lowering/values/subtype_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dump/code_dump.h"
+#include "elaboration/run_design_test_support.h"
+
+namespace lowering::values {
+namespace {
+
+using elaboration::testing::run_design;
+
+// The listing of the first process's function in the module's code dump.
+std::string first_process_code(const runtime::module::Module& module) {
+  std::string path = ::testing::TempDir() + "subtype_checks_code.txt";
+  EXPECT_TRUE(dump::write_code_dump(module, path).ok());
+  std::ifstream in(path);
+  std::stringstream stream;
+  stream << in.rdbuf();
+  std::string text = stream.str();
+  std::size_t process = text.find("\nprocess 0 function=fn");
+  if (process == std::string::npos) return {};
+  std::size_t number = process + std::string("\nprocess 0 function=fn").size();
+  std::string function = "\nfn " + text.substr(number, text.find(' ', number) - number) + " ";
+  std::size_t start = text.find(function);
+  if (start == std::string::npos) return {};
+  std::size_t end = text.find("\nfn ", start + 1);
+  if (end == std::string::npos || end > process) end = text.find("\ndesign\n", start);
+  return text.substr(start, end - start);
+}
+
+std::size_t count_of(const std::string& text, const std::string& word) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
+// A value that provably belongs to the target's subtype (a constant within its static range, an object of
+// a subtype within it) is stored, driven and passed without a check; any other value keeps its check.
+TEST(SubtypeChecks, OnlyValuesThatMayLieOutsideTheTargetSubtypeAreChecked) {
+  struct Case {
+    const char* name;
+    const char* statements;
+    std::size_t checks;  // CheckSubtype instructions in the process
+    const char* report;
+  };
+  const Case cases[] = {
+      {"natural to natural", "a := b;", 0, "3"},
+      {"natural to positive", "p := b;", 1, "3"},
+      {"a constant within the range", "a := 7; a := a;", 0, "7"},
+      {"integer arithmetic into integer", "i := i + 1; a := 2;", 1, "2"},
+      {"a range subtype into natural", "a := digit;", 0, "4"},
+      {"natural into a range subtype", "digit := a;", 1, "3"},
+      {"integer into an integer signal", "s <= i; a := 1;", 0, "1"},
+      {"integer into a natural signal", "n <= i; a := 1;", 1, "1"},
+      {"an integer actual of an integer formal", "a := twice(i) + 1;", 1, "1"},
+      {"a real into a real", "r := q; a := 5;", 0, "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "  signal s : integer := 0;\n"
+                                      "  signal n : natural := 0;\n"
+                                      "  function twice(x : integer) return integer is\n"
+                                      "  begin\n"
+                                      "    return x * 2;\n"
+                                      "  end function;\n"
+                                      "begin\n"
+                                      "  process is\n"
+                                      "    subtype small is integer range 0 to 9;\n"
+                                      "    variable a, b : natural := 3;\n"
+                                      "    variable p : positive := 1;\n"
+                                      "    variable i : integer := 0;\n"
+                                      "    variable digit : small := 4;\n"
+                                      "    variable r, q : real := 0.5;\n"
+                                      "  begin\n    ") +
+                          c.statements +
+                          "\n    report integer'image(a);\n"
+                          "    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, std::string("tb.vhd:19:5:@0 fs:(report note): ") + c.report + " (:tb:)\n");
+    EXPECT_EQ(count_of(first_process_code(*run.module), "CheckSubtype {"), c.checks)
+        << first_process_code(*run.module);
+  }
+}
+
+// The checks that stay still catch what lies outside: a natural of 0 into a positive.
+TEST(SubtypeChecks, AKeptCheckStillFailsOutsideTheSubtype) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "begin\n"
+      "  process is\n"
+      "    variable b : natural := 0;\n"
+      "    variable p : positive := 1;\n"
+      "  begin\n"
+      "    p := b;\n"
+      "    report integer'image(p);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:8:5:@0 fs:(error): value does not belong to subtype (:tb:)\n");
+  EXPECT_EQ(run.status, 1u);
+}
+
+}  // namespace
+}  // namespace lowering::values
