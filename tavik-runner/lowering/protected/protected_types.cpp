@@ -240,7 +240,7 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
       mir::LocalIndex allocation = lowering.new_local();
       lowering.push(mir::ins::Load{ScalarValue::local(address), mir::AccessType::U64, allocation});
       mir::CompositeTarget value{lowering.new_local(), lowering.new_local()};
-      lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value});
+      lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value, mir::SiteId{}});
       lowering.bindings.insert_or_assign(
           declaration, lowered::Composite{ScalarValue::local(value.base), ScalarValue::local(value.layout)});
       return util::Unit{};
