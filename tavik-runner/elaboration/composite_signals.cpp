@@ -7,6 +7,7 @@
 #include "elaboration/function0/evaluation.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
+#include "lowering/expressions/path_segments.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/leaves.h"
 #include "runtime/module/constants.h"
@@ -17,6 +18,10 @@ namespace elaboration {
 namespace {
 
 ElaborationError exhausted() { return runtime::module::OtherError{"out of memory"}; }
+
+// The most elements that one signal may have: each takes tens of bytes in the design, the kernel and its
+// nets, so that a larger signal would exhaust the memory of the run.
+constexpr std::uint64_t MAX_SIGNAL_ELEMENTS = std::uint64_t{1} << 26;
 
 void flatten(const vhdl_analyzer::StaticValue& value, std::vector<std::uint64_t>& out) {
   if (value.is_scalar()) {
@@ -145,6 +150,15 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
     auto layout = subtype_value_layout(environment, declaration, scope, subtype);
     if (!layout) return util::Err{std::move(layout).error()};
     value_layout = *layout;
+  }
+  if (std::uint64_t elements = design::layouts::leaf_count(module, value_layout);
+      elements > MAX_SIGNAL_ELEMENTS) {
+    std::optional<std::string> name =
+        lowering::expressions::declared_name_text(environment.store, declaration);
+    return util::Err{context.error_at(declaration, scope,
+                                      "signal \"" + name.value_or("?") + "\" has " +
+                                          std::to_string(elements) + " elements, more than the " +
+                                          std::to_string(MAX_SIGNAL_ELEMENTS) + " that a signal may have")};
   }
   std::vector<std::uint64_t> own;
   const std::vector<std::uint64_t>* shared =

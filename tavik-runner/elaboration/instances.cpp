@@ -202,7 +202,13 @@ Outcome elaborate_design_entity(InstanceWalk& walk, const BlockScope& entity_sco
   if (done)
     done = elaborate_region_declarations(walk, architecture_scope, architecture.unit,
                                          architecture_body.declarations);
-  if (done) done = instantiate(walk, entity_scope, entity.unit, entity_declaration.statements);
+  if (done) {
+    // The entity's statements call the bodies that this architecture gives the entity's subprograms.
+    ast_core::UnitId outer = walk.environment.lowering.entity_architecture;
+    walk.environment.lowering.entity_architecture = architecture.unit;
+    done = instantiate(walk, entity_scope, entity.unit, entity_declaration.statements);
+    walk.environment.lowering.entity_architecture = outer;
+  }
   if (done) done = instantiate(walk, architecture_scope, architecture.unit, architecture_body.statements);
   walk.bound.resize(bound);
   return done;

@@ -330,7 +330,9 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
 }
 
 void prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
-                      std::uint32_t scope, EntityRef owner);
+                      std::uint32_t scope, EntityRef owner, bool instances_per_call);
+void prepare_items_of(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner,
+                      bool per_call);
 
 Done elaborate_placed_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
                                EntityRef owner, bool per_call) {
@@ -349,15 +351,17 @@ Done elaborate_placed_instance(Environment& environment, EntityRef instantiation
     const auto* body = node != nullptr ? node->get_if<vhdl_ast::PackageBody>() : nullptr;
     if (package == nullptr && body == nullptr) continue;
     prepare_per_call(environment, region.unit,
-                     package != nullptr ? package->declarations : body->declarations, scope, owner);
+                     package != nullptr ? package->declarations : body->declarations, scope, owner, true);
   }
   return done;
 }
 
 // Prepares the package instances among the items of a subprogram, and those of the subprograms and
-// protected type bodies among them.
+// protected type bodies among them. The instances among the items themselves are elaborated on every call,
+// or, with `instances_per_call` false (those of a protected type body outside any subprogram), once here
+// for every object of the type.
 void prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& items,
-                      std::uint32_t scope, EntityRef owner) {
+                      std::uint32_t scope, EntityRef owner, bool instances_per_call) {
   for (ast_core::NodeId id : items) {
     EntityRef item{unit, id};
     const vhdl_ast::Node* declared = environment.store.vhdl_node(item);
@@ -365,27 +369,24 @@ void prepare_per_call(Environment& environment, ast_core::UnitId unit, const vhd
     if (declared->kind() == vhdl_ast::NodeKind::SubprogramBody ||
         declared->kind() == vhdl_ast::NodeKind::TypeDeclaration ||
         declared->kind() == vhdl_ast::NodeKind::SubprogramInstantiationDeclaration)
-      prepare_frame_instances(environment, item, scope, owner);
+      prepare_items_of(environment, item, scope, owner, true);
     if (declared->kind() != vhdl_ast::NodeKind::PackageInstantiationDeclaration) continue;
-    // The instance is elaborated when the subprogram is called: a subprogram never called meets no error.
-    if (Done done = elaborate_placed_instance(environment, item, scope, owner, true); !done)
+    if (!instances_per_call && !environment.protected_body_instances[item].insert(scope).second) continue;
+    // An instance elaborated when the subprogram is called or the type is first used meets no error when
+    // neither happens.
+    if (Done done = elaborate_placed_instance(environment, item, scope, owner, instances_per_call); !done)
       environment.lowering.frame_instances.insert_or_assign(
           item, lowering::LoweringContext::FrameInstance{{}, {}, std::move(done).error()});
   }
 }
 
-}  // namespace
-
-Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
-                                EntityRef owner) {
-  return elaborate_placed_instance(environment, instantiation, scope, owner, false);
-}
-
-void prepare_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
+// `per_call` tells whether the item lies in a subprogram.
+void prepare_items_of(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner,
+                      bool per_call) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(item);
   if (node == nullptr) return;
   if (const auto* subprogram = node->get_if<vhdl_ast::SubprogramBody>()) {
-    prepare_per_call(environment, item.unit, subprogram->declarations, scope, owner);
+    prepare_per_call(environment, item.unit, subprogram->declarations, scope, owner, true);
     return;
   }
   // An instance of a generic subprogram runs the copy of its body that analysis made, or, for a body
@@ -396,7 +397,7 @@ void prepare_frame_instances(Environment& environment, EntityRef item, std::uint
     const vhdl_ast::Node* copied = environment.store.vhdl_node(copy);
     if (copied != nullptr && copied->kind() == vhdl_ast::NodeKind::SubprogramDeclaration)
       copy = lowering::calls::body_of(environment.lowering, copy);
-    if (copy.is_set()) prepare_frame_instances(environment, copy, scope, owner);
+    if (copy.is_set()) prepare_items_of(environment, copy, scope, owner, per_call);
     return;
   }
   const auto* type = node->get_if<vhdl_ast::TypeDeclaration>();
@@ -405,7 +406,38 @@ void prepare_frame_instances(Environment& environment, EntityRef item, std::uint
                                          : nullptr;
   const auto* body = definition != nullptr ? definition->get_if<vhdl_ast::ProtectedTypeBody>() : nullptr;
   if (body == nullptr) return;
-  prepare_per_call(environment, item.unit, body->declarations, scope, owner);
+  prepare_per_call(environment, item.unit, body->declarations, scope, owner, per_call);
+}
+
+}  // namespace
+
+Done elaborate_package_instance(Environment& environment, EntityRef instantiation, std::uint32_t scope,
+                                EntityRef owner) {
+  return elaborate_placed_instance(environment, instantiation, scope, owner, false);
+}
+
+void prepare_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
+  prepare_items_of(environment, item, scope, owner, false);
+}
+
+void prepare_protected_body_instances(Environment& environment, EntityRef body, std::uint32_t scope) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(body);
+  const auto* type = node != nullptr ? node->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
+  const vhdl_ast::Node* definition = type != nullptr && type->definition.is_some()
+                                         ? environment.store.vhdl_node(EntityRef{body.unit, type->definition})
+                                         : nullptr;
+  const auto* items = definition != nullptr ? definition->get_if<vhdl_ast::ProtectedTypeBody>() : nullptr;
+  if (items == nullptr) return;
+  for (ast_core::NodeId id : items->declarations) {
+    EntityRef item{body.unit, id};
+    const vhdl_ast::Node* declared = environment.store.vhdl_node(item);
+    if (declared == nullptr || declared->kind() != vhdl_ast::NodeKind::PackageInstantiationDeclaration ||
+        !environment.protected_body_instances[item].insert(scope).second)
+      continue;
+    if (Done done = elaborate_placed_instance(environment, item, scope, EntityRef{}, false); !done)
+      environment.lowering.frame_instances.insert_or_assign(
+          item, lowering::LoweringContext::FrameInstance{{}, {}, std::move(done).error()});
+  }
 }
 
 }  // namespace elaboration

@@ -48,4 +48,9 @@ Done elaborate_package_instance(Environment& environment, EntityRef instantiatio
 // cannot be prepared keeps its error for the calls to report.
 void prepare_frame_instances(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner);
 
+// Prepares, ahead of the declaration, the package instances of a protected type body (the type declaration
+// holding it) that lies outside subprograms, for an object made before elaboration reaches the body: a
+// shared variable of a package whose type's body is in the package body.
+void prepare_protected_body_instances(Environment& environment, EntityRef body, std::uint32_t scope);
+
 }  // namespace elaboration

@@ -6,6 +6,7 @@
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/evaluation.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/package_instances.h"
 #include "elaboration/user_errors.h"
 #include "lowering/protected/constructors.h"
 #include "lowering/protected/object_names.h"
@@ -116,6 +117,7 @@ Done elaborate_composite_variable(Environment& environment, EntityRef declaratio
 Done elaborate_protected_object(Environment& environment, EntityRef declaration, EntityRef body,
                                 std::uint32_t scope, bool global) {
   lowering::LoweringContext& context = environment.lowering;
+  if (global) prepare_protected_body_instances(environment, body, scope);
   auto layout = lowering::protected_types::lower_protected_type(context, body, scope);
   if (!layout) return util::Err{std::move(layout).error()};
   std::vector<std::uint64_t> words((*layout)->slot_count, 0);

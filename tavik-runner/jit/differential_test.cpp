@@ -705,13 +705,14 @@ Program allocation_program(std::uint64_t word) {
           return std::vector<Instruction>{ins::OffsetPointer{loc(5), imm(offset), LocalIndex{7}},
                                           ins::Load{loc(7), type, LocalIndex{result}}};
         };
-        std::vector<Instruction> body = {ins::Allocate{imm(record), LocalIndex{4}},
-                                         ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}},
-                                         ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
-                                         ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
-                                         ins::Deallocate{loc(4)},
-                                         ins::Allocate{imm(record), LocalIndex{4}},
-                                         ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}}};
+        std::vector<Instruction> body = {
+            ins::Allocate{imm(record), LocalIndex{4}},
+            ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}, mir::SiteId{}},
+            ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
+            ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
+            ins::Deallocate{loc(4)},
+            ins::Allocate{imm(record), LocalIndex{4}},
+            ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}, mir::SiteId{}}};
         for (auto part :
              {field(0, AccessType::U8, 1), field(22, AccessType::U8, 8), field(4, AccessType::I32, 9),
               field(20, AccessType::U16, 10), field(8, AccessType::U64, 2), field(16, AccessType::U16, 3),
@@ -775,17 +776,18 @@ Program grown_table_program(std::uint64_t word, std::uint32_t count) {
             using mir::AccessType;
             auto& module = design.module();
             std::uint64_t record = mixed_record(module);
-            std::vector<Instruction> body = {ins::Allocate{imm(record), LocalIndex{4}},
-                                             ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}},
-                                             ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
-                                             ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
-                                             ins::Allocate{imm(record), LocalIndex{3}},
-                                             ins::AllocationLookup{loc(3), {LocalIndex{9}, LocalIndex{6}}},
-                                             binary(P::IntegerMinus, loc(9), loc(5), 3)};
+            std::vector<Instruction> body = {
+                ins::Allocate{imm(record), LocalIndex{4}},
+                ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}, mir::SiteId{}},
+                ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
+                ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
+                ins::Allocate{imm(record), LocalIndex{3}},
+                ins::AllocationLookup{loc(3), {LocalIndex{9}, LocalIndex{6}}, mir::SiteId{}},
+                binary(P::IntegerMinus, loc(9), loc(5), 3)};
             for (std::uint32_t k = 0; k < count; ++k)
               body.push_back(ins::Allocate{imm(record), LocalIndex{8}});
             for (Instruction instruction :
-                 {Instruction{ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{2}}}},
+                 {Instruction{ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{2}}, mir::SiteId{}}},
                   Instruction{ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}}},
                   Instruction{ins::Load{loc(7), AccessType::U64, LocalIndex{1}}}, Instruction{ret()}})
               body.push_back(std::move(instruction));
@@ -805,30 +807,31 @@ Program repeated_lookup_program(std::uint64_t word) {
         using mir::AccessType;
         auto& module = design.module();
         std::uint64_t record = mixed_record(module);
-        std::uint32_t f = define(module, 1, 3, 12,
-                                 {ins::Allocate{imm(record), LocalIndex{4}},
-                                  ins::Allocate{imm(record), LocalIndex{8}},
-                                  ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}},
-                                  ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
-                                  ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
-                                  ins::AllocationLookup{loc(8), {LocalIndex{9}, LocalIndex{6}}},
-                                  ins::OffsetPointer{loc(9), imm(8), LocalIndex{7}},
-                                  binary(P::IntegerPlus, loc(0), imm(1), 11),
-                                  ins::Store{LocalIndex{11}, loc(7), AccessType::U64},
-                                  ins::CopyScalar{loc(4), LocalIndex{10}},
-                                  ins::Branch{label(12), loc(10), false},
-                                  ret(),
-                                  ins::ResetTsp{},
-                                  ins::AllocationLookup{loc(10), {LocalIndex{5}, LocalIndex{6}}},
-                                  ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
-                                  ins::Load{loc(7), AccessType::U64, LocalIndex{1}},
-                                  ins::AllocationLookup{loc(8), {LocalIndex{9}, LocalIndex{2}}},
-                                  ins::OffsetPointer{loc(9), imm(8), LocalIndex{7}},
-                                  ins::Load{loc(7), AccessType::U64, LocalIndex{11}},
-                                  binary(P::IntegerMinus, loc(11), loc(1), 3),
-                                  ins::Deallocate{loc(8)},
-                                  ins::Deallocate{loc(4)},
-                                  ret()});
+        std::uint32_t f =
+            define(module, 1, 3, 12,
+                   {ins::Allocate{imm(record), LocalIndex{4}},
+                    ins::Allocate{imm(record), LocalIndex{8}},
+                    ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}, mir::SiteId{}},
+                    ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
+                    ins::Store{LocalIndex{0}, loc(7), AccessType::U64},
+                    ins::AllocationLookup{loc(8), {LocalIndex{9}, LocalIndex{6}}, mir::SiteId{}},
+                    ins::OffsetPointer{loc(9), imm(8), LocalIndex{7}},
+                    binary(P::IntegerPlus, loc(0), imm(1), 11),
+                    ins::Store{LocalIndex{11}, loc(7), AccessType::U64},
+                    ins::CopyScalar{loc(4), LocalIndex{10}},
+                    ins::Branch{label(12), loc(10), false},
+                    ret(),
+                    ins::ResetTsp{},
+                    ins::AllocationLookup{loc(10), {LocalIndex{5}, LocalIndex{6}}, mir::SiteId{}},
+                    ins::OffsetPointer{loc(5), imm(8), LocalIndex{7}},
+                    ins::Load{loc(7), AccessType::U64, LocalIndex{1}},
+                    ins::AllocationLookup{loc(8), {LocalIndex{9}, LocalIndex{2}}, mir::SiteId{}},
+                    ins::OffsetPointer{loc(9), imm(8), LocalIndex{7}},
+                    ins::Load{loc(7), AccessType::U64, LocalIndex{11}},
+                    binary(P::IntegerMinus, loc(11), loc(1), 3),
+                    ins::Deallocate{loc(8)},
+                    ins::Deallocate{loc(4)},
+                    ret()});
         native.push_back(f);
         return define(module, 1, 3, 4, {call(f, {loc(0)}, {1, 2, 3}), call(f, {loc(0)}, {1, 2, 3}), ret()});
       },

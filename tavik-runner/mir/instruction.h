@@ -251,7 +251,8 @@ struct AllocationLookup {
   static constexpr Opcode OPCODE = Opcode::AllocationLookup;
   ScalarSource allocation;
   CompositeTarget result;
-  MIR_FIELDS(allocation, result)
+  SiteId site;  // where a deallocated object is reported; none for objects that cannot be freed
+  MIR_FIELDS(allocation, result, site)
   friend bool operator==(const AllocationLookup&, const AllocationLookup&) = default;
 };
 struct SignalIdLookup {

@@ -16,7 +16,7 @@ namespace mir {
   X(CreateScalarLayout, 8) X(ArrayAttribute, 4) X(LayoutSize, 3) X(InnerLayout, 4) \
   X(CheckSubtype, 4) X(CheckCompositeSubtype, 6) X(CheckElementMatch, 4) X(CheckBounds, 5) \
   X(CheckSameIndexRanges, 4) X(CheckSameScalarRange, 4) X(Allocate, 3) X(AllocateFrom, 4) \
-  X(Deallocate, 2) X(AllocationLookup, 4) X(SignalIdLookup, 5) X(ConstantLookup, 4) \
+  X(Deallocate, 2) X(AllocationLookup, 5) X(SignalIdLookup, 5) X(ConstantLookup, 4) \
   X(VariableLookup, 4) X(ConstantLookupScalar, 3) X(SignalIdLookupScalar, 3) X(SignalProperty, 7) \
   X(SignalPropertyReduction, 5) X(SignalPropertyScalar, 4) X(SignalPropertyScoped, 5) \
   X(BranchOnSignalProperty, 5) X(DriverIdLookup, 5) X(DriverIdLookupScalar, 3) X(DriverRead, 6) \

@@ -519,7 +519,9 @@ package body TEXTIO is
     assert good report "READ(STRING): the line is shorter than the string" severity ERROR;
   end procedure READ;
 
-  procedure READ (L: inout LINE; VALUE: out TIME; GOOD: out BOOLEAN) is
+  -- READ of a TIME: GOOD tells whether a value was read; IN_RANGE is false when the line starts with a
+  -- time value outside the range of TIME, which is then not read.
+  procedure READ_TIME (L: inout LINE; VALUE: out TIME; GOOD: out BOOLEAN; IN_RANGE: out BOOLEAN) is
     variable at: NATURAL;
     variable n: NATURAL;
     variable unit_start: NATURAL;
@@ -528,6 +530,7 @@ package body TEXTIO is
     variable unit: TIME;
   begin
     GOOD := FALSE;
+    IN_RANGE := TRUE;
     if L = null then
       return;
     end if;
@@ -568,16 +571,30 @@ package body TEXTIO is
         end case;
       when others => return;
     end case;
+    -- TIME'HIGH in femtoseconds, rounded up to 2**63 as a REAL.
+    if abs amount * REAL(unit / 1 fs) >= 9.223372036854775807e18 then
+      IN_RANGE := FALSE;
+      return;
+    end if;
     VALUE := amount * unit;
     CONSUME(L, unit_end);
     GOOD := TRUE;
+  end procedure READ_TIME;
+
+  procedure READ (L: inout LINE; VALUE: out TIME; GOOD: out BOOLEAN) is
+    variable in_range: BOOLEAN;
+  begin
+    READ_TIME(L, VALUE, GOOD, in_range);
   end procedure READ;
 
   procedure READ (L: inout LINE; VALUE: out TIME) is
     variable good: BOOLEAN;
+    variable in_range: BOOLEAN;
   begin
-    READ(L, VALUE, good);
-    assert good report "READ(TIME): no time value at the start of the line" severity ERROR;
+    READ_TIME(L, VALUE, good, in_range);
+    assert in_range report "READ(TIME): the time value at the start of the line is outside the range of TIME"
+      severity ERROR;
+    assert good or not in_range report "READ(TIME): no time value at the start of the line" severity ERROR;
   end procedure READ;
 
   procedure SREAD (L: inout LINE; VALUE: out STRING; STRLEN: out NATURAL) is

@@ -121,13 +121,14 @@ EntityRef type_of(environment::NodeStore& store, EntityRef expression) {
   return environment::substitute(values::object_subtype(store, named));
 }
 
-// The designated object of an access value: its address and layout; a null value fails at run time.
+// The designated object of an access value: its address and layout; a null value, or one whose object was
+// deallocated, fails at run time.
 std::pair<ScalarValue, ScalarValue> dereference(FunctionLowering& lowering, ScalarValue access) {
   mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
   lowering.push(mir::ins::ExecutionError{lowering.site(), mir::ExecutionErrorKind::NullAccess});
   lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), access, false});
   mir::CompositeTarget object{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::AllocationLookup{access, object});
+  lowering.push(mir::ins::AllocationLookup{access, object, lowering.site()});
   return {ScalarValue::local(object.base), ScalarValue::local(object.layout)};
 }
 

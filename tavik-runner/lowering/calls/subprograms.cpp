@@ -222,6 +222,10 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
     return util::Err{lowering.not_supported(at, "calls of predefined and implicit subprograms")};
   EntityRef body = body_of(lowering.context, callee);
   if (!body.is_set()) body = body_in_architecture(store, environment::follow_aliases(store, callee), at.unit);
+  if (!body.is_set() && lowering.context.entity_architecture.is_some() &&
+      at.unit == environment::follow_aliases(store, callee).unit)
+    body = body_in_architecture(store, environment::follow_aliases(store, callee),
+                                lowering.context.entity_architecture);
   if (!body.is_set())
     body = body_in_entity_architectures(store, environment::follow_aliases(store, callee), at.unit);
   if (!body.is_set()) {

@@ -234,6 +234,9 @@ class LoweringContext {
   std::unordered_map<ProcessShape, std::uint32_t, ProcessShapeHash> process_functions;
   std::unordered_map<EntityRef, std::optional<std::vector<EntityRef>>, EntityRefHash> process_names;
   LoweringStatistics statistics;
+  // The architecture of the design entity whose entity statements elaboration is lowering, whose bodies the
+  // subprograms that the entity declares without a body of their own run; none at other times.
+  ast_core::UnitId entity_architecture;
 
   // The node that the node was copied from, followed to where it was written (itself when not a copy).
   EntityRef written_at(EntityRef node);

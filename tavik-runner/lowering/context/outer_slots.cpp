@@ -122,18 +122,22 @@ EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body, co
   // A protected type body stands for its constructor, a method too.
   const vhdl_ast::Node* start = store.vhdl_node(body);
   bool through_protected = start != nullptr && start->kind() == NodeKind::ProtectedTypeBody;
+  // A subprogram of a package instance declared in a protected type body is no method.
+  bool through_instance = false;
   for (EntityRef at = body; at.node.is_some();) {
     const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
     if (unit == nullptr) break;
     if (auto home = homes.find(at); home != homes.end() && at != body) {
       at = home->second;
+      through_instance = true;
       continue;
     }
     at.node = unit->parent(at.node);
     if (!at.node.is_some()) break;
     NodeKind kind = unit->nodes()[at.node.index()].kind();
     // A method reaches the frame that its protected type is declared in.
-    if (kind == NodeKind::ProtectedTypeBody && !frame.owner.is_set()) through_protected = true;
+    if (kind == NodeKind::ProtectedTypeBody && !frame.owner.is_set() && !through_instance)
+      through_protected = true;
     if (kind != NodeKind::SubprogramBody && kind != NodeKind::ProcessStatement) continue;
     if (!frame.owner.is_set()) {
       frame.owner = at;

@@ -158,6 +158,17 @@ LoweringResult<util::Unit> lower_frame_instance(FunctionLowering& lowering, Enti
   return util::Unit{};
 }
 
+// The package instances of a protected type body declared in a subprogram, made with the frame's other
+// declarations on every call, for all objects of the type.
+LoweringResult<util::Unit> lower_protected_body_instances(FunctionLowering& lowering, EntityRef type) {
+  for (EntityRef item : protected_types::body_items(lowering.context.store, type)) {
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(item);
+    if (node == nullptr || node->kind() != NodeKind::PackageInstantiationDeclaration) continue;
+    if (auto done = lower_frame_instance(lowering, item); !done) return done;
+  }
+  return util::Unit{};
+}
+
 std::optional<std::string_view> unsupported_item(NodeKind kind) {
   switch (kind) {
     case NodeKind::SignalDeclaration:
@@ -210,6 +221,9 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
     } else if ((*node)->kind() == NodeKind::PackageInstantiationDeclaration) {
       // Elaboration made the process's package instances; a subprogram's are made on every call.
       if (lowering.kind != FunctionLowering::Kind::Process) done = lower_frame_instance(lowering, item);
+    } else if ((*node)->kind() == NodeKind::TypeDeclaration) {
+      if (lowering.kind != FunctionLowering::Kind::Process)
+        done = lower_protected_body_instances(lowering, item);
     } else if (std::optional<std::string_view> phrase = unsupported_item((*node)->kind())) {
       return util::Err{lowering.not_supported(item, *phrase)};
     }

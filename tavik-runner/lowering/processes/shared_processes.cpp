@@ -124,7 +124,7 @@ std::optional<ProcessShape> process_shape(
   auto [cached, missed] = context.process_names.try_emplace(statement);
   if (missed) cached->second = statement_names(context.store, statement);
   if (!cached->second) return std::nullopt;
-  ProcessShape shape{word_of(statement), drivers.size()};
+  ProcessShape shape{word_of(statement), drivers.size(), context.entity_architecture.value};
   std::vector<std::pair<std::uint64_t, std::uint32_t>> ordered;
   for (const auto& [signal, driver] : drivers) ordered.emplace_back(word_of(signal), driver);
   std::sort(ordered.begin(), ordered.end());

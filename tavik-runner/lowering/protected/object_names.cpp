@@ -31,7 +31,7 @@ mir::CompositeSource stored_name(FunctionLowering& lowering, ScalarValue object,
       slot_address(lowering, object, instance ? layout.instance_name_slot : layout.path_name_slot),
       mir::AccessType::U64, allocation});
   mir::CompositeTarget value{lowering.new_local(), lowering.new_local()};
-  lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value});
+  lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value, mir::SiteId{}});
   return mir::CompositeSource{ScalarValue::local(value.base), ScalarValue::local(value.layout)};
 }
 

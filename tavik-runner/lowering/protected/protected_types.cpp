@@ -184,10 +184,14 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
         layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::File, slot, 0, {}});
         slot += 1;
         break;
-      case NodeKind::PackageInstantiationDeclaration:
-        return util::Err{
-            LoweringError{runtime::module::OtherError{"unsupported VHDL feature: package instances "
-                                                      "declared in protected type bodies"}}};
+      case NodeKind::PackageInstantiationDeclaration: {
+        // Not a field: the instance is made once for all objects of the type, by elaboration or, for a type
+        // declared in a subprogram, by each call; or it kept the error that making it met.
+        auto frame = context.frame_instances.find(item);
+        if (frame != context.frame_instances.end() && frame->second.refusal)
+          return util::Err{*frame->second.refusal};
+        break;
+      }
       default:
         break;
     }
@@ -240,7 +244,7 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
       mir::LocalIndex allocation = lowering.new_local();
       lowering.push(mir::ins::Load{ScalarValue::local(address), mir::AccessType::U64, allocation});
       mir::CompositeTarget value{lowering.new_local(), lowering.new_local()};
-      lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value});
+      lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value, mir::SiteId{}});
       lowering.bindings.insert_or_assign(
           declaration, lowered::Composite{ScalarValue::local(value.base), ScalarValue::local(value.layout)});
       return util::Unit{};
@@ -314,7 +318,8 @@ LoweringResult<ScalarValue> called_object(FunctionLowering& lowering, EntityRef 
   if (const auto* selected = name_node != nullptr ? name_node->get_if<vhdl_ast::SelectedName>() : nullptr) {
     EntityRef prefix{name.unit, selected->prefix};
     const vhdl_ast::Node* package = store.vhdl_node(environment::try_name_target(store, prefix));
-    if (package == nullptr || package->kind() != vhdl_ast::NodeKind::PackageDeclaration)
+    if (package == nullptr || (package->kind() != vhdl_ast::NodeKind::PackageDeclaration &&
+                               package->kind() != vhdl_ast::NodeKind::PackageInstantiationDeclaration))
       return object_address(lowering, prefix);
   }
   if (std::optional<LoweredValue> own = bound_value(lowering, body))

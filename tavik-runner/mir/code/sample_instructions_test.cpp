@@ -50,7 +50,7 @@ std::vector<Instruction> sample_instructions() {
       ins::Allocate{k(0x0200000000000000), r(1)},
       ins::AllocateFrom{p(2, 3), r(1)},
       ins::Deallocate{l(1)},
-      ins::AllocationLookup{l(1), t2(2)},
+      ins::AllocationLookup{l(1), t2(2), site(3)},
       ins::SignalIdLookup{k(0xFFFFFFFE), t2(1), r(3)},
       ins::SignalIdLookup{l(0), t2(1), std::nullopt},
       ins::ConstantLookup{k(0xFFFFFFFF), t2(1)},

@@ -1731,9 +1731,10 @@ op_Deallocate : {
 op_AllocationLookup : {
   std::uint64_t allocation = OPERAND(WORD(1));
   if (allocation == 0) util::fatal("access value should not be null");
-  auto [value, object_layout] = module.allocation_address(allocation);
-  LOCAL(WORD(2)) = value;
-  LOCAL(WORD(3)) = object_layout;
+  const memory::allocator::Allocated* object = module.allocator.find(allocation);
+  if (object == nullptr) FAIL(WORD(4), "dereference of an access value whose object was deallocated");
+  LOCAL(WORD(2)) = memory::make_address(memory::Segment::Allocator, object->value_offset);
+  LOCAL(WORD(3)) = object->layout;
   NEXT();
 }
 

@@ -311,7 +311,7 @@ constexpr Row ROWS[] = {
      }, 0, ALIAS_RANGE_ERROR, "", ""},
     {Opcode::Allocate, Where::Both, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::Allocate, {a.constant(f.one_to_ten), 1});
-       a.emit(Opcode::AllocationLookup, {1, 2, 3});
+       a.emit(Opcode::AllocationLookup, {1, 2, 3, SITE});
        a.emit(Opcode::Load, {2, I32, 0});  // the subtype's left value
      }, 1, "", "", ""},
     {Opcode::AllocateFrom, Where::Both, [](Assembler& a, Fixture& f) {
@@ -319,7 +319,7 @@ constexpr Row ROWS[] = {
        a.emit(Opcode::CopyScalar, {a.constant(7), 4});
        a.emit(Opcode::Store, {4, place, I32});
        a.emit(Opcode::AllocateFrom, {place, a.constant(f.one_to_ten), 1});
-       a.emit(Opcode::AllocationLookup, {1, 2, 3});
+       a.emit(Opcode::AllocationLookup, {1, 2, 3, SITE});
        a.emit(Opcode::Load, {2, I32, 0});
      }, 7, "", "", ""},
     {Opcode::Deallocate, Where::Both, [](Assembler& a, Fixture&) {
@@ -328,7 +328,7 @@ constexpr Row ROWS[] = {
      }, 1, "", "", ""},
     {Opcode::AllocationLookup, Where::Both, [](Assembler& a, Fixture& f) {
        a.emit(Opcode::Allocate, {a.constant(f.one_to_ten), 1});
-       a.emit(Opcode::AllocationLookup, {1, 2, 3});
+       a.emit(Opcode::AllocationLookup, {1, 2, 3, SITE});
        a.emit(Opcode::CallPredefined2sTo1s,
               {byte_word(op2(mir::Predefined2sTo1s::IntegerEquality)), 3, a.constant(f.one_to_ten), 0});
      }, 1, "", "", ""},

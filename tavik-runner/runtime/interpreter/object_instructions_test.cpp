@@ -67,10 +67,10 @@ TEST(ObjectInstructions, AllocationsStartAtTheLeftValueOfTheirSubtype) {
 
   Assembler a;
   a.emit(Opcode::Allocate, {a.constant(up), 0});
-  a.emit(Opcode::AllocationLookup, {0, 1, 2});
+  a.emit(Opcode::AllocationLookup, {0, 1, 2, 0});
   a.emit(Opcode::Load, {1, 5, 3});  // I32
   a.emit(Opcode::Allocate, {a.constant(read_only(record_offset->offset)), 4});
-  a.emit(Opcode::AllocationLookup, {4, 5, 6});
+  a.emit(Opcode::AllocationLookup, {4, 5, 6, 0});
   a.emit(Opcode::Load, {5, 5, 7});
   a.emit(Opcode::OffsetPointer, {5, a.constant(24), 8});
   a.emit(Opcode::Load, {8, 6, 9});  // the last real
@@ -90,11 +90,11 @@ TEST(ObjectInstructions, AllocationsStartAtTheLeftValueOfTheirSubtype) {
   // A copy of a value, and DefaultInit over it.
   Assembler b;
   b.emit(Opcode::Allocate, {b.constant(up), 0});
-  b.emit(Opcode::AllocationLookup, {0, 1, 2});
+  b.emit(Opcode::AllocationLookup, {0, 1, 2, 0});
   b.emit(Opcode::CopyScalar, {b.constant(7), 6});
   b.emit(Opcode::Store, {6, 1, 5});
   b.emit(Opcode::AllocateFrom, {1, 2, 3});
-  b.emit(Opcode::AllocationLookup, {3, 4, 5});
+  b.emit(Opcode::AllocationLookup, {3, 4, 5, 0});
   b.emit(Opcode::Load, {4, 5, 6});
   b.emit(Opcode::DefaultInit, {1, 2});
   b.emit(Opcode::Load, {1, 5, 7});
@@ -106,9 +106,20 @@ TEST(ObjectInstructions, AllocationsStartAtTheLeftValueOfTheirSubtype) {
   EXPECT_EQ((*words)[7], 1u);
 
   Assembler c;
-  c.emit(Opcode::AllocationLookup, {c.constant(0), 0, 1});
+  c.emit(Opcode::AllocationLookup, {c.constant(0), 0, 1, 0});
   c.emit(Opcode::Return, {});
   EXPECT_DEATH(run_0(module, c, 0, 2), "access value should not be null");
+
+  // The object that another access value still designates after it was freed.
+  Assembler d;
+  d.emit(Opcode::Allocate, {d.constant(up), 0});
+  d.emit(Opcode::CopyScalar, {0, 1});
+  d.emit(Opcode::Deallocate, {0});
+  d.emit(Opcode::AllocationLookup, {1, 2, 3, 4});
+  d.emit(Opcode::Return, {});
+  std::string error;
+  EXPECT_FALSE(run_0(module, d, 0, 4, &error).has_value());
+  EXPECT_EQ(error, "dereference of an access value whose object was deallocated");
 }
 
 // Signals 5 and 6 with direct drivers; the global scope names signal 0 (scalar) and both (an array of two

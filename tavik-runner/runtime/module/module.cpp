@@ -97,11 +97,6 @@ std::string Module::position_text(const SourcePosition& position) const {
          std::to_string(position.column);
 }
 
-std::pair<memory::SegmentedAddress, memory::SegmentedAddress> Module::allocation_address(std::uint64_t id) {
-  memory::allocator::Allocated object = allocator.lookup(id);
-  return {memory::make_address(memory::Segment::Allocator, object.value_offset), object.layout};
-}
-
 std::uint32_t Module::add_format(scalar_format::ScalarFormat format) {
   check_table_room(formats.size());
   formats.push_back(std::move(format));

@@ -86,9 +86,6 @@ class Module {
   // Frees both heaps before anything else, so a module never leaks them.
   ~Module();
 
-  // The value address (tag 1) and layout address of a live allocated object.
-  std::pair<memory::SegmentedAddress, memory::SegmentedAddress> allocation_address(std::uint64_t id);
-
   // Scoped entry lookup: bit 31 set selects the instance's tables, clear the global tables.
   ScopeTables& scope(std::uint32_t instance_id, std::uint32_t scoped_id);
   std::uint32_t add_instance(ScopeTables tables);
