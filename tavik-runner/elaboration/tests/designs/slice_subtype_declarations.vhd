@@ -16,7 +16,7 @@ architecture a of tb is
   signal s : k(mid_t)'subtype;
 begin
   process
-    variable q : k(2 to 4)'subtype := (7, 8, 9);
+    variable q : k(2 to 4)'subtype := k(2 to 4)'subtype'(7, 8, 9);
   begin
     report integer'image(s'left) & " " & integer'image(s'right) & " " & integer'image(s'length);
     report integer'image(q'left) & " " & integer'image(q(3)) & " " & integer'image(q'length);
