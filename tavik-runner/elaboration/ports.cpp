@@ -725,9 +725,13 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
     }
     if (!connected.parts.empty()) {
       FormalRoot root = formal_root(environment, scope, ports[k], *object);
+      // Bounds that depend on generics are known only here: the parts must cover every element.
+      std::vector<bool> covered(info.count, false);
       for (const auto& [formal_name, part] : connected.parts) {
         auto leaves = formal_part_leaves(environment, enclosing_scope, formal_name, root);
         if (!leaves) return util::Err{std::move(leaves).error()};
+        for (std::uint32_t j = 0; j < leaves->count && leaves->first + j < info.count; ++j)
+          covered[leaves->first + j] = true;
         if (part.formal_conversion.is_set() || part.conversion.is_set()) {
           EntityRef actual_name =
               part.conversion.is_set() ? actual_conversion_operand(environment, part.conversion) : part.at;
@@ -750,6 +754,11 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
               !driven)
             return util::Err{std::move(driven).error()};
       }
+      if (std::find(covered.begin(), covered.end(), false) != covered.end())
+        return util::Err{environment.lowering.error_at(connected.parts.front().first, enclosing_scope,
+                                                       "the parts associated with port \"" +
+                                                           designator_text(environment, ports[k].formal) +
+                                                           "\" leave elements of it unassociated")};
     }
     if (connected.conversion.is_set() || connected.whole.conversion.is_set()) {
       EntityRef actual_name = connected.whole.conversion.is_set()

@@ -85,6 +85,7 @@ EntityRef recorded_type(const Context& context, EntityRef expression) {
     case NodeKind::SubtypeIndication:
     case NodeKind::AnonymousType:
     case NodeKind::AnonymousSubtype:
+    case NodeKind::SliceSubtype:
     case NodeKind::ElementSubtype:
     case NodeKind::InterfaceTypeDeclaration:
       return entity;

@@ -90,6 +90,9 @@ struct Text {
 // write it in source form.
 struct Name {
   names::OwnedDesignator name;
+  // invalid-individual-association: what the parts leave unassociated, written after a colon; the
+  // archive does not store it.
+  std::string detail;
 };
 // References in diagnostics (candidates, types, related declarations) always name a node of a unit; a
 // design unit itself is named by its root node.

@@ -150,6 +150,10 @@ void append_tail(const MessageContext& context, const Diagnostic& d, std::string
              c != nullptr && d.kind == VhdlDiagnosticKind::CircularDependency) {
     for (std::size_t i = 0; i < c->units.size(); ++i)
       out += (i == 0 ? " " : " -> ") + context.unit_text(c->units[i]);
+  } else if (const auto* n = payload<vhdl_diagnostic::Name>(d);
+             n != nullptr && !n->detail.empty() &&
+             d.kind == VhdlDiagnosticKind::InvalidIndividualAssociation) {
+    out += ": " + n->detail;
   } else if (const auto* t = payload<vhdl_diagnostic::Text>(d);
              t != nullptr && !t->text.empty() && vhdl_diagnostic::carries_static_detail(d.kind)) {
     out += ": " + t->text;

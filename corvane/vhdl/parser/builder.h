@@ -133,6 +133,8 @@ struct TypeMarkStep {
   bool proceed = false;
   NodeId next;
   bool ends_in_simple_name = false;
+  // The step passed 'SUBTYPE or 'ELEMENT: what follows names an object, which may be indexed or sliced.
+  bool object_below = false;
 };
 
 // An identifier of an identifier list and its token.
@@ -268,7 +270,8 @@ class Builder {
   // ---- Node queries ----------------------------------------------------------------------------------
   // The node when it is a SimpleName, SelectedName, AttributeName, Dereference or Error.
   NodeId name_kind_check(NodeId node) const;
-  TypeMarkStep type_mark_step(NodeId node) const;
+  // One step down a type mark's prefix chain; `object` when the step is below 'SUBTYPE or 'ELEMENT.
+  TypeMarkStep type_mark_step(NodeId node, bool object = false) const;
   // The node when it is a `range` or `reverse_range` attribute name.
   NodeId range_attribute(NodeId node) const;
   // The waveform elements of a single unconditional ConditionalWaveform.

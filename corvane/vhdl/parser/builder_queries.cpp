@@ -48,18 +48,26 @@ NodeId Builder::name_kind_check(NodeId id) const {
   }
 }
 
-TypeMarkStep Builder::type_mark_step(NodeId id) const {
+TypeMarkStep Builder::type_mark_step(NodeId id, bool object) const {
   const vhdl_ast::Node& n = node(id);
   if (const auto* attribute = n.get_if<vhdl_ast::AttributeName>()) {
     std::uint8_t code = attribute->attribute.predefined;
     bool passes = code == ATTRIBUTE_BASE || code == ATTRIBUTE_SUBTYPE || code == ATTRIBUTE_ELEMENT;
-    if (passes && !attribute->signature && !attribute->expression) return {true, attribute->prefix, false};
+    if (passes && !attribute->signature && !attribute->expression)
+      return {true, attribute->prefix, false, object || code != ATTRIBUTE_BASE};
     return {};
   }
   if (const auto* selected = n.get_if<vhdl_ast::SelectedName>()) {
-    if (selected->suffix.kind == vhdl_ast::Designator::Kind::Identifier && !selected->suffix_all)
-      return {true, selected->prefix, false};
+    if ((selected->suffix.kind == vhdl_ast::Designator::Kind::Identifier && !selected->suffix_all) ||
+        (object && selected->suffix_all))
+      return {true, selected->prefix, false, object};
     return {};
+  }
+  // The object of `a(0)'subtype` or `a(1 to 2)'subtype`.
+  if (object) {
+    if (const auto* slicing = n.get_if<vhdl_ast::Slicing>()) return {true, slicing->prefix, false, true};
+    if (const auto* applied = n.get_if<vhdl_ast::ApplyArguments>())
+      return {true, applied->prefix, false, true};
   }
   if (n.kind() == NodeKind::SimpleName) return {false, NodeId::none(), true};
   return {};

@@ -140,6 +140,13 @@ bool only_positional_expressions(const std::vector<AssociationItem>& items) {
   });
 }
 
+// One positional discrete range, `(1 to 2)` or `(natural range 0 to 3)`: the group of a slice.
+bool single_positional_range(const std::vector<AssociationItem>& items) {
+  if (items.size() != 1 || !items[0].choices.empty()) return false;
+  ElementValue::Kind kind = items[0].value.kind;
+  return kind == ElementValue::Kind::Range || kind == ElementValue::Kind::SubtypeIndication;
+}
+
 }  // namespace
 
 NodeId name(Parser& p) {
@@ -309,11 +316,11 @@ NodeId type_mark(Parser& p) {
       if (!selected) return NodeId{};
       suffixes.push_back(std::move(*selected));
     } else if (index_before_type_attribute(p, at)) {
-      // An element of an array object as the prefix of a type attribute: `a(0)'subtype`. A slice by a
-      // range is left to the constraint: its subtype is not the prefix's.
+      // An element or a slice of an array object as the prefix of a type attribute: `a(0)'subtype`,
+      // `a(1 to 2)'subtype`.
       auto group = parse_element_group(p);
       if (!group) return NodeId{};
-      if (!only_positional_expressions(group->elements)) {
+      if (!only_positional_expressions(group->elements) && !single_positional_range(group->elements)) {
         p.set_cursor(at);
         break;
       }

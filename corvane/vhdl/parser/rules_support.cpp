@@ -97,10 +97,12 @@ bool close_group(Parser& p, const OpenGroup& group, TokenKind closer) {
 
 bool is_type_mark_name(const Builder& builder, NodeId name) {
   NodeId current = name;
+  bool object = false;
   for (;;) {
-    TypeMarkStep step = builder.type_mark_step(current);
+    TypeMarkStep step = builder.type_mark_step(current, object);
     if (!step.proceed) return step.ends_in_simple_name && builder.name_kind_check(name);
     current = step.next;
+    object = step.object_below;
   }
 }
 

@@ -42,17 +42,35 @@ LoweringResult<LoopFrame> loop_body(FunctionLowering& lowering, EntityRef at,
   return frame;
 }
 
-// Checks, as the loop starts, that the static bounds of a non-null range lie in the base type of the loop
-// parameter (`1 to 2**40` over INTEGER fails there; `0 to d` with `d : positive` is over INTEGER).
-void check_static_bounds(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopStatement& statement,
-                         std::int64_t left, std::int64_t right) {
+// The base type of the loop parameter, when it is a discrete type of static bounds.
+std::optional<StaticScalarSubtype> parameter_base_type(FunctionLowering& lowering, EntityRef at,
+                                                       const vhdl_ast::LoopStatement& statement) {
   const vhdl_analyzer::Context& context = lowering.context.store.context();
   EntityRef type = vhdl_analyzer::loop_parameter_type(
       context, environment::substitute(EntityRef{at.unit, statement.scheme}));
   if (type.is_set()) type = vhdl_analyzer::base_type(context, type);
   std::optional<StaticScalarSubtype> own =
       type.is_set() ? values::static_scalar_subtype(lowering, type) : std::nullopt;
-  if (!own || own->is_float) return;
+  if (!own || own->is_float) return std::nullopt;
+  return own;
+}
+
+// Checks, as the loop starts, that the bounds computed there, of a null range too, lie in the base type of
+// the loop parameter (`k + 1 to 0` with `k = integer'high` fails).
+void check_run_time_bounds(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopStatement& statement,
+                           const composites::RangeOperands& range) {
+  std::optional<StaticScalarSubtype> own = parameter_base_type(lowering, at, statement);
+  if (!own) return;
+  for (ScalarValue bound : {range.left, range.right})
+    lowering.push(mir::ins::CheckSubtype{bound, ScalarValue::immediate(own->layout), lowering.site()});
+}
+
+// Checks, as the loop starts, that the static bounds of its range, null or not, lie in the base type of the
+// loop parameter (`1 to 2**40` over INTEGER fails there; `0 to d` with `d : positive` is over INTEGER).
+void check_static_bounds(FunctionLowering& lowering, EntityRef at, const vhdl_ast::LoopStatement& statement,
+                         std::int64_t left, std::int64_t right) {
+  std::optional<StaticScalarSubtype> own = parameter_base_type(lowering, at, statement);
+  if (!own) return;
   auto first = static_cast<std::int64_t>(own->left);
   auto last = static_cast<std::int64_t>(own->right);
   auto [low, high] = own->ascending ? std::pair{first, last} : std::pair{last, first};
@@ -81,12 +99,17 @@ Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Lo
              ScalarValue::immediate(bounds->ascending() ? 1 : 0)};
     std::int64_t left = number(bounds->left);
     std::int64_t right = number(bounds->right);
-    if (bounds->ascending() ? left > right : left < right) return util::Unit{};
+    // A null range too must have bounds of the parameter's type (`2**40 to 0` fails over INTEGER).
     check_static_bounds(lowering, at, statement, left, right);
+    if (bounds->ascending() ? left > right : left < right) return util::Unit{};
   } else {
     auto lowered = composites::discrete_range(lowering, EntityRef{at.unit, parameter.range});
     if (!lowered) return util::Err{std::move(lowered).error()};
     range = *lowered;
+    // The bounds of an array's 'RANGE are indexes of its index subtype already.
+    const vhdl_ast::Node* range_node = lowering.context.store.vhdl_node(EntityRef{at.unit, parameter.range});
+    if (range_node == nullptr || range_node->kind() != vhdl_ast::NodeKind::AttributeName)
+      check_run_time_bounds(lowering, at, statement, range);
   }
   // A range known only at run time may be null: the loop is skipped then.
   std::optional<mir::InstructionId> skip;

@@ -133,42 +133,64 @@ bool overlaps(const Part& a, const Part& b) {
   return a.low <= b.high && b.low <= a.high;
 }
 
-// Whether the parts cover the whole formal; unsure answers count as covered.
-bool covers(Context& context, std::span<const Part> parts, EntityRef subtype) {
-  if (parts.empty()) return true;
+// An index of a one-dimensional array as a message writes it: its number, or its enumeration literal.
+std::string index_text(Context& context, EntityRef subtype, ScalarKind kind, std::int64_t ordinal) {
+  if (kind == ScalarKind::Enumeration) {
+    SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, subtype));
+    std::vector<TextDesignator> literals =
+        indexes.empty() ? std::vector<TextDesignator>{} : enumeration_literals(context, indexes[0]);
+    if (ordinal >= 0 && static_cast<std::size_t>(ordinal) < literals.size())
+      return "`" + literals[static_cast<std::size_t>(ordinal)].text + "`";
+  }
+  return std::to_string(ordinal);
+}
+
+// The subelement of the formal that the parts leave unassociated, as a message names it; none when they
+// cover the whole formal or when that is unsure; an empty text when what is missing has no short name.
+std::optional<std::string> uncovered(Context& context, std::span<const Part> parts, EntityRef subtype) {
+  if (parts.empty()) return std::nullopt;
   if (parts[0].kind == Part::Kind::Element) {
     for (EntityRef element : elements_of_record(context, base_type(context, subtype)))
-      if (std::none_of(parts.begin(), parts.end(), [&](const Part& part) { return part.element == element; }))
-        return false;
-    return true;
+      if (std::none_of(parts.begin(), parts.end(),
+                       [&](const Part& part) { return part.element == element; })) {
+        std::optional<vhdl_ast::Designator> name = context.node(element).declared_name();
+        return name ? "element `" + owned_designator(*name).plain() + "`" : std::string();
+      }
+    return std::nullopt;
   }
+  std::vector<Part> sorted(parts.begin(), parts.end());
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Part& a, const Part& b) { return a.low < b.low; });
+  auto index = [&](std::int64_t ordinal) {
+    return "index " + index_text(context, subtype, parts[0].scalar, ordinal);
+  };
   Evaluator evaluator(context);
   std::optional<RangeBounds> range = array_first_dimension_range(evaluator, subtype, 0);
   if (range) {
     std::optional<std::int64_t> low = ordinal(range->low());
     std::optional<std::int64_t> high = ordinal(range->high());
-    if (!low || !high || range->low().kind != parts[0].scalar) return true;
-    Wide length = *high < *low ? 0 : static_cast<Wide>(*high) - *low + 1;
-    Wide covered = 0;
-    for (const Part& part : parts) {
-      std::int64_t from = std::max(part.low, *low);
-      std::int64_t to = std::min(part.high, *high);
-      if (from <= to) covered += static_cast<Wide>(to) - from + 1;
+    if (!low || !high || range->low().kind != parts[0].scalar || *high < *low) return std::nullopt;
+    // The first index of the range that no part holds.
+    std::int64_t next = *low;
+    for (const Part& part : sorted) {
+      if (is_null(part) || part.high < next) continue;
+      if (part.low > next) return index(next);
+      if (part.high >= *high) return std::nullopt;
+      next = part.high + 1;
     }
-    return covered == length;
+    return index(next);
   }
-  std::vector<Part> sorted(parts.begin(), parts.end());
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Part& a, const Part& b) { return a.low < b.low; });
   for (std::size_t i = 1; i < sorted.size(); ++i) {
-    if (sorted[i - 1].high == INT64_MAX) return false;
-    if (sorted[i].low != sorted[i - 1].high + 1) return false;
+    if (sorted[i - 1].high == INT64_MAX) return std::string();
+    if (sorted[i].low != sorted[i - 1].high + 1) return index(sorted[i - 1].high + 1);
   }
-  return true;
+  return std::nullopt;
 }
 
-void report(Context& context, NodeId at, VhdlDiagnosticKind kind, const Designator& designator) {
-  context.push_diagnostic(context.make_diagnostic(context.node_span(at), kind, {},
-                                                  vhdl_diagnostic::Name{owned_designator(designator)}));
+void report(Context& context, NodeId at, VhdlDiagnosticKind kind, const Designator& designator,
+            std::string missing = {}) {
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(at), kind, {},
+                              vhdl_diagnostic::Name{owned_designator(designator), std::move(missing)}));
 }
 
 // Whether two steps name the same record element or array element.
@@ -202,8 +224,10 @@ bool check_level(Context& context, std::span<const Chain* const> chains, std::si
     below.push_back(deeper ? std::vector<const Chain*>{chain} : std::vector<const Chain*>{});
   }
   EntityRef subtype = chains.front()->subtypes[depth];
-  if (!skip_completeness && !covers(context, heads, subtype)) {
-    report(context, heads.front().formal_part, VhdlDiagnosticKind::InvalidIndividualAssociation, designator);
+  if (std::optional<std::string> missing =
+          skip_completeness ? std::nullopt : uncovered(context, heads, subtype)) {
+    report(context, heads.front().formal_part, VhdlDiagnosticKind::InvalidIndividualAssociation, designator,
+           missing->empty() ? std::string() : *missing + " is not associated");
     return true;
   }
   for (const std::vector<const Chain*>& inner : below)

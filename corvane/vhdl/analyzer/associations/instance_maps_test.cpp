@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/analyzer_test_support.h"
+#include "vhdl/ast/diagnostic_message.h"
 
 namespace vhdl_analyzer::associations {
 namespace {
@@ -320,6 +321,33 @@ TEST(TypeActuals, RangeAttributesOfAConstraintStayRanges) {
       EXPECT_EQ(kind, NodeKind::AttributeName) << attribute;
     }
     EXPECT_EQ(constraints, 1u) << attribute;
+  }
+}
+
+// The report of parts that leave a subelement out names the first one they leave out.
+TEST(IndividualAssociations, NameTheSubelementLeftOut) {
+  struct Row {
+    const char* statements;
+    const char* tail;
+  };
+  const Row rows[] = {
+      {"u : c port map (a => s, v(0) => s, v(2) => s2, q => s1);", ": index 1 is not associated"},
+      {"u : c port map (a => s, v(1 to 2) => bv, q => s1);", ": index 0 is not associated"},
+      {"u : w port map (r.y => s, o => bv);", ": element `x` is not associated"},
+      {"u : n port map (p.b => s2, p.v(0 to 1) => bv, p.v(2) => s1);", ": index 3 is not associated"},
+      {"u : n port map (p.v(0 to 1) => bv, p.v(2 to 3) => bv);", ": element `b` is not associated"},
+  };
+  for (const Row& row : rows) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    std::string text = std::string(ARCHITECTURE_HEAD) + row.statements + "\nend;";
+    std::vector<std::string> messages;
+    for (const auto& unit : libraries.add("lib", text))
+      for (const vhdl_diagnostic::Diagnostic& diagnostic : unit->diagnostics())
+        messages.push_back(session::diagnostic_message(diagnostic));
+    ASSERT_EQ(messages.size(), 1u) << row.statements;
+    EXPECT_TRUE(messages[0].starts_with("the subelements of `")) << messages[0];
+    EXPECT_TRUE(messages[0].ends_with(std::string("`open`") + row.tail)) << messages[0];
   }
 }
 

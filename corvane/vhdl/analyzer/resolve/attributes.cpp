@@ -341,6 +341,19 @@ bool names_constant(Context& context, NodeId prefix) {
   return false;
 }
 
+// The subtype that `x'SUBTYPE` denotes: that of its prefix; for a slice `a(r)`, a new subtype of the prefix's
+// type whose index range is r.
+EntityRef attribute_subtype(Context& context, const vhdl_ast::AttributeName& attribute,
+                            const PrefixMeaning& prefix) {
+  const auto* slicing = context.current().node(attribute.prefix).get_if<vhdl_ast::Slicing>();
+  if (prefix.type_mark || slicing == nullptr || !prefix.type.is_set() ||
+      base_type_definition(context, prefix.type).code != DefinitionCode::Array)
+    return prefix.type;
+  EntityRef origin = context.here(attribute.prefix);
+  vhdl_ast::SliceSubtype subtype{{prefix.type}, {context.here(slicing->range)}, {origin}};
+  return context.here(context.current().push(subtype, context.node_span(attribute.prefix)));
+}
+
 // The attribute applied to a prefix that is a type mark or a value.
 Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribute, PrefixMeaning prefix) {
   std::uint8_t code = attribute.attribute.predefined;
@@ -348,7 +361,8 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
   if (code == Base)
     return prefix.type_mark ? yields(InterpretationResult::of(Tag::Type, base_type(context, prefix.type)))
                             : yields(std::nullopt);
-  if (code == Subtype) return yields(InterpretationResult::of(Tag::Type, prefix.type));
+  if (code == Subtype)
+    return yields(InterpretationResult::of(Tag::Type, attribute_subtype(context, attribute, prefix)));
   DefinitionCode definition = base_type_definition(context, prefix.type).code;
   if (is_unknown(definition)) return unknown();
   if (is_signal_attribute(code)) {
