@@ -66,7 +66,7 @@ std::string_view status_name(OpenStatus status) {
 }
 
 Files::~Files() {
-  for (auto& [id, e] : entries_) {
+  for (Entry& e : entries_) {
     if (e.state == State::Writer) {
       if (!e.buffer.empty()) (void)::write(e.fd, e.buffer.data(), e.buffer.size());
       ::close(e.fd);
@@ -77,17 +77,14 @@ Files::~Files() {
 }
 
 Files::Entry& Files::entry(std::uint64_t id) {
-  auto found = entries_.find(id);
-  if (found == entries_.end()) util::fatal("invalid file ID fi" + std::to_string(id));
-  return found->second;
+  if (id == 0 || id > entries_.size()) util::fatal("invalid file ID fi" + std::to_string(id));
+  return entries_[id - 1];
 }
 
 std::uint64_t Files::create(std::uint64_t element_layout, bool is_binary, bool unconstrained) {
   std::lock_guard lock(mutex_);
-  if (next_id_ == UINT64_MAX) util::fatal("file ID overflow");
-  std::uint64_t id = next_id_++;
-  entries_[id].info = FileInfo{element_layout, is_binary, unconstrained};
-  return id;
+  entries_.emplace_back().info = FileInfo{element_layout, is_binary, unconstrained};
+  return entries_.size();
 }
 
 OpenStatus Files::open(std::uint64_t id, std::string_view name, std::uint32_t kind) {
@@ -144,14 +141,18 @@ void Files::close(std::uint64_t id) {
   e.standard_input = false;
 }
 
-FileInfo Files::info(std::uint64_t id) {
-  std::lock_guard lock(mutex_);
-  return entry(id).info;
-}
-
 std::optional<std::string_view> Files::check(std::uint64_t id, Access access) {
   std::lock_guard lock(mutex_);
+  return check_entry(entry(id), access);
+}
+
+Files::Checked Files::check_with_info(std::uint64_t id, Access access) {
+  std::lock_guard lock(mutex_);
   Entry& e = entry(id);
+  return {e.info, check_entry(e, access)};
+}
+
+std::optional<std::string_view> Files::check_entry(Entry& e, Access access) {
   bool writer = e.state == State::Writer || e.state == State::StandardOutput;
   switch (access) {
     case Access::Read:
@@ -370,7 +371,7 @@ bool Files::endfile(std::uint64_t id) {
 
 void Files::flush_all() {
   std::lock_guard lock(mutex_);
-  for (auto& [id, e] : entries_) {
+  for (Entry& e : entries_) {
     if (e.state == State::Writer) write_out(e, "FLUSH failed: ");
   }
   std::fflush(stdout);

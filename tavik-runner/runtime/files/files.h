@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace runtime::files {
@@ -38,9 +37,15 @@ class Files {
   // FILE_OPEN with the name's ISO 8859-1 bytes and the FILE_OPEN_KIND position.
   OpenStatus open(std::uint64_t id, std::string_view name, std::uint32_t kind);
   void close(std::uint64_t id);
-  FileInfo info(std::uint64_t id);
   // The violated precondition of an access, or none.
   std::optional<std::string_view> check(std::uint64_t id, Access access);
+  // The file's element form with the violated precondition of an access, or none: one look-up for the
+  // check and the form a READ or WRITE needs.
+  struct Checked {
+    FileInfo info;
+    std::optional<std::string_view> refused;
+  };
+  Checked check_with_info(std::uint64_t id, Access access);
   // Fills `bytes` from the file; false when the file ends first (the bytes read so far are consumed).
   [[nodiscard]] bool read(std::uint64_t id, std::span<std::uint8_t> bytes);
   // Reads bytes up to and with the next line feed or to the end of the file, keeps the first ones that fit
@@ -71,6 +76,7 @@ class Files {
   };
 
   Entry& entry(std::uint64_t id);
+  std::optional<std::string_view> check_entry(Entry& entry, Access access);
   std::optional<std::uint8_t> read_one(Entry& entry, const char* failure);
   std::optional<std::uint8_t> take_byte(Entry& entry);
   Entry& reader(std::uint64_t id);
@@ -78,8 +84,8 @@ class Files {
   void emit_standard_output(std::string_view bytes);
 
   std::mutex mutex_;
-  std::uint64_t next_id_ = 1;
-  std::unordered_map<std::uint64_t, Entry> entries_;
+  // File ID n is entry n - 1: IDs are handed out in order and never reused.
+  std::vector<Entry> entries_;
   OutputFunction output_;
 };
 

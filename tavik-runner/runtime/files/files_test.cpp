@@ -94,14 +94,19 @@ TEST_F(FilesTest, ChecksByState) {
   EXPECT_EQ(files.check(id, Access::Write), "WRITE on a file that is not open for writing");
   EXPECT_EQ(files.check(id, Access::Flush), "FLUSH on a file that is not open for writing");
   EXPECT_DEATH(files.write(id, "y"), "WRITE called on a read-only file");
-  EXPECT_DEATH(files.info(99), "invalid file ID fi99");
+  EXPECT_DEATH(files.check(99, Access::Write), "invalid file ID fi99");
+  EXPECT_DEATH(files.check(0, Access::Write), "invalid file ID fi0");
 }
 
 TEST_F(FilesTest, BinaryWritesAndReads) {
   Files files;
   std::uint64_t id = files.create(7, true, false);
-  EXPECT_EQ(files.info(id).element_layout, 7u);
+  EXPECT_EQ(files.check_with_info(id, Access::Write).refused, "WRITE on a file that is not open");
   ASSERT_EQ(files.open(id, path("bin"), 1), OpenStatus::OpenOk);
+  Files::Checked checked = files.check_with_info(id, Access::Write);
+  EXPECT_FALSE(checked.refused.has_value());
+  EXPECT_EQ(checked.info.element_layout, 7u);
+  EXPECT_TRUE(checked.info.is_binary);
   std::string big(10000, 'z');
   files.write(id, "ab");
   files.write(id, big);

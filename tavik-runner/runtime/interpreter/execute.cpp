@@ -1638,8 +1638,9 @@ op_FileEndfile : {
 
 op_FileReadScalar : {
   std::uint64_t file = file_id(OPERAND(WORD(1)));
-  if (auto refused = module.files.check(file, files::Access::Read)) FAIL(WORD(3), *refused);
-  files::FileInfo info = module.files.info(file);
+  files::Files::Checked checked = module.files.check_with_info(file, files::Access::Read);
+  if (checked.refused) FAIL(WORD(3), *checked.refused);
+  const files::FileInfo& info = checked.info;
   if (!info.is_binary) util::fatal("scalar READ on a text file");
   std::uint32_t access = file_element_access(context, info.element_layout);
   static constexpr std::uint32_t WIDTHS[] = {1, 1, 2, 2, 4, 4, 8};
@@ -1653,8 +1654,9 @@ op_FileReadScalar : {
 
 op_FileWriteScalar : {
   std::uint64_t file = file_id(OPERAND(WORD(1)));
-  if (auto refused = module.files.check(file, files::Access::Write)) FAIL(WORD(3), *refused);
-  files::FileInfo info = module.files.info(file);
+  files::Files::Checked checked = module.files.check_with_info(file, files::Access::Write);
+  if (checked.refused) FAIL(WORD(3), *checked.refused);
+  const files::FileInfo& info = checked.info;
   if (!info.is_binary) util::fatal("scalar WRITE on a text file");
   std::uint32_t access = file_element_access(context, info.element_layout);
   static constexpr std::uint32_t WIDTHS[] = {1, 1, 2, 2, 4, 4, 8};
@@ -1666,9 +1668,10 @@ op_FileWriteScalar : {
 
 op_FileRead : {
   std::uint64_t file = file_id(OPERAND(WORD(1)));
-  if (auto refused = module.files.check(file, files::Access::Read)) FAIL(WORD(5), *refused);
+  files::Files::Checked checked = module.files.check_with_info(file, files::Access::Read);
+  if (checked.refused) FAIL(WORD(5), *checked.refused);
   if (module.files.endfile(file)) util::fatal("READ called when ENDFILE is true");
-  files::FileInfo info = module.files.info(file);
+  const files::FileInfo& info = checked.info;
   std::optional<std::uint64_t> count =
       read_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained, true);
   if (!count) FAIL(WORD(5), "READ failed: unexpected end of file");
@@ -1685,8 +1688,9 @@ op_FileReadUntruncated : {
 
 op_FileWrite : {
   std::uint64_t file = file_id(OPERAND(WORD(1)));
-  if (auto refused = module.files.check(file, files::Access::Write)) FAIL(WORD(4), *refused);
-  files::FileInfo info = module.files.info(file);
+  files::Files::Checked checked = module.files.check_with_info(file, files::Access::Write);
+  if (checked.refused) FAIL(WORD(4), *checked.refused);
+  const files::FileInfo& info = checked.info;
   write_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained, true);
   NEXT();
 }

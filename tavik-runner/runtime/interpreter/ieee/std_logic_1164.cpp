@@ -1,6 +1,7 @@
 // std_logic_1164 vector operations: word-wise on '0', '1', 'L', 'H', through the tables otherwise.
 #include "runtime/interpreter/ieee/std_logic_1164.h"
 
+#include <array>
 #include <bit>
 #include <string>
 
@@ -20,6 +21,22 @@ std::uint8_t checked(std::uint8_t position) {
   if (position > 8) util::fatal("STD_ULOGIC position " + std::to_string(position) + " is out of range");
   return position;
 }
+
+// Each byte of a vector as a bit of a TO_HSTRING or TO_OSTRING digit: a one, neither '0' nor '1' after
+// TO_X01Z, 'Z' after it, or no STD_ULOGIC position at all.
+enum : std::uint8_t { DIGIT_ONE = 1, DIGIT_UNKNOWN = 2, DIGIT_Z = 4, DIGIT_INVALID = 8 };
+constexpr std::array<std::uint8_t, 256> DIGIT_CLASS = [] {
+  std::array<std::uint8_t, 256> classes{};
+  classes.fill(DIGIT_INVALID | DIGIT_UNKNOWN);
+  for (std::uint8_t position = 0; position <= DC; ++position) {
+    std::uint8_t code = TO_X01Z[position];
+    classes[position] = code == ONE    ? DIGIT_ONE
+                        : code == ZERO ? 0
+                        : code == Z    ? DIGIT_UNKNOWN | DIGIT_Z
+                                       : DIGIT_UNKNOWN;
+  }
+  return classes;
+}();
 
 // The operation on the low bits of two words of strong codes, as a word of '0' and '1' codes.
 std::uint64_t word_logic(LogicOp operation, std::uint64_t a, std::uint64_t b) {
@@ -331,21 +348,26 @@ VectorOrError to_digit_string(Codes vector, std::uint32_t bits_per_digit) {
   TAVIK_ASSERT(bits_per_digit == 3 || bits_per_digit == 4, "a digit holds three or four bits");
   if (vector.empty()) return {{}, "index does not belong to the index range"};
   std::size_t pad = (bits_per_digit - vector.size() % bits_per_digit) % bits_per_digit;
-  std::uint8_t fill = checked(vector[0]) == Z ? Z : ZERO;
+  std::uint8_t fill = DIGIT_CLASS[checked(vector[0]) == Z ? Z : ZERO];
   std::size_t digits = (vector.size() + pad) / bits_per_digit;
   Elements text = make_elements(digits, '0');
+  const std::uint8_t* next = vector.data();
+  std::uint8_t seen = 0;
   for (std::size_t d = 0; d < digits; ++d) {
-    bool all_z = true;
-    bool binary = true;
+    std::uint8_t any = 0;
+    std::uint8_t all = DIGIT_Z;
     unsigned value = 0;
     for (std::size_t b = 0; b < bits_per_digit; ++b) {
-      std::size_t position = d * bits_per_digit + b;
-      std::uint8_t element = position < pad ? fill : TO_X01Z[checked(vector[position - pad])];
-      all_z = all_z && element == Z;
-      binary = binary && (element == ZERO || element == ONE);
-      value = value * 2 + (element == ONE ? 1 : 0);
+      std::uint8_t bit = d == 0 && b < pad ? fill : DIGIT_CLASS[*next++];
+      any |= bit;
+      all &= bit;
+      value = value * 2 + (bit & DIGIT_ONE);
     }
-    text[d] = all_z ? 'Z' : !binary ? 'X' : "0123456789ABCDEF"[value];
+    seen |= any;
+    text[d] = (all & DIGIT_Z) != 0 ? 'Z' : (any & DIGIT_UNKNOWN) != 0 ? 'X' : "0123456789ABCDEF"[value];
+  }
+  if ((seen & DIGIT_INVALID) != 0) {
+    for (std::uint8_t element : vector) checked(element);
   }
   return {std::move(text), {}};
 }

@@ -185,7 +185,13 @@ TEST(StdLogic1164, DigitStrings) {
   EXPECT_EQ(text_of(to_digit_string(v("11111"), 4)), "1F");
   EXPECT_EQ(text_of(to_digit_string(v("1010"), 3)), "12");
   EXPECT_EQ(text_of(to_digit_string(v("HLHL"), 4)), "A");
+  EXPECT_EQ(text_of(to_digit_string(v("Z0000"), 4)), "Z0");
+  EXPECT_EQ(text_of(to_digit_string(v("1ZZZZ"), 4)), "1Z");
+  EXPECT_EQ(text_of(to_digit_string(v("UZ01LHHL0110"), 4)), "X66");
+  EXPECT_EQ(text_of(to_digit_string(v("W-0ZZZ"), 3)), "XZ");
   EXPECT_EQ(text_of(to_digit_string({}, 4)), "error: index does not belong to the index range");
+  const std::uint8_t beyond[] = {2, 3, 9, 2};
+  EXPECT_DEATH(to_digit_string(beyond, 4), "STD_ULOGIC position 9 is out of range");
 }
 
 std::string shifted(mir::ShiftOp op, std::string_view vector, std::int64_t amount) {
