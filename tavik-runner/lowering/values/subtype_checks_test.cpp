@@ -35,7 +35,7 @@ std::string first_process_code(const runtime::module::Module& module) {
 
 // The listing of the module's first function that takes this many parameters.
 std::string code_with_parameters(const runtime::module::Module& module, int parameters) {
-  std::string path = ::testing::TempDir() + "subtype_checks_code.txt";
+  std::string path = ::testing::TempDir() + "subtype_checks_procedure_code.txt";
   EXPECT_TRUE(dump::write_code_dump(module, path).ok());
   std::ifstream in(path);
   std::stringstream stream;
