@@ -6,7 +6,6 @@
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
 #include "mir/layouts/records.h"
-#include "vhdl/ast/node.h"
 
 namespace lowering::values {
 
@@ -82,11 +81,6 @@ std::optional<ScalarValue> named_object_subtype(FunctionLowering& lowering, Enti
   environment::NodeStore& store = lowering.context.store;
   if (composites::is_element_name(lowering, expression)) return std::nullopt;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, expression));
-  // An out formal starts without a value of its subtype.
-  if (const vhdl_ast::Node* node = store.vhdl_node(target))
-    if (const auto* formal = node->get_if<vhdl_ast::InterfaceObjectDeclaration>();
-        formal != nullptr && formal->mode == vhdl_ast::Mode::Out)
-      return std::nullopt;
   auto found = lowering.bindings.find(target);
   const auto* scalar =
       found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;

@@ -33,6 +33,21 @@ std::string first_process_code(const runtime::module::Module& module) {
   return text.substr(start, end - start);
 }
 
+// The listing of the module's first function that takes this many parameters.
+std::string code_with_parameters(const runtime::module::Module& module, int parameters) {
+  std::string path = ::testing::TempDir() + "subtype_checks_procedure_code.txt";
+  EXPECT_TRUE(dump::write_code_dump(module, path).ok());
+  std::ifstream in(path);
+  std::stringstream stream;
+  stream << in.rdbuf();
+  std::string text = stream.str();
+  std::size_t header = text.find(" parameters=" + std::to_string(parameters) + " ");
+  if (header == std::string::npos) return {};
+  std::size_t end = text.find("\nfn ", header);
+  if (end == std::string::npos) end = text.find("\ndesign\n", header);
+  return text.substr(header, end - header);
+}
+
 std::size_t count_of(const std::string& text, const std::string& word) {
   std::size_t count = 0;
   for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
@@ -109,6 +124,41 @@ TEST(SubtypeChecks, AKeptCheckStillFailsOutsideTheSubtype) {
   ASSERT_EQ(run.elaboration, "");
   EXPECT_EQ(run.output, "tb.vhd:8:5:@0 fs:(error): value does not belong to subtype (:tb:)\n");
   EXPECT_EQ(run.status, 1u);
+}
+
+// An out formal starts with the leftmost value of its subtype, so it belongs to that subtype like any other
+// parameter: copying it into a subtype containing its range needs no check, into any other keeps one.
+TEST(SubtypeChecks, AnOutFormalBelongsToItsSubtype) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  subtype small is integer range 3 to 9;\n"
+      "  subtype down is integer range 20 downto 10;\n"
+      "  procedure spread(s : out small; n : out natural; p : out positive; d : out down) is\n"
+      "  begin\n"
+      "    n := s;\n"
+      "    p := s;\n"
+      "    report integer'image(n) & integer'image(p);\n"
+      "    d := s;\n"
+      "  end procedure;\n"
+      "begin\n"
+      "  process is\n"
+      "    variable s : small := 5;\n"
+      "    variable n : natural := 0;\n"
+      "    variable p : positive := 1;\n"
+      "    variable d : down := 15;\n"
+      "  begin\n"
+      "    spread(s, n, p, d);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output,
+            "tb.vhd:9:5:@0 fs:(report note): 33 (:tb:)\n"
+            "tb.vhd:10:5:@0 fs:(error): value does not belong to subtype (:tb:)\n");
+  EXPECT_EQ(run.status, 1u);
+  std::string procedure = code_with_parameters(*run.module, 4);
+  EXPECT_EQ(count_of(procedure, "CheckSubtype {"), 1u) << procedure;
 }
 
 }  // namespace
