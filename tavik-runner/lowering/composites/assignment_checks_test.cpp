@@ -2,26 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "dump/code_dump.h"
+#include "dump/code_dump_test_support.h"
 #include "elaboration/run_design_test_support.h"
 
 namespace lowering::composites {
 namespace {
 
+using dump::testing::code_dump_text;
 using elaboration::testing::run_design;
-
-std::string code_text(const runtime::module::Module& module) {
-  std::string path = ::testing::TempDir() + "assignment_checks_code.txt";
-  EXPECT_TRUE(dump::write_code_dump(module, path).ok());
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::size_t count_of(const std::string& text, const std::string& word) {
   std::size_t count = 0;
@@ -70,7 +60,7 @@ TEST(AssignmentChecks, ANativeResultOfTheTargetsLengthIsNotChecked) {
                           "end architecture;\n");
     ASSERT_EQ(run.elaboration, "");
     EXPECT_EQ(run.output, c.output);
-    EXPECT_EQ(count_of(code_text(*run.module), "CheckElementMatch {"), c.checks);
+    EXPECT_EQ(count_of(code_dump_text(*run.module), "CheckElementMatch {"), c.checks);
   }
 }
 

@@ -2,26 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "dump/code_dump.h"
+#include "dump/code_dump_test_support.h"
 #include "elaboration/run_design_test_support.h"
 
 namespace lowering::signals {
 namespace {
 
+using dump::testing::code_dump_text;
 using elaboration::testing::run_design;
-
-std::string code_text(const runtime::module::Module& module) {
-  std::string path = ::testing::TempDir() + "composite_signals_code.txt";
-  EXPECT_TRUE(dump::write_code_dump(module, path).ok());
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::size_t count_of(const std::string& text, const std::string& word) {
   std::size_t count = 0;
@@ -68,7 +58,7 @@ TEST(CompositeSignalAssignments, ReadTheTargetOnlyWhereTheValueNeedsIt) {
     EXPECT_EQ(run.output, "tb.vhd:" + std::to_string(10 + (c.declarations.empty() ? 0 : 1)) + ":5:@" +
                               (c.statements.find("wait") != std::string::npos ? "2" : "1") +
                               "000000 fs:(report note): " + c.report + " (:tb:)\n");
-    EXPECT_EQ(count_of(code_text(*run.module), "SignalProperty {"), c.reads);
+    EXPECT_EQ(count_of(code_dump_text(*run.module), "SignalProperty {"), c.reads);
   }
 }
 
@@ -103,7 +93,7 @@ TEST(CompositeSignalAssignments, AConcatenationOfStaticPartsIsScheduledPartByPar
                           "end architecture;\n");
     ASSERT_EQ(run.elaboration, "");
     EXPECT_EQ(run.output, std::string("tb.vhd:10:5:@1000000 fs:(report note): ") + c.report + " (:tb:)\n");
-    std::string code = code_text(*run.module);
+    std::string code = code_dump_text(*run.module);
     EXPECT_EQ(count_of(code, "Concatenate {"), c.joins);
     EXPECT_EQ(count_of(code, "CheckCompositeSubtype {"), c.joins);
     EXPECT_EQ(count_of(code, "ScheduleSignalValues {"), c.in_place);

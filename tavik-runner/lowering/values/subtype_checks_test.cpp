@@ -2,26 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "dump/code_dump.h"
+#include "dump/code_dump_test_support.h"
 #include "elaboration/run_design_test_support.h"
 
 namespace lowering::values {
 namespace {
 
+using dump::testing::code_dump_text;
 using elaboration::testing::run_design;
 
 // The listing of the first process's function in the module's code dump.
 std::string first_process_code(const runtime::module::Module& module) {
-  std::string path = ::testing::TempDir() + "subtype_checks_code.txt";
-  EXPECT_TRUE(dump::write_code_dump(module, path).ok());
-  std::ifstream in(path);
-  std::stringstream stream;
-  stream << in.rdbuf();
-  std::string text = stream.str();
+  std::string text = code_dump_text(module);
   std::size_t process = text.find("\nprocess 0 function=fn");
   if (process == std::string::npos) return {};
   std::size_t number = process + std::string("\nprocess 0 function=fn").size();
@@ -35,12 +29,7 @@ std::string first_process_code(const runtime::module::Module& module) {
 
 // The listing of the module's first function that takes this many parameters.
 std::string code_with_parameters(const runtime::module::Module& module, int parameters) {
-  std::string path = ::testing::TempDir() + "subtype_checks_procedure_code.txt";
-  EXPECT_TRUE(dump::write_code_dump(module, path).ok());
-  std::ifstream in(path);
-  std::stringstream stream;
-  stream << in.rdbuf();
-  std::string text = stream.str();
+  std::string text = code_dump_text(module);
   std::size_t header = text.find(" parameters=" + std::to_string(parameters) + " ");
   if (header == std::string::npos) return {};
   std::size_t end = text.find("\nfn ", header);
