@@ -93,6 +93,9 @@ Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Lo
     return v.kind == vhdl_analyzer::ScalarKind::Enumeration ? std::int64_t{v.position} : v.number();
   };
   composites::RangeOperands range;
+  // A loop of statically many steps yields at its latch; one over a range known only at run time (the
+  // bounds of a generic, an array's 'RANGE) is taken as short.
+  bool short_loop = true;
   if (bounds) {
     range = {ScalarValue::immediate(static_cast<std::uint64_t>(number(bounds->left))),
              ScalarValue::immediate(static_cast<std::uint64_t>(number(bounds->right))),
@@ -101,6 +104,10 @@ Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Lo
     std::int64_t right = number(bounds->right);
     // A null range too must have bounds of the parameter's type (`2**40 to 0` fails over INTEGER).
     check_static_bounds(lowering, at, statement, left, right);
+    std::int64_t low = bounds->ascending() ? left : right;
+    std::int64_t high = bounds->ascending() ? right : left;
+    // The difference of two 64-bit bounds as an unsigned word, exact when high >= low.
+    short_loop = high < low || static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) < 65536;
     if (bounds->ascending() ? left > right : left < right) return util::Unit{};
   } else {
     auto lowered = composites::discrete_range(lowering, EntityRef{at.unit, parameter.range});
@@ -157,6 +164,7 @@ Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Lo
   if (!frame) return util::Err{std::move(frame).error()};
   mir::InstructionId next = lowering.next_id();
   patch_jumps(lowering, frame->nexts, next);
+  if (!short_loop) lowering.push(mir::ins::YieldPoint{});
   mir::InstructionId leave = lowering.push(mir::ins::Invalid{});
   lowering.push(mir::ins::CallPredefined2sTo1s{
       ascending ? mir::Predefined2sTo1s::IntegerPlus : mir::Predefined2sTo1s::IntegerMinus,
