@@ -348,12 +348,14 @@ ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint3
   std::uint32_t index = module::index_of(process_id);
   if (index >= executor.processes_.size()) return enter_any(self, kernel, process_id);
   ProcessState& state = executor.processes_[index];
-  if (!executor.native.allows_native()) {
+  // A process that runs on the interpreter, with native code off or not allowed for it, and that holds
+  // nothing to resume, starts its frame at once, as the general entry would.
+  if (!executor.native.allows_native() || !state.native_allowed) {
     if (state.saved || state.kept_resume != 0 || state.kept_in_stack)
       return enter_any(self, kernel, process_id);
     return enter_interpreted(self, state);
   }
-  if (state.saved || !state.native_allowed || state.kept_in_stack) return enter_any(self, kernel, process_id);
+  if (state.saved || state.kept_in_stack) return enter_any(self, kernel, process_id);
   // The own frame is read first thing by the native code; its line is fetched while the entry is looked up.
   if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
   NativeProcess code = installed_code(state, executor.native);
