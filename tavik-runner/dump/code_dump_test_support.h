@@ -27,4 +27,11 @@ inline std::string code_dump_text(const runtime::module::Module& module) {
   return text.str();
 }
 
+// The number of places where the word occurs in the text.
+inline std::size_t count_of(const std::string& text, const std::string& word) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+  return count;
+}
+
 }  // namespace dump::testing

@@ -11,13 +11,8 @@ namespace lowering::composites {
 namespace {
 
 using dump::testing::code_dump_text;
+using dump::testing::count_of;
 using elaboration::testing::run_design;
-
-std::size_t count_of(const std::string& text, const std::string& word) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
 
 // The result of a native numeric_std operation on vectors of static, non-null lengths has a length known
 // when lowering: assigned to a target of that length it needs no element-count or subtype check. Another

@@ -11,13 +11,8 @@ namespace lowering::control {
 namespace {
 
 using dump::testing::code_dump_text;
+using dump::testing::count_of;
 using elaboration::testing::run_design;
-
-std::size_t count_of(const std::string& text, const std::string& word) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
 
 // Loops that may run long yield at their latch: while loops always, for loops of 65536 or more static steps.
 TEST(LoopYieldPoints, LongLoopsYieldAtTheirLatch) {

@@ -11,13 +11,8 @@ namespace lowering::signals {
 namespace {
 
 using dump::testing::code_dump_text;
+using dump::testing::count_of;
 using elaboration::testing::run_design;
-
-std::size_t count_of(const std::string& text, const std::string& word) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
 
 // A target's value layout is known without a read of its value: only the values the statements use are read.
 TEST(CompositeSignalAssignments, ReadTheTargetOnlyWhereTheValueNeedsIt) {

@@ -11,6 +11,7 @@ namespace lowering::values {
 namespace {
 
 using dump::testing::code_dump_text;
+using dump::testing::count_of;
 using elaboration::testing::run_design;
 
 // The listing of the first process's function in the module's code dump.
@@ -35,12 +36,6 @@ std::string code_with_parameters(const runtime::module::Module& module, int para
   std::size_t end = text.find("\nfn ", header);
   if (end == std::string::npos) end = text.find("\ndesign\n", header);
   return text.substr(header, end - header);
-}
-
-std::size_t count_of(const std::string& text, const std::string& word) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
 }
 
 // A value that provably belongs to the target's subtype (a constant within its static range, an object of
