@@ -671,7 +671,7 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> local_generic
     if (locals[k].kind != GenericActual::Kind::Expression || node == nullptr ||
         node->kind() != NodeKind::InterfaceObjectDeclaration)
       continue;
-    auto value = local_generic_value(environment, generic, locals[k]);
+    auto value = local_generic_value(environment, generic, locals[k], values);
     if (!value) return util::Err{std::move(value).error()};
     values.push_back(std::move(*value));
   }
