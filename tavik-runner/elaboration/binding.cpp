@@ -531,11 +531,18 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(
           return util::Err{std::move(through).error()};
         continue;
       }
+      // A conversion of the entity's port written in the binding indication converts into the component
+      // port's actual, unless the instance converts that component port as well or associates it in parts.
+      if (port.conversion.is_set() && (local->conversion.is_set() || !local->parts.empty()))
+        return util::Err{environment.lowering.not_supported(
+            port.conversion, scope.scope,
+            "conversions in binding indications of component ports that the instance converts or "
+            "associates in parts")};
       port.association = local->association;
       port.actual = local->actual;
       port.parts = local->parts;
       port.local = local->formal;
-      port.conversion = local->conversion;
+      if (!port.conversion.is_set()) port.conversion = local->conversion;
       port.locals = local->locals;
     }
     return ports;
@@ -671,7 +678,7 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> local_generic
     if (locals[k].kind != GenericActual::Kind::Expression || node == nullptr ||
         node->kind() != NodeKind::InterfaceObjectDeclaration)
       continue;
-    auto value = local_generic_value(environment, generic, locals[k]);
+    auto value = local_generic_value(environment, generic, locals[k], values);
     if (!value) return util::Err{std::move(value).error()};
     values.push_back(std::move(*value));
   }

@@ -90,12 +90,13 @@ function0::KnownValue known_scalar(EntityRef generic, const function0::ScalarWor
 
 }  // namespace
 
-Answer local_generic_value(Environment& environment, EntityRef generic, const GenericActual& actual) {
+Answer local_generic_value(Environment& environment, EntityRef generic, const GenericActual& actual,
+                           std::span<const function0::KnownValue> known) {
   EntityRef subtype = lowering::values::object_subtype(environment.store, generic);
   auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);
   if (!scalar)
     return util::Err{environment.lowering.error_at(generic, actual.scope, std::move(scalar).error().message)};
-  function0::Site site{actual.expression, actual.scope};
+  function0::Site site{actual.expression, actual.scope, known};
   if (!*scalar) {
     auto value = function0::composite_of_declaration(environment, site, generic, actual.expression);
     if (!value) return util::Err{std::move(value).error()};

@@ -44,10 +44,11 @@ util::Result<function0::KnownValue, ElaborationError> elaborate_generic(
     const GenericActual& actual, std::span<const function0::KnownValue> known);
 
 // The value of a component's local generic from its actual expression, read in the actual's scope and
-// checked against the generic's subtype; the instance keeps no constant of it.
-util::Result<function0::KnownValue, ElaborationError> local_generic_value(Environment& environment,
-                                                                          EntityRef generic,
-                                                                          const GenericActual& actual);
+// checked against the generic's subtype, which may read the local generics before it (`known`); the
+// instance keeps no constant of it.
+util::Result<function0::KnownValue, ElaborationError> local_generic_value(
+    Environment& environment, EntityRef generic, const GenericActual& actual,
+    std::span<const function0::KnownValue> known);
 
 // Gives every generic of the root entity its value: the last of the run's `NAME=VALUE` assignments that
 // names it, else its default; then refuses the first assignment that names no generic.

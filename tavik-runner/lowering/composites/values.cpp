@@ -575,10 +575,27 @@ LoweringResult<ScalarValue> converted_layout(FunctionLowering& lowering, EntityR
 // T(x) of an array type T: the operand's elements under T's layout (its own index range when T leaves it
 // open, moved onto T's index subtypes where their types differ); element types of closely related arrays
 // share their storage.
+// Whether the scalar elements of two closely related array types are one of an integer or physical type
+// and one of a floating-point type, at any depth of arrays of arrays.
+bool elements_change_kind(environment::NodeStore& store, EntityRef target, EntityRef operand) {
+  for (int depth = 0; depth < 64 && target.is_set() && operand.is_set(); ++depth) {
+    strings::TypeClass a = vhdl_analyzer::type_class_of(store.context(), target);
+    strings::TypeClass b = vhdl_analyzer::type_class_of(store.context(), operand);
+    if (a != strings::TypeClass::Array || b != strings::TypeClass::Array)
+      return (a == strings::TypeClass::Floating) != (b == strings::TypeClass::Floating);
+    target = environment::substitute(vhdl_analyzer::array_element_subtype(store.context(), target));
+    operand = environment::substitute(vhdl_analyzer::array_element_subtype(store.context(), operand));
+  }
+  return false;
+}
+
 LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lowering, EntityRef at,
                                                             EntityRef type_mark, EntityRef operand) {
   auto subtype = layouts::denoted_subtype(lowering.context.store, type_mark);
   if (!subtype.ok()) return util::Err{lowering.error_at(at, std::move(subtype).error().message)};
+  if (elements_change_kind(lowering.context.store, *subtype, expression_type(lowering, operand)))
+    return util::Err{lowering.not_supported(
+        at, "type conversions of arrays whose elements convert between integer and floating point")};
   auto value = lower_composite(lowering, operand);
   if (!value) return value;
   auto layout = subtype_layout(lowering, *subtype, at, false);
