@@ -253,5 +253,30 @@ TEST(SubtypeChecks, AKeptSignalCheckStillFailsOutsideTheSubtype) {
   EXPECT_EQ(run.status, 1u);
 }
 
+// A character element of a concatenation made by 'VAL is checked by 'VAL alone, not again as the element;
+// an integer out of CHARACTER's range still fails there.
+TEST(SubtypeChecks, AConcatenatedCharacterFromValIsCheckedOnce) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "begin\n"
+      "  process is\n"
+      "    variable k : integer := 98;\n"
+      "  begin\n"
+      "    report \"a\" & character'val(k);\n"
+      "    k := 300;\n"
+      "    report \"a\" & character'val(k);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output,
+            "tb.vhd:7:5:@0 fs:(report note): ab (:tb:)\n"
+            "tb.vhd:9:18:@0 fs:(error): value does not belong to subtype (:tb:)\n");
+  EXPECT_EQ(run.status, 1u);
+  std::string code = first_process_code(*run.module);
+  EXPECT_EQ(count_of(code, "CheckSubtype {"), 2u) << code;
+}
+
 }  // namespace
 }  // namespace lowering::values
