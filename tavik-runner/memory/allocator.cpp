@@ -189,7 +189,7 @@ util::Result<Placed, Exhausted> Allocator::place_object(SegmentedAddress layout,
     if (!block) return util::Err(std::move(block).error());
     std::uint64_t c = block->header + 8 + block->value_bytes;
     std::memcpy(base_ + c, record, mir::layouts::LAYOUT_RECORD_BYTES);
-    return enter(*block, make_address(Segment::Allocator, c));
+    return enter(*block, make_address(Segment::Allocator, c), size);
   }
   layout_copy::LayoutCopy copy(layout);
   if (auto planned = copy.plan(layout, bases); !planned) return util::Err(std::move(planned).error());
@@ -212,7 +212,7 @@ util::Result<Placed, Exhausted> Allocator::place(std::uint64_t size, SegmentedAd
     with_self.allocator = base_;
     object_layout = copy->write(with_self, base_ + c, Segment::Allocator, c);
   }
-  return enter(*block, object_layout);
+  return enter(*block, object_layout, size);
 }
 
 void Allocator::release_block(std::uint64_t b) {

@@ -28,11 +28,13 @@ inline constexpr std::uint64_t NO_SLOT = ~std::uint64_t{0};
 // The bytes that an object's value takes by the layout record at `record`.
 std::uint64_t value_size(const std::byte* record);
 
-// A new object: its allocation ID, the offset of its value from the reservation's base and its layout.
+// A new object: its allocation ID, the offset of its value from the reservation's base, its layout and the
+// bytes its value takes.
 struct Placed {
   std::uint64_t id = 0;
   std::uint64_t value_offset = 0;
   SegmentedAddress layout = 0;
+  std::uint64_t value_bytes = 0;
 };
 
 struct PageRecord {
@@ -76,7 +78,7 @@ class Allocator {
                  "a shared layout is on the read-only heap");
     auto block = take_block(size, 0);
     if (!block) return util::Err(std::move(block).error());
-    return enter(*block, layout);
+    return enter(*block, layout, size);
   }
   // Fatal "allocation ID should identify a live object" for an ID that is not live.
   Allocated lookup(std::uint64_t id) const {
@@ -160,14 +162,14 @@ class Allocator {
     return Block{o, rounded};
   }
   static util::Err<Exhausted> too_large(std::uint64_t total);
-  // Enters the object of the block with its layout.
-  util::Result<Placed, Exhausted> enter(Block block, SegmentedAddress object_layout) {
+  // Enters the object of the block with its layout and the bytes of its value.
+  util::Result<Placed, Exhausted> enter(Block block, SegmentedAddress object_layout, std::uint64_t size) {
     std::optional<std::uint64_t> id = live_.add(Allocated{object_layout, block.header + 8});
     if (!id) {
       release_block(block.header);
       return util::Err(Exhausted{"allocation ID overflow"});
     }
-    return Placed{*id, block.header + 8, object_layout};
+    return Placed{*id, block.header + 8, object_layout, size};
   }
   // Takes a block for a value of `size` bytes and the planned copy of its layout (none when the layout is
   // shared as it is), and enters the object.

@@ -642,25 +642,28 @@ package body TEXTIO is
     assert good report "HREAD: no hexadecimal value at the start of the line" severity ERROR;
   end procedure HREAD;
 
+  -- The line and its line feed go to the file in one write.
   procedure WRITELINE (file F: TEXT; L: inout LINE) is
   begin
     if L /= null then
-      WRITE(F, L.all);
+      WRITE(F, L.all & LF);
       DEALLOCATE(L);
+    else
+      WRITE(F, (1 => LF));
     end if;
-    WRITE(F, (1 => LF));
     L := new STRING'("");
   end procedure WRITELINE;
 
   procedure TEE (file F: TEXT; L: inout LINE) is
   begin
     if L /= null then
-      WRITE(F, L.all);
-      WRITE(OUTPUT, L.all);
+      WRITE(F, L.all & LF);
+      WRITE(OUTPUT, L.all & LF);
       DEALLOCATE(L);
+    else
+      WRITE(F, (1 => LF));
+      WRITE(OUTPUT, (1 => LF));
     end if;
-    WRITE(F, (1 => LF));
-    WRITE(OUTPUT, (1 => LF));
     L := new STRING'("");
   end procedure TEE;
 

@@ -203,6 +203,18 @@ EntityRef result_subtype(environment::NodeStore& store, EntityRef body,
   return environment::try_name_target(store, mark);
 }
 
+}  // namespace
+
+EntityRef function_result_subtype(LoweringContext& context, EntityRef callee) {
+  EntityRef body = body_of(context, callee);
+  const vhdl_ast::Node* node = body.is_set() ? context.store.vhdl_node(body) : nullptr;
+  const auto* function = node != nullptr ? node->get_if<vhdl_ast::SubprogramBody>() : nullptr;
+  if (function == nullptr || !function->is_function) return {};
+  return result_subtype(context.store, body, *function);
+}
+
+namespace {
+
 // Whether a subtype is scalar, its range static or known only at run time.
 bool is_scalar_subtype(FunctionLowering& lowering, EntityRef subtype) {
   if (values::static_scalar_subtype(lowering, subtype)) return true;
@@ -414,18 +426,6 @@ LoweringResult<std::optional<ScalarValue>> formal_layout(FunctionLowering& lower
   auto layout = expressions::scalar_subtype_layout(lowering, subtype, at);
   if (!layout) return util::Err{std::move(layout).error()};
   return std::optional<ScalarValue>{*layout};
-}
-
-// The layout of the subtype of the object an actual names as a whole; none for other actuals.
-std::optional<ScalarValue> actual_subtype(FunctionLowering& lowering, EntityRef actual) {
-  environment::NodeStore& store = lowering.context.store;
-  if (composites::is_element_name(lowering, actual)) return std::nullopt;
-  auto found =
-      lowering.bindings.find(environment::follow_aliases(store, environment::try_name_target(store, actual)));
-  const auto* scalar =
-      found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
-  if (scalar == nullptr) return std::nullopt;
-  return scalar->subtype;
 }
 
 // Checks a value against a subtype's layout unless it provably belongs to it.
@@ -666,7 +666,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     }
     auto value = values::lower_scalar(lowering, (*actuals)[i]);
     if (!value) return util::Err{std::move(value).error()};
-    if (*layout) check_value(lowering, *value, actual_subtype(lowering, (*actuals)[i]), **layout);
+    if (*layout) check_value(lowering, *value, values::value_subtype(lowering, (*actuals)[i]), **layout);
     instruction.arguments.push_back(*value);
   }
   std::optional<mir::LocalIndex> result;
@@ -855,7 +855,7 @@ LoweringResult<util::Unit> check_scalar_actual(FunctionLowering& lowering, Scala
                                                EntityRef actual, EntityRef parameter, EntityRef at) {
   auto layout = formal_layout(lowering, parameter, at);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (*layout) check_value(lowering, value, actual_subtype(lowering, actual), **layout);
+  if (*layout) check_value(lowering, value, values::value_subtype(lowering, actual), **layout);
   return util::Unit{};
 }
 
@@ -1007,7 +1007,8 @@ Done lower_return(FunctionLowering& lowering, EntityRef at, ast_core::NodeId exp
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, expression});
     if (!value) return util::Err{std::move(value).error()};
     if (!lowering.return_access)
-      lowering.push(mir::ins::CheckSubtype{*value, lowering.return_subtype, lowering.site()});
+      values::check_scalar(lowering, *value, values::value_subtype(lowering, EntityRef{at.unit, expression}),
+                           lowering.return_subtype);
     lowering.push(mir::ins::CopyScalar{*value, lowering.result});
   }
   lowering.return_jumps.push_back(lowering.push(mir::ins::Invalid{}));

@@ -11,6 +11,9 @@ namespace lowering::calls {
 // generic subprogram, or a method's in its protected type body; none without one.
 EntityRef body_of(LoweringContext& context, EntityRef callee);
 
+// The subtype of the result of a function of the design, read from its body; none without one.
+EntityRef function_result_subtype(LoweringContext& context, EntityRef callee);
+
 // The entry of the callee, requesting its body on first use.
 LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowering, EntityRef at,
                                                           EntityRef callee);

@@ -91,8 +91,7 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
     if (is_element[i] && element_scalar) {
       auto value = values::lower_scalar(lowering, operands[i]);
       if (!value) return util::Err{std::move(value).error()};
-      values::check_scalar(lowering, *value, values::named_object_subtype(lowering, operands[i]),
-                           element->layout);
+      values::check_scalar(lowering, *value, values::value_subtype(lowering, operands[i]), element->layout);
       sides[i] = mir::ConcatOperand::of_scalar(*value);
       continue;
     }

@@ -164,7 +164,7 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
   auto value = values::lower_scalar(lowering, EntityRef{at.unit, expression});
   if (!value) return util::Err{std::move(value).error()};
   values::store_scalar(lowering, *place, *value,
-                       values::named_object_subtype(lowering, EntityRef{at.unit, expression}));
+                       values::value_subtype(lowering, EntityRef{at.unit, expression}));
   return util::Unit{};
 }
 

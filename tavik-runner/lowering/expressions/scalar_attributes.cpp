@@ -13,6 +13,7 @@
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/subtype_checks.h"
 #include "util/fatal.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -124,7 +125,7 @@ LoweringResult<ScalarValue> lower_step(FunctionLowering& lowering, EntityRef at,
   std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(lowering, subtype);
   auto layout = scalar_subtype_layout(lowering, subtype, at);
   if (!layout) return util::Err{std::move(layout).error()};
-  lowering.push(mir::ins::CheckSubtype{*value, *layout, lowering.site()});
+  values::check_scalar(lowering, *value, values::value_subtype(lowering, parameter), *layout);
   A limit_attribute = attribute == A::Succ     ? A::High
                       : attribute == A::Pred   ? A::Low
                       : attribute == A::Leftof ? A::Left
@@ -262,6 +263,24 @@ bool is_value_attribute(environment::NodeStore& store, EntityRef name) {
   auto designator = static_cast<PredefinedAttribute>(attribute->attribute.predefined);
   return designator != PredefinedAttribute::Base && designator != PredefinedAttribute::Subtype &&
          designator != PredefinedAttribute::Element;
+}
+
+EntityRef value_attribute_subtype(FunctionLowering& lowering, EntityRef attribute) {
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(attribute);
+  const auto* name = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (name == nullptr || !name->expression.is_some() || name->attribute.predefined >= std::size(NAMES))
+    return {};
+  switch (static_cast<A>(name->attribute.predefined)) {
+    case A::Succ:
+    case A::Pred:
+    case A::Leftof:
+    case A::Rightof:
+    case A::Val:
+    case A::Value:
+      return scalar_type_prefix(lowering, EntityRef{attribute.unit, name->prefix});
+    default:
+      return {};
+  }
 }
 
 LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute) {

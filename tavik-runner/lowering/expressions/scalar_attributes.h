@@ -51,6 +51,10 @@ std::optional<mir::ArrayAttributeKind> array_attribute_kind(PredefinedAttribute 
 // arguments applied to it index the value rather than convert.
 bool is_value_attribute(environment::NodeStore& store, EntityRef name);
 
+// The subtype that the value of 'SUCC, 'PRED, 'LEFTOF, 'RIGHTOF, 'VAL or 'VALUE with a parameter belongs to:
+// its prefix type, which the lowered value is stepped within or checked against; none for other names.
+EntityRef value_attribute_subtype(FunctionLowering& lowering, EntityRef attribute);
+
 // The value of an attribute name in a scalar context.
 LoweringResult<ScalarValue> lower_scalar_attribute(FunctionLowering& lowering, EntityRef attribute);
 

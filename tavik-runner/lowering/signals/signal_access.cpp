@@ -401,8 +401,7 @@ LoweringResult<util::Unit> schedule_scalar_waveform(FunctionLowering& lowering, 
     auto value = values::lower_scalar(lowering, EntityRef{at.unit, waveform->value});
     if (!value) return util::Err{std::move(value).error()};
     values::check_scalar(lowering, *value,
-                         values::named_object_subtype(lowering, EntityRef{at.unit, waveform->value}),
-                         subtype);
+                         values::value_subtype(lowering, EntityRef{at.unit, waveform->value}), subtype);
     auto after_delay = element_delay(
         lowering, waveform->after.is_some() ? EntityRef{at.unit, waveform->after} : EntityRef{});
     if (!after_delay) return util::Err{std::move(after_delay).error()};

@@ -3,9 +3,17 @@
 
 #include <bit>
 
+#include "lowering/calls/subprograms.h"
 #include "lowering/composites/values.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/operators.h"
+#include "lowering/expressions/scalar_attributes.h"
+#include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/type_environment.h"
+#include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/records.h"
+#include "vhdl/analyzer/static_types.h"
 
 namespace lowering::values {
 
@@ -86,6 +94,51 @@ std::optional<ScalarValue> named_object_subtype(FunctionLowering& lowering, Enti
       found != lowering.bindings.end() ? std::get_if<lowered::Scalar>(&found->second) : nullptr;
   if (scalar == nullptr) return std::nullopt;
   return scalar->subtype;
+}
+
+std::optional<ScalarValue> value_subtype(FunctionLowering& lowering, EntityRef expression) {
+  using vhdl_ast::NodeKind;
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (node == nullptr) return std::nullopt;
+  if (const auto* parenthesized = node->get_if<vhdl_ast::ParenthesizedExpression>())
+    return value_subtype(lowering, EntityRef{expression.unit, parenthesized->expression});
+  bool name = node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName;
+  if (name) {
+    if (std::optional<ScalarValue> object = named_object_subtype(lowering, expression)) return object;
+    EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, expression));
+    if (auto signal = lowering.context.signals.find(target);
+        signal != lowering.context.signals.end() && signal->second.value_layout == 0)
+      return ScalarValue::immediate(signal->second.subtype);
+  }
+  if (node->kind() == NodeKind::AttributeName) {
+    std::optional<StaticScalarSubtype> known =
+        static_scalar_subtype(lowering, expressions::value_attribute_subtype(lowering, expression));
+    if (!known) return std::nullopt;
+    return ScalarValue::immediate(known->layout);
+  }
+  bool call = name || node->kind() == NodeKind::UnaryOperation || node->kind() == NodeKind::BinaryOperation ||
+              node->kind() == NodeKind::FunctionCall || node->kind() == NodeKind::CallFunction ||
+              node->kind() == NodeKind::ApplyArguments;
+  if (!call || composites::is_element_name(lowering, expression)) return std::nullopt;
+  EntityRef callee = expressions::resolved_subprogram(lowering, expression);
+  const vhdl_ast::Node* declaration = callee.is_set() ? store.vhdl_node(callee) : nullptr;
+  // A value attribute standing for a generic function is no function of the design.
+  if (declaration == nullptr || declaration->kind() == NodeKind::AttributeName) return std::nullopt;
+  EntityRef subtype;
+  if (expressions::is_predefined(lowering, callee)) {
+    vhdl_analyzer::Context& context = store.context();
+    EntityRef type =
+        environment::substitute(vhdl_analyzer::recorded_type(context, environment::substitute(expression)));
+    if (!type.is_set() || vhdl_analyzer::type_class_of(context, type) != strings::TypeClass::Enumeration)
+      return std::nullopt;
+    subtype = layouts::base_type_of(store, type);
+  } else {
+    subtype = calls::function_result_subtype(lowering.context, callee);
+  }
+  std::optional<StaticScalarSubtype> known = static_scalar_subtype(lowering, subtype);
+  if (!known) return std::nullopt;
+  return ScalarValue::immediate(known->layout);
 }
 
 }  // namespace lowering::values

@@ -21,4 +21,11 @@ void check_scalar(FunctionLowering& lowering, ScalarValue value, std::optional<S
 // constant or parameter); none for other expressions.
 std::optional<ScalarValue> named_object_subtype(FunctionLowering& lowering, EntityRef expression);
 
+// The subtype layout that the value of a scalar expression provably belongs to: the subtype of a scalar
+// object of this frame or of a signal of the instance that it names as a whole, the result subtype of a
+// function it calls (each return checks against it), the type of a predefined operation with an
+// enumeration result, or the prefix type of a stepping or converting value attribute ('SUCC, 'VAL, ...).
+// None for other expressions: an arithmetic result may lie anywhere in its type.
+std::optional<ScalarValue> value_subtype(FunctionLowering& lowering, EntityRef expression);
+
 }  // namespace lowering::values

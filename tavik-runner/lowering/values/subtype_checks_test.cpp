@@ -145,5 +145,122 @@ TEST(SubtypeChecks, AnOutFormalBelongsToItsSubtype) {
   EXPECT_EQ(count_of(procedure, "CheckSubtype {"), 1u) << procedure;
 }
 
+// A signal assignment of a value computed within the target's own subtype drives it without a check: a
+// signal of the subtype, a predefined operation with an enumeration result into that whole type, a
+// function whose result subtype lies within the target's. A value that may leave the subtype keeps one.
+TEST(SubtypeChecks, SignalValuesComputedWithinTheTargetSubtypeAreDrivenUnchecked) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    std::size_t checks;  // CheckSubtype instructions in the process
+    const char* image;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"not of a bit", "clk <= not clk;", 0, "bit'image(clk)", "'1'"},
+      {"not of a std_logic into std_logic", "sl <= not sl;", 0, "std_logic'image(sl)", "'1'"},
+      {"not of a std_logic into X01", "x <= not sl;", 1, "std_logic'image(x)", "'1'"},
+      {"a signal of the same subtype", "sl2 <= sl;", 0, "std_logic'image(sl2)", "'0'"},
+      {"an equality into a boolean", "flag <= clk = '0';", 0, "boolean'image(flag)", "true"},
+      {"rising_edge into a boolean", "flag <= rising_edge(sl);", 0, "boolean'image(flag)", "false"},
+      {"a function of the enumeration", "st <= following(st);", 0, "state'image(st)", "busy"},
+      {"a function of the enumeration into a subtype", "early <= following(st);", 1, "state'image(early)",
+       "busy"},
+      {"'SUCC of the enumeration", "st <= state'succ(st);", 0, "state'image(st)", "busy"},
+      {"'SUCC of the enumeration into a subtype", "early <= state'succ(st);", 1, "state'image(early)",
+       "busy"},
+      {"'SUCC of a natural", "n <= natural'succ(n);", 0, "integer'image(n)", "1"},
+      {"a natural signal into an integer one", "i <= n;", 0, "integer'image(i)", "0"},
+      {"an integer signal into a natural one", "n <= i;", 1, "integer'image(n)", "0"},
+      {"integer arithmetic into a natural", "n <= n + 1;", 1, "integer'image(n)", "1"},
+      {"integer arithmetic into an integer", "i <= i + 1;", 1, "integer'image(i)", "1"},
+      {"a variable of the same subtype", "n <= count;", 0, "integer'image(n)", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("library ieee; use ieee.std_logic_1164.all;\n"
+                                      "entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "  type state is (idle, busy, done);\n"
+                                      "  subtype starting is state range idle to busy;\n"
+                                      "  function following(s : state) return state is\n"
+                                      "  begin\n"
+                                      "    if s = done then return idle; end if;\n"
+                                      "    return state'succ(s);\n"
+                                      "  end function;\n"
+                                      "  signal clk : bit := '0';\n"
+                                      "  signal sl, sl2 : std_logic := '0';\n"
+                                      "  signal x : X01 := '0';\n"
+                                      "  signal flag : boolean := false;\n"
+                                      "  signal st : state := idle;\n"
+                                      "  signal early : starting := idle;\n"
+                                      "  signal n : natural := 0;\n"
+                                      "  signal i : integer := 0;\n"
+                                      "begin\n"
+                                      "  process is\n"
+                                      "    variable count : natural := 2;\n"
+                                      "  begin\n    ") +
+                          c.statement +
+                          "\n    wait for 1 ns;\n"
+                          "    report " +
+                          c.image +
+                          ";\n"
+                          "    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, std::string("tb.vhd:25:5:@1000000 fs:(report note): ") + c.report + " (:tb:)\n");
+    EXPECT_EQ(count_of(first_process_code(*run.module), "CheckSubtype {"), c.checks)
+        << first_process_code(*run.module);
+  }
+}
+
+// A kept check on a signal assignment still fails: 'U' from NOT into an X01 signal.
+TEST(SubtypeChecks, AKeptSignalCheckStillFailsOutsideTheSubtype) {
+  auto run = run_design(
+      "library ieee; use ieee.std_logic_1164.all;\n"
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  signal sl : std_logic;\n"
+      "  signal x : X01 := '0';\n"
+      "begin\n"
+      "  process is\n"
+      "  begin\n"
+      "    x <= not sl;\n"
+      "    wait for 1 ns;\n"
+      "    report std_logic'image(x);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:9:5:@0 fs:(error): value does not belong to subtype (:tb:)\n");
+  EXPECT_EQ(run.status, 1u);
+}
+
+// A character element of a concatenation made by 'VAL is checked by 'VAL alone, not again as the element;
+// an integer out of CHARACTER's range still fails there.
+TEST(SubtypeChecks, AConcatenatedCharacterFromValIsCheckedOnce) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "begin\n"
+      "  process is\n"
+      "    variable k : integer := 98;\n"
+      "  begin\n"
+      "    report \"a\" & character'val(k);\n"
+      "    k := 300;\n"
+      "    report \"a\" & character'val(k);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output,
+            "tb.vhd:7:5:@0 fs:(report note): ab (:tb:)\n"
+            "tb.vhd:9:18:@0 fs:(error): value does not belong to subtype (:tb:)\n");
+  EXPECT_EQ(run.status, 1u);
+  std::string code = first_process_code(*run.module);
+  EXPECT_EQ(count_of(code, "CheckSubtype {"), 2u) << code;
+}
+
 }  // namespace
 }  // namespace lowering::values

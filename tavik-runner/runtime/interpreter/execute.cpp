@@ -1717,8 +1717,9 @@ op_AllocateFrom : {
   auto placed = module.allocator.place_object(layout, segment_bases(context));
   if (!placed) FAIL(0, placed.error().message);
   std::uint64_t value = memory::make_address(memory::Segment::Allocator, placed->value_offset);
+  // The object's layout is the source's or a copy of it: the value's bytes carry over as they are.
   if (from) {
-    copy_value(context, OPERAND(WORD(1)), layout, value, placed->layout);
+    copy_bytes(context, OPERAND(WORD(1)), value, placed->value_bytes);
   } else {
     default_init(context, value, placed->layout);
   }

@@ -186,8 +186,9 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
     auto placed = module.allocator.place_object(layout, segment_bases(context));
     if (!placed) return 0;
     std::uint64_t value = memory::make_address(memory::Segment::Allocator, placed->value_offset);
+    // The object's layout is the source's or a copy of it: the value's bytes carry over as they are.
     if (from != 0) {
-      copy_value(context, source, layout, value, placed->layout);
+      copy_bytes(context, source, value, placed->value_bytes);
     } else {
       default_init(context, value, placed->layout);
     }
