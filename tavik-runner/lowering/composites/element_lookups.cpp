@@ -13,6 +13,10 @@ namespace lowering::composites {
 
 namespace {
 
+// The lookups remembered at once, the latest kept: repeats lie close together, and the bound keeps the pass
+// linear in a long block of distinct lookups.
+constexpr std::size_t REMEMBERED = 16;
+
 struct Lookup {
   mir::CompositeSource source;
   mir::ScalarSource index;
@@ -96,7 +100,9 @@ void merge_element_lookups(mir::FunctionBuilder& builder, std::uint32_t exposed_
       std::erase_if(known, [&](const Lookup& earlier) { return overwrites(earlier, start, end); });
       kept = kept && !overwrites_operands(*entry, start, end);
     });
-    if (kept) known.push_back(*entry);
+    if (!kept) continue;
+    if (known.size() == REMEMBERED) known.erase(known.begin());
+    known.push_back(*entry);
   }
 }
 
