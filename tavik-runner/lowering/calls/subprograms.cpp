@@ -10,6 +10,7 @@
 #include "lowering/calls/individual_actuals.h"
 #include "lowering/calls/instance_bodies.h"
 #include "lowering/composites/calls.h"
+#include "lowering/composites/element_lookups.h"
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
@@ -822,6 +823,7 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
     return declared;
   if (declares_nested_code(context.store, body_ref.unit, body.declarations.items()))
     context.frame_bindings.insert_or_assign(body_ref, lowering.bindings);
+  std::uint32_t declared_locals = lowering.builder.locals;
   if (auto statements = control::lower_statement_list(lowering, body_ref.unit, body.statements.items());
       !statements)
     return statements;
@@ -844,6 +846,7 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
             mir::ins::CopyScalar{ScalarValue::local(mir::LocalIndex{words[i]}), mir::LocalIndex{slot++}});
   }
   lowering.push(mir::ins::Return{});
+  composites::merge_element_lookups(lowering.builder, declared_locals);
   context.module.functions.define(entry.function, lowering.builder.finish());
   context.module.functions.entry(entry.function).location = lowering.site_at(body_ref).value;
   return util::Unit{};

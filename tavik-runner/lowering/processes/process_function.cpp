@@ -1,6 +1,7 @@
 // Process functions.
 #include "lowering/processes/process_function.h"
 
+#include "lowering/composites/element_lookups.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
 #include "lowering/expressions/name_analyses.h"
@@ -47,6 +48,7 @@ LoweringResult<std::uint32_t> lower_new_process(
   auto declarations = lower_frame_declarations(lowering, process.unit, statement.declarations.items());
   if (!declarations) return util::Err{std::move(declarations).error()};
   context.frame_bindings.insert_or_assign(process, lowering.bindings);
+  std::uint32_t declared_locals = lowering.builder.locals;
   mir::InstructionId start = lowering.next_id();
   auto body = control::lower_statement_list(lowering, process.unit, statement.statements.items());
   if (!body) return util::Err{std::move(body).error()};
@@ -82,6 +84,7 @@ LoweringResult<std::uint32_t> lower_new_process(
     lowering.push(mir::ins::Wait{triggers, site, lowering.site(), std::nullopt});
   }
   lowering.push(mir::ins::Jump{start});
+  composites::merge_element_lookups(lowering.builder, declared_locals);
   context.module.functions.define(function_id, lowering.builder.finish());
   if (!lowering.static_waits.empty()) context.static_waits[function_id] = std::move(lowering.static_waits);
   return function_id;

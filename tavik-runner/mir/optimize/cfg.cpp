@@ -34,6 +34,14 @@ static bool ends_flat_block(const Instruction& instruction) {
   }
 }
 
+bool targets_in_range(const std::vector<Instruction>& instructions) {
+  bool ok = true;
+  for (const Instruction& instruction : instructions)
+    targets(instruction,
+            [&](mir::InstructionId target) { ok = ok && label_of(target) <= instructions.size(); });
+  return ok;
+}
+
 std::vector<bool> block_starts(const std::vector<Instruction>& instructions) {
   std::size_t n = instructions.size();
   std::vector<bool> starts(n + 1, false);

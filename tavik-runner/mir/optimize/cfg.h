@@ -38,7 +38,10 @@ void targets(const Instruction& instruction, F&& f) {
   });
 }
 
-// n + 1 flags: which positions of a flat list start a block.
+// Whether every branch target and resume of the flat list lies in it or at its end.
+bool targets_in_range(const std::vector<Instruction>& instructions);
+
+// n + 1 flags: which positions of a flat list start a block; the targets lie in range.
 std::vector<bool> block_starts(const std::vector<Instruction>& instructions);
 
 // For each instruction, the block that build_cfg puts it in.

@@ -5,21 +5,13 @@
 
 namespace optimize {
 
-static bool targets_in_range(const std::vector<Instruction>& instructions) {
-  bool ok = true;
-  for (const Instruction& instruction : instructions)
-    cfg::targets(instruction,
-                 [&](mir::InstructionId target) { ok = ok && cfg::label_of(target) <= instructions.size(); });
-  return ok;
-}
-
 static constexpr const char* TOO_MANY = "assertion failed: elements.len() <= K::MAX as usize + 1";
 
 OptimizedFunction optimize_function(std::vector<Instruction>& instructions, FunctionId function,
                                     const PassSwitches& switches, FrameDescription frame) {
   frame.binding = nullptr;
   OptimizedFunction result{Untouched{}, std::move(frame), function, switches};
-  if (instructions.empty() || !targets_in_range(instructions)) {
+  if (instructions.empty() || !cfg::targets_in_range(instructions)) {
     std::get<Untouched>(result.body).instructions = std::move(instructions);
     instructions.clear();
     return result;
