@@ -2,32 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "dump/code_dump.h"
+#include "dump/code_dump_test_support.h"
 #include "elaboration/run_design_test_support.h"
 
 namespace lowering::composites {
 namespace {
 
+using dump::testing::code_dump_text;
+using dump::testing::count_of;
 using elaboration::testing::run_design;
-
-std::string code_text(const runtime::module::Module& module) {
-  std::string path = ::testing::TempDir() + "element_lookups_code.txt";
-  EXPECT_TRUE(dump::write_code_dump(module, path).ok());
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::size_t count_of(const std::string& text, const std::string& word) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-  return count;
-}
 
 // The elements of one record of an array, named by the same index in one straight run of code, share a
 // single lookup; an index written in between, a branch, a call that may write the index or a wait in
@@ -103,7 +88,7 @@ TEST(ElementLookups, OneLookupServesTheSameIndexUntilItChanges) {
     ASSERT_EQ(run.elaboration, "");
     EXPECT_NE(run.output.find(std::string("(report note): ") + c.report + " (:tb:)"), std::string::npos)
         << run.output;
-    std::string code = code_text(*run.module);
+    std::string code = code_dump_text(*run.module);
     EXPECT_EQ(count_of(code, "IndexLookup {"), c.lookups) << code;
   }
 }
@@ -137,7 +122,7 @@ TEST(ElementLookups, ASubprogramLooksEachRecordUpOncePerPass) {
       "end architecture;\n");
   ASSERT_EQ(run.elaboration, "");
   EXPECT_NE(run.output.find("(report note): 100 (:tb:)"), std::string::npos) << run.output;
-  std::string code = code_text(*run.module);
+  std::string code = code_dump_text(*run.module);
   EXPECT_EQ(count_of(code, "IndexLookup {"), 1u) << code;
 }
 
