@@ -61,6 +61,25 @@ EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& 
   return report_undefined_name(context, name, designator);
 }
 
+void report_if_names_nothing(Context& context, NodeId name) {
+  const Node& node = context.node(name);
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
+    report_if_undeclared(context, name, Designator::of(simple->identifier));
+    return;
+  }
+  const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr || selected->suffix_all) return;
+  EntityRef prefix = name_target(context, context.here(selected->prefix));
+  if (!prefix.is_set()) {
+    report_if_names_nothing(context, selected->prefix);
+    return;
+  }
+  if (context.error_node(prefix) || !lookup_is_complete(context)) return;
+  NodeKind kind = context.kind(unalias(context, prefix));
+  if (kind == NodeKind::LibraryReference || kind == NodeKind::PackageDeclaration)
+    report_undefined_name(context, name, selected->suffix);
+}
+
 void set_name_target(Context& context, NodeId name, EntityRef target) {
   vhdl_ast::Node& node = context.current().node_mut(name);
   node.visit([&](auto& payload) {
