@@ -866,6 +866,19 @@ const Row ROWS[] = {
      "package k is function g(x : integer) return integer; end; "
      "package p is alias h is work.k.g [integer return integer]; alias q is work.k.g [integer return "
      "integer]; end;"},
+    {"alias and generic subprograms naming a function of an uninstantiated package",
+     "package gp is generic (n : integer); function f(x : integer) return integer; end; "
+     "package p is alias h is work.gp.f [integer return integer]; end; "
+     "package g2 is generic (function q(x : integer) return integer is work.gp.f); end; "
+     "package g3 is generic (function q(x : integer) return integer); end; "
+     "package i3 is new work.g3 generic map (q => work.gp.f);",
+     {"not-selectable", "not-selectable", "not-selectable"},
+     "package gp is generic (n : integer); function f(x : integer) return integer; "
+     "alias own is gp.f [integer return integer]; end; package gi is new work.gp generic map (n => 1); "
+     "package p is alias h is work.gi.f [integer return integer]; end; "
+     "package g2 is generic (function q(x : integer) return integer is work.gi.f); end; "
+     "package g3 is generic (function q(x : integer) return integer); end; "
+     "package i3 is new work.g3 generic map (q => work.gi.f);"},
     {"alias of an overloaded function without a signature",
      "package p is function f(a : integer) return integer; function f(a : bit) return bit; alias g is f; "
      "end;",

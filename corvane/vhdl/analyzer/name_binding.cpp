@@ -80,6 +80,22 @@ void report_if_names_nothing(Context& context, NodeId name) {
     report_undefined_name(context, name, selected->suffix);
 }
 
+bool is_uninstantiated_package(Context& context, EntityRef entity) {
+  const auto* package = context.node(entity).get_if<vhdl_ast::PackageDeclaration>();
+  if (package == nullptr || package->generics.empty() || !package->generic_map.empty()) return false;
+  return context.regions().find_owned(entity) == nullptr;
+}
+
+bool report_if_selects_in_uninstantiated_package(Context& context, NodeId name) {
+  const auto* selected = context.current().node(name).get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr) return false;
+  EntityRef prefix = name_target(context, context.here(selected->prefix));
+  if (!prefix.is_set() || !is_uninstantiated_package(context, unalias(context, prefix))) return false;
+  set_name_target(context, name,
+                  context.report_error(context.node_span(name), VhdlDiagnosticKind::NotSelectable));
+  return true;
+}
+
 void set_name_target(Context& context, NodeId name, EntityRef target) {
   vhdl_ast::Node& node = context.current().node_mut(name);
   node.visit([&](auto& payload) {

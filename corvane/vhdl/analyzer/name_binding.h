@@ -28,6 +28,12 @@ EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& 
 // makes visible, or a name selected in a library or package that holds no such unit or declaration.
 void report_if_names_nothing(Context& context, NodeId name);
 
+// Whether an entity is an uninstantiated generic package seen from outside its own declaration.
+bool is_uninstantiated_package(Context& context, EntityRef entity);
+// `not-selectable` at a selected name whose bound prefix is an uninstantiated generic package seen from
+// outside it; whether it was reported.
+bool report_if_selects_in_uninstantiated_package(Context& context, NodeId name);
+
 // The declarations that a simple, operator, character or selected name may denote.
 Candidates name_candidates(Context& context, NodeId name);
 

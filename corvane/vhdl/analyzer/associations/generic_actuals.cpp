@@ -391,6 +391,7 @@ void resolve_named_subprogram(Context& context, EntityRef formal, NodeId actual,
     report_if_names_nothing(context, actual);
     return;
   }
+  if (report_if_selects_in_uninstantiated_package(context, actual)) return;
   bool decided = wanted.complete;
   std::vector<EntityRef> subprograms;
   std::vector<EntityRef> matches;

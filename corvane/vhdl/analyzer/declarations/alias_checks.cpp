@@ -156,6 +156,7 @@ void check_alias(Context& context, NodeId alias_node, bool lookup_name, EntityRe
       report(context, name);
     return;
   }
+  if (report_if_selects_in_uninstantiated_package(context, name)) return;
   if (!bound.is_set()) {
     if (std::optional<Designator> named = designator_of(context.current().node(name));
         named && report_if_undeclared(context, name, *named).is_set())
