@@ -494,7 +494,9 @@ EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const
   Designator designator = declaration.name;
   if (fallback.kind == vhdl_ast::SubprogramDefault::Kind::Name) {
     EntityRef target = name_target(context, EntityRef{formal.unit, fallback.name});
-    return target.is_set() && context.kind(target) != NodeKind::Error ? target : EntityRef{};
+    if (!target.is_set() || context.kind(target) == NodeKind::Error) return {};
+    // An instance of a generic subprogram, also through an alias, stands for its copy, as an actual does.
+    return generics::instantiated_subprogram(context, unalias(context, target));
   }
   if (fallback.kind != vhdl_ast::SubprogramDefault::Kind::Box) return {};
   Candidates found = visible_declarations(context, designator);
