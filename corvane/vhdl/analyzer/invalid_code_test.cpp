@@ -825,6 +825,60 @@ const Row ROWS[] = {
      "package g is generic (type t; function eq(a, b : t) return boolean is <>); end; "
      "package p is type r is record x : integer; end record; function eq(a, b : r) return boolean; "
      "package i is new work.g generic map (t => r); end;"},
+    {"generic subprogram default naming no subprogram of the generic type",
+     "package g is generic (type t; function to_s(x : t) return string is to_string; "
+     "function image(x : t) return string is no_such_image); end;",
+     {"no-matching-overload", "undefined-name"},
+     "package g is generic (type t; function to_s(x : t) return string is <>; "
+     "function image(x : t) return string is to_s; function eq(a, b : t) return boolean is \"=\"; "
+     "function tag(x : integer) return string is to_string); end; "
+     "package i is new work.g generic map (t => bit, to_s => to_string);"},
+    {"default of a generic function of a generic package naming no subprogram of the package's type",
+     "package g is generic (type t); function show generic (function f(x : t) return string is to_string) "
+     "parameter (x : t) return string; end;",
+     {"no-matching-overload"},
+     "package g is generic (type t); function to_s(x : t) return string; "
+     "function show generic (function f(x : t) return string is to_s) parameter (x : t) return string; end;"},
+    {"generic subprogram default selected in a library or package that lacks it",
+     "package k is function img(x : integer) return string; end; "
+     "package g is generic (function f(x : integer) return string is work.nonexist.img; "
+     "function h(x : integer) return string is work.k.nope; function j(x : integer) return string is a.b.c); "
+     "end;",
+     {"undefined-name", "undefined-name", "undefined-name"},
+     "package k is function img(x : integer) return string; end; "
+     "package g is generic (function f(x : integer) return string is work.k.img; "
+     "function h(x : integer) return string is std.standard.to_string); end;"},
+    {"generic subprogram actual selected in a library or package that lacks it",
+     "package k is function img(x : integer) return string; end; "
+     "package g is generic (function f(x : integer) return string); end; "
+     "package i is new work.g generic map (f => work.k.nope); package j is new work.g generic map (f => "
+     "work.nonexist.img);",
+     {"undefined-name", "undefined-name"},
+     "package k is function img(x : integer) return string; end; "
+     "package g is generic (function f(x : integer) return string); end; "
+     "package i is new work.g generic map (f => work.k.img); package j is new work.g generic map (f => "
+     "to_string);"},
+    {"alias of a subprogram selected in a library or package that lacks it",
+     "package k is function g(x : integer) return integer; end; "
+     "package p is alias h is work.k.nope [integer return integer]; "
+     "alias q is work.nonexist.g [integer return integer]; end;",
+     {"undefined-name", "undefined-name"},
+     "package k is function g(x : integer) return integer; end; "
+     "package p is alias h is work.k.g [integer return integer]; alias q is work.k.g [integer return "
+     "integer]; end;"},
+    {"alias and generic subprograms naming a function of an uninstantiated package",
+     "package gp is generic (n : integer); function f(x : integer) return integer; end; "
+     "package p is alias h is work.gp.f [integer return integer]; end; "
+     "package g2 is generic (function q(x : integer) return integer is work.gp.f); end; "
+     "package g3 is generic (function q(x : integer) return integer); end; "
+     "package i3 is new work.g3 generic map (q => work.gp.f);",
+     {"not-selectable", "not-selectable", "not-selectable"},
+     "package gp is generic (n : integer); function f(x : integer) return integer; "
+     "alias own is gp.f [integer return integer]; end; package gi is new work.gp generic map (n => 1); "
+     "package p is alias h is work.gi.f [integer return integer]; end; "
+     "package g2 is generic (function q(x : integer) return integer is work.gi.f); end; "
+     "package g3 is generic (function q(x : integer) return integer); end; "
+     "package i3 is new work.g3 generic map (q => work.gi.f);"},
     {"alias of an overloaded function without a signature",
      "package p is function f(a : integer) return integer; function f(a : bit) return bit; alias g is f; "
      "end;",

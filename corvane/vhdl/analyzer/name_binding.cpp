@@ -61,6 +61,41 @@ EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& 
   return report_undefined_name(context, name, designator);
 }
 
+void report_if_names_nothing(Context& context, NodeId name) {
+  const Node& node = context.node(name);
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
+    report_if_undeclared(context, name, Designator::of(simple->identifier));
+    return;
+  }
+  const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr || selected->suffix_all) return;
+  EntityRef prefix = name_target(context, context.here(selected->prefix));
+  if (!prefix.is_set()) {
+    report_if_names_nothing(context, selected->prefix);
+    return;
+  }
+  if (context.error_node(prefix) || !lookup_is_complete(context)) return;
+  NodeKind kind = context.kind(unalias(context, prefix));
+  if (kind == NodeKind::LibraryReference || kind == NodeKind::PackageDeclaration)
+    report_undefined_name(context, name, selected->suffix);
+}
+
+bool is_uninstantiated_package(Context& context, EntityRef entity) {
+  const auto* package = context.node(entity).get_if<vhdl_ast::PackageDeclaration>();
+  if (package == nullptr || package->generics.empty() || !package->generic_map.empty()) return false;
+  return context.regions().find_owned(entity) == nullptr;
+}
+
+bool report_if_selects_in_uninstantiated_package(Context& context, NodeId name) {
+  const auto* selected = context.current().node(name).get_if<vhdl_ast::SelectedName>();
+  if (selected == nullptr) return false;
+  EntityRef prefix = name_target(context, context.here(selected->prefix));
+  if (!prefix.is_set() || !is_uninstantiated_package(context, unalias(context, prefix))) return false;
+  set_name_target(context, name,
+                  context.report_error(context.node_span(name), VhdlDiagnosticKind::NotSelectable));
+  return true;
+}
+
 void set_name_target(Context& context, NodeId name, EntityRef target) {
   vhdl_ast::Node& node = context.current().node_mut(name);
   node.visit([&](auto& payload) {

@@ -24,6 +24,16 @@ EntityRef report_undefined_name(Context& context, NodeId name, const Designator&
 // progress, every used package known); the Error node, else none.
 EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& designator);
 
+// Reports a name that denotes nothing as not declared, when that is sure: a simple name that no declaration
+// makes visible, or a name selected in a library or package that holds no such unit or declaration.
+void report_if_names_nothing(Context& context, NodeId name);
+
+// Whether an entity is an uninstantiated generic package seen from outside its own declaration.
+bool is_uninstantiated_package(Context& context, EntityRef entity);
+// `not-selectable` at a selected name whose bound prefix is an uninstantiated generic package seen from
+// outside it; whether it was reported.
+bool report_if_selects_in_uninstantiated_package(Context& context, NodeId name);
+
 // The declarations that a simple, operator, character or selected name may denote.
 Candidates name_candidates(Context& context, NodeId name);
 

@@ -347,8 +347,29 @@ void resolve_type_actual(Context& context, EntityRef formal, NodeId element, Nod
   records.push_back(MapRecord{formal, MapRecord::Kind::Subtype, subtype});
 }
 
-void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual,
-                               std::vector<MapRecord>& records) {
+namespace {
+
+// The formal's profile as it is declared: the generic types of this unit stand for themselves; one of
+// another unit, such as a formal package's, is not known here.
+Profile declared_profile(Context& context, EntityRef formal) {
+  const TypeProfile& own = cached_type_profile(context, formal);
+  Profile out;
+  out.complete = own.complete;
+  auto declared = [&](EntityRef type) {
+    EntityRef base = base_type(context, type);
+    if (!base.is_set() || context.kind(base) == NodeKind::Error ||
+        (context.kind(base) == NodeKind::InterfaceTypeDeclaration && base.unit != context.unit_id()))
+      out.complete = false;
+    return base;
+  };
+  for (EntityRef parameter : own.parameters) out.parameters.push_back(declared(parameter));
+  if (own.result.is_set()) out.result = declared(own.result);
+  return out;
+}
+
+// Binds a subprogram name to the one visible subprogram whose profile is the wanted one.
+void resolve_named_subprogram(Context& context, EntityRef formal, NodeId actual, const Profile& wanted,
+                              std::vector<MapRecord>& records) {
   if (!actual.is_some() || context.current().node(actual).kind() == NodeKind::OpenActual) return;
   NodeKind kind = context.current().node(actual).kind();
   bool name_form = kind == NodeKind::SimpleName || kind == NodeKind::SelectedName ||
@@ -365,11 +386,12 @@ void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual
     return;
   }
   std::optional<Candidates> found = subprogram_candidates(context, actual);
-  if (!found) {
+  if (!found || found->empty()) {
     resolve_names(context, actual);
+    report_if_names_nothing(context, actual);
     return;
   }
-  Profile wanted = formal_profile(context, formal, records);
+  if (report_if_selects_in_uninstantiated_package(context, actual)) return;
   bool decided = wanted.complete;
   std::vector<EntityRef> subprograms;
   std::vector<EntityRef> matches;
@@ -401,15 +423,21 @@ void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual
     report_at(context, actual, VhdlDiagnosticKind::NoMatchingOverload);
     return;
   }
-  if (found->empty()) {
-    const auto* simple = context.current().node(actual).get_if<vhdl_ast::SimpleName>();
-    if (simple != nullptr && lookup_is_complete(context))
-      report_undefined_name(context, actual, Designator::of(simple->identifier));
-    return;
-  }
   report_at(context, actual, VhdlDiagnosticKind::WrongClass,
             vhdl_diagnostic::WrongClass{is_function(context, formal) ? vhdl_ast::EntityClass::Function
                                                                      : vhdl_ast::EntityClass::Procedure});
+}
+
+}  // namespace
+
+void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual,
+                               std::vector<MapRecord>& records) {
+  resolve_named_subprogram(context, formal, actual, formal_profile(context, formal, records), records);
+}
+
+void resolve_subprogram_default_name(Context& context, EntityRef formal, NodeId name) {
+  std::vector<MapRecord> records;
+  resolve_named_subprogram(context, formal, name, declared_profile(context, formal), records);
 }
 
 std::optional<PackageActual> resolve_package_actual(Context& context, EntityRef formal, NodeId actual,
@@ -466,7 +494,9 @@ EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const
   Designator designator = declaration.name;
   if (fallback.kind == vhdl_ast::SubprogramDefault::Kind::Name) {
     EntityRef target = name_target(context, EntityRef{formal.unit, fallback.name});
-    return target.is_set() && context.kind(target) != NodeKind::Error ? target : EntityRef{};
+    if (!target.is_set() || context.kind(target) == NodeKind::Error) return {};
+    // An instance of a generic subprogram, also through an alias, stands for its copy, as an actual does.
+    return generics::instantiated_subprogram(context, unalias(context, target));
   }
   if (fallback.kind != vhdl_ast::SubprogramDefault::Kind::Box) return {};
   Candidates found = visible_declarations(context, designator);

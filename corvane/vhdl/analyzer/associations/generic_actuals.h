@@ -29,6 +29,9 @@ void resolve_type_actual(Context& context, EntityRef formal, NodeId element, Nod
 // types replaced; appends a subprogram record when exactly one fits.
 void resolve_subprogram_actual(Context& context, EntityRef formal, NodeId actual,
                                std::vector<MapRecord>& records);
+// The `is name` default of a generic subprogram: a subprogram visible at its declaration whose profile is
+// the formal's, with the generic types standing for themselves.
+void resolve_subprogram_default_name(Context& context, EntityRef formal, NodeId name);
 // The actual of a generic package: an instance of the formal's uninstantiated package; appends a package
 // record and answers the accepted actual.
 std::optional<PackageActual> resolve_package_actual(Context& context, EntityRef formal, NodeId actual,

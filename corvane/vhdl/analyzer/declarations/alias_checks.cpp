@@ -156,10 +156,16 @@ void check_alias(Context& context, NodeId alias_node, bool lookup_name, EntityRe
       report(context, name);
     return;
   }
+  if (report_if_selects_in_uninstantiated_package(context, name)) return;
   if (!bound.is_set()) {
     if (std::optional<Designator> named = designator_of(context.current().node(name));
         named && report_if_undeclared(context, name, *named).is_set())
       return;
+    if (context.current().node(name).kind() == NodeKind::SelectedName &&
+        name_candidates(context, name).empty()) {
+      report_if_names_nothing(context, name);
+      return;
+    }
     if (!signature.is_some()) check_unselected(context, name);
     return;
   }

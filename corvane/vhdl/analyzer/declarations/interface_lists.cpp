@@ -229,10 +229,8 @@ void analyze_interface_list(Context& context, std::span<const NodeId> elements, 
         if (return_type.is_some()) analyze_subtype_indication(context, return_type);
         RegionStack::pop(context, element);
         // An `is name` default denotes the visible subprogram whose profile is the formal's.
-        if (fallback.kind == vhdl_ast::SubprogramDefault::Kind::Name && fallback.name.is_some()) {
-          std::vector<associations::MapRecord> records;
-          associations::resolve_subprogram_actual(context, owner, fallback.name, records);
-        }
+        if (fallback.kind == vhdl_ast::SubprogramDefault::Kind::Name && fallback.name.is_some())
+          associations::resolve_subprogram_default_name(context, owner, fallback.name);
         declare_node(context, element);
         break;
       }

@@ -239,28 +239,6 @@ bool within_itself(Context& context, NodeId name, EntityRef uninstantiated) {
   return false;
 }
 
-// Reports an instantiation's name that denotes nothing as not declared, when that is sure: a simple name
-// that no declaration makes visible, or a name selected in a library or package that holds no such unit or
-// declaration.
-void report_if_names_nothing(Context& context, NodeId name) {
-  const Node& node = context.node(name);
-  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
-    report_if_undeclared(context, name, Designator::of(simple->identifier));
-    return;
-  }
-  const auto* selected = node.get_if<vhdl_ast::SelectedName>();
-  if (selected == nullptr || selected->suffix_all) return;
-  EntityRef prefix = name_target(context, context.here(selected->prefix));
-  if (!prefix.is_set()) {
-    report_if_names_nothing(context, selected->prefix);
-    return;
-  }
-  if (context.error_node(prefix) || !lookup_is_complete(context)) return;
-  NodeKind kind = context.kind(unalias(context, prefix));
-  if (kind == NodeKind::LibraryReference || kind == NodeKind::PackageDeclaration)
-    report_undefined_name(context, name, selected->suffix);
-}
-
 // The uninstantiated unit that an instantiation's name denotes; reports what is surely wrong with it.
 EntityRef uninstantiated_unit(Context& context, NodeId name, EntityClass expected) {
   EntityRef target = denoted_entity(context, name);

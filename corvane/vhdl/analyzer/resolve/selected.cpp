@@ -20,13 +20,6 @@ using tracer::Tracer;
 using tracer::TracerKind;
 using Tag = InterpretationResult::Tag;
 
-// An uninstantiated generic package seen from outside its own declaration.
-bool is_uninstantiated_package(Context& context, EntityRef entity) {
-  const auto* package = context.node(entity).get_if<vhdl_ast::PackageDeclaration>();
-  if (package == nullptr || package->generics.empty() || !package->generic_map.empty()) return false;
-  return context.regions().find_owned(entity) == nullptr;
-}
-
 bool is_generate_statement(NodeKind kind) {
   return kind == NodeKind::ForGenerateStatement || kind == NodeKind::IfGenerateStatement ||
          kind == NodeKind::CaseGenerateStatement;
