@@ -1,3 +1,5 @@
+-- TEXTIO line ends: lines closed by CR LF or LF, a blank line, and a last line without a line end, written
+-- raw into a text file and read back with readline.
 use std.textio.all;
 
 entity tb is
