@@ -235,31 +235,36 @@ package body TEXTIO is
     GOOD := TRUE;
   end procedure READ_BASED;
 
-  -- Length of the decimal literal (optional sign, digits, optional fraction and exponent) at offset
-  -- I; 0 when there is none. WITH_FRACTION allows a fraction and an exponent.
-  function LITERAL_LENGTH (L: STRING; I: NATURAL; WITH_FRACTION: BOOLEAN) return NATURAL is
+  -- Offset just past the digits at offset I, single underscores between two digits included; I when
+  -- there is no digit there.
+  function DIGITS_END (L: STRING; I: NATURAL) return NATURAL is
     variable at: NATURAL := I;
-    variable digits_seen: BOOLEAN := FALSE;
+  begin
+    while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
+      at := at + 1;
+      if at + 1 < L'length and AT_OFFSET(L, at) = '_' and IS_DIGIT(AT_OFFSET(L, at + 1)) then
+        at := at + 1;
+      end if;
+    end loop;
+    return at;
+  end function DIGITS_END;
+
+  -- Length of the decimal literal (optional sign, digits, optional fraction and exponent; digits may be
+  -- grouped by single underscores) at offset I; 0 when there is none.
+  function LITERAL_LENGTH (L: STRING; I: NATURAL) return NATURAL is
+    variable at: NATURAL := I;
     variable mark: NATURAL;
   begin
     if at < L'length and (AT_OFFSET(L, at) = '-' or AT_OFFSET(L, at) = '+') then
       at := at + 1;
     end if;
-    while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
-      at := at + 1;
-      digits_seen := TRUE;
-    end loop;
-    if not digits_seen then
+    mark := at;
+    at := DIGITS_END(L, at);
+    if at = mark then
       return 0;
     end if;
-    if not WITH_FRACTION then
-      return at - I;
-    end if;
     if at + 1 < L'length and AT_OFFSET(L, at) = '.' and IS_DIGIT(AT_OFFSET(L, at + 1)) then
-      at := at + 1;
-      while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
-        at := at + 1;
-      end loop;
+      at := DIGITS_END(L, at + 1);
     end if;
     if at < L'length and (AT_OFFSET(L, at) = 'e' or AT_OFFSET(L, at) = 'E') then
       mark := at + 1;
@@ -267,14 +272,25 @@ package body TEXTIO is
         mark := mark + 1;
       end if;
       if mark < L'length and IS_DIGIT(AT_OFFSET(L, mark)) then
-        at := mark;
-        while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
-          at := at + 1;
-        end loop;
+        at := DIGITS_END(L, mark);
       end if;
     end if;
     return at - I;
   end function LITERAL_LENGTH;
+
+  -- S without its underscores.
+  function WITHOUT_UNDERSCORES (S: STRING) return STRING is
+    variable result: STRING(1 to S'length);
+    variable n: NATURAL := 0;
+  begin
+    for i in S'range loop
+      if S(i) /= '_' then
+        n := n + 1;
+        result(n) := S(i);
+      end if;
+    end loop;
+    return result(1 to n);
+  end function WITHOUT_UNDERSCORES;
 
   -- The characters of the line from offset I, N of them.
   function SLICE (L: STRING; I, N: NATURAL) return STRING is
@@ -485,11 +501,11 @@ package body TEXTIO is
       return;
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
-    n := LITERAL_LENGTH(L.all, at, TRUE);
+    n := LITERAL_LENGTH(L.all, at);
     if n = 0 then
       return;
     end if;
-    VALUE := TEXTIO_READ_REAL(SLICE(L.all, at, n));
+    VALUE := TEXTIO_READ_REAL(WITHOUT_UNDERSCORES(SLICE(L.all, at, n)));
     CONSUME(L, at + n);
     GOOD := TRUE;
   end procedure READ;
@@ -535,11 +551,11 @@ package body TEXTIO is
       return;
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
-    n := LITERAL_LENGTH(L.all, at, TRUE);
+    n := LITERAL_LENGTH(L.all, at);
     if n = 0 then
       return;
     end if;
-    amount := TEXTIO_READ_REAL(SLICE(L.all, at, n));
+    amount := TEXTIO_READ_REAL(WITHOUT_UNDERSCORES(SLICE(L.all, at, n)));
     unit_start := SKIP_WHITESPACE(L.all, at + n);
     if unit_start = at + n then
       return;
@@ -576,7 +592,8 @@ package body TEXTIO is
       IN_RANGE := FALSE;
       return;
     end if;
-    VALUE := amount * unit;
+    -- 'VALUE gives the exact count of femtoseconds, which the product of a REAL rounds beyond 2**53.
+    VALUE := TIME'VALUE(SLICE(L.all, at, n) & ' ' & SLICE(L.all, unit_start, unit_end - unit_start));
     CONSUME(L, unit_end);
     GOOD := TRUE;
   end procedure READ_TIME;
