@@ -235,31 +235,47 @@ package body TEXTIO is
     GOOD := TRUE;
   end procedure READ_BASED;
 
-  -- Length of the decimal literal (optional sign, digits, optional fraction and exponent) at offset
-  -- I; 0 when there is none. WITH_FRACTION allows a fraction and an exponent.
-  function LITERAL_LENGTH (L: STRING; I: NATURAL; WITH_FRACTION: BOOLEAN) return NATURAL is
-    variable at: NATURAL := I;
-    variable digits_seen: BOOLEAN := FALSE;
-    variable mark: NATURAL;
+  -- Moves AT past the digits at AT, single underscores between two digits included; GROUPED becomes true
+  -- when it takes an underscore.
+  procedure SKIP_DIGITS (L: STRING; AT: inout NATURAL; GROUPED: inout BOOLEAN) is
+    variable i: NATURAL := AT;
+    variable c: CHARACTER;
   begin
+    while i < L'length loop
+      c := AT_OFFSET(L, i);
+      if IS_DIGIT(c) then
+        i := i + 1;
+      elsif c = '_' and i > AT and i + 1 < L'length and IS_DIGIT(AT_OFFSET(L, i + 1)) then
+        i := i + 1;
+        GROUPED := TRUE;
+      else
+        exit;
+      end if;
+    end loop;
+    AT := i;
+  end procedure SKIP_DIGITS;
+
+  -- Scans the decimal literal (optional sign, digits, optional fraction and exponent; digits may be
+  -- grouped by single underscores) at offset I: N is its length, 0 when there is none, and GROUPED tells
+  -- whether it holds an underscore.
+  procedure SCAN_LITERAL (L: STRING; I: NATURAL; N: out NATURAL; GROUPED: out BOOLEAN) is
+    variable at: NATURAL := I;
+    variable mark: NATURAL;
+    variable underscores: BOOLEAN := FALSE;
+  begin
+    N := 0;
+    GROUPED := FALSE;
     if at < L'length and (AT_OFFSET(L, at) = '-' or AT_OFFSET(L, at) = '+') then
       at := at + 1;
     end if;
-    while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
-      at := at + 1;
-      digits_seen := TRUE;
-    end loop;
-    if not digits_seen then
-      return 0;
-    end if;
-    if not WITH_FRACTION then
-      return at - I;
+    mark := at;
+    SKIP_DIGITS(L, at, underscores);
+    if at = mark then
+      return;
     end if;
     if at + 1 < L'length and AT_OFFSET(L, at) = '.' and IS_DIGIT(AT_OFFSET(L, at + 1)) then
       at := at + 1;
-      while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
-        at := at + 1;
-      end loop;
+      SKIP_DIGITS(L, at, underscores);
     end if;
     if at < L'length and (AT_OFFSET(L, at) = 'e' or AT_OFFSET(L, at) = 'E') then
       mark := at + 1;
@@ -268,13 +284,26 @@ package body TEXTIO is
       end if;
       if mark < L'length and IS_DIGIT(AT_OFFSET(L, mark)) then
         at := mark;
-        while at < L'length and IS_DIGIT(AT_OFFSET(L, at)) loop
-          at := at + 1;
-        end loop;
+        SKIP_DIGITS(L, at, underscores);
       end if;
     end if;
-    return at - I;
-  end function LITERAL_LENGTH;
+    N := at - I;
+    GROUPED := underscores;
+  end procedure SCAN_LITERAL;
+
+  -- S without its underscores.
+  function WITHOUT_UNDERSCORES (S: STRING) return STRING is
+    variable result: STRING(1 to S'length);
+    variable n: NATURAL := 0;
+  begin
+    for i in S'range loop
+      if S(i) /= '_' then
+        n := n + 1;
+        result(n) := S(i);
+      end if;
+    end loop;
+    return result(1 to n);
+  end function WITHOUT_UNDERSCORES;
 
   -- The characters of the line from offset I, N of them.
   function SLICE (L: STRING; I, N: NATURAL) return STRING is
@@ -479,17 +508,21 @@ package body TEXTIO is
   procedure READ (L: inout LINE; VALUE: out REAL; GOOD: out BOOLEAN) is
     variable at: NATURAL;
     variable n: NATURAL;
+    variable grouped: BOOLEAN;
   begin
     GOOD := FALSE;
     if L = null then
       return;
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
-    n := LITERAL_LENGTH(L.all, at, TRUE);
+    SCAN_LITERAL(L.all, at, n, grouped);
     if n = 0 then
       return;
+    elsif grouped then
+      VALUE := TEXTIO_READ_REAL(WITHOUT_UNDERSCORES(SLICE(L.all, at, n)));
+    else
+      VALUE := TEXTIO_READ_REAL(SLICE(L.all, at, n));
     end if;
-    VALUE := TEXTIO_READ_REAL(SLICE(L.all, at, n));
     CONSUME(L, at + n);
     GOOD := TRUE;
   end procedure READ;
@@ -528,6 +561,7 @@ package body TEXTIO is
     variable unit_end: NATURAL;
     variable amount: REAL;
     variable unit: TIME;
+    variable grouped: BOOLEAN;
   begin
     GOOD := FALSE;
     IN_RANGE := TRUE;
@@ -535,11 +569,14 @@ package body TEXTIO is
       return;
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
-    n := LITERAL_LENGTH(L.all, at, TRUE);
+    SCAN_LITERAL(L.all, at, n, grouped);
     if n = 0 then
       return;
+    elsif grouped then
+      amount := TEXTIO_READ_REAL(WITHOUT_UNDERSCORES(SLICE(L.all, at, n)));
+    else
+      amount := TEXTIO_READ_REAL(SLICE(L.all, at, n));
     end if;
-    amount := TEXTIO_READ_REAL(SLICE(L.all, at, n));
     unit_start := SKIP_WHITESPACE(L.all, at + n);
     if unit_start = at + n then
       return;
@@ -576,7 +613,8 @@ package body TEXTIO is
       IN_RANGE := FALSE;
       return;
     end if;
-    VALUE := amount * unit;
+    -- 'VALUE gives the exact count of femtoseconds, which the product of a REAL rounds beyond 2**53.
+    VALUE := TIME'VALUE(SLICE(L.all, at, n) & ' ' & SLICE(L.all, unit_start, unit_end - unit_start));
     CONSUME(L, unit_end);
     GOOD := TRUE;
   end procedure READ_TIME;
