@@ -524,15 +524,18 @@ LoweringResult<util::Unit> check_bounds_in_index_subtypes(FunctionLowering& lowe
 // The layout of the operand of a conversion to an array type that leaves its index ranges open, from
 // dimension `d` on. A dimension keeps the operand's range where the index types are closely related; else
 // the range starts at the left bound of the target's index subtype, in its direction, with the operand's
-// length, and must fit into that subtype.
+// length, and must fit into that subtype. The innermost dimension holds `element_layout` where it is given,
+// else the operand's elements.
 LoweringResult<ScalarValue> converted_layout(FunctionLowering& lowering, EntityRef at, EntityRef type,
                                              EntityRef operand_type, ScalarValue level, std::uint32_t d,
-                                             std::uint64_t dimensions) {
+                                             std::uint64_t dimensions,
+                                             std::optional<ScalarValue> element_layout) {
   environment::NodeStore& store = lowering.context.store;
   ScalarValue element = inner_layout(lowering, level);
-  ScalarValue converted_element = element;
+  ScalarValue converted_element = element_layout.value_or(element);
   if (d + 1 < dimensions) {
-    auto inner = converted_layout(lowering, at, type, operand_type, element, d + 1, dimensions);
+    auto inner =
+        converted_layout(lowering, at, type, operand_type, element, d + 1, dimensions, element_layout);
     if (!inner) return inner;
     converted_element = *inner;
   }
@@ -572,9 +575,6 @@ LoweringResult<ScalarValue> converted_layout(FunctionLowering& lowering, EntityR
   return made;
 }
 
-// T(x) of an array type T: the operand's elements under T's layout (its own index range when T leaves it
-// open, moved onto T's index subtypes where their types differ); element types of closely related arrays
-// share their storage.
 // Whether the scalar elements of two closely related array types are one of an integer or physical type
 // and one of a floating-point type, at any depth of arrays of arrays.
 bool elements_change_kind(environment::NodeStore& store, EntityRef target, EntityRef operand) {
@@ -589,26 +589,68 @@ bool elements_change_kind(environment::NodeStore& store, EntityRef target, Entit
   return false;
 }
 
+// The layout of T(x) where T leaves its index ranges open: the operand's ranges, moved onto T's index
+// subtypes where their types differ, over `element_layout` where given, else the operand's elements.
+LoweringResult<ScalarValue> open_conversion_layout(FunctionLowering& lowering, EntityRef at,
+                                                   EntityRef subtype, EntityRef operand,
+                                                   mir::CompositeSource value,
+                                                   std::optional<ScalarValue> element_layout) {
+  auto checked = check_bounds_in_index_subtypes(lowering, at, subtype, operand, value);
+  if (!checked) return util::Err{std::move(checked).error()};
+  EntityRef operand_type = expression_type(lowering, operand);
+  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
+  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+  if (!operand_type.is_set() || array == nullptr) return value.layout;
+  return converted_layout(lowering, at, subtype, operand_type, value.layout, 0, array->dimensions,
+                          element_layout);
+}
+
+// T(x) whose scalar elements change between integer and floating point: each element converted, rounded
+// to the nearest integer where it becomes one, into new storage under T's layout and checked against T's
+// element subtype.
+LoweringResult<mir::CompositeSource> lower_element_conversion(FunctionLowering& lowering, EntityRef at,
+                                                              EntityRef subtype, EntityRef operand,
+                                                              mir::CompositeSource value,
+                                                              SubtypeLayout layout) {
+  ScalarValue target = layout.layout;
+  if (layout.open) {
+    EntityRef element = environment::substitute(
+        vhdl_analyzer::array_element_subtype(lowering.context.store.context(), subtype));
+    auto element_layout = subtype_layout(lowering, element, at, false);
+    if (!element_layout) return util::Err{std::move(element_layout).error()};
+    if (element_layout->open || element_layout->nested_open)
+      return util::Err{lowering.not_supported(at,
+                                              "type conversions of arrays into arrays whose elements leave "
+                                              "their index ranges open and convert between integer and "
+                                              "floating point")};
+    auto moved = open_conversion_layout(lowering, at, subtype, operand, value, element_layout->layout);
+    if (!moved) return util::Err{std::move(moved).error()};
+    target = *moved;
+  } else {
+    lowering.push(mir::ins::CheckElementMatch{target, value.layout, lowering.site()});
+  }
+  mir::CompositeSource result{
+      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, target), false)), target};
+  lowering.push(mir::ins::Convert{value, result, lowering.site()});
+  return result;
+}
+
+// T(x) of an array type T: the operand's elements under T's layout (its own index range when T leaves it
+// open, moved onto T's index subtypes where their types differ); elements of closely related arrays share
+// their storage unless they change between integer and floating point, which converts each one.
 LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lowering, EntityRef at,
                                                             EntityRef type_mark, EntityRef operand) {
   auto subtype = layouts::denoted_subtype(lowering.context.store, type_mark);
   if (!subtype.ok()) return util::Err{lowering.error_at(at, std::move(subtype).error().message)};
-  if (elements_change_kind(lowering.context.store, *subtype, expression_type(lowering, operand)))
-    return util::Err{lowering.not_supported(
-        at, "type conversions of arrays whose elements convert between integer and floating point")};
   auto value = lower_composite(lowering, operand);
   if (!value) return value;
   auto layout = subtype_layout(lowering, *subtype, at, false);
   if (!layout) return util::Err{std::move(layout).error()};
+  if (elements_change_kind(lowering.context.store, *subtype, expression_type(lowering, operand)))
+    return lower_element_conversion(lowering, at, *subtype, operand, *value, *layout);
   if (layout->open) {
-    auto checked = check_bounds_in_index_subtypes(lowering, at, *subtype, operand, *value);
-    if (!checked) return util::Err{std::move(checked).error()};
-    EntityRef operand_type = expression_type(lowering, operand);
-    auto shape = layouts::resolve_shape(lowering.context.store, *subtype);
-    if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
-    const auto* array = std::get_if<layouts::shape::Array>(&*shape);
-    if (!operand_type.is_set() || array == nullptr) return value;
-    auto moved = converted_layout(lowering, at, *subtype, operand_type, value->layout, 0, array->dimensions);
+    auto moved = open_conversion_layout(lowering, at, *subtype, operand, *value, std::nullopt);
     if (!moved) return util::Err{std::move(moved).error()};
     return mir::CompositeSource{value->base, *moved};
   }
