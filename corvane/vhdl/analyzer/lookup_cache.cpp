@@ -47,7 +47,8 @@ bool LookupCache::transparent(const DeclarativeRegion& region, const HashedDesig
 }
 
 bool LookupCache::State::operator==(const State& other) const {
-  return regions == other.regions && std::ranges::equal(versions.items(), other.versions.items());
+  return regions == other.regions && hash == other.hash &&
+         std::ranges::equal(versions.items(), other.versions.items());
 }
 
 LookupCache::State LookupCache::state(const RegionStack& stack, const Designator& designator) {
@@ -55,6 +56,7 @@ LookupCache::State LookupCache::state(const RegionStack& stack, const Designator
   refresh(regions);
   State state;
   const HashedDesignator hashed{designator, hash_designator(designator)};
+  state.hash = hashed.hash;
   for (std::size_t i = regions.size(); i-- > 0;) {
     const DeclarativeRegion::NameState innermost = regions[i].name_state(hashed);
     if (transparent(regions[i], hashed, innermost.entries)) continue;
@@ -89,13 +91,13 @@ bool LookupCache::matches(const Entry& entry, const Designator& designator, bool
   return false;
 }
 
-std::uint64_t LookupCache::key(const Designator& designator, bool skip_in_progress) {
-  return designator_hash(designator) * 2 + (skip_in_progress ? 1 : 0);
+std::uint64_t LookupCache::key(const State& state, bool skip_in_progress) {
+  return state.hash * 2 + (skip_in_progress ? 1 : 0);
 }
 
 LookupCache::Kept* LookupCache::find(const State& state, const Designator& designator,
                                      bool skip_in_progress) {
-  auto found = entries_.find(key(designator, skip_in_progress));
+  auto found = entries_.find(key(state, skip_in_progress));
   if (found == entries_.end()) return nullptr;
   for (Entry& entry : found->second)
     if (entry.state == state && matches(entry, designator, skip_in_progress)) return &entry.kept;
@@ -104,7 +106,7 @@ LookupCache::Kept* LookupCache::find(const State& state, const Designator& desig
 
 void LookupCache::store(const State& state, const Designator& designator, bool skip_in_progress,
                         const LookupResult& result) {
-  std::vector<Entry>& entries = entries_[key(designator, skip_in_progress)];
+  std::vector<Entry>& entries = entries_[key(state, skip_in_progress)];
   Entry* slot = nullptr;
   // An entry of the same regions with other versions of the designator cannot recur: versions only grow.
   for (Entry& entry : entries)

@@ -24,6 +24,8 @@ class LookupCache {
   struct State {
     std::uint64_t regions = 0;
     SmallList<std::uint64_t, 8> versions;
+    // The designator's hash, read once for the lookups that the state serves.
+    std::uint64_t hash = 0;
     bool operator==(const State& other) const;
   };
   State state(const RegionStack& stack, const Designator& designator);
@@ -32,13 +34,16 @@ class LookupCache {
     // The visible set of the result's declarations, once asked for.
     std::optional<std::vector<EntityRef>> visible;
   };
-  // What is kept for the designator (compared byte for byte) in that state, or none.
+  // What is kept for the designator (compared byte for byte) in that state, or none. The state is one that
+  // `state` gave for the designator.
   Kept* find(const State& state, const Designator& designator, bool skip_in_progress);
   // Keeps a result, dropping the one of the designator in a state that can no longer recur.
   void store(const State& state, const Designator& designator, bool skip_in_progress,
              const LookupResult& result);
   // The visible set of a lookup whose result was not kept, until the next such lookup.
   std::vector<EntityRef> uncached_visible;
+  // The result of a lookup that was not kept, until the next such lookup.
+  LookupResult uncached_result;
 
  private:
   // What lookup reads of one region, short of its name table and declarations in progress, which the
@@ -68,7 +73,7 @@ class LookupCache {
   };
   static RegionSignature signature_of(const DeclarativeRegion& region);
   static bool matches(const Entry& entry, const Designator& designator, bool skip_in_progress);
-  static std::uint64_t key(const Designator& designator, bool skip_in_progress);
+  static std::uint64_t key(const State& state, bool skip_in_progress);
   bool live(std::uint64_t regions) const;
   void refresh(std::span<const DeclarativeRegion> regions);
   bool transparent(const DeclarativeRegion& region, const HashedDesignator& designator,

@@ -27,8 +27,7 @@ Candidates select_in_construct(Context& context, EntityRef construct, const Desi
 
 Candidates visible_declarations(Context& context, const Designator& designator) {
   Candidates out;
-  visibility::LookupResult result = visibility::lookup(context, designator, false);
-  for (EntityRef entity : result.declarations) out.push_back(entity);
+  for (EntityRef entity : visibility::lookup_kept(context, designator).declarations) out.push_back(entity);
   return out;
 }
 
@@ -54,7 +53,7 @@ EntityRef report_undefined_name(Context& context, NodeId name, const Designator&
 }
 
 EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& designator) {
-  visibility::LookupResult found = visibility::lookup(context, designator, false);
+  const visibility::LookupResult& found = visibility::lookup_kept(context, designator);
   if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
       !lookup_is_complete(context))
     return EntityRef{};

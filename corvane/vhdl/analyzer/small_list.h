@@ -34,6 +34,17 @@ class SmallList {
     heap_.push_back(value);
     ++size_;
   }
+  // Replaces the values with those of a span held elsewhere, moving to the heap at once when they do not
+  // fit inline.
+  void assign(std::span<const T> values) {
+    clear();
+    if (values.size() > N) {
+      heap_.assign(values.begin(), values.end());
+    } else {
+      std::copy(values.begin(), values.end(), inline_);
+    }
+    size_ = values.size();
+  }
   void pop_back() {
     if (!heap_.empty()) heap_.pop_back();
     --size_;

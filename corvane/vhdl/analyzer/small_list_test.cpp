@@ -36,5 +36,18 @@ TEST(SmallList, SelfMoveAssignmentKeepsTheValues) {
   EXPECT_EQ(values_of(list), (std::vector<int>{0, 10, 20, 30, 40}));
 }
 
+// Assigning moves between inline and heap storage both ways; values pushed after it follow in order.
+TEST(SmallList, AssignReplacesTheValuesInlineOrOnTheHeap) {
+  SmallList<int, 2> list = list_of(1);
+  for (int count : {3, 0, 2, 5, 1}) {
+    std::vector<int> values = values_of(list_of(count));
+    list.assign(values);
+    EXPECT_EQ(values_of(list), values);
+    list.push_back(-1);
+    values.push_back(-1);
+    EXPECT_EQ(values_of(list), values);
+  }
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

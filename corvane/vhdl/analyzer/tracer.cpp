@@ -9,10 +9,35 @@ namespace vhdl_analyzer::tracer {
 
 namespace {
 
+// Tracers waiting to be released: a few in place, more on the heap.
+class PendingTracers {
+ public:
+  void push(std::unique_ptr<Tracer> tracer) {
+    if (size_ < INLINE) {
+      inline_[size_++] = std::move(tracer);
+      return;
+    }
+    heap_.push_back(std::move(tracer));
+  }
+  bool empty() const { return size_ == 0 && heap_.empty(); }
+  std::unique_ptr<Tracer> pop() {
+    if (heap_.empty()) return std::move(inline_[--size_]);
+    std::unique_ptr<Tracer> tracer = std::move(heap_.back());
+    heap_.pop_back();
+    return tracer;
+  }
+
+ private:
+  static constexpr std::size_t INLINE = 8;
+  std::unique_ptr<Tracer> inline_[INLINE];
+  std::size_t size_ = 0;
+  std::vector<std::unique_ptr<Tracer>> heap_;
+};
+
 // Moves the tracers that the kind owns, directly or through its records, to the list.
-void take_owned_tracers(TracerKind& kind, std::vector<std::unique_ptr<Tracer>>& list) {
+void take_owned_tracers(TracerKind& kind, PendingTracers& list) {
   auto take = [&](std::unique_ptr<Tracer>& tracer) {
-    if (tracer) list.push_back(std::move(tracer));
+    if (tracer) list.push(std::move(tracer));
   };
   take(kind.inner);
   if (kind.application) {
@@ -26,11 +51,11 @@ void take_owned_tracers(TracerKind& kind, std::vector<std::unique_ptr<Tracer>>& 
 }  // namespace
 
 TracerKind::~TracerKind() {
-  std::vector<std::unique_ptr<Tracer>> pending;
+  if (!inner && !application && !selection && !slice) return;
+  PendingTracers pending;
   take_owned_tracers(*this, pending);
   while (!pending.empty()) {
-    std::unique_ptr<Tracer> tracer = std::move(pending.back());
-    pending.pop_back();
+    std::unique_ptr<Tracer> tracer = pending.pop();
     // Emptied of its tracers, the tracer is then released without going deeper.
     take_owned_tracers(tracer->kind, pending);
   }

@@ -84,7 +84,8 @@ struct Tracer {
 
 struct ApplicationRecord {
   std::vector<std::unique_ptr<Tracer>> arguments;  // null: no tracer (an open actual)
-  std::vector<NodeId> open_formals;                // per argument: the formal part of a named open actual
+  // Per argument up to the last open actual: the formal part of a named open actual (none past its end).
+  std::vector<NodeId> open_formals;
   std::unique_ptr<Tracer> prefix;
   SmallList<EntityRef, 8> operator_declarations;
   std::size_t error_argument = 0;

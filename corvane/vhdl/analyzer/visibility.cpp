@@ -425,19 +425,20 @@ LookupResult lookup_at(Context& context, const LookupCache::State& state, const 
   return result;
 }
 
+// The visible set kept with a lookup, built once.
+std::span<const EntityRef> kept_visible(const Context& context, LookupCache::Kept& kept) {
+  if (!kept.visible) kept.visible = to_vector(VisibleSet::from_candidates(context, kept.result.declarations));
+  return *kept.visible;
+}
+
 // The visible set of the declarations that the lookup of the designator found in the state: the one kept
 // with that lookup, built once, or else one built for this call.
 std::span<const EntityRef> visible_at(Context& context, const LookupCache::State& state,
                                       const Designator& designator, const LookupResult& result) {
   LookupCache& cache = context.lookup_cache();
-  LookupCache::Kept* kept = cache.find(state, designator, false);
-  if (kept == nullptr) {
-    cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, result.declarations));
-    return cache.uncached_visible;
-  }
-  if (!kept->visible)
-    kept->visible = to_vector(VisibleSet::from_candidates(context, kept->result.declarations));
-  return *kept->visible;
+  if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
+  cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, result.declarations));
+  return cache.uncached_visible;
 }
 
 // The outer declaration that a name hidden only by its own declaration in progress is taken to denote,
@@ -467,6 +468,14 @@ LookupResult lookup(Context& context, const Designator& designator, bool skip_in
   return lookup_at(context, state, designator, skip_in_progress);
 }
 
+const LookupResult& lookup_kept(Context& context, const Designator& designator) {
+  LookupCache& cache = context.lookup_cache();
+  const LookupCache::State state = cache.state(context.regions(), designator);
+  if (const LookupCache::Kept* kept = cache.find(state, designator, false)) return kept->result;
+  cache.uncached_result = lookup_at(context, state, designator, false);
+  return cache.uncached_result;
+}
+
 namespace {
 
 LookupResult lookup_in_regions(Context& context, const Designator& designator, bool skip_in_progress,
@@ -481,6 +490,7 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
   bool stopped = false;
 
   std::span<DeclarativeRegion> regions = context.regions().regions();
+  const HashedDesignator hashed{designator, hash_designator(designator)};
   for (std::size_t r = regions.size(); r-- > 0 && !stopped;) {
     const DeclarativeRegion& region = regions[r];
     std::span<const DeclarationInProgress> in_progress = region.in_progress.items();
@@ -504,7 +514,7 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
       result.in_progress = true;
       break;
     }
-    std::span<const EntityRef> found = region.lookup(designator);
+    std::span<const EntityRef> found = region.name_state(hashed).entries;
     if (cut) {
       if (!found.empty() && !configured_block(region)) lists.push_back(found);
       continue;
@@ -619,7 +629,9 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
 }  // namespace
 
 std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator) {
-  const LookupCache::State state = context.lookup_cache().state(context.regions(), designator);
+  LookupCache& cache = context.lookup_cache();
+  const LookupCache::State state = cache.state(context.regions(), designator);
+  if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
   LookupResult result = lookup_at(context, state, designator, false);
   return visible_at(context, state, designator, result);
 }
@@ -631,7 +643,8 @@ VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Des
   // The result kept for the designator is read in place until the cache stores another.
   LookupResult computed;
   const LookupResult* first = nullptr;
-  if (const LookupCache::Kept* kept = cache.find(state, designator, false)) {
+  LookupCache::Kept* kept = cache.find(state, designator, false);
+  if (kept != nullptr) {
     first = &kept->result;
   } else {
     computed = lookup_at(context, state, designator, false);
@@ -639,6 +652,7 @@ VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Des
   }
   if (first->outcome == LookupResult::Outcome::NotFound && first->in_progress) {
     const LookupResult hidden = *first;
+    kept = nullptr;  // the lookup of the outer declaration may store another result
     if (std::optional<LookupResult> outer =
             outside_own_declaration(context, state, designator, span, hidden)) {
       cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, outer->declarations));
@@ -653,7 +667,8 @@ VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Des
   }
   const LookupResult::Outcome outcome = first->outcome;
   const bool in_progress = first->in_progress;
-  return {outcome, in_progress, visible_at(context, state, designator, *first)};
+  return {outcome, in_progress,
+          kept != nullptr ? kept_visible(context, *kept) : visible_at(context, state, designator, *first)};
 }
 
 EntityRef report_ambiguous(Context& context, source::file::Span span, std::span<const EntityRef> candidates) {

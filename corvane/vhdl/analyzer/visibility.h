@@ -61,6 +61,9 @@ struct LookupResult {
 // The declarations a designator denotes here. With `skip_in_progress`, an in-progress declaration that
 // allows a fallback is passed over. Never records a diagnostic.
 LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress);
+// What lookup finds here without passing over declarations in progress, read in place where the lookup
+// cache keeps it, else held by the cache until its next lookup.
+const LookupResult& lookup_kept(Context& context, const Designator& designator);
 // The visible set (VisibleSet::from_candidates) of the declarations that lookup finds here, held by the
 // lookup cache until its next lookup.
 std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator);

@@ -21,7 +21,7 @@ using tracer::TracerKind;
 TracerKind names_kind(Context& context, const Designator& designator) {
   TracerKind kind;
   kind.tag = TracerKind::Tag::Names;
-  for (EntityRef entity : visibility::lookup_visible_set(context, designator)) kind.names.push_back(entity);
+  kind.names.assign(visibility::lookup_visible_set(context, designator));
   return kind;
 }
 
@@ -52,25 +52,24 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   kind.application = std::make_unique<tracer::ApplicationRecord>();
   kind.application->form = form;
   if (op) {
-    kind.application->operator_declarations = {};
-    for (EntityRef entity : visibility::lookup_visible_set(context, Designator::of_operator(*op)))
-      kind.application->operator_declarations.push_back(entity);
+    kind.application->operator_declarations.assign(
+        visibility::lookup_visible_set(context, Designator::of_operator(*op)));
   } else {
     kind.application->prefix = build_tracer(context, prefix);
   }
   kind.application->arguments.reserve(arguments.size());
-  kind.application->open_formals.reserve(arguments.size());
   // An erroneous argument keeps its position and matches every formal.
   for (NodeId argument : arguments) {
     if (context.current().node(argument).kind() == NodeKind::Error &&
         !kind.application->second_error_target.is_set())
       kind.application->second_error_target = context.here(argument);
     kind.application->arguments.push_back(argument_tracer(context, argument));
-    NodeId open_formal;
     if (kind.application->arguments.back() == nullptr)
-      if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>())
-        open_formal = association->formal;
-    kind.application->open_formals.push_back(open_formal);
+      if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>()) {
+        std::vector<NodeId>& open_formals = kind.application->open_formals;
+        open_formals.resize(kind.application->arguments.size() - 1);
+        open_formals.push_back(association->formal);
+      }
   }
   return kind;
 }
@@ -100,7 +99,7 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
       }
       TracerKind kind;
       kind.tag = TracerKind::Tag::Names;
-      for (EntityRef entity : found.declarations) kind.names.push_back(entity);
+      kind.names.assign(found.declarations);
       if (!kind.names.empty()) return kind;
       if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
           !lookup_is_complete(context))
