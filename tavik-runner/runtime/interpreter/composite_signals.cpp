@@ -729,21 +729,29 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
   LeafRun to = vector_view_run(context, kernel, view, view_layout, to_span);
   TAVIK_ASSERT(from.count == to.count, "a driver view is scheduled from a signal view of its length");
   if (to.count == 0) return;
-  // Every value is read before the first transaction goes to its driver.
+  to.access = WORD_ACCESS;
   std::array<std::uint64_t, 64> inline_words;
   std::vector<std::uint64_t> heap_words;
-  std::uint64_t* words = inline_words.data();
-  if (to.count > inline_words.size()) {
-    heap_words.resize(to.count);
-    words = heap_words.data();
+  if (from_span.step != 0) {
+    // Scheduling changes drivers only, so the values of a span of consecutive signals are read from the
+    // signal table as the transactions go.
+    TAVIK_ASSERT(span_bounds(from_span, from.count).second < kernel.signals.size(),
+                 "a span of signal indexes names entries of the signal table");
+    to.value = reinterpret_cast<std::byte*>(&kernel.signals[from_span.first].value);
+    to.value_stride = from_span.step * static_cast<std::int64_t>(sizeof(SignalState));
+  } else {
+    std::uint64_t* words = inline_words.data();
+    if (to.count > inline_words.size()) {
+      heap_words.resize(to.count);
+      words = heap_words.data();
+    }
+    from.value = reinterpret_cast<std::byte*>(words);
+    from.value_stride = sizeof(std::uint64_t);
+    from.access = WORD_ACCESS;
+    store_run_values(kernel, from, from_span);
+    to.value = reinterpret_cast<std::byte*>(words);
+    to.value_stride = sizeof(std::uint64_t);
   }
-  from.value = reinterpret_cast<std::byte*>(words);
-  from.value_stride = sizeof(std::uint64_t);
-  from.access = WORD_ACCESS;
-  store_run_values(kernel, from, from_span);
-  to.value = reinterpret_cast<std::byte*>(words);
-  to.value_stride = sizeof(std::uint64_t);
-  to.access = WORD_ACCESS;
   PendingSchedule pending{kernel, at, reject};
   if (at == kernel.now)
     schedule_run_by_access<true>(pending, to, to_span);
