@@ -21,6 +21,17 @@ EntityRef instance_root(const Context& context, EntityRef declaration) {
   });
 }
 
+bool instance_in_progress(const Context& context, EntityRef declaration) {
+  if (declaration.unit != context.here(NodeId{}).unit || !declaration.node.is_some()) return false;
+  return context.node(declaration).visit([](const auto& payload) {
+    using P = std::remove_cvref_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::PackageInstantiationDeclaration> ||
+                  std::is_same_v<P, vhdl_ast::InterfacePackageDeclaration>)
+      return payload.instance.state == 0;
+    return false;
+  });
+}
+
 EntityRef instantiated_subprogram(const Context& context, EntityRef entity) {
   if (!entity.is_set() || context.kind(entity) != NodeKind::SubprogramInstantiationDeclaration) return entity;
   EntityRef root = instance_root(context, entity);

@@ -8,6 +8,9 @@ namespace vhdl_analyzer::generics {
 // The copy of the uninstantiated declaration that a package instantiation, subprogram instantiation or
 // interface package made; none for other kinds and for instantiations that made nothing.
 EntityRef instance_root(const Context& context, EntityRef declaration);
+// Whether a package instantiation or interface package of the unit being analysed has not made its copy
+// yet: names in its own generic map see it so.
+bool instance_in_progress(const Context& context, EntityRef declaration);
 // The subprogram that a subprogram instantiation declares: its instance's copy; else the entity itself.
 EntityRef instantiated_subprogram(const Context& context, EntityRef entity);
 

@@ -266,6 +266,36 @@ TEST(Instantiation, WrongUninstantiatedUnits) {
   }
 }
 
+TEST(Instantiation, InstanceNamedInItsOwnGenericMap) {
+  const std::string generic = "package gp is generic (k : integer); constant n : integer := k + 1; end; ";
+  const Row rows[] = {
+      {"a library unit instance reads its own constant",
+       generic + "package i is new work.gp generic map (k => i.n);",
+       {"undefined-name"}},
+      {"through an expanded name of the work library",
+       generic + "package i is new work.gp generic map (k => work.i.n + 1);",
+       {"undefined-name"}},
+      {"a nested instance reads its own constant",
+       generic + "package p is package i is new work.gp generic map (k => i.n); end;",
+       {"undefined-name"}},
+      {"a formal package reads its own constant",
+       generic + "package q is generic (package f is new work.gp generic map (k => f.n)); end;",
+       {"undefined-name"}},
+      {"an earlier instance is read",
+       generic + "package i is new work.gp generic map (k => 1); "
+                 "package j is new work.gp generic map (k => work.i.n); "
+                 "package p is package a is new work.gp generic map (k => 2); "
+                 "package b is new work.gp generic map (k => a.n); end;",
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TestLibraries libraries;
+    libraries.add_standard();
+    EXPECT_EQ(reported_codes(libraries.add("work", row.text)), row.expected);
+  }
+}
+
 TEST(Instantiation, SubprogramInstanceStandsForItsCopy) {
   TestLibraries libraries;
   libraries.add_standard();

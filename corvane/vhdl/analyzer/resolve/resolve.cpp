@@ -110,21 +110,6 @@ bool surely_not_closely_related(const Context& context, EntityRef operand, Entit
   return false;
 }
 
-// Whether an operand of this form takes its type from the context alone: a string or bit-string literal,
-// an aggregate, `null` or an allocator. None of them may be the operand of a type conversion, whose
-// operand's type must be known without the target type.
-bool has_context_typed_form(NodeKind kind) {
-  return kind == NodeKind::StringLiteral || kind == NodeKind::BitStringLiteral ||
-         kind == NodeKind::Aggregate || kind == NodeKind::NullLiteral || kind == NodeKind::Allocator;
-}
-
-// `invalid-construct` at such an operand: a name or an expression of its own type is expected there.
-void report_context_typed_operand(Context& context, const Tracer& operand) {
-  context.push_diagnostic(context.make_diagnostic(
-      context.node_span(operand.node), VhdlDiagnosticKind::InvalidConstruct, {},
-      vhdl_diagnostic::InvalidConstruct{vhdl_parser::construct::NAME, vhdl_ast::NO_CONSTRUCT}));
-}
-
 // The base type of index `k` of an array subtype of `count` indexes; none otherwise.
 EntityRef part_index_type(const Context& context, EntityRef array, std::size_t count, std::size_t k) {
   SmallList<EntityRef, 2> indexes = array_index_subtypes(context, base_type(context, array));
@@ -340,10 +325,7 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     write_slot(context, tracer.node, candidate.how.entity);
     Tracer* operand = record.arguments.empty() ? nullptr : record.arguments[0].get();
     if (operand == nullptr) return;
-    if (has_context_typed_form(context.current().node(operand->node).kind())) {
-      report_context_typed_operand(context, *operand);
-      return;
-    }
+    if (reject_context_typed(context, operand->node)) return;
     Expectation any_value = Expectation::of_class(TypeClass::AnyValue);
     operand->constrain(context, std::span(&any_value, 1));
     InterpretationResult operand_result = commit(context, *operand);
@@ -600,6 +582,17 @@ void apply_candidate_now(Context& context, Tracer& tracer, std::size_t index) {
 }
 
 }  // namespace
+
+bool reject_context_typed(Context& context, NodeId node) {
+  NodeKind kind = context.current().node(node).kind();
+  if (kind != NodeKind::StringLiteral && kind != NodeKind::BitStringLiteral && kind != NodeKind::Aggregate &&
+      kind != NodeKind::NullLiteral && kind != NodeKind::Allocator)
+    return false;
+  context.push_diagnostic(context.make_diagnostic(
+      context.node_span(node), VhdlDiagnosticKind::InvalidConstruct, {},
+      vhdl_diagnostic::InvalidConstruct{vhdl_parser::construct::NAME, vhdl_ast::NO_CONSTRUCT}));
+  return true;
+}
 
 // Tracers nest as deep as the expression (a long operator chain): each level may move to a new stack segment.
 void apply_candidate(Context& context, Tracer& tracer, std::size_t index) {

@@ -40,5 +40,10 @@ void check_slice_type_mark(Context& context, NodeId range, EntityRef index_base)
 // The Error node that a name is bound to (its target) or that its resolution slot holds; none otherwise.
 // A prefix's error found this way binds the whole name without a second report.
 EntityRef bound_error(const Context& context, NodeId node);
+// Whether the expression takes its type from its context alone: a string or bit-string literal, an
+// aggregate, `null` or an allocator. Such an expression is reported (`invalid-construct`, a name or an
+// expression of its own type is expected) where its type must be known without the context: the operand
+// of a type conversion, a case selector.
+bool reject_context_typed(Context& context, NodeId node);
 
 }  // namespace vhdl_analyzer::resolve

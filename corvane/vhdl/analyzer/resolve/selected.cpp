@@ -28,7 +28,8 @@ bool is_generate_statement(NodeKind kind) {
 // Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
 // libraries, a generate statement whose body encloses the name, a process, block or loop statement whose
 // region is open, and packages, protected types and subprograms whose name tables are open or stored; a
-// package instance or formal package by the copy of the package made for it.
+// package instance or formal package by the copy of the package made for it, and one of this unit whose copy
+// is not made yet, within its own generic map, as having none.
 bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
   construct = unalias(context, construct);
   NodeKind kind = context.kind(construct);
@@ -39,6 +40,7 @@ bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
       kind == NodeKind::LoopStatement)
     return visibility::open_region_of(context, construct) != nullptr && lookup_is_complete(context);
   if (kind == NodeKind::PackageInstantiationDeclaration || kind == NodeKind::InterfacePackageDeclaration) {
+    if (generics::instance_in_progress(context, construct)) return true;
     EntityRef copy = generics::instance_root(context, construct);
     return depth == 0 && copy.is_set() && context.kind(copy) == NodeKind::PackageDeclaration &&
            declarations_known(context, copy, depth + 1);

@@ -166,6 +166,11 @@ void resolve_condition(Context& context, NodeId condition) {
 
 EntityRef resolve_selector(Context& context, NodeId selector) {
   if (!selector.is_some()) return {};
+  NodeId inner = selector;
+  while (const auto* parenthesized =
+             context.current().node(inner).get_if<vhdl_ast::ParenthesizedExpression>())
+    inner = parenthesized->expression;
+  if (resolve::reject_context_typed(context, inner)) return {};
   Expectation expectation = Expectation::of_class(TypeClass::Selector);
   EntityRef type = value_type(resolve_expression(context, selector, std::span(&expectation, 1)));
   return is_definite_type(context, type) ? type : EntityRef{};

@@ -27,6 +27,19 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"IntegerChoiceOfABitSelector",
             in_process("case s is when 1 => null; when others => null; end case;"),
             {"type-mismatch"}},
+        Row{"StringLiteralSelector",
+            in_process("case \"10\" is when \"10\" => null; when others => null; end case;"),
+            {"invalid-construct"}},
+        Row{"ParenthesizedBitStringSelector",
+            in_process("case (4x\"A\") is when x\"A\" => null; when others => null; end case;"),
+            {"invalid-construct"}},
+        Row{"AggregateSelectorOfASelectedAssignment",
+            architecture("", "with ('1', '0') select t <= '0' when \"10\", '1' when others;"),
+            {"invalid-construct"}},
+        Row{"QualifiedAndConcatenatedSelectors",
+            in_process("case bit_vector'(\"10\") is when \"10\" => null; when others => null; end case; "
+                       "case s & t is when \"10\" => null; when others => null; end case;"),
+            {}},
         Row{"CleanSequentialStatements",
             in_process(
                 "if s = '1' and b then s <= '0' after 1 ns, '1' after 2 ns; elsif i > 3 then v := i + 1; "
