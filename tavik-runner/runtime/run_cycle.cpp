@@ -5,8 +5,9 @@
 
 #include "runtime/kernel.h"
 #include "runtime/observer/observer.h"
-#include "runtime/processes/waits.h"
+#include "runtime/processes/wake_up.h"
 #include "runtime/signals/drivers.h"
+#include "runtime/signals/mature.h"
 
 namespace runtime {
 namespace {
@@ -71,21 +72,6 @@ void find_next_time(Kernel& kernel) {
     kernel.has_next_time = true;
     kernel.next_time = kernel.now;
     return;
-  }
-  kernel.driver_wakes.sort();
-  kernel.process_wakes.sort();
-  // The usual advance of time: nothing at the current time, and the earliest driver entry is live and no
-  // later than any timeout.
-  const IdList<TimedId>& transactions = kernel.driver_wakes.time;
-  const IdList<TimedId>& timeouts = kernel.process_wakes.time;
-  if (kernel.driver_wakes.delta.empty() && kernel.process_wakes.delta.empty() && !transactions.empty()) {
-    const TimedId& first = transactions.back();
-    if (kernel.drivers[module::index_of(first.id)].next_time == first.time &&
-        (timeouts.empty() || !time_earlier(timeouts.back().time, first.time))) {
-      kernel.has_next_time = true;
-      kernel.next_time = first.time;
-      return;
-    }
   }
   for (;;) {
     kernel.driver_wakes.sort();

@@ -3,19 +3,12 @@
 #include "runtime/processes/waits.h"
 
 #include "runtime/api/context.h"
+#include "runtime/processes/wake_up.h"
 
 namespace runtime::processes {
 namespace {
 
 using module::index_of;
-
-// A process is listed at most once, and only while it is not waiting: the ready lists, which the kernel
-// makes with room for every process, always have room.
-[[gnu::always_inline]] inline void wake(Kernel& kernel, ProcessWait& w, std::uint32_t process_index) {
-  w.wait_id = 0;
-  w.timeout_armed = 0;
-  (w.postponed ? kernel.postponed_ready : kernel.ready).push_unchecked(module::id_of(process_index));
-}
 
 void release_list(Kernel& kernel, SignalState& signal) {
   std::uint32_t list = signal.watch - 1;
@@ -156,53 +149,13 @@ void expire_timeouts(Kernel& kernel) {
   }
 }
 
-namespace {
-
-// The static watchers of a signal with an event whose wait they are at. A guard's result holds for the
-// entries after it with the same guard; no guard (0) always holds.
-[[gnu::always_inline]] inline void wake_static(Kernel& kernel, const module::WatcherEntry* entry,
-                                               const module::WatcherEntry* end, std::uint32_t signal_id) {
-  ProcessWait* waits = kernel.waits.data();
-  std::uint32_t last_guard = 0;
-  bool last_result = true;
-  for (; entry != end; ++entry) {
-    if (entry->guard_id != last_guard) [[unlikely]] {
-      last_guard = entry->guard_id;
-      last_result = last_guard == 0 || guard_holds(kernel, last_guard, signal_id);
-    }
-    if (!last_result) continue;
-    std::uint32_t process_index = index_of(entry->process_id);
-    ProcessWait& w = waits[process_index];
-    if (w.wait_id != 0 && w.wait_id == entry->wait_id) wake(kernel, w, process_index);
-  }
-}
-
-// The processes in the dynamic watcher list of a signal with an event, which is released.
-[[gnu::noinline]] void wake_dynamic(Kernel& kernel, SignalState& signal) {
+void wake_dynamic(Kernel& kernel, SignalState& signal) {
   for (const Watcher& watcher : kernel.watcher_pool[signal.watch - 1]) {
     std::uint32_t process_index = index_of(watcher.process_id);
     ProcessWait& w = kernel.waits[process_index];
     if (w.wait_id != 0) wake(kernel, w, process_index);
   }
   release_list(kernel, signal);
-}
-
-}  // namespace
-
-void wake_watchers(Kernel& kernel) {
-  const module::Module& m = *kernel.module;
-  const std::uint32_t* watcher_offsets = m.static_watchers.offsets.data();
-  const module::WatcherEntry* watcher_entries = m.static_watchers.items.data();
-  for (std::uint32_t signal_id : kernel.signals_with_event) {
-    std::uint32_t signal_index = index_of(signal_id);
-    SignalState& signal = kernel.signals[signal_index];
-    if ((signal.flags & SignalState::STATICALLY_WATCHED) != 0)
-      wake_static(kernel, watcher_entries + watcher_offsets[signal_index],
-                  watcher_entries + watcher_offsets[signal_index + 1], signal_id);
-    if (signal.watch != 0) [[unlikely]]
-      wake_dynamic(kernel, signal);
-  }
-  kernel.signals_with_event.clear();
 }
 
 void run_listed(Kernel& kernel, bool postponed) {

@@ -25,17 +25,6 @@ void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std:
 
 // Wakes the processes whose timeout is now.
 void expire_timeouts(Kernel& kernel);
-// Wakes the watchers of each signal with an event and empties the list of those signals.
-void wake_watchers(Kernel& kernel);
-// The timeouts, then the watchers, each when listed: most cycles have no timeout due now, and those of
-// unwatched signals no event listed; tested in line.
-inline void wake_up(Kernel& kernel) {
-  const WakeList& timeouts = kernel.process_wakes;
-  if (!timeouts.delta.empty() ||
-      (!timeouts.time.empty() && (timeouts.dirty || timeouts.time.back().time == kernel.now)))
-    expire_timeouts(kernel);
-  if (!kernel.signals_with_event.empty()) wake_watchers(kernel);
-}
 // Whether guard `guard_id` lets an event of the triggering signal through.
 bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id);
 

@@ -2,6 +2,8 @@
 // force and release requests applied at the next net update.
 #include "runtime/signals/drivers.h"
 
+#include "runtime/signals/mature.h"
+
 namespace runtime {
 
 void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reject) {
@@ -141,69 +143,6 @@ void apply_effective_force(Kernel& kernel, std::uint32_t signal_index) {
 
 namespace {
 
-void queue_net(Kernel& kernel, std::uint32_t net_id) {
-  NetStamp& stamp = kernel.net_stamps[module::index_of(net_id)];
-  if (stamp.queued == kernel.cycle) return;
-  stamp.queued = kernel.cycle;
-  kernel.nets_to_update.push_back(net_id);
-}
-
-// The kernel's cycle and time, read once per list of mature_drivers.
-struct Now {
-  std::uint64_t cycle;
-  Time time;
-};
-
-// Takes the driver's next transaction when it is due now: true when its value or null state changed.
-[[gnu::always_inline]] inline bool take_next(ScalarDriver& driver, Now now) {
-  std::uint64_t old = driver.value;
-  bool was_null = driver.null;
-  // A null transaction keeps the driver's value and takes the driver out of its signal's resolution.
-  bool null = driver.next_null;
-  std::uint64_t value = null ? old : driver.next_value;
-  driver.null = null;
-  driver.value = value;
-  if (driver.queue != nullptr && !driver.queue->empty()) {
-    Transaction next = driver.queue->pop_front();
-    driver.next_value = next.value;
-    driver.next_time = next.time;
-    driver.next_null = next.null;
-  } else {
-    driver.next_value = 0;
-    driver.next_time = -1;
-    driver.next_null = false;
-    driver.quiet = driver.elidable && !null;
-  }
-  driver.matured = now.cycle;
-  return value != old || null != was_null;
-}
-
-// The matured value of a direct driver into its signal.
-[[gnu::always_inline]] inline void feed_signal(Kernel& kernel, std::uint32_t signal_index, bool observed,
-                                               bool changed, std::uint64_t value) {
-  SignalState& signal = kernel.signals[signal_index];
-  if (observed) kernel.set_active(signal);
-  if (!changed) return;
-  std::uint64_t previous = signal.value;
-  signal.value = value;
-  if (previous != value) kernel.set_event(signal_index, previous);
-}
-
-// Inlined into the loops of mature_drivers, which run it once per driver due.
-[[gnu::always_inline]] inline void mature(Kernel& kernel, std::uint32_t index, Now now) {
-  ScalarDriver& driver = kernel.drivers[index];
-  if (driver.matured == now.cycle || driver.next_time != now.time) return;
-  bool changed = take_next(driver, now);
-  std::uint64_t value = driver.value;
-  const DriverTarget target = kernel.driver_targets[index];
-  if (!target.direct) {
-    queue_net(kernel, module::id_of(target.index));
-    if (changed) kernel.net_stamps[target.index].changed = now.cycle;
-    return;
-  }
-  feed_signal(kernel, target.index, target.observed, changed, value);
-}
-
 // The run of `count` drivers from `first` on, which feed consecutive signals directly, from its last driver
 // down as mature would; the tables are read once for the run.
 void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, Now now) {
@@ -217,9 +156,9 @@ void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count,
   }
 }
 
-// A run of the delta list, from its last driver down as if each had its own entry; out of line, as most
-// cycles mature single drivers.
-[[gnu::noinline]] void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, Now now) {
+}  // namespace
+
+void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, Now now) {
   if (kernel.direct_spans[first] >= count) {
     mature_direct_run(kernel, first, count, now);
     return;
@@ -227,8 +166,7 @@ void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count,
   for (std::uint32_t k = count; k-- > 0;) mature(kernel, first + k, now);
 }
 
-// Queues the nets of the signals in the force list, and empties it.
-[[gnu::noinline]] void queue_forced_nets(Kernel& kernel) {
+void queue_forced_nets(Kernel& kernel) {
   for (std::uint32_t signal_id : kernel.force_list) {
     std::uint32_t index = module::index_of(signal_id);
     if ((kernel.signals[index].flags & SignalState::FORCE_SCHEDULED) == 0) continue;
@@ -237,32 +175,6 @@ void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count,
     kernel.net_stamps[module::index_of(net_id)].changed = kernel.cycle;
   }
   kernel.force_list.clear();
-}
-
-}  // namespace
-
-void mature_drivers(Kernel& kernel) {
-  WakeList& wakes = kernel.driver_wakes;
-  const Now now{kernel.cycle, kernel.now};
-  while (!wakes.delta.empty()) {
-    std::uint32_t word = wakes.delta.back();
-    wakes.delta.pop_back();
-    if (!WakeList::is_run_count(word)) [[likely]] {
-      mature(kernel, module::index_of(word), now);
-      continue;
-    }
-    std::uint32_t first = module::index_of(wakes.delta.back());
-    wakes.delta.pop_back();
-    mature_run(kernel, first, word, now);
-  }
-  wakes.sort();
-  while (!wakes.time.empty() && wakes.time.back().time == now.time) {
-    std::uint32_t id = wakes.time.back().id;
-    wakes.pop_time();
-    mature(kernel, module::index_of(id), now);
-  }
-  if (!kernel.force_list.empty()) [[unlikely]]
-    queue_forced_nets(kernel);
 }
 
 }  // namespace runtime::signals

@@ -84,19 +84,33 @@ void schedule_force(Kernel& kernel, std::uint32_t signal_id, std::uint8_t mode, 
 void apply_driving_force(Kernel& kernel, std::uint32_t signal_index);
 void apply_effective_force(Kernel& kernel, std::uint32_t signal_index);
 
-// Matures the drivers due now in wake-list order, then queues the nets of the force list.
-void mature_drivers(Kernel& kernel);
-
 // Sets the kernel's next time: now while forces or a forced delta are pending, else the earliest live
 // entry of the two wake lists; stale entries are dropped on the way.
 void find_next_time(Kernel& kernel);
-// find_next_time, with the usual delta cycle in line: the first driver of the delta list is due now.
+// find_next_time, with the two usual cases in line: a delta cycle whose first driver in the delta list is
+// due now, and an advance of time to the earliest driver entry.
 inline void next_time(Kernel& kernel) {
   const IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
   if (!delta.empty() && kernel.drivers[module::index_of(delta[0])].next_time == kernel.now) {
     kernel.has_next_time = true;
     kernel.next_time = kernel.now;
     return;
+  }
+  if (kernel.force_list.empty() && !kernel.delta_forced) {
+    kernel.driver_wakes.sort();
+    kernel.process_wakes.sort();
+    // Nothing at the current time, and the earliest driver entry is live and no later than any timeout.
+    const IdList<TimedId>& transactions = kernel.driver_wakes.time;
+    const IdList<TimedId>& timeouts = kernel.process_wakes.time;
+    if (delta.empty() && kernel.process_wakes.delta.empty() && !transactions.empty()) {
+      const TimedId& first = transactions.back();
+      if (kernel.drivers[module::index_of(first.id)].next_time == first.time &&
+          (timeouts.empty() || !time_earlier(timeouts.back().time, first.time))) {
+        kernel.has_next_time = true;
+        kernel.next_time = first.time;
+        return;
+      }
+    }
   }
   find_next_time(kernel);
 }

@@ -1,0 +1,70 @@
+// The wake-up of a cycle, in line in the kernel's cycle: the timeouts due now, then the static and dynamic
+// watchers of the signals with an event.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/kernel.h"
+#include "runtime/processes/waits.h"
+
+namespace runtime::processes {
+
+// A process is listed at most once, and only while it is not waiting: the ready lists, which the kernel
+// makes with room for every process, always have room.
+[[gnu::always_inline]] inline void wake(Kernel& kernel, ProcessWait& w, std::uint32_t process_index) {
+  w.wait_id = 0;
+  w.timeout_armed = 0;
+  (w.postponed ? kernel.postponed_ready : kernel.ready).push_unchecked(module::id_of(process_index));
+}
+
+// The static watchers of a signal with an event whose wait they are at. A guard's result holds for the
+// entries after it with the same guard; no guard (0) always holds.
+[[gnu::always_inline]] inline void wake_static(Kernel& kernel, const module::WatcherEntry* entry,
+                                               const module::WatcherEntry* end, std::uint32_t signal_id) {
+  ProcessWait* waits = kernel.waits.data();
+  std::uint32_t last_guard = 0;
+  bool last_result = true;
+  for (; entry != end; ++entry) {
+    if (entry->guard_id != last_guard) [[unlikely]] {
+      last_guard = entry->guard_id;
+      last_result = last_guard == 0 || guard_holds(kernel, last_guard, signal_id);
+    }
+    if (!last_result) continue;
+    std::uint32_t process_index = module::index_of(entry->process_id);
+    ProcessWait& w = waits[process_index];
+    if (w.wait_id != 0 && w.wait_id == entry->wait_id) wake(kernel, w, process_index);
+  }
+}
+
+// The processes in the dynamic watcher list of a signal with an event, which is released; out of line, as
+// most watchers are static.
+[[gnu::noinline]] void wake_dynamic(Kernel& kernel, SignalState& signal);
+
+// Wakes the watchers of each signal with an event and empties the list of those signals.
+[[gnu::always_inline]] inline void wake_watchers(Kernel& kernel) {
+  const module::Module& m = *kernel.module;
+  const std::uint32_t* watcher_offsets = m.static_watchers.offsets.data();
+  const module::WatcherEntry* watcher_entries = m.static_watchers.items.data();
+  for (std::uint32_t signal_id : kernel.signals_with_event) {
+    std::uint32_t signal_index = module::index_of(signal_id);
+    SignalState& signal = kernel.signals[signal_index];
+    if ((signal.flags & SignalState::STATICALLY_WATCHED) != 0)
+      wake_static(kernel, watcher_entries + watcher_offsets[signal_index],
+                  watcher_entries + watcher_offsets[signal_index + 1], signal_id);
+    if (signal.watch != 0) [[unlikely]]
+      wake_dynamic(kernel, signal);
+  }
+  kernel.signals_with_event.clear();
+}
+
+// The timeouts, then the watchers, each when listed: most cycles have no timeout due now, and those of
+// unwatched signals no event listed.
+[[gnu::always_inline]] inline void wake_up(Kernel& kernel) {
+  const WakeList& timeouts = kernel.process_wakes;
+  if (!timeouts.delta.empty() ||
+      (!timeouts.time.empty() && (timeouts.dirty || timeouts.time.back().time == kernel.now)))
+    expire_timeouts(kernel);
+  if (!kernel.signals_with_event.empty()) wake_watchers(kernel);
+}
+
+}  // namespace runtime::processes
