@@ -685,6 +685,8 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
   EntityRef prefix = at(name, attribute.prefix);
   EntityRef argument = at(name, attribute.expression);
   if (code == 30) {  // 'SIMPLE_NAME
+    // One character of the name is left to run time.
+    if (attribute.expression.is_some()) return not_static();
     EntityRef target = name_target(context, prefix);
     if (!target.is_set()) return not_static();
     std::optional<vhdl_ast::Designator> declared_name = context.node(target).declared_name();

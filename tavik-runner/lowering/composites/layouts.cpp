@@ -242,11 +242,13 @@ std::optional<ObjectAttribute> declared_object_attribute(environment::NodeStore&
 
 LoweringResult<ScalarValue> object_attribute_layout(FunctionLowering& lowering, ObjectAttribute attribute);
 
-// The layout of an array attribute's prefix: an array object, an array type or subtype, or the subtype of an
-// object named by `x'SUBTYPE` or `x'ELEMENT`.
+// The layout of an array attribute's prefix: an array object, an array type or subtype, the subtype of an
+// object named by `x'SUBTYPE` or `x'ELEMENT`, or the value of an attribute such as `T'IMAGE(x)`.
 LoweringResult<ScalarValue> prefix_layout(FunctionLowering& lowering, EntityRef prefix) {
   if (std::optional<ObjectAttribute> attribute = object_attribute(lowering.context.store, prefix))
     return object_attribute_layout(lowering, *attribute);
+  if (expressions::is_value_attribute(lowering.context.store, prefix))
+    return composite_value_layout(lowering, prefix);
   EntityRef denoted = layouts::denoted_entity(lowering.context.store, prefix);
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(denoted);
   if (node != nullptr && (node->kind() == vhdl_ast::NodeKind::TypeDeclaration ||

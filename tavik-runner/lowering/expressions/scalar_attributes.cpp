@@ -217,22 +217,31 @@ LoweringResult<ScalarValue> lower_value_parse(FunctionLowering& lowering, Entity
   return ScalarValue::local(result);
 }
 
+// The scalar element, read as `access`, of an attribute's array value `whole` that the attribute name's
+// parameter indexes.
+LoweringResult<ScalarValue> indexed_attribute_element(FunctionLowering& lowering, EntityRef attribute,
+                                                      LoweringResult<mir::CompositeSource> whole,
+                                                      mir::AccessType access) {
+  if (!whole) return util::Err{std::move(whole).error()};
+  const auto& name = lowering.context.store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
+  auto index = lower_scalar_expression(lowering, EntityRef{attribute.unit, name.expression});
+  if (!index) return util::Err{std::move(index).error()};
+  mir::LocalIndex result = lowering.new_local();
+  lowering.push(mir::ins::IndexLookupScalar{*whole, *index, access, lowering.site(), result});
+  return ScalarValue::local(result);
+}
+
 // The scalar element of a user-defined attribute's array value that the attribute name's parameter indexes.
 LoweringResult<ScalarValue> indexed_user_attribute(FunctionLowering& lowering, EntityRef attribute,
                                                    const UserAttributeValue& value) {
   auto access =
       layouts::scalar_access_type(lowering.context.store, composites::expression_type(lowering, attribute));
   if (!access.ok()) return util::Err{lowering.error_at(attribute, std::move(access).error().message)};
-  auto whole = value.expression.is_set()
-                   ? composites::lower_composite(lowering, value.expression)
-                   : stored_attribute_composite(lowering, attribute, value.specification);
-  if (!whole) return util::Err{std::move(whole).error()};
-  const auto& name = lowering.context.store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
-  auto index = lower_scalar_expression(lowering, EntityRef{attribute.unit, name.expression});
-  if (!index) return util::Err{std::move(index).error()};
-  mir::LocalIndex result = lowering.new_local();
-  lowering.push(mir::ins::IndexLookupScalar{*whole, *index, *access, lowering.site(), result});
-  return ScalarValue::local(result);
+  return indexed_attribute_element(lowering, attribute,
+                                   value.expression.is_set()
+                                       ? composites::lower_composite(lowering, value.expression)
+                                       : stored_attribute_composite(lowering, attribute, value.specification),
+                                   *access);
 }
 
 }  // namespace
@@ -385,6 +394,14 @@ LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering
       return signals::lower_driving_attribute(lowering, attribute, prefix, true);
     case A::Driving:
       return signals::lower_driving_attribute(lowering, attribute, prefix, false);
+    case A::SimpleName:
+    case A::InstanceName:
+    case A::PathName:
+      // A parameter indexes the name's string (`s'PATH_NAME(1)`), whose CHARACTER elements take a byte.
+      if (has_parameter)
+        return indexed_attribute_element(
+            lowering, attribute, composites::lower_composite(lowering, attribute), mir::AccessType::U8);
+      [[fallthrough]];
     default:
       return util::Err{lowering.error_at(
           attribute, std::string("attribute ") + NAMES[name->attribute.predefined] + " has no scalar value")};

@@ -154,9 +154,12 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
       if (error.is_set()) return erroneous(error);
     }
   }
+  // A name attribute gives a STRING; a parameter indexes one of its characters (`s'PATH_NAME(1)`).
   if (attribute.attribute.predefined != UserDefined)
-    return attribute.expression.is_some() ? unknown()
-                                          : yields(value_of(context.standard(StandardSlot::String)));
+    return attribute.expression.is_some()
+               ? yields(value_of(context.standard(StandardSlot::Character)),
+                        Expectation::value(context.standard(StandardSlot::Positive)))
+               : yields(value_of(context.standard(StandardSlot::String)));
   // The attribute that a specification gave the named entity, else the one its designator makes visible.
   EntityRef declaration = specifications::specified_attribute_named(
       context, name_target(context, context.here(attribute.prefix)), attribute.attribute.name);

@@ -132,6 +132,14 @@ const Row ROWS[] = {
      "package p is constant v : bit_vector(0 to 3) := \"0101\"; attribute cap : integer;\n"
      "attribute cap of v : constant is 3; constant k : integer := v'subtype'cap; end;",
      {"attribute-not-applicable"}},
+    {"a character of a name attribute",
+     "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant c : character := v'simple_name(1);\n"
+     "constant d : character := v'path_name(2); end;",
+     {}},
+    {"a character of a name attribute is no integer",
+     "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant k : integer := v'simple_name(1); "
+     "end;",
+     {"type-mismatch"}},
     {"a user-defined attribute of the object",
      "package p is constant v : bit_vector(0 to 3) := \"0101\"; attribute cap : integer;\n"
      "attribute cap of v : constant is 3; constant k : integer := v'cap; end;",
