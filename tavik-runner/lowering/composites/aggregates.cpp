@@ -1019,6 +1019,43 @@ bool has_others_choice(FunctionLowering& lowering, EntityRef expression) {
   return false;
 }
 
+LoweringResult<std::optional<OthersFill>> others_fill(FunctionLowering& lowering, EntityRef expression,
+                                                      ScalarValue layout) {
+  using Found = std::optional<OthersFill>;
+  EntityRef aggregate = unparenthesized(lowering, expression);
+  const vhdl_ast::Node* node = lowering.context.store.vhdl_node(aggregate);
+  if (node == nullptr || node->kind() != NodeKind::Aggregate) return Found{};
+  EntityRef type = expression_type(lowering, aggregate);
+  if (!type.is_set()) return Found{};
+  auto shape = layouts::resolve_shape(lowering.context.store, type);
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+  if (array == nullptr || array->dimensions != 1) return Found{};
+  auto associations = associations_of(lowering, aggregate);
+  if (!associations) return util::Err{std::move(associations).error()};
+  if (associations->size() != 1 || (*associations)[0].choices.size() != 1 ||
+      !is_others(lowering, (*associations)[0].choices[0]))
+    return Found{};
+  EntityRef value = (*associations)[0].expression;
+  if (calls_function(lowering, value)) return Found{};
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
+  if (!scalar) return util::Err{std::move(scalar).error()};
+  if (!*scalar) return Found{};
+  // A null array has no element to check the value against.
+  std::optional<ml::LayoutHeader> known = static_layout(lowering.context, layout);
+  const auto* header = known ? std::get_if<ml::ArrayLayout>(&*known) : nullptr;
+  if (header != nullptr && ml::array_length(*header) == 0) return Found{};
+  return Found{OthersFill{aggregate, value, **scalar}};
+}
+
+LoweringResult<util::Unit> fill_others(FunctionLowering& lowering, const OthersFill& fill,
+                                       mir::CompositeSource place) {
+  FunctionLowering::LocationScope location(lowering, fill.aggregate);
+  ScalarValue left = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Left);
+  ScalarValue right = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Right);
+  return fill_range(lowering, fill.value, place, left, right, fill.access);
+}
+
 LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                      std::optional<ScalarValue> context) {
   EntityRef type = expression_type(lowering, aggregate);

@@ -21,6 +21,21 @@ bool has_others_choice(FunctionLowering& lowering, EntityRef expression);
 LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                      std::optional<ScalarValue> context);
 
+// An aggregate whose one choice is `others` with a scalar element: its element is evaluated once and
+// filled straight into the place it is assigned to, over the place's layout, which the aggregate takes.
+struct OthersFill {
+  EntityRef aggregate;
+  EntityRef value;
+  mir::AccessType access;
+};
+
+// The fill of the expression into a place of the layout; none for an expression of another form, an
+// element that calls a function (which runs once per element) or a null place.
+LoweringResult<std::optional<OthersFill>> others_fill(FunctionLowering& lowering, EntityRef expression,
+                                                      ScalarValue layout);
+LoweringResult<util::Unit> fill_others(FunctionLowering& lowering, const OthersFill& fill,
+                                       mir::CompositeSource place);
+
 // `(a, b, ...) := value`: each element of the value is assigned to the name at its position, after the
 // whole value has been read.
 LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,

@@ -9,6 +9,7 @@
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "lowering/values/static_values.h"
 #include "lowering/values/subtype_checks.h"
 #include "mir/layouts/records.h"
 #include "vhdl/analyzer/static_types.h"
@@ -97,6 +98,19 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
     if (!own) return util::Err{std::move(own).error()};
     layout->layout = *own;
   } else if (initial.is_set()) {
+    // A static constant stays on the read-only heap; other objects fill their own storage.
+    if (!constant || !values::static_value(lowering, initial)) {
+      auto fill = others_fill(lowering, initial, layout->layout);
+      if (!fill) return util::Err{std::move(fill).error()};
+      if (*fill) {
+        mir::CompositeSource place{
+            ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout->layout), true)),
+            layout->layout};
+        if (auto filled = fill_others(lowering, **fill, place); !filled) return filled;
+        lowering.bindings.insert_or_assign(declaration, lowered::Composite{place.base, place.layout});
+        return util::Unit{};
+      }
+    }
     auto lowered = lower_composite(lowering, initial, layout->layout);
     if (!lowered) return util::Err{std::move(lowered).error()};
     value = *lowered;
@@ -206,6 +220,9 @@ LoweringResult<util::Unit> assign_variable(FunctionLowering& lowering, EntityRef
     lowering.push(mir::ins::Store{lowering.into_local(*value), part->place.base, part->access});
     return util::Unit{};
   }
+  auto fill = others_fill(lowering, expression, part->place.layout);
+  if (!fill) return util::Err{std::move(fill).error()};
+  if (*fill) return fill_others(lowering, **fill, part->place);
   auto value = lower_composite(lowering, expression, part->place.layout);
   if (!value) return util::Err{std::move(value).error()};
   push_checked_copy(lowering, *value, part->place);

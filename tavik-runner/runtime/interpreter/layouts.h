@@ -1,6 +1,7 @@
 // Run-time layouts: index arithmetic, the value cursor of composite walks, and the layout instructions.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -135,6 +136,56 @@ inline void write_discrete(std::byte* at, std::uint32_t access, std::uint64_t va
     }
     default:
       std::memcpy(at, &value, 8);
+  }
+}
+
+// Writes `value` as a `T` into `count` elements `stride` bytes apart.
+template <typename T>
+void fill_words(std::byte* at, std::uint64_t count, std::uint64_t stride, std::uint64_t value) {
+  constexpr std::uint64_t BLOCK = 64;
+  auto v = static_cast<T>(value);
+  std::uint64_t bytes = count * sizeof(T);
+  if (stride != sizeof(T) || bytes < BLOCK) {
+    for (std::uint64_t k = 0; k < count; ++k) std::memcpy(at + k * stride, &v, sizeof(T));
+    return;
+  }
+  // A value of one repeated byte is a memset; another fills one block and copies what is filled onto the
+  // rest, doubling it each time.
+  auto low = static_cast<std::uint8_t>(value);
+  if (v == static_cast<T>(0x0101010101010101ULL * low)) {
+    std::memset(at, low, bytes);
+    return;
+  }
+  for (std::uint64_t k = 0; k < BLOCK; k += sizeof(T)) std::memcpy(at + k, &v, sizeof(T));
+  for (std::uint64_t filled = BLOCK; filled < bytes;) {
+    std::uint64_t next = std::min(filled, bytes - filled);
+    std::memcpy(at + filled, at, next);
+    filled += next;
+  }
+}
+
+// Writes the discrete value of the access type into `count` elements `stride` bytes apart.
+inline void fill_discrete(std::byte* at, std::uint64_t count, std::uint64_t stride, std::uint32_t access,
+                          std::uint64_t value) {
+  switch (access) {
+    case 0:
+    case 1:
+      if (stride == 1) {
+        std::memset(at, static_cast<int>(value & 0xFF), count);
+        return;
+      }
+      fill_words<std::uint8_t>(at, count, stride, value);
+      return;
+    case 2:
+    case 3:
+      fill_words<std::uint16_t>(at, count, stride, value);
+      return;
+    case 4:
+    case 5:
+      fill_words<std::uint32_t>(at, count, stride, value);
+      return;
+    default:
+      fill_words<std::uint64_t>(at, count, stride, value);
   }
 }
 

@@ -348,6 +348,34 @@ TEST(RunTimeLayouts, DiscreteValuesTakeTheirAccessTypesWidth) {
   }
 }
 
+// A fill writes the value into every element, by width and stride, and no byte past the last: short and
+// long runs, a length not a multiple of the block, values of one repeated byte and of several, a stride
+// wider than the element.
+TEST(RunTimeLayouts, FillsWriteEveryElementAndNothingPast) {
+  const std::size_t widths[] = {1, 1, 2, 2, 4, 4, 8};
+  const std::uint64_t values[] = {0, ~std::uint64_t{0}, 0x0707070707070707ull, 0xF1E2D3C4B5A69788ull, 3};
+  const std::uint64_t counts[] = {1, 7, 8, 64, 1000, 1024};
+  for (std::uint32_t access = 0; access < 7; ++access)
+    for (std::uint64_t value : values)
+      for (std::uint64_t count : counts)
+        for (std::size_t extra : {std::size_t{0}, std::size_t{3}}) {
+          std::size_t width = widths[access];
+          std::size_t stride = width + extra;
+          std::vector<std::byte> place(count * stride + 16, std::byte{0x5A});
+          fill_discrete(place.data(), count, stride, access, value);
+          SCOPED_TRACE(::testing::Message() << access << " " << value << " " << count << " " << stride);
+          std::uint64_t low = width == 8 ? value : value & ((std::uint64_t{1} << (8 * width)) - 1);
+          for (std::uint64_t k = 0; k < count; ++k) {
+            std::uint64_t stored = 0;
+            std::memcpy(&stored, place.data() + k * stride, width);
+            ASSERT_EQ(stored, low) << k;
+            for (std::size_t i = width; i < stride; ++i)
+              ASSERT_EQ(place[k * stride + i], std::byte{0x5A}) << k;
+          }
+          for (std::size_t i = count * stride; i < place.size(); ++i) ASSERT_EQ(place[i], std::byte{0x5A});
+        }
+}
+
 TEST(RunTimeLayoutsDeath, BrokenInvariantsAreFatal) {
   struct Case {
     std::vector<std::uint32_t> words;  // opcode, then fields

@@ -116,7 +116,7 @@ bool fill_array(InterpreterContext& context, std::uint64_t value, std::uint64_t 
       util::fatal("expected a scalar (discrete or floating-point) layout");
     }
     std::byte* at = native_pointer(context, start, "fill target pointer should be non-null");
-    for (std::uint64_t k = 0; k < count; ++k) write_discrete(at + k * stride, access, value_layout);
+    fill_discrete(at, count, stride, access, value_layout);
     return true;
   }
   CopyPlan plan = copy_plan(context, value_layout, array->inner_layout);

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dump/code_dump_test_support.h"
+#include "elaboration/run_design_test_support.h"
+
+namespace lowering::composites {
+namespace {
+
+using dump::testing::code_dump_text;
+using dump::testing::count_of;
+using elaboration::testing::run_design;
+
+// An aggregate of one `others` choice with a scalar element, assigned to a variable or given as the initial
+// value of a variable, fills the variable in one run: no temporary, no copy. A static constant keeps its
+// value on the read-only heap; an element that calls a function runs once per element, into a temporary
+// (the function may read the target).
+TEST(AggregateFills, OthersFillsTheTargetStraight) {
+  struct Case {
+    const char* name;
+    const char* declarations;
+    const char* statements;
+    std::size_t fills;   // FillScalar instructions in the design
+    std::size_t copies;  // Copy instructions in the design
+    const char* report;
+  };
+  const Case cases[] = {
+      {"a static element", "", "t := (others => 7);\n    sum := t(0) + t(1023);", 1, 0, "14"},
+      {"an element known at run time", "", "t := (others => x);\n    sum := t(0) + t(511) + t(1023);", 1, 0,
+       "9"},
+      {"the element reads the target", "",
+       "t(3) := 5;\n    t := (others => t(3));\n    sum := t(0) + t(1023);", 1, 0, "10"},
+      {"the initial value of a variable", "variable u : table := (others => x);\n", "sum := u(0) + u(1023);",
+       1, 0, "6"},
+      {"a slice of the target", "",
+       "t := (others => 1);\n    t(4 to 7) := (others => x);\n    sum := t(3) + t(4) + t(7) + t(8);", 2, 0,
+       "8"},
+      {"a static constant stays read-only", "constant c : table := (others => 2);\n",
+       "sum := c(0) + c(1023);", 0, 0, "4"},
+      {"an impure function runs once per element", "",
+       "t := (others => next_count);\n    sum := t(0) * 100000000 + t(1023) * 10000 + calls;", 0, 1,
+       "110241024"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "begin\n"
+                                      "  process is\n"
+                                      "    type table is array (0 to 1023) of integer;\n"
+                                      "    variable t : table;\n"
+                                      "    variable x : integer := 3;\n"
+                                      "    variable sum : integer := 0;\n"
+                                      "    variable calls : integer := 0;\n"
+                                      "    impure function next_count return integer is\n"
+                                      "    begin\n"
+                                      "      calls := calls + 1;\n"
+                                      "      return calls;\n"
+                                      "    end function;\n"
+                                      "    ") +
+                          c.declarations + "  begin\n    " + c.statements +
+                          "\n    report integer'image(sum);\n"
+                          "    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_NE(run.output.find(std::string("(report note): ") + c.report + " (:tb:)"), std::string::npos)
+        << run.output;
+    std::string code = code_dump_text(*run.module);
+    EXPECT_EQ(count_of(code, "FillScalar {"), c.fills) << code;
+    EXPECT_EQ(count_of(code, "Copy {"), c.copies) << code;
+  }
+}
+
+// A target whose bounds come at run time, a variable sized by a parameter, is filled over its own range;
+// the element is checked against the element subtype once, and a value out of it stops the run.
+TEST(AggregateFills, ATargetOfBoundsKnownAtRunTimeIsFilledWithTheElementChecked) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  subtype digit is integer range 0 to 9;\n"
+      "  type digits is array (natural range <>) of digit;\n"
+      "  function total(n : natural; x : integer) return integer is\n"
+      "    variable v : digits(1 to n);\n"
+      "    variable sum : integer := 0;\n"
+      "  begin\n"
+      "    v := (others => x);\n"
+      "    for i in v'range loop\n"
+      "      sum := sum + v(i);\n"
+      "    end loop;\n"
+      "    return sum;\n"
+      "  end function;\n"
+      "begin\n"
+      "  process is\n"
+      "    variable n : natural := 5;\n"
+      "  begin\n"
+      "    report integer'image(total(n, 4));\n"
+      "    report integer'image(total(n, 12));\n"
+      "    report \"not reached\";\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_NE(run.output.find("(report note): 20 (:tb:)"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("not reached"), std::string::npos) << run.output;
+  std::string code = code_dump_text(*run.module);
+  EXPECT_EQ(count_of(code, "FillScalar {"), 1u) << code;
+  EXPECT_EQ(count_of(code, "Copy {"), 0u) << code;
+}
+
+}  // namespace
+}  // namespace lowering::composites
