@@ -170,10 +170,6 @@ inline void fill_discrete(std::byte* at, std::uint64_t count, std::uint64_t stri
   switch (access) {
     case 0:
     case 1:
-      if (stride == 1) {
-        std::memset(at, static_cast<int>(value & 0xFF), count);
-        return;
-      }
       fill_words<std::uint8_t>(at, count, stride, value);
       return;
     case 2:
