@@ -63,6 +63,7 @@ Family family(VhdlDiagnosticKind kind) {
     case K::NotAnAttribute:
     case K::InvalidIndividualAssociation:
     case K::InvalidDefaultAssociation:
+    case K::ElementResolutionExpected:
       return Family::Designator;
     case K::UnknownLibrary:
     case K::LessEqualForArrow:

@@ -70,6 +70,8 @@ std::vector<Diagnostic> family_cases() {
                         CircularDependency{{UnitId::from_index(0), UnitId::from_index(3)}}),
       Diagnostic::error(K::WrongClass, {1, 2}, WrongClass{vhdl_ast::EntityClass::Sequence}),
       Diagnostic::error(K::InvalidDefaultAssociation, {1, 2}, designator(names::Identifier::basic("x"))),
+      Diagnostic::error(K::ElementResolutionExpected, {1, 2},
+                        designator(names::Identifier::basic("resolved"))),
       Diagnostic::error(K::DuplicateConfiguration, {1, 2}),
   };
   cases[0].related.push_back({node(1, 128), NoteLabel::FormalDeclared});
@@ -225,7 +227,7 @@ TEST(DiagnosticCodecTest, TheReaderChecksEveryField) {
       {"severity 3 before anything else", {0x03}, DecodeKind::Refused},
       {"a fifth span byte above 15", {0, 0x80, 0x80, 0x80, 0x80, 0x10}, DecodeKind::VarintOverflow},
       {"a span that runs backwards", {0, 5, 2, 6, 0, 0, 0, 0}, std::nullopt},
-      {"kind 117", {0, 0, 0, 117}, DecodeKind::Refused},
+      {"kind 118", {0, 0, 0, 118}, DecodeKind::Refused},
       {"an empty token text", {0, 0, 0, 3, 0x00, 0x00, 0, 0, 0, 0}, std::nullopt},
       {"type-mismatch's last key index 0xFFFFFFFF",
        {0, 0, 0, 26, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},

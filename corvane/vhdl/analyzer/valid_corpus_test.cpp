@@ -56,7 +56,8 @@ TEST(ValidCorpus, AnalysesWithoutDiagnostics) {
                                "static_checks.vhd",
                                "statement_expressions.vhd",
                                "literals_aggregates.vhd",
-                               "rare_forms_2008.vhd"};
+                               "rare_forms_2008.vhd",
+                               "small_cases.vhd"};
   std::string report;
   for (const char* name : files) {
     std::string text = read_file(folder / name);

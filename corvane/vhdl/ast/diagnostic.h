@@ -22,14 +22,14 @@ using ast_core::LibraryId;
 using ast_core::UnitId;
 using source::file::Span;
 
-// The 117 kinds, numbered 0 to 116 in code order.
+// The 118 kinds, numbered 0 to 117 in code order.
 enum class VhdlDiagnosticKind : std::uint8_t {
 #define X(name, code, message) name,
 #include "vhdl/ast/diagnostic_kinds.def"
 #undef X
 };
 
-inline constexpr std::size_t VHDL_DIAGNOSTIC_KIND_COUNT = 117;
+inline constexpr std::size_t VHDL_DIAGNOSTIC_KIND_COUNT = 118;
 
 // The kebab-case code ("unexpected-token").
 std::string_view code(VhdlDiagnosticKind kind);
@@ -85,7 +85,8 @@ struct Text {
 };
 // The designator or identifier a message quotes: end-name-mismatch, undefined-name,
 // hidden-by-own-declaration, missing-actual, duplicate-association, specification-not-allowed,
-// not-an-attribute, invalid-individual-association and invalid-default-association write it plain;
+// not-an-attribute, invalid-individual-association, invalid-default-association and
+// element-resolution-expected write it plain;
 // unknown-library, less-equal-for-arrow, missing-element and architecture-mismatch hold an identifier and
 // write it in source form.
 struct Name {

@@ -112,6 +112,8 @@ std::vector<std::string> arguments(const MessageContext& context, const Diagnost
     case VhdlDiagnosticKind::InvalidIndividualAssociation:
     case VhdlDiagnosticKind::InvalidDefaultAssociation:
       return {plain_name(d)};
+    case VhdlDiagnosticKind::ElementResolutionExpected:
+      return {plain_name(d), plain_name(d)};
     case VhdlDiagnosticKind::UnknownLibrary:
     case VhdlDiagnosticKind::LessEqualForArrow:
     case VhdlDiagnosticKind::MissingElement:

@@ -259,6 +259,9 @@ std::vector<Case> argument_cases() {
        "`open`"},
       {make(K::InvalidDefaultAssociation, basic("g")), "invalid-default-association",
        "the default map associates `g`, but the entity has no formal of that name, class, type and mode"},
+      {make(K::ElementResolutionExpected, basic("resolved")), "element-resolution-expected",
+       "`resolved` resolves the element type, not the array type: an element resolution is written in "
+       "parentheses, `(resolved) ...`"},
   };
 }
 

@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"ConversionOfANamedPartOfAnotherObject",
                      "u : o4 port map (to_i(bv(0)) => i, t => open);",
                      {"undefined-name"}},
-        InstanceCase{"ConversionOfAnOutPortActual", "u : c port map (a => s, q => to_b(i));", {}},
+        InstanceCase{
+            "ConversionOfAnOutPortActual", "u : c port map (a => s, q => to_b(i));", {"invalid-conversion"}},
         InstanceCase{"ConversionToAnotherType", "u : r port map (x => to_b(i), o => i);", {"type-mismatch"}},
         InstanceCase{"OutPortActualAConstant", "u : c port map (a => s, q => k0);", {"not-writable"}},
         InstanceCase{"OutPortActualAnInputPort", "u : c port map (a => s, q => pin);", {"not-writable"}},

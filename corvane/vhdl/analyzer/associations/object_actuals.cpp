@@ -312,6 +312,14 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
             context, association.formal_part, converted_type,
             recorded_type(context, context.here(operand.is_some() ? operand : actual)));
       }
+      // A port of mode `out` or `buffer` only gives its value to the actual: a conversion of the actual
+      // would have nothing to convert. (Elaboration refuses the same in binding indications.)
+      bool gives_only = mode == vhdl_ast::Mode::Out || mode == vhdl_ast::Mode::Buffer;
+      if (association.kind == MapKind::Port && gives_only &&
+          context.current().diagnostics().size() == before &&
+          calls::conversion_operand(context, actual).is_some())
+        context.push_diagnostic(
+            context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::InvalidConversion));
       // A port of a mode other than `in` takes a signal name, perhaps converted, never a literal or an
       // operation.
       if (association.kind == MapKind::Port && !input && context.current().diagnostics().size() == before &&

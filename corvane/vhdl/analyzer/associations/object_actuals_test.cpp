@@ -36,6 +36,12 @@ const Row ROWS[] = {
     {"conversion function among overloads", "h(q) => k", {}},
     {"conversions around an inout formal and its actual", "f(io) => g(t)", {}},
     {"conversion of the actual of an inout formal", "io => r(t)", {}},
+    {"conversion function around the actual of an out formal", "q => g(t)", {"invalid-conversion"}, "g(t)"},
+    {"type conversion around the actual of an out formal",
+     "q => open, v => bit_vector(bs)",
+     {"invalid-conversion"},
+     "bit_vector(bs)"},
+    {"conversions around an out formal and its actual", "f(q) => r(t)", {"invalid-conversion"}, "r(t)"},
     {"conversion of the actual of an inout formal to another type",
      "io => r(k)",
      {"no-matching-overload"},
@@ -90,6 +96,7 @@ TEST_P(ObjectActualRows, Codes) {
           "type booleans is array (natural range <>) of boolean;\n"
           "type flags is record v : booleans(0 to 1); end record;\n"
           "signal tv : booleans(0 to 3); signal fl : flags;\n"
+          "type bits is array (natural range <>) of bit; signal bs : bits(3 downto 0);\n"
           "alias tva is tv; alias tvs : booleans(2 to 3) is tv(0 to 1); alias tvf is fl.v;\n"
           "begin u : entity work.c port map (") +
       GetParam().port_map + "); end;";

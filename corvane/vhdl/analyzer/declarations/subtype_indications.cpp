@@ -138,31 +138,47 @@ enum class ResolutionBinding : std::uint8_t {
   Undecided,
 };
 
+// The designator a resolution function name ends with.
+Designator name_designator(Context& context, NodeId name) {
+  const Node& node = context.current().node(name);
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) return selected->suffix;
+  return Designator::of(node.get<vhdl_ast::SimpleName>().identifier);
+}
+
+// The visible meanings of a resolution function name, none when its prefix is not known.
+std::optional<Candidates> resolution_candidates(Context& context, NodeId name) {
+  const Node& node = context.current().node(name);
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>())
+    return visible_declarations(context, Designator::of(simple->identifier));
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+    EntityRef prefix = bind_name_by_lookup(context, selected->prefix);
+    if (!prefix.is_set() || context.error_node(prefix)) return std::nullopt;
+    return select_in_construct(context, prefix, selected->suffix);
+  }
+  return std::nullopt;
+}
+
+// Whether the candidate is a function of one parameter whose result has the base type.
+bool resolves_base_type(const std::optional<resolve::SubprogramSignature>& signature, Context& context,
+                        EntityRef base) {
+  return signature && signature->is_function && signature->formals.size() == 1 &&
+         signature->return_type.is_set() && base_type(context, signature->return_type) == base;
+}
+
 // Binds a resolution function name to the one visible function of a single parameter that returns the
 // resolved type, so that elaboration can call it; an ambiguous or missing meaning stays unbound.
 ResolutionBinding bind_resolution_function(Context& context, NodeId name, EntityRef type) {
-  const Node& node = context.current().node(name);
-  Candidates candidates;
-  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
-    candidates = visible_declarations(context, Designator::of(simple->identifier));
-  } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
-    EntityRef prefix = bind_name_by_lookup(context, selected->prefix);
-    if (!prefix.is_set() || context.error_node(prefix)) return ResolutionBinding::Undecided;
-    candidates = select_in_construct(context, prefix, selected->suffix);
-  } else {
-    return ResolutionBinding::Undecided;
-  }
+  std::optional<Candidates> candidates = resolution_candidates(context, name);
+  if (!candidates) return ResolutionBinding::Undecided;
   EntityRef base = base_type(context, type);
   EntityRef chosen;
-  bool judged = candidates.size() > 0 && base.is_set();
-  for (EntityRef candidate : candidates) {
+  bool judged = candidates->size() > 0 && base.is_set();
+  for (EntityRef candidate : *candidates) {
     std::optional<resolve::SubprogramSignature> signature = resolve::signature_of(context, candidate);
-    EntityRef result = signature && signature->return_type.is_set()
-                           ? base_type(context, signature->return_type)
-                           : EntityRef{};
-    if (!signature || context.error_node(candidate) || (signature->return_type.is_set() && !result.is_set()))
+    if (!signature || context.error_node(candidate) ||
+        (signature->return_type.is_set() && !base_type(context, signature->return_type).is_set()))
       judged = false;
-    if (!signature || !signature->is_function || signature->formals.size() != 1 || result != base) continue;
+    if (!resolves_base_type(signature, context, base)) continue;
     if (chosen.is_set()) return ResolutionBinding::Undecided;
     chosen = candidate;
   }
@@ -171,6 +187,17 @@ ResolutionBinding bind_resolution_function(Context& context, NodeId name, Entity
     return ResolutionBinding::Bound;
   }
   return judged ? ResolutionBinding::NoneFits : ResolutionBinding::Undecided;
+}
+
+// Whether a resolution function name that resolves no array of the type would resolve its elements, as
+// `resolved std_ulogic_vector` written for `(resolved) std_ulogic_vector`.
+bool resolves_elements(Context& context, NodeId name, EntityRef array_type) {
+  std::optional<Candidates> candidates = resolution_candidates(context, name);
+  EntityRef element = base_type(context, base_type_definition(context, array_type).element);
+  if (!candidates || !element.is_set()) return false;
+  for (EntityRef candidate : *candidates)
+    if (resolves_base_type(resolve::signature_of(context, candidate), context, element)) return true;
+  return false;
 }
 
 // A resolution indication must fit the class of the type it resolves: a function for a type that is not
@@ -188,9 +215,14 @@ void check_resolution_indication(Context& context, NodeId indication, EntityRef 
       ResolutionBinding binding = bind_resolution_function(context, function->function_name, type);
       if (!check_uninstantiated_function(context, function->function_name) &&
           binding == ResolutionBinding::NoneFits && !is_unknown(code)) {
-        EntityRef error = context.report_error(context.node_span(function->function_name),
-                                               VhdlDiagnosticKind::NoMatchingOverload);
-        set_name_target(context, function->function_name, error);
+        NodeId name = function->function_name;
+        EntityRef error =
+            code == DefinitionCode::Array && resolves_elements(context, name, type)
+                ? context.report_error(
+                      context.node_span(name), VhdlDiagnosticKind::ElementResolutionExpected, {},
+                      vhdl_diagnostic::Name{owned_designator(name_designator(context, name))})
+                : context.report_error(context.node_span(name), VhdlDiagnosticKind::NoMatchingOverload);
+        set_name_target(context, name, error);
       }
     }
   } else if (const auto* element = node.get_if<vhdl_ast::ElementResolution>()) {
