@@ -535,12 +535,19 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(
         continue;
       }
       // A conversion of the entity's port written in the binding indication converts into the component
-      // port's actual, unless the instance converts that component port as well or associates it in parts.
-      if (port.conversion.is_set() && (local->conversion.is_set() || !local->parts.empty()))
-        return util::Err{environment.lowering.not_supported(
-            port.conversion, scope.scope,
-            "conversions in binding indications of component ports that the instance converts or "
-            "associates in parts")};
+      // port's actual. A component port that the instance converts as well or associates in parts is a
+      // signal of its own, which the conversion drives and which drives the port's actuals.
+      if (port.conversion.is_set() && (local->conversion.is_set() || !local->parts.empty())) {
+        vhdl_ast::Mode mode =
+            store.vhdl_node(local->formal)->get<vhdl_ast::InterfaceObjectDeclaration>().mode;
+        if (mode == vhdl_ast::Mode::In || mode == vhdl_ast::Mode::Unspecified)
+          return util::Err{environment.lowering.not_supported(
+              port.conversion, scope.scope,
+              "conversions in binding indications of component in ports that the instance converts or "
+              "associates in parts")};
+        port.local_signals.emplace_back(local->formal, EntityRef{});
+        continue;
+      }
       port.association = local->association;
       port.actual = local->actual;
       port.parts = local->parts;
