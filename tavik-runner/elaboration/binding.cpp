@@ -475,7 +475,8 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(
     // not have as one name.
     auto through_local =
         [&](EntityRef& actual, LocalPart& within, EntityRef* conversion,
-            std::vector<std::pair<EntityRef, EntityRef>>& reads) -> util::Result<bool, ElaborationError> {
+            std::vector<std::pair<EntityRef, EntityRef>>& reads,
+            std::vector<function0::KnownValue>* known) -> util::Result<bool, ElaborationError> {
       const PortActual* local = local_of(actual);
       bool whole = local != nullptr && is_simple_name(actual);
       if (!whole) {
@@ -494,6 +495,7 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(
             names_signal(environment, converted->actual)) {
           *conversion = actual;
           actual = converted->actual;
+          if (known != nullptr) *known = converted->locals;
           return true;
         }
         // Any other expression reads the signals that the component ports it names are associated with.
@@ -517,7 +519,8 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(
     for (PortActual& port : *ports) {
       for (PortPart& part : port.parts)
         if (part.actual.is_set() && store.vhdl_node(part.actual)->kind() != NodeKind::OpenActual)
-          if (auto local = through_local(part.actual, part.within, nullptr, port.local_signals); !local)
+          if (auto local = through_local(part.actual, part.within, nullptr, port.local_signals, nullptr);
+              !local)
             return util::Err{std::move(local).error()};
       if (!port.actual.is_set() || store.vhdl_node(port.actual)->kind() == NodeKind::OpenActual) {
         port.actual = EntityRef{};
@@ -525,19 +528,26 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(
       }
       const PortActual* local = local_of(port.actual);
       if (local == nullptr || !is_simple_name(port.actual)) {
-        if (auto through =
-                through_local(port.actual, port.within, &port.local_conversion, port.local_signals);
+        if (auto through = through_local(port.actual, port.within, &port.local_conversion, port.local_signals,
+                                         &port.locals);
             !through)
           return util::Err{std::move(through).error()};
         continue;
       }
       // A conversion of the entity's port written in the binding indication converts into the component
-      // port's actual, unless the instance converts that component port as well or associates it in parts.
-      if (port.conversion.is_set() && (local->conversion.is_set() || !local->parts.empty()))
-        return util::Err{environment.lowering.not_supported(
-            port.conversion, scope.scope,
-            "conversions in binding indications of component ports that the instance converts or "
-            "associates in parts")};
+      // port's actual. A component port that the instance converts as well or associates in parts is a
+      // signal of its own, which the conversion drives and which drives the port's actuals.
+      if (port.conversion.is_set() && (local->conversion.is_set() || !local->parts.empty())) {
+        vhdl_ast::Mode mode =
+            store.vhdl_node(local->formal)->get<vhdl_ast::InterfaceObjectDeclaration>().mode;
+        if (mode == vhdl_ast::Mode::In || mode == vhdl_ast::Mode::Unspecified)
+          return util::Err{environment.lowering.not_supported(
+              port.conversion, scope.scope,
+              "conversions in binding indications of component in ports that the instance converts or "
+              "associates in parts")};
+        port.local_signals.emplace_back(local->formal, EntityRef{});
+        continue;
+      }
       port.association = local->association;
       port.actual = local->actual;
       port.parts = local->parts;
@@ -836,23 +846,32 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   if (!locals) return util::Err{std::move(locals).error()};
   // A local port of mode in that the port map leaves out or associates with open takes the component's
   // default, which the entity port bound to it then reads; a default that reads the component's generics
-  // is computed once with their values.
+  // is computed once with their values, and so are the bounds of a port whose subtype reads them (a
+  // binding that converts the port or reads it in an expression makes it a signal of its own).
   std::vector<EntityRef> local_generic_declarations;
   for (ast_core::NodeId id : declaration.generics) local_generic_declarations.push_back({component.unit, id});
   std::optional<std::vector<function0::KnownValue>> generic_values;
   for (PortActual& local : *locals) {
     const auto* port = store.vhdl_node(local.formal)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
-    bool in =
-        port != nullptr && (port->mode == vhdl_ast::Mode::In || port->mode == vhdl_ast::Mode::Unspecified);
+    if (port == nullptr) continue;
+    bool reads_generics = port->subtype.is_some() &&
+                          lowering::expressions::mentions_declaration(
+                              store, EntityRef{component.unit, port->subtype}, local_generic_declarations);
+    bool in = port->mode == vhdl_ast::Mode::In || port->mode == vhdl_ast::Mode::Unspecified;
     bool open = !local.actual.is_set() || store.vhdl_node(local.actual)->kind() == NodeKind::OpenActual;
-    if (!in || !open || !local.parts.empty() || !port->default_value.is_some()) continue;
-    EntityRef value{component.unit, port->default_value};
-    local.actual = value;
-    if (!lowering::expressions::mentions_declaration(store, value, local_generic_declarations)) continue;
-    if (vhdl_analyzer::staticness::expression_level(store.context(), environment::substitute(value)) <
-        vhdl_analyzer::staticness::GLOBALLY_STATIC)
-      return util::Err{environment.lowering.not_supported(
-          value, scope.scope, "defaults of component ports that read generics and are not globally static")};
+    if (in && open && local.parts.empty() && port->default_value.is_some()) {
+      EntityRef value{component.unit, port->default_value};
+      local.actual = value;
+      if (lowering::expressions::mentions_declaration(store, value, local_generic_declarations)) {
+        if (vhdl_analyzer::staticness::expression_level(store.context(), environment::substitute(value)) <
+            vhdl_analyzer::staticness::GLOBALLY_STATIC)
+          return util::Err{environment.lowering.not_supported(
+              value, scope.scope,
+              "defaults of component ports that read generics and are not globally static")};
+        reads_generics = true;
+      }
+    }
+    if (!reads_generics) continue;
     if (!generic_values) {
       auto computed = local_generic_values(environment, component, *local_generics);
       if (!computed) return util::Err{std::move(computed).error()};

@@ -45,12 +45,14 @@ std::string unconstrained_signal_message() {
 
 }  // namespace
 
-util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& environment,
-                                                                   EntityRef declaration, std::uint32_t scope,
-                                                                   EntityRef subtype) {
+util::Result<std::uint64_t, ElaborationError> subtype_value_layout(
+    Environment& environment, EntityRef declaration, std::uint32_t scope, EntityRef subtype,
+    std::span<const function0::KnownValue> known) {
   lowering::LoweringContext& context = environment.lowering;
   {
     lowering::FunctionLowering scratch(context, mir::FunctionId{0}, scope, 0, 0);
+    for (const function0::KnownValue& value : known)
+      scratch.bindings.insert_or_assign(value.declaration, value.value);
     auto layout = lowering::composites::subtype_layout(scratch, subtype, declaration, false);
     if (layout && !layout->open && layout->layout.is_immediate() &&
         lowering::composites::static_layout(context, layout->layout))
@@ -60,7 +62,7 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& 
     if (!layout || layout->open)
       return util::Err{context.not_supported(declaration, scope, "composite signals of this subtype")};
   }
-  function0::Function0 function(environment, {declaration, scope});
+  function0::Function0 function(environment, {declaration, scope, known});
   auto layout = lowering::composites::subtype_layout(function.lowering(), subtype, declaration, true);
   if (!layout) return util::Err{std::move(layout).error()};
   auto run = function.run_scalar(lowering::ScalarValue::immediate(0), layout->layout);
@@ -143,11 +145,11 @@ const std::vector<std::uint64_t>* shared_initial_leaves(Environment& environment
 
 util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signal(
     Environment& environment, EntityRef declaration, std::uint32_t scope, EntityRef subtype,
-    std::uint64_t value_layout, EntityRef default_value) {
+    std::uint64_t value_layout, EntityRef default_value, std::span<const function0::KnownValue> known) {
   lowering::LoweringContext& context = environment.lowering;
   runtime::module::Module& module = environment.module;
   if (value_layout == 0) {
-    auto layout = subtype_value_layout(environment, declaration, scope, subtype);
+    auto layout = subtype_value_layout(environment, declaration, scope, subtype, known);
     if (!layout) return util::Err{std::move(layout).error()};
     value_layout = *layout;
   }
@@ -164,7 +166,7 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
   const std::vector<std::uint64_t>* shared =
       shared_initial_leaves(environment, value_layout, default_value, own);
   if (shared == nullptr) {
-    auto value = computed_value(environment, scope, {value_layout, {}}, default_value);
+    auto value = computed_value(environment, scope, {value_layout, {}}, default_value, known);
     if (!value) return util::Err{std::move(value).error()};
     own = std::move(value->leaves);
     shared = &own;

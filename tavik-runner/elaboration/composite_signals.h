@@ -30,10 +30,11 @@ struct ComputedValue {
 };
 
 // The value layout of a composite subtype: placed once when its bounds are static, computed at elaboration
-// when they depend on generics or generate parameters; an open subtype is not supported.
-util::Result<std::uint64_t, ElaborationError> subtype_value_layout(Environment& environment,
-                                                                   EntityRef declaration, std::uint32_t scope,
-                                                                   EntityRef subtype);
+// when they depend on generics or generate parameters (`known` gives the values of those that the scope
+// does not hold, as a component's); an open subtype is not supported.
+util::Result<std::uint64_t, ElaborationError> subtype_value_layout(
+    Environment& environment, EntityRef declaration, std::uint32_t scope, EntityRef subtype,
+    std::span<const function0::KnownValue> known = {});
 
 // A composite expression's value computed at elaboration in `scope` and converted to the target with the
 // checks of an assignment; `known` binds declarations whose values the evaluation takes as given.
@@ -43,9 +44,9 @@ util::Result<ComputedValue, ElaborationError> computed_value(
 
 // The signal object of a composite signal declaration or port whose subtype has a static layout, or of
 // `value_layout` when it is not 0 (an unconstrained port takes its actual's bounds), with the leaf values of
-// its static default or the left bounds of its leaves.
+// its static default or the left bounds of its leaves; `known` binds generics that the scope does not hold.
 util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signal(
     Environment& environment, EntityRef declaration, std::uint32_t scope, EntityRef subtype,
-    std::uint64_t value_layout, EntityRef default_value);
+    std::uint64_t value_layout, EntityRef default_value, std::span<const function0::KnownValue> known = {});
 
 }  // namespace elaboration

@@ -24,6 +24,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/processes/port_actuals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -88,6 +89,19 @@ EntityRef unconstrained_subtype(Environment& environment, EntityRef port, std::u
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
   auto layout = lowering::composites::subtype_layout(scratch, subtype, port, false);
   return layout && layout->open ? subtype : EntityRef{};
+}
+
+// The value layout of the component port `port` whose subtype reads the component's generics, computed with
+// their values.
+util::Result<std::uint64_t, ElaborationError> known_port_layout(
+    Environment& environment, std::uint32_t scope, EntityRef port,
+    std::span<const function0::KnownValue> known) {
+  EntityRef subtype = lowering::values::object_subtype(environment.store, port);
+  if (lowering::layouts::shape_is_composite(environment.store, subtype))
+    return subtype_value_layout(environment, port, scope, subtype, known);
+  auto scalar = function0::scalar_of_subtype(environment, {port, scope, known}, subtype, EntityRef{});
+  if (!scalar) return util::Err{std::move(scalar).error()};
+  return scalar->layout;
 }
 
 // The value layout of the component port `port` when its subtype is static and has `count` elements; 0
@@ -343,9 +357,13 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
     // The conversion reads the component port, in the port's own bounds when its subtype gives them.
     EntityRef local =
         environment::try_name_target(environment.store, converted_name(environment, port.local_conversion));
-    if (std::uint64_t layout =
-            static_port_layout(environment, enclosing_scope, local, connected->actual.count))
-      connected->actual.layout = layout;
+    std::uint64_t own = static_port_layout(environment, enclosing_scope, local, connected->actual.count);
+    if (own == 0 && !port.locals.empty()) {
+      auto computed = known_port_layout(environment, enclosing_scope, local, port.locals);
+      if (!computed) return util::Err{std::move(computed).error()};
+      own = *computed;
+    }
+    if (own != 0) connected->actual.layout = own;
     // An unconstrained component port takes the bounds of its actual.
     if (EntityRef open = unconstrained_subtype(environment, local, enclosing_scope);
         open.is_set() && connected->actual.layout == 0) {
@@ -385,7 +403,7 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   if (connected->kind == Connection::Kind::Expression && connected->globally_static && !bounds_of.is_set() &&
       !port.conversion.is_set()) {
     EntityRef subtype = lowering::values::object_subtype(environment.store, port.formal);
-    auto layout = subtype_value_layout(environment, port.formal, scope, subtype);
+    auto layout = subtype_value_layout(environment, port.formal, scope, subtype, port.locals);
     if (!layout) return util::Err{std::move(layout).error()};
     auto value =
         computed_value(environment, enclosing_scope, {*layout, {}}, connected->expression, port.locals);
@@ -713,7 +731,9 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
     // The default of a port that drives its actual is its driving value until a driver changes it.
     bool defaulted = modes[k] != design::PortMode::In ||
                      (connected.parts.empty() && connected.whole.kind == Connection::Kind::Open);
-    auto object = elaborate_signal(environment, ports[k].formal, scope, connected.layout, defaulted);
+    // A component port elaborated as a signal of its own reads the values of the component's generics.
+    auto object =
+        elaborate_signal(environment, ports[k].formal, scope, connected.layout, defaulted, ports[k].locals);
     if (!object) return util::Err{std::move(object).error()};
     objects.push_back(*object);
     const design::SignalInfo& info = environment.design.signal(*object);

@@ -29,15 +29,15 @@ ElaborationError exhausted() { return runtime::module::OtherError{"out of memory
 // The initial value of a scalar signal and its subtype's layout: taken from analysis when the subtype and the
 // default are static, else computed at elaboration (bounds from generics, defaults that call functions).
 util::Result<function0::ScalarWord, ElaborationError> initial_scalar(Environment& environment,
-                                                                     EntityRef declaration,
-                                                                     std::uint32_t scope, EntityRef subtype,
+                                                                     const function0::Site& site,
+                                                                     EntityRef subtype,
                                                                      EntityRef expression) {
   if (auto scalar = lowering::values::static_scalar_subtype(environment.lowering, subtype)) {
     if (!expression.is_set()) return function0::ScalarWord{scalar->left, scalar->layout};
     if (auto value = lowering::values::static_scalar(environment.store, expression))
       return function0::ScalarWord{*value, scalar->layout};
   }
-  return function0::scalar_of_subtype(environment, {declaration, scope}, subtype, expression);
+  return function0::scalar_of_subtype(environment, site, subtype, expression);
 }
 
 }  // namespace
@@ -71,11 +71,9 @@ std::uint32_t enter_signal(Environment& environment, EntityRef declaration, std:
   return global ? ~index & 0x7FFFFFFFu : ~index;
 }
 
-util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,
-                                                                        EntityRef declaration,
-                                                                        std::uint32_t scope,
-                                                                        std::uint64_t value_layout,
-                                                                        bool defaulted) {
+util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
+    Environment& environment, EntityRef declaration, std::uint32_t scope, std::uint64_t value_layout,
+    bool defaulted, std::span<const function0::KnownValue> known) {
   lowering::LoweringContext& context = environment.lowering;
   const vhdl_ast::Node& node = *environment.store.vhdl_node(declaration);
   ast_core::NodeId default_value;
@@ -94,8 +92,8 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environm
   if (!shape) return util::Err{context.error_at(declaration, scope, std::move(shape).error().message)};
   if (!*shape)
     return elaborate_composite_signal(environment, declaration, scope, subtype, value_layout,
-                                      defaulted ? default_expression : EntityRef{});
-  auto initial = initial_scalar(environment, declaration, scope, subtype, default_expression);
+                                      defaulted ? default_expression : EntityRef{}, known);
+  auto initial = initial_scalar(environment, {declaration, scope, known}, subtype, default_expression);
   if (!initial) return util::Err{std::move(initial).error()};
   design::SignalId element = environment.design.push_element(initial->word);
   auto cell = runtime::module::push_u32_constant(environment.module, element);

@@ -2,9 +2,11 @@
 // their entries in the instance's signal table, and one driver per process and signal it assigns.
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "elaboration/environment.h"
+#include "elaboration/function0/evaluation.h"
 
 namespace elaboration {
 
@@ -23,12 +25,11 @@ std::uint32_t enter_signal(Environment& environment, EntityRef declaration, std:
 // the instance scope, with the
 // initial value of its default expression or its subtype's left bound. A composite port takes
 // `value_layout` when it is not 0 (an unconstrained port, bounded by its actual), and its default only when
-// `defaulted` (no actual is associated with it).
-util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(Environment& environment,
-                                                                        EntityRef declaration,
-                                                                        std::uint32_t scope,
-                                                                        std::uint64_t value_layout = 0,
-                                                                        bool defaulted = true);
+// `defaulted` (no actual is associated with it). `known` gives the values of generics that the subtype and
+// default read and the scope does not hold, as those of a component.
+util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
+    Environment& environment, EntityRef declaration, std::uint32_t scope, std::uint64_t value_layout = 0,
+    bool defaulted = true, std::span<const function0::KnownValue> known = {});
 
 // The drivers of the targets (names of signals, others left out) for the process about to be added as
 // `process_id`: scoped driver IDs by signal declaration. `delayed` marks targets assigned with a delay.
