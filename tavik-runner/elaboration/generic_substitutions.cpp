@@ -40,6 +40,27 @@ std::span<const ast_core::NodeId> parameters_of(const vhdl_ast::Node& node) {
 // The subtype that `x'SUBTYPE`, `x'ELEMENT` or `t'BASE` denotes: the declared subtype of the object x, or
 // the type or subtype x names, or the element subtype or the base type of that. None for other names and for
 // an object whose declared subtype leaves an index range open, which its value would close.
+// Whether the name denotes an element, a slice or a field of an object, directly or through an alias.
+bool names_part(environment::NodeStore& store, EntityRef name, int depth = 0) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  if (node == nullptr || depth > 16) return false;
+  switch (node->kind()) {
+    case NodeKind::IndexedName:
+    case NodeKind::SliceName:
+    case NodeKind::ApplyArguments:
+      return true;
+    case NodeKind::SelectedName: {
+      const vhdl_ast::Node* target = store.vhdl_node(lowering::layouts::denoted_entity(store, name));
+      if (target != nullptr && target->kind() == NodeKind::ElementDeclaration) return true;
+      break;
+    }
+    default:
+      break;
+  }
+  EntityRef alias = environment::object_alias(store, name);
+  return alias.is_set() && names_part(store, environment::aliased_name(store, alias), depth + 1);
+}
+
 EntityRef attribute_subtype(environment::NodeStore& store, EntityRef name, int depth = 0) {
   const vhdl_ast::Node* node = store.vhdl_node(name);
   const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
@@ -56,6 +77,8 @@ EntityRef attribute_subtype(environment::NodeStore& store, EntityRef name, int d
     const vhdl_ast::Node* declaration = store.vhdl_node(denoted);
     if (declaration == nullptr) return {};
     if (environment::is_object(store, denoted)) {
+      // A part of an object has a subtype of its own, which the layouts read from the name.
+      if (names_part(store, prefix)) return {};
       subtype = lowering::values::object_subtype(store, denoted);
       auto open = lowering::layouts::is_unconstrained(store, subtype);
       if (!open.ok() || *open) return {};
