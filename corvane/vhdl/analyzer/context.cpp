@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/type_cache.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
+#include "vhdl/analyzer/unit_facts.h"
 #include "vhdl/analyzer/visibility.h"
 
 #include <utility>
@@ -77,20 +78,22 @@ const unevaluated::ParentMap& Context::parent_map(ast_core::UnitId id) const {
 std::shared_ptr<const unevaluated::ParentMap> Context::shared_parent_map(ast_core::UnitId id) const {
   static const DesignUnit empty_unit;
   static const auto empty = std::make_shared<const unevaluated::ParentMap>(empty_unit);
-  const DesignUnit* owner = id == current_.id() ? &current_ : id.is_some() ? unit(id) : nullptr;
-  if (owner == nullptr) return empty;
-  CachedParents& cached = parent_maps_[id.value];
-  if (!cached.map || cached.size != owner->size()) {
-    cached.map = std::make_shared<const unevaluated::ParentMap>(*owner);
-    cached.size = owner->size();
+  if (id == current_.id()) {
+    if (!own_parents_ || own_parents_size_ != current_.size()) {
+      own_parents_ = std::make_shared<const unevaluated::ParentMap>(current_);
+      own_parents_size_ = current_.size();
+    }
+    return own_parents_;
   }
-  return cached.map;
+  SharedUnit owner = id.is_some() ? shared_unit(id) : nullptr;
+  if (!owner) return empty;
+  // The map lives with the unit: the pointer keeps the unit alive.
+  return {owner, &UnitFacts::of(*owner).parents(*owner)};
 }
 
 NodeId Context::lasting_parent(EntityRef node) const {
-  auto kept = parent_maps_.find(node.unit.value);
-  if (kept != parent_maps_.end() && kept->second.map && node.node.index() < kept->second.size)
-    if (NodeId parent = kept->second.map->parent(node.node); parent.is_some()) return parent;
+  if (node.unit == current_.id() && own_parents_ && node.node.index() < own_parents_size_)
+    if (NodeId parent = own_parents_->parent(node.node); parent.is_some()) return parent;
   return parent_map(node.unit).parent(node.node);
 }
 

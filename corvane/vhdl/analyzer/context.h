@@ -26,9 +26,8 @@ namespace unevaluated {
 class ParentMap;
 }
 namespace visibility {
-class VisibleSet;
 class LookupCache;
-}  // namespace visibility
+}
 namespace resolve {
 struct CallFacts;
 class OperatorRows;
@@ -140,13 +139,15 @@ class Context {
   NodeKind kind(EntityRef ref) const { return node(ref).kind(); }
   source::file::Span node_span(NodeId node) const { return current_.span(node); }
   std::optional<EntityRef> parent_of(EntityRef ref) const;
-  // The syntactic parents of a unit's nodes (units store theirs only once frozen), built again only when
-  // the unit has grown since; empty for a unit not loaded.
+  // The syntactic parents of a unit's nodes (units store theirs only once frozen): of the current unit,
+  // built again only when it has grown since; of a loaded unit, built once and kept with the unit; empty
+  // for a unit not loaded.
   const unevaluated::ParentMap& parent_map(ast_core::UnitId unit) const;
-  // The same map, kept alive for a walk during which the unit may grow and the kept map be replaced.
+  // The same map, kept alive for a walk during which the current unit may grow and its map be replaced.
   std::shared_ptr<const unevaluated::ParentMap> shared_parent_map(ast_core::UnitId unit) const;
   // The parent of a node whose parent, once it has one, stays the same as the unit grows (the owner of an
-  // interface declaration): read from the kept parent map, built again only when it lacks the node.
+  // interface declaration): in the current unit read from the kept parent map, built again only when it
+  // lacks the node.
   NodeId lasting_parent(EntityRef node) const;
 
   // Typed entity views: the reference when the node is of the view's kinds or an Error node, else none.
@@ -193,13 +194,9 @@ class Context {
   }
 
   // Member tables by designator hash: (hash, entry index) pairs sorted, built once per table and analysis
-  // (tables are never changed in place, only replaced); for tables of units other than the current one,
-  // which no longer change, the visible sets already selected, by the first entry of their designator.
-  struct MemberIndex {
-    std::shared_ptr<const MemberHashIndex> by_hash;
-    std::unordered_map<std::uint32_t, std::unique_ptr<const visibility::VisibleSet>> selected;
-  };
-  std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex>& member_indexes() const {
+  // (tables are never changed in place, only replaced).
+  std::unordered_map<const vhdl_ast::ScopeTable*, std::shared_ptr<const MemberHashIndex>>& member_indexes()
+      const {
     return member_indexes_;
   }
 
@@ -260,17 +257,16 @@ class Context {
   mutable std::unordered_map<EntityRef, const TypeProfile*, EntityRefHash> profile_cache_;
   mutable StablePool<TypeProfile> profile_pool_;
   mutable std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>> implicit_items_cache_;
-  mutable std::unordered_map<const vhdl_ast::ScopeTable*, MemberIndex> member_indexes_;
+  mutable std::unordered_map<const vhdl_ast::ScopeTable*, std::shared_ptr<const MemberHashIndex>>
+      member_indexes_;
   std::unique_ptr<visibility::LookupCache> lookup_cache_;
   std::unique_ptr<TypeCache> type_cache_;
   mutable RefMap<const resolve::CallFacts*> call_facts_cache_;
   mutable StablePool<resolve::CallFacts> call_facts_pool_;
   std::unique_ptr<resolve::OperatorRows> operator_rows_;
-  struct CachedParents {
-    std::size_t size = 0;
-    std::shared_ptr<const unevaluated::ParentMap> map;
-  };
-  mutable std::unordered_map<std::uint32_t, CachedParents> parent_maps_;
+  // The parent map of the current unit and the size the unit had when it was built.
+  mutable std::size_t own_parents_size_ = 0;
+  mutable std::shared_ptr<const unevaluated::ParentMap> own_parents_;
   std::array<EntityRef, STANDARD_SLOT_COUNT> intrinsics_{};
   // unit() for a loaded unit not found in unit_cache_, which it enters there; a reachable unit not loaded
   // yet is fetched from the loader first.

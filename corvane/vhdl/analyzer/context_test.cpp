@@ -5,6 +5,7 @@
 #include <map>
 
 #include "vhdl/analyzer/analyzer_test_support.h"
+#include "vhdl/analyzer/unevaluated/unevaluated.h"
 
 namespace vhdl_analyzer {
 namespace {
@@ -120,6 +121,58 @@ TEST(Context, ReportErrorAppendsDiagnosticAndErrorNode) {
   EXPECT_EQ(payload.diagnostic, ast_core::DiagnosticId::from_index(0));
   EXPECT_EQ(current->span(error.node), (source::file::Span{3, 4}));
   EXPECT_TRUE(context.error_node(error));
+}
+
+TEST(Context, ParentMapsOfLoadedUnitsAreBuiltOnceAndFreedWithTheUnit) {
+  MapLoader loader;
+  UnitId a = UnitId::from_index(2);
+  loader.units[a.value] = unit_with_id(2, {});
+  std::weak_ptr<const vhdl_ast::DesignUnit> loaded = loader.units[a.value];
+  auto first = unit_with_id(1, {});
+  auto second = unit_with_id(3, {});
+  std::shared_ptr<const unevaluated::ParentMap> kept;
+  {
+    Context one(*first, loader);
+    Context other(*second, loader);
+    ASSERT_TRUE(one.load_unit(a).ok());
+    ASSERT_TRUE(other.load_unit(a).ok());
+    EXPECT_EQ(&one.parent_map(a), &other.parent_map(a));
+    kept = one.shared_parent_map(a);
+    EXPECT_EQ(kept.get(), &other.parent_map(a));
+  }
+  // The map keeps its unit alive, and the unit its map: dropping the last holder frees both.
+  loader.units.clear();
+  EXPECT_FALSE(loaded.expired());
+  kept.reset();
+  EXPECT_TRUE(loaded.expired());
+}
+
+TEST(Context, AUnitAnalysedAgainGetsItsOwnParentMap) {
+  MapLoader loader;
+  UnitId a = UnitId::from_index(2);
+  SharedUnit before = unit_with_id(2, {});
+  loader.units[a.value] = before;
+  auto current = unit_with_id(1, {});
+  Context earlier(*current, loader);
+  ASSERT_TRUE(earlier.load_unit(a).ok());
+  const unevaluated::ParentMap& old_map = earlier.parent_map(a);
+  loader.units[a.value] = unit_with_id(2, {});
+  Context later(*current, loader);
+  ASSERT_TRUE(later.load_unit(a).ok());
+  EXPECT_NE(&later.parent_map(a), &old_map);
+  EXPECT_EQ(&earlier.parent_map(a), &old_map);
+}
+
+TEST(Context, TheCurrentUnitsParentMapFollowsItsGrowth) {
+  MapLoader loader;
+  auto current = unit_with_id(1, {});
+  Context context(*current, loader);
+  std::shared_ptr<const unevaluated::ParentMap> small = context.shared_parent_map(current->id());
+  EXPECT_EQ(small, context.shared_parent_map(current->id()));
+  current->push(vhdl_ast::NullStatement{}, source::file::Span{1, 2});
+  std::shared_ptr<const unevaluated::ParentMap> grown = context.shared_parent_map(current->id());
+  EXPECT_NE(small, grown);
+  EXPECT_EQ(&context.parent_map(current->id()), grown.get());
 }
 
 }  // namespace

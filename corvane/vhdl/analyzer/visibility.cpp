@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/lookup_cache.h"
 #include "vhdl/analyzer/shared_lookups.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/unit_facts.h"
 
 namespace vhdl_analyzer::visibility {
 namespace {
@@ -138,16 +139,16 @@ MemberHashIndex hash_index(const vhdl_ast::ScopeTable& table) {
 
 // The index of a table of the unit, built once per analysis, and for units other than the current one,
 // which no longer change, once for every analysis that the loader serves.
-Context::MemberIndex& member_index(Context& context, const vhdl_ast::ScopeTable& table,
-                                   ast_core::UnitId unit) {
+const MemberHashIndex& member_index(Context& context, const vhdl_ast::ScopeTable& table,
+                                    ast_core::UnitId unit) {
   auto [at, added] = context.member_indexes().try_emplace(&table);
   if (added) {
     SharedUnit owner = unit == context.unit_id() ? nullptr : context.shared_unit(unit);
-    at->second.by_hash =
+    at->second =
         owner ? context.loader().member_index_store().index(table, owner, [&] { return hash_index(table); })
               : std::make_shared<const MemberHashIndex>(hash_index(table));
   }
-  return at->second;
+  return *at->second;
 }
 
 // What select_in_construct finds; with `build` false only whether it finds a declaration, the set itself
@@ -186,8 +187,7 @@ Selection select_members(Context& context, EntityRef construct, const Designator
   }
   if (table == nullptr) return {};
   std::span<const vhdl_ast::ScopeEntry> entries = table->entries.items();
-  Context::MemberIndex& index = member_index(context, *table, target.unit);
-  const MemberHashIndex& by_hash = *index.by_hash;
+  const MemberHashIndex& by_hash = member_index(context, *table, target.unit);
   std::uint64_t hash = designator_hash(designator);
   auto from =
       std::lower_bound(by_hash.begin(), by_hash.end(), std::pair<std::uint64_t, std::uint32_t>{hash, 0});
@@ -195,20 +195,18 @@ Selection select_members(Context& context, EntityRef construct, const Designator
   while (from != by_hash.end() && from->first == hash && !matches(from)) ++from;
   if (from == by_hash.end() || from->first != hash) return {};
   if (!build) return {VisibleSet{}, nullptr, true};
-  // The sets of other units' constructs, which no longer change, are kept by their first entry.
+  // The sets of other units' constructs, which no longer change, are kept with their unit by the first
+  // entry of their designator.
   const std::uint32_t first = from->second;
-  const bool kept = target.unit != context.unit_id();
-  if (kept)
-    if (auto cached = index.selected.find(first); cached != index.selected.end())
-      return {VisibleSet{}, cached->second.get(), true};
+  UnitFacts* facts = target.unit != context.unit_id() ? &UnitFacts::of(*unit) : nullptr;
+  if (facts != nullptr)
+    if (const VisibleSet* kept = facts->selected(*table, first)) return {VisibleSet{}, kept, true};
   SmallList<EntityRef, 8> candidates;
   for (auto at = from; at != by_hash.end() && at->first == hash; ++at)
     if (matches(at)) candidates.push_back(entries[at->second].declaration);
   VisibleSet built = VisibleSet::from_candidates(context, candidates.items());
-  if (!kept) return {std::move(built), nullptr, true};
-  auto& cached = index.selected[first];
-  cached = std::make_unique<const VisibleSet>(std::move(built));
-  return {VisibleSet{}, cached.get(), true};
+  if (facts == nullptr) return {std::move(built), nullptr, true};
+  return {VisibleSet{}, &facts->keep_selected(*table, first, std::move(built)), true};
 }
 
 std::vector<EntityRef> to_vector(const VisibleSet& set) { return {set.items().begin(), set.items().end()}; }

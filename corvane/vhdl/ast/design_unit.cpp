@@ -7,6 +7,19 @@
 
 namespace vhdl_ast {
 
+UnitAttachment::~UnitAttachment() = default;
+
+UnitAttachment& AttachmentSlot::get(std::unique_ptr<UnitAttachment> (*make)()) const {
+  UnitAttachment* present = value_.load(std::memory_order_acquire);
+  if (present != nullptr) return *present;
+  std::unique_ptr<UnitAttachment> made = make();
+  TAVIK_ASSERT(made != nullptr, "an attachment is made");
+  if (value_.compare_exchange_strong(present, made.get(), std::memory_order_acq_rel,
+                                     std::memory_order_acquire))
+    return *made.release();
+  return *present;
+}
+
 NodeId DesignUnit::push_node(const Node& node, std::uint32_t start, std::uint32_t end) {
   // The three arrays keep one length: the node's key check covers the other two.
   NodeId id = nodes_.push(node);

@@ -1,6 +1,7 @@
 // A VHDL design unit: its nodes with their spans and analysis slots, kept in step, and its diagnostics.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,6 +36,31 @@ struct UnitName {
     return {Form::Architecture, entity, arch};
   }
   static UnitName package_body(names::Identifier package) { return {Form::PackageBody, package, {}}; }
+};
+
+// What analyses derive from a unit that no longer changes, kept with the unit so that it is freed with it.
+class UnitAttachment {
+ public:
+  virtual ~UnitAttachment();
+};
+
+// Where a unit keeps its attachment, published once. A unit moved or assigned derives it again: the
+// attachment stays behind with the unit it was made for.
+class AttachmentSlot {
+ public:
+  AttachmentSlot() = default;
+  AttachmentSlot(AttachmentSlot&&) noexcept {}
+  AttachmentSlot& operator=(AttachmentSlot&&) noexcept {
+    delete value_.exchange(nullptr, std::memory_order_acq_rel);
+    return *this;
+  }
+  ~AttachmentSlot() { delete value_.load(std::memory_order_acquire); }
+  // The attachment, made by `make` when none is published yet; of two threads making one at once, the first
+  // to publish wins and the other's is dropped.
+  UnitAttachment& get(std::unique_ptr<UnitAttachment> (*make)()) const;
+
+ private:
+  mutable std::atomic<UnitAttachment*> value_{nullptr};
 };
 
 class DesignUnit {
@@ -112,6 +138,9 @@ class DesignUnit {
   std::map<std::uint32_t, EntityRef>& origins() { return origins_; }
   NodeId root() const { return root_; }
   void set_root(NodeId root) { root_ = root; }
+  // The attachment of a unit that no longer changes: made by `make` on the first call and the same for
+  // every later call, from any thread.
+  UnitAttachment& attachment(std::unique_ptr<UnitAttachment> (*make)()) const { return attached_.get(make); }
 
   util::Arena& arena() { return arena_; }
   // Copies a list of children into the unit's arena.
@@ -131,6 +160,7 @@ class DesignUnit {
   entity_map::EntityMap<NodeId, std::uint32_t> slots_;
   entity_map::EntityMap<NodeId, Node> nodes_;
   entity_map::EntityMap<DiagnosticId, vhdl_diagnostic::Diagnostic> diagnostics_;
+  AttachmentSlot attached_;
 };
 
 namespace typed_detail {
