@@ -88,7 +88,8 @@ struct Tracer {
 };
 
 struct ApplicationRecord {
-  std::vector<std::unique_ptr<Tracer>> arguments;  // null: no tracer (an open actual)
+  // Null: no tracer (an open actual). Operators have one or two, in place.
+  boost::container::small_vector<std::unique_ptr<Tracer>, 2> arguments;
   // Per argument up to the last open actual: the formal part of a named open actual (none past its end).
   std::vector<NodeId> open_formals;
   std::unique_ptr<Tracer> prefix;

@@ -68,7 +68,7 @@ void note_found(SelectionRecord& record, EntityRef declaration) {
 void offer_declarations(Context& context, SelectionRecord& record, std::size_t i, bool dereference,
                         std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
                         tracer::Candidates& out) {
-  std::vector<std::pair<Derivation, InterpretationResult>> meanings;
+  Meanings meanings;
   // Most declarations have one meaning, a subprogram two: itself and a call without arguments.
   meanings.reserve(declarations.size() * 2);
   for (EntityRef declaration : declarations) {
