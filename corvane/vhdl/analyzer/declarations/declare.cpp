@@ -229,7 +229,7 @@ bool package_requires_body(const Context& context, EntityRef declaration) {
   work.push_back(declaration);
   bool first = true;
   while (!work.empty()) {
-    EntityRef entity = work[work.size() - 1];
+    EntityRef entity = work.back();
     work.pop_back();
     const Node& node = context.node(entity);
     switch (node.kind()) {
