@@ -76,16 +76,27 @@ template <class Bytes>
 std::vector<std::uint32_t> line_start_table(const Bytes& bytes) {
   std::vector<std::uint32_t> starts{0};
   std::size_t n = bytes.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    auto b = static_cast<std::uint8_t>(bytes[i]);
-    if (b == '\n') {
-      starts.push_back(to_u32(i + 1));
-    } else if (b == '\r') {
-      if (i + 1 < n && static_cast<std::uint8_t>(bytes[i + 1]) == '\n') {
-        starts.push_back(to_u32(i + 2));
-        ++i;
-      } else {
+  const char* text = reinterpret_cast<const char*>(bytes.data());
+  const char* end = text + n;
+  if (n == 0 || std::memchr(text, '\r', n) == nullptr) {
+    // Text without carriage returns, the usual case, is searched for line feeds alone.
+    for (const char* at = text; at != end; ++at) {
+      at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+      if (at == nullptr) break;
+      starts.push_back(to_u32(static_cast<std::size_t>(at - text) + 1));
+    }
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      auto b = static_cast<std::uint8_t>(bytes[i]);
+      if (b == '\n') {
         starts.push_back(to_u32(i + 1));
+      } else if (b == '\r') {
+        if (i + 1 < n && static_cast<std::uint8_t>(bytes[i + 1]) == '\n') {
+          starts.push_back(to_u32(i + 2));
+          ++i;
+        } else {
+          starts.push_back(to_u32(i + 1));
+        }
       }
     }
   }

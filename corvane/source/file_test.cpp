@@ -24,7 +24,15 @@ TEST(SourceText, LineStartsForEveryLineEnd) {
     std::vector<std::uint32_t> starts;
   };
   const Case cases[] = {
-      {"", {0}}, {"a\r\nb\rc\n", {0, 3, 5, 7}}, {"ab\n", {0, 3}}, {"\n\n", {0, 1, 2}}, {"x\r", {0, 2}},
+      {"", {0}},
+      {"a\r\nb\rc\n", {0, 3, 5, 7}},
+      {"ab\n", {0, 3}},
+      {"\n\n", {0, 1, 2}},
+      {"x\r", {0, 2}},
+      {"ab", {0}},
+      {"a\nbc", {0, 2}},
+      {"a\nb\n\nc", {0, 2, 4, 5}},
+      {"a\nb\r\nc\n", {0, 2, 5, 7}},
   };
   for (const Case& c : cases) {
     SourceText text = text_of(c.text);

@@ -62,6 +62,8 @@ class SmallList {
   const T* data() const { return heap_.empty() ? inline_ : heap_.data(); }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  T& back() { return data()[size_ - 1]; }
+  const T& back() const { return data()[size_ - 1]; }
   T& operator[](std::size_t i) { return data()[i]; }
   const T& operator[](std::size_t i) const { return data()[i]; }
   T* begin() { return data(); }

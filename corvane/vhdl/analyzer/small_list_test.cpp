@@ -49,5 +49,23 @@ TEST(SmallList, AssignReplacesTheValuesInlineOrOnTheHeap) {
   }
 }
 
+// Used as a stack, the list gives back the values last in first out across the move to the heap and back.
+TEST(SmallList, BackAndPopBackWorkAsAStackInlineAndOnTheHeap) {
+  SmallList<int, 2> stack;
+  std::vector<int> popped;
+  stack.push_back(1);
+  for (int round = 0; round < 2; ++round) {
+    for (int value : {2, 3, 4}) stack.push_back(value);
+    while (stack.size() > 1) {
+      popped.push_back(stack.back());
+      stack.pop_back();
+    }
+  }
+  EXPECT_EQ(popped, (std::vector<int>{4, 3, 2, 4, 3, 2}));
+  EXPECT_EQ(stack.back(), 1);
+  stack.pop_back();
+  EXPECT_TRUE(stack.empty());
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

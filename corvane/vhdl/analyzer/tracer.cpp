@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/tracer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/stack.h"
@@ -71,14 +72,16 @@ ResolutionStatus Tracer::constrain(Context& context, std::span<const Expectation
                             : collected.erroneous             ? ResolutionStatus::Unknown
                                                               : ResolutionStatus::None;
   candidates = std::move(collected.candidates);
-  expectations.clear();
-  for (const Expectation& expectation : list) expectations.push_back(expectation);
+  expectations.assign(list);
   status = static_cast<std::uint8_t>(result);
   return result;
 }
 
 void Tracer::retain_fewest_casts(std::uint32_t casts) {
-  std::erase_if(candidates, [casts](const Interpretation& candidate) { return candidate.casts != casts; });
+  candidates.erase(
+      std::remove_if(candidates.begin(), candidates.end(),
+                     [casts](const Interpretation& candidate) { return candidate.casts != casts; }),
+      candidates.end());
 }
 
 std::optional<std::uint32_t> Tracer::fewest_casts() const {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/interpretation.h"
 #include "vhdl/analyzer/small_list.h"
@@ -14,6 +16,9 @@
 namespace vhdl_analyzer::tracer {
 
 struct Tracer;
+
+// The candidates of a node: most nodes have one, held in place.
+using Candidates = boost::container::small_vector<Interpretation, 1>;
 
 struct ApplicationRecord;
 struct SelectionRecord;
@@ -65,7 +70,7 @@ struct TracerKind {
 };
 
 struct Tracer {
-  std::vector<Interpretation> candidates;
+  Candidates candidates;
   TracerKind kind;
   Expectations expectations;
   std::uint8_t status = NEVER_CONSTRAINED;
@@ -83,7 +88,8 @@ struct Tracer {
 };
 
 struct ApplicationRecord {
-  std::vector<std::unique_ptr<Tracer>> arguments;  // null: no tracer (an open actual)
+  // Null: no tracer (an open actual). Operators have one or two, in place.
+  boost::container::small_vector<std::unique_ptr<Tracer>, 2> arguments;
   // Per argument up to the last open actual: the formal part of a named open actual (none past its end).
   std::vector<NodeId> open_formals;
   std::unique_ptr<Tracer> prefix;
@@ -123,7 +129,7 @@ struct AttributeRecord {
 
 // The candidates of one collect and whether they failed because of an erroneous part.
 struct Collected {
-  std::vector<Interpretation> candidates;
+  Candidates candidates;
   bool erroneous = false;
 };
 

@@ -2,6 +2,7 @@
 #include "vhdl/analyzer/interface_class.h"
 
 #include "vhdl/analyzer/homographs.h"
+#include "vhdl/analyzer/small_list.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::declarations {
@@ -224,7 +225,8 @@ bool entity_class_matches(const Context& context, EntityRef entity, vhdl_ast::En
 
 bool package_requires_body(const Context& context, EntityRef declaration) {
   // Nested packages are walked with an explicit stack, so the depth of nesting costs no native stack.
-  std::vector<EntityRef> work{declaration};
+  SmallList<EntityRef, 16> work;
+  work.push_back(declaration);
   bool first = true;
   while (!work.empty()) {
     EntityRef entity = work.back();

@@ -328,8 +328,8 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
 
   // The declaration and everything below it, with the implicit items of each node.
   CopyMap copies;
-  std::vector<NodeId> collected;
-  std::unordered_map<std::uint32_t, std::uint32_t> walk_parent;
+  // Each node reached with the node the walk reached it from.
+  std::vector<std::pair<NodeId, NodeId>> walked;
   std::vector<std::pair<NodeId, NodeId>> stack{{uninstantiated.node, NodeId{}}};
   while (!stack.empty()) {
     const NodeId id = stack.back().first;
@@ -339,15 +339,18 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
         copies.contains(id.value) || substitution.contains(EntityRef{source_id, id}))
       continue;
     copies.emplace(id.value, 0);
-    collected.push_back(id);
-    walk_parent.emplace(id.value, parent.value);
+    walked.emplace_back(id, parent);
     const Node& node = source->node(id);
     std::size_t first = stack.size();
     vhdl_ast::visit_children(node, [&](NodeId child) { stack.emplace_back(child, id); });
     for (NodeId item : items_of(implicit, id)) stack.emplace_back(item, id);
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
   }
-  std::sort(collected.begin(), collected.end(), [](NodeId a, NodeId b) { return a.index() < b.index(); });
+  std::sort(walked.begin(), walked.end(),
+            [](const auto& a, const auto& b) { return a.first.index() < b.first.index(); });
+  std::vector<NodeId> collected;
+  collected.reserve(walked.size());
+  for (const auto& [id, parent] : walked) collected.push_back(id);
   const std::size_t base = target.size();
   for (std::size_t i = 0; i < collected.size(); ++i)
     copies[collected[i].value] = NodeId::from_index(base + i).value;
@@ -375,7 +378,8 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   source::file::Span span = target.span(instantiation);
   NodeId remembered;
   target.reserve(base + records.size());
-  for (NodeCopy& record : records) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    NodeCopy& record = records[i];
     Node node = record.node;
     vhdl_ast::rewrite_children(node, [&](NodeId& child) { child = copy_of(child); });
     drop_missing_children(node);
@@ -396,10 +400,7 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
     NodeId id = target.push_node(node, span.start, span.end);
     TAVIK_ASSERT(id == copy_of(record.id), "copies are appended in the order of their ids");
     NodeId parent = record.id == uninstantiated.node ? instantiation : copy_of(record.parent);
-    if (!parent.is_some()) {
-      auto walked = walk_parent.find(record.id.value);
-      if (walked != walk_parent.end()) parent = copy_of(NodeId{walked->second});
-    }
+    if (!parent.is_some()) parent = copy_of(walked[i].second);
     if (parent.is_some()) target.set_node_slot(id, parent.value);
     target.set_origin(id, EntityRef{source_id, record.id});
   }

@@ -5,6 +5,7 @@
 
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/resolve/resolve.h"
+#include "vhdl/analyzer/small_list.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -346,7 +347,8 @@ void AccessChecker::check_reads(NodeId start, bool start_not_read) {
     NodeId node;
     bool not_read;
   };
-  std::vector<Entry> stack{{start, start_not_read}};
+  SmallList<Entry, 16> stack;
+  stack.push_back({start, start_not_read});
   std::vector<NodeId> unreadable;
   auto check_name = [&](NodeId name, EntityRef target) {
     if (!target.is_set()) return;

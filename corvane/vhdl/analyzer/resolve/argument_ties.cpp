@@ -65,7 +65,7 @@ bool report_argument_tie(Context& context, Tracer& argument, const Expectation& 
     tied.push_back(i);
   }
   if (tied.size() < 2 || has_unknown_part(argument)) return false;
-  std::vector<Interpretation> kept;
+  tracer::Candidates kept;
   for (std::size_t i : tied) kept.push_back(argument.candidates[i]);
   argument.candidates = std::move(kept);
   commit(context, argument);
@@ -75,7 +75,7 @@ bool report_argument_tie(Context& context, Tracer& argument, const Expectation& 
 bool report_inner_ambiguity(Context& context, Tracer& tracer) {
   if (tracer.kind.tag != tracer::TracerKind::Tag::Inner || !tracer.kind.inner) return false;
   Tracer& inner = *tracer.kind.inner;
-  std::vector<Interpretation> kept;
+  tracer::Candidates kept;
   for (const Interpretation& candidate : tracer.candidates) {
     if (candidate.how.tag != Derivation::Tag::Inner || candidate.how.prefix >= inner.candidates.size())
       return false;

@@ -208,7 +208,7 @@ InterpretationResult committed_prefix(Context& context, Tracer& prefix) {
   prefix.constrain(context, std::span(&any, 1));
   if (prefix.candidates.size() > 1) {
     // A name that also denotes subprograms is taken for its other meaning, as in f'length of a call.
-    std::vector<Interpretation> kept;
+    tracer::Candidates kept;
     for (const Interpretation& candidate : prefix.candidates)
       if (candidate.result.tag != Tag::Subprogram) kept.push_back(candidate);
     if (kept.size() == 1) prefix.candidates = std::move(kept);

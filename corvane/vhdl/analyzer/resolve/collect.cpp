@@ -177,7 +177,7 @@ std::optional<InterpretationResult> alias_object_meaning(Context& context, Entit
   }
   EntityRef object = aliased_object(context, name);
   if (!object.is_set() || object == alias) return std::nullopt;
-  std::vector<std::pair<Derivation, InterpretationResult>> meanings;
+  Meanings meanings;
   declaration_meanings(context, object, meanings);
   if (meanings.size() != 1 || meanings[0].second.tag != Tag::Value) return std::nullopt;
   const InterpretationResult& aliased = meanings[0].second;
@@ -201,8 +201,7 @@ bool is_method(const Context& context, EntityRef subprogram) {
 
 }  // namespace
 
-void declaration_meanings(Context& context, EntityRef declaration,
-                          std::vector<std::pair<Derivation, InterpretationResult>>& out) {
+void declaration_meanings(Context& context, EntityRef declaration, Meanings& out) {
   const Node& node = context.node(declaration);
   auto add = [&](Derivation how, InterpretationResult result) { out.emplace_back(std::move(how), result); };
   Derivation denotes = Derivation::denotes(declaration);
@@ -386,7 +385,7 @@ namespace {
 
 Collected collect_names(Context& context, const TracerKind& kind, std::span<const Expectation> expectations) {
   Collected collected;
-  std::vector<std::pair<Derivation, InterpretationResult>> meanings;
+  Meanings meanings;
   // Most declarations have one meaning, a subprogram two: itself and a call without arguments.
   meanings.reserve(kind.names.size() * 2);
   for (EntityRef declaration : kind.names) declaration_meanings(context, declaration, meanings);
@@ -451,7 +450,8 @@ void unify_slots(PendingRows& rows, std::size_t count) {
   constexpr std::size_t FEW = 8;
   const std::size_t candidates = rows.pending.size();
   rows.unified_at.assign(candidates * count, PendingRows::NO_SLOT);
-  rows.unified_from.reserve(count + 1);
+  rows.unified.reserve(static_cast<std::size_t>(std::count_if(
+      rows.slots.begin(), rows.slots.end(), [](const auto& slot) { return slot.has_value(); })));
   std::array<std::uint32_t, TABLE> table;
   const bool hashed = candidates > FEW && candidates < TABLE / 2;
   for (std::size_t j = 0; j < count; ++j) {
@@ -563,13 +563,14 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
             map_associations(context, signature, record.arguments, record.open_formals);
         if (!map) continue;
         candidate.how = Derivation::make(Derivation::Tag::Call, i, meaning.entity);
-        candidate.how.formals = *map;
+        candidate.how.formals = std::move(*map);
         candidate.unknown_types = facts.result_unknown;
         for (std::size_t j = 0; j < count; ++j)
           candidate.unknown_types =
-              candidate.unknown_types || facts.formal_unknown[formal_of_entry((*map)[j])];
+              candidate.unknown_types || facts.formal_unknown[formal_of_entry(candidate.how.formals[j])];
         for (std::size_t j = 0; j < count; ++j)
-          if (takes_formal_type((*map)[j])) slots[j] = Expectation::value(signature.formals[(*map)[j]].type);
+          if (takes_formal_type(candidate.how.formals[j]))
+            slots[j] = Expectation::value(signature.formals[candidate.how.formals[j]].type);
         break;
       }
       case Tag::Error:

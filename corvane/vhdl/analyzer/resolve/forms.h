@@ -6,16 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/tracer.h"
 #include "vhdl/ast/construct.h"
 
 namespace vhdl_analyzer::resolve {
 
+// The meanings of the declarations of a name, with room in place for those of a few declarations.
+using Meanings = boost::container::small_vector<std::pair<Derivation, InterpretationResult>, 4>;
 // The meanings of one declaration: what the name denotes and, for a subprogram whose formals all have
 // defaults, its call without arguments.
-void declaration_meanings(Context& context, EntityRef declaration,
-                          std::vector<std::pair<Derivation, InterpretationResult>>& out);
+void declaration_meanings(Context& context, EntityRef declaration, Meanings& out);
 // The tracer of a prefix: a name already bound to a declaration gives that declaration's meanings again,
 // anything else is built as usual.
 std::unique_ptr<tracer::Tracer> prefix_tracer(Context& context, NodeId prefix);

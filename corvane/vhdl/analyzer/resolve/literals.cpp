@@ -290,7 +290,7 @@ bool accepts_subarray(const Context& context, Form form, const Expectation& expe
   return form == Form::Aggregate && view.dimensions > expectation.dimension;
 }
 
-void push_unique(std::vector<Interpretation>& list, Interpretation candidate) {
+void push_unique(tracer::Candidates& list, Interpretation candidate) {
   if (!contains(list, candidate)) list.push_back(std::move(candidate));
 }
 
@@ -501,7 +501,7 @@ void resolve_preferring(Context& context, NodeId node, std::span<const Expectati
     if (std::optional<std::uint32_t> fewest = tracer->fewest_casts()) tracer->retain_fewest_casts(*fewest);
     EntityRef preferred_base = preferred.is_set() ? base_type(context, preferred) : EntityRef{};
     if (tracer->candidates.size() > 1 && preferred_base.is_set()) {
-      std::vector<Interpretation> kept;
+      tracer::Candidates kept;
       for (const Interpretation& candidate : tracer->candidates)
         if (candidate.result.tag == Tag::Value &&
             base_type(context, candidate.result.entity) == preferred_base)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vhdl/analyzer/interpretation.h"
+#include "vhdl/analyzer/small_list.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -30,7 +31,7 @@ struct PendingRows {
   // The distinct expectations of argument j, in the order the rows first put them:
   // unified[unified_from[j]] up to unified[unified_from[j + 1]].
   std::vector<Expectation> unified;
-  std::vector<std::uint32_t> unified_from;
+  SmallList<std::uint32_t, 4> unified_from;
   // Per row and argument (as `slots`), the place in `unified` of the row's expectation; unset where none.
   std::vector<std::uint32_t> unified_at;
   // Whether a callee is a generic subprogram, callable only within its own regions: the rows hold only

@@ -262,7 +262,7 @@ std::optional<FormalConversion> resolve_formal_conversion(Context& context, Node
 // records and arrays of bounds known here, all of them.
 void check_call_parts(Context& context, const tracer::ApplicationRecord& record,
                       std::span<const std::size_t> entries, const SubprogramSignature& signature) {
-  std::vector<associations::AssociationRecord> records;
+  SmallList<associations::AssociationRecord, 4> records;
   bool in_parts = false;
   for (std::size_t j = 0; j < record.arguments.size() && j < entries.size(); ++j) {
     const Tracer* argument = record.arguments[j].get();
@@ -293,7 +293,7 @@ void check_call_parts(Context& context, const tracer::ApplicationRecord& record,
     }
     summaries.push_back(summary);
   }
-  associations::check_individual_associations(context, records, summaries, false);
+  associations::check_individual_associations(context, records.items(), summaries, false);
 }
 
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {

@@ -54,7 +54,7 @@ bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
          unit->declared_names(construct.node) != nullptr;
 }
 
-void push_unique(std::vector<Interpretation>& list, Interpretation candidate) {
+void push_unique(tracer::Candidates& list, Interpretation candidate) {
   if (!contains(list, candidate)) list.push_back(std::move(candidate));
 }
 
@@ -67,8 +67,8 @@ void note_found(SelectionRecord& record, EntityRef declaration) {
 // Offers the meanings of declarations found under the suffix as selections from prefix candidate i.
 void offer_declarations(Context& context, SelectionRecord& record, std::size_t i, bool dereference,
                         std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
-                        std::vector<Interpretation>& out) {
-  std::vector<std::pair<Derivation, InterpretationResult>> meanings;
+                        tracer::Candidates& out) {
+  Meanings meanings;
   // Most declarations have one meaning, a subprogram two: itself and a call without arguments.
   meanings.reserve(declarations.size() * 2);
   for (EntityRef declaration : declarations) {
@@ -96,8 +96,7 @@ EntityRef completed_designated_subtype(const Context& context, EntityRef access)
 
 // The selections from a prefix value of subtype `type`.
 void select_from_value(Context& context, SelectionRecord& record, std::size_t i, EntityRef type,
-                       ValueKind kind, std::span<const Expectation> expectations,
-                       std::vector<Interpretation>& out) {
+                       ValueKind kind, std::span<const Expectation> expectations, tracer::Candidates& out) {
   bool all = !record.suffix.is_some();
   bool dereference = false;
   if (base_type_definition(context, type).code == DefinitionCode::Access) {
@@ -158,7 +157,7 @@ void select_from_value(Context& context, SelectionRecord& record, std::size_t i,
 
 // The selections from a named construct: a library, a package, a subprogram or another named entity.
 void select_from_construct(Context& context, SelectionRecord& record, std::size_t i, EntityRef construct,
-                           std::span<const Expectation> expectations, std::vector<Interpretation>& out) {
+                           std::span<const Expectation> expectations, tracer::Candidates& out) {
   if (!record.suffix.is_some()) return;
   if (is_uninstantiated_package(context, construct)) {
     record.not_selectable = true;

@@ -139,7 +139,7 @@ std::optional<std::pair<std::size_t, bool>> named_formal(const Context& context,
 }  // namespace
 
 std::optional<FormalMap> map_associations(const Context& context, const SubprogramSignature& signature,
-                                          const std::vector<std::unique_ptr<tracer::Tracer>>& arguments,
+                                          std::span<const std::unique_ptr<tracer::Tracer>> arguments,
                                           std::span<const NodeId> open_formals) {
   FormalMap map;
   // Per formal: associated as a whole, or in parts (individual association, conversions).

@@ -36,7 +36,7 @@ inline bool takes_formal_type(std::size_t entry) { return (entry & PARTIAL_FORMA
 // For each argument, the formal it is associated with; none when the list does not fit the formals.
 // `open_formals` holds, per argument, the formal part of a named open actual (which has no tracer).
 std::optional<FormalMap> map_associations(const Context& context, const SubprogramSignature& signature,
-                                          const std::vector<std::unique_ptr<tracer::Tracer>>& arguments,
+                                          std::span<const std::unique_ptr<tracer::Tracer>> arguments,
                                           std::span<const NodeId> open_formals = {});
 
 }  // namespace vhdl_analyzer::resolve
