@@ -281,5 +281,54 @@ TEST(NativeProcesses, ReadSignalsThroughARegisterTheyChange) {
   EXPECT_EQ(sum_of_reads({Mode::Eager, 1, 1}), 25u);
 }
 
+// A native process that divides by 3 - count beside a native counter of the clock's changes, listed behind
+// it: the run ends at the division by zero, the counter not entered after it.
+struct FailingRun {
+  runtime::StepResult result;
+  std::uint64_t count = 0;
+  std::vector<std::string> errors;
+  friend bool operator==(const FailingRun&, const FailingRun&) = default;
+};
+
+FailingRun run_failing(Settings settings) {
+  using P = mir::Predefined2sTo1s;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  auto [clock, toggle] = define_clock(design);
+  std::uint32_t count = design.signal(0);
+  std::uint32_t count_driver = design.direct_driver(count);
+  std::uint32_t divider =
+      define(module, 0, 0, 3,
+             {read(count, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(3), loc(0), LocalIndex{1}},
+              ins::CallPredefined2sTo1sChecked{P::IntegerDiv, imm(12), loc(1), site(), LocalIndex{2}},
+              static_wait(1)});
+  std::uint32_t counter =
+      define(module, 0, 0, 2,
+             {read(count, 0), ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), imm(1), LocalIndex{1}},
+              drive(count_driver, loc(1), 0), static_wait(2)});
+  for (std::uint32_t f : {divider, counter}) {
+    module.processes.push_back({0, 0xFFFFFFFFu, f, 0, false});
+    module.functions.entry(f).native_process = true;
+  }
+  design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
+  design.watch(clock, {runtime::module::id_of(2), mir::WaitSiteId::from_index(2).value, 0});
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
+  FailingRun run{
+      runtime::run_cycle(kernel, 1000), kernel.signals[runtime::module::index_of(count)].value, {}};
+  native.finish();
+  run.errors = design.errors;
+  return run;
+}
+
+TEST(NativeProcesses, AFailureEndsTheListThatRunsThem) {
+  FailingRun off = run_failing({Mode::Off, 1, 1});
+  EXPECT_EQ(off.result, (runtime::StepResult{runtime::RunStatus::Finished, 1}));
+  EXPECT_EQ(off.count, 3u);
+  EXPECT_EQ(off.errors.size(), 1u);
+  EXPECT_EQ(run_failing({Mode::Eager, 1, 1}), off);
+}
+
 }  // namespace
 }  // namespace jit::test

@@ -141,6 +141,8 @@ struct Executor {
   // Runs a function for the signal update; false when it failed (its error is already raised).
   bool (*call_function)(void* self, Kernel& kernel, const FunctionCall& call) = nullptr;
   void* self = nullptr;
+  // Runs a ready list as the kernel would through the entries one by one, in one call; null for those.
+  void (*run_listed)(void* self, Kernel& kernel, IdList<std::uint32_t>& list) = nullptr;
 };
 
 class Kernel {

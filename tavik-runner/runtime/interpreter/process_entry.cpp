@@ -150,7 +150,8 @@ std::uint64_t* own_frame(ProcessState& state) {
 // start, or from where it suspended in that frame, in scope `scope_id`. The context's call stack shows the
 // frame as its bottom frame (native memory), for the instructions that the code leaves to the interpreter
 // and the errors they locate, without moving a slot. In line in the executor's entry of native code and in
-// `enter_own_frame`, whose callers know that the state is the one of a process of the kernel.
+// `enter_own_frame`, whose callers know that the state is the one of a process of the kernel, make the
+// context the running interpreter and prepare the native context's record for the kernel's processes.
 [[gnu::always_inline]] inline ExecutionStatus run_in_own_frame(NativeProcess code, ProcessState& state,
                                                                std::uint32_t scope_id,
                                                                InterpreterContext& context,
@@ -162,19 +163,19 @@ std::uint64_t* own_frame(ProcessState& state) {
     std::swap(context.temp, state.kept_temp);
     state.kept_temporaries = false;
   }
+  native::reserve_for_process(activation.record, context, activation.kernel);
   context.stack.enter_outside(frame, state.frame_slots);
   context.function_id = state.function_id;
   context.wait_forbidden_depth = 0;
   context.scope_id = scope_id;
-  native::NativeContext& record = native::enter_for_process(
-      activation.record, context, activation.kernel,
+  native::NativeContext& record = native::enter_prepared_process(
+      activation.record, context,
       {reinterpret_cast<std::uintptr_t>(context.stack.slots()), frame,
        memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(frame)),
        native::scope_word(scope_id), state.kept_mark, state.kept_resume});
   record.call_site = 0;
   std::int32_t result;
   {
-    api::RunningInterpreter running_interpreter(context);
     RunningNativeCode running_native(context, record.call_site);
     result = code(&record);
   }
@@ -204,6 +205,8 @@ std::uint64_t* own_frame(ProcessState& state) {
   if (process.function != state.function_id) [[unlikely]]
     another_instance(process, state);
   TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
+  api::RunningInterpreter running_interpreter(context);
+  native::prepare_for_processes(activation.record, context, activation.kernel);
   return run_in_own_frame(code, state, process.scope, context, activation);
 }
 
@@ -366,9 +369,40 @@ ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint3
 ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std::uint32_t process_id,
                                                  NativeProcess code, ProcessState& state) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
+  api::RunningInterpreter running_interpreter(executor.context_);
+  native::prepare_for_processes(executor.record_, executor.context_, kernel);
   ExecutionStatus status = run_in_own_frame(code, state, state.scope_id, executor.context_,
                                             {kernel, process_id, executor.record_});
   return static_cast<ProcessOutcome>(status);
+}
+
+// With native code allowed and the executor's module running, a process in its own frame with installed
+// code runs it from the loop over the list, which makes the context the running interpreter and fills the
+// native context's words of the kernel once for the list; every other process takes its entry.
+void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
+  auto& executor = *static_cast<InterpreterExecutor*>(self);
+  InterpreterContext& context = executor.context_;
+  if (kernel.module.get() != context.module || !executor.native.allows_native()) [[unlikely]] {
+    processes::run_list(kernel, list,
+                        [&](std::uint32_t process_id) { return enter(self, kernel, process_id); });
+    return;
+  }
+  api::RunningInterpreter running_interpreter(context);
+  native::prepare_for_processes(executor.record_, context, kernel);
+  processes::run_list(kernel, list, [&](std::uint32_t process_id) {
+    // Process ID 0 (no process) has the index past every table.
+    std::uint32_t index = module::index_of(process_id);
+    if (index >= executor.processes_.size()) [[unlikely]]
+      return enter_any(self, kernel, process_id);
+    ProcessState& state = executor.processes_[index];
+    if (!state.native_allowed || state.saved || state.kept_in_stack) return enter(self, kernel, process_id);
+    if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
+    NativeProcess code = installed_code(state, executor.native);
+    if (code == nullptr) [[unlikely]]
+      return enter_any(self, kernel, process_id);
+    return static_cast<ProcessOutcome>(
+        run_in_own_frame(code, state, state.scope_id, context, {kernel, process_id, executor.record_}));
+  });
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {

@@ -158,32 +158,18 @@ void wake_dynamic(Kernel& kernel, SignalState& signal) {
   release_list(kernel, signal);
 }
 
+void not_suspended(Kernel& kernel, ProcessOutcome outcome) {
+  if (outcome == ProcessOutcome::Returned)
+    util::fatal("in the current implementation, a process function never returns");
+  if (outcome == ProcessOutcome::Failed && !kernel.status) kernel.end(RunStatus::Finished, 1);
+}
+
 void run_listed(Kernel& kernel, bool postponed) {
   IdList<std::uint32_t>& list = postponed ? kernel.postponed_ready : kernel.ready;
-  TAVIK_ASSERT(!list.empty(), "a listed process is run");
-  // Only the wake-up lists processes, so the list runs in place.
-  const std::size_t count = list.size();
-  std::size_t k = 0;
-  api::ProcessContext context(kernel, list[0]);
-  for (; k < count; ++k) {
-    std::uint32_t process_id = list[k];
-    context.switch_to(process_id);
-    ProcessOutcome outcome = kernel.executor.enter_process(kernel.executor.self, kernel, process_id);
-    if (outcome == ProcessOutcome::Returned)
-      util::fatal("in the current implementation, a process function never returns");
-    if (outcome == ProcessOutcome::Failed && !kernel.status) kernel.end(RunStatus::Finished, 1);
-    if (outcome != ProcessOutcome::Suspended) break;
-    if (kernel.status) {
-      ++k;
-      break;
-    }
-  }
-  TAVIK_ASSERT(list.size() == count, "no process is listed while the ready list runs");
-  // A process that stopped or failed, and those behind it, stay in the list.
-  if (k == count)
-    list.clear();
-  else
-    list.drop_front(k);
+  const Executor& executor = kernel.executor;
+  run_list(kernel, list, [&](std::uint32_t process_id) {
+    return executor.enter_process(executor.self, kernel, process_id);
+  });
 }
 
 }  // namespace runtime::processes

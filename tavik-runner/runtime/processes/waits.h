@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "runtime/api/context.h"
 #include "runtime/kernel.h"
 
 namespace runtime::processes {
@@ -28,12 +29,51 @@ void expire_timeouts(Kernel& kernel);
 // Whether guard `guard_id` lets an event of the triggering signal through.
 bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id);
 
-// Runs the ready list (or the postponed one) through the executor, in list order. A process that stops
-// or fails ends the phase; it and the processes behind it stay in the list.
+// A process that did not suspend: its return is fatal, its failure ends the run.
+[[gnu::cold, gnu::noinline]] void not_suspended(Kernel& kernel, ProcessOutcome outcome);
+
+// Runs `list` (a ready list of the kernel) in list order, each process through `enter` (its outcome) in the
+// process context switched to it. A process that stops or fails ends the phase; it and the processes behind
+// it stay in the list.
+template <class Enter>
+[[gnu::always_inline]] inline void run_list(Kernel& kernel, IdList<std::uint32_t>& list, Enter&& enter) {
+  TAVIK_ASSERT(!list.empty(), "a listed process is run");
+  // Only the wake-up lists processes, so the list runs in place.
+  const std::uint64_t count = list.size();
+  std::uint64_t k = 0;
+  api::ProcessContext context(kernel, list[0]);
+  for (; k < count; ++k) {
+    std::uint32_t process_id = list[k];
+    context.switch_to(process_id);
+    ProcessOutcome outcome = enter(process_id);
+    if (outcome != ProcessOutcome::Suspended) [[unlikely]] {
+      not_suspended(kernel, outcome);
+      break;
+    }
+    if (kernel.status) [[unlikely]] {
+      ++k;
+      break;
+    }
+  }
+  TAVIK_ASSERT(list.size() == count, "no process is listed while the ready list runs");
+  if (k == count)
+    list.clear();
+  else
+    list.drop_front(k);
+}
+
+// Runs the ready list (or the postponed one) through the executor's entries one by one, as run_list does.
 void run_listed(Kernel& kernel, bool postponed);
-// run_listed when the list holds a process: most phases find it empty, tested in line.
+// Runs the ready list (or the postponed one) when it holds a process, through the executor's run of a list
+// if it has one, else run_listed: most phases find it empty, tested in line.
 inline void run_ready(Kernel& kernel, bool postponed) {
-  if (!(postponed ? kernel.postponed_ready : kernel.ready).empty()) run_listed(kernel, postponed);
+  IdList<std::uint32_t>& list = postponed ? kernel.postponed_ready : kernel.ready;
+  if (list.empty()) return;
+  const Executor& executor = kernel.executor;
+  if (executor.run_listed != nullptr)
+    executor.run_listed(executor.self, kernel, list);
+  else
+    run_listed(kernel, postponed);
 }
 
 }  // namespace runtime::processes

@@ -7,6 +7,7 @@
 
 #include "runtime/interpreter/context.h"
 #include "runtime/kernel.h"
+#include "util/fatal.h"
 
 namespace runtime::interpreter::native {
 
@@ -92,21 +93,32 @@ struct ProcessWords {
 // `enter` for `entry`'s record, and notes the context and kernel whose words it now holds.
 NativeContext& refill_for_process(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel);
 
-// `enter` for a process activation of `kernel` on `context`, with `words` in place of the zeros: every word
-// when the context or kernel is another than at the last entry (or the context's temp stack is not reserved
-// yet), else only the temp stack (a process's own changes places with the context's), the time, the delta
-// and `words`.
-inline NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterContext& context,
-                                        Kernel& kernel, const ProcessWords& words) {
-  NativeContext& record = entry.record;
-  if (entry.context != &context || entry.kernel != &kernel || entry.signals != kernel.signals.data() ||
-      !context.temp.has_reservation()) [[unlikely]] {
+// The words of `enter` that stay the same for every process activation of `kernel` on `context` in one
+// phase, the time and the delta: every word when the context or kernel is another than at the last entry.
+inline void prepare_for_processes(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel) {
+  if (entry.context != &context || entry.kernel != &kernel || entry.signals != kernel.signals.data())
+      [[unlikely]] {
     refill_for_process(entry, context, kernel);
-  } else {
-    record.temp_stack = reinterpret_cast<std::uintptr_t>(context.temp.base());
-    record.now = kernel.now;
-    record.delta = kernel.delta;
+    return;
   }
+  entry.record.now = kernel.now;
+  entry.record.delta = kernel.delta;
+}
+
+// Every word of the record when the context's temp stack (a process's own changes places with it) is not
+// reserved yet; first thing in an activation, before its words are read.
+inline void reserve_for_process(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel) {
+  if (!context.temp.has_reservation()) [[unlikely]]
+    refill_for_process(entry, context, kernel);
+}
+
+// `enter` for a process activation on a record prepared for the phase and reserved, with `words` in place
+// of the zeros: the temp stack and `words`.
+inline NativeContext& enter_prepared_process(ProcessEntryRecord& entry, const InterpreterContext& context,
+                                             const ProcessWords& words) {
+  NativeContext& record = entry.record;
+  TAVIK_ASSERT(context.temp.has_reservation(), "a process enters native code with its temp stack reserved");
+  record.temp_stack = reinterpret_cast<std::uintptr_t>(context.temp.base());
   record.call_stack = words.call_stack;
   record.process_frame = words.frame;
   record.frame_address = words.frame_address;
@@ -114,6 +126,14 @@ inline NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterCo
   record.tsp_mark = words.tsp_mark;
   record.resume = words.resume;
   return record;
+}
+
+// The three above for one activation.
+inline NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterContext& context,
+                                        Kernel& kernel, const ProcessWords& words) {
+  prepare_for_processes(entry, context, kernel);
+  reserve_for_process(entry, context, kernel);
+  return enter_prepared_process(entry, context, words);
 }
 
 // The kernel of the current process context, or null outside one.
