@@ -2,6 +2,7 @@
 #include "lowering/processes/declarations.h"
 
 #include "lowering/access/access_values.h"
+#include "lowering/composites/layouts.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
@@ -24,10 +25,13 @@ namespace {
 
 using vhdl_ast::NodeKind;
 
+// The declared subtypes that `x'SUBTYPE` marks are followed through, at most.
+constexpr int MAX_SUBTYPE_STEPS = 64;
+
 // A scalar object in a local of the frame, starting with its initial value (or its subtype's left bound).
 LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, EntityRef item, EntityRef subtype,
                                                EntityRef initial, std::string_view composite_phrase,
-                                               bool constant) {
+                                               bool constant, int depth = 0) {
   std::optional<values::StaticScalarSubtype> scalar = values::static_scalar_subtype(lowering, subtype);
   if (!scalar && composites::is_composite_type(lowering, subtype))
     return composites::declare_composite_object(lowering, item, subtype, initial, constant);
@@ -47,11 +51,30 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
           object != nullptr && !(object->subtype.is_immediate() && object->subtype.immediate_word() == 0))
         object_layout = object->subtype;
   }
-  if (!scalar && !object_layout && mark != nullptr && mark->kind() == NodeKind::AttributeName)
-    return util::Err{lowering.not_supported(
-        item,
-        "variables whose subtype takes its index ranges from an unconstrained object, such as 'SUBTYPE or "
-        "'ELEMENT of an unconstrained parameter")};
+  if (const auto* attribute =
+          !scalar && !object_layout && mark != nullptr ? mark->get_if<vhdl_ast::AttributeName>() : nullptr) {
+    auto kind = static_cast<expressions::PredefinedAttribute>(attribute->attribute.predefined);
+    EntityRef prefix_name{subtype.unit, attribute->prefix};
+    EntityRef prefix =
+        composites::is_element_name(lowering, prefix_name)
+            ? EntityRef{}
+            : environment::follow_aliases(lowering.context.store,
+                                          environment::try_name_target(lowering.context.store, prefix_name));
+    // `x'SUBTYPE` of a whole scalar object of another frame or region (a signal, a port, a constant): the
+    // subtype it was declared with.
+    if (EntityRef declared = prefix.is_set() ? values::object_subtype(lowering, prefix) : EntityRef{};
+        kind == expressions::PredefinedAttribute::Subtype && declared.is_set() && declared != subtype &&
+        !composites::is_composite_type(lowering, declared) && depth < MAX_SUBTYPE_STEPS)
+      return lower_scalar_object(lowering, item, declared, initial, composite_phrase, constant, depth + 1);
+    // `a'ELEMENT` of an array object: the element layout of its value.
+    if (kind == expressions::PredefinedAttribute::Element) {
+      auto element = composites::subtype_layout(lowering, subtype, item, false);
+      if (!element) return util::Err{std::move(element).error()};
+      object_layout = element->layout;
+    }
+    if (!object_layout)
+      return util::Err{lowering.not_supported(item, "variables whose subtype is an attribute of this kind")};
+  }
   // An access value starts null; its subtype has nothing to check.
   bool access = !scalar && access::is_access_type(lowering.context.store, subtype);
   ScalarValue layout = ScalarValue::immediate(0);
