@@ -1,4 +1,4 @@
--- The predefined file procedures take their actuals by their formals' names in any order, with OPEN_KIND
+-- The predefined file procedures and ENDFILE take their actuals by their formals' names in any order, with OPEN_KIND
 -- left to its default, as well as by position.
 use std.textio.all;
 entity tb is
@@ -23,7 +23,7 @@ begin
     end loop;
     file_close(f => f);
     file_open(external_name => "ints.bin", f => f);
-    while not endfile(f) loop
+    while not endfile(f => f) loop
       read(value => x, f => f);
       report "x=" & integer'image(x);
     end loop;
