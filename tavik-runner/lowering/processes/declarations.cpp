@@ -17,6 +17,7 @@
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/subtype_checks.h"
+#include "vhdl/analyzer/name_classification.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::processes {
@@ -27,6 +28,20 @@ using vhdl_ast::NodeKind;
 
 // The declared subtypes that `x'SUBTYPE` marks are followed through, at most.
 constexpr int MAX_SUBTYPE_STEPS = 64;
+
+// The record element that a name selects, also through aliases of such names; none for other names.
+EntityRef selected_field(environment::NodeStore& store, EntityRef name) {
+  for (int step = 0; step < MAX_SUBTYPE_STEPS; ++step) {
+    EntityRef entity = environment::substitute(vhdl_analyzer::name_entity(store.context(), name));
+    const vhdl_ast::Node* node = entity.is_set() ? store.vhdl_node(entity) : nullptr;
+    if (node == nullptr) return {};
+    if (node->kind() == NodeKind::ElementDeclaration) return entity;
+    const auto* alias = node->get_if<vhdl_ast::AliasDeclaration>();
+    if (alias == nullptr || alias->subtype.is_some()) return {};
+    name = EntityRef{entity.unit, alias->aliased_name};
+  }
+  return {};
+}
 
 // A scalar object in a local of the frame, starting with its initial value (or its subtype's left bound).
 LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, EntityRef item, EntityRef subtype,
@@ -55,15 +70,18 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
           !scalar && !object_layout && mark != nullptr ? mark->get_if<vhdl_ast::AttributeName>() : nullptr) {
     auto kind = static_cast<expressions::PredefinedAttribute>(attribute->attribute.predefined);
     EntityRef prefix_name{subtype.unit, attribute->prefix};
-    EntityRef prefix =
-        composites::is_element_name(lowering, prefix_name)
-            ? EntityRef{}
-            : environment::follow_aliases(lowering.context.store,
-                                          environment::try_name_target(lowering.context.store, prefix_name));
-    // `x'SUBTYPE` of a whole scalar object of another frame or region (a signal, a port, a constant): the
-    // subtype it was declared with.
-    if (EntityRef declared = prefix.is_set() ? values::object_subtype(lowering, prefix) : EntityRef{};
-        kind == expressions::PredefinedAttribute::Subtype && declared.is_set() && declared != subtype &&
+    environment::NodeStore& store = lowering.context.store;
+    bool part = composites::is_element_name(lowering, prefix_name);
+    EntityRef prefix = environment::follow_aliases(store, environment::try_name_target(store, prefix_name));
+    EntityRef selected = selected_field(store, prefix_name);
+    const auto* field =
+        selected.is_set() ? store.vhdl_node(selected)->get_if<vhdl_ast::ElementDeclaration>() : nullptr;
+    // `x'SUBTYPE` of a whole scalar object of another frame or region (a signal, a port, a constant), or of
+    // a field of a record object: the subtype it was declared with.
+    EntityRef declared = field != nullptr ? environment::substitute(EntityRef{selected.unit, field->subtype})
+                         : part || !prefix.is_set() ? EntityRef{}
+                                                    : values::object_subtype(lowering, prefix);
+    if (declared.is_set() && kind == expressions::PredefinedAttribute::Subtype && declared != subtype &&
         !composites::is_composite_type(lowering, declared) && depth < MAX_SUBTYPE_STEPS)
       return lower_scalar_object(lowering, item, declared, initial, composite_phrase, constant, depth + 1);
     // `a'ELEMENT` of an array object: the element layout of its value.
