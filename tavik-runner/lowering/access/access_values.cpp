@@ -9,7 +9,9 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/scalar_storage.h"
+#include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/records.h"
@@ -88,6 +90,12 @@ std::optional<WordRecord> word_record(LoweringContext& context, EntityRef subtyp
   record.layout = layouts::make_address(layouts::REGION_READ_ONLY, place->offset);
   context.designated_layouts.emplace(base, record.layout);
   return record;
+}
+
+// Whether the subtype is scalar, with static bounds or not.
+bool is_scalar_subtype(environment::NodeStore& store, EntityRef subtype) {
+  auto scalar = lowering::layouts::subtype_of_name(store, subtype);
+  return scalar.ok() && scalar->has_value();
 }
 
 // The designated subtype of an access type, an incomplete type replaced by its full declaration.
@@ -308,7 +316,23 @@ LoweringResult<ScalarValue> lower_allocator(FunctionLowering& lowering, EntityRe
     lowering.push(mir::ins::Allocate{layout->layout, result});
     return ScalarValue::local(result);
   }
-  return util::Err{lowering.not_supported(allocator, "allocators of objects of this type")};
+  // A scalar subtype whose bounds depend on generics: its layout is built as the allocator runs, and the
+  // object keeps a copy of it that checks the values stored into it.
+  auto run_time = lowering::layouts::run_time_scalar_layout(lowering, designated, allocator);
+  if (!run_time) return util::Err{std::move(run_time).error()};
+  if (!*run_time) return util::Err{lowering.not_supported(allocator, "allocators of objects of this type")};
+  std::optional<ScalarValue> value;
+  if (qualified != nullptr) {
+    auto lowered = values::lower_scalar(lowering, subject);
+    if (!lowered) return util::Err{std::move(lowered).error()};
+    value = *lowered;
+  }
+  lowering.push(mir::ins::Allocate{**run_time, result});
+  if (value) {
+    auto [address, object_layout] = dereference(lowering, ScalarValue::local(result));
+    values::store_scalar(lowering, values::ScalarPlace{std::nullopt, address, object_layout}, *value);
+  }
+  return ScalarValue::local(result);
 }
 
 std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowering& lowering,
@@ -321,14 +345,16 @@ std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowe
   if (node->kind() == NodeKind::Dereference || node->kind() == NodeKind::ImplicitDereference ||
       (selected != nullptr && selected->suffix_all)) {
     EntityRef access_name = dereferenced(store, name);
-    std::optional<std::uint64_t> layout =
-        word_layout(lowering.context, designated_subtype(store, type_of(store, access_name)));
-    if (!layout) return std::nullopt;
+    EntityRef designated = designated_subtype(store, type_of(store, access_name));
+    std::optional<std::uint64_t> layout = word_layout(lowering.context, designated);
+    // A scalar subtype whose bounds depend on generics: the object's own copy of its layout checks it.
+    if (!layout && !is_scalar_subtype(store, designated)) return std::nullopt;
     auto access = values::lower_scalar(lowering, access_name);
     if (!access) return Place{util::Err{std::move(access).error()}};
     FunctionLowering::LocationScope location(lowering, name);
     auto [address, object_layout] = dereference(lowering, *access);
-    return Place{values::ScalarPlace{std::nullopt, address, ScalarValue::immediate(*layout)}};
+    return Place{
+        values::ScalarPlace{std::nullopt, address, layout ? ScalarValue::immediate(*layout) : object_layout}};
   }
   if (selected == nullptr) return std::nullopt;
   EntityRef access_name = dereferenced(store, EntityRef{name.unit, selected->prefix});

@@ -1,6 +1,8 @@
 // Implicit procedures of access and file types.
 #include "lowering/calls/predefined_procedures.h"
 
+#include <algorithm>
+
 #include "lowering/access/access_values.h"
 #include "lowering/environment/calls.h"
 #include "lowering/files/file_operations.h"
@@ -11,25 +13,6 @@ namespace lowering::calls {
 namespace {
 
 using vhdl_tokenizer::Intrinsic;
-
-// The actual expressions of a call, in association order.
-std::vector<EntityRef> positional_actuals(environment::NodeStore& store, EntityRef call) {
-  std::vector<EntityRef> actuals;
-  const vhdl_ast::Node* node = store.vhdl_node(call);
-  vhdl_ast::NodeList associations;
-  if (node == nullptr) return actuals;
-  if (const auto* procedure = node->get_if<vhdl_ast::ProcedureCall>()) associations = procedure->parameters;
-  if (const auto* applied = node->get_if<vhdl_ast::ApplyArguments>()) associations = applied->arguments;
-  if (const auto* named = node->get_if<vhdl_ast::CallFunction>()) associations = named->associations;
-  for (ast_core::NodeId id : associations) {
-    EntityRef element{call.unit, id};
-    const vhdl_ast::Node* element_node = store.vhdl_node(element);
-    const auto* association =
-        element_node != nullptr ? element_node->get_if<vhdl_ast::AssociationElement>() : nullptr;
-    actuals.push_back(association != nullptr ? EntityRef{call.unit, association->actual} : element);
-  }
-  return actuals;
-}
 
 // The intrinsic directive of a subprogram declaration, also when the call names its body.
 Intrinsic declared_intrinsic(environment::NodeStore& store, const vhdl_ast::Node& procedure) {
@@ -45,13 +28,19 @@ Intrinsic declared_intrinsic(environment::NodeStore& store, const vhdl_ast::Node
 std::optional<LoweringResult<util::Unit>> lower_predefined_procedure(FunctionLowering& lowering,
                                                                      EntityRef statement) {
   environment::NodeStore& store = lowering.context.store;
-  const vhdl_ast::Node* procedure = store.vhdl_node(environment::procedure_of_call(store, statement));
+  EntityRef called = environment::procedure_of_call(store, statement);
+  const vhdl_ast::Node* procedure = store.vhdl_node(called);
   if (procedure == nullptr) return std::nullopt;
   const auto* implicit = procedure->get_if<vhdl_ast::ImplicitSubprogram>();
   bool untruncated_read = declared_intrinsic(store, *procedure) == Intrinsic::TextioUntruncatedRead;
   if (implicit == nullptr && !untruncated_read) return std::nullopt;
   ast_core::NodeId call = environment::call_statement(*store.vhdl_node(statement))->call;
-  std::vector<EntityRef> actuals = positional_actuals(store, EntityRef{statement.unit, call});
+  std::optional<std::vector<EntityRef>> placed =
+      environment::actuals_by_parameter(store, EntityRef{statement.unit, call}, called);
+  if (!placed || std::ranges::any_of(*placed, [](EntityRef actual) { return !actual.is_set(); }))
+    return LoweringResult<util::Unit>{
+        util::Err{lowering.error_at(statement, "a predefined procedure misses an actual of its parameters")}};
+  const std::vector<EntityRef>& actuals = *placed;
   if (untruncated_read) {
     if (actuals.size() != 3)
       return LoweringResult<util::Unit>{

@@ -362,6 +362,12 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     auto placed = static_constant(lowering, target);
     if (!placed) return util::Err{std::move(placed).error()};
     if (*placed) return NamedPart{**placed, false, mir::AccessType::U64};
+  } else if (auto viewed = lowering.bindings.find(name);
+             viewed != lowering.bindings.end() &&
+             std::holds_alternative<lowered::Composite>(viewed->second)) {
+    // A view of a composite implicit signal's IDs or drivers, bound under its attribute name.
+    const auto& composite = std::get<lowered::Composite>(viewed->second);
+    return NamedPart{mir::CompositeSource{composite.base, composite.layout}, false, mir::AccessType::U64};
   } else if (std::optional<signals::CompositeSignal> implicit =
                  signals::composite_signal_of_name(lowering, name)) {
     // A composite 'DELAYED is entered under its attribute name.

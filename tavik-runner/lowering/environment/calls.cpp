@@ -201,33 +201,79 @@ EntityRef procedure_of_call(NodeStore& store, EntityRef statement) {
   return is_subprogram(store, target) ? target : EntityRef{};
 }
 
+namespace {
+
+// Each association of a call with the parameter it associates (none when that cannot be determined), its
+// actual and its formal part (unset for a positional association).
+template <typename Visit>
+void visit_associations(NodeStore& store, EntityRef call, std::span<const EntityRef> parameters,
+                        NodeList associations, Visit&& visit) {
+  std::size_t position = 0;
+  for (NodeId element : associations) {
+    EntityRef actual{call.unit, element};
+    EntityRef parameter;
+    EntityRef formal;
+    const vhdl_ast::Node* element_node = store.vhdl_node(actual);
+    const auto* association =
+        element_node != nullptr ? element_node->get_if<vhdl_ast::AssociationElement>() : nullptr;
+    if (association != nullptr && association->formal.is_some()) {
+      formal = EntityRef{call.unit, association->formal};
+      parameter = association->reference.is_set() ? association->reference
+                                                  : formal_parameter(store, formal, parameters);
+    } else {
+      if (position < parameters.size()) parameter = parameters[position];
+      ++position;
+    }
+    if (association != nullptr) actual.node = association->actual;
+    visit(parameter, actual, formal);
+  }
+}
+
+}  // namespace
+
 std::vector<EntityRef> call_actual_reads(NodeStore& store, EntityRef call, EntityRef procedure) {
   const vhdl_ast::Node* node = store.vhdl_node(call);
   std::optional<NodeList> associations = node != nullptr ? associations_of(*node) : std::nullopt;
   if (!associations) return {};
   std::vector<EntityRef> parameters = parameters_of(store, procedure).value_or(std::vector<EntityRef>{});
   std::vector<EntityRef> reads;
-  std::size_t position = 0;
-  for (NodeId element : *associations) {
-    EntityRef actual{call.unit, element};
-    EntityRef parameter;
-    const vhdl_ast::Node* element_node = store.vhdl_node(actual);
-    const auto* association =
-        element_node != nullptr ? element_node->get_if<vhdl_ast::AssociationElement>() : nullptr;
-    if (association != nullptr && association->formal.is_some()) {
-      parameter = association->reference.is_set()
-                      ? association->reference
-                      : formal_parameter(store, EntityRef{call.unit, association->formal}, parameters);
-    } else {
-      if (position < parameters.size()) parameter = parameters[position];
-      ++position;
-    }
-    if (association != nullptr) actual.node = association->actual;
-    const vhdl_ast::Node* actual_node = store.vhdl_node(actual);
-    if (actual_node == nullptr || actual_node->kind() == NodeKind::OpenActual) continue;
-    if (!parameter.is_set() || reads_actual(store, parameter)) reads.push_back(actual);
-  }
+  visit_associations(store, call, parameters, *associations,
+                     [&](EntityRef parameter, EntityRef actual, EntityRef) {
+                       const vhdl_ast::Node* actual_node = store.vhdl_node(actual);
+                       if (actual_node == nullptr || actual_node->kind() == NodeKind::OpenActual) return;
+                       if (!parameter.is_set() || reads_actual(store, parameter)) reads.push_back(actual);
+                     });
   return reads;
+}
+
+std::optional<std::vector<EntityRef>> actuals_by_parameter(NodeStore& store, EntityRef call,
+                                                           EntityRef procedure) {
+  const vhdl_ast::Node* node = store.vhdl_node(call);
+  std::optional<NodeList> associations = node != nullptr ? associations_of(*node) : std::nullopt;
+  std::optional<std::vector<EntityRef>> parameters = parameters_of(store, procedure);
+  if (!parameters) return std::nullopt;
+  std::vector<EntityRef> actuals(parameters->size());
+  bool placed = true;
+  visit_associations(store, call, *parameters, associations.value_or(NodeList{}),
+                     [&](EntityRef parameter, EntityRef actual, EntityRef formal) {
+                       auto at = std::find(parameters->begin(), parameters->end(), parameter);
+                       // The recorded formal may be the declaration's where the list is the body's.
+                       if (at == parameters->end() && formal.is_set())
+                         at = std::find(parameters->begin(), parameters->end(),
+                                        formal_parameter(store, formal, *parameters));
+                       auto index = static_cast<std::size_t>(at - parameters->begin());
+                       // Parts of one formal associated apart have no one actual.
+                       if (at == parameters->end() || actuals[index].is_set()) {
+                         placed = false;
+                         return;
+                       }
+                       const vhdl_ast::Node* actual_node = store.vhdl_node(actual);
+                       if (actual_node != nullptr && actual_node->kind() != NodeKind::OpenActual)
+                         actuals[index] = actual;
+                     });
+  if (!placed) return std::nullopt;
+  while (!actuals.empty() && !actuals.back().is_set()) actuals.pop_back();
+  return actuals;
 }
 
 void called_subprograms(NodeStore& store, EntityRef node, std::vector<EntityRef>& list) {

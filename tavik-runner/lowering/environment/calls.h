@@ -16,6 +16,13 @@ namespace environment {
 // call with arguments gives an empty list.
 std::vector<EntityRef> call_actual_reads(NodeStore& store, EntityRef call, EntityRef procedure);
 
+// The actuals of a call (a ProcedureCall, ApplyArguments or CallFunction node) at the positions of their
+// parameters in the procedure's parameter list, named or positional; an omitted or `open` actual is unset,
+// and those after the last given one are left out. None when the parameters cannot be read, an
+// association names no parameter of the procedure or two name the same one (parts of a formal).
+std::optional<std::vector<EntityRef>> actuals_by_parameter(NodeStore& store, EntityRef call,
+                                                           EntityRef procedure);
+
 // The parameter among `parameters` that a formal part names: a parameter name, possibly indexed, sliced or
 // selected, or the single argument of a conversion function; none when it names none of them.
 EntityRef formal_parameter(NodeStore& store, EntityRef formal, std::span<const EntityRef> parameters);

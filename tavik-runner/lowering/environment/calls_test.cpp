@@ -114,6 +114,62 @@ TEST(CallActualReads, FormalsThatCannotBeDeterminedCountAsRead) {
   EXPECT_TRUE(call_actual_reads(design.store(), statement, EntityRef{}).empty());
 }
 
+// The actuals at their parameters' positions, "-" for an omitted or open one.
+TEST(ActualsByParameter, PlacesNamedActualsAtTheirParameters) {
+  AnalysedDesign& design = calls_design();
+  std::vector<std::optional<Texts>> found;
+  for (EntityRef statement : design.process_statements("calls")) {
+    const auto* call = design.store().vhdl_node(statement)->get_if<vhdl_ast::ProcedureCallStatement>();
+    if (call == nullptr) continue;
+    std::optional<std::vector<EntityRef>> actuals =
+        actuals_by_parameter(design.store(), {statement.unit, call->call}, call->reference);
+    if (!actuals) {
+      found.emplace_back();
+      continue;
+    }
+    Texts texts;
+    for (EntityRef actual : *actuals)
+      texts.push_back(actual.is_set() ? design.texts(std::vector<EntityRef>{actual}).front() : "-");
+    found.emplace_back(std::move(texts));
+  }
+  std::vector<std::optional<Texts>> expected = {
+      Texts{"a", "v1", "v2", "b", "d"},  // by position
+      Texts{"a", "v1", "v2", "b", "d"},  // by name, in another order
+      Texts{"a", "v1", "v2", "b"},       // by position and by name, the last one open
+      std::nullopt,                      // an out record associated element by element
+      Texts{"f", "l"},                   // readline
+      Texts{"ptr"},                      // the implicit deallocate
+      Texts{"bf", "v1"},                 // the implicit read of a file type
+  };
+  EXPECT_EQ(found, expected);
+}
+
+TEST(ActualsByParameter, OmittedActualsBeforeGivenOnesStayUnset) {
+  AnalysedDesign design(
+      "entity c is end;\n"
+      "architecture a of c is\n"
+      "  procedure q(x : bit := '0'; y : out bit) is begin y := x; end;\n"
+      "begin\n"
+      "  calls: process\n"
+      "    variable v : bit;\n"
+      "  begin\n"
+      "    q(y => v);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end;\n");
+  ASSERT_EQ(design.diagnostic_count(), 0u);
+  EntityRef statement = design.process_statements("calls").front();
+  const auto& call = design.store().vhdl_node(statement)->get<vhdl_ast::ProcedureCallStatement>();
+  std::optional<std::vector<EntityRef>> actuals =
+      actuals_by_parameter(design.store(), {statement.unit, call.call}, call.reference);
+  ASSERT_TRUE(actuals.has_value());
+  ASSERT_EQ(actuals->size(), 2u);
+  EXPECT_FALSE((*actuals)[0].is_set());
+  EXPECT_EQ(design.texts(std::vector<EntityRef>{(*actuals)[1]}), (Texts{"v"}));
+  // Without the procedure's parameters there is nothing to place the actuals at.
+  EXPECT_FALSE(actuals_by_parameter(design.store(), {statement.unit, call.call}, EntityRef{}).has_value());
+}
+
 TEST(CalledSubprograms, CallsOperatorsAndConditionsThroughAliases) {
   AnalysedDesign& design = calls_design();
   std::vector<EntityRef> called;

@@ -428,13 +428,20 @@ LoweringResult<std::vector<EntityRef>> call_operands(FunctionLowering& lowering,
       continue;
     }
     std::optional<std::size_t> at;
-    if (single_parameter)
+    EntityRef formal_name{call.unit, association->formal};
+    if (single_parameter) {
       at = 0;
-    else if (auto formal = std::find(parameters.begin(), parameters.end(), association->reference);
-             formal != parameters.end())
+    } else if (auto formal = std::find(parameters.begin(), parameters.end(), association->reference);
+               formal != parameters.end()) {
       at = static_cast<std::size_t>(formal - parameters.begin());
-    else
-      at = environment::generic_formal_position(store, call, EntityRef{call.unit, association->formal});
+    } else if (auto named = std::find(parameters.begin(), parameters.end(),
+                                      environment::formal_parameter(store, formal_name, parameters));
+               named != parameters.end()) {
+      // A formal that analysis recorded no reference for, such as ENDFILE's `f`, by its name.
+      at = static_cast<std::size_t>(named - parameters.begin());
+    } else {
+      at = environment::generic_formal_position(store, call, formal_name);
+    }
     if (!at || *at >= placed.size())
       return util::Err{lowering.not_supported(call, "named associations of predefined operations")};
     placed[*at] = EntityRef{call.unit, association->actual};

@@ -2,6 +2,7 @@
 #include "lowering/processes/declarations.h"
 
 #include "lowering/access/access_values.h"
+#include "lowering/composites/layouts.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
@@ -16,6 +17,7 @@
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/subtype_checks.h"
+#include "vhdl/analyzer/name_classification.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::processes {
@@ -24,10 +26,27 @@ namespace {
 
 using vhdl_ast::NodeKind;
 
+// The declared subtypes that `x'SUBTYPE` marks are followed through, at most.
+constexpr int MAX_SUBTYPE_STEPS = 64;
+
+// The record element that a name selects, also through aliases of such names; none for other names.
+EntityRef selected_field(environment::NodeStore& store, EntityRef name) {
+  for (int step = 0; step < MAX_SUBTYPE_STEPS; ++step) {
+    EntityRef entity = environment::substitute(vhdl_analyzer::name_entity(store.context(), name));
+    const vhdl_ast::Node* node = entity.is_set() ? store.vhdl_node(entity) : nullptr;
+    if (node == nullptr) return {};
+    if (node->kind() == NodeKind::ElementDeclaration) return entity;
+    const auto* alias = node->get_if<vhdl_ast::AliasDeclaration>();
+    if (alias == nullptr || alias->subtype.is_some()) return {};
+    name = EntityRef{entity.unit, alias->aliased_name};
+  }
+  return {};
+}
+
 // A scalar object in a local of the frame, starting with its initial value (or its subtype's left bound).
 LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, EntityRef item, EntityRef subtype,
                                                EntityRef initial, std::string_view composite_phrase,
-                                               bool constant) {
+                                               bool constant, int depth = 0) {
   std::optional<values::StaticScalarSubtype> scalar = values::static_scalar_subtype(lowering, subtype);
   if (!scalar && composites::is_composite_type(lowering, subtype))
     return composites::declare_composite_object(lowering, item, subtype, initial, constant);
@@ -47,11 +66,33 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
           object != nullptr && !(object->subtype.is_immediate() && object->subtype.immediate_word() == 0))
         object_layout = object->subtype;
   }
-  if (!scalar && !object_layout && mark != nullptr && mark->kind() == NodeKind::AttributeName)
-    return util::Err{lowering.not_supported(
-        item,
-        "variables whose subtype takes its index ranges from an unconstrained object, such as 'SUBTYPE or "
-        "'ELEMENT of an unconstrained parameter")};
+  if (const auto* attribute =
+          !scalar && !object_layout && mark != nullptr ? mark->get_if<vhdl_ast::AttributeName>() : nullptr) {
+    auto kind = static_cast<expressions::PredefinedAttribute>(attribute->attribute.predefined);
+    EntityRef prefix_name{subtype.unit, attribute->prefix};
+    environment::NodeStore& store = lowering.context.store;
+    bool part = composites::is_element_name(lowering, prefix_name);
+    EntityRef prefix = environment::follow_aliases(store, environment::try_name_target(store, prefix_name));
+    EntityRef selected = selected_field(store, prefix_name);
+    const auto* field =
+        selected.is_set() ? store.vhdl_node(selected)->get_if<vhdl_ast::ElementDeclaration>() : nullptr;
+    // `x'SUBTYPE` of a whole scalar object of another frame or region (a signal, a port, a constant), or of
+    // a field of a record object: the subtype it was declared with.
+    EntityRef declared = field != nullptr ? environment::substitute(EntityRef{selected.unit, field->subtype})
+                         : part || !prefix.is_set() ? EntityRef{}
+                                                    : values::object_subtype(lowering, prefix);
+    if (declared.is_set() && kind == expressions::PredefinedAttribute::Subtype && declared != subtype &&
+        !composites::is_composite_type(lowering, declared) && depth < MAX_SUBTYPE_STEPS)
+      return lower_scalar_object(lowering, item, declared, initial, composite_phrase, constant, depth + 1);
+    // `a'ELEMENT` of an array object: the element layout of its value.
+    if (kind == expressions::PredefinedAttribute::Element) {
+      auto element = composites::subtype_layout(lowering, subtype, item, false);
+      if (!element) return util::Err{std::move(element).error()};
+      object_layout = element->layout;
+    }
+    if (!object_layout)
+      return util::Err{lowering.not_supported(item, "variables whose subtype is an attribute of this kind")};
+  }
   // An access value starts null; its subtype has nothing to check.
   bool access = !scalar && access::is_access_type(lowering.context.store, subtype);
   ScalarValue layout = ScalarValue::immediate(0);
