@@ -12,6 +12,8 @@ class Module;
 
 namespace runtime::interpreter {
 
+struct ResolvedIds;
+
 enum class ExecutionStatus : std::uint8_t { Returned = 0, Suspended = 1, Stopped = 2, Failed = 4 };
 
 struct InterpreterContext {
@@ -25,6 +27,8 @@ struct InterpreterContext {
   std::uint32_t scope_id = 0xFFFFFFFFu;
   // While native code runs on this context: the call-site word of its native context record, else null.
   const std::uint32_t* native_call_site = nullptr;
+  // While a process's code runs from its start: the scoped IDs it resolved in its scope, else null.
+  ResolvedIds* resolved = nullptr;
 };
 
 // Points the context at the call-site word of native code that it runs, for the native code's lifetime.
