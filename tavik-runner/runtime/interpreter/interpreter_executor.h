@@ -43,8 +43,9 @@ class InterpreterExecutor {
   static bool call(void* self, Kernel& kernel, const FunctionCall& request);
 
   std::vector<ProcessState> processes_;
-  InterpreterContext context_;
+  // Ahead of the context, whose size does not move the record that native code reads.
   native::ProcessEntryRecord record_;
+  InterpreterContext context_;
 };
 
 }  // namespace runtime::interpreter
