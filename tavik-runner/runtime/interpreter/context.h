@@ -27,8 +27,6 @@ struct InterpreterContext {
   std::uint32_t scope_id = 0xFFFFFFFFu;
   // While native code runs on this context: the call-site word of its native context record, else null.
   const std::uint32_t* native_call_site = nullptr;
-  // While a process's code runs from its start: the scoped IDs it resolved in its scope, else null.
-  ResolvedIds* resolved = nullptr;
 };
 
 // Points the context at the call-site word of native code that it runs, for the native code's lifetime.
@@ -47,8 +45,10 @@ class RunningNativeCode {
   const std::uint32_t* saved_;
 };
 
-// Runs process-context code until it returns from its bottom frame, suspends, stops or fails.
-ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed);
+// Runs process-context code until it returns from its bottom frame, suspends, stops or fails; the scoped IDs
+// that the code looks up in the scope of `resolved` (when not null) are kept there.
+ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed,
+                                     ResolvedIds* resolved = nullptr);
 // Runs function-context (elaboration) code: no waits, no native code, no signal or process operations.
 ExecutionStatus execute_function_code(InterpreterContext& context);
 

@@ -168,12 +168,13 @@ std::uint32_t first_id_word(const module::Module& module, const module::IdArrayE
 }
 
 // The kernel index of a scalar signal or (with DRIVER) driver that a scoped ID names in the context's scope:
-// from the running process's resolved IDs in its own scope, which keep what the tables answered.
+// from the running process's resolved IDs (null for none) in its own scope, which keep what the tables
+// answered.
 template <bool DRIVER>
 [[gnu::always_inline]] inline std::uint32_t scoped_scalar_index(module::Module& module,
                                                                 const InterpreterContext& context,
+                                                                ResolvedIds* resolved,
                                                                 std::uint32_t scoped_id) {
-  ResolvedIds* resolved = context.resolved;
   if (resolved == nullptr || resolved->scope_id != context.scope_id) [[unlikely]] {
     return DRIVER ? scalar_driver_index(module, context.scope_id, scoped_id)
                   : scalar_signal_index(module, context.scope_id, scoped_id);
@@ -340,7 +341,8 @@ class LazyScratchLists {
 };
 
 template <Mode MODE>
-ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const SingleInstruction& single) {
+ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const SingleInstruction& single,
+                    ResolvedIds* const resolved) {
   constexpr bool FUNCTION_CONTEXT = MODE == Mode::Function;
   constexpr bool SINGLE = MODE == Mode::Single;
   module::Module& module = *context.module;
@@ -841,7 +843,7 @@ op_SignalPropertyScoped : {
       FAIL(0, "object accessed before its declaration is elaborated");
     FAIL(0, "signal read during elaboration");
   } else {
-    std::uint32_t index = scoped_scalar_index<false>(module, context, id);
+    std::uint32_t index = scoped_scalar_index<false>(module, context, resolved, id);
     LOCAL(WORD(2)) = index;
     LOCAL(WORD(4)) = api::signal_property_of(signal_kernel(), static_cast<std::uint8_t>(WORD(3)), ~index);
     NEXT();
@@ -854,7 +856,7 @@ op_SignalIdLookupScalar : {
     if (!signal_elaborated(module, context.scope_id, id))
       FAIL(0, "object accessed before its declaration is elaborated");
   }
-  LOCAL(WORD(2)) = scoped_scalar_index<false>(module, context, id);
+  LOCAL(WORD(2)) = scoped_scalar_index<false>(module, context, resolved, id);
   NEXT();
 }
 
@@ -877,7 +879,7 @@ op_DriverIdLookup : {
 }
 
 op_DriverIdLookupScalar:
-  LOCAL(WORD(2)) = scoped_scalar_index<true>(module, context, scoped(OPERAND(WORD(1))));
+  LOCAL(WORD(2)) = scoped_scalar_index<true>(module, context, resolved, scoped(OPERAND(WORD(1))));
   NEXT();
 
 op_SignalPropertyReduction:
@@ -909,7 +911,7 @@ op_ScheduleTransactionsScalar:
 
 op_ScheduleTransactionsScalarScoped : {
   if constexpr (FUNCTION_CONTEXT) FAIL(0, "signal assignment during elaboration");
-  std::uint32_t index = scoped_scalar_index<true>(module, context, scoped(OPERAND(WORD(1))));
+  std::uint32_t index = scoped_scalar_index<true>(module, context, resolved, scoped(OPERAND(WORD(1))));
   LOCAL(WORD(2)) = index;
   schedule_driver = ~index;
   schedule_shift = 1;
@@ -1861,21 +1863,22 @@ done:
 
 }  // namespace
 
-ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed) {
+ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed, ResolvedIds* resolved) {
   api::RunningInterpreter running(context);
-  return run<Mode::Process>(context, waits_allowed, SingleInstruction{});
+  return run<Mode::Process>(context, waits_allowed, SingleInstruction{}, resolved);
 }
 
 ExecutionStatus execute_function_code(InterpreterContext& context) {
   api::RunningInterpreter running(context);
-  return run<Mode::Function>(context, false, SingleInstruction{});
+  return run<Mode::Function>(context, false, SingleInstruction{}, nullptr);
 }
 
 std::uint8_t execute_instruction(InterpreterContext& context, std::uint32_t opcode, const std::uint32_t* code,
                                  std::uint32_t position, Time now) {
   if ((code[position] & 0xFFFF) != opcode) util::fatal("the opcode is the one of the instruction's header");
   api::RunningInterpreter running(context);
-  return static_cast<std::uint8_t>(run<Mode::Single>(context, false, SingleInstruction{code, position, now}));
+  return static_cast<std::uint8_t>(
+      run<Mode::Single>(context, false, SingleInstruction{code, position, now}, nullptr));
 }
 
 }  // namespace runtime::interpreter

@@ -43,9 +43,8 @@ class InterpreterExecutor {
   static bool call(void* self, Kernel& kernel, const FunctionCall& request);
 
   std::vector<ProcessState> processes_;
-  // Ahead of the context, whose size does not move the record that native code reads.
-  native::ProcessEntryRecord record_;
   InterpreterContext context_;
+  native::ProcessEntryRecord record_;
 };
 
 }  // namespace runtime::interpreter
