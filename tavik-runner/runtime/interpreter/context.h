@@ -12,6 +12,8 @@ class Module;
 
 namespace runtime::interpreter {
 
+struct ResolvedIds;
+
 enum class ExecutionStatus : std::uint8_t { Returned = 0, Suspended = 1, Stopped = 2, Failed = 4 };
 
 struct InterpreterContext {
@@ -43,8 +45,10 @@ class RunningNativeCode {
   const std::uint32_t* saved_;
 };
 
-// Runs process-context code until it returns from its bottom frame, suspends, stops or fails.
-ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed);
+// Runs process-context code until it returns from its bottom frame, suspends, stops or fails; the scoped IDs
+// that the code looks up in the scope of `resolved` (when not null) are kept there.
+ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed,
+                                     ResolvedIds* resolved = nullptr);
 // Runs function-context (elaboration) code: no waits, no native code, no signal or process operations.
 ExecutionStatus execute_function_code(InterpreterContext& context);
 

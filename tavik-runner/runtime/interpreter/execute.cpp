@@ -33,6 +33,7 @@
 #include "runtime/interpreter/lookups.h"
 #include "runtime/interpreter/native/native_call.h"
 #include "runtime/interpreter/prepared_code.h"
+#include "runtime/interpreter/resolved_ids.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/interpreter/user_call_site.h"
 #include "runtime/interpreter/vector_checks.h"
@@ -153,14 +154,40 @@ std::uint32_t first_id_word(const module::Module& module, const module::IdArrayE
   return word;
 }
 
-std::uint32_t scalar_signal_index(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
+// Out of line: the running process's resolved IDs answer most scoped lookups.
+[[gnu::noinline]] std::uint32_t scalar_signal_index(module::Module& module, std::uint32_t scope_id,
+                                                    std::uint32_t scoped_id) {
   if (module.runtime_scopes) return ~scope_tables::signal_id(*module.runtime_scopes, scope_id, scoped_id);
   return ~first_id_word(module, module::signal_entry(module, scope_id, scoped_id));
 }
 
-std::uint32_t scalar_driver_index(module::Module& module, std::uint32_t scope_id, std::uint32_t scoped_id) {
+[[gnu::noinline]] std::uint32_t scalar_driver_index(module::Module& module, std::uint32_t scope_id,
+                                                    std::uint32_t scoped_id) {
   if (module.runtime_scopes) return ~scope_tables::driver_id(*module.runtime_scopes, scope_id, scoped_id);
   return ~first_id_word(module, module::driver_entry(module, scope_id, scoped_id));
+}
+
+// The kernel index of a scalar signal or (with DRIVER) driver that a scoped ID names in the context's scope:
+// from the running process's resolved IDs (null for none) in its own scope, which keep what the tables
+// answered.
+template <bool DRIVER>
+[[gnu::always_inline]] inline std::uint32_t scoped_scalar_index(module::Module& module,
+                                                                const InterpreterContext& context,
+                                                                ResolvedIds* resolved,
+                                                                std::uint32_t scoped_id) {
+  if (resolved == nullptr || resolved->scope_id != context.scope_id) [[unlikely]] {
+    return DRIVER ? scalar_driver_index(module, context.scope_id, scoped_id)
+                  : scalar_signal_index(module, context.scope_id, scoped_id);
+  }
+  ResolvedIds::Slot& slot = resolved->slot(DRIVER, scoped_id);
+  if (slot.scoped_id != scoped_id) [[unlikely]] {
+    TAVIK_ASSERT(module.runtime_scopes,
+                 "a process keeps the scoped IDs that the tables of a locked module answer");
+    slot.index = DRIVER ? scalar_driver_index(module, context.scope_id, scoped_id)
+                        : scalar_signal_index(module, context.scope_id, scoped_id);
+    slot.scoped_id = scoped_id;
+  }
+  return slot.index;
 }
 
 // Whether elaboration has reached the declaration of a scoped signal.
@@ -263,6 +290,19 @@ std::uint32_t original_header(const module::FunctionEntry* entry, const std::uin
   return entry != nullptr ? entry->code.code_pointer()[ip - code] : *ip;
 }
 
+// Why the loop cannot start at the context's function and pc: an undefined function, a pc outside the code
+// or starting no instruction, or a frame smaller than the function's locals.
+[[noreturn, gnu::cold, gnu::noinline]] void refuse_start(const module::FunctionEntry& entry,
+                                                         const InterpreterContext& context) {
+  std::string function = "fn" + std::to_string(~context.function_id);
+  if (!entry.is_defined()) util::fatal("run of an undefined function " + function);
+  std::string position = "instruction pointer " + function + "/@" + std::to_string(context.pc);
+  if (context.pc >= entry.code.word_count()) util::fatal(position + " is outside its function");
+  if (!entry.prepared->starts[context.pc]) util::fatal(position + " starts no instruction");
+  util::fatal("the frame of " + function + " holds fewer than its " + std::to_string(entry.locals) +
+              " locals");
+}
+
 // The lists that the call, wait, waveform and record-layout handlers fill.
 struct ScratchLists {
   mir::SmallList<std::uint64_t, 16> arguments;
@@ -301,28 +341,25 @@ class LazyScratchLists {
 };
 
 template <Mode MODE>
-ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const SingleInstruction& single) {
+ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const SingleInstruction& single,
+                    ResolvedIds* const resolved) {
   constexpr bool FUNCTION_CONTEXT = MODE == Mode::Function;
   constexpr bool SINGLE = MODE == Mode::Single;
   module::Module& module = *context.module;
   const module::FunctionEntry* entry = nullptr;
+  const PreparedCode* prepared = nullptr;
   if constexpr (!SINGLE) {
     entry = &entry_of(module, context.function_id);
-    if (!entry->is_defined())
-      util::fatal("run of an undefined function fn" + std::to_string(~context.function_id));
-    if (context.pc >= entry->code.word_count()) {
-      util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
-                  std::to_string(context.pc) + " is outside its function");
-    }
-    if (!prepared_of(module, *entry, context.function_id).starts[context.pc]) {
-      util::fatal("instruction pointer fn" + std::to_string(~context.function_id) + "/@" +
-                  std::to_string(context.pc) + " starts no instruction");
-    }
+    // An undefined function has no word for the pc to lie in.
+    if (context.pc >= entry->code.word_count()) [[unlikely]]
+      refuse_start(*entry, context);
+    prepared = &prepared_of(module, *entry, context.function_id);
+    // Word 0 of defined code starts its first instruction: most runs start there.
+    if (context.pc != 0 && !prepared->starts[context.pc]) [[unlikely]]
+      refuse_start(*entry, context);
     // The checked forms of the prepared code rely on a frame of the function's locals.
-    if (context.stack.frame_size() < entry->locals) {
-      util::fatal("the frame of fn" + std::to_string(~context.function_id) + " holds fewer than its " +
-                  std::to_string(entry->locals) + " locals");
-    }
+    if (context.stack.frame_size() < entry->locals) [[unlikely]]
+      refuse_start(*entry, context);
   }
   api::CurrentContext& current = api::current();
   if (current.kind == api::ContextKind::None)
@@ -346,7 +383,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
                                 current.elaboration != nullptr && current.elaboration->shared_variables;
 
   // The loops run the prepared code; the single instruction runs in native code's own.
-  const std::uint32_t* code = SINGLE ? single.code : prepared_words(module, *entry, context.function_id);
+  const std::uint32_t* code = SINGLE ? single.code : prepared->words;
   const std::uint64_t* pool = reinterpret_cast<const std::uint64_t*>(code);
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
   // The instruction pointer and the frame are pinned to callee-saved registers: in a function this large the
@@ -806,7 +843,7 @@ op_SignalPropertyScoped : {
       FAIL(0, "object accessed before its declaration is elaborated");
     FAIL(0, "signal read during elaboration");
   } else {
-    std::uint32_t index = scalar_signal_index(module, context.scope_id, id);
+    std::uint32_t index = scoped_scalar_index<false>(module, context, resolved, id);
     LOCAL(WORD(2)) = index;
     LOCAL(WORD(4)) = api::signal_property_of(signal_kernel(), static_cast<std::uint8_t>(WORD(3)), ~index);
     NEXT();
@@ -819,7 +856,7 @@ op_SignalIdLookupScalar : {
     if (!signal_elaborated(module, context.scope_id, id))
       FAIL(0, "object accessed before its declaration is elaborated");
   }
-  LOCAL(WORD(2)) = scalar_signal_index(module, context.scope_id, id);
+  LOCAL(WORD(2)) = scoped_scalar_index<false>(module, context, resolved, id);
   NEXT();
 }
 
@@ -842,7 +879,7 @@ op_DriverIdLookup : {
 }
 
 op_DriverIdLookupScalar:
-  LOCAL(WORD(2)) = scalar_driver_index(module, context.scope_id, scoped(OPERAND(WORD(1))));
+  LOCAL(WORD(2)) = scoped_scalar_index<true>(module, context, resolved, scoped(OPERAND(WORD(1))));
   NEXT();
 
 op_SignalPropertyReduction:
@@ -874,7 +911,7 @@ op_ScheduleTransactionsScalar:
 
 op_ScheduleTransactionsScalarScoped : {
   if constexpr (FUNCTION_CONTEXT) FAIL(0, "signal assignment during elaboration");
-  std::uint32_t index = scalar_driver_index(module, context.scope_id, scoped(OPERAND(WORD(1))));
+  std::uint32_t index = scoped_scalar_index<true>(module, context, resolved, scoped(OPERAND(WORD(1))));
   LOCAL(WORD(2)) = index;
   schedule_driver = ~index;
   schedule_shift = 1;
@@ -1826,21 +1863,22 @@ done:
 
 }  // namespace
 
-ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed) {
+ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed, ResolvedIds* resolved) {
   api::RunningInterpreter running(context);
-  return run<Mode::Process>(context, waits_allowed, SingleInstruction{});
+  return run<Mode::Process>(context, waits_allowed, SingleInstruction{}, resolved);
 }
 
 ExecutionStatus execute_function_code(InterpreterContext& context) {
   api::RunningInterpreter running(context);
-  return run<Mode::Function>(context, false, SingleInstruction{});
+  return run<Mode::Function>(context, false, SingleInstruction{}, nullptr);
 }
 
 std::uint8_t execute_instruction(InterpreterContext& context, std::uint32_t opcode, const std::uint32_t* code,
                                  std::uint32_t position, Time now) {
   if ((code[position] & 0xFFFF) != opcode) util::fatal("the opcode is the one of the instruction's header");
   api::RunningInterpreter running(context);
-  return static_cast<std::uint8_t>(run<Mode::Single>(context, false, SingleInstruction{code, position, now}));
+  return static_cast<std::uint8_t>(
+      run<Mode::Single>(context, false, SingleInstruction{code, position, now}, nullptr));
 }
 
 }  // namespace runtime::interpreter

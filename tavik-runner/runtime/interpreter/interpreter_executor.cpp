@@ -68,6 +68,7 @@ InterpreterExecutor::InterpreterExecutor(std::shared_ptr<module::Module> module)
     const module::FunctionEntry& entry = module->functions.entry(record.function);
     state.frame_slots = entry.locals;
     state.native_allowed = entry.native_process;
+    if (module->runtime_scopes) state.resolved = std::make_unique<ResolvedIds>(record.scope);
     processes_.push_back(std::move(state));
   }
   context_.module = module.get();

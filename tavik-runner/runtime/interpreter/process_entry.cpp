@@ -410,7 +410,7 @@ ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& 
   InterpreterContext& context = executor.context_;
   require_module(state, context);
   push_process_frame(state, state.scope_id, context);
-  ExecutionStatus status = execute_process_code(context, true);
+  ExecutionStatus status = execute_process_code(context, true, state.resolved.get());
   return static_cast<ProcessOutcome>(after_interpreter(status, nullptr, state, context));
 }
 

@@ -10,6 +10,7 @@
 #include "jit/entry.h"
 #include "runtime/interpreter/call_stack.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/resolved_ids.h"
 #include "runtime/temp_stack.h"
 
 namespace runtime {
@@ -62,6 +63,8 @@ struct alignas(64) ProcessState {
   CallStack kept_frame;
   std::shared_ptr<module::Module> module;
   temp_stack::TempStack kept_temp;
+  // The scoped signals and drivers that its interpreted runs resolved; made when the module is locked.
+  std::unique_ptr<ResolvedIds> resolved;
 };
 
 // Native code of a process function: answers the complement of the wait site it suspends on, or -1 when
