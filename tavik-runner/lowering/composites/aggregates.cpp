@@ -93,7 +93,7 @@ LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef e
   if (scalar) {
     auto value = values::lower_scalar(lowering, expression);
     if (!value) return util::Err{std::move(value).error()};
-    store_scalar(lowering, *value, place, *scalar, values::named_object_subtype(lowering, expression));
+    store_scalar(lowering, *value, place, *scalar, values::value_subtype(lowering, expression));
     return util::Unit{};
   }
   auto value = lower_composite(lowering, expression, place.layout);
@@ -270,7 +270,7 @@ LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expr
   if (scalar) {
     auto value = values::lower_scalar(lowering, expression);
     if (!value) return util::Err{std::move(value).error()};
-    values::check_scalar(lowering, *value, values::named_object_subtype(lowering, expression),
+    values::check_scalar(lowering, *value, values::value_subtype(lowering, expression),
                          inner_layout(lowering, target.layout));
     lowering.push(mir::ins::FillScalar{*value, target, left, right, lowering.site()});
     return util::Unit{};

@@ -215,8 +215,7 @@ LoweringResult<util::Unit> assign_variable(FunctionLowering& lowering, EntityRef
   if (part->scalar) {
     auto value = values::lower_scalar(lowering, expression);
     if (!value) return util::Err{std::move(value).error()};
-    values::check_scalar(lowering, *value, values::named_object_subtype(lowering, expression),
-                         part->place.layout);
+    values::check_scalar(lowering, *value, values::value_subtype(lowering, expression), part->place.layout);
     lowering.push(mir::ins::Store{lowering.into_local(*value), part->place.base, part->access});
     return util::Unit{};
   }
