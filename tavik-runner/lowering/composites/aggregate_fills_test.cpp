@@ -109,5 +109,88 @@ TEST(AggregateFills, ATargetOfBoundsKnownAtRunTimeIsFilledWithTheElementChecked)
   EXPECT_EQ(count_of(code, "Copy {"), 0u) << code;
 }
 
+// Nested `others` aggregates over a matrix or an array of arrays fill all its elements in one run, as does
+// an `others` aggregate qualified by a subtype of the target's layout; each element is checked once. A
+// qualified subtype of other bounds, a matrix with a positional row, and a null row keep their temporary.
+TEST(AggregateFills, NestedAndQualifiedOthersFillTheTargetStraight) {
+  struct Case {
+    const char* name;
+    const char* statements;
+    std::size_t fills;   // FillScalar instructions in the process
+    std::size_t copies;  // Copy instructions in the process
+    std::size_t checks;  // CheckSubtype instructions in the process, one of them the sum's
+    const char* report;
+  };
+  const Case cases[] = {
+      {"a matrix", "m := (others => (others => x));\n    sum := m(0, 0) + m(2, 3);", 1, 0, 2, "6"},
+      {"a matrix of a static element", "m := (others => (others => 4));\n    sum := m(0, 0) + m(2, 3);", 1, 0,
+       1, "8"},
+      {"an array of arrays", "r := (others => (others => x));\n    sum := r(0)(0) + r(4)(1);", 1, 0, 2, "6"},
+      {"a qualified aggregate", "w := word'(others => x);\n    sum := w(5) + w(0);", 1, 0, 2, "6"},
+      {"a qualified aggregate of other bounds", "w := shifted'(others => x);\n    sum := w(5) + w(0);", 1, 1,
+       2, "6"},
+      {"a matrix with a positional row", "m := (others => (x, x, x, x));\n    sum := m(0, 0) + m(2, 3);", 0,
+       1, 5, "6"},
+      {"an element reading the target",
+       "m(1, 1) := 7;\n    m := (others => (others => m(1, 1)));\n"
+       "    sum := m(0, 0) + m(2, 3);",
+       1, 0, 2, "14"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "begin\n"
+                                      "  process is\n"
+                                      "    subtype small is integer range 0 to 9;\n"
+                                      "    type matrix is array (0 to 2, 0 to 3) of small;\n"
+                                      "    type pair is array (0 to 1) of small;\n"
+                                      "    type pairs is array (0 to 4) of pair;\n"
+                                      "    type smalls is array (natural range <>) of small;\n"
+                                      "    subtype word is smalls(0 to 5);\n"
+                                      "    subtype shifted is smalls(1 to 6);\n"
+                                      "    variable m : matrix;\n"
+                                      "    variable r : pairs;\n"
+                                      "    variable w : word;\n"
+                                      "    variable x : integer := 3;\n"
+                                      "    variable sum : integer := 0;\n"
+                                      "  begin\n    ") +
+                          c.statements +
+                          "\n    report integer'image(sum);\n"
+                          "    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_NE(run.output.find(std::string("(report note): ") + c.report + " (:tb:)"), std::string::npos)
+        << run.output;
+    std::string code = code_dump_text(*run.module);
+    EXPECT_EQ(count_of(code, "FillScalar {"), c.fills) << code;
+    EXPECT_EQ(count_of(code, "Copy {"), c.copies) << code;
+    EXPECT_EQ(count_of(code, "CheckSubtype {"), c.checks) << code;
+  }
+}
+
+// The one check of a nested fill still stops the run on an element outside the element subtype.
+TEST(AggregateFills, ANestedFillStillChecksItsElement) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "begin\n"
+      "  process is\n"
+      "    subtype small is integer range 0 to 9;\n"
+      "    type matrix is array (0 to 2, 0 to 3) of small;\n"
+      "    variable m : matrix;\n"
+      "    variable x : integer := 12;\n"
+      "  begin\n"
+      "    m := (others => (others => x));\n"
+      "    report \"not reached\";\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:10:10:@0 fs:(error): value does not belong to subtype (:tb:)\n");
+  EXPECT_EQ(run.status, 1u);
+}
+
 }  // namespace
 }  // namespace lowering::composites

@@ -21,12 +21,16 @@ bool has_others_choice(FunctionLowering& lowering, EntityRef expression);
 LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                      std::optional<ScalarValue> context);
 
-// An aggregate whose one choice is `others` with a scalar element: its element is evaluated once and
-// filled straight into the place it is assigned to, over the place's layout, which the aggregate takes.
+// An aggregate whose one choice is `others` with a scalar element, bare or qualified by a subtype of the
+// place's own layout: its element is evaluated once and filled straight into the place it is assigned to,
+// over the place's layout, which the aggregate takes.
+// Nested aggregates of one `others` choice each over the levels of a multi-dimensional array or of arrays
+// of arrays fill its elements as one run, over `flat`, when its layout is static.
 struct OthersFill {
   EntityRef aggregate;
   EntityRef value;
   mir::AccessType access;
+  std::optional<std::uint64_t> flat;
 };
 
 // The fill of the expression into a place of the layout; none for an expression of another form, an

@@ -338,5 +338,68 @@ TEST(SubtypeChecks, AKeptAggregateElementCheckStillFails) {
   EXPECT_EQ(run.status, 1u);
 }
 
+// A qualified expression or a scalar type conversion checks only an operand that may lie outside its type
+// mark, and its value belongs to the type mark where it goes on: a natural through integer(...) into a
+// natural variable is checked once, by the assignment.
+TEST(SubtypeChecks, QualifiedAndConvertedScalarsAreCheckedOnlyWhereTheyMayLeaveTheSubtype) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    std::size_t checks;  // CheckSubtype instructions in the process
+    const char* report;
+  };
+  const Case cases[] = {
+      {"natural'(n) into a natural", "v := natural'(n);", 0, "4"},
+      {"integer(n) into an integer", "i := integer(n); v := 1;", 0, "1"},
+      {"integer(n) into a natural", "v := integer(n);", 1, "4"},
+      {"natural(i) into a natural", "v := natural(i);", 1, "5"},
+      {"positive'(n) into a natural", "v := positive'(n);", 1, "4"},
+      {"natural(small(n)) into a natural", "v := natural(small(n));", 1, "4"},
+      {"natural(real) rounds and checks", "v := natural(r);", 1, "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "  signal n : natural := 4;\n"
+                                      "begin\n"
+                                      "  process is\n"
+                                      "    type small is range 0 to 9;\n"
+                                      "    variable v : natural := 0;\n"
+                                      "    variable i : integer := 5;\n"
+                                      "    variable r : real := 2.7;\n"
+                                      "  begin\n    ") +
+                          c.statement +
+                          "\n    report integer'image(v);\n"
+                          "    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, std::string("tb.vhd:12:5:@0 fs:(report note): ") + c.report + " (:tb:)\n");
+    EXPECT_EQ(count_of(first_process_code(*run.module), "CheckSubtype {"), c.checks)
+        << first_process_code(*run.module);
+  }
+}
+
+// A conversion's kept check still fails: natural(i) of a negative integer.
+TEST(SubtypeChecks, AKeptConversionCheckStillFails) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "begin\n"
+      "  process is\n"
+      "    variable v : natural := 0;\n"
+      "    variable i : integer := -2;\n"
+      "  begin\n"
+      "    v := natural(i);\n"
+      "    report integer'image(v);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_NE(run.output.find("value does not belong to subtype"), std::string::npos) << run.output;
+  EXPECT_EQ(run.status, 1u);
+}
+
 }  // namespace
 }  // namespace lowering::values
