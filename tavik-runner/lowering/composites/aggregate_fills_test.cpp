@@ -192,5 +192,62 @@ TEST(AggregateFills, ANestedFillStillChecksItsElement) {
   EXPECT_EQ(run.status, 1u);
 }
 
+// A record aggregate assigned to a whole variable writes its elements straight into it, unless an element
+// may read the variable: a name of it, an alias, a call of a function declared in the process. Those keep
+// the value built first, so a swap sees the old fields.
+TEST(AggregateFills, RecordAggregatesWriteTheVariableStraightUnlessTheyMayReadIt) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    std::size_t copies;  // Copy instructions in the design, one for each bit string written to `c`
+    const char* report;
+  };
+  const Case cases[] = {
+      {"elements of other objects", "r := (x, x + 1, \"10\");", 1, "3 4 10"},
+      {"a function declared outside the process", "r := (twice(x), x, \"01\");", 1, "6 3 01"},
+      {"a named and an others choice", "r := (b => 8, c => \"11\", others => 0);", 1, "0 8 11"},
+      {"a swap of the fields", "r := (1, 2, \"00\"); r := (r.b, r.a, r.c);", 3, "2 1 00"},
+      {"an alias of a field", "r := (1, 2, \"00\"); r := (5, first, \"11\");", 3, "5 1 11"},
+      {"a function of the process reading the variable", "r := (1, 2, \"00\"); r := (7, peek, \"10\");", 3,
+       "7 1 10"},
+      {"a call of a function of the process", "r := (1, 2, \"00\"); r := (7, peek_at(0), \"10\");", 3,
+       "7 1 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(
+        std::string("entity tb is end entity;\n"
+                    "architecture a of tb is\n"
+                    "  pure function twice(n : integer) return integer is\n"
+                    "  begin\n"
+                    "    return 2 * n;\n"
+                    "  end function;\n"
+                    "begin\n"
+                    "  process is\n"
+                    "    type triple is record a, b : integer; c : bit_vector(1 downto 0); end record;\n"
+                    "    variable r : triple;\n"
+                    "    alias first is r.a;\n"
+                    "    variable x : integer := 3;\n"
+                    "    impure function peek return integer is\n"
+                    "    begin\n"
+                    "      return r.a;\n"
+                    "    end function;\n"
+                    "    impure function peek_at(k : integer) return integer is\n"
+                    "    begin\n"
+                    "      return r.a + k;\n"
+                    "    end function;\n"
+                    "  begin\n    ") +
+        c.statement +
+        "\n    report integer'image(r.a) & \" \" & integer'image(r.b) & \" \" & to_string(r.c);\n"
+        "    wait;\n"
+        "  end process;\n"
+        "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, std::string("tb.vhd:23:5:@0 fs:(report note): ") + c.report + " (:tb:)\n");
+    std::string code = code_dump_text(*run.module);
+    EXPECT_EQ(count_of(code, "Copy {"), c.copies) << code;
+  }
+}
+
 }  // namespace
 }  // namespace lowering::composites

@@ -12,6 +12,7 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/driver_walks.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/choice_gaps.h"
@@ -887,8 +888,10 @@ LoweringResult<std::vector<EntityRef>> field_expressions(FunctionLowering& lower
   return out;
 }
 
-LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering, EntityRef aggregate,
-                                                      EntityRef type, std::optional<ScalarValue> context) {
+// A record aggregate built into new storage, or written into `into` (whose layout is `context`).
+LoweringResult<mir::CompositeSource> record_aggregate(
+    FunctionLowering& lowering, EntityRef aggregate, EntityRef type, std::optional<ScalarValue> context,
+    std::optional<mir::CompositeSource> into = std::nullopt) {
   auto associations = associations_of(lowering, aggregate);
   if (!associations) return util::Err{std::move(associations).error()};
   std::optional<SubtypeLayout> own;
@@ -941,8 +944,10 @@ LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering
     lowering.push(std::move(create));
   }
   ScalarValue layout = context ? *context : own->layout;
-  mir::CompositeSource target{
-      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
+  mir::CompositeSource target =
+      into ? *into
+           : mir::CompositeSource{
+                 ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
   std::vector<bool> given(elements.size(), false);
   auto field = [&](std::uint32_t index) {
     ScalarValue number = word(index);
@@ -1134,6 +1139,55 @@ LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering,
     return array_aggregate(lowering, aggregate, type, context);
   return util::Err{
       lowering.error_at(aggregate, "an aggregate of a type that is neither an array nor a record")};
+}
+
+namespace {
+
+// The process statement or subprogram body whose declarative part holds the declaration: every function
+// that sees an object declared there is declared inside it. Unset for a declaration outside both.
+EntityRef declaring_region(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
+  if (unit == nullptr) return {};
+  vhdl_ast::NodeId climb = declaration.node;
+  for (std::size_t step = 0; step <= unit->size() && climb.is_some() && climb.index() < unit->size();
+       ++step) {
+    climb = unit->parent(climb);
+    if (!climb.is_some()) return {};
+    EntityRef at{declaration.unit, climb};
+    const vhdl_ast::Node* node = store.vhdl_node(at);
+    if (node != nullptr &&
+        (node->kind() == NodeKind::ProcessStatement || node->kind() == NodeKind::SubprogramBody))
+      return at;
+  }
+  return {};
+}
+
+}  // namespace
+
+LoweringResult<bool> assign_record_aggregate(FunctionLowering& lowering, EntityRef target,
+                                             EntityRef expression, mir::CompositeSource place) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef aggregate = unparenthesized(lowering, expression);
+  const vhdl_ast::Node* node = store.vhdl_node(aggregate);
+  if (node == nullptr || node->kind() != NodeKind::Aggregate ||
+      !static_layout(lowering.context, place.layout))
+    return false;
+  EntityRef type = expression_type(lowering, aggregate);
+  if (!type.is_set()) return false;
+  auto shape = layouts::resolve_shape(store, type);
+  if (!shape.ok() || !std::holds_alternative<layouts::shape::Record>(*shape)) return false;
+  const vhdl_ast::Node* name = store.vhdl_node(target);
+  if (name == nullptr || name->kind() != NodeKind::SimpleName) return false;
+  EntityRef declaration = environment::try_name_target(store, target);
+  const vhdl_ast::Node* declared = declaration.is_set() ? store.vhdl_node(declaration) : nullptr;
+  const auto* variable = declared != nullptr ? declared->get_if<vhdl_ast::VariableDeclaration>() : nullptr;
+  if (variable == nullptr || variable->shared) return false;
+  EntityRef region = declaring_region(store, declaration);
+  if (!region.is_set() || expressions::may_read_object(store, aggregate, declaration, region)) return false;
+  FunctionLowering::LocationScope location(lowering, aggregate);
+  auto written = record_aggregate(lowering, aggregate, type, place.layout, place);
+  if (!written) return util::Err{std::move(written).error()};
+  return true;
 }
 
 namespace {

@@ -40,6 +40,12 @@ LoweringResult<std::optional<OthersFill>> others_fill(FunctionLowering& lowering
 LoweringResult<util::Unit> fill_others(FunctionLowering& lowering, const OthersFill& fill,
                                        mir::CompositeSource place);
 
+// `v := (a, b, ...)` of a record aggregate into a whole variable of a static layout: the elements are
+// written straight into the variable when none can read it (no name of it or of an alias, no call of a
+// function that sees it); false, with nothing emitted, where that does not hold.
+LoweringResult<bool> assign_record_aggregate(FunctionLowering& lowering, EntityRef target,
+                                             EntityRef expression, mir::CompositeSource place);
+
 // `(a, b, ...) := value`: each element of the value is assigned to the name at its position, after the
 // whole value has been read.
 LoweringResult<util::Unit> assign_aggregate_target(FunctionLowering& lowering, EntityRef target,
