@@ -205,6 +205,7 @@ TEST(AggregateFills, RecordAggregatesWriteTheVariableStraightUnlessTheyMayReadIt
   const Case cases[] = {
       {"elements of other objects", "r := (x, x + 1, \"10\");", 1, "3 4 10"},
       {"a function declared outside the process", "r := (twice(x), x, \"01\");", 1, "6 3 01"},
+      {"an others fill of a field", "r := (x, x, (others => '1'));", 0, "3 3 11"},
       {"a named and an others choice", "r := (b => 8, c => \"11\", others => 0);", 1, "0 8 11"},
       {"a swap of the fields", "r := (1, 2, \"00\"); r := (r.b, r.a, r.c);", 3, "2 1 00"},
       {"an alias of a field", "r := (1, 2, \"00\"); r := (5, first, \"11\");", 3, "5 1 11"},

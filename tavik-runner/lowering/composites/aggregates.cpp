@@ -88,7 +88,7 @@ LoweringResult<std::optional<mir::AccessType>> scalar_storage(FunctionLowering& 
   return std::optional<mir::AccessType>{*access};
 }
 
-// Evaluates the expression and writes it into the place.
+// Evaluates the expression and writes it into the place; an `others` fill goes straight into it.
 LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef expression,
                                          mir::CompositeSource place, std::optional<mir::AccessType> scalar) {
   if (scalar) {
@@ -97,6 +97,9 @@ LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef e
     store_scalar(lowering, *value, place, *scalar, values::value_subtype(lowering, expression));
     return util::Unit{};
   }
+  auto fill = others_fill(lowering, expression, place.layout);
+  if (!fill) return util::Err{std::move(fill).error()};
+  if (*fill) return fill_others(lowering, **fill, place);
   auto value = lower_composite(lowering, expression, place.layout);
   if (!value) return util::Err{std::move(value).error()};
   push_checked_copy(lowering, *value, place);
