@@ -12,6 +12,7 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/driver_walks.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/choice_gaps.h"
@@ -87,15 +88,18 @@ LoweringResult<std::optional<mir::AccessType>> scalar_storage(FunctionLowering& 
   return std::optional<mir::AccessType>{*access};
 }
 
-// Evaluates the expression and writes it into the place.
+// Evaluates the expression and writes it into the place; an `others` fill goes straight into it.
 LoweringResult<util::Unit> store_element(FunctionLowering& lowering, EntityRef expression,
                                          mir::CompositeSource place, std::optional<mir::AccessType> scalar) {
   if (scalar) {
     auto value = values::lower_scalar(lowering, expression);
     if (!value) return util::Err{std::move(value).error()};
-    store_scalar(lowering, *value, place, *scalar, values::named_object_subtype(lowering, expression));
+    store_scalar(lowering, *value, place, *scalar, values::value_subtype(lowering, expression));
     return util::Unit{};
   }
+  auto fill = others_fill(lowering, expression, place.layout);
+  if (!fill) return util::Err{std::move(fill).error()};
+  if (*fill) return fill_others(lowering, **fill, place);
   auto value = lower_composite(lowering, expression, place.layout);
   if (!value) return util::Err{std::move(value).error()};
   push_checked_copy(lowering, *value, place);
@@ -270,7 +274,7 @@ LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expr
   if (scalar) {
     auto value = values::lower_scalar(lowering, expression);
     if (!value) return util::Err{std::move(value).error()};
-    values::check_scalar(lowering, *value, values::named_object_subtype(lowering, expression),
+    values::check_scalar(lowering, *value, values::value_subtype(lowering, expression),
                          inner_layout(lowering, target.layout));
     lowering.push(mir::ins::FillScalar{*value, target, left, right, lowering.site()});
     return util::Unit{};
@@ -887,8 +891,10 @@ LoweringResult<std::vector<EntityRef>> field_expressions(FunctionLowering& lower
   return out;
 }
 
-LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering, EntityRef aggregate,
-                                                      EntityRef type, std::optional<ScalarValue> context) {
+// A record aggregate built into new storage, or written into `into` (whose layout is `context`).
+LoweringResult<mir::CompositeSource> record_aggregate(
+    FunctionLowering& lowering, EntityRef aggregate, EntityRef type, std::optional<ScalarValue> context,
+    std::optional<mir::CompositeSource> into = std::nullopt) {
   auto associations = associations_of(lowering, aggregate);
   if (!associations) return util::Err{std::move(associations).error()};
   std::optional<SubtypeLayout> own;
@@ -941,8 +947,10 @@ LoweringResult<mir::CompositeSource> record_aggregate(FunctionLowering& lowering
     lowering.push(std::move(create));
   }
   ScalarValue layout = context ? *context : own->layout;
-  mir::CompositeSource target{
-      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
+  mir::CompositeSource target =
+      into ? *into
+           : mir::CompositeSource{
+                 ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), false)), layout};
   std::vector<bool> given(elements.size(), false);
   auto field = [&](std::uint32_t index) {
     ScalarValue number = word(index);
@@ -1019,38 +1027,104 @@ bool has_others_choice(FunctionLowering& lowering, EntityRef expression) {
   return false;
 }
 
+namespace {
+
+// The elements of a static array layout of `levels` levels of arrays below its own, stored back to back,
+// as one run: a one-dimensional layout over its innermost element layout. None for a run-time layout, a
+// level with a null range or with gaps between its elements.
+std::optional<std::uint64_t> flat_layout(LoweringContext& context, ScalarValue layout, std::uint64_t levels) {
+  std::uint64_t count = 1;
+  std::uint64_t element = 0;
+  std::uint64_t element_size = 0;
+  for (std::uint64_t level = 0; level <= levels; ++level) {
+    std::optional<ml::LayoutHeader> header = static_layout(context, layout);
+    const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+    if (array == nullptr) return std::nullopt;
+    std::uint64_t length = ml::array_length(*array);
+    std::uint64_t stride = array->stride < 0 ? -static_cast<std::uint64_t>(array->stride)
+                                             : static_cast<std::uint64_t>(array->stride);
+    if (length == 0 || stride * length != array->size_direction >> 1) return std::nullopt;
+    if (__builtin_mul_overflow(count, length, &count) || count > 0xFFFFFFFF) return std::nullopt;
+    element = array->inner_layout;
+    element_size = stride;
+    layout = word(element);
+  }
+  auto placed = place_array_layout(context, element, 0, static_cast<std::int64_t>(count) - 1, true);
+  if (!placed) return std::nullopt;
+  std::optional<ml::LayoutHeader> header = static_layout(context, word(*placed));
+  const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+  if (array == nullptr || static_cast<std::uint64_t>(array->stride) != element_size) return std::nullopt;
+  return *placed;
+}
+
+}  // namespace
+
 LoweringResult<std::optional<OthersFill>> others_fill(FunctionLowering& lowering, EntityRef expression,
                                                       ScalarValue layout) {
   using Found = std::optional<OthersFill>;
   EntityRef aggregate = unparenthesized(lowering, expression);
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(aggregate);
+  // T'(others => x) with T's layout the place's own fills the place as the bare aggregate would.
+  if (const auto* qualified = node != nullptr ? node->get_if<vhdl_ast::QualifiedExpression>() : nullptr) {
+    EntityRef mark{aggregate.unit, qualified->type_mark};
+    const vhdl_ast::Node* mark_node = lowering.context.store.vhdl_node(mark);
+    if (mark_node == nullptr || mark_node->kind() == NodeKind::AttributeName) return Found{};
+    auto subtype = layouts::denoted_subtype(lowering.context.store, mark);
+    if (!subtype.ok()) return util::Err{lowering.error_at(aggregate, std::move(subtype).error().message)};
+    auto address = static_subtype_address(lowering, *subtype, aggregate);
+    if (!address) return util::Err{std::move(address).error()};
+    if (!*address || !equal_layouts(lowering.context, word(**address), layout)) return Found{};
+    aggregate = unparenthesized(lowering, EntityRef{aggregate.unit, qualified->operand});
+    node = lowering.context.store.vhdl_node(aggregate);
+  }
   if (node == nullptr || node->kind() != NodeKind::Aggregate) return Found{};
   EntityRef type = expression_type(lowering, aggregate);
   if (!type.is_set()) return Found{};
   auto shape = layouts::resolve_shape(lowering.context.store, type);
   const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
-  if (array == nullptr || array->dimensions != 1) return Found{};
-  auto associations = associations_of(lowering, aggregate);
-  if (!associations) return util::Err{std::move(associations).error()};
-  if (associations->size() != 1 || (*associations)[0].choices.size() != 1 ||
-      !is_others(lowering, (*associations)[0].choices[0]))
-    return Found{};
-  EntityRef value = (*associations)[0].expression;
+  if (array == nullptr) return Found{};
+  // The levels of arrays below the first: the other dimensions, then those of array elements.
+  std::uint64_t levels = array->dimensions - 1;
+  vhdl_analyzer::Context& analysis = lowering.context.store.context();
+  EntityRef element_type = environment::substitute(vhdl_analyzer::element_subtype_of(analysis, type));
+  for (int depth = 0; depth < 16 && is_composite_type(lowering, element_type); ++depth) {
+    auto element_shape = layouts::resolve_shape(lowering.context.store, element_type);
+    const auto* inner = element_shape.ok() ? std::get_if<layouts::shape::Array>(&*element_shape) : nullptr;
+    if (inner == nullptr) return Found{};
+    levels += inner->dimensions;
+    element_type = environment::substitute(vhdl_analyzer::element_subtype_of(analysis, element_type));
+  }
+  std::optional<std::uint64_t> flat;
+  if (levels > 0) {
+    flat = flat_layout(lowering.context, layout, levels);
+    if (!flat) return Found{};
+  }
+  EntityRef value = aggregate;
+  for (std::uint64_t level = 0; level <= levels; ++level) {
+    auto associations = associations_of(lowering, value);
+    if (!associations) return util::Err{std::move(associations).error()};
+    if (associations->size() != 1 || (*associations)[0].choices.size() != 1 ||
+        !is_others(lowering, (*associations)[0].choices[0]))
+      return Found{};
+    value = unparenthesized(lowering, (*associations)[0].expression);
+    const vhdl_ast::Node* inner = lowering.context.store.vhdl_node(value);
+    if (level < levels && (inner == nullptr || inner->kind() != NodeKind::Aggregate)) return Found{};
+  }
   if (calls_function(lowering, value)) return Found{};
-  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
-  auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
+  auto scalar = scalar_storage(lowering, element_type, aggregate);
   if (!scalar) return util::Err{std::move(scalar).error()};
   if (!*scalar) return Found{};
   // A null array has no element to check the value against.
   std::optional<ml::LayoutHeader> known = static_layout(lowering.context, layout);
   const auto* header = known ? std::get_if<ml::ArrayLayout>(&*known) : nullptr;
   if (header != nullptr && ml::array_length(*header) == 0) return Found{};
-  return Found{OthersFill{aggregate, value, **scalar}};
+  return Found{OthersFill{aggregate, value, **scalar, flat}};
 }
 
 LoweringResult<util::Unit> fill_others(FunctionLowering& lowering, const OthersFill& fill,
                                        mir::CompositeSource place) {
   FunctionLowering::LocationScope location(lowering, fill.aggregate);
+  if (fill.flat) place.layout = word(*fill.flat);
   ScalarValue left = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Left);
   ScalarValue right = array_attribute(lowering, place.layout, mir::ArrayAttributeKind::Right);
   return fill_range(lowering, fill.value, place, left, right, fill.access);
@@ -1068,6 +1142,55 @@ LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering,
     return array_aggregate(lowering, aggregate, type, context);
   return util::Err{
       lowering.error_at(aggregate, "an aggregate of a type that is neither an array nor a record")};
+}
+
+namespace {
+
+// The process statement or subprogram body whose declarative part holds the declaration: every function
+// that sees an object declared there is declared inside it. Unset for a declaration outside both.
+EntityRef declaring_region(environment::NodeStore& store, EntityRef declaration) {
+  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
+  if (unit == nullptr) return {};
+  vhdl_ast::NodeId climb = declaration.node;
+  for (std::size_t step = 0; step <= unit->size() && climb.is_some() && climb.index() < unit->size();
+       ++step) {
+    climb = unit->parent(climb);
+    if (!climb.is_some()) return {};
+    EntityRef at{declaration.unit, climb};
+    const vhdl_ast::Node* node = store.vhdl_node(at);
+    if (node != nullptr &&
+        (node->kind() == NodeKind::ProcessStatement || node->kind() == NodeKind::SubprogramBody))
+      return at;
+  }
+  return {};
+}
+
+}  // namespace
+
+LoweringResult<bool> assign_record_aggregate(FunctionLowering& lowering, EntityRef target,
+                                             EntityRef expression, mir::CompositeSource place) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef aggregate = unparenthesized(lowering, expression);
+  const vhdl_ast::Node* node = store.vhdl_node(aggregate);
+  if (node == nullptr || node->kind() != NodeKind::Aggregate ||
+      !static_layout(lowering.context, place.layout))
+    return false;
+  EntityRef type = expression_type(lowering, aggregate);
+  if (!type.is_set()) return false;
+  auto shape = layouts::resolve_shape(store, type);
+  if (!shape.ok() || !std::holds_alternative<layouts::shape::Record>(*shape)) return false;
+  const vhdl_ast::Node* name = store.vhdl_node(target);
+  if (name == nullptr || name->kind() != NodeKind::SimpleName) return false;
+  EntityRef declaration = environment::try_name_target(store, target);
+  const vhdl_ast::Node* declared = declaration.is_set() ? store.vhdl_node(declaration) : nullptr;
+  const auto* variable = declared != nullptr ? declared->get_if<vhdl_ast::VariableDeclaration>() : nullptr;
+  if (variable == nullptr || variable->shared) return false;
+  EntityRef region = declaring_region(store, declaration);
+  if (!region.is_set() || expressions::may_read_object(store, aggregate, declaration, region)) return false;
+  FunctionLowering::LocationScope location(lowering, aggregate);
+  auto written = record_aggregate(lowering, aggregate, type, place.layout, place);
+  if (!written) return util::Err{std::move(written).error()};
+  return true;
 }
 
 namespace {

@@ -21,12 +21,16 @@ bool has_others_choice(FunctionLowering& lowering, EntityRef expression);
 LoweringResult<mir::CompositeSource> lower_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                      std::optional<ScalarValue> context);
 
-// An aggregate whose one choice is `others` with a scalar element: its element is evaluated once and
-// filled straight into the place it is assigned to, over the place's layout, which the aggregate takes.
+// An aggregate whose one choice is `others` with a scalar element, bare or qualified by a subtype of the
+// place's own layout: its element is evaluated once and filled straight into the place it is assigned to,
+// over the place's layout, which the aggregate takes.
+// Nested aggregates of one `others` choice each over the levels of a multi-dimensional array or of arrays
+// of arrays fill its elements as one run, over `flat`, when its layout is static.
 struct OthersFill {
   EntityRef aggregate;
   EntityRef value;
   mir::AccessType access;
+  std::optional<std::uint64_t> flat;
 };
 
 // The fill of the expression into a place of the layout; none for an expression of another form, an
@@ -35,6 +39,12 @@ LoweringResult<std::optional<OthersFill>> others_fill(FunctionLowering& lowering
                                                       ScalarValue layout);
 LoweringResult<util::Unit> fill_others(FunctionLowering& lowering, const OthersFill& fill,
                                        mir::CompositeSource place);
+
+// `v := (a, b, ...)` of a record aggregate into a whole variable of a static layout: the elements are
+// written straight into the variable when none can read it (no name of it or of an alias, no call of a
+// function that sees it); false, with nothing emitted, where that does not hold.
+LoweringResult<bool> assign_record_aggregate(FunctionLowering& lowering, EntityRef target,
+                                             EntityRef expression, mir::CompositeSource place);
 
 // `(a, b, ...) := value`: each element of the value is assigned to the name at its position, after the
 // whole value has been read.

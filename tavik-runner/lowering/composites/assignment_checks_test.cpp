@@ -59,5 +59,48 @@ TEST(AssignmentChecks, ANativeResultOfTheTargetsLengthIsNotChecked) {
   }
 }
 
+// A qualified expression or an array conversion whose operand's layout equals the subtype's (the same bounds
+// and element subtype, placed at another address) is not checked against it; other bounds or another element
+// subtype keep the checks.
+TEST(AssignmentChecks, AValueOfALayoutEqualToTheSubtypesIsNotChecked) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    std::size_t checks;  // CheckCompositeSubtype instructions in the process
+    const char* report;
+  };
+  const Case cases[] = {
+      {"a qualified variable of the subtype", "w := word'(v);", 0, "0110"},
+      {"a conversion into a closely related type of equal bounds", "b := bits4(v); w := word(b);", 0, "0110"},
+      {"conversions into other bounds and back", "w := word(shifted(v));", 2, "0110"},
+      {"a conversion into another element subtype", "w := word(to_x01(v));", 1, "0110"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("library ieee; use ieee.std_logic_1164.all;\n"
+                                      "entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "  subtype word is std_logic_vector(3 downto 0);\n"
+                                      "  type bits is array (natural range <>) of std_logic;\n"
+                                      "  subtype bits4 is bits(3 downto 0);\n"
+                                      "  subtype shifted is std_logic_vector(4 downto 1);\n"
+                                      "begin\n"
+                                      "  process is\n"
+                                      "    variable v : std_logic_vector(3 downto 0) := \"0110\";\n"
+                                      "    variable w : word;\n"
+                                      "    variable b : bits4;\n"
+                                      "  begin\n    ") +
+                          c.statement +
+                          "\n    report to_string(w);\n"
+                          "    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, std::string("tb.vhd:15:5:@0 fs:(report note): ") + c.report + " (:tb:)\n");
+    std::string code = code_dump_text(*run.module);
+    EXPECT_EQ(count_of(code, "CheckCompositeSubtype {"), c.checks) << code;
+  }
+}
+
 }  // namespace
 }  // namespace lowering::composites

@@ -212,7 +212,7 @@ LoweringResult<mir::CompositeSource> composite_actual(FunctionLowering& lowering
     if (!of_value) return util::Err{std::move(of_value).error()};
     formal_layout = *of_value;
   }
-  if (!same_layout(formal_layout, value.layout)) {
+  if (!equal_layouts(lowering.context, formal_layout, value.layout)) {
     lowering.push(mir::ins::CheckElementMatch{formal_layout, value.layout, lowering.site_at(actual)});
     if (!by_reference)
       lowering.push(mir::ins::CheckCompositeSubtype{value, formal_layout, true, lowering.site_at(actual)});
@@ -228,7 +228,7 @@ LoweringResult<util::Unit> bind_composite_formal(FunctionLowering& lowering, Ent
   auto layout =
       layout_of_value(lowering, values::object_subtype(lowering, formal), actual.layout, formal, true);
   if (!layout) return util::Err{std::move(layout).error()};
-  if (!same_layout(*layout, actual.layout)) {
+  if (!equal_layouts(lowering.context, *layout, actual.layout)) {
     lowering.push(mir::ins::CheckElementMatch{*layout, actual.layout, lowering.site_at(formal)});
     lowering.push(mir::ins::CheckCompositeSubtype{actual, *layout, true, lowering.site_at(formal)});
   }
@@ -246,7 +246,7 @@ LoweringResult<util::Unit> return_composite(FunctionLowering& lowering, EntityRe
   if (!value) return util::Err{std::move(value).error()};
   ScalarValue layout = value->layout;
   if (!lowering.return_open) {
-    if (!same_layout(lowering.return_subtype, value->layout)) {
+    if (!equal_layouts(lowering.context, lowering.return_subtype, value->layout)) {
       lowering.push(mir::ins::CheckElementMatch{lowering.return_subtype, value->layout, lowering.site()});
       lowering.push(mir::ins::CheckCompositeSubtype{*value, lowering.return_subtype, true, lowering.site()});
     }

@@ -4,10 +4,12 @@
 #include <bit>
 #include <limits>
 
+#include "design/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/resolution_queries.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
@@ -463,6 +465,14 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
   return util::Err{lowering.error_at(at, "a scalar subtype has no static layout")};
 }
 
+LoweringResult<std::optional<std::uint64_t>> static_subtype_address(FunctionLowering& lowering,
+                                                                    EntityRef subtype, EntityRef at) {
+  auto known = static_subtype_layout(lowering, subtype, at);
+  if (!known) return util::Err{std::move(known).error()};
+  if (!*known) return std::optional<std::uint64_t>{};
+  return std::optional<std::uint64_t>{(*known)->address};
+}
+
 LoweringResult<bool> has_run_time_constraints(FunctionLowering& lowering, EntityRef subtype, EntityRef at) {
   if (object_attribute(lowering.context.store, subtype)) return false;
   auto known = static_subtype_layout(lowering, subtype, at);
@@ -609,6 +619,10 @@ std::optional<ml::LayoutHeader> static_layout(LoweringContext& context, ScalarVa
   std::uint64_t address = layout.immediate_word();
   if (address == 0 || ml::region_of(address) != ml::REGION_READ_ONLY) return std::nullopt;
   return ml::read_layout(context.module.read_only_heap.base() + ml::offset_of(address));
+}
+
+bool equal_layouts(LoweringContext& context, ScalarValue a, ScalarValue b) {
+  return layouts::same_layout_reference(design::layouts::ReadOnlyMemory(context.module), a, b);
 }
 
 ml::RecordField static_field(LoweringContext& context, ScalarValue layout, std::uint32_t index) {

@@ -31,6 +31,11 @@ LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, 
 LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityRef subtype, EntityRef at,
                                              bool durable);
 
+// The layout of a subtype whose bounds are all static, placed on the read-only heap; none for a subtype
+// that leaves an index range open or has a bound known only at run time. Emits nothing.
+LoweringResult<std::optional<std::uint64_t>> static_subtype_address(FunctionLowering& lowering,
+                                                                    EntityRef subtype, EntityRef at);
+
 // Whether the subtype constrains every index range, at any depth, with bounds known only at run time:
 // building its layout runs code (its bounds may call functions), so callers that only probe it must not.
 LoweringResult<bool> has_run_time_constraints(FunctionLowering& lowering, EntityRef subtype, EntityRef at);
@@ -92,5 +97,8 @@ LoweringResult<ScalarValue> attribute_dimension_layout(FunctionLowering& lowerin
 
 // Whether two layout operands are the same (the same constant or the same local).
 inline bool same_layout(ScalarValue a, ScalarValue b) { return a == b; }
+// Whether two layout operands describe one layout: the same operand, or static layouts whose records are
+// equal (bounds, directions, strides, fields and element layouts alike), placed at two addresses.
+bool equal_layouts(LoweringContext& context, ScalarValue a, ScalarValue b);
 
 }  // namespace lowering::composites

@@ -215,14 +215,16 @@ LoweringResult<util::Unit> assign_variable(FunctionLowering& lowering, EntityRef
   if (part->scalar) {
     auto value = values::lower_scalar(lowering, expression);
     if (!value) return util::Err{std::move(value).error()};
-    values::check_scalar(lowering, *value, values::named_object_subtype(lowering, expression),
-                         part->place.layout);
+    values::check_scalar(lowering, *value, values::value_subtype(lowering, expression), part->place.layout);
     lowering.push(mir::ins::Store{lowering.into_local(*value), part->place.base, part->access});
     return util::Unit{};
   }
   auto fill = others_fill(lowering, expression, part->place.layout);
   if (!fill) return util::Err{std::move(fill).error()};
   if (*fill) return fill_others(lowering, **fill, part->place);
+  auto straight = assign_record_aggregate(lowering, target, expression, part->place);
+  if (!straight) return util::Err{std::move(straight).error()};
+  if (*straight) return util::Unit{};
   auto value = lower_composite(lowering, expression, part->place.layout);
   if (!value) return util::Err{std::move(value).error()};
   push_checked_copy(lowering, *value, part->place);

@@ -660,7 +660,7 @@ LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lo
     if (!moved) return util::Err{std::move(moved).error()};
     return mir::CompositeSource{value->base, *moved};
   }
-  if (!same_layout(layout->layout, value->layout)) {
+  if (!equal_layouts(lowering.context, layout->layout, value->layout)) {
     lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});
     lowering.push(mir::ins::CheckCompositeSubtype{*value, layout->layout, true, lowering.site()});
   }
@@ -684,7 +684,7 @@ LoweringResult<mir::CompositeSource> lower_qualified(FunctionLowering& lowering,
   if (!layout) return util::Err{std::move(layout).error()};
   if (!layout->open) context = layout->layout;
   auto value = lower_composite(lowering, EntityRef{at.unit, qualified.operand}, context);
-  if (!value || layout->open || same_layout(layout->layout, value->layout)) return value;
+  if (!value || layout->open || equal_layouts(lowering.context, layout->layout, value->layout)) return value;
   lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});
   lowering.push(mir::ins::CheckCompositeSubtype{*value, layout->layout, true, lowering.site()});
   return value;
@@ -928,7 +928,7 @@ mir::LocalIndex reserve_storage(FunctionLowering& lowering, ScalarValue size, bo
 }
 
 void push_assignment_checks(FunctionLowering& lowering, mir::CompositeSource value, ScalarValue layout) {
-  if (!same_layout(value.layout, layout)) {
+  if (!equal_layouts(lowering.context, value.layout, layout)) {
     std::optional<ml::LayoutHeader> from = static_layout(lowering.context, value.layout);
     std::optional<ml::LayoutHeader> to = static_layout(lowering.context, layout);
     // A native IEEE result of the target's length: its elements belong to the element subtype of its

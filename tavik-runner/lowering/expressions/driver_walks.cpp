@@ -335,22 +335,59 @@ bool mentions_declaration(NodeStore& store, EntityRef expression, std::span<cons
   return any_below(store, expression, test);
 }
 
+namespace {
+
+// Whether the entity is declared inside the region (a process, a subprogram body), at any depth.
+bool declared_inside(NodeStore& store, EntityRef entity, EntityRef region) {
+  if (entity.unit != region.unit) return false;
+  const vhdl_ast::DesignUnit* unit = store.unit(region.unit);
+  if (unit == nullptr) return false;
+  NodeId climb = entity.node;
+  for (std::size_t step = 0; step <= unit->size() && climb.is_some() && climb.index() < unit->size();
+       ++step) {
+    if (climb == region.node) return true;
+    climb = unit->parent(climb);
+  }
+  return false;
+}
+
+bool is_subprogram(const vhdl_ast::Node* node) {
+  return node != nullptr &&
+         (node->kind() == NodeKind::SubprogramDeclaration || node->kind() == NodeKind::SubprogramBody ||
+          node->kind() == NodeKind::SubprogramInstantiationDeclaration);
+}
+
+}  // namespace
+
+bool may_read_object(NodeStore& store, EntityRef expression, EntityRef object, EntityRef region) {
+  // The subprograms of a package declared or instantiated in the region may see the object from a unit of
+  // their own.
+  auto package = [](EntityRef, const vhdl_ast::Node& node) {
+    return node.kind() == NodeKind::PackageDeclaration ||
+           node.kind() == NodeKind::PackageInstantiationDeclaration;
+  };
+  if (any_below(store, region, package)) return true;
+  auto test = [&](EntityRef at, const vhdl_ast::Node& node) {
+    EntityRef callee = vhdl_analyzer::callee_of(store.context(), at);
+    if (callee.is_set() && declared_inside(store, environment::substitute(callee), region)) return true;
+    if (!is_name(node.kind())) return false;
+    EntityRef denoted = layouts::denoted_entity(store, at);
+    if (!denoted.is_set()) return false;
+    // An alias may name a part of the object; a subprogram of the region, named without arguments, may
+    // read it.
+    const vhdl_ast::Node* declaration = store.vhdl_node(denoted);
+    return denoted == object ||
+           (declaration != nullptr && declaration->kind() == NodeKind::AliasDeclaration) ||
+           (is_subprogram(declaration) && declared_inside(store, environment::substitute(denoted), region));
+  };
+  return any_below(store, expression, test);
+}
+
 bool calls_process_subprogram(NodeStore& store, EntityRef expression, EntityRef process) {
   if (!process.is_set()) return false;
-  const vhdl_ast::DesignUnit* process_unit = store.unit(process.unit);
-  if (process_unit == nullptr) return false;
   auto test = [&](EntityRef at, const vhdl_ast::Node&) {
     EntityRef callee = vhdl_analyzer::callee_of(store.context(), at);
-    if (!callee.is_set()) return false;
-    callee = environment::substitute(callee);
-    if (callee.unit != process.unit) return false;
-    NodeId climb = callee.node;
-    for (std::size_t step = 0;
-         step <= process_unit->size() && climb.is_some() && climb.index() < process_unit->size(); ++step) {
-      if (climb == process.node) return true;
-      climb = process_unit->parent(climb);
-    }
-    return false;
+    return callee.is_set() && declared_inside(store, environment::substitute(callee), process);
   };
   return any_below(store, expression, test);
 }

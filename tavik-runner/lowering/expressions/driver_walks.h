@@ -34,6 +34,10 @@ util::Status<InternalError> declaration_drivers(NodeStore& store, std::span<cons
 
 // Whether a name inside the expression denotes one of the declarations.
 bool mentions_declaration(NodeStore& store, EntityRef expression, std::span<const EntityRef> declarations);
+// Whether the expression may read the object declared in the region (a process, a subprogram body): a
+// name of it or of any alias (which may name a part of it), a name or call of a subprogram declared in the
+// region.
+bool may_read_object(NodeStore& store, EntityRef expression, EntityRef object, EntityRef region);
 // Whether the expression calls a function or operator declared, at any depth, inside the process.
 bool calls_process_subprogram(NodeStore& store, EntityRef expression, EntityRef process);
 

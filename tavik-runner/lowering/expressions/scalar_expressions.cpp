@@ -18,6 +18,7 @@
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "lowering/values/subtype_checks.h"
 #include "platform/stack.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/static_types.h"
@@ -31,16 +32,18 @@ using vhdl_tokenizer::Intrinsic;
 
 LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef expression);
 
-// A check of the value against a scalar subtype at the current location. Every value of an access type
+// A check of the value against a scalar subtype at the current location, unless the value provably belongs
+// to it (a constant in its range, a value of `value_subtype` within it). Every value of an access type
 // belongs to an access subtype that puts no constraint on the objects it designates.
 LoweringResult<util::Unit> check_subtype(FunctionLowering& lowering, ScalarValue value, EntityRef subtype,
-                                         EntityRef at) {
+                                         EntityRef at, std::optional<ScalarValue> value_subtype) {
   if (layouts::shape_is_access(lowering.context.store, subtype)) {
     auto constraint = layouts::access_constraint_of(lowering.context.store, subtype);
     if (constraint.ok() && !constraint->has_value()) return util::Unit{};
   }
   auto layout = scalar_subtype_layout(lowering, subtype, at);
   if (!layout) return util::Err{std::move(layout).error()};
+  if (values::belongs_statically(lowering.context, value, value_subtype, *layout)) return util::Unit{};
   lowering.push(mir::ins::CheckSubtype{value, *layout, lowering.site_at(at)});
   return util::Unit{};
 }
@@ -60,9 +63,11 @@ LoweringResult<ScalarValue> lower_qualified(FunctionLowering& lowering, EntityRe
                                             const vhdl_ast::QualifiedExpression& qualified) {
   auto subtype = layouts::denoted_subtype(lowering.context.store, EntityRef{at.unit, qualified.type_mark});
   if (!subtype) return util::Err{lowering.error_at(at, std::move(subtype).error().message)};
-  auto value = lower_scalar_expression(lowering, EntityRef{at.unit, qualified.operand});
+  EntityRef operand{at.unit, qualified.operand};
+  auto value = lower_scalar_expression(lowering, operand);
   if (!value) return value;
-  if (auto checked = check_subtype(lowering, *value, *subtype, at); !checked)
+  if (auto checked = check_subtype(lowering, *value, *subtype, at, values::value_subtype(lowering, operand));
+      !checked)
     return util::Err{std::move(checked).error()};
   return value;
 }
@@ -88,11 +93,15 @@ LoweringResult<ScalarValue> lower_conversion(FunctionLowering& lowering, EntityR
   ScalarClass from = (*source)->scalar_class;
   ScalarClass to = (*target)->scalar_class;
   ScalarValue converted = *value;
+  // A value that keeps its number keeps the subtype it provably belongs to.
+  std::optional<ScalarValue> converted_subtype;
   if (from == ScalarClass::Integer && to == ScalarClass::Floating)
     converted = push_unary(lowering, mir::Predefined1sTo1s::IntegerToFloating, *value);
   else if (from == ScalarClass::Floating && to == ScalarClass::Integer)
     converted = push_unary(lowering, mir::Predefined1sTo1s::FloatingToInteger, *value);
-  if (auto checked = check_subtype(lowering, converted, *subtype, at); !checked)
+  else
+    converted_subtype = values::value_subtype(lowering, operand);
+  if (auto checked = check_subtype(lowering, converted, *subtype, at, converted_subtype); !checked)
     return util::Err{std::move(checked).error()};
   return converted;
 }
@@ -276,17 +285,8 @@ LoweringResult<ScalarValue> lower_node(FunctionLowering& lowering, EntityRef exp
       if (callee.is_set()) return lower_scalar_call(lowering, at, callee);
       if (node.kind() == NodeKind::ApplyArguments) {
         // Arguments applied to a type mark convert; to an array (an attribute's value too) they index.
-        const auto& applied = node.get<vhdl_ast::ApplyArguments>();
-        EntityRef applied_to{at.unit, applied.prefix};
-        const vhdl_ast::Node* prefix_node = lowering.context.store.vhdl_node(applied_to);
-        bool attribute = prefix_node != nullptr && prefix_node->kind() == NodeKind::AttributeName;
-        EntityRef prefix = layouts::denoted_entity(lowering.context.store, applied_to);
-        const vhdl_ast::Node* target = attribute ? nullptr : lowering.context.store.vhdl_node(prefix);
-        if (target != nullptr && applied.arguments.size == 1 &&
-            !is_value_attribute(lowering.context.store, EntityRef{at.unit, applied.prefix}) &&
-            (target->kind() == NodeKind::TypeDeclaration || target->kind() == NodeKind::SubtypeDeclaration))
-          return lower_conversion(lowering, at, EntityRef{at.unit, applied.prefix},
-                                  EntityRef{at.unit, applied.arguments[0]});
+        if (std::optional<Conversion> conversion = conversion_of(lowering, at))
+          return lower_conversion(lowering, at, conversion->type_mark, conversion->operand);
         return composites::lower_scalar_element(lowering, at);
       }
       if (node.kind() == NodeKind::BinaryOperation)
@@ -451,6 +451,27 @@ LoweringResult<std::vector<EntityRef>> call_operands(FunctionLowering& lowering,
     operands.push_back(operand);
   }
   return operands;
+}
+
+std::optional<Conversion> conversion_of(FunctionLowering& lowering, EntityRef expression) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (node == nullptr) return std::nullopt;
+  if (const auto* conversion = node->get_if<vhdl_ast::TypeConversion>())
+    return Conversion{EntityRef{expression.unit, conversion->type_mark},
+                      EntityRef{expression.unit, conversion->operand}};
+  const auto* applied = node->get_if<vhdl_ast::ApplyArguments>();
+  if (applied == nullptr || applied->arguments.size != 1) return std::nullopt;
+  EntityRef applied_to{expression.unit, applied->prefix};
+  const vhdl_ast::Node* prefix_node = store.vhdl_node(applied_to);
+  if (prefix_node == nullptr || prefix_node->kind() == NodeKind::AttributeName ||
+      is_value_attribute(store, applied_to))
+    return std::nullopt;
+  const vhdl_ast::Node* target = store.vhdl_node(layouts::denoted_entity(store, applied_to));
+  if (target == nullptr ||
+      (target->kind() != NodeKind::TypeDeclaration && target->kind() != NodeKind::SubtypeDeclaration))
+    return std::nullopt;
+  return Conversion{applied_to, EntityRef{expression.unit, applied->arguments[0]}};
 }
 
 LoweringResult<ScalarValue> scalar_subtype_layout(FunctionLowering& lowering, EntityRef subtype,

@@ -2,6 +2,7 @@
 // operations, conversions, qualified expressions and scalar attributes.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "lowering/context/function_lowering.h"
@@ -23,6 +24,14 @@ EntityRef resolved_subprogram(FunctionLowering& lowering, EntityRef call);
 // an error when an actual cannot be placed.
 LoweringResult<std::vector<EntityRef>> call_operands(FunctionLowering& lowering, EntityRef call,
                                                      EntityRef callee);
+
+// The type mark and operand of a type conversion, written as one or as one argument applied to a type
+// mark; none for another expression.
+struct Conversion {
+  EntityRef type_mark;
+  EntityRef operand;
+};
+std::optional<Conversion> conversion_of(FunctionLowering& lowering, EntityRef expression);
 
 // The layout operand of a scalar subtype for checks; a not-yet-supported error for a subtype whose range is
 // known only at run time.

@@ -115,8 +115,7 @@ LoweringResult<util::Unit> lower_scalar_object(FunctionLowering& lowering, Entit
     auto value = values::lower_scalar(lowering, initial);
     if (!value) return util::Err{std::move(value).error()};
     start = *value;
-    if (!access)
-      values::check_scalar(lowering, start, values::named_object_subtype(lowering, initial), layout);
+    if (!access) values::check_scalar(lowering, start, values::value_subtype(lowering, initial), layout);
   } else if (left) {
     start = *left;
   } else {

@@ -111,6 +111,19 @@ std::optional<ScalarValue> value_subtype(FunctionLowering& lowering, EntityRef e
         signal != lowering.context.signals.end() && signal->second.value_layout == 0)
       return ScalarValue::immediate(signal->second.subtype);
   }
+  // A qualified or converted value is checked against its type mark (or provably belongs to it).
+  const auto* qualified = node->get_if<vhdl_ast::QualifiedExpression>();
+  std::optional<expressions::Conversion> conversion =
+      qualified != nullptr ? std::nullopt : expressions::conversion_of(lowering, expression);
+  if (qualified != nullptr || conversion) {
+    auto mark = layouts::denoted_subtype(store, qualified != nullptr
+                                                    ? EntityRef{expression.unit, qualified->type_mark}
+                                                    : conversion->type_mark);
+    if (!mark.ok()) return std::nullopt;
+    std::optional<StaticScalarSubtype> known = static_scalar_subtype(lowering, *mark);
+    if (!known) return std::nullopt;
+    return ScalarValue::immediate(known->layout);
+  }
   if (node->kind() == NodeKind::AttributeName) {
     std::optional<StaticScalarSubtype> known =
         static_scalar_subtype(lowering, expressions::value_attribute_subtype(lowering, expression));

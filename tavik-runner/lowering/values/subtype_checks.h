@@ -23,8 +23,9 @@ std::optional<ScalarValue> named_object_subtype(FunctionLowering& lowering, Enti
 
 // The subtype layout that the value of a scalar expression provably belongs to: the subtype of a scalar
 // object of this frame or of a signal of the instance that it names as a whole, the result subtype of a
-// function it calls (each return checks against it), the type of a predefined operation with an
-// enumeration result, or the prefix type of a stepping or converting value attribute ('SUCC, 'VAL, ...).
+// function it calls (each return checks against it), the type mark of a qualified expression or a scalar
+// type conversion, the type of a predefined operation with an enumeration result, or the prefix type of a
+// stepping or converting value attribute ('SUCC, 'VAL, ...).
 // None for other expressions: an arithmetic result may lie anywhere in its type.
 std::optional<ScalarValue> value_subtype(FunctionLowering& lowering, EntityRef expression);
 

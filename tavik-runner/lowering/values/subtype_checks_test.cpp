@@ -262,5 +262,144 @@ TEST(SubtypeChecks, AConcatenatedCharacterFromValIsCheckedOnce) {
   EXPECT_EQ(count_of(code, "CheckSubtype {"), 2u) << code;
 }
 
+// A value computed within the element's subtype goes into a variable, an aggregate's element or an
+// `others` fill without a check: a signal of the subtype, a function whose result subtype lies within it.
+// A value that may leave the subtype keeps its check.
+TEST(SubtypeChecks, VariableAndAggregateElementsOfValuesWithinTheSubtypeAreStoredUnchecked) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    std::size_t checks;  // CheckSubtype instructions in the process
+    const char* image;   // the integer reported
+    const char* report;
+  };
+  const Case cases[] = {
+      {"a signal into a variable", "v := n;", 0, "v", "4"},
+      {"a function result into a variable", "v := twice(n);", 0, "v", "8"},
+      {"a natural signal into a positive variable", "p := n;", 1, "p", "4"},
+      {"record elements from signals", "r := (n, b);", 0, "r.count", "4"},
+      {"a record element from a natural into a positive", "q := (n, b);", 1, "q.count", "4"},
+      {"an others fill from a signal", "t := (others => n);", 0, "t(7)", "4"},
+      {"a function result into a record element", "r := (twice(n), b);", 0, "r.count", "8"},
+      {"a positional aggregate from signals", "t := (n, n, n, n, n, n, n, i);", 1, "t(7)", "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "  signal n : natural := 4;\n"
+                                      "  signal i : integer := 5;\n"
+                                      "  signal b : bit := '1';\n"
+                                      "  pure function twice(x : natural) return natural is\n"
+                                      "  begin\n"
+                                      "    return x * 2;\n"
+                                      "  end function;\n"
+                                      "begin\n"
+                                      "  process is\n"
+                                      "    type pair is record count : natural; flag : bit; end record;\n"
+                                      "    type strict is record count : positive; flag : bit; end record;\n"
+                                      "    type table is array (0 to 7) of natural;\n"
+                                      "    variable r : pair;\n"
+                                      "    variable q : strict;\n"
+                                      "    variable t : table;\n"
+                                      "    variable v : natural := 0;\n"
+                                      "    variable p : positive := 1;\n"
+                                      "  begin\n    ") +
+                          c.statement + "\n    report integer'image(" + c.image +
+                          ");\n"
+                          "    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, std::string("tb.vhd:22:5:@0 fs:(report note): ") + c.report + " (:tb:)\n");
+    EXPECT_EQ(count_of(first_process_code(*run.module), "CheckSubtype {"), c.checks)
+        << first_process_code(*run.module);
+  }
+}
+
+// The element checks that stay still catch a value outside: a natural signal of 0 into a positive field.
+TEST(SubtypeChecks, AKeptAggregateElementCheckStillFails) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  signal n : natural := 0;\n"
+      "begin\n"
+      "  process is\n"
+      "    type strict is record count : positive; flag : bit; end record;\n"
+      "    variable q : strict;\n"
+      "  begin\n"
+      "    q := (n, '0');\n"
+      "    report integer'image(q.count);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:9:10:@0 fs:(error): value does not belong to subtype (:tb:)\n");
+  EXPECT_EQ(run.status, 1u);
+}
+
+// A qualified expression or a scalar type conversion checks only an operand that may lie outside its type
+// mark, and its value belongs to the type mark where it goes on: a natural through integer(...) into a
+// natural variable is checked once, by the assignment.
+TEST(SubtypeChecks, QualifiedAndConvertedScalarsAreCheckedOnlyWhereTheyMayLeaveTheSubtype) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    std::size_t checks;  // CheckSubtype instructions in the process
+    const char* report;
+  };
+  const Case cases[] = {
+      {"natural'(n) into a natural", "v := natural'(n);", 0, "4"},
+      {"integer(n) into an integer", "i := integer(n); v := 1;", 0, "1"},
+      {"integer(n) into a natural", "v := integer(n);", 1, "4"},
+      {"natural(i) into a natural", "v := natural(i);", 1, "5"},
+      {"positive'(n) into a natural", "v := positive'(n);", 1, "4"},
+      {"natural(small(n)) into a natural", "v := natural(small(n));", 1, "4"},
+      {"natural(real) rounds and checks", "v := natural(r);", 1, "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(std::string("entity tb is end entity;\n"
+                                      "architecture a of tb is\n"
+                                      "  signal n : natural := 4;\n"
+                                      "begin\n"
+                                      "  process is\n"
+                                      "    type small is range 0 to 9;\n"
+                                      "    variable v : natural := 0;\n"
+                                      "    variable i : integer := 5;\n"
+                                      "    variable r : real := 2.7;\n"
+                                      "  begin\n    ") +
+                          c.statement +
+                          "\n    report integer'image(v);\n"
+                          "    wait;\n"
+                          "  end process;\n"
+                          "end architecture;\n");
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, std::string("tb.vhd:12:5:@0 fs:(report note): ") + c.report + " (:tb:)\n");
+    EXPECT_EQ(count_of(first_process_code(*run.module), "CheckSubtype {"), c.checks)
+        << first_process_code(*run.module);
+  }
+}
+
+// A conversion's kept check still fails: natural(i) of a negative integer.
+TEST(SubtypeChecks, AKeptConversionCheckStillFails) {
+  auto run = run_design(
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "begin\n"
+      "  process is\n"
+      "    variable v : natural := 0;\n"
+      "    variable i : integer := -2;\n"
+      "  begin\n"
+      "    v := natural(i);\n"
+      "    report integer'image(v);\n"
+      "    wait;\n"
+      "  end process;\n"
+      "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_NE(run.output.find("value does not belong to subtype"), std::string::npos) << run.output;
+  EXPECT_EQ(run.status, 1u);
+}
+
 }  // namespace
 }  // namespace lowering::values
