@@ -278,12 +278,36 @@ std::string_view sole_command(const std::vector<std::string>& arguments) {
   return "analyze";
 }
 
+// `--name=` gives an option that takes a value the empty value, as `--name ""` does; the parser would take
+// the next argument as the value instead. Flags and the arguments after `--` are left as they are.
+std::vector<std::string> with_empty_values(CLI::App& app, std::vector<std::string> arguments) {
+  CLI::App* command = &app;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--") break;
+    if (command == &app)
+      for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; }))
+        if (sub->get_name() == argument) command = sub;
+    if (argument.size() < 4 || !argument.starts_with("--") || !argument.ends_with('=')) continue;
+    std::string name = argument.substr(0, argument.size() - 1);
+    const CLI::Option* option = command->get_option_no_throw(name);
+    if (option == nullptr) option = app.get_option_no_throw(name);
+    if (option == nullptr || option->get_items_expected_max() == 0) continue;
+    arguments[i] = std::move(name);
+    arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::string());
+    ++i;
+  }
+  return arguments;
+}
+
 }  // namespace
 
 std::variant<Args, ParseExit> parse_command_line(const std::vector<std::string>& arguments) {
   Tree tree(sole_command(arguments));
   if (arguments.size() <= 1) return ParseExit{2, "", tree.app.help()};
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend() - 1);
+  std::vector<std::string> given =
+      with_empty_values(tree.app, std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+  std::vector<std::string> reversed(given.rbegin(), given.rend());
   try {
     tree.app.parse(reversed);
   } catch (const CLI::CallForHelp&) {

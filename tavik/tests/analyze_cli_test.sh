@@ -85,6 +85,14 @@ for options in "--std=93" "-fbad" "-Wx" "--work 2lib" "--work \\lib\\" "--messag
   check "option error $options exits 2" [ $? -eq 2 ]
   check "option error $options says error:" grep -q '^error:' err.txt
 done
+# An empty value after `=` is the option's value: the file after it stays a file.
+write_ok
+"$tavik" analyze --work= ok.vhd > out.txt 2> err.txt
+check "--work= exits 2" [ $? -eq 2 ]
+check "--work= names the empty library name" grep -q '^error: the library name `` is not a basic identifier' err.txt
+"$tavik" analyze --std= ok.vhd > out.txt 2> err.txt
+check "--std= exits 2" [ $? -eq 2 ]
+check "--std= shows the empty standard" grep -q '^error: `--std=` is not supported' err.txt
 for options in "-frelaxed" "-f relaxed" "-frelaxed-rules" "--relaxed" "-fsynopsys"; do
   # shellcheck disable=SC2086
   "$tavik" analyze $options > out.txt 2> err.txt
