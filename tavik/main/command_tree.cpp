@@ -278,13 +278,27 @@ std::string_view sole_command(const std::vector<std::string>& arguments) {
   return "analyze";
 }
 
+// The arguments for the parser, and the files that follow `--` after `analyze`.
+struct PreparedArguments {
+  std::vector<std::string> arguments;
+  std::vector<std::string> operands;
+};
+
 // `--name=` gives an option that takes a value the empty value, as `--name ""` does; the parser would take
-// the next argument as the value instead. Flags and the arguments after `--` are left as they are.
-std::vector<std::string> with_empty_values(CLI::App& app, std::vector<std::string> arguments) {
+// the next argument as the value instead. Flags are left as they are. The arguments after `--` of
+// `analyze` are its files: the parser would refuse them once a file came before the `--`.
+PreparedArguments prepare_arguments(CLI::App& app, const CLI::App* analyze, std::vector<std::string> arguments) {
+  PreparedArguments prepared;
   CLI::App* command = &app;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == "--") break;
+    if (argument == "--") {
+      if (command == analyze) {
+        prepared.operands.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+        arguments.resize(i);
+      }
+      break;
+    }
     if (command == &app)
       for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; }))
         if (sub->get_name() == argument) command = sub;
@@ -297,7 +311,8 @@ std::vector<std::string> with_empty_values(CLI::App& app, std::vector<std::strin
     arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::string());
     ++i;
   }
-  return arguments;
+  prepared.arguments = std::move(arguments);
+  return prepared;
 }
 
 }  // namespace
@@ -305,9 +320,9 @@ std::vector<std::string> with_empty_values(CLI::App& app, std::vector<std::strin
 std::variant<Args, ParseExit> parse_command_line(const std::vector<std::string>& arguments) {
   Tree tree(sole_command(arguments));
   if (arguments.size() <= 1) return ParseExit{2, "", tree.app.help()};
-  std::vector<std::string> given =
-      with_empty_values(tree.app, std::vector<std::string>(arguments.begin() + 1, arguments.end()));
-  std::vector<std::string> reversed(given.rbegin(), given.rend());
+  PreparedArguments prepared = prepare_arguments(
+      tree.app, tree.analyze, std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+  std::vector<std::string> reversed(prepared.arguments.rbegin(), prepared.arguments.rend());
   try {
     tree.app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
@@ -334,6 +349,9 @@ std::variant<Args, ParseExit> parse_command_line(const std::vector<std::string>&
   args.color = Tree::when_of(tree.color);
   args.progress = Tree::when_of(tree.progress);
   args.command = tree.read_command(chosen);
+  if (auto* analyze = std::get_if<AnalyzeCommand>(&args.command))
+    analyze->options.files.insert(analyze->options.files.end(), prepared.operands.begin(),
+                                  prepared.operands.end());
   return args;
 }
 
