@@ -278,12 +278,51 @@ std::string_view sole_command(const std::vector<std::string>& arguments) {
   return "analyze";
 }
 
+// The arguments for the parser, and the files that follow `--` after `analyze`.
+struct PreparedArguments {
+  std::vector<std::string> arguments;
+  std::vector<std::string> operands;
+};
+
+// `--name=` gives an option that takes a value the empty value, as `--name ""` does; the parser would take
+// the next argument as the value instead. Flags are left as they are. The arguments after `--` of
+// `analyze` are its files: the parser would refuse them once a file came before the `--`.
+PreparedArguments prepare_arguments(CLI::App& app, const CLI::App* analyze, std::vector<std::string> arguments) {
+  PreparedArguments prepared;
+  CLI::App* command = &app;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--") {
+      if (command == analyze) {
+        prepared.operands.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+        arguments.resize(i);
+      }
+      break;
+    }
+    if (command == &app)
+      for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; }))
+        if (sub->get_name() == argument) command = sub;
+    if (argument.size() < 4 || !argument.starts_with("--") || !argument.ends_with('=')) continue;
+    std::string name = argument.substr(0, argument.size() - 1);
+    const CLI::Option* option = command->get_option_no_throw(name);
+    if (option == nullptr) option = app.get_option_no_throw(name);
+    if (option == nullptr || option->get_items_expected_max() == 0) continue;
+    arguments[i] = std::move(name);
+    arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::string());
+    ++i;
+  }
+  prepared.arguments = std::move(arguments);
+  return prepared;
+}
+
 }  // namespace
 
 std::variant<Args, ParseExit> parse_command_line(const std::vector<std::string>& arguments) {
   Tree tree(sole_command(arguments));
   if (arguments.size() <= 1) return ParseExit{2, "", tree.app.help()};
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend() - 1);
+  PreparedArguments prepared = prepare_arguments(
+      tree.app, tree.analyze, std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+  std::vector<std::string> reversed(prepared.arguments.rbegin(), prepared.arguments.rend());
   try {
     tree.app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
@@ -310,6 +349,9 @@ std::variant<Args, ParseExit> parse_command_line(const std::vector<std::string>&
   args.color = Tree::when_of(tree.color);
   args.progress = Tree::when_of(tree.progress);
   args.command = tree.read_command(chosen);
+  if (auto* analyze = std::get_if<AnalyzeCommand>(&args.command))
+    analyze->options.files.insert(analyze->options.files.end(), prepared.operands.begin(),
+                                  prepared.operands.end());
   return args;
 }
 

@@ -108,6 +108,37 @@ TEST(CommandTree, AnalyzeTakesFilesNamedLikeCommandsAndTheGlobalOptions) {
   EXPECT_EQ(status_of(parse({"analyze", "--bogus"})), 2);
 }
 
+TEST(CommandTree, AnEmptyValueAfterTheEqualsSignIsTheValue) {
+  const auto analyze = command_of<AnalyzeCommand>({"analyze", "--workdir=", "--std=", "-L", "l", "a.vhd"});
+  EXPECT_EQ(analyze.options.common.workdir, "");
+  EXPECT_EQ(analyze.options.common.std_version, "");
+  EXPECT_EQ(analyze.options.files, (std::vector<std::string>{"a.vhd"}));
+  EXPECT_EQ(command_of<AnalyzeCommand>({"analyze", "--library-path=", "a.vhd"}).options.common.library_paths,
+            (std::vector<std::string>{""}));
+  EXPECT_EQ(command_of<AnalyzeCommand>({"analyze", "--work=", "a.vhd"}).options.common.work, "");
+  // A flag keeps its form; a forwarding command gets the argument as it is.
+  const auto relaxed = command_of<AnalyzeCommand>({"analyze", "--relaxed=", "a.vhd"});
+  EXPECT_TRUE(relaxed.options.common.relaxed);
+  EXPECT_EQ(relaxed.options.files, (std::vector<std::string>{"a.vhd"}));
+  EXPECT_EQ(command_of<AnalyzeCommand>({"analyze", "a.vhd", "--", "--work="}).options.files,
+            (std::vector<std::string>{"a.vhd", "--work="}));
+  EXPECT_EQ(command_of<RunCommand>({"run", "--workdir=", "tb"}).run.common.workdir, "");
+  EXPECT_EQ(command_of<ToolchainCommand>({"toolchain", "add", "--work="}).args,
+            (std::vector<std::string>{"add", "--work="}));
+  EXPECT_EQ(status_of(parse({"analyze", "--message-format=", "a.vhd"})), 2);
+}
+
+TEST(CommandTree, AnalyzeTakesTheArgumentsAfterTheSeparatorAsFiles) {
+  EXPECT_EQ(command_of<AnalyzeCommand>({"analyze", "a.vhd", "--", "b.vhd", "-c.vhd"}).options.files,
+            (std::vector<std::string>{"a.vhd", "b.vhd", "-c.vhd"}));
+  EXPECT_EQ(command_of<AnalyzeCommand>({"analyze", "--", "-a.vhd", "--"}).options.files,
+            (std::vector<std::string>{"-a.vhd", "--"}));
+  const auto analyze = command_of<AnalyzeCommand>({"analyze", "--work", "lib", "a.vhd", "--", "--help"});
+  EXPECT_EQ(analyze.options.common.work, "lib");
+  EXPECT_EQ(analyze.options.files, (std::vector<std::string>{"a.vhd", "--help"}));
+  EXPECT_TRUE(command_of<AnalyzeCommand>({"analyze", "--"}).options.files.empty());
+}
+
 TEST(CommandTree, RunOptions) {
   const auto run = command_of<RunCommand>({"run", "-gwidth=8", "--opt", "mir=off,wake-guards=on", "-O", "2",
                                            "--pause-after", "1.5 ns", "lib.tb(sim)"});

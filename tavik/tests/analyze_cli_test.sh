@@ -85,6 +85,32 @@ for options in "--std=93" "-fbad" "-Wx" "--work 2lib" "--work \\lib\\" "--messag
   check "option error $options exits 2" [ $? -eq 2 ]
   check "option error $options says error:" grep -q '^error:' err.txt
 done
+# An empty value after `=` is the option's value: the file after it stays a file.
+write_ok
+"$tavik" analyze --work= ok.vhd > out.txt 2> err.txt
+check "--work= exits 2" [ $? -eq 2 ]
+check "--work= names the empty library name" grep -q '^error: the library name `` is not a basic identifier' err.txt
+"$tavik" analyze --std= ok.vhd > out.txt 2> err.txt
+check "--std= exits 2" [ $? -eq 2 ]
+check "--std= shows the empty standard" grep -q '^error: `--std=` is not supported' err.txt
+# After `--` every argument is a file, also after a file and when it begins with `-`.
+fresh
+write_ok
+sed 's/\bok\b/dash/g' ok.vhd > ./-dash.vhd
+"$tavik" analyze ok.vhd -- -dash.vhd > out.txt 2> err.txt
+check "files after -- exit 0" [ $? -eq 0 ]
+check "files after -- print nothing" test ! -s err.txt
+cat > use_dash.vhd <<'VHDL'
+entity top is
+end entity top;
+architecture a of top is
+begin
+  u1 : entity work.ok;
+  u2 : entity work.dash;
+end architecture a;
+VHDL
+"$tavik" analyze use_dash.vhd > out.txt 2> err.txt
+check "both files before and after -- were saved" [ $? -eq 0 ]
 for options in "-frelaxed" "-f relaxed" "-frelaxed-rules" "--relaxed" "-fsynopsys"; do
   # shellcheck disable=SC2086
   "$tavik" analyze $options > out.txt 2> err.txt
