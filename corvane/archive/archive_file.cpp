@@ -132,21 +132,22 @@ std::optional<ArchiveError> header_problem(const std::filesystem::path& path,
   return std::nullopt;
 }
 
-// The file image: the header, then the body compressed in one frame straight after it.
-util::Result<std::vector<std::uint8_t>, std::string> file_image(std::span<const std::uint8_t> body) {
+// The file image: the header, then the body compressed in one frame straight after it; its size beside it.
+util::Status<std::string> file_image(std::span<const std::uint8_t> body, EncodedArchive& encoded) {
   std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
   if (!context) return util::Err{std::string("cannot start the compressor")};
   ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, COMPRESSION_LEVEL);
   ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
-  std::vector<std::uint8_t> file(HEADER_SIZE + ZSTD_compressBound(body.size()));
-  std::copy(MAGIC, MAGIC + sizeof MAGIC, file.begin());
+  const std::size_t bound = ZSTD_compressBound(body.size());
+  encoded.file = std::make_unique_for_overwrite<std::uint8_t[]>(HEADER_SIZE + bound);
+  std::uint8_t* file = encoded.file.get();
+  std::copy(MAGIC, MAGIC + sizeof MAGIC, file);
   for (std::size_t i = 0; i < 4; ++i)
     file[sizeof MAGIC + i] = static_cast<std::uint8_t>(FORMAT_VERSION >> (8 * i));
-  std::size_t size = ZSTD_compress2(context.get(), file.data() + HEADER_SIZE, file.size() - HEADER_SIZE,
-                                    body.data(), body.size());
+  std::size_t size = ZSTD_compress2(context.get(), file + HEADER_SIZE, bound, body.data(), body.size());
   if (ZSTD_isError(size)) return util::Err{std::string(ZSTD_getErrorName(size))};
-  file.resize(HEADER_SIZE + size);
-  return file;
+  encoded.file_size = HEADER_SIZE + size;
+  return util::Unit{};
 }
 
 bool same_name(const names::OwnedIdentifier& a, const names::OwnedIdentifier& b) {
@@ -299,16 +300,18 @@ util::Result<EncodedArchive, ArchiveError> encode_archive_body(
   for (const auto& payload : payloads) size += payload.size();
   body.reserve(size);
   for (const auto& payload : payloads) w.bytes(payload);
-  auto file = file_image(body);
-  if (!file) return util::Err{ArchiveError::encode(file.error())};
-  return EncodedArchive{std::move(body), std::move(*file)};
+  EncodedArchive encoded;
+  if (auto made = file_image(body, encoded); !made) return util::Err{ArchiveError::encode(made.error())};
+  encoded.body = std::move(body);
+  return encoded;
 }
 
 util::Result<std::vector<std::uint8_t>, ArchiveError> encode_archive(
     ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads) {
   auto encoded = encode_archive_body(std::move(library), payloads);
   if (!encoded) return util::Err{std::move(encoded).error()};
-  return std::move(encoded->file);
+  const std::span<const std::uint8_t> file = encoded->file_bytes();
+  return std::vector<std::uint8_t>(file.begin(), file.end());
 }
 
 util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesystem::path& path,
@@ -429,8 +432,8 @@ util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path,
                                               KeptBody kept, Flushed flushed) {
   auto encoded = encode_archive_body(std::move(library), payloads);
   if (!encoded) return util::Err{std::move(encoded).error()};
-  if (auto written = write_file_atomically(path, encoded->file, flushed); !written) return written;
-  if (kept == KeptBody::Yes) keep_written_body(path, encoded->file.size(), encoded->body);
+  if (auto written = write_file_atomically(path, encoded->file_bytes(), flushed); !written) return written;
+  if (kept == KeptBody::Yes) keep_written_body(path, encoded->file_size, encoded->body);
   return util::Unit{};
 }
 

@@ -49,7 +49,11 @@ struct ArchiveImage {
 // in one zstd frame.
 struct EncodedArchive {
   std::vector<std::uint8_t> body;
-  std::vector<std::uint8_t> file;
+  // The file image in a buffer of the compressor's bound, left unfilled: compression writes a fraction of
+  // the bound, and only the pages it writes are touched.
+  std::unique_ptr<std::uint8_t[]> file;
+  std::size_t file_size = 0;
+  std::span<const std::uint8_t> file_bytes() const { return {file.get(), file_size}; }
 };
 
 // The archive of the record and payloads; the record's payload lengths are taken from the payloads.
