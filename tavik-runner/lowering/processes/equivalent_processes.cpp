@@ -252,6 +252,8 @@ LoweringResult<std::uint32_t> lower_new_process(
   std::uint32_t function_id = context.module.functions.declare();
   FunctionLowering lowering(context, mir::FunctionId{function_id}, scope, 0, 0);
   lowering.process = statement;
+  // A process runs only in simulation, where its lookups and signal reads cannot fail.
+  lowering.builder.simulation_only = true;
   lowering.drivers = std::move(drivers);
   FunctionLowering::LocationScope location(lowering, statement);
   auto node = lowering.node(statement);

@@ -60,6 +60,8 @@ LoweringResult<std::uint32_t> lower_port_actual_process(LoweringContext& context
   std::uint32_t function_id = context.module.functions.declare();
   FunctionLowering lowering(context, mir::FunctionId{function_id}, scope, 0, 0);
   lowering.process = actual;
+  // A process runs only in simulation, where its lookups and signal reads cannot fail.
+  lowering.builder.simulation_only = true;
   FunctionLowering::LocationScope location(lowering, actual);
   mir::InstructionId start = lowering.next_id();
   auto driven = formal.value_layout != 0 ? drive_composite(lowering, actual, driver, formal.value_layout)

@@ -36,6 +36,8 @@ LoweringResult<std::uint32_t> lower_new_process(
   std::uint32_t function_id = context.module.functions.declare();
   FunctionLowering lowering(context, mir::FunctionId{function_id}, scope, 0, 0);
   lowering.process = process;
+  // A process runs only in simulation, where its lookups and signal reads cannot fail.
+  lowering.builder.simulation_only = true;
   lowering.frame = process;
   lowering.drivers = std::move(drivers);
   // The subprograms declared in the process reach this instance's frame and drivers: lowered for an
