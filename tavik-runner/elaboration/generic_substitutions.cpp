@@ -47,6 +47,7 @@ bool names_part(environment::NodeStore& store, EntityRef name, int depth = 0) {
   switch (node->kind()) {
     case NodeKind::IndexedName:
     case NodeKind::SliceName:
+    case NodeKind::Slicing:
     case NodeKind::ApplyArguments:
       return true;
     case NodeKind::SelectedName: {

@@ -344,16 +344,35 @@ bool names_constant(Context& context, NodeId prefix) {
   return false;
 }
 
-// The subtype that `x'SUBTYPE` denotes: that of its prefix; for a slice `a(r)`, a new subtype of the prefix's
-// type whose index range is r.
+// The range of the slice that a name is, directly or through aliases that give no subtype of their own;
+// none for other names.
+EntityRef sliced_range(const Context& context, EntityRef name) {
+  for (int depth = 0; depth < 16 && name.is_set(); ++depth) {
+    const Node& node = context.node(name);
+    if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) return EntityRef{name.unit, slicing->range};
+    if (node.kind() != NodeKind::SimpleName && node.kind() != NodeKind::SelectedName) return {};
+    EntityRef target = name_target(context, name);
+    if (!target.is_set() || target == name) return {};
+    const auto* alias = context.node(target).get_if<vhdl_ast::AliasDeclaration>();
+    if (alias == nullptr || alias->subtype.is_some() || alias->signature.is_some() ||
+        !alias->aliased_name.is_some())
+      return {};
+    name = EntityRef{target.unit, alias->aliased_name};
+  }
+  return {};
+}
+
+// The subtype that `x'SUBTYPE` denotes: that of its prefix; for a slice `a(r)` or an alias of one, a new
+// subtype of the prefix's type whose index range is r.
 EntityRef attribute_subtype(Context& context, const vhdl_ast::AttributeName& attribute,
                             const PrefixMeaning& prefix) {
-  const auto* slicing = context.current().node(attribute.prefix).get_if<vhdl_ast::Slicing>();
-  if (prefix.type_mark || slicing == nullptr || !prefix.type.is_set() ||
+  if (prefix.type_mark || !prefix.type.is_set() ||
       base_type_definition(context, prefix.type).code != DefinitionCode::Array)
     return prefix.type;
   EntityRef origin = context.here(attribute.prefix);
-  vhdl_ast::SliceSubtype subtype{{prefix.type}, {context.here(slicing->range)}, {origin}};
+  EntityRef range = sliced_range(context, origin);
+  if (!range.is_set()) return prefix.type;
+  vhdl_ast::SliceSubtype subtype{{prefix.type}, {range}, {origin}};
   return context.here(context.current().push(subtype, context.node_span(attribute.prefix)));
 }
 

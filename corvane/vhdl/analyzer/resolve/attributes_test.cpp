@@ -268,6 +268,43 @@ TEST(AttributeNames, SubtypeAsResultTypeMark) {
   EXPECT_EQ(recorded, 3);
 }
 
+// `x'SUBTYPE` of an alias of a slice, directly or through another alias, is the slice's subtype; an alias of
+// the whole object or one with a subtype of its own keeps the alias's subtype.
+TEST(AttributeNames, SubtypeOfAnAliasOfASlice) {
+  TestLibraries libraries;
+  add_full_standard(libraries);
+  auto units = libraries.add("work",
+                             "entity e is end; architecture a of e is\n"
+                             "signal bits : bit_vector(7 downto 0);\n"
+                             "alias lo is bits(3 downto 0); alias lo2 is lo;\n"
+                             "alias whole is bits; alias typed : bit_vector(7 downto 0) is bits;\n"
+                             "signal a : lo'subtype; signal b : lo2'subtype;\n"
+                             "signal c : whole'subtype; signal d : typed'subtype; begin end;");
+  ASSERT_EQ(units.size(), 2u);
+  const vhdl_ast::DesignUnit& unit = *units[1];
+  EXPECT_EQ(TestLibraries::codes(unit), Codes{});
+  ast_core::NodeId sliced = ast_core::NodeId::none();
+  for (const vhdl_ast::Node& node : unit.nodes())
+    if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) sliced = slicing->range;
+  ASSERT_TRUE(sliced.is_some());
+  int slices = 0;
+  int others = 0;
+  for (const vhdl_ast::Node& node : unit.nodes()) {
+    const auto* attribute = node.get_if<vhdl_ast::AttributeName>();
+    if (attribute == nullptr) continue;
+    ASSERT_TRUE(attribute->resolution.ref.is_set());
+    const vhdl_ast::Node& subtype = unit.node(attribute->resolution.ref.node);
+    if (const auto* slice = subtype.get_if<vhdl_ast::SliceSubtype>()) {
+      EXPECT_EQ(slice->range.ref.node, sliced);
+      ++slices;
+    } else {
+      ++others;
+    }
+  }
+  EXPECT_EQ(slices, 2);
+  EXPECT_EQ(others, 2);
+}
+
 // A value attribute whose static argument fails its check names the attribute, the value and the bounds.
 TEST(AttributeNames, FailingValueAttributeNamesItsArgumentAndTheBounds) {
   struct Case {
