@@ -4,7 +4,9 @@
 #include "lowering/composites/element_lookups.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
+#include "lowering/environment/names.h"
 #include "lowering/expressions/name_analyses.h"
+#include "lowering/expressions/path_segments.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/processes/shared_processes.h"
 #include "lowering/sensitivity/called_reads.h"
@@ -28,6 +30,23 @@ void forget_nested_subprograms(LoweringContext& context, EntityRef process) {
   std::erase_if(context.protected_types, [&](const auto& entry) {
     return lies_inside(context.store, entry.first, process, context.package_instance_homes);
   });
+}
+
+// A process with the sensitivity list `all` cannot wake on what a subprogram of another design unit reads.
+LoweringError foreign_read_error(FunctionLowering& lowering, const sensitivity::CalledReads& called) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef name = called.foreign_read;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  bool implicit = node != nullptr && node->kind() == vhdl_ast::NodeKind::AttributeName;
+  if (implicit) name = EntityRef{name.unit, node->get<vhdl_ast::AttributeName>().prefix};
+  EntityRef signal = environment::try_name_target(store, environment::designator_root(store, name));
+  auto quoted = [](std::optional<std::string> text) { return "\"" + text.value_or("") + "\""; };
+  return lowering.error_at(called.foreign_read,
+                           "a process with the sensitivity list all calls the subprogram " +
+                               quoted(expressions::declared_name_text(store, called.foreign_callee)) +
+                               " of another design unit, which reads " +
+                               (implicit ? "an implicit signal of the signal " : "the signal ") +
+                               quoted(expressions::designator_text(store, signal)));
 }
 
 LoweringResult<std::uint32_t> lower_new_process(
@@ -68,10 +87,11 @@ LoweringResult<std::uint32_t> lower_new_process(
       std::vector<EntityRef> callers = statements;
       for (ast_core::NodeId id : statement.declarations.items())
         callers.push_back(EntityRef{process.unit, id});
-      auto called = sensitivity::called_reads(context.store, process.unit, callers);
+      auto called = sensitivity::called_reads(context, process.unit, callers);
       if (!called)
         return util::Err{lowering.not_supported(process, "process (all) calling subprograms of this kind")};
-      reads->insert(reads->end(), called->begin(), called->end());
+      if (called->foreign_read.is_set()) return util::Err{foreign_read_error(lowering, *called)};
+      reads->insert(reads->end(), called->names.begin(), called->names.end());
       // A name read with an index that is not static, such as a loop parameter, stands for its whole
       // longest static prefix.
       for (EntityRef read : *reads)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lowering/environment/analysed_design_test_support.h"
+#include "lowering/expressions/path_segments.h"
 
 namespace lowering::sensitivity {
 namespace {
@@ -14,17 +15,33 @@ using environment::testing::AnalysedDesign;
 using Texts = std::vector<std::string>;
 
 constexpr const char* CALLS =
+    "library ieee;\n"
+    "use ieee.std_logic_1164.all;\n"
     "package p is\n"
+    "  signal enabled : boolean;\n"
     "  function pure_helper(x : integer) return integer;\n"
+    "  impure function gate(x : integer) return integer;\n"
+    "  procedure pass(signal s : in integer; v : out integer);\n"
+    "  procedure relay(v : out integer);\n"
     "end package;\n"
     "package body p is\n"
     "  function pure_helper(x : integer) return integer is begin return x + 1; end;\n"
+    "  impure function gate(x : integer) return integer is\n"
+    "  begin\n"
+    "    if enabled then return x; end if;\n"
+    "    return 0;\n"
+    "  end;\n"
+    "  procedure pass(signal s : in integer; v : out integer) is begin v := pure_helper(s); end;\n"
+    "  procedure relay(v : out integer) is begin v := gate(1); end;\n"
     "end package body;\n"
+    "library ieee;\n"
+    "use ieee.std_logic_1164.all;\n"
     "use work.p.all;\n"
     "entity d is\n"
     "end;\n"
     "architecture a of d is\n"
     "  signal sel, x, y, z, w : integer := 0;\n"
+    "  signal clk : std_logic;\n"
     "  impure function inner return integer is begin return z; end;\n"
     "  impure function outer(k : integer) return integer is\n"
     "    constant c : integer := w;\n"
@@ -42,6 +59,11 @@ constexpr const char* CALLS =
     "    drive(y, v);\n"
     "  end process;\n"
     "  none: process (all) begin x <= y; end process;\n"
+    "  package_calls: process (all) variable v : integer; begin\n"
+    "    if rising_edge(clk) then pass(y, v); end if; x <= v;\n"
+    "  end process;\n"
+    "  gated: process (all) begin x <= gate(y); end process;\n"
+    "  relayed: process (all) variable v : integer; begin relay(v); x <= v; end process;\n"
     "end;\n";
 
 AnalysedDesign& calls_design() {
@@ -55,12 +77,29 @@ std::vector<EntityRef> callers(AnalysedDesign& design, std::string_view label) {
   return nodes;
 }
 
-Texts reads_of(std::string_view label) {
+CalledReads called_of(std::string_view label) {
   AnalysedDesign& design = calls_design();
+  auto module = std::move(runtime::module::Module::create({})).value();
+  LoweringContext context{design.store(), *module};
   std::vector<EntityRef> nodes = callers(design, label);
-  auto reads = called_reads(design.store(), nodes.front().unit, nodes);
+  auto reads = called_reads(context, nodes.front().unit, nodes);
   EXPECT_TRUE(reads.ok()) << reads.error().message();
-  return reads.ok() ? design.texts(*reads) : Texts{};
+  return reads.ok() ? std::move(*reads) : CalledReads{};
+}
+
+Texts reads_of(std::string_view label) {
+  CalledReads called = called_of(label);
+  EXPECT_FALSE(called.foreign_read.is_set());
+  return calls_design().texts(called.names);
+}
+
+// The subprogram of another unit that reads a signal, and the signal's name.
+Texts foreign_of(std::string_view label) {
+  CalledReads called = called_of(label);
+  if (!called.foreign_read.is_set()) return {};
+  AnalysedDesign& design = calls_design();
+  return {expressions::declared_name_text(design.store(), called.foreign_callee).value_or(""),
+          design.text(called.foreign_read)};
 }
 
 TEST(CalledReads, FixtureAnalysesWithoutReports) { EXPECT_EQ(calls_design().diagnostic_count(), 0u); }
@@ -78,6 +117,19 @@ TEST(CalledReads, DropsSignalParametersAndReadsCallsInDeclarations) {
 }
 
 TEST(CalledReads, NoCallsReadNothing) { EXPECT_EQ(reads_of("none"), Texts{}); }
+
+TEST(CalledReads, BodiesOfOtherUnitsReadingOnlySignalParametersOrLibrarySubprogramsGiveNothing) {
+  EXPECT_EQ(reads_of("package_calls"), Texts{});
+  EXPECT_EQ(foreign_of("package_calls"), Texts{});
+}
+
+TEST(CalledReads, ABodyOfAPackageBodyReadingAPackageSignalIsFound) {
+  EXPECT_EQ(foreign_of("gated"), (Texts{"gate", "enabled"}));
+}
+
+TEST(CalledReads, CallsOfBodiesOfOtherUnitsAreFollowed) {
+  EXPECT_EQ(foreign_of("relayed"), (Texts{"gate", "enabled"}));
+}
 
 }  // namespace
 }  // namespace lowering::sensitivity
