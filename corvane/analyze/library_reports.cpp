@@ -123,6 +123,16 @@ std::vector<AnalysisReport> dependent_not_saved_reports(std::span<const UnitKey>
   return reports;
 }
 
+AnalysisReport work_not_saved_report(const LibrarySession& session, session::LibraryKey library) {
+  AnalysisReport report;
+  report.severity = report::ReportSeverity::Error;
+  report.code = "work-library-not-saved";
+  report.message = "library " + session.library(library).name.view().display() +
+                   " is not saved: its archive holds design units that could not be loaded, and is left as "
+                   "it was";
+  return report;
+}
+
 AnalysisReport unit_diagnostic_report(const LibrarySession& session, UnitKey unit,
                                       const vhdl_diagnostic::Diagnostic& diagnostic) {
   std::shared_ptr<const source::file::SourceFile> source;

@@ -29,6 +29,10 @@ std::vector<report::AnalysisReport> obsolete_unit_reports(std::span<const UnitKe
 std::vector<report::AnalysisReport> dependent_not_saved_reports(std::span<const UnitKey> units,
                                                                 const std::unordered_set<UnitKey>& selected,
                                                                 const session::LibrarySession& session);
+// The "work-library-not-saved" error: the library's archive is left as it was, since it holds units that
+// could not be loaded.
+report::AnalysisReport work_not_saved_report(const session::LibrarySession& session,
+                                             session::LibraryKey library);
 
 // The report of a diagnostic of a unit, located in the unit's source text while the unit has an analysed or
 // pending form, else without location.

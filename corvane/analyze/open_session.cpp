@@ -68,6 +68,16 @@ std::optional<std::filesystem::path> find_library_archive(std::span<const std::f
   return std::nullopt;
 }
 
+bool save_would_lose_units(const SessionSetup& setup) {
+  if (setup.work_archive_unread) return true;
+  return std::ranges::any_of(setup.work_stale_units, [&](const archive::StaleReason& stale) {
+    return stale.kind == archive::StaleReason::Kind::LibraryMissing &&
+           std::ranges::any_of(stale.dropped_names, [&](const session::DesignUnitName& name) {
+             return !setup.session->find_unit(setup.work_library, name);
+           });
+  });
+}
+
 std::optional<report::AnalysisReport> stale_unit_report(const archive::StaleReason& stale,
                                                         const session::LibrarySession& session,
                                                         session::LibraryKey library) {
@@ -126,10 +136,12 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
 
   if (work_archive_exists) {
     auto read = archive::read_archive(session, setup.work_archive_path);
-    if (read)
+    if (read) {
       setup.work_stale_units = std::move(read->stale);
-    else
+    } else {
+      setup.work_archive_unread = read.error().path != setup.work_archive_path;
       setup.reports.push_back(report::archive_error_report(read.error()));
+    }
   }
   for (report::AnalysisReport& each : take_library_reports(session)) setup.reports.push_back(std::move(each));
   return setup;

@@ -29,6 +29,9 @@ struct SessionSetup {
   std::filesystem::path work_archive_path;
   // What reading the work library's archive dropped as stale.
   std::vector<archive::StaleReason> work_stale_units;
+  // Reading the work library's archive failed on another library's account (a dependency that cannot be
+  // read, a library cycle): the archive itself may be intact.
+  bool work_archive_unread = false;
   std::vector<report::AnalysisReport> reports;
   session::LibraryKey work_library;
 };
@@ -46,6 +49,10 @@ std::filesystem::path library_archive_path(const std::filesystem::path& director
 // The first directory that holds the library's archive; never for an extended identifier.
 std::optional<std::filesystem::path> find_library_archive(std::span<const std::filesystem::path> directories,
                                                           names::Identifier library);
+
+// Whether saving the work library now would leave out units of its archive that could not be loaded
+// because another library could not be read or found, and that the session does not hold again.
+bool save_would_lose_units(const SessionSetup& setup);
 
 // The "stale-design-units" warning of a stale-unit record of a library, given after the analysis: it lists
 // the dropped units that the session no longer holds, in recorded order; none when it holds them all again

@@ -156,8 +156,9 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr
   std::vector<AnalysisReport> diagnostics = order_by_file(std::move(keyed));
 
   std::vector<AnalysisReport> save_reports;
-  auto saved = archive::save_library(session, work, setup->work_archive_path);
-  if (saved) {
+  if (save_would_lose_units(*setup)) {
+    save_reports.push_back(work_not_saved_report(session, work));
+  } else if (auto saved = archive::save_library(session, work, setup->work_archive_path); saved) {
     save_reports = dependent_not_saved_reports(saved->depending_on_left_out, added_units, session);
     for (UnitKey unit : saved->depending_on_left_out)
       if (!added_units.contains(unit) && std::find(obsolete.begin(), obsolete.end(), unit) == obsolete.end())

@@ -47,8 +47,18 @@ class CommandTest : public ::testing::Test {
 
   // The JSON lines of an analysis of the files, and its exit status.
   std::pair<int, std::vector<std::string>> analyse_json(const std::vector<std::string>& files) {
+    return analyse_json_into(files, "work", "work", {});
+  }
+
+  // The same into a library kept in a folder of the root, with folders of the root searched for libraries.
+  std::pair<int, std::vector<std::string>> analyse_json_into(const std::vector<std::string>& files,
+                                                             const std::string& library,
+                                                             const std::string& folder,
+                                                             const std::vector<std::string>& search) {
     AnalyzeOptions options;
-    options.common.workdir = (root_ / "work").string();
+    options.common.work = library;
+    options.common.workdir = (root_ / folder).string();
+    for (const std::string& each : search) options.common.library_paths.push_back((root_ / each).string());
     options.message_format = MessageFormat::Json;
     options.files = files;
     std::FILE* out = std::tmpfile();
@@ -184,6 +194,115 @@ TEST_F(CommandTest, ChainPastTheDepthLimitIsOneError) {
   EXPECT_EQ(status, 1);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("nesting-too-deep"), std::string::npos) << lines[0];
+}
+
+// A library mylib in its own folder and a work library whose units use it and a unit that does not.
+class DependencyTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    fs::create_directory(root_ / "lib");
+    package_ = write("pkg.vhd", "package pkg is\n  constant width : integer := 4;\nend;\n");
+    ASSERT_EQ(analyse_json_into({package_}, "mylib", "lib", {}).first, 0);
+    const std::string users = write("users.vhd",
+                                    "library mylib;\nuse mylib.pkg.all;\nentity user is end;\n"
+                                    "architecture a of user is\n  signal s : bit_vector(1 to width);\n"
+                                    "begin end;\n"
+                                    "entity solo is end;\narchitecture a of solo is begin end;\n");
+    auto [status, lines] = analyse_json_into({users}, "work", "work", {"lib"});
+    ASSERT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
+    extra_ = write("extra.vhd", "entity extra is end;\narchitecture a of extra is begin end;\n");
+    top_ = write("top.vhd",
+                 "entity top is end;\narchitecture a of top is\nbegin\n"
+                 "  u : entity work.user;\n  s : entity work.solo;\n  x : entity work.extra;\nend;\n");
+    work_bytes_ = bytes(root_ / "work" / "work.clib");
+  }
+
+  static std::string bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  static bool has_code(const std::vector<std::string>& lines, const std::string& code) {
+    for (const std::string& line : lines)
+      if (nlohmann::json::parse(line).value("code", "") == code) return true;
+    return false;
+  }
+
+  // Once mylib can be had again, the work library still holds its units and takes new ones.
+  void expect_units_survive() {
+    EXPECT_EQ(bytes(root_ / "work" / "work.clib"), work_bytes_) << "the work archive was rewritten";
+    auto [status, lines] = analyse_json_into({extra_}, "work", "work", {"lib"});
+    EXPECT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
+    std::tie(status, lines) = analyse_json_into({top_}, "work", "work", {"lib"});
+    EXPECT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
+  }
+
+  std::string package_;
+  std::string extra_;
+  std::string top_;
+  std::string work_bytes_;
+};
+
+TEST_F(DependencyTest, CorruptDependencyArchiveLeavesTheWorkArchiveAsItWas) {
+  const std::string mylib_bytes = bytes(root_ / "lib" / "mylib.clib");
+  std::ofstream(root_ / "lib" / "mylib.clib", std::ios::binary | std::ios::trunc) << "not an archive at all";
+  auto [status, lines] = analyse_json_into({extra_}, "work", "work", {"lib"});
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(has_code(lines, "not-an-archive"));
+  EXPECT_TRUE(has_code(lines, "work-library-not-saved"));
+  // A second try with the archive still corrupt changes nothing either.
+  std::tie(status, lines) = analyse_json_into({extra_}, "work", "work", {"lib"});
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(has_code(lines, "work-library-not-saved"));
+  std::ofstream(root_ / "lib" / "mylib.clib", std::ios::binary | std::ios::trunc) << mylib_bytes;
+  expect_units_survive();
+}
+
+TEST_F(DependencyTest, TruncatedDependencyArchiveLeavesTheWorkArchiveAsItWas) {
+  const std::string mylib_bytes = bytes(root_ / "lib" / "mylib.clib");
+  std::ofstream(root_ / "lib" / "mylib.clib", std::ios::binary | std::ios::trunc)
+      << mylib_bytes.substr(0, mylib_bytes.size() / 2);
+  auto [status, lines] = analyse_json_into({extra_}, "work", "work", {"lib"});
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(has_code(lines, "work-library-not-saved"));
+  // Mended by analysing the package again: mylib's own archive is reported and replaced.
+  std::tie(status, lines) = analyse_json_into({package_}, "mylib", "lib", {});
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(has_code(lines, "work-library-not-saved"));
+  expect_units_survive();
+}
+
+TEST_F(DependencyTest, MissingLibraryPathLeavesTheWorkArchiveAsItWas) {
+  auto [status, lines] = analyse_json_into({extra_}, "work", "work", {});
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(has_code(lines, "stale-design-units"));
+  EXPECT_TRUE(has_code(lines, "work-library-not-saved"));
+  expect_units_survive();
+}
+
+TEST_F(DependencyTest, DependencyRemovedForGoodIsDroppedOnceItsUsersAreAnalysedAgain) {
+  // The users analysed anew without the library: the archive loses nothing it held, and is saved.
+  const std::string users = write("users.vhd",
+                                  "entity user is end;\narchitecture a of user is begin end;\n"
+                                  "entity solo is end;\narchitecture a of solo is begin end;\n");
+  auto [status, lines] = analyse_json_into({users, extra_}, "work", "work", {});
+  EXPECT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
+  EXPECT_FALSE(has_code(lines, "work-library-not-saved"));
+  std::tie(status, lines) = analyse_json_into({top_}, "work", "work", {});
+  EXPECT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
+}
+
+TEST_F(DependencyTest, CorruptWorkArchiveItselfIsStillReplaced) {
+  std::ofstream(root_ / "work" / "work.clib", std::ios::binary | std::ios::trunc) << "not an archive at all";
+  auto [status, lines] = analyse_json_into({extra_}, "work", "work", {"lib"});
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(has_code(lines, "not-an-archive"));
+  EXPECT_FALSE(has_code(lines, "work-library-not-saved"));
+  std::tie(status, lines) = analyse_json_into({extra_}, "work", "work", {"lib"});
+  EXPECT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
 }
 
 }  // namespace
