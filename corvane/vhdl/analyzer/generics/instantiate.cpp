@@ -82,17 +82,16 @@ void map_parameters(const Context& context, EntityRef formal, EntityRef actual, 
     substitution[EntityRef{formal.unit, formals[i]}] = EntityRef{actual.unit, actuals[i]};
 }
 
-// The children of a node; of a package, without its generic clause, which a formal package's copy keeps
-// and an instance's copy leaves empty.
-std::vector<NodeId> children_of(const Node& node) {
-  std::vector<NodeId> out;
+// The children of a node into `out`, which it empties first; of a package, without its generic clause,
+// which a formal package's copy keeps and an instance's copy leaves empty.
+void children_of(const Node& node, std::vector<NodeId>& out) {
+  out.clear();
   const auto* package = node.get_if<vhdl_ast::PackageDeclaration>();
   vhdl_ast::visit_children(node, [&](NodeId child) {
     if (package == nullptr ||
         std::find(package->generics.begin(), package->generics.end(), child) == package->generics.end())
       out.push_back(child);
   });
-  return out;
 }
 
 // Maps the nodes of a formal package's instance to those of its actual's instance, node by node while the
@@ -105,6 +104,8 @@ void map_package_instances(const Context& context, EntityRef formal_root, Entity
   std::shared_ptr<const ImplicitItems> formal_items = implicit_items_by_owner(context, formal_root.unit);
   std::shared_ptr<const ImplicitItems> actual_items = implicit_items_by_owner(context, actual_root.unit);
   std::vector<std::pair<NodeId, NodeId>> work{{formal_root.node, actual_root.node}};
+  std::vector<NodeId> formal_children;
+  std::vector<NodeId> actual_children;
   while (!work.empty()) {
     auto [formal, actual] = work.back();
     work.pop_back();
@@ -114,8 +115,8 @@ void map_package_instances(const Context& context, EntityRef formal_root, Entity
     const Node& formal_node = formal_unit->node(formal);
     const Node& actual_node = actual_unit->node(actual);
     if (formal_node.kind() != actual_node.kind()) continue;
-    std::vector<NodeId> formal_children = children_of(formal_node);
-    std::vector<NodeId> actual_children = children_of(actual_node);
+    children_of(formal_node, formal_children);
+    children_of(actual_node, actual_children);
     if (formal_children.size() != actual_children.size()) continue;
     EntityRef key{formal_root.unit, formal};
     if (!substitution.emplace(key, EntityRef{actual_root.unit, actual}).second) continue;

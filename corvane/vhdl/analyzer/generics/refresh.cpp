@@ -1,7 +1,8 @@
 #include "vhdl/analyzer/generics/refresh.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
+#include <vector>
 
 #include "vhdl/ast/traversal.h"
 
@@ -26,15 +27,23 @@ bool nested_uninstantiated(const vhdl_ast::DesignUnit& unit, NodeId id, const P&
 }  // namespace
 
 std::vector<NodeId> refreshed_copies(const vhdl_ast::DesignUnit& unit, const CopyMap& copies) {
+  if (copies.empty()) return {};
+  // An instance's copies are appended together, so one flag per node id of their span marks them.
+  std::uint32_t first = NodeId{copies.begin()->second}.index();
+  std::uint32_t last = first;
+  for (const auto& [source, copy] : copies) {
+    first = std::min(first, NodeId{copy}.index());
+    last = std::max(last, NodeId{copy}.index());
+  }
+  std::vector<bool> working(last - first + 1, false);
+  for (const auto& [source, copy] : copies) working[NodeId{copy}.index() - first] = true;
+  auto is_working = [&](NodeId id) {
+    return id.is_some() && id.index() >= first && id.index() <= last && working[id.index() - first];
+  };
   std::vector<NodeId> sorted;
   sorted.reserve(copies.size());
-  std::unordered_set<std::uint32_t> working;
-  working.reserve(copies.size());
-  for (const auto& [source, copy] : copies) {
-    sorted.push_back(NodeId{copy});
-    working.insert(copy);
-  }
-  std::sort(sorted.begin(), sorted.end(), [](NodeId a, NodeId b) { return a.index() < b.index(); });
+  for (std::uint32_t index = first; index <= last; ++index)
+    if (working[index - first]) sorted.push_back(NodeId::from_index(index));
 
   std::vector<NodeId> left_out;
   for (NodeId id : sorted) {
@@ -54,10 +63,11 @@ std::vector<NodeId> refreshed_copies(const vhdl_ast::DesignUnit& unit, const Cop
   while (!left_out.empty()) {
     NodeId id = left_out.back();
     left_out.pop_back();
-    if (!id.is_some() || working.erase(id.value) == 0) continue;
+    if (!is_working(id)) continue;
+    working[id.index() - first] = false;
     vhdl_ast::visit_children(unit.node(id), [&](NodeId child) { left_out.push_back(child); });
   }
-  std::erase_if(sorted, [&](NodeId id) { return !working.contains(id.value); });
+  std::erase_if(sorted, [&](NodeId id) { return !is_working(id); });
   return sorted;
 }
 
