@@ -302,7 +302,7 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
     push_process_frame(state, process.scope, context);
   }
   ExecutionStatus status = code != nullptr ? run_native(code, state, process, context, activation)
-                                           : execute_process_code(context, true);
+                                           : execute_process_code(context, true, state.resolved.get());
   // The box of a saved activation that native code resumed is dropped.
   if (code != nullptr) {
     drop(std::move(saved));
