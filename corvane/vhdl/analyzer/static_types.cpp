@@ -151,6 +151,29 @@ EntityRef array_element_subtype(const Context& context, EntityRef type) {
   return view.code == DefinitionCode::Array ? view.element : EntityRef{};
 }
 
+namespace {
+
+// The object that an attribute's prefix denotes, through aliases up to one whose own subtype is constrained:
+// that alias's index ranges are its own, not the object's.
+EntityRef ranged_object(Evaluator& evaluator, EntityRef entity, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const auto* alias = context.node(entity).get_if<vhdl_ast::AliasDeclaration>();
+    if (alias == nullptr) return unalias(context, entity);
+    if (alias->subtype.is_some() &&
+        !array_dimension_ranges(evaluator, at(entity, alias->subtype), depth).empty())
+      return entity;
+    EntityRef name{entity.unit, alias->aliased_name};
+    if (context.kind(name) == NodeKind::Error) return name;
+    EntityRef next = name_target(context, name);
+    if (!next.is_set() || next == entity) return entity;
+    entity = next;
+  }
+  return entity;
+}
+
+}  // namespace
+
 std::optional<RangeBounds> range_node_bounds(Evaluator& evaluator, EntityRef range, std::uint64_t depth) {
   Context& context = evaluator.context();
   for (int step = 0; step < MAX_STEPS && range.is_set(); ++step) {
@@ -178,10 +201,11 @@ std::optional<RangeBounds> range_node_bounds(Evaluator& evaluator, EntityRef ran
           if (delayed->attribute.predefined != 19) break;
           prefix_name = at(prefix_name, delayed->prefix);
         }
-        EntityRef prefix = unalias(context, name_target(context, prefix_name));
+        EntityRef prefix = ranged_object(evaluator, name_target(context, prefix_name), depth + 1);
         // An array object or array subtype with static index ranges gives the range of the dimension
         // that the parameter names (the first by default).
-        EntityRef subtype = object_subtype(context, prefix);
+        const auto* alias = context.node(prefix).get_if<vhdl_ast::AliasDeclaration>();
+        EntityRef subtype = alias != nullptr ? at(prefix, alias->subtype) : object_subtype(context, prefix);
         std::vector<std::optional<RangeBounds>> dimensions =
             array_dimension_ranges(evaluator, subtype.is_set() ? subtype : prefix, depth + 1);
         std::optional<RangeBounds> bounds;

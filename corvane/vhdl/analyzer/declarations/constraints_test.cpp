@@ -74,6 +74,14 @@ const Row ROWS[] = {
      "package p is constant v : bit_vector(7 downto 0) := x\"00\"; subtype r is string(v'reverse_range); "
      "end;",
      {"static-check-failed"}},
+    {"a range attribute of an alias with bounds of its own",
+     "package p is constant v : bit_vector(7 downto 0) := x\"00\"; alias a : bit_vector(8 downto 1) is v;\n"
+     "subtype r is string(a'reverse_range); end;",
+     {}},
+    {"a range attribute of an alias whose own bounds leave the index subtype",
+     "package p is constant v : bit_vector(8 downto 1) := x\"00\"; alias a : bit_vector(7 downto 0) is v;\n"
+     "alias b is a; subtype r is string(b'reverse_range); end;",
+     {"static-check-failed"}},
     {"a range attribute of another index type",
      "package p is type ct is array (character range <>) of bit; constant c : ct := \"01\";\n"
      "subtype s is bit_vector(c'range); end;",
