@@ -71,7 +71,7 @@ std::optional<std::filesystem::path> find_library_archive(std::span<const std::f
 bool save_would_lose_units(const SessionSetup& setup) {
   if (setup.work_archive_unread) return true;
   return std::ranges::any_of(setup.work_stale_units, [&](const archive::StaleReason& stale) {
-    return stale.kind == archive::StaleReason::Kind::LibraryMissing &&
+    return stale.unloaded() &&
            std::ranges::any_of(stale.dropped_names, [&](const session::DesignUnitName& name) {
              return !setup.session->find_unit(setup.work_library, name);
            });

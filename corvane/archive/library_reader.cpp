@@ -65,6 +65,20 @@ util::Err<ArchiveError> corrupt(const std::filesystem::path& path, std::string m
   return util::Err{ArchiveError::corrupt(path, std::move(message))};
 }
 
+// Whether loading the library dropped the unit because something it depends on could not be loaded.
+bool dropped_as_unloaded(const session::LibrarySession& session, names::Identifier library,
+                         const vhdl_ast::UnitName& unit) {
+  const session::DesignUnitName name = session::DesignUnitName::of(unit);
+  return std::ranges::any_of(library_problems(session), [&](const LibraryProblem& problem) {
+    const auto* stale = std::get_if<std::vector<StaleReason>>(&problem.problem);
+    return stale != nullptr && problem.library.view() == library &&
+           std::ranges::any_of(*stale, [&](const StaleReason& reason) {
+             return reason.unloaded() &&
+                    std::ranges::find(reason.dropped_names, name) != reason.dropped_names.end();
+           });
+  });
+}
+
 }  // namespace
 
 std::string StaleReason::display() const {
@@ -77,6 +91,8 @@ std::string StaleReason::display() const {
       return "library " + subject + " does not exist";
     case Kind::UnitMissing:
       return "design unit " + subject + "." + unit + " does not exist";
+    case Kind::UnitUnloaded:
+      return "design unit " + subject + "." + unit + " could not be loaded";
     case Kind::UnitChanged:
       return "design unit " + subject + "." + unit + " changed since the archive was saved";
     case Kind::UnitAppeared:
@@ -251,7 +267,9 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
                        external_dependents[e],
                        {}};
     if (!unit) {
-      reason.kind = StaleReason::Kind::UnitMissing;
+      reason.kind = dropped_as_unloaded(session, library_name, name_view(external.key))
+                        ? StaleReason::Kind::UnitUnloaded
+                        : StaleReason::Kind::UnitMissing;
       stale.push_back(std::move(reason));
       continue;
     }

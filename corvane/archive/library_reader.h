@@ -24,6 +24,9 @@ struct StaleReason {
     SourceMissing,
     LibraryMissing,
     UnitMissing,
+    // A unit of another library that its archive holds, but dropped because a library it depends on does
+    // not exist: a unit that could not be loaded, not one that was removed.
+    UnitUnloaded,
     UnitChanged,
     UnitAppeared
   };
@@ -36,6 +39,9 @@ struct StaleReason {
 
   // "source file a.vhd changed since the archive was saved", ...
   std::string display() const;
+  // Whether the units were dropped because something they depend on could not be loaded, and may come
+  // back as they were once it can.
+  bool unloaded() const { return kind == Kind::LibraryMissing || kind == Kind::UnitUnloaded; }
 };
 
 // "stale design units were dropped:" and each reason's text followed by ";".

@@ -305,5 +305,84 @@ TEST_F(DependencyTest, CorruptWorkArchiveItselfIsStillReplaced) {
   EXPECT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
 }
 
+// A chain of three libraries: work uses mylib, whose package uses inner, kept in a folder of its own.
+class ChainTest : public DependencyTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    fs::create_directory(root_ / "lib");
+    fs::create_directory(root_ / "inner");
+    const std::string base = write("base.vhd", "package base is\n  constant width : integer := 4;\nend;\n");
+    ASSERT_EQ(analyse_json_into({base}, "inner", "inner", {}).first, 0);
+    package_ = write("pkg.vhd",
+                     "library inner;\nuse inner.base.all;\n"
+                     "package pkg is\n  constant size : integer := width;\nend;\n"
+                     "package other is\n  constant size : integer := 2;\nend;\n");
+    ASSERT_EQ(analyse_json_into({package_}, "mylib", "lib", {"inner"}).first, 0);
+    const std::string users = write("users.vhd",
+                                    "library mylib;\nuse mylib.pkg.all;\nentity user is end;\n"
+                                    "architecture a of user is\n  signal s : bit_vector(1 to size);\n"
+                                    "begin end;\n"
+                                    "entity solo is end;\narchitecture a of solo is begin end;\n");
+    auto [status, lines] = analyse_json_into({users}, "work", "work", {"lib", "inner"});
+    ASSERT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
+    extra_ = write("extra.vhd", "entity extra is end;\narchitecture a of extra is begin end;\n");
+    top_ = write("top.vhd",
+                 "entity top is end;\narchitecture a of top is\nbegin\n"
+                 "  u : entity work.user;\n  s : entity work.solo;\n  x : entity work.extra;\nend;\n");
+    work_bytes_ = bytes(root_ / "work" / "work.clib");
+  }
+
+  // Once inner can be had again, the work library still holds its units and takes new ones.
+  void expect_units_survive() {
+    EXPECT_EQ(bytes(root_ / "work" / "work.clib"), work_bytes_) << "the work archive was rewritten";
+    auto [status, lines] = analyse_json_into({extra_}, "work", "work", {"lib", "inner"});
+    EXPECT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
+    std::tie(status, lines) = analyse_json_into({top_}, "work", "work", {"lib", "inner"});
+    EXPECT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
+  }
+};
+
+TEST_F(ChainTest, MissingInnermostLibraryLeavesTheWorkArchiveAsItWas) {
+  auto [status, lines] = analyse_json_into({extra_}, "work", "work", {"lib"});
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(has_code(lines, "stale-design-units"));
+  EXPECT_TRUE(has_code(lines, "work-library-not-saved"));
+  // A second try with inner still missing changes nothing either.
+  std::tie(status, lines) = analyse_json_into({extra_}, "work", "work", {"lib"});
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(has_code(lines, "work-library-not-saved"));
+  expect_units_survive();
+}
+
+TEST_F(ChainTest, CorruptInnermostArchiveLeavesTheWorkArchiveAsItWas) {
+  const std::string inner_bytes = bytes(root_ / "inner" / "inner.clib");
+  std::ofstream(root_ / "inner" / "inner.clib", std::ios::binary | std::ios::trunc)
+      << "not an archive at all";
+  auto [status, lines] = analyse_json_into({extra_}, "work", "work", {"lib", "inner"});
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(has_code(lines, "not-an-archive"));
+  EXPECT_TRUE(has_code(lines, "work-library-not-saved"));
+  std::ofstream(root_ / "inner" / "inner.clib", std::ios::binary | std::ios::trunc) << inner_bytes;
+  expect_units_survive();
+}
+
+TEST_F(ChainTest, UnitRemovedFromTheMiddleLibraryDropsItsUsers) {
+  const std::string package = write("pkg.vhd", "package other is\n  constant size : integer := 2;\nend;\n");
+  ASSERT_EQ(analyse_json_into({package}, "mylib", "lib", {"inner"}).first, 0);
+  auto [status, lines] = analyse_json_into({extra_}, "work", "work", {"lib", "inner"});
+  EXPECT_TRUE(has_code(lines, "stale-design-units"));
+  EXPECT_FALSE(has_code(lines, "work-library-not-saved"));
+  EXPECT_NE(bytes(root_ / "work" / "work.clib"), work_bytes_) << "the work archive was not saved";
+  // The users are gone from work; the rest is kept.
+  const std::string rest = write("rest.vhd",
+                                 "entity rest is end;\narchitecture a of rest is\nbegin\n"
+                                 "  s : entity work.solo;\n  x : entity work.extra;\nend;\n");
+  std::tie(status, lines) = analyse_json_into({rest}, "work", "work", {"lib", "inner"});
+  EXPECT_EQ(status, 0) << (lines.empty() ? "" : lines.front());
+  std::tie(status, lines) = analyse_json_into({top_}, "work", "work", {"lib", "inner"});
+  EXPECT_EQ(status, 1);
+}
+
 }  // namespace
 }  // namespace analyze
