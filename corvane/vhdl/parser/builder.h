@@ -241,6 +241,8 @@ class Builder {
   vhdl_ast::NodeKind kind(NodeId id) const { return node(id).kind(); }
   Span node_span(NodeId id) const;
   std::size_t node_count() const { return unit_.size(); }
+  // Makes room for `nodes` nodes ahead of the parse.
+  void reserve_nodes(std::size_t nodes) { unit_.reserve(nodes); }
   const vhdl_ast::DesignUnit& unit() const { return unit_; }
 
   // ---- Designator spans ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "util/capacity.h"
 #include "vhdl/parser/directives.h"
 #include "vhdl/parser/parser.h"
 #include "vhdl/tokenizer/tokenizer.h"
@@ -75,6 +76,33 @@ ParsedUnit complete(BuiltUnit built, NodeId root, Span span) {
   return parsed;
 }
 
+// The tokens of the unit that starts at `start`, as a quick look sees them: past its leading library and use
+// clauses, up to the first `;` followed by a word that begins a unit. A package declared inside a unit ends
+// the look early; the arrays then grow as usual.
+TokenIndex unit_token_estimate(std::span<const vhdl_tokenizer::Token> tokens, TokenIndex start) {
+  auto count = static_cast<TokenIndex>(tokens.size());
+  TokenIndex i = start;
+  while (i < count && (tokens[i].kind == TokenKind::Library || tokens[i].kind == TokenKind::Use)) {
+    while (i < count && tokens[i].kind != TokenKind::Semicolon) ++i;
+    ++i;
+  }
+  for (; i + 1 < count; ++i) {
+    if (tokens[i].kind != TokenKind::Semicolon) continue;
+    switch (tokens[i + 1].kind) {
+      case TokenKind::Architecture:
+      case TokenKind::Configuration:
+      case TokenKind::Context:
+      case TokenKind::Entity:
+      case TokenKind::Library:
+      case TokenKind::Package:
+        return i + 1 - start;
+      default:
+        break;
+    }
+  }
+  return std::max(count, start) - start;
+}
+
 bool is_parser_report(VhdlDiagnosticKind kind) {
   switch (kind) {
     case VhdlDiagnosticKind::UnexpectedToken:
@@ -100,6 +128,9 @@ UnitStep parse_next_unit(const vhdl_lexer::Document& document, const BracketTabl
                          DesignUnitRule rule) {
   TokenIndex count = document.token_count();
   Parser parser(document, brackets, start);
+  // About 0.6 nodes a token before compaction; a little more keeps the arrays to one allocation.
+  std::size_t unit_tokens = unit_token_estimate(document.tokens(), start);
+  parser.builder().reserve_nodes(util::initial_capacity(unit_tokens - unit_tokens / 4 + 16));
   NodeId root = rule(parser);
   if (root) {
     TokenIndex cursor = parser.cursor();
