@@ -171,6 +171,13 @@ EntityRef callee_at(NodeStore& store, EntityRef at, const vhdl_ast::Node& node) 
         slot = &payload.resolution;
   });
   if (slot == nullptr || slot->state != 1 || store.vhdl_node(slot->ref) == nullptr) return {};
+  // A selected name holds the subprogram it names in its slot when it does not call it, and the subtype
+  // of the result when it calls it without arguments; its target is the subprogram either way.
+  if (node.kind() == NodeKind::SelectedName) {
+    EntityRef target = vhdl_analyzer::name_target(context, at);
+    if (target == slot->ref || !is_subprogram(store, vhdl_analyzer::unalias(context, target))) return {};
+    return target;
+  }
   return is_subprogram(store, vhdl_analyzer::unalias(context, slot->ref)) ? slot->ref : EntityRef{};
 }
 

@@ -21,6 +21,7 @@ constexpr const char* CALLS =
     "  signal enabled : boolean;\n"
     "  function pure_helper(x : integer) return integer;\n"
     "  impure function gate(x : integer) return integer;\n"
+    "  impure function gate_now return integer;\n"
     "  procedure pass(signal s : in integer; v : out integer);\n"
     "  procedure relay(v : out integer);\n"
     "end package;\n"
@@ -33,6 +34,7 @@ constexpr const char* CALLS =
     "  end;\n"
     "  procedure pass(signal s : in integer; v : out integer) is begin v := pure_helper(s); end;\n"
     "  procedure relay(v : out integer) is begin v := gate(1); end;\n"
+    "  impure function gate_now return integer is begin return boolean'pos(enabled); end;\n"
     "end package body;\n"
     "library ieee;\n"
     "use ieee.std_logic_1164.all;\n"
@@ -43,6 +45,9 @@ constexpr const char* CALLS =
     "  signal sel, x, y, z, w : integer := 0;\n"
     "  signal clk : std_logic;\n"
     "  impure function inner return integer is begin return z; end;\n"
+    "  package local is impure function read_w return integer; end package;\n"
+    "  package body local is impure function read_w return integer is begin return w; end; end package "
+    "body;\n"
     "  impure function outer(k : integer) return integer is\n"
     "    constant c : integer := w;\n"
     "  begin\n"
@@ -64,6 +69,8 @@ constexpr const char* CALLS =
     "  end process;\n"
     "  gated: process (all) begin x <= gate(y); end process;\n"
     "  relayed: process (all) variable v : integer; begin relay(v); x <= v; end process;\n"
+    "  selected_local: process (all) begin x <= local.read_w; end process;\n"
+    "  selected_foreign: process (all) begin x <= work.p.gate_now; end process;\n"
     "end;\n";
 
 AnalysedDesign& calls_design() {
@@ -129,6 +136,11 @@ TEST(CalledReads, ABodyOfAPackageBodyReadingAPackageSignalIsFound) {
 
 TEST(CalledReads, CallsOfBodiesOfOtherUnitsAreFollowed) {
   EXPECT_EQ(foreign_of("relayed"), (Texts{"gate", "enabled"}));
+}
+
+TEST(CalledReads, SelectedNamesCallingWithoutArgumentsAreCalls) {
+  EXPECT_EQ(reads_of("selected_local"), Texts{"w"});
+  EXPECT_EQ(foreign_of("selected_foreign"), (Texts{"gate_now", "enabled"}));
 }
 
 }  // namespace
