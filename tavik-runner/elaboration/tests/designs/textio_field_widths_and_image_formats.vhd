@@ -1,0 +1,57 @@
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use std.textio.all;
+entity tb is end entity;
+architecture sim of tb is
+begin
+  process
+    variable l : line;
+    variable slv : std_logic_vector(7 downto 0) := "1010ZX01";
+    variable s9 : std_logic_vector(8 downto 0) := "101011111";
+    variable bv : bit_vector(6 downto 0) := "1100101";
+  begin
+    write(l, 42, right, 6); write(l, string'("|"));
+    write(l, -42, left, 6); write(l, string'("|"));
+    write(l, integer'low); write(l, string'("|"));
+    writeline(output, l);
+    write(l, 3.14159, right, 10, 2); write(l, string'("|"));
+    write(l, -0.5, left, 10, 3); write(l, string'("|"));
+    write(l, 1.0e-10); write(l, string'("|"));
+    write(l, 12345.678, digits => 0); write(l, string'("|"));
+    writeline(output, l);
+    write(l, 15 ns, right, 12, ps); write(l, string'("|"));
+    write(l, 1 hr, left, 10, min); write(l, string'("|"));
+    write(l, 1500 ps, unit => ns); write(l, string'("|"));
+    write(l, 7 fs, unit => ps); write(l, string'("|"));
+    writeline(output, l);
+    write(l, bv, right, 10); write(l, string'("|"));
+    hwrite(l, bv); write(l, string'("|"));
+    owrite(l, bv); write(l, string'("|"));
+    bwrite(l, bv); write(l, string'("|"));
+    writeline(output, l);
+    write(l, slv); write(l, string'("|"));
+    hwrite(l, slv); write(l, string'("|"));
+    owrite(l, slv); write(l, string'("|"));
+    hwrite(l, s9, right, 6); write(l, string'("|"));
+    owrite(l, s9); write(l, string'("|"));
+    writeline(output, l);
+    swrite(l, "abc", right, 6); write(l, string'("|"));
+    write(l, true, right, 7); write(l, string'("|"));
+    write(l, 'x', left, 3); write(l, string'("|"));
+    writeline(output, l);
+    report to_hstring(slv) & " " & to_ostring(slv) & " " & to_string(slv);
+    report to_hstring(std_logic_vector'("UUUU0001")) & " " & to_hstring(std_logic_vector'("-1HL"));
+    report to_hstring(unsigned'("11111")) & " " & to_ostring(signed'("1011"));
+    report to_hstring(signed'("10111")) & " " & to_ostring(signed'("01011"));
+    report justify("ab", right, 5) & "|" & justify("ab", left, 5) & "|" & justify("abcdef", right, 3) & "|";
+    report real'image(1.0e-10) & " " & real'image(-2.5e20) & " " & real'image(0.0) & " " & real'image(1.0e-300);
+    report real'image(123456789.0) & " " & real'image(0.1) & " " & real'image(-1.0);
+    report integer'image(integer'low) & " " & integer'image(integer'high);
+    report time'image(1 fs) & " " & time'image(1 hr) & " " & time'image(1500 ps) & " " & time'image(0 fs);
+    report real'image(real'value("1.5e3")) & " " & real'image(real'value(" -2.25E-2 ")) & " " & real'image(real'value("1_000.5"));
+    report time'image(time'value("2 us")) & " " & time'image(time'value("1.5 ns")) & " " & integer'image(integer'value(" -12 "));
+    report to_string(12 ns, ps) & " " & to_string(3.0);
+    wait;
+  end process;
+end architecture;

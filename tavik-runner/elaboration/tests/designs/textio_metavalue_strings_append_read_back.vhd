@@ -1,0 +1,55 @@
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use ieee.std_logic_textio.all;
+use std.textio.all;
+entity tb is end entity;
+architecture sim of tb is
+begin
+  process
+    file f : text;
+    variable l : line;
+    variable v12 : std_logic_vector(11 downto 0) := "ZZZZ0000XXXX";
+    variable v7 : std_logic_vector(1 to 7) := "ZZZ-UWL";
+    variable u : unsigned(9 downto 0) := "1111100000";
+    variable sv : std_ulogic_vector(3 downto 0) := "HLHL";
+    variable st : file_open_status;
+    variable x : std_logic_vector(11 downto 0);
+    variable ok : boolean;
+    variable t : time;
+    variable n : integer;
+  begin
+    report to_hstring(v12) & " " & to_ostring(v12) & " " & to_string(v7);
+    report to_hstring(v7) & " " & to_ostring(v7) & " " & to_hstring(sv) & " " & to_ostring(sv);
+    report to_hstring(u) & " " & to_ostring(u) & " " & to_string(u);
+    write(l, v12, left, 14); write(l, string'("|"));
+    hwrite(l, v12, right, 5); write(l, string'("|"));
+    owrite(l, v12); write(l, string'("|"));
+    write(l, std_logic'('Z')); write(l, std_ulogic'('-'), right, 2); write(l, string'("|"));
+    write(l, u, right, 12); write(l, string'("|"));
+    hwrite(l, u); write(l, string'("|"));
+    writeline(output, l);
+    file_open(st, f, "app.txt", write_mode);
+    write(l, string'("first")); writeline(f, l);
+    file_close(f);
+    file_open(st, f, "app.txt", append_mode);
+    report "app " & file_open_status'image(st);
+    hwrite(l, std_logic_vector'(x"A5C")); write(l, ' '); write(l, 2.5 ns); writeline(f, l);
+    write(l, -5, right, 4); writeline(f, l);
+    file_close(f);
+    file_open(st, f, "app.txt", read_mode);
+    readline(f, l); report "l1 '" & l.all & "'";
+    readline(f, l); hread(l, x, ok); report "x " & boolean'image(ok) & " " & to_hstring(x);
+    read(l, t, ok); report "t " & boolean'image(ok) & " " & time'image(t);
+    readline(f, l); read(l, n); report "n " & integer'image(n);
+    report "eof " & boolean'image(endfile(f));
+    file_close(f);
+    file_open(st, f, "no_such_dir/x.txt", read_mode);
+    report "bad open " & file_open_status'image(st);
+    report time'image(time'value("1 hr")) & " " & time'image(time'value("3 MIN")) & " " & time'image(2.5 us);
+    report real'image(5.0e-324) & " " & real'image(real'high) & " " & real'image(real'low) & " " & real'image(1.0e15) & " " & real'image(1.0e16);
+    report real'image(-0.000123) & " " & real'image(99.99) & " " & real'image(1.0/3.0);
+    report integer'image(integer'value("16#FF#")) & " " & boolean'image(boolean'value(" TRUE "));
+    wait;
+  end process;
+end architecture;
