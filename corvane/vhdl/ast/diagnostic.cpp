@@ -39,7 +39,8 @@ std::string_view code(VhdlDiagnosticKind kind) { return CODES[static_cast<std::s
 std::string_view message_format(VhdlDiagnosticKind kind) { return MESSAGES[static_cast<std::size_t>(kind)]; }
 
 bool carries_static_detail(VhdlDiagnosticKind kind) {
-  return kind == VhdlDiagnosticKind::StaticCheckFailed || kind == VhdlDiagnosticKind::ArithmeticOverflow;
+  return kind == VhdlDiagnosticKind::StaticCheckFailed || kind == VhdlDiagnosticKind::ArithmeticOverflow ||
+         kind == VhdlDiagnosticKind::MissingChoices;
 }
 
 std::string_view note_label_text(NoteLabel label) {

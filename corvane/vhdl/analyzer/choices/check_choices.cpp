@@ -59,6 +59,28 @@ void report(Context& context, source::file::Span span, VhdlDiagnosticKind kind) 
   context.push_diagnostic(context.make_diagnostic(span, kind));
 }
 
+// "3, 5 to 7, 9 and 2 more ranges": the first few gaps as 'IMAGE shows their bounds.
+std::string gaps_text(Evaluator& evaluator, EntityRef type, std::span<const OrdinalGap> gaps) {
+  constexpr std::size_t SHOWN = 3;
+  bool enumeration = type_class_of(evaluator.context(), type) == strings::TypeClass::Enumeration;
+  auto shown = [&](std::int64_t ordinal) {
+    ScalarValue value = enumeration ? ScalarValue::enumeration(static_cast<std::uint32_t>(ordinal))
+                                    : ScalarValue::integer(ordinal);
+    return scalar_text(evaluator, type, value).value_or(std::to_string(ordinal));
+  };
+  std::string text;
+  for (std::size_t i = 0; i < gaps.size() && i < SHOWN; ++i) {
+    if (i > 0) text += i + 1 == gaps.size() ? " and " : ", ";
+    text += shown(gaps[i].low);
+    if (gaps[i].high != gaps[i].low) text += " to " + shown(gaps[i].high);
+  }
+  if (gaps.size() > SHOWN) {
+    std::size_t more = gaps.size() - SHOWN;
+    text += " and " + std::to_string(more) + (more == 1 ? " more range" : " more ranges");
+  }
+  return text;
+}
+
 // Reports a static selector value that holds the don't-care value, unless it is never evaluated.
 void check_dont_care_selector(Evaluator& evaluator, const unevaluated::ParentMap& parents, NodeId selector) {
   Context& context = evaluator.context();
@@ -199,7 +221,13 @@ void check_choices(Evaluator& evaluator, const unevaluated::ParentMap& parents, 
     if (parameter.kind == ParameterRange::Kind::NotStatic && facts.in_generate) return;
     std::optional<RangeBounds> range;
     if (parameter.kind == ParameterRange::Kind::Known) range = parameter.bounds;
-    covered = covers_discrete_range(evaluator, type, range, *entries, facts.in_generate);
+    std::vector<OrdinalGap> gaps = uncovered_values(evaluator, type, range, *entries, facts.in_generate);
+    if (!gaps.empty()) {
+      context.push_diagnostic(context.make_diagnostic(
+          context.current().first_line_span(statement), VhdlDiagnosticKind::MissingChoices, {},
+          vhdl_diagnostic::Text{gaps_text(evaluator, type, gaps)}));
+    }
+    return;
   } else if (kind == strings::TypeClass::Array) {
     covered = covers_array_values(evaluator, type, *entries);
   } else if (kind == strings::TypeClass::UniversalInteger) {

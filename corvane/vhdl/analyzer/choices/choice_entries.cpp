@@ -353,19 +353,19 @@ bool check_duplicate_choices(Context& context, std::span<const ChoiceEntry> entr
   return !reported;
 }
 
-bool covers_discrete_range(Evaluator& evaluator, EntityRef selector_type,
-                           const std::optional<RangeBounds>& range, std::span<const ChoiceEntry> entries,
-                           bool in_generate) {
+std::vector<OrdinalGap> uncovered_values(Evaluator& evaluator, EntityRef selector_type,
+                                         const std::optional<RangeBounds>& range,
+                                         std::span<const ChoiceEntry> entries, bool in_generate) {
   Context& context = evaluator.context();
   std::optional<RangeBounds> bounds = range;
   if (!bounds) bounds = subtype_bounds(evaluator, selector_type, 0);
   if (!bounds) {
     // Only a subtype that is not locally static asks for the whole base type; bounds that are merely
     // unknown decide nothing.
-    if (in_generate || !subtype_not_locally_static(evaluator, selector_type)) return true;
+    if (in_generate || !subtype_not_locally_static(evaluator, selector_type)) return {};
     bounds = subtype_bounds(evaluator, base_type(context, selector_type), 0);
   }
-  if (!bounds || !discrete(bounds->left) || !discrete(bounds->right)) return true;
+  if (!bounds || !discrete(bounds->left) || !discrete(bounds->right)) return {};
   std::int64_t low = ordinal(bounds->low());
   std::int64_t high = ordinal(bounds->high());
   std::vector<std::pair<std::int64_t, std::int64_t>> intervals;
@@ -373,17 +373,19 @@ bool covers_discrete_range(Evaluator& evaluator, EntityRef selector_type,
     if (entry.form == ChoiceEntry::Form::Interval && !entry.is_null())
       intervals.emplace_back(entry.low, entry.high);
   std::sort(intervals.begin(), intervals.end());
-  if (high < low) return true;
+  std::vector<OrdinalGap> gaps;
+  if (high < low) return gaps;
   std::int64_t next = low;
   for (const auto& [from, to] : intervals) {
-    if (next > high) return true;
-    if (next < from) return false;
+    if (next > high) return gaps;
+    if (next < from) gaps.push_back({next, std::min(from - 1, high)});
     if (to >= next) {
-      if (to == std::numeric_limits<std::int64_t>::max()) return true;
+      if (to == std::numeric_limits<std::int64_t>::max()) return gaps;
       next = to + 1;
     }
   }
-  return next > high;
+  if (next <= high) gaps.push_back({next, high});
+  return gaps;
 }
 
 bool covers_array_values(Evaluator& evaluator, EntityRef selector_type,

@@ -51,10 +51,16 @@ bool check_choice_values(Evaluator& evaluator, EntityRef selector, strings::Type
                          std::span<const ChoiceEntry> entries, bool matching, bool in_generate);
 // `duplicate-choice` at every entry that repeats a value of an earlier one; false when it reported.
 bool check_duplicate_choices(Context& context, std::span<const ChoiceEntry> entries);
-// Whether the intervals cover the discrete range (the selector type's bounds when unknown).
-bool covers_discrete_range(Evaluator& evaluator, EntityRef selector_type,
-                           const std::optional<RangeBounds>& range, std::span<const ChoiceEntry> entries,
-                           bool in_generate);
+// Ordinals `low` to `high` of a discrete range that no choice holds.
+struct OrdinalGap {
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+};
+// The values of the discrete range (the selector type's bounds when unknown) that the intervals leave
+// uncovered, in order; none when they cover it or when the range is not known.
+std::vector<OrdinalGap> uncovered_values(Evaluator& evaluator, EntityRef selector_type,
+                                         const std::optional<RangeBounds>& range,
+                                         std::span<const ChoiceEntry> entries, bool in_generate);
 // Whether the composite entries hold every value of the array type, counted; gives up above 65536 values.
 bool covers_array_values(Evaluator& evaluator, EntityRef selector_type, std::span<const ChoiceEntry> entries);
 // Whether the choices cover a value of the selector.

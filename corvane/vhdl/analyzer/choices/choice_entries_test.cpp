@@ -78,21 +78,76 @@ TEST(DuplicateChoices, ManyEntriesOneReportEachInEntryOrder) {
   EXPECT_EQ(duplicates(entries), (std::vector<std::uint32_t>{40000, 40001}));
 }
 
-TEST(CoversDiscreteRange, SortsAndSweeps) {
+std::vector<std::pair<std::int64_t, std::int64_t>> gaps_of(std::vector<OrdinalGap> gaps) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> out;
+  for (OrdinalGap gap : gaps) out.emplace_back(gap.low, gap.high);
+  return out;
+}
+
+TEST(UncoveredValues, SortsAndSweeps) {
+  using Gaps = std::vector<std::pair<std::int64_t, std::int64_t>>;
   TestLibraries libraries;
   vhdl_ast::DesignUnit unit;
   unit.set_id(ast_core::UnitId::from_index(3));
   Context context(unit, libraries);
   Evaluator evaluator(context);
   RangeBounds range{ScalarValue::integer(0), ScalarValue::integer(9), vhdl_ast::RangeDirection::To};
-  EXPECT_TRUE(
-      covers_discrete_range(evaluator, {}, range, std::vector{interval(5, 9, 0), interval(0, 4, 1)}, false));
-  EXPECT_FALSE(
-      covers_discrete_range(evaluator, {}, range, std::vector{interval(0, 4, 0), interval(6, 9, 1)}, false));
-  EXPECT_TRUE(covers_discrete_range(
-      evaluator, {}, range, std::vector{interval(0, std::numeric_limits<std::int64_t>::max(), 0)}, false));
+  EXPECT_EQ(gaps_of(uncovered_values(evaluator, {}, range, std::vector{interval(5, 9, 0), interval(0, 4, 1)},
+                                     false)),
+            Gaps{});
+  EXPECT_EQ(gaps_of(uncovered_values(evaluator, {}, range, std::vector{interval(0, 4, 0), interval(6, 9, 1)},
+                                     false)),
+            (Gaps{{5, 5}}));
+  EXPECT_EQ(gaps_of(uncovered_values(evaluator, {}, range,
+                                     std::vector{interval(7, 7, 0), interval(2, 3, 1), interval(-5, 20, 2)},
+                                     false)),
+            Gaps{});
+  EXPECT_EQ(gaps_of(uncovered_values(evaluator, {}, range, std::vector{interval(7, 7, 0), interval(2, 3, 1)},
+                                     false)),
+            (Gaps{{0, 1}, {4, 6}, {8, 9}}));
+  EXPECT_EQ(gaps_of(uncovered_values(evaluator, {}, range, std::vector{interval(3, 40, 0)}, false)),
+            (Gaps{{0, 2}}));
+  EXPECT_EQ(
+      gaps_of(uncovered_values(evaluator, {}, range,
+                               std::vector{interval(0, std::numeric_limits<std::int64_t>::max(), 0)}, false)),
+      Gaps{});
   RangeBounds null_range{ScalarValue::integer(3), ScalarValue::integer(2), vhdl_ast::RangeDirection::To};
-  EXPECT_TRUE(covers_discrete_range(evaluator, {}, null_range, {}, false));
+  EXPECT_EQ(gaps_of(uncovered_values(evaluator, {}, null_range, {}, false)), Gaps{});
+}
+
+// A case statement that leaves values out names the first few, as 'IMAGE shows them.
+TEST(UncoveredValues, MissingChoicesNameTheValues) {
+  struct Case {
+    const char* statement;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"case st'(idle) is when idle => null; when run => null; end case;", "done"},
+      {"case st'(idle) is when run => null; end case;", "idle and done"},
+      {"case small'(0) is when 0 | 2 => null; when 5 to 6 => null; end case;", "1, 3 to 4 and 7"},
+      {"case small'(0) is when 1 | 3 | 5 => null; end case;", "0, 2, 4 and 1 more range"},
+      {"case small'(0) is when 1 | 3 => null; end case;", "0, 2 and 4 to 7"},
+      {"case integer'(0) is when 1 => null; when 3 => null; when 5 | 7 => null; end case;",
+       "-2147483648 to 0, 2, 4 and 2 more ranges"},
+      {"case run_st'(run) is when run => null; end case;", "done"},
+  };
+  for (const Case& c : cases) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    std::string text = std::string(
+                           "entity e is end; architecture r of e is type st is (idle, run, done); "
+                           "subtype small is integer range 0 to 7; subtype run_st is st range run to done; "
+                           "begin process begin ") +
+                       c.statement + " wait; end process; end;";
+    auto units = libraries.add("work", text);
+    ASSERT_FALSE(units.empty());
+    ASSERT_EQ(units.back()->diagnostics().size(), 1u) << c.statement;
+    const vhdl_diagnostic::Diagnostic& diagnostic = units.back()->diagnostics()[0];
+    EXPECT_EQ(diagnostic.kind, VhdlDiagnosticKind::MissingChoices) << c.statement;
+    const auto* detail = std::get_if<vhdl_diagnostic::Text>(&diagnostic.payload);
+    ASSERT_NE(detail, nullptr) << c.statement;
+    EXPECT_EQ(detail->text, c.detail) << c.statement;
+  }
 }
 
 }  // namespace
