@@ -12,6 +12,7 @@
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
+#include "lowering/processes/guard_conditions.h"
 #include "lowering/processes/shared_processes.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/guarded_signals.h"
@@ -85,40 +86,6 @@ struct Guard {
   std::optional<std::pair<mir::InstructionId, ScalarValue>> idle;
 };
 
-// The guard expression of the block whose implicit GUARD the declaration is, or none.
-EntityRef guard_expression(FunctionLowering& lowering, EntityRef guard) {
-  environment::NodeStore& store = lowering.context.store;
-  const vhdl_ast::Node* node = store.vhdl_node(guard);
-  const auto* implicit = node != nullptr ? node->get_if<vhdl_ast::ImplicitSignal>() : nullptr;
-  const vhdl_ast::Node* origin = implicit != nullptr ? store.vhdl_node(implicit->origin.ref) : nullptr;
-  const auto* block = origin != nullptr ? origin->get_if<vhdl_ast::BlockStatement>() : nullptr;
-  if (block == nullptr || !block->guard.is_some()) return {};
-  return EntityRef{implicit->origin.ref.unit, block->guard};
-}
-
-// A local that is 1 when some signal that the names denote has an event in this cycle, or when `first` is 1.
-LoweringResult<ScalarValue> any_event(FunctionLowering& lowering, const std::vector<EntityRef>& names,
-                                      mir::LocalIndex first) {
-  mir::LocalIndex any = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{ScalarValue::local(first), any});
-  for (EntityRef name : names) {
-    mir::LocalIndex event = lowering.new_local();
-    if (std::optional<SignalSlot> slot = signals::signal_of_name(lowering, name)) {
-      ScalarValue signal = ScalarValue::local(signals::signal_index(lowering, *slot));
-      lowering.push(mir::ins::SignalPropertyScalar{signal, mir::SignalPropertyKind::HasEvent, event});
-    } else {
-      auto ids = signals::composite_wait_ids(lowering, name);
-      if (!ids) return util::Err{std::move(ids).error()};
-      if (!*ids) continue;
-      lowering.push(mir::ins::SignalPropertyReduction{**ids, mir::SignalPropertyKind::HasEvent, event});
-    }
-    mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-    lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(1), any});
-    lowering.builder.replace(skip, mir::ins::Branch{lowering.next_id(), ScalarValue::local(event), true});
-  }
-  return ScalarValue::local(any);
-}
-
 // A GUARD signal (or any elaborated boolean signal): its kernel index and its value.
 struct GuardSignal {
   ScalarValue index, value;
@@ -138,13 +105,13 @@ LoweringResult<GuardSignal> read_guard(FunctionLowering& lowering, EntityRef at,
 // The implicit GUARD of a block takes the value of the guard expression in the cycle in which a signal
 // that the expression reads has an event, and keeps it until then; its own process updates it a delta
 // cycle later. So the assignment tests the expression in such a cycle and the signal in the others, and
-// waits on the expression's signals. It resumes only when GUARD changes or a signal of its waveforms (the
-// names given) has an event: woken by the expression's signals while GUARD keeps its value, it waits
-// again. A signal GUARD that the user declared is read and waited on.
+// waits on the expression's signals and on those of the enclosing guards it reads. It resumes only when GUARD
+// changes or a signal of its waveforms (the names given) has an event: woken by the expression's signals
+// while GUARD keeps its value, it waits again. A signal GUARD that the user declared is read and waited on.
 LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard,
                                  mir::LocalIndex first, std::vector<EntityRef>& names,
                                  std::vector<ScalarValue>& guards) {
-  EntityRef expression = guard_expression(lowering, guard);
+  EntityRef expression = guard_expression(lowering.context.store, guard);
   if (!expression.is_set()) {
     auto signal = read_guard(lowering, at, guard);
     if (!signal) return util::Err{std::move(signal).error()};
@@ -152,19 +119,19 @@ LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, Entit
     return Guard{lowering.push(mir::ins::Invalid{}), signal->value};
   }
   std::vector<EntityRef> waveform_names = names;
-  std::vector<EntityRef> read = signals::signal_names_read(lowering, expression);
+  std::vector<EntityRef> read = guard_names_read(lowering, expression);
   names.insert(names.end(), read.begin(), read.end());
   auto held = read_guard(lowering, at, guard);
   if (!held) return util::Err{std::move(held).error()};
   mir::LocalIndex condition = lowering.new_local();
   lowering.push(mir::ins::CopyScalar{held->value, condition});
-  auto event = any_event(lowering, read, first);
+  auto event = any_event(lowering, read, ScalarValue::local(first));
   if (!event) return util::Err{std::move(event).error()};
   mir::LocalIndex was_first = lowering.new_local();
   lowering.push(mir::ins::CopyScalar{ScalarValue::local(first), was_first});
   lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), first});
   mir::InstructionId keep = lowering.push(mir::ins::Invalid{});
-  auto value = values::lower_scalar(lowering, expression);
+  auto value = lower_guard_condition(lowering, expression, ScalarValue::local(was_first));
   if (!value) return util::Err{std::move(value).error()};
   lowering.push(mir::ins::CopyScalar{*value, condition});
   lowering.builder.replace(keep, mir::ins::Branch{lowering.next_id(), *event, true});
@@ -179,9 +146,7 @@ LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, Entit
   mir::InstructionId on_change = lowering.push(mir::ins::Invalid{});
   std::optional<std::pair<mir::InstructionId, ScalarValue>> on_waveform;
   if (!waveform_names.empty()) {
-    mir::LocalIndex none = lowering.new_local();
-    lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), none});
-    auto waveform_event = any_event(lowering, waveform_names, none);
+    auto waveform_event = any_event(lowering, waveform_names, ScalarValue::immediate(0));
     if (!waveform_event) return util::Err{std::move(waveform_event).error()};
     on_waveform.emplace(lowering.push(mir::ins::Invalid{}), *waveform_event);
   }

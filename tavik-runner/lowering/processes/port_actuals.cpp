@@ -3,8 +3,8 @@
 
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
+#include "lowering/processes/guard_conditions.h"
 #include "lowering/signals/signal_access.h"
-#include "lowering/values/expression_values.h"
 
 namespace lowering::processes {
 
@@ -38,7 +38,7 @@ LoweringResult<util::Unit> drive_composite(FunctionLowering& lowering, EntityRef
 
 LoweringResult<util::Unit> drive_scalar(FunctionLowering& lowering, EntityRef actual, std::uint32_t driver,
                                         std::uint64_t subtype) {
-  auto value = values::lower_scalar(lowering, actual);
+  auto value = lower_guard_condition(lowering, actual, ScalarValue::immediate(0));
   if (!value) return util::Err{std::move(value).error()};
   lowering.push(mir::ins::CheckSubtype{*value, ScalarValue::immediate(subtype), lowering.site()});
   mir::LocalIndex driver_index = lowering.new_local();
@@ -68,7 +68,9 @@ LoweringResult<std::uint32_t> lower_port_actual_process(LoweringContext& context
                                          : drive_scalar(lowering, actual, driver, formal.subtype);
   if (!driven) return util::Err{std::move(driven).error()};
   mir::WaitTriggers triggers;
-  auto on = signals::wait_signals(lowering, signals::signal_names_read(lowering, actual));
+  auto on =
+      signals::wait_signals(lowering, formal.value_layout != 0 ? signals::signal_names_read(lowering, actual)
+                                                               : guard_names_read(lowering, actual));
   if (!on) return util::Err{std::move(on).error()};
   triggers.dynamic = std::move(*on);
   lowering.push(mir::ins::Wait{triggers, context.next_wait_site(), lowering.site(), std::nullopt});
