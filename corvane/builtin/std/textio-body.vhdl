@@ -291,6 +291,18 @@ package body TEXTIO is
     GROUPED := underscores;
   end procedure SCAN_LITERAL;
 
+  -- The REAL of the decimal literal S, as READ scans it; IN_RANGE is false, and VALUE is left alone, when
+  -- the literal lies outside the range of REAL.
+  procedure SCANNED_REAL (S: STRING; VALUE: out REAL; IN_RANGE: out BOOLEAN) is
+    -- A literal beyond REAL'HIGH reads as an infinity, which no REAL object may hold.
+    constant FITS: BOOLEAN := abs TEXTIO_READ_REAL(S) <= REAL'HIGH;
+  begin
+    IN_RANGE := FITS;
+    if FITS then
+      VALUE := TEXTIO_READ_REAL(S);
+    end if;
+  end procedure SCANNED_REAL;
+
   -- S without its underscores.
   function WITHOUT_UNDERSCORES (S: STRING) return STRING is
     variable result: STRING(1 to S'length);
@@ -505,12 +517,16 @@ package body TEXTIO is
     assert good report "READ(INTEGER): no integer value at the start of the line" severity ERROR;
   end procedure READ;
 
-  procedure READ (L: inout LINE; VALUE: out REAL; GOOD: out BOOLEAN) is
+  -- READ of a REAL: GOOD tells whether a value was read; IN_RANGE is false when the line starts with a
+  -- real literal outside the range of REAL, which is then not read.
+  procedure READ_REAL (L: inout LINE; VALUE: out REAL; GOOD: out BOOLEAN; IN_RANGE: out BOOLEAN) is
     variable at: NATURAL;
     variable n: NATURAL;
     variable grouped: BOOLEAN;
+    variable in_range_read: BOOLEAN;
   begin
     GOOD := FALSE;
+    IN_RANGE := TRUE;
     if L = null then
       return;
     end if;
@@ -519,19 +535,32 @@ package body TEXTIO is
     if n = 0 then
       return;
     elsif grouped then
-      VALUE := TEXTIO_READ_REAL(WITHOUT_UNDERSCORES(SLICE(L.all, at, n)));
+      SCANNED_REAL(WITHOUT_UNDERSCORES(SLICE(L.all, at, n)), VALUE, in_range_read);
     else
-      VALUE := TEXTIO_READ_REAL(SLICE(L.all, at, n));
+      SCANNED_REAL(SLICE(L.all, at, n), VALUE, in_range_read);
+    end if;
+    IN_RANGE := in_range_read;
+    if not in_range_read then
+      return;
     end if;
     CONSUME(L, at + n);
     GOOD := TRUE;
+  end procedure READ_REAL;
+
+  procedure READ (L: inout LINE; VALUE: out REAL; GOOD: out BOOLEAN) is
+    variable in_range: BOOLEAN;
+  begin
+    READ_REAL(L, VALUE, GOOD, in_range);
   end procedure READ;
 
   procedure READ (L: inout LINE; VALUE: out REAL) is
     variable good: BOOLEAN;
+    variable in_range: BOOLEAN;
   begin
-    READ(L, VALUE, good);
-    assert good report "READ(REAL): no real value at the start of the line" severity ERROR;
+    READ_REAL(L, VALUE, good, in_range);
+    assert in_range report "READ(REAL): the real value at the start of the line is outside the range of REAL"
+      severity ERROR;
+    assert good or not in_range report "READ(REAL): no real value at the start of the line" severity ERROR;
   end procedure READ;
 
   procedure READ (L: inout LINE; VALUE: out STRING; GOOD: out BOOLEAN) is
@@ -560,6 +589,7 @@ package body TEXTIO is
     variable unit_start: NATURAL;
     variable unit_end: NATURAL;
     variable amount: REAL;
+    variable amount_in_range: BOOLEAN;
     variable unit: TIME;
     variable grouped: BOOLEAN;
   begin
@@ -573,9 +603,9 @@ package body TEXTIO is
     if n = 0 then
       return;
     elsif grouped then
-      amount := TEXTIO_READ_REAL(WITHOUT_UNDERSCORES(SLICE(L.all, at, n)));
+      SCANNED_REAL(WITHOUT_UNDERSCORES(SLICE(L.all, at, n)), amount, amount_in_range);
     else
-      amount := TEXTIO_READ_REAL(SLICE(L.all, at, n));
+      SCANNED_REAL(SLICE(L.all, at, n), amount, amount_in_range);
     end if;
     unit_start := SKIP_WHITESPACE(L.all, at + n);
     if unit_start = at + n then
@@ -609,7 +639,7 @@ package body TEXTIO is
       when others => return;
     end case;
     -- TIME'HIGH in femtoseconds, rounded up to 2**63 as a REAL.
-    if abs amount * REAL(unit / 1 fs) >= 9.223372036854775807e18 then
+    if not amount_in_range or abs amount * REAL(unit / 1 fs) >= 9.223372036854775807e18 then
       IN_RANGE := FALSE;
       return;
     end if;

@@ -120,16 +120,13 @@ void check_unselected(Context& context, NodeId name) {
   report(context, name);
 }
 
-// The subtype indication of an object alias names a type of the object's base type: `type-mismatch` at
-// the aliased name of a declared object of another type. Types not known here match anything.
-void check_object_type(Context& context, NodeId name, NodeId subtype, EntityRef object) {
-  NodeKind kind = context.kind(object);
-  if (kind != NodeKind::SignalDeclaration && kind != NodeKind::ConstantDeclaration &&
-      kind != NodeKind::VariableDeclaration && kind != NodeKind::InterfaceObjectDeclaration)
-    return;
+// The subtype indication of an object alias names a type of the aliased object's base type:
+// `type-mismatch` at the aliased name when `named`, the subtype of what it names, is of another type.
+// Types not known here match anything.
+void check_named_type(Context& context, NodeId name, NodeId subtype, EntityRef named) {
   EntityRef expected = context.here(subtype);
   EntityRef wanted = base_type(context, expected);
-  EntityRef found = base_type(context, object_subtype(context, object));
+  EntityRef found = base_type(context, named);
   if (!wanted.is_set() || !found.is_set() || wanted == found) return;
   for (EntityRef type : {wanted, found}) {
     if (context.error_node(type) || !context.type_entity(type)) return;
@@ -139,6 +136,21 @@ void check_object_type(Context& context, NodeId name, NodeId subtype, EntityRef 
   EntityRef error = context.report_error(context.node_span(name), VhdlDiagnosticKind::TypeMismatch, {},
                                          vhdl_diagnostic::TypeMismatch{expected, found});
   set_name_target(context, name, error);
+}
+
+// The check above for a declared object.
+void check_object_type(Context& context, NodeId name, NodeId subtype, EntityRef object) {
+  NodeKind kind = context.kind(object);
+  if (kind != NodeKind::SignalDeclaration && kind != NodeKind::ConstantDeclaration &&
+      kind != NodeKind::VariableDeclaration && kind != NodeKind::InterfaceObjectDeclaration)
+    return;
+  check_named_type(context, name, subtype, object_subtype(context, object));
+}
+
+// The check above for a part of an object (an element, a slice, a record element) or an external name,
+// which resolution typed as an expression.
+void check_part_type(Context& context, NodeId name, NodeId subtype) {
+  if (subtype.is_some()) check_named_type(context, name, subtype, recorded_type(context, context.here(name)));
 }
 
 }  // namespace
@@ -154,6 +166,8 @@ void check_alias(Context& context, NodeId alias_node, bool lookup_name, EntityRe
   if (!lookup_name) {
     if (is_value_expression(context.current().node(name).kind()) || is_call_or_conversion(context, name))
       report(context, name);
+    else
+      check_part_type(context, name, subtype);
     return;
   }
   if (report_if_selects_in_uninstantiated_package(context, name)) return;
@@ -164,6 +178,7 @@ void check_alias(Context& context, NodeId alias_node, bool lookup_name, EntityRe
     if (context.current().node(name).kind() == NodeKind::SelectedName &&
         name_candidates(context, name).empty()) {
       report_if_names_nothing(context, name);
+      check_part_type(context, name, subtype);
       return;
     }
     if (!signature.is_some()) check_unselected(context, name);

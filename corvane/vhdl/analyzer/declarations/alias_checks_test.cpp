@@ -73,6 +73,25 @@ const Row ROWS[] = {
      "alias va : bit_vector(0 to 7) is v; alias vb : bit_vector is v; alias vc : byte is v; alias sb : bit "
      "is s;",
      {}},
+    {"subtype indication of another type than a slice's",
+     "signal v : bit_vector(7 downto 0); alias lo : string(1 to 4) is v(3 downto 0);",
+     {"type-mismatch"},
+     "v(3 downto 0);"},
+    {"subtype indication of another type than an element's",
+     "type iv is array (0 to 3) of integer; signal v : iv; alias e : real is v(2);",
+     {"type-mismatch"},
+     "v(2);"},
+    {"subtype indication of another type than a record element's",
+     "type r is record f : bit_vector(3 downto 0); n : integer; end record; signal s : r;\n"
+     "alias f : string(1 to 4) is s.f;",
+     {"type-mismatch"},
+     "s.f;"},
+    {"subtype indications of the types of parts",
+     "type r is record f : bit_vector(3 downto 0); n : integer; end record; signal s : r;\n"
+     "signal v : bit_vector(7 downto 0); subtype nibble is bit_vector(3 downto 0);\n"
+     "alias f : nibble is s.f; alias n : integer is s.n; alias lo : bit_vector(0 to 3) is v(3 downto 0);\n"
+     "alias b : bit is v(7); alias fb : bit is s.f(0);",
+     {}},
     {"character designator of a signal", "signal s : bit; alias 'x' is s;", {"invalid-alias"}, "s;"},
     {"operator designator of a signal", "signal s : bit; alias \"and\" is s;", {"invalid-alias"}, "s;"},
     {"operator designator of a function",
