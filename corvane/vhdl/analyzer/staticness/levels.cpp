@@ -208,6 +208,7 @@ class Levels {
               if (owner.unit == target.unit && loop->scheme == target.node) return NOT_STATIC;
         return GLOBALLY_STATIC;
       case NodeKind::SignalDeclaration:
+      case NodeKind::ImplicitSignal:
       case NodeKind::VariableDeclaration:
       case NodeKind::FileDeclaration:
         return NOT_STATIC;

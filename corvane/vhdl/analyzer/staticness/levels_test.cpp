@@ -279,6 +279,9 @@ TEST(RecordedLevels, CommitRecordsTheLevelOfEachValue) {
       "  process variable from_port : integer := i; variable v : integer := 0;\n"
       "  variable from_variable : integer := v; variable from_now : time := now; begin wait; end process;\n"
       "  l : for k in 0 to 3 generate constant from_parameter : integer := k; begin end generate;\n"
+      "  b : block (i = 0) begin\n"
+      "    process variable from_guard : boolean := guard; begin wait; end process;\n"
+      "  end block;\n"
       "end;\n");
   struct Expected {
     const char* name;
@@ -288,7 +291,7 @@ TEST(RecordedLevels, CommitRecordsTheLevelOfEachValue) {
       {"lit", LOCALLY_STATIC},     {"sum", LOCALLY_STATIC},       {"after_deferred", GLOBALLY_STATIC},
       {"called", GLOBALLY_STATIC}, {"ieee_call", LOCALLY_STATIC}, {"from_generic", GLOBALLY_STATIC},
       {"from_port", NOT_STATIC},   {"from_variable", NOT_STATIC}, {"from_parameter", GLOBALLY_STATIC},
-      {"from_impure", NOT_STATIC}, {"from_now", NOT_STATIC}};
+      {"from_impure", NOT_STATIC}, {"from_now", NOT_STATIC},      {"from_guard", NOT_STATIC}};
   for (const Expected& row : rows) EXPECT_EQ(value_level(units, row.name), row.level) << row.name;
 }
 
