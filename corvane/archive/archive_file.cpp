@@ -168,7 +168,9 @@ util::Status<std::string> file_image(std::span<const std::uint8_t> body, Encoded
     sizes[i] = ZSTD_compress2(context.get(), file + stretch[i], stretch[i + 1] - stretch[i],
                               sources[i].data(), sources[i].size());
   };
-  session::run_in_parallel(frames, std::max(1u, std::thread::hardware_concurrency()), compress);
+  // One frame is compressed on this thread without asking how many processors there are.
+  session::run_in_parallel(frames, frames > 1 ? std::max(1u, std::thread::hardware_concurrency()) : 1,
+                           compress);
   // The frames moved down to follow each other.
   std::size_t size = HEADER_SIZE;
   for (std::size_t i = 0; i < frames; ++i) {
