@@ -1,7 +1,6 @@
 #include "archive/archive_file.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 // For ZSTD_d_stableOutBuffer, which lets a frame of known size expand without a window buffer.
@@ -9,15 +8,17 @@
 #include <zstd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include "archive/archive_prefetch.h"
+#include "archive/temporary_file.h"
+#include "session/parallel_analysis.h"
 
 namespace archive {
 
@@ -31,13 +32,16 @@ std::uint32_t read_u32_le(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
+// Bodies are compressed in frames of at least this size, at most MOST_FRAMES of them.
+constexpr std::size_t FRAME_BYTES = std::size_t{512} << 10;
+constexpr std::size_t MOST_FRAMES = 8;
 // How much larger than its compressed form a body is taken to be before it is streamed.
 constexpr std::size_t PLAUSIBLE_RATIO = 64;
 // The piece in which an archive file is read and handed to the decompressor.
 constexpr std::size_t READ_PIECE = std::size_t{128} << 10;
 
-// Expands a zstd stream that arrives in pieces. A first frame that declares a plausible size is expanded
-// straight into a body of that size (zstd checks the size); anything else goes through a chunk, so that
+// Expands a zstd stream that arrives in pieces. Each frame that declares a plausible size is expanded
+// straight into the body grown by that size (zstd checks the size); any other goes through a chunk, so that
 // memory follows the real output.
 class BodyExpander {
  public:
@@ -48,9 +52,10 @@ class BodyExpander {
   std::optional<std::string> feed(std::span<const std::uint8_t> input) {
     if (input.empty()) return std::nullopt;
     if (!context_) return std::string("cannot start the decompressor");
-    if (!started_) start(input);
+    started_ = true;
     ZSTD_inBuffer in{input.data(), input.size(), 0};
     while (in.pos < in.size) {
+      if (pending_ == 0) begin_frame(input.subspan(in.pos));
       const std::size_t before = in.pos;
       std::size_t made = 0;
       if (auto problem = step(in, made)) return problem;
@@ -73,32 +78,32 @@ class BodyExpander {
   }
 
  private:
-  void start(std::span<const std::uint8_t> input) {
-    started_ = true;
+  // At the start of a frame whose header is whole in the input and declares a plausible size, makes room for
+  // it at the end of the body and expands it there directly.
+  void begin_frame(std::span<const std::uint8_t> input) {
+    ZSTD_DCtx_reset(context_.get(), ZSTD_reset_session_only);
+    ZSTD_DCtx_setParameter(context_.get(), ZSTD_d_stableOutBuffer, 0);
+    direct_ = false;
     const unsigned long long declared = ZSTD_getFrameContentSize(input.data(), input.size());
     if (declared == ZSTD_CONTENTSIZE_UNKNOWN || declared == ZSTD_CONTENTSIZE_ERROR ||
-        declared > MAX_BODY_BYTES || declared > compressed_size_ * PLAUSIBLE_RATIO)
+        declared > MAX_BODY_BYTES - body_.size() || declared > compressed_size_ * PLAUSIBLE_RATIO)
       return;
     if (ZSTD_isError(ZSTD_DCtx_setParameter(context_.get(), ZSTD_d_stableOutBuffer, 1))) return;
-    body_.resize(static_cast<std::size_t>(declared));
+    frame_end_ = body_.size() + static_cast<std::size_t>(declared);
+    body_.resize(frame_end_);
     direct_ = true;
   }
 
   // One call of the decompressor; `made` is the output it produced.
   std::optional<std::string> step(ZSTD_inBuffer& in, std::size_t& made) {
     if (direct_) {
-      ZSTD_outBuffer out{body_.data(), body_.size(), filled_};
+      ZSTD_outBuffer out{body_.data(), frame_end_, filled_};
       pending_ = ZSTD_decompressStream(context_.get(), &out, &in);
       if (ZSTD_isError(pending_)) return std::string(ZSTD_getErrorName(pending_));
       made = out.pos - filled_;
       filled_ = out.pos;
-      // The first frame is complete: any further frame grows the body through the chunk.
-      if (pending_ == 0) {
-        if (filled_ != body_.size()) return std::string("the body is shorter than its frame declares");
-        ZSTD_DCtx_reset(context_.get(), ZSTD_reset_session_only);
-        ZSTD_DCtx_setParameter(context_.get(), ZSTD_d_stableOutBuffer, 0);
-        direct_ = false;
-      }
+      if (pending_ == 0 && filled_ != frame_end_)
+        return std::string("the body is shorter than its frame declares");
       return std::nullopt;
     }
     if (chunk_.empty()) chunk_.resize(ZSTD_DStreamOutSize());
@@ -109,15 +114,17 @@ class BodyExpander {
     if (body_.size() + out.pos > MAX_BODY_BYTES)
       return "the body expands beyond " + std::to_string(MAX_BODY_BYTES) + " bytes";
     body_.insert(body_.end(), chunk_.data(), chunk_.data() + out.pos);
+    filled_ = body_.size();
     return std::nullopt;
   }
 
   std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context_{ZSTD_createDCtx(), ZSTD_freeDCtx};
   std::size_t compressed_size_;
   bool started_ = false;
-  bool direct_ = false;      // the first frame goes straight into body_, which has its declared size
-  std::size_t filled_ = 0;   // the bytes of body_ written, while direct
-  std::size_t pending_ = 0;  // the decompressor's hint: 0 at the end of a frame
+  bool direct_ = false;        // the current frame goes straight into body_, grown by its declared size
+  std::size_t frame_end_ = 0;  // where the current frame ends in body_, while direct
+  std::size_t filled_ = 0;     // the bytes of body_ written
+  std::size_t pending_ = 0;    // the decompressor's hint: 0 between frames
   std::vector<std::uint8_t> body_;
   std::vector<std::uint8_t> chunk_;
 };
@@ -132,21 +139,47 @@ std::optional<ArchiveError> header_problem(const std::filesystem::path& path,
   return std::nullopt;
 }
 
-// The file image: the header, then the body compressed in one frame straight after it; its size beside it.
+// The file image: the header, then the body compressed in frames of FRAME_BYTES or more, each on a thread
+// of its own, one after the other; its size beside it. How the body is cut depends on its size alone.
 util::Status<std::string> file_image(std::span<const std::uint8_t> body, EncodedArchive& encoded) {
-  std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
-  if (!context) return util::Err{std::string("cannot start the compressor")};
-  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, COMPRESSION_LEVEL);
-  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
-  const std::size_t bound = ZSTD_compressBound(body.size());
-  encoded.file = std::make_unique_for_overwrite<std::uint8_t[]>(HEADER_SIZE + bound);
+  const std::size_t frames = std::clamp<std::size_t>(body.size() / FRAME_BYTES, 1, MOST_FRAMES);
+  const std::size_t piece = (body.size() + frames - 1) / frames;
+  std::vector<std::span<const std::uint8_t>> sources(frames);
+  // Each frame is compressed into its own stretch of the buffer, of the compressor's bound for it.
+  std::vector<std::size_t> stretch(frames + 1, HEADER_SIZE);
+  for (std::size_t i = 0; i < frames; ++i) {
+    const std::size_t from = std::min(i * piece, body.size());
+    sources[i] = body.subspan(from, std::min(piece, body.size() - from));
+    stretch[i + 1] = stretch[i] + ZSTD_compressBound(sources[i].size());
+  }
+  encoded.file = std::make_unique_for_overwrite<std::uint8_t[]>(stretch[frames]);
   std::uint8_t* file = encoded.file.get();
   std::copy(MAGIC, MAGIC + sizeof MAGIC, file);
   for (std::size_t i = 0; i < 4; ++i)
     file[sizeof MAGIC + i] = static_cast<std::uint8_t>(FORMAT_VERSION >> (8 * i));
-  std::size_t size = ZSTD_compress2(context.get(), file + HEADER_SIZE, bound, body.data(), body.size());
-  if (ZSTD_isError(size)) return util::Err{std::string(ZSTD_getErrorName(size))};
-  encoded.file_size = HEADER_SIZE + size;
+  std::vector<std::size_t> sizes(frames, 0);
+  std::vector<char> started(frames, 0);
+  const auto compress = [&](std::size_t i) {
+    std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    if (!context) return;
+    started[i] = 1;
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, COMPRESSION_LEVEL);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
+    sizes[i] = ZSTD_compress2(context.get(), file + stretch[i], stretch[i + 1] - stretch[i],
+                              sources[i].data(), sources[i].size());
+  };
+  // One frame is compressed on this thread without asking how many processors there are.
+  session::run_in_parallel(frames, frames > 1 ? std::max(1u, std::thread::hardware_concurrency()) : 1,
+                           compress);
+  // The frames moved down to follow each other.
+  std::size_t size = HEADER_SIZE;
+  for (std::size_t i = 0; i < frames; ++i) {
+    if (!started[i]) return util::Err{std::string("cannot start the compressor")};
+    if (ZSTD_isError(sizes[i])) return util::Err{std::string(ZSTD_getErrorName(sizes[i]))};
+    std::memmove(file + size, file + stretch[i], sizes[i]);
+    size += sizes[i];
+  }
+  encoded.file_size = size;
   return util::Unit{};
 }
 
@@ -255,32 +288,10 @@ util::Result<ArchiveImage, ArchiveError> check_image(const std::filesystem::path
   return image;
 }
 
-std::atomic<std::uint64_t> temporary_counter{0};
-
-// The per-process key: from the system's random source, which costs one system call (a std::random_device
-// costs more to set up), or from the process id and the time when it gives nothing.
-std::uint64_t process_key() {
-  std::uint64_t key = 0;
-  if (::getrandom(&key, sizeof key, 0) == static_cast<ssize_t>(sizeof key)) return key;
-  return static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
-         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-std::uint64_t temporary_random() {
-  static const std::uint64_t key = process_key();
-  std::uint64_t x =
-      key ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  // splitmix64 finaliser
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
 std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
 
-}  // namespace
-
-util::Result<EncodedArchive, ArchiveError> encode_archive_body(
+// The body of an archive: the record, whose payload lengths are taken from the payloads, then the payloads.
+util::Result<std::vector<std::uint8_t>, ArchiveError> archive_body(
     ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads) {
   if (payloads.size() != library.units.size())
     return util::Err{ArchiveError::encode("the design units and their payloads differ in number")};
@@ -300,9 +311,18 @@ util::Result<EncodedArchive, ArchiveError> encode_archive_body(
   for (const auto& payload : payloads) size += payload.size();
   body.reserve(size);
   for (const auto& payload : payloads) w.bytes(payload);
+  return body;
+}
+
+}  // namespace
+
+util::Result<EncodedArchive, ArchiveError> encode_archive_body(
+    ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads) {
+  auto body = archive_body(std::move(library), payloads);
+  if (!body) return util::Err{std::move(body).error()};
   EncodedArchive encoded;
-  if (auto made = file_image(body, encoded); !made) return util::Err{ArchiveError::encode(made.error())};
-  encoded.body = std::move(body);
+  if (auto made = file_image(*body, encoded); !made) return util::Err{ArchiveError::encode(made.error())};
+  encoded.body = std::move(*body);
   return encoded;
 }
 
@@ -430,10 +450,31 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
 util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
                                               std::span<const std::vector<std::uint8_t>> payloads,
                                               KeptBody kept, Flushed flushed) {
-  auto encoded = encode_archive_body(std::move(library), payloads);
-  if (!encoded) return util::Err{std::move(encoded).error()};
-  if (auto written = write_file_atomically(path, encoded->file_bytes(), flushed); !written) return written;
-  if (kept == KeptBody::Yes) keep_written_body(path, encoded->file_size, encoded->body);
+  auto made = archive_body(std::move(library), payloads);
+  if (!made) return util::Err{std::move(made).error()};
+  const std::span<const std::uint8_t> body = *made;
+  // The body to keep is written and flushed on a thread of its own while the archive is compressed and
+  // written; only its header, which names the archive's file, waits for the archive.
+  std::optional<TemporaryFile> draft;
+  std::optional<std::jthread> keeper;
+  if (kept == KeptBody::Yes) {
+    try {
+      keeper.emplace([&draft, &path, body] { draft = draft_kept_body(path, body); });
+    } catch (const std::system_error&) {
+      // Drafted below, once the archive is written.
+    }
+  }
+  EncodedArchive encoded;
+  util::Status<ArchiveError> written = util::Unit{};
+  if (auto image = file_image(body, encoded); !image)
+    written = util::Err{ArchiveError::encode(image.error())};
+  else
+    written = write_file_atomically(path, encoded.file_bytes(), flushed);
+  const bool drafted = keeper.has_value();
+  keeper.reset();
+  if (!written) return written;
+  if (kept == KeptBody::Yes && !drafted) draft = draft_kept_body(path, body);
+  if (draft) finish_kept_body(path, encoded.file_size, body.size(), std::move(*draft));
   return util::Unit{};
 }
 
@@ -445,60 +486,11 @@ util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& pa
 util::Status<ArchiveError> write_file_atomically(const std::filesystem::path& path,
                                                  std::span<const std::span<const std::uint8_t>> pieces,
                                                  Flushed flushed) {
-  std::filesystem::path name = path.filename();
-  if (name.empty() || name == "." || name == "..")
-    return util::Err{ArchiveError::io_text(path, "the path has no file name")};
-  std::filesystem::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  std::error_code status;
-  if (!std::filesystem::is_directory(folder, status))
-    return util::Err{
-        ArchiveError::io_error(folder, status ? status : std::make_error_code(std::errc::not_a_directory))};
-
-  std::filesystem::path temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 9 && fd < 0; ++attempt) {
-    char random[17];
-    std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(temporary_random()));
-    temporary = folder / (name.native() + "." + std::to_string(::getpid()) + "." +
-                          std::to_string(temporary_counter.fetch_add(1)) + "." + random + ".tmp");
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) return util::Err{ArchiveError::io_error(temporary, last_error())};
-  }
-  if (fd < 0)
-    return util::Err{ArchiveError::io_error(temporary, std::make_error_code(std::errc::file_exists))};
-
-  auto abandon = [&](std::error_code error, const std::filesystem::path& reported) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return util::Err{ArchiveError::io_error(reported, error)};
-  };
-  for (std::span<const std::uint8_t> bytes : pieces) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-      ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return abandon(last_error(), temporary);
-      if (n == 0) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return util::Err{ArchiveError::io_text(temporary, "failed to write whole buffer")};
-      }
-      written += static_cast<std::size_t>(n);
-    }
-  }
-  if (flushed == Flushed::Yes && ::fsync(fd) != 0) return abandon(last_error(), temporary);
-  if (::close(fd) != 0) {
-    std::error_code error = last_error();
-    ::unlink(temporary.c_str());
-    return util::Err{ArchiveError::io_error(temporary, error)};
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::error_code error = last_error();
-    ::unlink(temporary.c_str());
-    return util::Err{ArchiveError::io_error(path, error)};
-  }
-  return util::Unit{};
+  auto file = TemporaryFile::create(path);
+  if (!file) return util::Err{std::move(file).error()};
+  for (std::span<const std::uint8_t> bytes : pieces)
+    if (auto written = file->append(bytes); !written) return written;
+  return file->replace_target(flushed);
 }
 
 }  // namespace archive

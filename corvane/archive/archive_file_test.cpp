@@ -5,6 +5,8 @@
 #include <zstd.h>
 
 #include <fstream>
+#include <memory>
+#include <tuple>
 
 #include "vhdl/ast/traversal.h"
 #include "vhdl/parser/driver.h"
@@ -452,6 +454,72 @@ TEST(ArchiveFileTest, FilesReadInPiecesGiveWhatTheirBytesGive) {
       EXPECT_EQ(from_file.error().display(), from_bytes.error().display()) << bytes->size();
     }
   }
+}
+
+// The zstd frames after the header of an archive file, by their compressed sizes; empty when one is damaged.
+std::vector<std::size_t> frame_sizes(const Bytes& file) {
+  std::vector<std::size_t> sizes;
+  for (std::size_t at = 12; at < file.size();) {
+    std::size_t size = ZSTD_findFrameCompressedSize(file.data() + at, file.size() - at);
+    if (ZSTD_isError(size)) return {};
+    sizes.push_back(size);
+    at += size;
+  }
+  return sizes;
+}
+
+TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
+  TempFolder folder;
+  Library library = build_library(DESIGN);
+  Bytes noise(1700000);
+  std::uint64_t x = 0x9E3779B97F4A7C15ull;
+  for (std::uint8_t& byte : noise) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    byte = static_cast<std::uint8_t>(x);
+  }
+  library.payloads.back().insert(library.payloads.back().end(), noise.begin(), noise.end());
+  Bytes file = archive_bytes(library);
+  EXPECT_EQ(frame_sizes(file).size(), 3u);
+  auto from_bytes = read_archive_bytes("lib.clib", file, std::nullopt);
+  ASSERT_TRUE(from_bytes) << from_bytes.error().display();
+  const Bytes& body = from_bytes->body;
+  EXPECT_GT(body.size(), noise.size());
+
+  // Written with its body kept: the kept body, and the file read in pieces without it, are that body.
+  std::filesystem::path target = folder.path / "work.clib";
+  ASSERT_TRUE(write_archive_file(target, library.record, library.payloads, KeptBody::Yes, Flushed::Yes));
+  std::ifstream written(target, std::ios::binary);
+  EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()), file);
+  auto kept = read_archive_file_now(target, std::nullopt);
+  ASSERT_TRUE(kept) << kept.error().display();
+  ASSERT_TRUE(kept->mapped);
+  EXPECT_EQ(Bytes(kept->body_bytes().begin(), kept->body_bytes().end()), body);
+  std::filesystem::remove(expanded_body_path(target));
+  auto expanded = expand_archive_file(target);
+  ASSERT_TRUE(expanded) << expanded.error().display();
+  EXPECT_EQ(*expanded, body);
+  EXPECT_EQ(folder.entries(), 1u);
+
+  // A first frame that declares no size goes through the chunk; the next, which does, straight in.
+  Bytes mixed(file.begin(), file.begin() + 12);
+  for (auto [from, to, declared] :
+       {std::tuple{std::size_t{0}, body.size() / 2, 0}, std::tuple{body.size() / 2, body.size(), 1}}) {
+    std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_contentSizeFlag, declared);
+    Bytes frame(ZSTD_compressBound(to - from) + 64);
+    ZSTD_inBuffer in{body.data() + from, to - from, 0};
+    ZSTD_outBuffer out{frame.data(), frame.size(), 0};
+    // Streamed in two steps, so that the size is not known when the frame header is written.
+    in.size = (to - from) / 2;
+    ASSERT_FALSE(ZSTD_isError(ZSTD_compressStream2(context.get(), &out, &in, ZSTD_e_continue)));
+    in.size = to - from;
+    ASSERT_EQ(ZSTD_compressStream2(context.get(), &out, &in, ZSTD_e_end), 0u);
+    frame.resize(out.pos);
+    mixed.insert(mixed.end(), frame.begin(), frame.end());
+  }
+  auto mixed_read = read_archive_bytes("lib.clib", mixed, std::nullopt);
+  ASSERT_TRUE(mixed_read) << mixed_read.error().display();
+  EXPECT_EQ(mixed_read->body, body);
 }
 
 // Writes the fuzzer's seeds when TAVIK_ARCHIVE_SEEDS names a folder: archive files, and their expanded

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "archive/archive_file.h"
+#include "archive/temporary_file.h"
 
 namespace archive {
 namespace {
@@ -53,14 +54,6 @@ std::array<std::uint8_t, KEPT_HEADER_SIZE> header_of(const Identity& identity, s
   return header;
 }
 
-// Writes the body after its header for the archive of the identity.
-bool keep_body(const std::filesystem::path& archive, const Identity& identity,
-               std::span<const std::uint8_t> body) {
-  std::array<std::uint8_t, KEPT_HEADER_SIZE> header = header_of(identity, body.size());
-  const std::span<const std::uint8_t> pieces[] = {header, body};
-  return write_file_atomically(expanded_body_path(archive), pieces).ok();
-}
-
 }  // namespace
 
 MappedBody::~MappedBody() { ::munmap(base_, length_); }
@@ -71,11 +64,20 @@ std::filesystem::path expanded_body_path(const std::filesystem::path& archive) {
   return path;
 }
 
-bool keep_written_body(const std::filesystem::path& archive, std::size_t file_size,
-                       std::span<const std::uint8_t> body) {
+std::optional<TemporaryFile> draft_kept_body(const std::filesystem::path& archive,
+                                             std::span<const std::uint8_t> body) {
+  auto draft = TemporaryFile::create(expanded_body_path(archive));
+  if (!draft) return std::nullopt;
+  const std::array<std::uint8_t, KEPT_HEADER_SIZE> room{};
+  if (!draft->append(room) || !draft->append(body) || !draft->flush()) return std::nullopt;
+  return std::move(*draft);
+}
+
+bool finish_kept_body(const std::filesystem::path& archive, std::size_t file_size, std::size_t body_size,
+                      TemporaryFile draft) {
   std::optional<Identity> identity = identity_of(archive);
   if (!identity || (*identity)[SIZE_FIELD] != file_size) return false;
-  return keep_body(archive, *identity, body);
+  return draft.write_at(0, header_of(*identity, body_size)) && draft.replace_target(Flushed::Yes);
 }
 
 std::shared_ptr<const MappedBody> map_expanded_body(const std::filesystem::path& archive) {

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "archive/temporary_file.h"
 
 namespace archive {
 
@@ -38,11 +41,16 @@ class MappedBody {
 // The file beside the archive that holds its expanded body: the archive's name followed by ".expanded".
 std::filesystem::path expanded_body_path(const std::filesystem::path& archive);
 
-// Keeps the body beside the archive just written at the path, whose file image had `file_size` bytes and
-// that body; false when the file at the path is no longer of that size (another writer replaced it) or the
-// body could not be kept, which costs only the speed-up.
-bool keep_written_body(const std::filesystem::path& archive, std::size_t file_size,
-                       std::span<const std::uint8_t> body);
+// Begins keeping a body beside the archive at the path, which may still be being written: the body is
+// written and flushed to a temporary file, after room for its header. None when it cannot be.
+std::optional<TemporaryFile> draft_kept_body(const std::filesystem::path& archive,
+                                             std::span<const std::uint8_t> body);
+// Ends keeping the drafted body of `body_size` bytes beside the archive just written at the path, whose file
+// image had `file_size` bytes: its header names the file, and it takes its place beside it. False when the
+// file at the path is no longer of that size (another writer replaced it) or the body could not be kept,
+// which costs only the speed-up.
+bool finish_kept_body(const std::filesystem::path& archive, std::size_t file_size, std::size_t body_size,
+                      TemporaryFile draft);
 
 // The kept body of the archive, when one was kept of the file now at the path; none otherwise.
 std::shared_ptr<const MappedBody> map_expanded_body(const std::filesystem::path& archive);

@@ -108,8 +108,16 @@ TEST(ExpandedBody, DamagedKeptBodyIsPassedOver) {
   }
   // Nothing is kept for a file that another writer replaced, or that is missing.
   overwrite(path, Bytes{1, 2, 3});
-  EXPECT_FALSE(keep_written_body(path, kept.size(), kept));
-  EXPECT_FALSE(keep_written_body(folder.path / "missing.clib", 0, {}));
+  const auto keep = [](const std::filesystem::path& archive, std::size_t file_size,
+                       std::span<const std::uint8_t> body) {
+    std::optional<TemporaryFile> draft = draft_kept_body(archive, body);
+    return draft && finish_kept_body(archive, file_size, body.size(), std::move(*draft));
+  };
+  EXPECT_FALSE(keep(path, kept.size(), kept));
+  EXPECT_FALSE(keep(folder.path / "missing.clib", 0, {}));
+  // Neither leaves its draft behind.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 }  // namespace

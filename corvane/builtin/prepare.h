@@ -133,7 +133,8 @@ class Preparation {
       materialise();
     }
     {
-      session::LibrarySession private_session;
+      auto owned = std::make_unique<session::LibrarySession>();
+      session::LibrarySession& private_session = *owned;
       archives_.configure(private_session);
       private_session.set_analysis_threads(preparation_threads());
       if (!is_std(library_)) {
@@ -166,6 +167,7 @@ class Preparation {
         std::filesystem::remove(archive_, ignored);
         return fail(builtin_error(library_, "saving left out design units because of errors"));
       }
+      session_.keep_until_freed(std::move(owned));
     }
     util::Result<Read, archive::ArchiveError> read = archives_.read(session_, archive_, name_);
     if (!read.ok()) return fail(std::move(read).error());

@@ -238,6 +238,9 @@ class LibrarySession {
   void set_encoding_threads(std::size_t threads) { encoding_threads_ = threads; }
   std::size_t encoding_threads() const { return std::max(analysis_threads_, encoding_threads_); }
   bool textual_order() const { return textual_order_; }
+  // Keeps another session, which prepared a library for this one, until this one is freed: a short-lived
+  // command that never frees its session spares the time its many blocks take to free.
+  void keep_until_freed(std::unique_ptr<LibrarySession> other) { kept_sessions_.push_back(std::move(other)); }
   void set_vhdl_analyzer(VhdlAnalyzer analyzer) { vhdl_analyzer_ = std::move(analyzer); }
   // Handed unchanged to every archive read: false for analysis, true in the runner.
   void set_archive_source_mode(bool on) { archive_source_mode_ = on; }
@@ -418,6 +421,7 @@ class LibrarySession {
   std::vector<LibraryKey> deferred_;
   LibraryLocator locator_;
   std::unique_ptr<LibraryStore> store_;
+  std::vector<std::unique_ptr<LibrarySession>> kept_sessions_;
   std::pair<UnitKey, vhdl_analyzer::SharedStandardView> unit_view_cache_;
   VhdlAnalyzer vhdl_analyzer_;
   vhdl_analyzer::MemberIndexStore member_indexes_;

@@ -4,16 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "util/arena.h"
+#include "vhdl/analyzer/generics/copy_map.h"
 #include "vhdl/ast/design_unit.h"
 
 namespace vhdl_analyzer::generics {
-
-// Node id value in the uninstantiated unit -> node id value of its copy in the instantiating unit.
-using CopyMap = std::unordered_map<std::uint32_t, std::uint32_t>;
 
 // One copied node. Its lists, texts, boxed payload and name table live in the arena given to copy_nodes;
 // the ids and references inside still name the source unit.

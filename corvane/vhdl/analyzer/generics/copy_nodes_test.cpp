@@ -61,7 +61,8 @@ TEST(CopyNodes, ErrorNodesCarryTheirDiagnostic) {
   Source source;
   util::Arena arena;
   NodeId ids[] = {source.error, source.name};
-  CopyMap copied{{source.error.value, 0}, {source.name.value, 0}};
+  CopyMap copied{{source.error.value, NodeId::from_index(0).value},
+                 {source.name.value, NodeId::from_index(1).value}};
   std::vector<NodeCopy> copies = copy_nodes(source.unit, source.unit.id(), copied, ids, arena);
   ASSERT_EQ(copies.size(), 2u);
   ASSERT_TRUE(copies[0].diagnostic.has_value());
@@ -77,7 +78,7 @@ TEST(CopyNodes, TheFirstErrorOutsideTheCopiesInVisitingOrder) {
   Source source;
   util::Arena arena;
   NodeId ids[] = {source.name};
-  CopyMap copied{{source.name.value, 0}};
+  CopyMap copied{{source.name.value, NodeId::from_index(0).value}};
   EXPECT_EQ(copy_nodes(source.unit, source.unit.id(), copied, ids, arena)[0].first_error, source.error);
   // Errors of another unit are not the source's.
   EXPECT_FALSE(
@@ -90,7 +91,7 @@ TEST(CopyNodes, ParentsFromLinksThenAnchorsInTheSourceUnit) {
   util::Arena arena;
   NodeId ids[] = {source.name, source.anchored, source.anchored_elsewhere, source.parameter};
   CopyMap copied;
-  for (NodeId id : ids) copied.emplace(id.value, 0);
+  for (NodeId id : ids) copied.emplace(id.value, NodeId::from_index(copied.size()).value);
   std::vector<NodeCopy> copies = copy_nodes(source.unit, source.unit.id(), copied, ids, arena);
   EXPECT_EQ(copies[0].parent, source.package);
   EXPECT_EQ(copies[1].parent, source.package);
@@ -106,7 +107,7 @@ TEST(CopyNodes, ChangingACopyLeavesTheSourceAlone) {
   Source source;
   util::Arena arena;
   NodeId ids[] = {source.package};
-  CopyMap copied{{source.package.value, 0}};
+  CopyMap copied{{source.package.value, NodeId::from_index(0).value}};
   std::vector<NodeCopy> copies = copy_nodes(source.unit, source.unit.id(), copied, ids, arena);
   auto& copy = copies[0].node.get<vhdl_ast::PackageDeclaration>();
   copy.declarations.data[0] = NodeId{};

@@ -331,15 +331,16 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   CopyMap copies;
   // Each node reached with the node the walk reached it from.
   std::vector<std::pair<NodeId, NodeId>> walked;
+  std::vector<char> reached(source->size(), 0);
   std::vector<std::pair<NodeId, NodeId>> stack{{uninstantiated.node, NodeId{}}};
   while (!stack.empty()) {
     const NodeId id = stack.back().first;
     const NodeId parent = stack.back().second;
     stack.pop_back();
-    if (!id.is_some() || id.index() >= source->size() || excluded.contains(id.value) ||
-        copies.contains(id.value) || substitution.contains(EntityRef{source_id, id}))
+    if (!id.is_some() || id.index() >= source->size() || reached[id.index()] || excluded.contains(id.value) ||
+        substitution.contains(EntityRef{source_id, id}))
       continue;
-    copies.emplace(id.value, 0);
+    reached[id.index()] = 1;
     walked.emplace_back(id, parent);
     const Node& node = source->node(id);
     std::size_t first = stack.size();
@@ -354,7 +355,7 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   for (const auto& [id, parent] : walked) collected.push_back(id);
   const std::size_t base = target.size();
   for (std::size_t i = 0; i < collected.size(); ++i)
-    copies[collected[i].value] = NodeId::from_index(base + i).value;
+    copies.emplace(collected[i].value, NodeId::from_index(base + i).value);
 
   for (auto& [formal, actual] : substitution)
     if (actual.unit == source_id)
