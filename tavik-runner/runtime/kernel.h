@@ -220,19 +220,22 @@ class Kernel {
   bool is_active(const SignalState& s) const { return s.active_time == now && s.active_delta == delta; }
   // Sets the event of a signal whose value changed from `old`, listing it once per cycle for the wake-up
   // and the observer: the list leaves out signals that no process watches while no observer is attached.
-  void set_event(std::uint32_t signal_index, std::uint64_t old) {
+  void set_event(std::uint32_t signal_index, std::uint64_t old) { set_event(signal_index, old, now, delta); }
+  // The same with the current time and delta cycle given, as the maturing loops hold them in registers.
+  void set_event(std::uint32_t signal_index, std::uint64_t old, Time at, std::uint64_t at_delta) {
     SignalState& s = signals[signal_index];
     s.last_value = old;
-    if (!has_event(s)) {
-      s.event_time = now;
-      s.event_delta = delta;
+    if (s.event_time != at || s.event_delta != at_delta) {
+      s.event_time = at;
+      s.event_delta = at_delta;
       if ((s.flags & SignalState::STATICALLY_WATCHED) != 0 || s.watch != 0 || attached)
         signals_with_event.push_back(::runtime::module::id_of(signal_index));
     }
   }
-  void set_active(SignalState& s) {
-    s.active_time = now;
-    s.active_delta = delta;
+  void set_active(SignalState& s) { set_active(s, now, delta); }
+  static void set_active(SignalState& s, Time at, std::uint64_t at_delta) {
+    s.active_time = at;
+    s.active_delta = at_delta;
   }
 };
 

@@ -118,9 +118,15 @@ void end_without_settling(Kernel& kernel) {
   kernel.end(RunStatus::Finished, 1);
 }
 
+// The deadline of a step as a bound on the next time taken as unsigned, so that one comparison also sends
+// no time (negative) past a valid deadline: all ones when the step has none.
+std::uint64_t deadline_bound(const std::optional<Time>& deadline) {
+  return deadline && time_valid(*deadline) ? static_cast<std::uint64_t>(*deadline) : UINT64_MAX;
+}
+
 // Phase 1: one simulation cycle, unless the run ends, the observer interrupts or the deadline comes first.
 // The reports of the processes run before are flushed; the update and the wake-up empty the cycle's lists.
-void advance(Kernel& kernel, bool first_phase, const std::optional<Time>& deadline) {
+void advance(Kernel& kernel, bool first_phase, std::uint64_t bound) {
   if (!kernel.has_next_time) {
     kernel.end(RunStatus::Finished, 0);
     return;
@@ -130,9 +136,8 @@ void advance(Kernel& kernel, bool first_phase, const std::optional<Time>& deadli
     kernel.status = RunStatus::Interrupted;
     return;
   }
-  bool has_deadline = deadline && time_valid(*deadline);
-  if (has_deadline && (!time_valid(t) || time_earlier(*deadline, t))) {
-    kernel.reached = *deadline;
+  if (static_cast<std::uint64_t>(t) > bound) {
+    kernel.reached = static_cast<Time>(bound);
     kernel.status = RunStatus::Deadline;
     return;
   }
@@ -176,9 +181,8 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
   kernel.status.reset();
   // Reports raised between steps keep the time at which they were raised.
   flush_reports(kernel);
+  const std::uint64_t bound = deadline_bound(deadline);
   bool first_phase = true;
-  // Set when phase 2 has just found the next time: unless postponed processes run, phase 3 finds it again.
-  bool next_time_found = false;
   while (!kernel.status) {
     switch (kernel.phase) {
       case 0:
@@ -189,23 +193,30 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         signals::next_time(kernel);
         kernel.phase = 1;
         break;
-      case 1:
-        advance(kernel, first_phase, deadline);
-        break;
-      case 2:
+      case 2: {
         processes::run_ready(kernel, false);
         if (kernel.status) break;
         signals::next_time(kernel);
-        next_time_found = !kernel.has_next_time || kernel.next_time != kernel.now;
-        if (!next_time_found) flush_reports(kernel);
-        kernel.phase = next_time_found ? 3 : 1;
+        // Before time advances (or the run ends), the postponed processes run in phase 3 when one is ready;
+        // otherwise the next cycle follows at once.
+        bool delta_cycle = kernel.has_next_time && kernel.next_time == kernel.now;
+        if (!delta_cycle && !kernel.postponed_ready.empty()) {
+          kernel.phase = 3;
+          break;
+        }
+        flush_reports(kernel);
+        kernel.phase = 1;
+        first_phase = false;
+        [[fallthrough]];
+      }
+      case 1:
+        advance(kernel, first_phase, bound);
         break;
-      case 3: {
-        bool unchanged = next_time_found && kernel.postponed_ready.empty();
+      case 3:
         processes::run_ready(kernel, true);
         if (kernel.status) break;
         flush_reports(kernel);
-        if (!unchanged) signals::next_time(kernel);
+        signals::next_time(kernel);
         if (kernel.has_next_time && kernel.next_time == kernel.now) {
           kernel.reports.errors.push_back({"postponed process execution triggered a delta cycle", 0});
           kernel.end(RunStatus::Finished, 1);
@@ -213,7 +224,6 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
           kernel.phase = 1;
         }
         break;
-      }
       default:
         util::fatal("the kernel's phase is 0 to 3");
     }

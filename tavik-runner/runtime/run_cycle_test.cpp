@@ -360,6 +360,36 @@ TEST(RunCycle, PostponedProcessesRunAfterTheLastDelta) {
                                            "0ns+2 ordinary", "0ns+2 postponed"}));
 }
 
+// A postponed process that stops leaves itself and those behind it to the resumed step, which runs them
+// at the same time before time advances.
+TEST(RunCycle, AStopInThePostponedPhaseResumesIt) {
+  TestDesign design;
+  std::vector<std::string> log;
+  design.process(
+      [&](ProcessRun& run) {
+        log.push_back(position() + " x step " + std::to_string(run.step));
+        return run.step == 0 ? suspend_for(NS) : suspend_forever();
+      },
+      true);
+  // Its timeout at 1 ns wakes it before x.
+  design.process(
+      [&](ProcessRun& run) {
+        log.push_back(position() + " y step " + std::to_string(run.step));
+        if (run.step == 1) {
+          api::env_control(false, 2);
+          return ProcessOutcome::Stopped;
+        }
+        return run.step < 3 ? suspend_for(NS) : suspend_forever();
+      },
+      true);
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Stopped, 2}));
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0 x step 0", "0ns+0 y step 0", "1ns+0 y step 1"}));
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0 x step 0", "0ns+0 y step 0", "1ns+0 y step 1",
+                                           "1ns+0 y step 2", "1ns+0 x step 1", "2ns+0 y step 3"}));
+}
+
 TEST(RunCycle, APostponedProcessMayNotTriggerADelta) {
   TestDesign design;
   std::uint32_t s = design.signal(0);
@@ -692,6 +722,25 @@ TEST(RunCycle, DeadlinesAndTimeHigh) {
   EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Finished, 0}));
   EXPECT_EQ(kernel.now, TIME_HIGH);
   EXPECT_EQ(log, (std::vector<std::string>{"0", "10000000", std::to_string(TIME_HIGH)}));
+}
+
+// With only entries past TIME'HIGH left, a step with a deadline ends at the deadline and one without
+// finishes the run; a deadline of no time counts as none.
+TEST(RunCycle, EntriesPastTimeHighEndAtTheDeadlineOrFinish) {
+  TestDesign design;
+  std::vector<std::string> log;
+  design.process([&](ProcessRun& run) {
+    log.push_back(std::to_string(now()));
+    return run.step == 0 ? suspend_for(TIME_HIGH) : suspend_for(1);
+  });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_cycle(kernel, 5 * NS).status, RunStatus::Deadline);
+  EXPECT_EQ(kernel.reached, 5 * NS);
+  EXPECT_EQ(run_cycle(kernel, TIME_HIGH).status, RunStatus::Deadline);
+  EXPECT_EQ(kernel.reached, TIME_HIGH);
+  EXPECT_EQ(log, (std::vector<std::string>{"0", std::to_string(TIME_HIGH)}));
+  EXPECT_EQ(run_cycle(kernel, NO_TIME), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_EQ(log.size(), 2u);
 }
 
 TEST(RunCycle, InterruptsComeAtCycleBoundariesWithoutStalling) {

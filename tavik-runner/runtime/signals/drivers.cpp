@@ -152,7 +152,7 @@ void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count,
     ScalarDriver& driver = drivers[k];
     if (driver.matured == now.cycle || driver.next_time != now.time) continue;
     bool changed = take_next(driver, now);
-    feed_signal(kernel, target.index + k, target.observed, changed, driver.value);
+    feed_signal(kernel, target.index + k, target.observed, changed, driver.value, now);
   }
 }
 

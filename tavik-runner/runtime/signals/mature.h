@@ -15,10 +15,11 @@ inline void queue_net(Kernel& kernel, std::uint32_t net_id) {
   kernel.nets_to_update.push_back(net_id);
 }
 
-// The kernel's cycle and time, read once per list of mature_drivers.
+// The kernel's cycle, time and delta cycle, read once per list of mature_drivers.
 struct Now {
   std::uint64_t cycle;
   Time time;
+  std::uint64_t delta;
 };
 
 // Takes the driver's next transaction when it is due now: true when its value or null state changed.
@@ -47,13 +48,13 @@ struct Now {
 
 // The matured value of a direct driver into its signal.
 [[gnu::always_inline]] inline void feed_signal(Kernel& kernel, std::uint32_t signal_index, bool observed,
-                                               bool changed, std::uint64_t value) {
+                                               bool changed, std::uint64_t value, Now now) {
   SignalState& signal = kernel.signals[signal_index];
-  if (observed) kernel.set_active(signal);
+  if (observed) Kernel::set_active(signal, now.time, now.delta);
   if (!changed) return;
   std::uint64_t previous = signal.value;
   signal.value = value;
-  if (previous != value) kernel.set_event(signal_index, previous);
+  if (previous != value) kernel.set_event(signal_index, previous, now.time, now.delta);
 }
 
 // Run once per driver due by the loops of mature_drivers and mature_run.
@@ -68,7 +69,7 @@ struct Now {
     if (changed) kernel.net_stamps[target.index].changed = now.cycle;
     return;
   }
-  feed_signal(kernel, target.index, target.observed, changed, value);
+  feed_signal(kernel, target.index, target.observed, changed, value, now);
 }
 
 // A run of the delta list, from its last driver down as if each had its own entry; out of line, as most
@@ -80,7 +81,7 @@ struct Now {
 // Matures the drivers due now in wake-list order, then queues the nets of the force list.
 [[gnu::always_inline]] inline void mature_drivers(Kernel& kernel) {
   WakeList& wakes = kernel.driver_wakes;
-  const Now now{kernel.cycle, kernel.now};
+  const Now now{kernel.cycle, kernel.now, kernel.delta};
   while (!wakes.delta.empty()) {
     std::uint32_t word = wakes.delta.back();
     wakes.delta.pop_back();
