@@ -157,32 +157,34 @@ TEST(NativeProcesses, KeepTheirDurableTemporaries) {
   }
 }
 
-// A native process whose one activation runs a loop of `n` turns summing twice the turn numbers (enough
-// work for a region), then drives the sum and waits for ever: the sum, the process's own state and counter,
-// and its loop region's.
+// A native process whose one activation runs a loop of `n` turns adding each turn number `additions` times
+// to a sum (two make enough work for a region, one too little), then drives the sum and waits for ever: the
+// sum, the process's own state and counter, its loop region's, and the regions the compiler rejected.
 struct LongActivation {
   std::uint64_t sum = 0;
   EntryState process = EntryState::Ineligible, region = EntryState::Ineligible;
   std::uint32_t process_counter = 0, region_counter = 0;
   std::size_t errors = 0;
+  std::size_t rejections = 0;
 };
 
-LongActivation run_long_activation(Settings settings, std::uint64_t n) {
+LongActivation run_long_activation(Settings settings, std::uint64_t n, std::uint32_t additions = 2) {
   using P = mir::Predefined2sTo1s;
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
   std::uint32_t sum = design.signal(0);
   std::uint32_t sum_driver = design.direct_driver(sum);
-  std::uint32_t looper =
-      define(module, 0, 0, 3,
-             {ins::CopyScalar{imm(0), LocalIndex{0}}, ins::CopyScalar{imm(0), LocalIndex{1}},
-              ins::EnterNative{0},  // 2: the loop's head
-              ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), loc(1), LocalIndex{0}},
-              ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), loc(1), LocalIndex{0}},
-              ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), imm(1), LocalIndex{1}},
-              ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(n), LocalIndex{2}, label(2)},
-              drive(sum_driver, loc(0), 0), static_wait(0)});
+  std::vector<mir::Instruction> body = {ins::CopyScalar{imm(0), LocalIndex{0}},
+                                        ins::CopyScalar{imm(0), LocalIndex{1}},
+                                        ins::EnterNative{0}};  // 2: the loop's head
+  for (std::uint32_t i = 0; i < additions; ++i)
+    body.push_back(ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), loc(1), LocalIndex{0}});
+  body.push_back(ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), imm(1), LocalIndex{1}});
+  body.push_back(ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(n), LocalIndex{2}, label(2)});
+  body.push_back(drive(sum_driver, loc(0), 0));
+  body.push_back(static_wait(0));
+  std::uint32_t looper = define(module, 0, 0, 3, std::move(body));
   module.processes.push_back({0, 0xFFFFFFFFu, looper, 0, false});
   module.functions.entry(looper).native_process = true;
   NativeKernel native(design, settings, sink);
@@ -198,6 +200,7 @@ LongActivation run_long_activation(Settings settings, std::uint64_t n) {
   run.region = region.current();
   run.region_counter = region.counter;
   run.errors = kernel.reports.errors.size();
+  for (const Event& event : sink.events()) run.rejections += event.message == "region rejected" ? 1 : 0;
   return run;
 }
 
@@ -225,6 +228,23 @@ TEST(NativeProcesses, LongActivationsTierUpTheirLoops) {
   EXPECT_EQ(eager.sum, off.sum);
   EXPECT_EQ(eager.process, EntryState::Compiled);
   EXPECT_EQ(eager.region_counter, 0u);
+}
+
+// A loop too light to compile is rejected once; the interpreter then runs past its head without entering
+// the tier-up again, so the region's counter stays where the tier-up queued it.
+TEST(NativeProcesses, RejectedLoopsAreNotEnteredAgain) {
+  constexpr std::uint64_t n = 20000;
+  LongActivation on = run_long_activation({Mode::On, 10, 1}, n, 1);
+  EXPECT_EQ(on.errors, 0u);
+  EXPECT_EQ(on.sum, n * (n - 1) / 2);
+  EXPECT_EQ(on.process, EntryState::Counting);
+  EXPECT_EQ(on.region, EntryState::Rejected);
+  EXPECT_EQ(on.region_counter, 16u * 10);
+  EXPECT_EQ(on.rejections, 1u);
+  // The same loop with the JIT off never counts its region.
+  LongActivation off = run_long_activation({Mode::Off, 10, 1}, n, 1);
+  EXPECT_EQ(off.sum, on.sum);
+  EXPECT_EQ(off.region_counter, 0u);
 }
 
 // Every process tiers up early and four threads compile them while the kernel runs the design: each process

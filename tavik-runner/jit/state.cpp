@@ -148,11 +148,10 @@ std::uint64_t tier_up_process(runtime::module::Module& module, std::uint32_t fun
   return tier_up(module, entry, {KeyKind::Process, function_id, 0}) ? entry.entry() : 0;
 }
 
-std::uint64_t tier_up_region(runtime::module::Module& module, std::uint32_t function_id, std::uint32_t region,
-                             std::uint32_t flat) {
+std::uint64_t tier_up_region(runtime::module::Module& module, std::uint32_t function_id,
+                             std::uint32_t region) {
   if (!module.jit) return 0;
-  TAVIK_ASSERT(flat < module.jit->region_entries.size(), "a region index lies in the region table");
-  JitEntry& entry = module.jit->region_entries[flat];
+  JitEntry& entry = module.jit->region_entry(function_id, region);
   std::optional<std::uint32_t> threshold = region_threshold(*module.jit, function_id);
   if (!threshold) return 0;
   return tier_up_at(module, entry, {KeyKind::Region, region, function_id}, *threshold) ? entry.entry() : 0;

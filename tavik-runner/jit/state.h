@@ -70,8 +70,8 @@ bool tier_up(runtime::module::Module& module, JitEntry& entry, CompileKey key);
 // The three stubs: the entry's native entry when the tier-up allows it at once, else 0.
 std::uint64_t tier_up_function(runtime::module::Module& module, std::uint32_t function_id);
 std::uint64_t tier_up_process(runtime::module::Module& module, std::uint32_t function_id);
-std::uint64_t tier_up_region(runtime::module::Module& module, std::uint32_t function_id, std::uint32_t region,
-                             std::uint32_t flat);
+std::uint64_t tier_up_region(runtime::module::Module& module, std::uint32_t function_id,
+                             std::uint32_t region);
 
 void mark_failed(JitState& state, CompileKey key);
 // Moves a region entry from Queued to `to`; answers the state it had.

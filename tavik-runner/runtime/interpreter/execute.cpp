@@ -395,6 +395,9 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   std::uint64_t* frame = context.stack.frame();
 #endif
   std::uint32_t frame_size = context.stack.frame_size();
+  // The running function's region entries, looked up again at each call and return.
+  std::span<jit::JitEntry> regions;
+  if constexpr (!FUNCTION_CONTEXT && !SINGLE) regions = native::region_entries(module, context.function_id);
   LazyScratchLists scratch;
   auto lists = [&scratch]() -> ScratchLists& { return scratch.get(); };
   ExecutionStatus status = ExecutionStatus::Returned;
@@ -633,6 +636,7 @@ op_Call : {
   context.tsp_mark = context.temp.top();
   entry = &callee;
   code = prepared_words(module, callee, ~callee_index);
+  if constexpr (!FUNCTION_CONTEXT && !SINGLE) regions = native::region_entries(module, context.function_id);
   pool = reinterpret_cast<const std::uint64_t*>(code);
   frame = context.stack.frame();
   frame_size = context.stack.frame_size();
@@ -663,6 +667,7 @@ op_Return : {
   context.scope_id = state->scope_id;
   entry = &caller;
   code = caller_code;
+  if constexpr (!FUNCTION_CONTEXT && !SINGLE) regions = native::region_entries(module, context.function_id);
   pool = reinterpret_cast<const std::uint64_t*>(code);
   frame = context.stack.frame();
   frame_size = context.stack.frame_size();
@@ -721,15 +726,18 @@ op_YieldPoint:
 
 op_EnterNative:
   if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
-    if (std::uint64_t region = native::region_entry(module, context.function_id, WORD(1))) {
-      std::int32_t resume = native::run_region(context, region);
-      if (resume < 0) {
-        ip += *ip >> 16;
-        status = ExecutionStatus::Failed;
-        goto done;
+    if (WORD(1) < regions.size()) {
+      if (std::uint64_t region =
+              native::region_code(module, context.function_id, WORD(1), regions[WORD(1)])) {
+        std::int32_t resume = native::run_region(context, region);
+        if (resume < 0) {
+          ip += *ip >> 16;
+          status = ExecutionStatus::Failed;
+          goto done;
+        }
+        ip = code + resume;
+        DISPATCH();
       }
-      ip = code + resume;
-      DISPATCH();
     }
   }
   NEXT();

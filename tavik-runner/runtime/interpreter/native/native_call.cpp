@@ -24,22 +24,6 @@ NativeProcess process_tier_up(module::Module& module, std::uint32_t function_id)
 
 }  // namespace
 
-std::uint64_t region_entry(module::Module& module, std::uint32_t function_id, std::uint32_t region) {
-  if (!jit_enabled(module)) return 0;
-  jit::JitState& state = *module.jit;
-  std::uint32_t index = ~function_id;
-  if (index >= state.region_bases.size()) return 0;
-  std::uint64_t flat = std::uint64_t{state.region_bases[index]} + region;
-  if (flat >= state.region_entries.size()) return 0;
-  jit::JitEntry& entry = state.region_entries[flat];
-  if (std::uint64_t code = entry.entry()) {
-    entry.count();
-    return code;
-  }
-  if (entry.current() != jit::EntryState::Counting) return 0;
-  return jit::tier_up_region(module, function_id, region, static_cast<std::uint32_t>(flat));
-}
-
 std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, std::uint32_t callee_scope,
                             std::span<const std::uint64_t> arguments, std::uint64_t* results,
                             std::uint32_t call_site) {

@@ -25,8 +25,32 @@ inline std::uint64_t function_entry(module::Module& module, std::uint32_t functi
   return jit::tier_up_function(module, function_id);
 }
 
-// The native code of region `region` of the function, counted, or what the tier-up gives; 0 to interpret.
-std::uint64_t region_entry(module::Module& module, std::uint32_t function_id, std::uint32_t region);
+// The region entries of the function while native code may run; empty otherwise (no JIT, mode off, or a
+// function outside the tables). The interpreter looks them up once per function it enters.
+inline std::span<jit::JitEntry> region_entries(module::Module& module, std::uint32_t function_id) {
+  if (!jit_enabled(module)) return {};
+  jit::JitState& state = *module.jit;
+  std::uint32_t index = ~function_id;
+  if (index >= state.region_bases.size()) return {};
+  std::size_t first = state.region_bases[index];
+  std::size_t end =
+      index + 1 < state.region_bases.size() ? state.region_bases[index + 1] : state.region_entries.size();
+  return std::span<jit::JitEntry>(state.region_entries).subspan(first, end - first);
+}
+
+// The native code of region `region` of the function, whose entry is `entry`: the installed code, counted,
+// or what the tier-up gives while the region still counts; 0 to interpret. In line, so that a region that
+// will never be compiled (rejected, failed, or refused) costs two loads and no call.
+[[gnu::always_inline]] inline std::uint64_t region_code(module::Module& module, std::uint32_t function_id,
+                                                        std::uint32_t region, jit::JitEntry& entry) {
+  if (std::uint64_t code = entry.entry()) {
+    entry.count();
+    return code;
+  }
+  if (entry.current() != jit::EntryState::Counting) [[likely]]
+    return 0;
+  return jit::tier_up_region(module, function_id, region);
+}
 
 // Calls the wrapper of a native function: answers its status (non-zero: failed, the error raised) and
 // writes its result words. `call_site` is the call-site word that the native code starts with.
