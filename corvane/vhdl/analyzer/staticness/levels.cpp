@@ -6,6 +6,8 @@
 
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/small_list.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/ast/traversal.h"
@@ -20,6 +22,11 @@ constexpr int MAX_PREFIX_STEPS = 64;
 // Predefined attributes DELAYED to DRIVING_VALUE: signals and signal functions, never static.
 constexpr std::uint8_t FIRST_SIGNAL_ATTRIBUTE = 19;
 constexpr std::uint8_t LAST_SIGNAL_ATTRIBUTE = 29;
+
+// Predefined attributes of an array's index ranges: LEFT to ASCENDING, RANGE, REVERSE_RANGE and LENGTH.
+bool is_array_attribute(std::uint8_t predefined) {
+  return (predefined >= 1 && predefined <= 5) || (predefined >= 15 && predefined <= 17);
+}
 
 EntityRef at(EntityRef ref, NodeId node) { return node.is_some() ? EntityRef{ref.unit, node} : EntityRef{}; }
 
@@ -128,6 +135,8 @@ class Levels {
         const auto& attribute = node.get<vhdl_ast::AttributeName>();
         std::uint8_t predefined = attribute.attribute.predefined;
         if (predefined >= FIRST_SIGNAL_ATTRIBUTE && predefined <= LAST_SIGNAL_ATTRIBUTE) return NOT_STATIC;
+        if (is_array_attribute(predefined) && of_unconstrained_formal(at(expression, attribute.prefix)))
+          return GLOBALLY_STATIC;
         return attribute.expression.is_some() ? of(at(expression, attribute.expression), depth + 1)
                                               : LOCALLY_STATIC;
       }
@@ -270,6 +279,18 @@ class Levels {
       default:
         return InterfaceList::Generics;
     }
+  }
+
+  // Whether the prefix names a port or a parameter of an unconstrained array type, whose bounds come
+  // from its actual: attributes of its index ranges are then not locally static.
+  bool of_unconstrained_formal(EntityRef prefix) {
+    if (!prefix.is_set() || context_.kind(prefix) != NodeKind::SimpleName) return false;
+    EntityRef target = unalias(context_, name_target(context_, prefix));
+    if (!target.is_set() || context_.kind(target) != NodeKind::InterfaceObjectDeclaration) return false;
+    if (interface_list(target) == InterfaceList::Generics) return false;
+    EntityRef subtype = object_subtype(context_, target);
+    return subtype.is_set() && type_class_of(context_, subtype) == strings::TypeClass::Array &&
+           !is_constrained_composite(context_, subtype);
   }
 
   // One part of an expression: an association stands for its actual.
