@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{"RangeOfUnconstrainedParameterAlone",
                       UNCONSTRAINED_PARAMETER "res := (v'range => '0');" RETURN_R,
                       {}},
+        AggregateCase{"BoundOfVariableSizedByTheParameterAmongOthers",
+                      UNCONSTRAINED_PARAMETER "res := (res'high => '1', others => '0');" RETURN_R,
+                      {"not-static"}},
         AggregateCase{"BoundOfConstrainedParameterAmongOthers",
                       "function f (v : bit_vector(3 downto 0)) return bit_vector;\nend;\n"
                       "package body p is function f (v : bit_vector(3 downto 0)) return bit_vector is\n"

@@ -135,7 +135,8 @@ class Levels {
         const auto& attribute = node.get<vhdl_ast::AttributeName>();
         std::uint8_t predefined = attribute.attribute.predefined;
         if (predefined >= FIRST_SIGNAL_ATTRIBUTE && predefined <= LAST_SIGNAL_ATTRIBUTE) return NOT_STATIC;
-        if (is_array_attribute(predefined) && of_unconstrained_formal(at(expression, attribute.prefix)))
+        if (is_array_attribute(predefined) &&
+            array_prefix_level(at(expression, attribute.prefix), depth) == GLOBALLY_STATIC)
           return GLOBALLY_STATIC;
         return attribute.expression.is_some() ? of(at(expression, attribute.expression), depth + 1)
                                               : LOCALLY_STATIC;
@@ -281,16 +282,61 @@ class Levels {
     }
   }
 
-  // Whether the prefix names a port or a parameter of an unconstrained array type, whose bounds come
-  // from its actual: attributes of its index ranges are then not locally static.
-  bool of_unconstrained_formal(EntityRef prefix) {
-    if (!prefix.is_set() || context_.kind(prefix) != NodeKind::SimpleName) return false;
+  // The level that an array attribute takes from an object it is applied to: globally static when the
+  // object is a port or a parameter of an unconstrained array type, whose bounds come from its actual, or
+  // when an index range of its subtype is not locally static; locally static otherwise (and for prefixes
+  // other than object names, left to the attribute's resolution).
+  std::uint8_t array_prefix_level(EntityRef prefix, std::uint32_t depth) {
+    if (!prefix.is_set() || context_.kind(prefix) != NodeKind::SimpleName) return LOCALLY_STATIC;
     EntityRef target = unalias(context_, name_target(context_, prefix));
-    if (!target.is_set() || context_.kind(target) != NodeKind::InterfaceObjectDeclaration) return false;
-    if (interface_list(target) == InterfaceList::Generics) return false;
+    NodeKind kind = context_.kind(target);
+    bool formal = kind == NodeKind::InterfaceObjectDeclaration;
+    if (!formal && kind != NodeKind::VariableDeclaration && kind != NodeKind::SignalDeclaration &&
+        kind != NodeKind::ConstantDeclaration)
+      return LOCALLY_STATIC;
     EntityRef subtype = object_subtype(context_, target);
-    return subtype.is_set() && type_class_of(context_, subtype) == strings::TypeClass::Array &&
-           !is_constrained_composite(context_, subtype);
+    if (!subtype.is_set() || type_class_of(context_, subtype) != strings::TypeClass::Array)
+      return LOCALLY_STATIC;
+    if (!is_constrained_composite(context_, subtype))
+      return formal && interface_list(target) != InterfaceList::Generics ? GLOBALLY_STATIC : LOCALLY_STATIC;
+    return index_constraint_level(subtype, depth);
+  }
+
+  // Locally static when every index range of the array subtype's first constraint, found through
+  // subtype declarations, is; globally static otherwise.
+  std::uint8_t index_constraint_level(EntityRef subtype, std::uint32_t depth) {
+    auto ranges_level = [&](EntityRef owner, const vhdl_ast::NodeList& ranges) {
+      std::uint8_t level = LOCALLY_STATIC;
+      for (NodeId index_range : ranges) level = std::min(level, range(at(owner, index_range), depth + 1));
+      return level == LOCALLY_STATIC ? LOCALLY_STATIC : GLOBALLY_STATIC;
+    };
+    for (int step = 0; step < MAX_PREFIX_STEPS && subtype.is_set(); ++step) {
+      const Node& node = context_.node(subtype);
+      if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>()) {
+        const Node* constraint =
+            indication->constraint.is_some() ? &context_.node(at(subtype, indication->constraint)) : nullptr;
+        if (const auto* array =
+                constraint != nullptr ? constraint->get_if<vhdl_ast::ArrayConstraint>() : nullptr)
+          if (!array->index_ranges.empty()) return ranges_level(subtype, array->index_ranges);
+        subtype = at(subtype, indication->type_mark);
+        continue;
+      }
+      if (node.kind() != NodeKind::SimpleName && node.kind() != NodeKind::SelectedName) return LOCALLY_STATIC;
+      EntityRef declaration = unalias(context_, name_target(context_, subtype));
+      const Node& declared = context_.node(declaration);
+      if (const auto* subtype_declaration = declared.get_if<vhdl_ast::SubtypeDeclaration>()) {
+        subtype = at(declaration, subtype_declaration->subtype);
+        continue;
+      }
+      const auto* type = declared.get_if<vhdl_ast::TypeDeclaration>();
+      const Node* definition = type != nullptr && type->definition.is_some()
+                                   ? &context_.node(at(declaration, type->definition))
+                                   : nullptr;
+      const auto* array =
+          definition != nullptr ? definition->get_if<vhdl_ast::ConstrainedArrayDefinition>() : nullptr;
+      return array != nullptr ? ranges_level(declaration, array->index_ranges) : LOCALLY_STATIC;
+    }
+    return LOCALLY_STATIC;
   }
 
   // One part of an expression: an association stands for its actual.
