@@ -82,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{"BoundOfVariableSizedByTheParameterAmongOthers",
                       UNCONSTRAINED_PARAMETER "res := (res'high => '1', others => '0');" RETURN_R,
                       {"not-static"}},
+        AggregateCase{"BoundOfConstrainedAliasOfTheParameterAmongOthers",
+                      "function f (v : bit_vector) return bit_vector;\nend;\n"
+                      "package body p is function f (v : bit_vector) return bit_vector is\n"
+                      "alias av : bit_vector(7 downto 0) is v; variable res : bit_vector(7 downto 0); begin\n"
+                      "res := (av'high => '1', others => '0');" RETURN_R,
+                      {}},
+        AggregateCase{"BoundOfPlainAliasOfTheParameterAmongOthers",
+                      "function f (v : bit_vector) return bit_vector;\nend;\n"
+                      "package body p is function f (v : bit_vector) return bit_vector is\n"
+                      "alias av is v; variable res : bit_vector(v'range); begin\n"
+                      "res := (av'high => '1', others => '0');" RETURN_R,
+                      {"not-static"}},
         AggregateCase{"BoundOfConstrainedParameterAmongOthers",
                       "function f (v : bit_vector(3 downto 0)) return bit_vector;\nend;\n"
                       "package body p is function f (v : bit_vector(3 downto 0)) return bit_vector is\n"

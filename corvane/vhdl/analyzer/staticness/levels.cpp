@@ -288,7 +288,26 @@ class Levels {
   // other than object names, left to the attribute's resolution).
   std::uint8_t array_prefix_level(EntityRef prefix, std::uint32_t depth) {
     if (!prefix.is_set() || context_.kind(prefix) != NodeKind::SimpleName) return LOCALLY_STATIC;
-    EntityRef target = unalias(context_, name_target(context_, prefix));
+    EntityRef target = name_target(context_, prefix);
+    // An alias with a constrained subtype has that subtype; one without names the subtype of its object,
+    // followed here only through simple names.
+    for (int step = 0; step < MAX_PREFIX_STEPS && target.is_set(); ++step) {
+      const Node& node = context_.node(target);
+      if (const auto* implicit = node.get_if<vhdl_ast::ImplicitAlias>()) {
+        target = implicit->aliased.ref;
+        continue;
+      }
+      const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>();
+      if (alias == nullptr) break;
+      EntityRef subtype = at(target, alias->subtype);
+      if (subtype.is_set() && is_constrained_composite(context_, subtype))
+        return type_class_of(context_, subtype) == strings::TypeClass::Array
+                   ? index_constraint_level(subtype, depth)
+                   : LOCALLY_STATIC;
+      EntityRef aliased = at(target, alias->aliased_name);
+      if (!aliased.is_set() || context_.kind(aliased) != NodeKind::SimpleName) return LOCALLY_STATIC;
+      target = name_target(context_, aliased);
+    }
     NodeKind kind = context_.kind(target);
     bool formal = kind == NodeKind::InterfaceObjectDeclaration;
     if (!formal && kind != NodeKind::VariableDeclaration && kind != NodeKind::SignalDeclaration &&
