@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "mir/code/code.h"
 #include "mir/instruction.h"
@@ -221,6 +222,30 @@ IdView id_view(const module::IdArrayEntry& entry) {
   if (triple != nullptr) return IdView{(*triple)[0], (*triple)[1], (*triple)[2]};
   return id_view(driver ? module::driver_entry(module, scope_id, id)
                         : module::signal_entry(module, scope_id, id));
+}
+
+// composite_view of a driver (DRIVER) or signal in the context's scope: from the running process's resolved
+// IDs (null for none) in its own scope, which keep where the run-time tables hold the view.
+template <bool DRIVER>
+[[gnu::always_inline]] inline IdView scoped_composite_view(module::Module& module,
+                                                           const InterpreterContext& context,
+                                                           ResolvedIds* resolved, std::uint32_t scoped_id) {
+  if (resolved == nullptr || resolved->scope_id != context.scope_id) [[unlikely]]
+    return composite_view(module, DRIVER, context.scope_id, scoped_id);
+  TAVIK_ASSERT(module.runtime_scopes,
+               "a process keeps the scoped IDs that the tables of a locked module answer");
+  const std::vector<scope_tables::AddressTriple>& triples =
+      DRIVER ? module.runtime_scopes->driver_addresses : module.runtime_scopes->signal_addresses;
+  ResolvedIds::Slot& slot = resolved->composite_slot(DRIVER, scoped_id);
+  if (slot.scoped_id != scoped_id) [[unlikely]] {
+    const scope_tables::AddressTriple* triple =
+        scope_tables::composite_addresses(*module.runtime_scopes, DRIVER, context.scope_id, scoped_id);
+    if (triple == nullptr) return composite_view(module, DRIVER, context.scope_id, scoped_id);
+    slot.index = static_cast<std::uint32_t>(triple - triples.data());
+    slot.scoped_id = scoped_id;
+  }
+  const scope_tables::AddressTriple& triple = triples[slot.index];
+  return IdView{triple[0], triple[1], triple[2]};
 }
 
 // The three ways the handlers run: the process-context loop, the function-context loop, and one
@@ -868,7 +893,8 @@ op_DriverIdLookup : {
     if (signal && !signal_elaborated(module, context.scope_id, id))
       FAIL(0, "object accessed before its declaration is elaborated");
   }
-  IdView view = composite_view(module, !signal, context.scope_id, id);
+  IdView view = signal ? scoped_composite_view<false>(module, context, resolved, id)
+                       : scoped_composite_view<true>(module, context, resolved, id);
   LOCAL(WORD(2)) = view.base;
   LOCAL(WORD(3)) = view.layout;
   if (WORD(4) != mir::ABSENT_WORD) {
@@ -976,7 +1002,7 @@ op_ScheduleTransactions:
     std::uint64_t view = 0;
     std::uint64_t view_layout = 0;
     if (scoped_form) {
-      IdView scoped_view = composite_view(module, true, context.scope_id, scoped(OPERAND(WORD(1))));
+      IdView scoped_view = scoped_composite_view<true>(module, context, resolved, scoped(OPERAND(WORD(1))));
       view = scoped_view.base;
       view_layout = scoped_view.layout;
       LOCAL(WORD(2)) = view;
