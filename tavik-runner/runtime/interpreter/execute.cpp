@@ -947,13 +947,14 @@ op_ScheduleTransactionsScalarScoped : {
 // ScheduleTransactionsScalar's fields from word 2 on, shifted by one word in the scoped form.
 schedule_scalar : {
   std::uint32_t driver = schedule_driver;
-  std::uint32_t count = WORD(2 + schedule_shift) & 0xFFFF;
-  std::uint32_t reject_word = WORD(3 + schedule_shift);
-  std::uint32_t site = WORD(4 + schedule_shift);
+  const std::uint32_t* fields = ip + schedule_shift;
+  std::uint32_t count = fields[2] & 0xFFFF;
+  std::uint32_t reject_word = fields[3];
+  std::uint32_t site = fields[4];
   std::uint32_t pairs = 5 + schedule_shift;
   if (count == 0) util::fatal("a waveform has at least one element");
   if (count == 1) {
-    auto delay = static_cast<Time>(OPERAND(WORD(pairs + 1)));
+    auto delay = static_cast<Time>(OPERAND(fields[6]));
     if (const char* error = waveform_delay_error(0, delay, 0)) FAIL(site, error);
     Time reject = delay;
     if (reject_word == mir::TRANSPORT_WORD) {
@@ -964,7 +965,7 @@ schedule_scalar : {
     }
     Time at = NO_TIME;
     if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
-    runtime::schedule_transaction(signal_kernel(), driver, OPERAND(WORD(pairs)), at, reject);
+    runtime::schedule_transaction(signal_kernel(), driver, OPERAND(fields[5]), at, reject);
     NEXT();
   }
   mir::SmallList<ScalarTransaction, 16>& waveform = lists().waveform;
