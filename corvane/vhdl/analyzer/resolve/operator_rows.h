@@ -12,6 +12,7 @@
 
 #include "vhdl/analyzer/interpretation.h"
 #include "vhdl/analyzer/small_list.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -31,6 +32,9 @@ struct PendingRows {
   // The distinct expectations of argument j, in the order the rows first put them:
   // unified[unified_from[j]] up to unified[unified_from[j + 1]].
   std::vector<Expectation> unified;
+  // Rows kept across the nodes of an analysis: per place in `unified`, the base type and definition of a
+  // value expectation's type (unset for others), read once. Empty for rows of one node.
+  std::vector<BaseAndDefinition> unified_bases;
   SmallList<std::uint32_t, 4> unified_from;
   // Per row and argument (as `slots`), the place in `unified` of the row's expectation; unset where none.
   std::vector<std::uint32_t> unified_at;
