@@ -9,8 +9,11 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "util/fatal.h"
+
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/interpretation.h"
+#include "vhdl/analyzer/recycled_blocks.h"
 #include "vhdl/analyzer/small_list.h"
 
 namespace vhdl_analyzer::tracer {
@@ -79,6 +82,13 @@ struct Tracer {
   NodeId association;
   NodeId formal;
 
+  // Every expression builds and releases a tree of tracers: their memory is recycled.
+  static void* operator new(std::size_t size) {
+    TAVIK_ASSERT(size == sizeof(Tracer), "only tracers take recycled tracer blocks");
+    return RecycledBlocks<Tracer>::take();
+  }
+  static void operator delete(void* memory) noexcept { RecycledBlocks<Tracer>::give(memory); }
+
   // Recomputes the candidates for the list unless it equals the stored one; the status of the list.
   ResolutionStatus constrain(Context& context, std::span<const Expectation> expectations);
   // Keeps, in order, the candidates with that many casts.
@@ -99,6 +109,12 @@ struct ApplicationRecord {
   EntityRef second_error_target;
   bool uses_second_error_target = false;
   std::uint8_t form = 0;  // 0 ApplyArguments, 1 CallFunction, 2 operator
+
+  static void* operator new(std::size_t size) {
+    TAVIK_ASSERT(size == sizeof(ApplicationRecord), "only application records take recycled record blocks");
+    return RecycledBlocks<ApplicationRecord>::take();
+  }
+  static void operator delete(void* memory) noexcept { RecycledBlocks<ApplicationRecord>::give(memory); }
 };
 
 struct SelectionRecord {
