@@ -104,6 +104,10 @@ struct ApplicationRecord {
   std::vector<NodeId> open_formals;
   std::unique_ptr<Tracer> prefix;
   SmallList<EntityRef, 8> operator_declarations;
+  // Of the operator declarations, found when they are listed: their hash, and whether all belong to other
+  // units, whose signatures no longer change.
+  std::uint64_t operators_hash = 0;
+  bool operators_of_other_units = false;
   std::size_t error_argument = 0;
   EntityRef error_target;
   EntityRef second_error_target;

@@ -590,11 +590,8 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
 
 // Whether the rows of an operator application may be kept: its declarations belong to other units, whose
 // signatures no longer change.
-bool keeps_rows(const Context& context, const tracer::ApplicationRecord& record) {
-  if (record.prefix || record.operator_declarations.empty()) return false;
-  for (EntityRef declaration : record.operator_declarations)
-    if (!declaration.unit.is_some() || declaration.unit == context.unit_id()) return false;
-  return true;
+bool keeps_rows(const tracer::ApplicationRecord& record) {
+  return !record.prefix && record.operators_of_other_units;
 }
 
 // The pending rows of an application: its own, or those kept for an operator, read in place.
@@ -628,11 +625,11 @@ struct ApplicationRows {
         subtype_argument = subtype_argument || option.result.tag == Tag::Type;
     }
   }
-  const bool kept_rows = keeps_rows(context, record);
+  const bool kept_rows = keeps_rows(record);
   std::span<const EntityRef> declarations = record.operator_declarations.items();
   const std::size_t count = record.arguments.size();
   if (kept_rows)
-    if (auto kept = context.operator_rows().find(declarations, expectations, count))
+    if (auto kept = context.operator_rows().find(declarations, record.operators_hash, expectations, count))
       return {{}, std::move(kept)};
   if (!record.prefix) {
     for (EntityRef declaration : declarations)
@@ -649,7 +646,7 @@ struct ApplicationRows {
                                      ? base_type_and_definition(context, expectation.type)
                                      : BaseAndDefinition{});
   auto shared = std::make_shared<const PendingRows>(std::move(rows));
-  context.operator_rows().keep(declarations, expectations, count, shared);
+  context.operator_rows().keep(declarations, record.operators_hash, expectations, count, shared);
   return {{}, std::move(shared)};
 }
 

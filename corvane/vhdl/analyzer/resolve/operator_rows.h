@@ -52,12 +52,16 @@ struct PendingRows {
 // next one starts the store again.
 class OperatorRows {
  public:
-  // The rows kept for the declarations, expectations and operand count; none when not kept. They are
-  // shared: a caller reads them in place while the applications nested in its operands keep others.
-  std::shared_ptr<const PendingRows> find(std::span<const EntityRef> declarations,
+  // The hash of an application's operator declarations, found once when its tracer is built.
+  static std::uint64_t declarations_hash(std::span<const EntityRef> declarations);
+  // The rows kept for the declarations (of that hash), expectations and operand count; none when not kept.
+  // They are shared: a caller reads them in place while the applications nested in its operands keep
+  // others.
+  std::shared_ptr<const PendingRows> find(std::span<const EntityRef> declarations, std::uint64_t hash,
                                           std::span<const Expectation> expectations, std::size_t count) const;
-  void keep(std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
-            std::size_t count, std::shared_ptr<const PendingRows> rows);
+  void keep(std::span<const EntityRef> declarations, std::uint64_t hash,
+            std::span<const Expectation> expectations, std::size_t count,
+            std::shared_ptr<const PendingRows> rows);
   void clear();
 
   static constexpr std::size_t MOST_KEPT = 1024;
