@@ -363,6 +363,7 @@ void find_call_facts(const Context& context, EntityRef subprogram, CallFacts& fa
       signature.is_function && signature.operation == op::DIVIDE && !signature.formals.empty() &&
       base_type_definition(context, signature.return_type).code == DefinitionCode::UniversalInteger &&
       base_type_definition(context, signature.formals[0].type).code == DefinitionCode::Physical;
+  facts.generic = is_generic_subprogram(context, subprogram);
 }
 
 }  // namespace
@@ -555,7 +556,7 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
         candidate.degree = matches.degree(context, expectations, candidate.result);
         if (candidate.degree == 0) continue;
         // Whether a generic subprogram can be called depends on the regions open here.
-        if (is_generic_subprogram(context, meaning.entity)) {
+        if (facts.generic) {
           rows.region_dependent = true;
           if (is_uninstantiated_subprogram(context, meaning.entity)) continue;
         }
