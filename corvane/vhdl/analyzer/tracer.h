@@ -103,7 +103,12 @@ struct ApplicationRecord {
   // Per argument up to the last open actual: the formal part of a named open actual (none past its end).
   std::vector<NodeId> open_formals;
   std::unique_ptr<Tracer> prefix;
-  SmallList<EntityRef, 8> operator_declarations;
+  // The operator declarations visible at an operator, shared with the other applications of the operator
+  // there; none for other applications.
+  std::shared_ptr<const std::vector<EntityRef>> operators;
+  std::span<const EntityRef> operator_declarations() const {
+    return operators ? std::span<const EntityRef>(*operators) : std::span<const EntityRef>{};
+  }
   // Of the operator declarations, found when they are listed: their hash, and whether all belong to other
   // units, whose signatures no longer change.
   std::uint64_t operators_hash = 0;

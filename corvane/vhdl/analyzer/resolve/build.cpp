@@ -55,9 +55,8 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   kind.application->form = form;
   if (op) {
     tracer::ApplicationRecord& record = *kind.application;
-    record.operator_declarations.assign(
-        visibility::lookup_visible_set(context, Designator::of_operator(*op)));
-    std::span<const EntityRef> declarations = record.operator_declarations.items();
+    record.operators = visibility::lookup_visible_list(context, Designator::of_operator(*op));
+    std::span<const EntityRef> declarations = record.operator_declarations();
     record.operators_hash = OperatorRows::declarations_hash(declarations);
     record.operators_of_other_units =
         !declarations.empty() && std::ranges::all_of(declarations, [&](EntityRef declaration) {

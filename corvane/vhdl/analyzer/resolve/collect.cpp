@@ -627,7 +627,7 @@ struct ApplicationRows {
     }
   }
   const bool kept_rows = keeps_rows(record);
-  std::span<const EntityRef> declarations = record.operator_declarations.items();
+  std::span<const EntityRef> declarations = record.operator_declarations();
   const std::size_t count = record.arguments.size();
   if (kept_rows)
     if (auto kept = context.operator_rows().find(declarations, record.operators_hash, expectations, count))
