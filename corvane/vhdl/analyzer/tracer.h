@@ -76,11 +76,11 @@ struct Tracer {
   Candidates candidates;
   TracerKind kind;
   Expectations expectations;
-  std::uint8_t status = NEVER_CONSTRAINED;
   std::uint64_t depth = 0;
   NodeId node;
   NodeId association;
   NodeId formal;
+  std::uint8_t status = NEVER_CONSTRAINED;
 
   // Every expression builds and releases a tree of tracers: their memory is recycled.
   static void* operator new(std::size_t size) {
