@@ -79,7 +79,8 @@ class IdList {
   }
 
  private:
-  void grow() {
+  // Out of line, so that the appends stay small enough to be in line.
+  [[gnu::noinline]] void grow() {
     std::uint64_t capacity = capacity_ == 0 ? 16 : 2 * capacity_;
     TAVIK_ASSERT(capacity <= (std::uint64_t{1} << 40) / sizeof(T), "capacity overflow");
     void* grown = std::realloc(entries_, capacity * sizeof(T));

@@ -71,12 +71,12 @@ struct Derivation {
     Subarray = 11,
   };
   Tag tag = Tag::Itself;
-  std::size_t prefix = 0;  // Select, Dereference, Call, Index, Slice, Conversion, Inner, Erroneous
+  bool dereference = false;  // Select, Index, Slice
+  bool call = false;         // Select
+  std::size_t prefix = 0;    // Select, Dereference, Call, Index, Slice, Conversion, Inner, Erroneous
   // Denotes, NullaryCall: the declaration; Select: the selected declaration; Call: the subprogram;
   // Index, Slice, Subarray: the array type; Conversion: the target type.
   EntityRef entity;
-  bool dereference = false;   // Select, Index, Slice
-  bool call = false;          // Select
   FormalMap formals;          // Call
   std::size_t dimension = 0;  // Subarray
 

@@ -127,7 +127,7 @@ void LookupCache::store(const State& state, const Designator& designator, bool s
     }
   }
   slot->state = state;
-  slot->kept = Kept{result, std::nullopt};
+  slot->kept = Kept{result, nullptr};
 }
 
 }  // namespace vhdl_analyzer::visibility

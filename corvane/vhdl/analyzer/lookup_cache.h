@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,8 +32,9 @@ class LookupCache {
   State state(const RegionStack& stack, const Designator& designator);
   struct Kept {
     LookupResult result;
-    // The visible set of the result's declarations, once asked for.
-    std::optional<std::vector<EntityRef>> visible;
+    // The visible set of the result's declarations, once asked for; shared with the applications that
+    // list it as their operator declarations.
+    std::shared_ptr<const std::vector<EntityRef>> visible;
   };
   // What is kept for the designator (compared byte for byte) in that state, or none. The state is one that
   // `state` gave for the designator.

@@ -9,8 +9,11 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "util/fatal.h"
+
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/interpretation.h"
+#include "vhdl/analyzer/recycled_blocks.h"
 #include "vhdl/analyzer/small_list.h"
 
 namespace vhdl_analyzer::tracer {
@@ -73,11 +76,18 @@ struct Tracer {
   Candidates candidates;
   TracerKind kind;
   Expectations expectations;
-  std::uint8_t status = NEVER_CONSTRAINED;
   std::uint64_t depth = 0;
   NodeId node;
   NodeId association;
   NodeId formal;
+  std::uint8_t status = NEVER_CONSTRAINED;
+
+  // Every expression builds and releases a tree of tracers: their memory is recycled.
+  static void* operator new(std::size_t size) {
+    TAVIK_ASSERT(size == sizeof(Tracer), "only tracers take recycled tracer blocks");
+    return RecycledBlocks<Tracer>::take();
+  }
+  static void operator delete(void* memory) noexcept { RecycledBlocks<Tracer>::give(memory); }
 
   // Recomputes the candidates for the list unless it equals the stored one; the status of the list.
   ResolutionStatus constrain(Context& context, std::span<const Expectation> expectations);
@@ -93,12 +103,27 @@ struct ApplicationRecord {
   // Per argument up to the last open actual: the formal part of a named open actual (none past its end).
   std::vector<NodeId> open_formals;
   std::unique_ptr<Tracer> prefix;
-  SmallList<EntityRef, 8> operator_declarations;
+  // The operator declarations visible at an operator, shared with the other applications of the operator
+  // there; none for other applications.
+  std::shared_ptr<const std::vector<EntityRef>> operators;
+  std::span<const EntityRef> operator_declarations() const {
+    return operators ? std::span<const EntityRef>(*operators) : std::span<const EntityRef>{};
+  }
+  // Of the operator declarations, found when they are listed: their hash, and whether all belong to other
+  // units, whose signatures no longer change.
+  std::uint64_t operators_hash = 0;
+  bool operators_of_other_units = false;
   std::size_t error_argument = 0;
   EntityRef error_target;
   EntityRef second_error_target;
   bool uses_second_error_target = false;
   std::uint8_t form = 0;  // 0 ApplyArguments, 1 CallFunction, 2 operator
+
+  static void* operator new(std::size_t size) {
+    TAVIK_ASSERT(size == sizeof(ApplicationRecord), "only application records take recycled record blocks");
+    return RecycledBlocks<ApplicationRecord>::take();
+  }
+  static void operator delete(void* memory) noexcept { RecycledBlocks<ApplicationRecord>::give(memory); }
 };
 
 struct SelectionRecord {

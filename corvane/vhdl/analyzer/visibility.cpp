@@ -396,9 +396,10 @@ LookupResult lookup_at(Context& context, const LookupCache::State& state, const 
   LookupCache& cache = context.lookup_cache();
   if (const LookupCache::Kept* kept = cache.find(state, designator, skip_in_progress)) return kept->result;
   // Keeps the result here with its visible set, which lookup_visible_set then need not build.
-  auto keep_here = [&](const LookupResult& result, const std::vector<EntityRef>& visible) {
+  auto keep_here = [&](const LookupResult& result, std::shared_ptr<const std::vector<EntityRef>> visible) {
     cache.store(state, designator, skip_in_progress, result);
-    if (LookupCache::Kept* kept = cache.find(state, designator, skip_in_progress)) kept->visible = visible;
+    if (LookupCache::Kept* kept = cache.find(state, designator, skip_in_progress))
+      kept->visible = std::move(visible);
   };
   std::optional<SharedLookupKey> shared = shared_lookup_key(context, designator);
   if (shared) {
@@ -406,7 +407,7 @@ LookupResult lookup_at(Context& context, const LookupCache::State& state, const 
       LookupResult result;
       result.outcome = static_cast<LookupResult::Outcome>(answer->outcome);
       result.declarations = answer->declarations;
-      keep_here(result, answer->visible);
+      keep_here(result, std::make_shared<const std::vector<EntityRef>>(answer->visible));
       return result;
     }
   }
@@ -414,9 +415,10 @@ LookupResult lookup_at(Context& context, const LookupCache::State& state, const 
   LookupResult result = lookup_in_regions(context, designator, skip_in_progress, stable);
   if (shared) {
     // Whatever the use items met, the result follows from the key alone.
-    std::vector<EntityRef> visible = to_vector(VisibleSet::from_candidates(context, result.declarations));
+    auto visible = std::make_shared<const std::vector<EntityRef>>(
+        to_vector(VisibleSet::from_candidates(context, result.declarations)));
     keep_here(result, visible);
-    keep_shared_lookup(context, std::move(*shared), result, std::move(visible));
+    keep_shared_lookup(context, std::move(*shared), result, *visible);
   } else if (stable) {
     cache.store(state, designator, skip_in_progress, result);
   }
@@ -424,9 +426,12 @@ LookupResult lookup_at(Context& context, const LookupCache::State& state, const 
 }
 
 // The visible set kept with a lookup, built once.
-std::span<const EntityRef> kept_visible(const Context& context, LookupCache::Kept& kept) {
-  if (!kept.visible) kept.visible = to_vector(VisibleSet::from_candidates(context, kept.result.declarations));
-  return *kept.visible;
+const std::shared_ptr<const std::vector<EntityRef>>& kept_visible(const Context& context,
+                                                                  LookupCache::Kept& kept) {
+  if (!kept.visible)
+    kept.visible = std::make_shared<const std::vector<EntityRef>>(
+        to_vector(VisibleSet::from_candidates(context, kept.result.declarations)));
+  return kept.visible;
 }
 
 // The visible set of the declarations that the lookup of the designator found in the state: the one kept
@@ -434,7 +439,7 @@ std::span<const EntityRef> kept_visible(const Context& context, LookupCache::Kep
 std::span<const EntityRef> visible_at(Context& context, const LookupCache::State& state,
                                       const Designator& designator, const LookupResult& result) {
   LookupCache& cache = context.lookup_cache();
-  if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
+  if (LookupCache::Kept* kept = cache.find(state, designator, false)) return *kept_visible(context, *kept);
   cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, result.declarations));
   return cache.uncached_visible;
 }
@@ -629,9 +634,20 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
 std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator) {
   LookupCache& cache = context.lookup_cache();
   const LookupCache::State state = cache.state(context.regions(), designator);
-  if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
+  if (LookupCache::Kept* kept = cache.find(state, designator, false)) return *kept_visible(context, *kept);
   LookupResult result = lookup_at(context, state, designator, false);
   return visible_at(context, state, designator, result);
+}
+
+std::shared_ptr<const std::vector<EntityRef>> lookup_visible_list(Context& context,
+                                                                  const Designator& designator) {
+  LookupCache& cache = context.lookup_cache();
+  const LookupCache::State state = cache.state(context.regions(), designator);
+  if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
+  LookupResult result = lookup_at(context, state, designator, false);
+  if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
+  return std::make_shared<const std::vector<EntityRef>>(
+      to_vector(VisibleSet::from_candidates(context, result.declarations)));
 }
 
 VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Designator& designator,
@@ -666,7 +682,8 @@ VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Des
   const LookupResult::Outcome outcome = first->outcome;
   const bool in_progress = first->in_progress;
   return {outcome, in_progress,
-          kept != nullptr ? kept_visible(context, *kept) : visible_at(context, state, designator, *first)};
+          kept != nullptr ? std::span<const EntityRef>(*kept_visible(context, *kept))
+                          : visible_at(context, state, designator, *first)};
 }
 
 EntityRef report_ambiguous(Context& context, source::file::Span span, std::span<const EntityRef> candidates) {

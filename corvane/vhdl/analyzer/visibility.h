@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -67,6 +68,10 @@ const LookupResult& lookup_kept(Context& context, const Designator& designator);
 // The visible set (VisibleSet::from_candidates) of the declarations that lookup finds here, held by the
 // lookup cache until its next lookup.
 std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator);
+// The same visible set as a list that its holders share with the lookup cache, which keeps it for as long
+// as the lookup; a list of its own when the cache keeps no result.
+std::shared_ptr<const std::vector<EntityRef>> lookup_visible_list(Context& context,
+                                                                  const Designator& designator);
 // What a lookup finds where a name hidden only by its own declaration in progress (`constant c : t := c;`)
 // is taken to denote the outer declaration, with the relaxable diagnostic hidden-by-own-declaration at the
 // span: its outcome, whether the search stopped at a declaration in progress, and the candidates of an

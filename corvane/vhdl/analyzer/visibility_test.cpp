@@ -461,5 +461,27 @@ TEST(Visibility, RepeatedLookupsFollowTheChangesOfTheirOwnName) {
   EXPECT_EQ(found("f"), std::vector<EntityRef>{constant});
 }
 
+// The list form of a visible set is shared by the lookups of one state of the open regions and holds the
+// set's declarations; a change of the regions gives a new list, and one taken before keeps its own.
+TEST(Visibility, VisibleListsAreSharedWhileTheirLookupIsKept) {
+  Fixture f;
+  DeclarativeRegion& bottom = f.push_region();
+  EntityRef outer = f.function("f");
+  bottom.insert(basic("f"), outer);
+  std::shared_ptr<const std::vector<EntityRef>> list = lookup_visible_list(*f.context, basic("f"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(*list, std::vector<EntityRef>{outer});
+  EXPECT_EQ(lookup_visible_list(*f.context, basic("f")), list);
+  std::span<const EntityRef> set = lookup_visible_set(*f.context, basic("f"));
+  EXPECT_EQ(std::vector<EntityRef>(set.begin(), set.end()), *list);
+
+  EntityRef inner = f.constant("f");
+  f.push_region().insert(basic("f"), inner);
+  std::shared_ptr<const std::vector<EntityRef>> hidden = lookup_visible_list(*f.context, basic("f"));
+  EXPECT_EQ(*hidden, std::vector<EntityRef>{inner});
+  EXPECT_EQ(*list, std::vector<EntityRef>{outer});
+  EXPECT_TRUE(lookup_visible_list(*f.context, basic("nothing"))->empty());
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer::visibility

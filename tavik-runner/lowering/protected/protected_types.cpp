@@ -3,6 +3,7 @@
 
 #include "lowering/access/access_values.h"
 #include "lowering/context/outer_slots.h"
+#include "lowering/environment/entity_architectures.h"
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/user_attributes.h"
@@ -44,6 +45,35 @@ std::vector<ast_core::UnitId> body_units(environment::NodeStore& store, ast_core
   return units;
 }
 
+// The architectures of the unit when it is an entity declaration; none for other units.
+std::vector<ast_core::UnitId> architectures_of_entity(environment::NodeStore& store, ast_core::UnitId unit) {
+  const vhdl_ast::DesignUnit* design_unit = store.unit(unit);
+  const session::LibrarySession& session = store.session();
+  if (design_unit == nullptr || !session.unit_exists(unit) ||
+      design_unit->node(design_unit->root()).kind() != NodeKind::EntityDeclaration)
+    return {};
+  const session::UnitRecord& record = session.unit(unit);
+  return environment::entity_architectures(store, record.library, record.name.first.view());
+}
+
+// The type declaration in the unit that holds a protected type body completing the declaration (or its
+// definition); none when the unit has no such body.
+EntityRef body_in_unit(environment::NodeStore& store, ast_core::UnitId unit_id, EntityRef declaration,
+                       EntityRef definition) {
+  const vhdl_ast::DesignUnit* unit = store.unit(unit_id);
+  if (unit == nullptr) return {};
+  std::span<const vhdl_ast::Node> nodes = unit->nodes();
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    const auto* body = nodes[index].get_if<vhdl_ast::ProtectedTypeBody>();
+    if (body == nullptr) continue;
+    EntityRef completes = environment::substitute(body->reference);
+    if (completes != declaration && completes != definition) continue;
+    ast_core::NodeId holder = unit->parent(ast_core::NodeId::from_index(index));
+    if (holder.is_some()) return EntityRef{unit_id, holder};
+  }
+  return {};
+}
+
 // The type declaration holding the protected type body that completes the declaration, found by a scan of
 // the units where it can be.
 EntityRef find_body(environment::NodeStore& store, EntityRef declaration) {
@@ -58,20 +88,18 @@ EntityRef find_body(environment::NodeStore& store, EntityRef declaration) {
     for (ast_core::UnitId unit_id : body_units(store, origin.unit)) units.push_back(unit_id);
     origin = environment::instance_origin(store, origin);
   }
-  for (ast_core::UnitId unit_id : units) {
-    const vhdl_ast::DesignUnit* unit = store.unit(unit_id);
-    if (unit == nullptr) continue;
-    std::span<const vhdl_ast::Node> nodes = unit->nodes();
-    for (std::size_t index = 0; index < nodes.size(); ++index) {
-      const auto* body = nodes[index].get_if<vhdl_ast::ProtectedTypeBody>();
-      if (body == nullptr) continue;
-      EntityRef completes = environment::substitute(body->reference);
-      if (completes != declaration && completes != definition) continue;
-      ast_core::NodeId holder = unit->parent(ast_core::NodeId::from_index(index));
-      if (holder.is_some()) return EntityRef{unit_id, holder};
-    }
+  for (ast_core::UnitId unit_id : units)
+    if (EntityRef body = body_in_unit(store, unit_id, declaration, definition); body.is_set()) return body;
+  // A type declared in an entity may be completed in an architecture; when several of them complete it, it
+  // cannot be told which one applies, and the type has no body.
+  EntityRef found;
+  for (ast_core::UnitId unit_id : architectures_of_entity(store, declaration.unit)) {
+    EntityRef body = body_in_unit(store, unit_id, declaration, definition);
+    if (!body.is_set()) continue;
+    if (found.is_set()) return {};
+    found = body;
   }
-  return {};
+  return found;
 }
 
 // The items of a protected type body, or none when the declaration holds no body.

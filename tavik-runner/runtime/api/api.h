@@ -40,9 +40,10 @@ Kernel& process_kernel();
 inline std::uint64_t signal_property_of(const Kernel& kernel, std::uint8_t property,
                                         std::uint32_t signal_id) {
   const SignalState& s = kernel.signals[module::index_of(signal_id)];
+  // The value, by far the most read, before the table of the others.
+  if (property == 0) [[likely]]
+    return s.value;
   switch (property) {
-    case 0:
-      return s.value;
     case 1:
       return s.last_value;
     case 2:

@@ -502,9 +502,11 @@ struct PendingSchedule {
   std::uint32_t run_count = 0;
 };
 
-// The transaction of one leaf to the driver at `index`, and the driver's wake-list entry when it is due.
+// The transaction of one leaf to the driver at `index`, and the driver's wake-list entry when it is due. In
+// line in the loops, which call it for the few leaves that change.
 template <bool DELTA>
-[[gnu::noinline]] void schedule_leaf(PendingSchedule& pending, std::uint32_t index, std::uint64_t word) {
+[[gnu::always_inline]] inline void schedule_leaf(PendingSchedule& pending, std::uint32_t index,
+                                                 std::uint64_t word) {
   Kernel& kernel = pending.kernel;
   ScalarDriver& driver = kernel.drivers[index];
   if (!signals::add_scheduled(driver, DELTA && driver.elidable, pending.delta_forced, word, pending.at,
@@ -625,20 +627,25 @@ template <class F>
   }
 }
 
-// The run's transactions, by its access and whether it spans consecutive drivers (`span.step` not 0).
+// The run's transactions with its access ACCESS, by whether it spans consecutive drivers (`span.step` not
+// 0).
+template <bool DELTA, std::uint32_t ACCESS>
+[[gnu::always_inline]] inline void schedule_run_with(PendingSchedule& pending, const LeafRun& run,
+                                                     EntitySpan span) {
+  if (span.step == 0) return schedule_run<DELTA, ACCESS>(pending, run);
+  TAVIK_ASSERT(span_bounds(span, run.count).second < pending.kernel.drivers.size(),
+               "a span of driver indexes names entries of the driver table");
+  if (span.step > 0)
+    schedule_span<DELTA, ACCESS, 1>(pending, run, span.first);
+  else
+    schedule_span<DELTA, ACCESS, -1>(pending, run, span.first);
+}
+
+// The run's transactions, by its access.
 template <bool DELTA>
 void schedule_run_by_access(PendingSchedule& pending, const LeafRun& run, EntitySpan span) {
-  if (span.step != 0) {
-    TAVIK_ASSERT(span_bounds(span, run.count).second < pending.kernel.drivers.size(),
-                 "a span of driver indexes names entries of the driver table");
-    return with_access(run.access, [&]<std::uint32_t ACCESS>() {
-      if (span.step > 0)
-        schedule_span<DELTA, ACCESS, 1>(pending, run, span.first);
-      else
-        schedule_span<DELTA, ACCESS, -1>(pending, run, span.first);
-    });
-  }
-  with_access(run.access, [&]<std::uint32_t ACCESS>() { schedule_run<DELTA, ACCESS>(pending, run); });
+  with_access(run.access,
+              [&]<std::uint32_t ACCESS>() { schedule_run_with<DELTA, ACCESS>(pending, run, span); });
 }
 
 }  // namespace
@@ -698,15 +705,11 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
 
 namespace {
 
-// The run of a vector ID view with its span, from the view-run cache for a view of fixed IDs met before;
-// kept there at the first use.
-LeafRun vector_view_run(const InterpreterContext& context, Kernel& kernel, std::uint64_t view,
-                        std::uint64_t view_layout, EntitySpan& span) {
-  if (kernel.leaf_runs)
-    if (const ViewRunCache::Entry* entry = kernel.leaf_runs->views.find(view, view_layout)) {
-      span = entry->span;
-      return entry->run;
-    }
+// The run of a vector ID view with its span read from its layout, kept in the view-run cache for a view of
+// fixed IDs.
+[[gnu::noinline]] LeafRun first_vector_view_run(const InterpreterContext& context, Kernel& kernel,
+                                                std::uint64_t view, std::uint64_t view_layout,
+                                                EntitySpan& span) {
   std::optional<LeafRun> run =
       vector_ids(context, native_pointer(context, view_layout, "layout pointer should be non-null"));
   if (!run) util::fatal("a signal view scheduled from is one array of scalar signals");
@@ -715,6 +718,18 @@ LeafRun vector_view_run(const InterpreterContext& context, Kernel& kernel, std::
   span = span_of(kernel, fixed_ids(context, view), *run);
   keep_vector_view(context, kernel, view, view_layout);
   return *run;
+}
+
+// The run of a vector ID view with its span, from the view-run cache for a view of fixed IDs met before.
+[[gnu::always_inline]] inline LeafRun vector_view_run(const InterpreterContext& context, Kernel& kernel,
+                                                      std::uint64_t view, std::uint64_t view_layout,
+                                                      EntitySpan& span) {
+  if (kernel.leaf_runs)
+    if (const ViewRunCache::Entry* entry = kernel.leaf_runs->views.find(view, view_layout)) [[likely]] {
+      span = entry->span;
+      return entry->run;
+    }
+  return first_vector_view_run(context, kernel, view, view_layout, span);
 }
 
 }  // namespace
@@ -754,9 +769,9 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
   }
   PendingSchedule pending{kernel, at, reject};
   if (at == kernel.now)
-    schedule_run_by_access<true>(pending, to, to_span);
+    schedule_run_with<true, WORD_ACCESS>(pending, to, to_span);
   else
-    schedule_run_by_access<false>(pending, to, to_span);
+    schedule_run_with<false, WORD_ACCESS>(pending, to, to_span);
   if (pending.run_count != 0)
     kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
   if (pending.delta_forced) kernel.delta_forced = true;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "mir/code/code.h"
 #include "mir/instruction.h"
@@ -221,6 +222,30 @@ IdView id_view(const module::IdArrayEntry& entry) {
   if (triple != nullptr) return IdView{(*triple)[0], (*triple)[1], (*triple)[2]};
   return id_view(driver ? module::driver_entry(module, scope_id, id)
                         : module::signal_entry(module, scope_id, id));
+}
+
+// composite_view of a driver (DRIVER) or signal in the context's scope: from the running process's resolved
+// IDs (null for none) in its own scope, which keep where the run-time tables hold the view.
+template <bool DRIVER>
+[[gnu::always_inline]] inline IdView scoped_composite_view(module::Module& module,
+                                                           const InterpreterContext& context,
+                                                           ResolvedIds* resolved, std::uint32_t scoped_id) {
+  if (resolved == nullptr || resolved->scope_id != context.scope_id) [[unlikely]]
+    return composite_view(module, DRIVER, context.scope_id, scoped_id);
+  TAVIK_ASSERT(module.runtime_scopes,
+               "a process keeps the scoped IDs that the tables of a locked module answer");
+  const std::vector<scope_tables::AddressTriple>& triples =
+      DRIVER ? module.runtime_scopes->driver_addresses : module.runtime_scopes->signal_addresses;
+  ResolvedIds::Slot& slot = resolved->composite_slot(DRIVER, scoped_id);
+  if (slot.scoped_id != scoped_id) [[unlikely]] {
+    const scope_tables::AddressTriple* triple =
+        scope_tables::composite_addresses(*module.runtime_scopes, DRIVER, context.scope_id, scoped_id);
+    if (triple == nullptr) return composite_view(module, DRIVER, context.scope_id, scoped_id);
+    slot.index = static_cast<std::uint32_t>(triple - triples.data());
+    slot.scoped_id = scoped_id;
+  }
+  const scope_tables::AddressTriple& triple = triples[slot.index];
+  return IdView{triple[0], triple[1], triple[2]};
 }
 
 // The three ways the handlers run: the process-context loop, the function-context loop, and one
@@ -876,7 +901,8 @@ op_DriverIdLookup : {
     if (signal && !signal_elaborated(module, context.scope_id, id))
       FAIL(0, "object accessed before its declaration is elaborated");
   }
-  IdView view = composite_view(module, !signal, context.scope_id, id);
+  IdView view = signal ? scoped_composite_view<false>(module, context, resolved, id)
+                       : scoped_composite_view<true>(module, context, resolved, id);
   LOCAL(WORD(2)) = view.base;
   LOCAL(WORD(3)) = view.layout;
   if (WORD(4) != mir::ABSENT_WORD) {
@@ -929,13 +955,14 @@ op_ScheduleTransactionsScalarScoped : {
 // ScheduleTransactionsScalar's fields from word 2 on, shifted by one word in the scoped form.
 schedule_scalar : {
   std::uint32_t driver = schedule_driver;
-  std::uint32_t count = WORD(2 + schedule_shift) & 0xFFFF;
-  std::uint32_t reject_word = WORD(3 + schedule_shift);
-  std::uint32_t site = WORD(4 + schedule_shift);
+  const std::uint32_t* fields = ip + schedule_shift;
+  std::uint32_t count = fields[2] & 0xFFFF;
+  std::uint32_t reject_word = fields[3];
+  std::uint32_t site = fields[4];
   std::uint32_t pairs = 5 + schedule_shift;
   if (count == 0) util::fatal("a waveform has at least one element");
   if (count == 1) {
-    auto delay = static_cast<Time>(OPERAND(WORD(pairs + 1)));
+    auto delay = static_cast<Time>(OPERAND(fields[6]));
     if (const char* error = waveform_delay_error(0, delay, 0)) FAIL(site, error);
     Time reject = delay;
     if (reject_word == mir::TRANSPORT_WORD) {
@@ -946,7 +973,7 @@ schedule_scalar : {
     }
     Time at = NO_TIME;
     if (__builtin_add_overflow(now, delay, &at)) at = NO_TIME;
-    runtime::schedule_transaction(signal_kernel(), driver, OPERAND(WORD(pairs)), at, reject);
+    runtime::schedule_transaction(signal_kernel(), driver, OPERAND(fields[5]), at, reject);
     NEXT();
   }
   mir::SmallList<ScalarTransaction, 16>& waveform = lists().waveform;
@@ -984,7 +1011,7 @@ op_ScheduleTransactions:
     std::uint64_t view = 0;
     std::uint64_t view_layout = 0;
     if (scoped_form) {
-      IdView scoped_view = composite_view(module, true, context.scope_id, scoped(OPERAND(WORD(1))));
+      IdView scoped_view = scoped_composite_view<true>(module, context, resolved, scoped(OPERAND(WORD(1))));
       view = scoped_view.base;
       view_layout = scoped_view.layout;
       LOCAL(WORD(2)) = view;

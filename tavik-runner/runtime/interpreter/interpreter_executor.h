@@ -21,9 +21,8 @@ class InterpreterExecutor {
   // Gives the shared context's stacks back to this thread's pools.
   ~InterpreterExecutor();
 
-  // The executor to hand to the kernel; this object must outlive the kernel. With native code off, the
-  // kernel enters the processes one by one.
-  Executor executor() { return {enter, call, this, native.allows_native() ? run_listed : nullptr}; }
+  // The executor to hand to the kernel; this object must outlive the kernel.
+  Executor executor() { return {enter, call, this, run_listed}; }
 
   const ProcessState& process(std::uint32_t process_id) const;
   // The context that every process runs on, one after another.
@@ -42,8 +41,8 @@ class InterpreterExecutor {
   // With native code off: a process that holds no activation, from the start of its function in a new frame.
   [[gnu::noinline]] static ProcessOutcome enter_interpreted(void* self, ProcessState& state);
   static bool call(void* self, Kernel& kernel, const FunctionCall& request);
-  // A ready list in one call: native code in its own frame runs from the loop over the list, without an
-  // entry call each.
+  // A ready list in one call: native code in its own frame, or with native code off a process that holds
+  // nothing to resume, runs from the loop over the list, without an entry call each.
   static void run_listed(void* self, Kernel& kernel, IdList<std::uint32_t>& list);
 
   std::vector<ProcessState> processes_;

@@ -258,13 +258,17 @@ ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& st
   return after_native(run_native(code, state, process, context, activation), true, state, context);
 }
 
-// An interpreted run that suspended inside its function, or stopped, leaves its activation in `saved` (a
-// new box when none) for the state; any other run drops it.
+// Whether an interpreted run keeps its activation: it suspended inside its function, or stopped.
+bool keeps_activation(ExecutionStatus status, const InterpreterContext& context) {
+  return status == ExecutionStatus::Stopped ||
+         (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
+}
+
+// An interpreted run that keeps its activation leaves it in `saved` (a new box when none) for the state; any
+// other run drops it.
 ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedActivation> saved,
                                   ProcessState& state, InterpreterContext& context) {
-  bool keep = status == ExecutionStatus::Stopped ||
-              (status == ExecutionStatus::Suspended && (context.stack.fp() != 0 || context.pc != 0));
-  if (!keep) {
+  if (!keeps_activation(status, context)) {
     drop(std::move(saved));
     context.temp.reset_to(0);
     return status;
@@ -330,6 +334,18 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   return enter_other(state, process, context, native, activation);
 }
 
+// A process that holds no activation runs on the interpreter from the start of its function in a new frame.
+[[gnu::always_inline]] inline ProcessOutcome run_interpreted(ProcessState& state,
+                                                             InterpreterContext& context) {
+  require_module(state, context);
+  push_process_frame(state, state.scope_id, context);
+  ExecutionStatus status = execute_process_code(context, true, state.resolved.get());
+  if (keeps_activation(status, context)) [[unlikely]]
+    return static_cast<ProcessOutcome>(after_interpreter(status, nullptr, state, context));
+  context.temp.reset_to(0);
+  return static_cast<ProcessOutcome>(status);
+}
+
 }  // namespace
 
 ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
@@ -379,15 +395,28 @@ ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std
 // With native code allowed and the executor's module running, a process in its own frame with installed
 // code runs it from the loop over the list, which makes the context the running interpreter and fills the
 // native context's words of the kernel once for the list; every other process takes its entry.
+// With native code off, a process that holds nothing to resume starts its frame from the loop too.
 void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
   InterpreterContext& context = executor.context_;
-  if (kernel.module.get() != context.module || !executor.native.allows_native()) [[unlikely]] {
+  if (kernel.module.get() != context.module) [[unlikely]] {
     processes::run_list(kernel, list,
                         [&](std::uint32_t process_id) { return enter(self, kernel, process_id); });
     return;
   }
   api::RunningInterpreter running_interpreter(context);
+  if (!executor.native.allows_native()) {
+    processes::run_list(kernel, list, [&](std::uint32_t process_id) {
+      std::uint32_t index = module::index_of(process_id);
+      if (index >= executor.processes_.size()) [[unlikely]]
+        return enter_any(self, kernel, process_id);
+      ProcessState& state = executor.processes_[index];
+      if (state.saved || state.kept_resume != 0 || state.kept_in_stack)
+        return enter_any(self, kernel, process_id);
+      return run_interpreted(state, context);
+    });
+    return;
+  }
   native::prepare_for_processes(executor.record_, context, kernel);
   processes::run_list(kernel, list, [&](std::uint32_t process_id) {
     // Process ID 0 (no process) has the index past every table.
@@ -406,12 +435,7 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {
-  auto& executor = *static_cast<InterpreterExecutor*>(self);
-  InterpreterContext& context = executor.context_;
-  require_module(state, context);
-  push_process_frame(state, state.scope_id, context);
-  ExecutionStatus status = execute_process_code(context, true, state.resolved.get());
-  return static_cast<ProcessOutcome>(after_interpreter(status, nullptr, state, context));
+  return run_interpreted(state, static_cast<InterpreterExecutor*>(self)->context_);
 }
 
 ProcessOutcome InterpreterExecutor::enter_any(void* self, Kernel& kernel, std::uint32_t process_id) {

@@ -17,6 +17,14 @@ constexpr std::string_view TYPES =
     "package p is type r is record a : integer; b : integer; end record;\n"
     "type t is array (0 to 7) of integer; type m is array (0 to 1) of t;\n";
 
+// A function with a parameter of an unconstrained array type, in the package's body; its statements
+// follow, then RETURN_R.
+#define UNCONSTRAINED_PARAMETER                                          \
+  "function f (v : bit_vector) return bit_vector;\nend;\n"               \
+  "package body p is function f (v : bit_vector) return bit_vector is\n" \
+  "variable res : bit_vector(v'range); begin\n"
+#define RETURN_R "\nreturn res; end;"
+
 struct AggregateCase {
   const char* name;
   const char* declarations;
@@ -56,7 +64,42 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{"DescendingRangeIsNotNull", "constant c : t := (3 downto 0 => 1, others => 0);", {}},
         AggregateCase{"NullRangeAlone", "constant c : string(1 to 0) := (1 to 0 => 'a');", {}},
         AggregateCase{
-            "NestedArrayGap", "constant c : m := (others => (0 | 2 to 7 => 1));", {"missing-choices"}}),
+            "NestedArrayGap", "constant c : m := (others => (0 | 2 to 7 => 1));", {"missing-choices"}},
+        // The bounds of an unconstrained parameter come from the actual: not locally static.
+        AggregateCase{"BoundOfUnconstrainedParameterAmongOthers",
+                      UNCONSTRAINED_PARAMETER "res := (v'high => '1', others => '0');" RETURN_R,
+                      {"not-static"}},
+        AggregateCase{"RangeFromUnconstrainedParameterAmongOthers",
+                      UNCONSTRAINED_PARAMETER
+                      "res := (v'high downto v'low + 1 => '1', others => '0');" RETURN_R,
+                      {"not-static"}},
+        AggregateCase{"LengthOfUnconstrainedParameterAmongOthers",
+                      UNCONSTRAINED_PARAMETER "res := (v'length - 1 => '1', others => '0');" RETURN_R,
+                      {"not-static"}},
+        AggregateCase{"RangeOfUnconstrainedParameterAlone",
+                      UNCONSTRAINED_PARAMETER "res := (v'range => '0');" RETURN_R,
+                      {}},
+        AggregateCase{"BoundOfVariableSizedByTheParameterAmongOthers",
+                      UNCONSTRAINED_PARAMETER "res := (res'high => '1', others => '0');" RETURN_R,
+                      {"not-static"}},
+        AggregateCase{"BoundOfConstrainedAliasOfTheParameterAmongOthers",
+                      "function f (v : bit_vector) return bit_vector;\nend;\n"
+                      "package body p is function f (v : bit_vector) return bit_vector is\n"
+                      "alias av : bit_vector(7 downto 0) is v; variable res : bit_vector(7 downto 0); begin\n"
+                      "res := (av'high => '1', others => '0');" RETURN_R,
+                      {}},
+        AggregateCase{"BoundOfPlainAliasOfTheParameterAmongOthers",
+                      "function f (v : bit_vector) return bit_vector;\nend;\n"
+                      "package body p is function f (v : bit_vector) return bit_vector is\n"
+                      "alias av is v; variable res : bit_vector(v'range); begin\n"
+                      "res := (av'high => '1', others => '0');" RETURN_R,
+                      {"not-static"}},
+        AggregateCase{"BoundOfConstrainedParameterAmongOthers",
+                      "function f (v : bit_vector(3 downto 0)) return bit_vector;\nend;\n"
+                      "package body p is function f (v : bit_vector(3 downto 0)) return bit_vector is\n"
+                      "variable res : bit_vector(3 downto 0); begin\n"
+                      "res := (v'high => '1', v'low => '1', others => '0');" RETURN_R,
+                      {}}),
     [](const ::testing::TestParamInfo<AggregateCase>& row) { return std::string(row.param.name); });
 
 TEST(Aggregates, MissingChoicesIsPlacedAfterTheGap) {

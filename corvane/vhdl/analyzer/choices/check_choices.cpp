@@ -16,6 +16,17 @@ namespace {
 
 EntityRef at(EntityRef ref, NodeId node) { return node.is_some() ? EntityRef{ref.unit, node} : EntityRef{}; }
 
+// Whether the name is an attribute that denotes a value or a range, whose target is the type of its result
+// rather than a type that it names: every attribute other than BASE, SUBTYPE and ELEMENT.
+bool is_value_attribute(Context& context, EntityRef name) {
+  const auto* attribute = context.node(name).get_if<vhdl_ast::AttributeName>();
+  if (attribute == nullptr) return false;
+  std::string_view designator = attribute->attribute.predefined == names::USER_ATTRIBUTE
+                                    ? std::string_view{}
+                                    : names::predefined_attribute_name(attribute->attribute.predefined);
+  return designator != "base" && designator != "subtype" && designator != "element";
+}
+
 bool type_passes(Evaluator& evaluator, EntityRef type, std::uint8_t level) {
   if (level < 2) return true;
   EntityRef base = base_type(evaluator.context(), type);
@@ -131,7 +142,8 @@ bool choice_is_static(Evaluator& evaluator, EntityRef choice, std::uint8_t level
     EntityRef expression = at(choice, expression_choice->expression);
     EntityRef target = unalias(context, name_target(context, expression));
     NodeKind kind = context.kind(target);
-    if (target.is_set() && (kind == NodeKind::TypeDeclaration || kind == NodeKind::SubtypeDeclaration))
+    if (target.is_set() && (kind == NodeKind::TypeDeclaration || kind == NodeKind::SubtypeDeclaration) &&
+        !is_value_attribute(context, expression))
       return type_passes(evaluator, target, level);
     return expression_level(evaluator, expression) >= level;
   }

@@ -10,6 +10,9 @@ namespace {
 using testing::TestLibraries;
 using Codes = std::vector<std::string>;
 
+// A protected type declaration, for the items of a row.
+#define PROTECTED_TYPE "type pt is protected procedure incr; end protected;\n"
+
 struct ArrayRow {
   std::string name;
   std::string items;
@@ -44,6 +47,22 @@ const ArrayRow ROWS[] = {
     {"index_of_wrong_type",
      "type t is array (0 to 3) of bit; constant c : t := \"0101\"; constant b : bit := c(s1);",
      {"no-matching-overload"}},
+    // Elements hold values: no protected or file type.
+    {"protected_element", PROTECTED_TYPE "type t is array (0 to 3) of pt;", {"type-not-allowed"}},
+    {"protected_element_of_unbounded_array",
+     PROTECTED_TYPE "type t is array (natural range <>) of pt;",
+     {"type-not-allowed"}},
+    {"protected_element_through_subtype",
+     PROTECTED_TYPE "subtype spt is pt; type t is array (0 to 1) of spt;",
+     {"type-not-allowed"}},
+    {"protected_record_element",
+     PROTECTED_TYPE "type r is record a : integer; b : pt; end record;",
+     {"type-not-allowed"}},
+    {"file_element", "type ft is file of integer; type t is array (0 to 1) of ft;", {"type-not-allowed"}},
+    {"file_record_element",
+     "type ft is file of integer; type r is record f : ft; end record;",
+     {"type-not-allowed"}},
+    {"access_element", "type ap is access integer; type t is array (0 to 1) of ap;", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ArrayDefinitions, ::testing::ValuesIn(ROWS), testing::row_name<ArrayRow>);

@@ -52,6 +52,15 @@ void check_method(Context& context, NodeId method) {
         context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::TypeNotAllowed));
 }
 
+// An element of an array or a record holds a value: it may be of no file or protected type.
+void check_element_subtype(Context& context, NodeId subtype) {
+  if (!subtype.is_some()) return;
+  DefinitionCode code = base_type_definition(context, context.here(subtype)).code;
+  if (code == DefinitionCode::File || code == DefinitionCode::Protected)
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::TypeNotAllowed));
+}
+
 void declare_children(Context& context, NodeId node, const std::vector<NodeId>& children) {
   for (NodeId child : children) {
     context.current().set_node_slot(child, node.value);
@@ -232,6 +241,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
         NodeId subtype = element_node->subtype;
         context.current().set_node_slot(element, definition.value);
         analyze_subtype_indication(context, subtype);
+        check_element_subtype(context, subtype);
         declare_node(context, element);
       }
       RegionStack::pop(context, definition);
@@ -243,6 +253,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
       NodeId element = array.element_subtype;
       for (NodeId index : indexes) analyze_subtype_indication(context, index);
       analyze_subtype_indication(context, element);
+      check_element_subtype(context, element);
       break;
     }
     case NodeKind::ConstrainedArrayDefinition: {
@@ -251,6 +262,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
       NodeId element = array.element_subtype;
       for (NodeId range : ranges) analyze_index_range(context, range);
       analyze_subtype_indication(context, element);
+      check_element_subtype(context, element);
       break;
     }
     case NodeKind::AccessTypeDefinition: {

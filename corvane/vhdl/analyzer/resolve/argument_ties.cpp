@@ -46,6 +46,8 @@ bool known_value_type(const Context& context, const InterpretationResult& result
 }  // namespace
 
 bool report_argument_tie(Context& context, Tracer& argument, const Expectation& expectation) {
+  // A tie takes two candidates.
+  if (argument.candidates.size() < 2) return false;
   if (expectation.tag != Expectation::Tag::Value || !expectation.type.is_set() ||
       !base_type(context, expectation.type).is_set() ||
       is_unknown(base_type_definition(context, expectation.type).code))

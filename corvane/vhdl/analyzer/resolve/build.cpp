@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -7,6 +8,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
+#include "vhdl/analyzer/resolve/operator_rows.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/visibility.h"
@@ -52,8 +54,14 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   kind.application = std::make_unique<tracer::ApplicationRecord>();
   kind.application->form = form;
   if (op) {
-    kind.application->operator_declarations.assign(
-        visibility::lookup_visible_set(context, Designator::of_operator(*op)));
+    tracer::ApplicationRecord& record = *kind.application;
+    record.operators = visibility::lookup_visible_list(context, Designator::of_operator(*op));
+    std::span<const EntityRef> declarations = record.operator_declarations();
+    record.operators_hash = OperatorRows::declarations_hash(declarations);
+    record.operators_of_other_units =
+        !declarations.empty() && std::ranges::all_of(declarations, [&](EntityRef declaration) {
+          return declaration.unit.is_some() && declaration.unit != context.unit_id();
+        });
   } else {
     kind.application->prefix = build_tracer(context, prefix);
   }

@@ -15,6 +15,8 @@ struct CallFacts {
   SmallList<std::uint8_t, 8> formal_unknown;     // per formal: 1 when its type is not known here
   // The quotient of two values of one physical type: a universal integer that converts implicitly.
   bool universal_quotient = false;
+  // A generic subprogram, callable only within its own regions.
+  bool generic = false;
 };
 
 // The facts of a subprogram: kept per analysis for subprograms of other units, which no longer change (and

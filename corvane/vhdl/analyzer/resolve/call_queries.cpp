@@ -15,7 +15,8 @@ using Tag = InterpretationResult::Tag;
 std::optional<std::vector<EntityRef>> call_subprograms(Context& context, ApplicationRecord& record) {
   std::vector<EntityRef> out;
   if (!record.prefix) {
-    out.assign(record.operator_declarations.begin(), record.operator_declarations.end());
+    std::span<const EntityRef> declarations = record.operator_declarations();
+    out.assign(declarations.begin(), declarations.end());
     return out;
   }
   Expectation any = Expectation::of(Expectation::Tag::Any);

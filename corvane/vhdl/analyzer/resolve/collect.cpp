@@ -363,6 +363,7 @@ void find_call_facts(const Context& context, EntityRef subprogram, CallFacts& fa
       signature.is_function && signature.operation == op::DIVIDE && !signature.formals.empty() &&
       base_type_definition(context, signature.return_type).code == DefinitionCode::UniversalInteger &&
       base_type_definition(context, signature.formals[0].type).code == DefinitionCode::Physical;
+  facts.generic = is_generic_subprogram(context, subprogram);
 }
 
 }  // namespace
@@ -555,7 +556,7 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
         candidate.degree = matches.degree(context, expectations, candidate.result);
         if (candidate.degree == 0) continue;
         // Whether a generic subprogram can be called depends on the regions open here.
-        if (is_generic_subprogram(context, meaning.entity)) {
+        if (facts.generic) {
           rows.region_dependent = true;
           if (is_uninstantiated_subprogram(context, meaning.entity)) continue;
         }
@@ -590,11 +591,8 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
 
 // Whether the rows of an operator application may be kept: its declarations belong to other units, whose
 // signatures no longer change.
-bool keeps_rows(const Context& context, const tracer::ApplicationRecord& record) {
-  if (record.prefix || record.operator_declarations.empty()) return false;
-  for (EntityRef declaration : record.operator_declarations)
-    if (!declaration.unit.is_some() || declaration.unit == context.unit_id()) return false;
-  return true;
+bool keeps_rows(const tracer::ApplicationRecord& record) {
+  return !record.prefix && record.operators_of_other_units;
 }
 
 // The pending rows of an application: its own, or those kept for an operator, read in place.
@@ -628,11 +626,11 @@ struct ApplicationRows {
         subtype_argument = subtype_argument || option.result.tag == Tag::Type;
     }
   }
-  const bool kept_rows = keeps_rows(context, record);
-  std::span<const EntityRef> declarations = record.operator_declarations.items();
+  const bool kept_rows = keeps_rows(record);
+  std::span<const EntityRef> declarations = record.operator_declarations();
   const std::size_t count = record.arguments.size();
   if (kept_rows)
-    if (auto kept = context.operator_rows().find(declarations, expectations, count))
+    if (auto kept = context.operator_rows().find(declarations, record.operators_hash, expectations, count))
       return {{}, std::move(kept)};
   if (!record.prefix) {
     for (EntityRef declaration : declarations)
@@ -643,8 +641,13 @@ struct ApplicationRows {
   }
   PendingRows rows = find_pending_rows(context, record, meanings.items(), expectations, subtype_argument);
   if (!kept_rows || rows.region_dependent) return {std::move(rows), nullptr};
+  rows.unified_bases.reserve(rows.unified.size());
+  for (const Expectation& expectation : rows.unified)
+    rows.unified_bases.push_back(expectation.tag == Expectation::Tag::Value
+                                     ? base_type_and_definition(context, expectation.type)
+                                     : BaseAndDefinition{});
   auto shared = std::make_shared<const PendingRows>(std::move(rows));
-  context.operator_rows().keep(declarations, expectations, count, shared);
+  context.operator_rows().keep(declarations, record.operators_hash, expectations, count, shared);
   return {{}, std::move(shared)};
 }
 
@@ -657,6 +660,11 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   const std::vector<Pending>& pending = rows.pending;
   auto slots_of = [&](std::size_t candidate) {
     return ConstSlotRow(rows.slots.data() + candidate * count, count);
+  };
+  // The base type and definition of the value expectation at place `u` of `rows.unified`.
+  auto unified_base = [&](std::size_t u) {
+    return rows.unified_bases.empty() ? base_type_and_definition(context, rows.unified[u].type)
+                                      : rows.unified_bases[u];
   };
   // For each distinct expectation of each argument, the fewest casts with which some interpretation of the
   // argument meets it (none: no interpretation does), in the places of `rows.unified`.
@@ -686,8 +694,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
       const Expectation& expectation = rows.unified[u];
       std::optional<std::uint32_t> best;
       const bool of_type = expectation.tag == Expectation::Tag::Value;
-      BaseAndDefinition expected =
-          of_type ? base_type_and_definition(context, expectation.type) : BaseAndDefinition{};
+      const BaseAndDefinition expected = of_type ? unified_base(u) : BaseAndDefinition{};
       for (std::size_t o = 0; o < argument->candidates.size(); ++o) {
         const Interpretation& option = argument->candidates[o];
         int degree =
@@ -703,11 +710,11 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   }
   // Whether each argument has an interpretation of a type that its formal takes without a type that is not
   // known here on either side.
-  auto fits_without_unknown_types = [&](const ConstSlotRow& slots) {
+  auto fits_without_unknown_types = [&](std::size_t candidate, const ConstSlotRow& slots) {
     for (std::size_t j = 0; j < count; ++j) {
       if (record.arguments[j] == nullptr || !slots[j]) continue;
       if (slots[j]->tag != Expectation::Tag::Value) return false;
-      BaseAndDefinition formal = base_type_and_definition(context, slots[j]->type);
+      const BaseAndDefinition formal = unified_base(rows.unified_at[candidate * count + j]);
       bool exact = false;
       const auto& options = record.arguments[j]->candidates;
       for (std::size_t o = 0; o < options.size() && !exact; ++o) {
@@ -742,7 +749,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     }
     if (!fits) continue;
     unknown_types = unknown_types || candidate.unknown_types;
-    fitting.push_back(FitFacts{candidate.unknown_types, fits_without_unknown_types(slots)});
+    fitting.push_back(FitFacts{candidate.unknown_types, fits_without_unknown_types(c, slots)});
     collected.candidates.push_back(Interpretation{candidate.result, candidate.how, casts});
   }
   // Candidates whose formals take their arguments' own types win over those that fit only because a type

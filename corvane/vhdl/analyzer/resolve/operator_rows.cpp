@@ -1,6 +1,8 @@
 #include "vhdl/analyzer/resolve/operator_rows.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace vhdl_analyzer::resolve {
 
@@ -14,10 +16,9 @@ std::uint64_t entity_bits(EntityRef entity) {
   return (std::uint64_t{entity.unit.value} << 32) | entity.node.value;
 }
 
-std::uint64_t key_hash(std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
+std::uint64_t key_hash(std::uint64_t declarations_hash, std::span<const Expectation> expectations,
                        std::size_t count) {
-  std::uint64_t hash = mix(count, declarations.size());
-  for (EntityRef declaration : declarations) hash = mix(hash, entity_bits(declaration));
+  std::uint64_t hash = mix(declarations_hash, count);
   for (const Expectation& expectation : expectations) {
     hash = mix(hash, (std::uint64_t{static_cast<std::uint8_t>(expectation.tag)} << 8) |
                          static_cast<std::uint8_t>(expectation.type_class));
@@ -27,27 +28,41 @@ std::uint64_t key_hash(std::span<const EntityRef> declarations, std::span<const 
   return hash;
 }
 
+// Declaration lists are compared as bytes: a reference is two 32-bit ids without padding.
+static_assert(std::has_unique_object_representations_v<EntityRef>);
+bool same_declarations(std::span<const EntityRef> a, std::span<const EntityRef> b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
 }  // namespace
 
+std::uint64_t OperatorRows::declarations_hash(std::span<const EntityRef> declarations) {
+  std::uint64_t hash = mix(0, declarations.size());
+  for (EntityRef declaration : declarations) hash = mix(hash, entity_bits(declaration));
+  return hash;
+}
+
 std::shared_ptr<const PendingRows> OperatorRows::find(std::span<const EntityRef> declarations,
+                                                      std::uint64_t hash,
                                                       std::span<const Expectation> expectations,
                                                       std::size_t count) const {
   if (declarations.empty()) return nullptr;
-  auto [from, to] = by_hash_.equal_range(key_hash(declarations, expectations, count));
+  auto [from, to] = by_hash_.equal_range(key_hash(hash, expectations, count));
   for (auto at = from; at != to; ++at) {
     const Entry& entry = entries_[at->second];
-    if (entry.count == count && std::ranges::equal(entry.declarations, declarations) &&
+    if (entry.count == count && same_declarations(entry.declarations, declarations) &&
         std::ranges::equal(entry.expectations, expectations))
       return entry.rows;
   }
   return nullptr;
 }
 
-void OperatorRows::keep(std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
-                        std::size_t count, std::shared_ptr<const PendingRows> rows) {
+void OperatorRows::keep(std::span<const EntityRef> declarations, std::uint64_t hash,
+                        std::span<const Expectation> expectations, std::size_t count,
+                        std::shared_ptr<const PendingRows> rows) {
   if (declarations.empty()) return;
   if (entries_.size() == MOST_KEPT) clear();
-  by_hash_.emplace(key_hash(declarations, expectations, count), static_cast<std::uint32_t>(entries_.size()));
+  by_hash_.emplace(key_hash(hash, expectations, count), static_cast<std::uint32_t>(entries_.size()));
   entries_.push_back(Entry{{declarations.begin(), declarations.end()},
                            {expectations.begin(), expectations.end()},
                            count,

@@ -12,6 +12,7 @@
 
 #include "vhdl/analyzer/interpretation.h"
 #include "vhdl/analyzer/small_list.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -31,6 +32,9 @@ struct PendingRows {
   // The distinct expectations of argument j, in the order the rows first put them:
   // unified[unified_from[j]] up to unified[unified_from[j + 1]].
   std::vector<Expectation> unified;
+  // Rows kept across the nodes of an analysis: per place in `unified`, the base type and definition of a
+  // value expectation's type (unset for others), read once. Empty for rows of one node.
+  std::vector<BaseAndDefinition> unified_bases;
   SmallList<std::uint32_t, 4> unified_from;
   // Per row and argument (as `slots`), the place in `unified` of the row's expectation; unset where none.
   std::vector<std::uint32_t> unified_at;
@@ -48,12 +52,16 @@ struct PendingRows {
 // next one starts the store again.
 class OperatorRows {
  public:
-  // The rows kept for the declarations, expectations and operand count; none when not kept. They are
-  // shared: a caller reads them in place while the applications nested in its operands keep others.
-  std::shared_ptr<const PendingRows> find(std::span<const EntityRef> declarations,
+  // The hash of an application's operator declarations, found once when its tracer is built.
+  static std::uint64_t declarations_hash(std::span<const EntityRef> declarations);
+  // The rows kept for the declarations (of that hash), expectations and operand count; none when not kept.
+  // They are shared: a caller reads them in place while the applications nested in its operands keep
+  // others.
+  std::shared_ptr<const PendingRows> find(std::span<const EntityRef> declarations, std::uint64_t hash,
                                           std::span<const Expectation> expectations, std::size_t count) const;
-  void keep(std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
-            std::size_t count, std::shared_ptr<const PendingRows> rows);
+  void keep(std::span<const EntityRef> declarations, std::uint64_t hash,
+            std::span<const Expectation> expectations, std::size_t count,
+            std::shared_ptr<const PendingRows> rows);
   void clear();
 
   static constexpr std::size_t MOST_KEPT = 1024;

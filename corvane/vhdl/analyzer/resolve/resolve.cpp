@@ -11,6 +11,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/aggregates.h"
 #include "vhdl/analyzer/resolve/argument_ties.h"
+#include "vhdl/analyzer/resolve/call_facts.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
@@ -343,7 +344,9 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
       payload.reference = subprogram;
   });
   write_slot(context, tracer.node, subprogram);
-  std::optional<SubprogramSignature> signature = signature_of(context, subprogram);
+  // A subprogram of another unit has its signature kept with its call facts.
+  CallFacts scratch;
+  const std::optional<SubprogramSignature>& signature = call_facts(context, subprogram, scratch).signature;
   if (!signature) return;
   NodeKind call_kind = context.current().node(tracer.node).kind();
   bool operator_call = call_kind == NodeKind::UnaryOperation || call_kind == NodeKind::BinaryOperation;

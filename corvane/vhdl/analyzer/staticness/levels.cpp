@@ -6,6 +6,8 @@
 
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/small_list.h"
+#include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/ast/traversal.h"
@@ -20,6 +22,11 @@ constexpr int MAX_PREFIX_STEPS = 64;
 // Predefined attributes DELAYED to DRIVING_VALUE: signals and signal functions, never static.
 constexpr std::uint8_t FIRST_SIGNAL_ATTRIBUTE = 19;
 constexpr std::uint8_t LAST_SIGNAL_ATTRIBUTE = 29;
+
+// Predefined attributes of an array's index ranges: LEFT to ASCENDING, RANGE, REVERSE_RANGE and LENGTH.
+bool is_array_attribute(std::uint8_t predefined) {
+  return (predefined >= 1 && predefined <= 5) || (predefined >= 15 && predefined <= 17);
+}
 
 EntityRef at(EntityRef ref, NodeId node) { return node.is_some() ? EntityRef{ref.unit, node} : EntityRef{}; }
 
@@ -128,6 +135,9 @@ class Levels {
         const auto& attribute = node.get<vhdl_ast::AttributeName>();
         std::uint8_t predefined = attribute.attribute.predefined;
         if (predefined >= FIRST_SIGNAL_ATTRIBUTE && predefined <= LAST_SIGNAL_ATTRIBUTE) return NOT_STATIC;
+        if (is_array_attribute(predefined) &&
+            array_prefix_level(at(expression, attribute.prefix), depth) == GLOBALLY_STATIC)
+          return GLOBALLY_STATIC;
         return attribute.expression.is_some() ? of(at(expression, attribute.expression), depth + 1)
                                               : LOCALLY_STATIC;
       }
@@ -271,6 +281,82 @@ class Levels {
       default:
         return InterfaceList::Generics;
     }
+  }
+
+  // The level that an array attribute takes from an object it is applied to: globally static when the
+  // object is a port or a parameter of an unconstrained array type, whose bounds come from its actual, or
+  // when an index range of its subtype is not locally static; locally static otherwise (and for prefixes
+  // other than object names, left to the attribute's resolution).
+  std::uint8_t array_prefix_level(EntityRef prefix, std::uint32_t depth) {
+    if (!prefix.is_set() || context_.kind(prefix) != NodeKind::SimpleName) return LOCALLY_STATIC;
+    EntityRef target = name_target(context_, prefix);
+    // An alias with a constrained subtype has that subtype; one without names the subtype of its object,
+    // followed here only through simple names.
+    for (int step = 0; step < MAX_PREFIX_STEPS && target.is_set(); ++step) {
+      const Node& node = context_.node(target);
+      if (const auto* implicit = node.get_if<vhdl_ast::ImplicitAlias>()) {
+        target = implicit->aliased.ref;
+        continue;
+      }
+      const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>();
+      if (alias == nullptr) break;
+      EntityRef subtype = at(target, alias->subtype);
+      if (subtype.is_set() && is_constrained_composite(context_, subtype))
+        return type_class_of(context_, subtype) == strings::TypeClass::Array
+                   ? index_constraint_level(subtype, depth)
+                   : LOCALLY_STATIC;
+      EntityRef aliased = at(target, alias->aliased_name);
+      if (!aliased.is_set() || context_.kind(aliased) != NodeKind::SimpleName) return LOCALLY_STATIC;
+      target = name_target(context_, aliased);
+    }
+    NodeKind kind = context_.kind(target);
+    bool formal = kind == NodeKind::InterfaceObjectDeclaration;
+    if (!formal && kind != NodeKind::VariableDeclaration && kind != NodeKind::SignalDeclaration &&
+        kind != NodeKind::ConstantDeclaration)
+      return LOCALLY_STATIC;
+    EntityRef subtype = object_subtype(context_, target);
+    if (!subtype.is_set() || type_class_of(context_, subtype) != strings::TypeClass::Array)
+      return LOCALLY_STATIC;
+    if (!is_constrained_composite(context_, subtype))
+      return formal && interface_list(target) != InterfaceList::Generics ? GLOBALLY_STATIC : LOCALLY_STATIC;
+    return index_constraint_level(subtype, depth);
+  }
+
+  // Locally static when every index range of the array subtype's first constraint, found through
+  // subtype declarations, is; globally static otherwise.
+  std::uint8_t index_constraint_level(EntityRef subtype, std::uint32_t depth) {
+    auto ranges_level = [&](EntityRef owner, const vhdl_ast::NodeList& ranges) {
+      std::uint8_t level = LOCALLY_STATIC;
+      for (NodeId index_range : ranges) level = std::min(level, range(at(owner, index_range), depth + 1));
+      return level == LOCALLY_STATIC ? LOCALLY_STATIC : GLOBALLY_STATIC;
+    };
+    for (int step = 0; step < MAX_PREFIX_STEPS && subtype.is_set(); ++step) {
+      const Node& node = context_.node(subtype);
+      if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>()) {
+        const Node* constraint =
+            indication->constraint.is_some() ? &context_.node(at(subtype, indication->constraint)) : nullptr;
+        if (const auto* array =
+                constraint != nullptr ? constraint->get_if<vhdl_ast::ArrayConstraint>() : nullptr)
+          if (!array->index_ranges.empty()) return ranges_level(subtype, array->index_ranges);
+        subtype = at(subtype, indication->type_mark);
+        continue;
+      }
+      if (node.kind() != NodeKind::SimpleName && node.kind() != NodeKind::SelectedName) return LOCALLY_STATIC;
+      EntityRef declaration = unalias(context_, name_target(context_, subtype));
+      const Node& declared = context_.node(declaration);
+      if (const auto* subtype_declaration = declared.get_if<vhdl_ast::SubtypeDeclaration>()) {
+        subtype = at(declaration, subtype_declaration->subtype);
+        continue;
+      }
+      const auto* type = declared.get_if<vhdl_ast::TypeDeclaration>();
+      const Node* definition = type != nullptr && type->definition.is_some()
+                                   ? &context_.node(at(declaration, type->definition))
+                                   : nullptr;
+      const auto* array =
+          definition != nullptr ? definition->get_if<vhdl_ast::ConstrainedArrayDefinition>() : nullptr;
+      return array != nullptr ? ranges_level(declaration, array->index_ranges) : LOCALLY_STATIC;
+    }
+    return LOCALLY_STATIC;
   }
 
   // One part of an expression: an association stands for its actual.

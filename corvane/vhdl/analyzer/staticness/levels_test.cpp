@@ -214,6 +214,29 @@ const Row ROWS[] = {
     // Sensitivity names must be static names.
     {"sensitivity name indexed by a constant", design("", "process (w(k)) begin end process;"), {}},
     {"sensitivity name indexed by a signal", design("", "process (w(n)) begin end process;"), {"not-static"}},
+    // Array attributes of an object are as static as the index ranges of its subtype.
+    {"choice LENGTH of a signal of a static size",
+     design("",
+            "process (p) begin case g is when w'length => null; when others => null; end case; end process;"),
+     {}},
+    {"choice LENGTH of a signal sized by a generic",
+     design(
+         "signal gw : std_logic_vector(g downto 0);",
+         "process (p) begin case g is when gw'length => null; when others => null; end case; end process;"),
+     {"not-static"}},
+    {"choice HIGH of a variable sized by a variable",
+     design("",
+            "process (p) variable m : integer := 2; variable r : bit_vector(m downto 0); begin "
+            "case m is when r'high => null; when others => null; end case; end process;"),
+     {"not-static"}},
+    {"choice HIGH of a signal of a subtype sized by a generic",
+     design("subtype gword is std_logic_vector(g downto 0); signal gs : gword;",
+            "process (p) begin case g is when gs'high => null; when others => null; end case; end process;"),
+     {"not-static"}},
+    {"choice LOW of a port of a static size",
+     design("",
+            "process (p) begin case g is when p'low => null; when others => null; end case; end process;"),
+     {}},
 };
 
 class LevelRows : public ::testing::TestWithParam<Row> {};

@@ -1,0 +1,105 @@
+entity tb is end;
+architecture a of tb is
+  type color is (red, green, blue, cyan);
+  type rec_t is record
+    c : color;
+    x : real;
+  end record;
+  type rec_arr is array (0 to 2) of rec_t;
+  type rfile is file of real;
+  type tfile is file of time;
+  type cfile is file of character;
+  type bfile is file of bit;
+  type bvfile is file of bit_vector;
+  type rafile is file of rec_arr;
+  type colfile is file of color;
+  type ivfile is file of integer_vector;
+begin
+  process
+    file fr : rfile;
+    file ft : tfile;
+    file fc : cfile;
+    file fb : bfile;
+    file fv : bvfile;
+    file fa : rafile;
+    file fo : colfile;
+    file fi : ivfile;
+    variable r : real;
+    variable t : time;
+    variable c : character;
+    variable b : bit;
+    variable bv : bit_vector(0 to 3);
+    variable len : natural;
+    variable ra : rec_arr;
+    variable col : color;
+    variable iv : integer_vector(1 to 2);
+  begin
+    file_open(fr, "r.bin", write_mode);
+    write(fr, 0.1); write(fr, -1.0e308); write(fr, 5.0e-324); write(fr, real'high);
+    flush(fr);
+    file_close(fr);
+    file_open(fr, "r.bin", read_mode);
+    while not endfile(fr) loop
+      read(fr, r);
+      report "real " & real'image(r) & " eq0.1 " & boolean'image(r = 0.1);
+    end loop;
+    file_close(fr);
+    file_open(ft, "t.bin", write_mode);
+    write(ft, 1 fs); write(ft, time'high); write(ft, -5 ns);
+    file_close(ft);
+    file_open(ft, "t.bin", read_mode);
+    while not endfile(ft) loop
+      read(ft, t);
+      report "time " & time'image(t);
+    end loop;
+    file_close(ft);
+    file_open(fc, "c.bin", write_mode);
+    for i in 0 to 3 loop write(fc, character'val(65 + i * 60)); end loop;
+    file_close(fc);
+    file_open(fc, "c.bin", read_mode);
+    while not endfile(fc) loop
+      read(fc, c);
+      report "char " & integer'image(character'pos(c));
+    end loop;
+    file_close(fc);
+    file_open(fb, "b.bin", write_mode);
+    write(fb, '1'); write(fb, '0'); write(fb, '1');
+    file_close(fb);
+    file_open(fb, "b.bin", read_mode);
+    while not endfile(fb) loop read(fb, b); report "bit " & bit'image(b); end loop;
+    file_close(fb);
+    file_open(fv, "v.bin", write_mode);
+    write(fv, "1100110011"); write(fv, "01"); write(fv, ""); write(fv, "1111");
+    file_close(fv);
+    file_open(fv, "v.bin", read_mode);
+    while not endfile(fv) loop
+      bv := "0000";
+      read(fv, bv, len);
+      report "bv len=" & integer'image(len) & " bv=" & to_string(bv);
+    end loop;
+    file_close(fv);
+    file_open(fa, "a.bin", write_mode);
+    write(fa, ((red, 1.0), (blue, 2.0), (cyan, -3.0)));
+    file_close(fa);
+    file_open(fa, "a.bin", read_mode);
+    read(fa, ra);
+    report "ra " & color'image(ra(1).c) & " " & real'image(ra(2).x) & " eof " & boolean'image(endfile(fa));
+    file_close(fa);
+    file_open(fo, "o.bin", write_mode);
+    write(fo, cyan); write(fo, red);
+    file_close(fo);
+    file_open(fo, "o.bin", read_mode);
+    read(fo, col); report "col " & color'image(col);
+    read(fo, col); report "col " & color'image(col);
+    file_close(fo);
+    file_open(fi, "i.bin", write_mode);
+    write(fi, (10, 20, 30));
+    write(fi, (1 => 7));
+    file_close(fi);
+    file_open(fi, "i.bin", read_mode);
+    read(fi, iv, len); report "iv len=" & integer'image(len) & " " & integer'image(iv(1)) & integer'image(iv(2));
+    read(fi, iv, len); report "iv len=" & integer'image(len) & " " & integer'image(iv(1));
+    file_close(fi);
+    wait;
+  end process;
+end;
