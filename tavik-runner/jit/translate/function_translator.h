@@ -97,9 +97,10 @@ class Translator {
   bool reads_temp_mark() const;
 
   // A process that keeps its frame across waits enters at the resume position it is given: from a non-zero
-  // one with its registers loaded from the frame.
+  // one with its registers loaded from the frame. The prologue loads the frame and the position.
   void process_prologue();
-  // The jumps of a frame-keeping process to the resume position it is given.
+  // The jumps of a frame-keeping process to the resume position it is given, tested first so that a resume
+  // takes one jump, then the start: the temp mark and the variables set to zero.
   void process_dispatch();
   // The instruction index at which the process resumes after the wait at index `i`.
   std::uint32_t resume_index(std::uint32_t i) const;

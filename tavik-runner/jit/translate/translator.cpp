@@ -37,7 +37,7 @@ ColdCode Translator::translate() {
   // The scope word is loaded here only when some code reads it.
   scope_ = cc_.newUInt32("scope");
   BaseNode* scope_load = cc_.cursor();
-  if (keeps_frame_) process_dispatch();
+  if (kind_ == Kind::Process) process_dispatch();
   std::uint32_t first = kind_ == Kind::Region ? region_->start : 0;
   cc_.jmp(target_label(first));
   count_entries(first);
@@ -151,15 +151,38 @@ void Translator::process_prologue() {
     if (decoded_.instruction(i).is<ins::Wait>() && resume_index(i) != 0) keeps_frame_ = true;
   cc_.mov(frame_, x86::qword_ptr(context_, PROCESS_FRAME));
   entry_mark_ = cc_.newUInt32("entry_mark");
-  Label ready = cc_.newLabel();
+  if (!keeps_frame_) return;
+  resume_ = cc_.newUInt32("resume");
+  cc_.mov(resume_, x86::dword_ptr(context_, RESUME));
+  live_in_ = liveness::live_in(decoded_, entry_.locals);
+}
+
+void Translator::process_dispatch() {
   if (keeps_frame_) {
-    // Resuming: the durable temporaries lie below the mark that the caller restored.
-    resume_ = cc_.newUInt32("resume");
-    cc_.mov(resume_, x86::dword_ptr(context_, RESUME));
+    std::vector<std::uint32_t> targets;
+    for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
+      if (!decoded_.instruction(i).is<ins::Wait>()) continue;
+      std::uint32_t target = resume_index(i);
+      if (target != 0 && std::find(targets.begin(), targets.end(), target) == targets.end())
+        targets.push_back(target);
+    }
+    // Resuming reloads the variables that the frame holds for the resume point.
+    for (std::uint32_t target : targets) {
+      Label other = cc_.newLabel();
+      cc_.cmp(resume_, decoded_.offset(target));
+      cc_.jne(other);
+      for (std::uint32_t r : kept_across(target)) cc_.mov(variables_[r], frame_word(r));
+      cc_.jmp(target_label(target));
+      cc_.bind(other);
+    }
+    // Every suspension of the process is at one of its waits; what is left is the start.
+    Label start = cc_.newLabel();
     cc_.test(resume_, resume_);
-    cc_.jnz(ready);
-    live_in_ = liveness::live_in(decoded_, entry_.locals);
+    cc_.jz(start);
+    cc_.ud2();
+    cc_.bind(start);
   }
+  // Starting: the mark is the top of the temp stack.
   x86::Gp state = temp_pointer();
   cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
   cc_.mov(entry_mark_, x86::dword_ptr(state, TEMP_TOP_OFFSET));
@@ -168,30 +191,6 @@ void Translator::process_prologue() {
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r)
     if (!in_frame_[r] && !unread_operand(r)) cc_.mov(variables_[r], zero);
-  cc_.bind(ready);
-}
-
-void Translator::process_dispatch() {
-  std::vector<std::uint32_t> targets;
-  for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
-    if (!decoded_.instruction(i).is<ins::Wait>()) continue;
-    std::uint32_t target = resume_index(i);
-    if (target != 0 && std::find(targets.begin(), targets.end(), target) == targets.end())
-      targets.push_back(target);
-  }
-  // Resuming reloads the variables that the frame holds for the resume point.
-  for (std::uint32_t target : targets) {
-    Label other = cc_.newLabel();
-    cc_.cmp(resume_, decoded_.offset(target));
-    cc_.jne(other);
-    for (std::uint32_t r : kept_across(target)) cc_.mov(variables_[r], frame_word(r));
-    cc_.jmp(target_label(target));
-    cc_.bind(other);
-  }
-  // Every suspension of the process is at one of its waits.
-  cc_.test(resume_, resume_);
-  cc_.jz(target_label(0));
-  cc_.ud2();
 }
 
 std::vector<std::uint32_t> Translator::kept_across(std::uint32_t target) const {

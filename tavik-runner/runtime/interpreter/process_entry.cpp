@@ -346,6 +346,17 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   return static_cast<ProcessOutcome>(status);
 }
 
+// The own frame of the process listed next, which its native code reads first thing, fetched while the
+// current one runs.
+[[gnu::always_inline]] inline void fetch_ahead(std::span<const ProcessState> processes,
+                                               std::uint32_t process_id) {
+  std::uint32_t index = module::index_of(process_id);
+  if (index >= processes.size()) [[unlikely]]
+    return;
+  const ProcessState& state = processes[index];
+  if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
+}
+
 }  // namespace
 
 ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& process,
@@ -418,20 +429,23 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
     return;
   }
   native::prepare_for_processes(executor.record_, context, kernel);
-  processes::run_list(kernel, list, [&](std::uint32_t process_id) {
-    // Process ID 0 (no process) has the index past every table.
-    std::uint32_t index = module::index_of(process_id);
-    if (index >= executor.processes_.size()) [[unlikely]]
-      return enter_any(self, kernel, process_id);
-    ProcessState& state = executor.processes_[index];
-    if (!state.native_allowed || state.saved || state.kept_in_stack) return enter(self, kernel, process_id);
-    if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
-    NativeProcess code = installed_code(state, executor.native);
-    if (code == nullptr) [[unlikely]]
-      return enter_any(self, kernel, process_id);
-    return static_cast<ProcessOutcome>(
-        run_in_own_frame(code, state, state.scope_id, context, {kernel, process_id, executor.record_}));
-  });
+  processes::run_list(
+      kernel, list,
+      [&](std::uint32_t process_id) {
+        // Process ID 0 (no process) has the index past every table.
+        std::uint32_t index = module::index_of(process_id);
+        if (index >= executor.processes_.size()) [[unlikely]]
+          return enter_any(self, kernel, process_id);
+        ProcessState& state = executor.processes_[index];
+        if (!state.native_allowed || state.saved || state.kept_in_stack)
+          return enter(self, kernel, process_id);
+        NativeProcess code = installed_code(state, executor.native);
+        if (code == nullptr) [[unlikely]]
+          return enter_any(self, kernel, process_id);
+        return static_cast<ProcessOutcome>(
+            run_in_own_frame(code, state, state.scope_id, context, {kernel, process_id, executor.record_}));
+      },
+      [&](std::uint32_t next_id) { fetch_ahead(executor.processes_, next_id); });
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {

@@ -33,10 +33,11 @@ bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t sig
 [[gnu::cold, gnu::noinline]] void not_suspended(Kernel& kernel, ProcessOutcome outcome);
 
 // Runs `list` (a ready list of the kernel) in list order, each process through `enter` (its outcome) in the
-// process context switched to it. A process that stops or fails ends the phase; it and the processes behind
-// it stay in the list.
-template <class Enter>
-[[gnu::always_inline]] inline void run_list(Kernel& kernel, IdList<std::uint32_t>& list, Enter&& enter) {
+// process context switched to it, after `ahead` is given the process listed next, if any, to fetch what it
+// will read. A process that stops or fails ends the phase; it and the processes behind it stay in the list.
+template <class Enter, class Ahead>
+[[gnu::always_inline]] inline void run_list(Kernel& kernel, IdList<std::uint32_t>& list, Enter&& enter,
+                                            Ahead&& ahead) {
   TAVIK_ASSERT(!list.empty(), "a listed process is run");
   // Only the wake-up lists processes, so the list runs in place.
   const std::uint64_t count = list.size();
@@ -44,6 +45,7 @@ template <class Enter>
   api::ProcessContext context(kernel, list[0]);
   for (; k < count; ++k) {
     std::uint32_t process_id = list[k];
+    if (k + 1 < count) ahead(list[k + 1]);
     context.switch_to(process_id);
     ProcessOutcome outcome = enter(process_id);
     if (outcome != ProcessOutcome::Suspended) [[unlikely]] {
@@ -60,6 +62,12 @@ template <class Enter>
     list.clear();
   else
     list.drop_front(k);
+}
+
+// The same with nothing fetched ahead.
+template <class Enter>
+[[gnu::always_inline]] inline void run_list(Kernel& kernel, IdList<std::uint32_t>& list, Enter&& enter) {
+  run_list(kernel, list, enter, [](std::uint32_t) {});
 }
 
 // Runs the ready list (or the postponed one) through the executor's entries one by one, as run_list does.
