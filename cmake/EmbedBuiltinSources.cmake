@@ -1,7 +1,8 @@
 # Embeds the source texts of the built-in libraries STD and IEEE in the corvane library.
 #
 # Included from a CMakeLists.txt, it defines tavik_embed_builtin_sources(TARGET): a generated C++ file pulls
-# every text in with the assembler's .incbin and lists them in a name table with a content key. Run as a
+# every text in with the assembler's .incbin and lists them in a name table, each with the SHA-256 of the
+# text as embedded, and a content key. Run as a
 # script (cmake -P) with OUTPUT, STD_DIR, GHDL_SRC, CORVANE_DIR, UTF8_CONVERTER and TEXT_DIR set, it writes that
 # C++ file, and in TEXT_DIR the UTF-8 copies of the texts that are not plain ASCII.
 #
@@ -110,10 +111,15 @@ if(CMAKE_SCRIPT_MODE_FILE)
         message(FATAL_ERROR "cannot convert ${path} to UTF-8")
       endif()
     endif()
+    # The digest of the text as embedded, which the source files made from it carry.
+    file(SHA256 ${embedded} text_digest)
+    string(REGEX REPLACE "(..)" "0x\\1," digest_bytes ${text_digest})
+    string(REGEX REPLACE ",$" "" digest_bytes ${digest_bytes})
     string(APPEND assembly "    \".balign 16\\n\"\n    \"tavik_builtin_${i}_begin:\\n\"\n"
            "    \".incbin \\\"${embedded}\\\"\\n\"\n    \"tavik_builtin_${i}_end:\\n\"\n")
     string(APPEND declarations "extern const char tavik_builtin_${i}_begin[];\nextern const char tavik_builtin_${i}_end[];\n")
-    string(APPEND rows "    {\"${library}\", \"${name}\", tavik_builtin_${i}_begin, tavik_builtin_${i}_end},  // ${digest}\n")
+    string(APPEND rows "    {\"${library}\", \"${name}\", tavik_builtin_${i}_begin, tavik_builtin_${i}_end,\n"
+           "     {${digest_bytes}}},\n")
   endforeach()
   tavik_analysis_code_files(${CORVANE_DIR} code)
   foreach(path ${code})

@@ -186,11 +186,11 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
       file.name = entry.location.text;
       auto builtin = options.builtin_source ? options.builtin_source(entry.location.text) : std::nullopt;
       if (!builtin) return corrupt(path, "unknown builtin source file " + entry.location.text);
-      auto text = source::file::SourceFile::create_named(
-          source::file::BuiltinName{builtin->name},
-          std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(builtin->text.data()),
-                                        builtin->text.size()),
-          encoding);
+      std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(builtin->text.data()),
+                                          builtin->text.size());
+      auto text =
+          source::file::SourceFile::from_parts(source::file::BuiltinName{builtin->name}, bytes, encoding,
+                                               builtin->digest ? *builtin->digest : util::sha256(bytes));
       if (!text || (*text)->digest() != entry.digest)
         problem = StaleReason::Kind::SourceChanged;
       else

@@ -14,6 +14,7 @@
 #include "archive/error.h"
 #include "session/library_session.h"
 #include "util/result.h"
+#include "util/sha256.h"
 
 namespace archive {
 
@@ -51,6 +52,8 @@ std::string display_stale_reasons(const std::vector<StaleReason>& reasons);
 struct BuiltinSource {
   std::string_view name;
   std::string_view text;
+  // The text's digest when the program carries it too; it is taken from the text otherwise.
+  std::optional<util::Sha256Digest> digest;
 };
 
 struct InstallOptions {

@@ -16,7 +16,8 @@ struct Tables {
     for (std::size_t i = 0; i < embedded::FILE_COUNT; ++i) {
       const embedded::FileEntry& file = embedded::FILES[i];
       BuiltinSource source{file.name,
-                           std::string_view(file.begin, static_cast<std::size_t>(file.end - file.begin))};
+                           std::string_view(file.begin, static_cast<std::size_t>(file.end - file.begin)),
+                           file.digest};
       std::string_view library = file.library;
       if (library == "std") {
         std_sources.push_back(source);

@@ -5,11 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "util/sha256.h"
+
 namespace builtin {
 
 struct BuiltinSource {
-  std::string_view name;  // relative file name, components separated by "/"
-  std::string_view text;  // UTF-8; a text that came in ISO 8859-1 is converted
+  std::string_view name;      // relative file name, components separated by "/"
+  std::string_view text;      // UTF-8; a text that came in ISO 8859-1 is converted
+  util::Sha256Digest digest;  // of the text, taken when the program was built
 };
 
 struct BuiltinLibrary {

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "builtin/embedded_table.h"
+#include "util/sha256.h"
 #include "util/utf8.h"
 
 namespace {
@@ -36,6 +38,17 @@ TEST(BuiltinLibrary, StdSourcesInAnalysisOrder) {
                                                              "textio-body.vhdl", "env.vhdl", "std.sv"}));
   for (const builtin::BuiltinSource& source : std_library.sources)
     EXPECT_FALSE(source.text.empty()) << source.name;
+}
+
+// The digests the build takes are those the program would take of the texts it carries.
+TEST(BuiltinLibrary, BuildTimeDigestsAreThoseOfTheEmbeddedTexts) {
+  for (const builtin::BuiltinLibrary* library : {&builtin::std_library(), &builtin::ieee_library()}) {
+    for (const builtin::BuiltinSource& source : library->sources) {
+      std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(source.text.data()),
+                                          source.text.size());
+      EXPECT_EQ(util::to_hex(source.digest), util::to_hex(util::sha256(bytes))) << source.name;
+    }
+  }
 }
 
 TEST(BuiltinLibrary, IeeeSourcesWithoutVital) {

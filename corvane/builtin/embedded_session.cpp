@@ -26,8 +26,8 @@ session::LibraryKey add_embedded_sources(session::LibrarySession& session, const
   for (const BuiltinSource& source : library.sources) {
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(source.text.data()),
                                         source.text.size());
-    auto file = source::file::SourceFile::create_named(source::file::BuiltinName{source.name}, bytes,
-                                                       source::file::SourceEncoding::Utf8);
+    auto file = source::file::SourceFile::from_parts(source::file::BuiltinName{source.name}, bytes,
+                                                     source::file::SourceEncoding::Utf8, source.digest);
     TAVIK_ASSERT(file.ok(), "an embedded source is valid UTF-8 under 4 GiB");
     std::uint8_t language =
         is_systemverilog(source.name) ? session::LANGUAGE_SV_ANY_VERSION : session::LANGUAGE_VHDL;

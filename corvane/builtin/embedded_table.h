@@ -3,13 +3,16 @@
 
 #include <cstddef>
 
+#include "util/sha256.h"
+
 namespace builtin::embedded {
 
 struct FileEntry {
   const char* library;  // "std" or "ieee"
   const char* name;     // relative name, components separated by "/"
   const char* begin;
-  const char* end;  // the text between is UTF-8: the build converted those that came in ISO 8859-1
+  const char* end;            // the text between is UTF-8: the build converted those that came in ISO 8859-1
+  util::Sha256Digest digest;  // of the text between begin and end
 };
 
 extern const FileEntry FILES[];

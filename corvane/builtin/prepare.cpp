@@ -15,7 +15,7 @@ CachedSources cached_sources(const BuiltinLibrary& library, const std::filesyste
   CachedSources sources;
   for (const BuiltinSource& source : library.sources) {
     sources.paths.push_back(source_path(library, cache, source.name));
-    sources.texts.push_back({source.text, {source.text.size(), SOURCE_MODIFICATION_TIME, 0}});
+    sources.texts.push_back({source.text, {source.text.size(), SOURCE_MODIFICATION_TIME, 0}, source.digest});
   }
   return sources;
 }

@@ -48,7 +48,7 @@ bool fresh_cache(const std::filesystem::path& cache) {
 
 std::optional<archive::BuiltinSource> embedded_std_source(std::string_view name) {
   for (const BuiltinSource& source : std_library().sources)
-    if (source.name == name) return archive::BuiltinSource{source.name, source.text};
+    if (source.name == name) return archive::BuiltinSource{source.name, source.text, source.digest};
   return std::nullopt;
 }
 

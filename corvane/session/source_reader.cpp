@@ -108,7 +108,8 @@ util::Result<LoadedFile, LoadFailure> known_source_file(const std::filesystem::p
   source::file::SourceName name = source::file::PathName{path};
   std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(known.text.data()),
                                       known.text.size());
-  auto file = source::file::SourceFile::create_named(name, bytes, source::file::SourceEncoding::Utf8);
+  auto file = source::file::SourceFile::from_parts(name, bytes, source::file::SourceEncoding::Utf8,
+                                                   known.digest ? *known.digest : util::sha256(bytes));
   if (!file) return util::Err{LoadFailure{TextFailure{std::move(name), file.error()}}};
   return LoadedFile{std::move(file).value(), known.stamp};
 }

@@ -13,6 +13,7 @@
 
 #include "source/file.h"
 #include "util/result.h"
+#include "util/sha256.h"
 
 namespace session {
 
@@ -60,6 +61,8 @@ util::Result<LoadedFile, LoadFailure> load_source_file(const std::filesystem::pa
 struct KnownFileText {
   std::string_view text;
   FileStamp stamp;
+  // The text's digest when it is known too; it is taken from the text otherwise.
+  std::optional<util::Sha256Digest> digest;
 };
 
 // The source text of the known text, strict UTF-8, named by the path as given.
