@@ -10,6 +10,7 @@
 #include "lowering/processes/declarations.h"
 #include "lowering/processes/shared_processes.h"
 #include "lowering/sensitivity/called_reads.h"
+#include "lowering/sensitivity/called_waits.h"
 #include "lowering/sensitivity/statement_reads.h"
 #include "lowering/signals/signal_access.h"
 #include "lowering/signals/static_waits.h"
@@ -49,6 +50,14 @@ LoweringError foreign_read_error(FunctionLowering& lowering, const sensitivity::
                                quoted(expressions::designator_text(store, signal)));
 }
 
+// A process with a sensitivity list cannot wait, not even in a procedure whose body analysis did not see.
+LoweringError called_wait_error(FunctionLowering& lowering, const sensitivity::CalledWait& found) {
+  return lowering.error_at(
+      found.call, "a process with a sensitivity list calls the procedure \"" +
+                      expressions::declared_name_text(lowering.context.store, found.callee).value_or("") +
+                      "\", which reaches a wait statement");
+}
+
 LoweringResult<std::uint32_t> lower_new_process(
     LoweringContext& context, EntityRef process, std::uint32_t scope,
     std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers) {
@@ -74,6 +83,8 @@ LoweringResult<std::uint32_t> lower_new_process(
   auto body = control::lower_statement_list(lowering, process.unit, statement.statements.items());
   if (!body) return util::Err{std::move(body).error()};
   if (statement.sensitivity.kind != vhdl_ast::ProcessSensitivity::Kind::None) {
+    sensitivity::CalledWait waits = sensitivity::called_wait(context, process);
+    if (waits.wait.is_set()) return util::Err{called_wait_error(lowering, waits)};
     std::vector<EntityRef> names;
     if (statement.sensitivity.kind == vhdl_ast::ProcessSensitivity::Kind::List) {
       for (ast_core::NodeId id : statement.sensitivity.names) names.push_back(EntityRef{process.unit, id});

@@ -11,8 +11,6 @@
 
 namespace lowering::sensitivity {
 
-namespace {
-
 bool in_standard_library(environment::NodeStore& store, ast_core::UnitId unit) {
   const session::LibrarySession& session = store.session();
   if (!session.unit_exists(unit)) return false;
@@ -20,8 +18,6 @@ bool in_standard_library(environment::NodeStore& store, ast_core::UnitId unit) {
   return library.view().eq_ignore_case(names::Identifier::basic("ieee")) ||
          library.view().eq_ignore_case(names::Identifier::basic("std"));
 }
-
-}  // namespace
 
 util::Result<CalledReads, environment::NodeError> called_reads(LoweringContext& context,
                                                                ast_core::UnitId unit,

@@ -18,6 +18,10 @@ struct CalledReads {
   EntityRef foreign_read;
 };
 
+// Whether the unit belongs to the library STD or IEEE, whose bodies neither wait nor read signals other
+// than their signal parameters.
+bool in_standard_library(environment::NodeStore& store, ast_core::UnitId unit);
+
 // The names read by the bodies of the subprograms that the nodes call, followed through the calls those
 // bodies make, signal parameters dropped. Only bodies in `unit` (the design unit of the process) wake the
 // process; the search stops at the first body elsewhere that reads a signal. Bodies in the libraries STD
