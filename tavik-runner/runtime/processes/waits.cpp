@@ -18,6 +18,8 @@ void release_list(Kernel& kernel, SignalState& signal) {
   signal.watch = 0;
 }
 
+// EVENT: the signal is known to have an event in this cycle, which then needs no test.
+template <bool EVENT = false>
 [[gnu::always_inline]] inline bool literal_holds(const Kernel& kernel, std::uint32_t signal_id,
                                                  std::uint32_t table_id) {
   const SignalState& x = kernel.signals[index_of(signal_id)];
@@ -26,7 +28,7 @@ void release_list(Kernel& kernel, SignalState& signal) {
   std::uint64_t v = x.value;
   if (v >= w) return true;
   std::uint64_t position = v;
-  if (kernel.has_event(x)) {
+  if (EVENT || kernel.has_event(x)) {
     std::uint64_t l = x.last_value;
     if (l >= w) return true;
     position = v + (l + 1) * w;
@@ -105,7 +107,7 @@ namespace {
 // The guards of one or two literals, the usual ones (an edge of the triggering signal), in line.
 [[gnu::always_inline]] inline bool simple_guard_holds(const Kernel& kernel, const module::GuardRecord& guard,
                                                       std::uint32_t signal_id) {
-  if (literal_holds(kernel, signal_id, guard.first_table)) return true;
+  if (literal_holds<true>(kernel, signal_id, guard.first_table)) return true;
   return guard.second != 0 && literal_holds(kernel, guard.second, guard.second_table);
 }
 
@@ -113,7 +115,6 @@ namespace {
 
 // Out of line, so that the loop of the static watchers keeps its registers.
 [[gnu::noinline]] bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id) {
-  if (guard_id == 0) return true;
   const module::Module& m = *kernel.module;
   const module::GuardRecord& guard = m.guards[index_of(guard_id)];
   if (guard.first_table != 0) return simple_guard_holds(kernel, guard, signal_id);

@@ -26,7 +26,8 @@ void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std:
 
 // Wakes the processes whose timeout is now.
 void expire_timeouts(Kernel& kernel);
-// Whether guard `guard_id` lets an event of the triggering signal through.
+// Whether guard `guard_id` (not 0) lets an event of the triggering signal through; the signal has an event in
+// this cycle, as the wake-up calls it only for the signals listed with one.
 bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id);
 
 // A process that did not suspend: its return is fatal, its failure ends the run.
