@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "util/fatal.h"
+#include "vhdl/lexer/lexer.h"
 
 namespace vhdl_ast {
 
@@ -92,11 +93,39 @@ void DesignUnit::set_name(const UnitName& name) {
   name_ = UnitName{name.form, copy(name.first), copy(name.second)};
 }
 
+namespace {
+
+bool is_trivia(vhdl_lexer::LexemeKind kind) {
+  using K = vhdl_lexer::LexemeKind;
+  return kind == K::Whitespace || kind == K::LineBreak ||
+         (kind >= K::LineCommentStart && kind <= K::BlockCommentEnd);
+}
+
+// Where the node's own text starts: for a library unit, its first word after its context clause.
+std::uint32_t own_start(const DesignUnit& unit, NodeId id, std::string_view text) {
+  Span span = unit.span(id);
+  NodeId last;
+  unit.node(id).visit([&](const auto& payload) {
+    if constexpr (requires { payload.context_items; })
+      if (!payload.context_items.empty()) last = payload.context_items.items().back();
+  });
+  if (!last.is_some()) return span.start;
+  std::uint32_t from = unit.span(last).end;
+  if (from < span.start || from >= span.end) return span.start;
+  vhdl_lexer::Lexer lexer(text.substr(from, span.end - from));
+  while (std::optional<vhdl_lexer::Lexeme> lexeme = lexer.next())
+    if (!is_trivia(lexeme->kind)) return from + static_cast<std::uint32_t>(lexeme->offset);
+  return span.start;
+}
+
+}  // namespace
+
 Span DesignUnit::first_line_span(NodeId id) const {
   Span span = spans_[id];
   const source::file::SourceText* text = source_ ? source_->contents() : nullptr;
   if (text == nullptr) return Span{span.start, span.start};
   if (span.end < span.start || span.end > text->length()) return span;
+  span.start = own_start(*this, id, text->text());
   std::string_view bytes = text->text().substr(span.start, span.end - span.start);
   std::size_t cut = bytes.find_first_of("\r\n");
   if (cut == std::string_view::npos) return span;

@@ -67,6 +67,39 @@ TEST(Maps, LessEqualIsReportedAtTheTokenWithTheFormal) {
   EXPECT_EQ(diagnostics[0].related[0].label, vhdl_diagnostic::NoteLabel::FormalDeclared);
 }
 
+struct InstanceLineCase {
+  const char* name;
+  const char* before;  // the context clause and blanks before the instance
+};
+
+class MissingActualOfALibraryLevelInstance : public ::testing::TestWithParam<InstanceLineCase> {};
+
+// The report points at the instance's own first line, not at the context clause above it.
+TEST_P(MissingActualOfALibraryLevelInstance, PointsAtTheInstance) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  ASSERT_EQ(
+      libraries.add("lib", "package g is generic (n : natural); constant m : natural := n; end;").size(), 1u);
+  std::string text = std::string(GetParam().before) + "package p is new work.g;\n";
+  auto units = libraries.add("lib", text);
+  ASSERT_EQ(units.size(), 1u);
+  const auto& diagnostics = units[0]->diagnostics();
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics[0].kind, vhdl_diagnostic::VhdlDiagnosticKind::MissingActual);
+  EXPECT_EQ(text.substr(diagnostics[0].span.start, diagnostics[0].span.end - diagnostics[0].span.start),
+            "package p is new work.g;");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, MissingActualOfALibraryLevelInstance,
+    ::testing::Values(InstanceLineCase{"NoContextClause", ""},
+                      InstanceLineCase{"LibraryClause", "library std;\n"},
+                      InstanceLineCase{"LibraryAndUseClauses", "library std;\nuse std.standard.all;\n"},
+                      InstanceLineCase{"CommentsInBetween",
+                                       "library std; -- a note\n\n  -- more\n/* a\nblock */ "},
+                      InstanceLineCase{"ClauseOnTheSameLine", "use std.standard.all; "}),
+    [](const ::testing::TestParamInfo<InstanceLineCase>& row) { return std::string(row.param.name); });
+
 TEST(Maps, RecordOutputPortsMayStayOpenUnlessAnElementIsUnconstrained) {
   TestLibraries libraries;
   libraries.add_standard();
