@@ -159,7 +159,8 @@ TEST(NativeProcesses, KeepTheirDurableTemporaries) {
 
 // A native process whose one activation runs a loop of `n` turns adding each turn number `additions` times
 // to a sum (two make enough work for a region, one too little), then drives the sum and waits for ever: the
-// sum, the process's own state and counter, its loop region's, and the regions the compiler rejected.
+// sum, the process's own state and counter, its loop region's, and the regions the compiler rejected. An
+// `owner` state other than Counting is set on the process before it runs, as the compiler leaves it.
 struct LongActivation {
   std::uint64_t sum = 0;
   EntryState process = EntryState::Ineligible, region = EntryState::Ineligible;
@@ -168,7 +169,8 @@ struct LongActivation {
   std::size_t rejections = 0;
 };
 
-LongActivation run_long_activation(Settings settings, std::uint64_t n, std::uint32_t additions = 2) {
+LongActivation run_long_activation(Settings settings, std::uint64_t n, std::uint32_t additions = 2,
+                                   EntryState owner = EntryState::Counting) {
   using P = mir::Predefined2sTo1s;
   RecordingSink sink;
   runtime::testing::TestDesign design;
@@ -188,6 +190,7 @@ LongActivation run_long_activation(Settings settings, std::uint64_t n, std::uint
   module.processes.push_back({0, 0xFFFFFFFFu, looper, 0, false});
   module.functions.entry(looper).native_process = true;
   NativeKernel native(design, settings, sink);
+  if (owner != EntryState::Counting) module.jit->function_entries[~looper].state.store(owner);
   runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, 10);
   native.finish();
@@ -245,6 +248,28 @@ TEST(NativeProcesses, RejectedLoopsAreNotEnteredAgain) {
   LongActivation off = run_long_activation({Mode::Off, 10, 1}, n, 1);
   EXPECT_EQ(off.sum, on.sum);
   EXPECT_EQ(off.region_counter, 0u);
+}
+
+// A process refused past the code budget, or compiled whole while its activation still interprets, never
+// compiles its loop: the first visit to the loop's head settles the region as rejected, uncounted, and the
+// interpreter steps over it from then on.
+TEST(NativeProcesses, LoopsOfSettledProcessesAreRejectedAtOnce) {
+  constexpr std::uint64_t n = 20000;
+  for (EntryState owner : {EntryState::Rejected, EntryState::Compiled}) {
+    SCOPED_TRACE(static_cast<int>(owner));
+    LongActivation on = run_long_activation({Mode::On, 10, 1}, n, 2, owner);
+    EXPECT_EQ(on.errors, 0u);
+    EXPECT_EQ(on.sum, n * (n - 1));
+    EXPECT_EQ(on.process, owner);
+    EXPECT_EQ(on.region, EntryState::Rejected);
+    EXPECT_EQ(on.region_counter, 0u);
+    EXPECT_EQ(on.rejections, 0u);
+  }
+  // A process whose compile failed still tiers up its loop, at the run's own threshold.
+  LongActivation failed = run_long_activation({Mode::On, 10, 1}, n, 2, EntryState::Failed);
+  EXPECT_EQ(failed.sum, n * (n - 1));
+  EXPECT_EQ(failed.region, EntryState::Compiled);
+  EXPECT_GE(failed.region_counter, 10u);
 }
 
 // Every process tiers up early and four threads compile them while the kernel runs the design: each process

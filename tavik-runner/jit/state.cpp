@@ -1,8 +1,8 @@
 // Tier-up of functions, processes and regions, and the tables it works on.
 #include "jit/state.h"
 
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "jit/compile/compiler.h"
 #include "jit/compile/pool.h"
@@ -110,9 +110,11 @@ constexpr std::uint32_t OWNER_FACTOR = 16;
 
 // The threshold of a region of the function: the run's for a function of regions only or one that failed to
 // compile; OWNER_FACTOR times that while a function or process still counts (a long activation, as a test
-// bench's loop, tiers up its loop; a unit entered often tiers up whole first); none once its code is queued,
-// installed or refused.
-std::optional<std::uint32_t> region_threshold(const JitState& state, std::uint32_t function_id) {
+// bench's loop, tiers up its loop; a unit entered often tiers up whole first); Wait while its code is
+// queued; Never once it is installed or refused, so the region will never be compiled on its own.
+struct Wait {};
+struct Never {};
+std::variant<std::uint32_t, Wait, Never> region_threshold(const JitState& state, std::uint32_t function_id) {
   std::uint32_t index = ~function_id;
   TAVIK_ASSERT(index < state.unit_kinds.size(), "a region's function lies in the function table");
   if (state.unit_kinds[index] == UnitKind::RegionsOnly) return state.threshold;
@@ -121,8 +123,11 @@ std::optional<std::uint32_t> region_threshold(const JitState& state, std::uint32
       return state.threshold > 0xFFFFFFFFu / OWNER_FACTOR ? 0xFFFFFFFFu : state.threshold * OWNER_FACTOR;
     case EntryState::Failed:
       return state.threshold;
+    case EntryState::Compiled:
+    case EntryState::Rejected:
+      return Never{};
     default:
-      return std::nullopt;
+      return Wait{};
   }
 }
 
@@ -152,9 +157,13 @@ std::uint64_t tier_up_region(runtime::module::Module& module, std::uint32_t func
                              std::uint32_t region) {
   if (!module.jit) return 0;
   JitEntry& entry = module.jit->region_entry(function_id, region);
-  std::optional<std::uint32_t> threshold = region_threshold(*module.jit, function_id);
-  if (!threshold) return 0;
-  return tier_up_at(module, entry, {KeyKind::Region, region, function_id}, *threshold) ? entry.entry() : 0;
+  auto threshold = region_threshold(*module.jit, function_id);
+  // Settled as rejected, uncounted and with no compile, so the interpreter steps over its head from now on.
+  if (std::holds_alternative<Never>(threshold))
+    entry.change_state(EntryState::Counting, EntryState::Rejected);
+  const std::uint32_t* value = std::get_if<std::uint32_t>(&threshold);
+  if (value == nullptr) return 0;
+  return tier_up_at(module, entry, {KeyKind::Region, region, function_id}, *value) ? entry.entry() : 0;
 }
 
 void mark_failed(JitState& state, CompileKey key) {
