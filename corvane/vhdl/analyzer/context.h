@@ -204,7 +204,7 @@ class Context {
   visibility::LookupCache& lookup_cache() const { return *lookup_cache_; }
   // Base types and definition views of other units' types; emptied whenever a unit is loaded.
   TypeCache& type_cache() const { return *type_cache_; }
-  // What calls read of other units' subprograms; emptied whenever a unit is loaded.
+  // What calls read of subprograms, by subprogram; emptied whenever a unit is loaded.
   RefMap<const resolve::CallFacts*>& call_facts_cache() const { return call_facts_cache_; }
   // Where the cached facts are kept for the whole analysis; emptying the cache leaves them there.
   StablePool<resolve::CallFacts>& call_facts_pool() const { return call_facts_pool_; }

@@ -15,12 +15,15 @@ struct CallFacts {
   SmallList<std::uint8_t, 8> formal_unknown;     // per formal: 1 when its type is not known here
   // The quotient of two values of one physical type: a universal integer that converts implicitly.
   bool universal_quotient = false;
+  // The formals without a default, each of which needs an argument.
+  std::uint32_t required_formals = 0;
   // A generic subprogram, callable only within its own regions.
   bool generic = false;
 };
 
-// The facts of a subprogram: kept per analysis for subprograms of other units, which no longer change (and
-// forgotten when a unit is loaded); found again each time for the current unit's, written to `scratch`.
+// The facts of a subprogram, kept per analysis (and forgotten when a unit is loaded). A subprogram of the
+// unit analysed is seen only once its specification has been analysed, and that does not change after, so
+// its facts are kept as well. `scratch` holds those of an entity of no unit, found again each time.
 const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFacts& scratch);
 
 }  // namespace vhdl_analyzer::resolve

@@ -24,6 +24,8 @@ void expect_same(const CallFacts& kept, const CallFacts& found) {
   EXPECT_EQ(kept.result_unknown, found.result_unknown);
   EXPECT_TRUE(std::ranges::equal(kept.formal_unknown.items(), found.formal_unknown.items()));
   EXPECT_EQ(kept.universal_quotient, found.universal_quotient);
+  EXPECT_EQ(kept.required_formals, found.required_formals);
+  EXPECT_EQ(kept.generic, found.generic);
   if (!kept.signature) return;
   EXPECT_EQ(kept.signature->return_type, found.signature->return_type);
   EXPECT_EQ(kept.signature->is_function, found.signature->is_function);
@@ -34,8 +36,7 @@ void expect_same(const CallFacts& kept, const CallFacts& found) {
   }
 }
 
-// Facts of another unit's subprograms are kept once and then read again; they are those found when the
-// subprogram's own unit is the one analysed, whose subprograms are read afresh each time.
+// Facts of a subprogram are kept once and then read again, in its own unit and in another; both agree.
 TEST(CallFacts, KeptFactsAgreeWithThoseFoundInTheSubprogramsOwnUnit) {
   testing::TestLibraries libraries;
   libraries.add_standard();
@@ -65,8 +66,10 @@ TEST(CallFacts, KeptFactsAgreeWithThoseFoundInTheSubprogramsOwnUnit) {
     EXPECT_NE(&first, &scratch);
     CallFacts own_scratch;
     const CallFacts& found = call_facts(own, subprogram, own_scratch);
-    EXPECT_EQ(&found, &own_scratch) << "found afresh for the unit analysed";
+    EXPECT_NE(&found, &own_scratch) << "kept for the unit analysed";
+    EXPECT_EQ(&found, &call_facts(own, subprogram, own_scratch));
     expect_same(first, found);
+    EXPECT_EQ(found.required_formals, 1u) << "one formal without a default each";
   }
   CallFacts scratch;
   EXPECT_FALSE(call_facts(other, EntityRef{p->id(), ROOT}, scratch).signature);

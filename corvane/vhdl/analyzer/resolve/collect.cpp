@@ -288,12 +288,9 @@ void declaration_meanings(Context& context, EntityRef declaration, Meanings& out
     case NodeKind::ImplicitSubprogram:
     case NodeKind::InterfaceSubprogramDeclaration: {
       add(denotes, InterpretationResult::of(Tag::Subprogram, declaration));
-      // A subprogram of another unit has its signature kept with its call facts.
-      const bool kept = declaration.unit.is_some() && declaration.unit != context.unit_id();
       CallFacts scratch;
-      if (!kept) scratch.signature = signature_of(context, declaration);
       const std::optional<SubprogramSignature>& signature =
-          kept ? call_facts(context, declaration, scratch).signature : scratch.signature;
+          call_facts(context, declaration, scratch).signature;
       if (!signature) return;
       bool callable = true;
       for (const SignatureFormal& formal : signature->formals) callable = callable && formal.has_default;
@@ -363,13 +360,15 @@ void find_call_facts(const Context& context, EntityRef subprogram, CallFacts& fa
       signature.is_function && signature.operation == op::DIVIDE && !signature.formals.empty() &&
       base_type_definition(context, signature.return_type).code == DefinitionCode::UniversalInteger &&
       base_type_definition(context, signature.formals[0].type).code == DefinitionCode::Physical;
+  facts.required_formals = 0;
+  for (const SignatureFormal& formal : signature.formals) facts.required_formals += !formal.has_default;
   facts.generic = is_generic_subprogram(context, subprogram);
 }
 
 }  // namespace
 
 const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFacts& scratch) {
-  if (!subprogram.unit.is_some() || subprogram.unit == context.unit_id()) {
+  if (!subprogram.unit.is_some()) {
     find_call_facts(context, subprogram, scratch);
     return scratch;
   }
@@ -502,6 +501,15 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
   auto slots_of = [&](std::size_t candidate) {
     return SlotRow(slot_table.data() + candidate * count, count);
   };
+  // Arguments without a formal part take the formals in order, one each.
+  std::size_t positional = 0;
+  for (std::size_t j = 0; j < count; ++j) {
+    const auto& argument = record.arguments[j];
+    NodeId formal = argument                         ? argument->formal
+                    : j < record.open_formals.size() ? record.open_formals[j]
+                                                     : NodeId{};
+    positional += !formal.is_some();
+  }
   CallFacts scratch;
   for (std::size_t i = 0; i < meanings.size(); ++i) {
     const InterpretationResult& meaning = meanings[i];
@@ -548,6 +556,9 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
         const CallFacts& facts = call_facts(context, meaning.entity, scratch);
         if (!facts.signature) continue;
         const SubprogramSignature& signature = *facts.signature;
+        // Each formal without a default needs an argument, and each argument without a formal part the next
+        // formal.
+        if (count < facts.required_formals || positional > signature.formals.size()) continue;
         candidate.result = signature.is_function
                                ? InterpretationResult::value(signature.return_type, ValueKind::Value,
                                                              facts.universal_quotient)

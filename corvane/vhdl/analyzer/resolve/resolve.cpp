@@ -344,7 +344,7 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
       payload.reference = subprogram;
   });
   write_slot(context, tracer.node, subprogram);
-  // A subprogram of another unit has its signature kept with its call facts.
+  // The signature is kept with the call facts.
   CallFacts scratch;
   const std::optional<SubprogramSignature>& signature = call_facts(context, subprogram, scratch).signature;
   if (!signature) return;
