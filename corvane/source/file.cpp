@@ -269,9 +269,11 @@ std::string SourceText::excerpt(std::uint32_t start, std::uint32_t end, std::uin
       line = std::string_view(text_).substr(from, to - from);
       while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     }
-    std::uint32_t characters = 0;
-    for (std::size_t i = 0; i < line.size(); i += char_length(static_cast<std::uint8_t>(line[i])))
-      ++characters;
+    // Counted only beyond ASCII: an excerpt of a long line costs its window, not the whole line.
+    std::uint32_t characters = ascii_ ? to_u32(line.size()) : 0;
+    if (!ascii_)
+      for (std::size_t i = 0; i < line.size(); i += char_length(static_cast<std::uint8_t>(line[i])))
+        ++characters;
     std::uint32_t f = n == l1 ? first.characters : 0;
     std::uint32_t e = n == l2 ? last.characters : characters;
     // The window of characters shown: all of them, or max_columns from a quarter of the width before f.
@@ -284,10 +286,10 @@ std::string SourceText::excerpt(std::uint32_t start, std::uint32_t end, std::uin
     }
     std::string_view before = shown_from > 0 ? "..." : "";
     std::string_view after = shown_to < characters ? "..." : "";
-    std::size_t byte_from = 0;
-    std::size_t byte_to = 0;
+    std::size_t byte_from = ascii_ ? shown_from : 0;
+    std::size_t byte_to = ascii_ ? shown_to : 0;
     std::uint32_t i = 0;
-    for (std::size_t pos = 0; pos <= line.size(); ++i) {
+    for (std::size_t pos = 0; !ascii_ && pos <= line.size(); ++i) {
       if (i == shown_from) byte_from = pos;
       if (i == shown_to || pos == line.size()) {
         byte_to = pos;
