@@ -17,6 +17,9 @@ std::uint32_t to_u32(std::size_t value) {
 
 bool is_continuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
+constexpr std::uint32_t CHARACTER_BLOCK_BITS = 8;
+constexpr std::uint32_t CHARACTER_BLOCK_MASK = (1u << CHARACTER_BLOCK_BITS) - 1;
+
 bool all_ascii(std::span<const std::uint8_t> bytes) {
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
@@ -179,6 +182,15 @@ util::Result<SourceText, SourceError> SourceText::create(std::span<const std::ui
   result.line_starts_ = line_start_table(result.text_);
   result.ascii_ =
       all_ascii({reinterpret_cast<const std::uint8_t*>(result.text_.data()), result.text_.size()});
+  if (!result.ascii_) {
+    result.block_characters_.reserve((result.text_.size() >> CHARACTER_BLOCK_BITS) + 1);
+    std::uint32_t characters = 0;
+    for (std::size_t byte = 0; byte < result.text_.size(); ++byte) {
+      if ((byte & CHARACTER_BLOCK_MASK) == 0) result.block_characters_.push_back(characters);
+      characters += is_continuation(static_cast<std::uint8_t>(result.text_[byte])) ? 0 : 1;
+    }
+    if ((result.text_.size() & CHARACTER_BLOCK_MASK) == 0) result.block_characters_.push_back(characters);
+  }
   if (!result.ascii_ && result.file_line_starts_.empty()) {
     result.line_characters_.reserve(result.line_starts_.size());
     std::uint32_t characters = 0;
@@ -207,15 +219,21 @@ Located SourceText::locate(std::uint32_t offset) const {
   if (ascii_) {
     count = offset > start ? std::min(offset, length()) - start : 0;
   } else if (is_char_boundary(start) && start != text_.size()) {
-    std::size_t i = start;
-    while (i < text_.size()) {
-      std::size_t next = i + char_length(static_cast<std::uint8_t>(text_[i]));
-      if (next > offset) break;
-      ++count;
-      i = next;
-    }
+    const std::uint32_t end = std::min(offset, length());
+    count = characters_before(end) - characters_before(start);
+    // A character that the offset cuts is not before it.
+    if (!is_char_boundary(end)) --count;
   }
   return Located{index, start, count};
+}
+
+std::uint32_t SourceText::characters_before(std::uint32_t offset) const {
+  TAVIK_ASSERT(offset <= length() && (offset >> CHARACTER_BLOCK_BITS) < block_characters_.size(),
+               "a block count covers every offset of a text beyond ASCII");
+  std::uint32_t count = block_characters_[offset >> CHARACTER_BLOCK_BITS];
+  for (std::uint32_t byte = offset & ~CHARACTER_BLOCK_MASK; byte < offset; ++byte)
+    count += is_continuation(static_cast<std::uint8_t>(text_[byte])) ? 0 : 1;
+  return count;
 }
 
 Position SourceText::position(std::uint32_t offset) const {

@@ -92,6 +92,10 @@ class SourceText {
   std::vector<std::uint32_t> line_starts_;
   std::vector<std::uint32_t> file_line_starts_;  // empty unless Latin1 with bytes >= 0x80
   std::vector<std::uint32_t> line_characters_;   // characters before each line, for UTF-8 beyond ASCII
+  // Beyond ASCII: the characters before each block of 256 bytes, so that counting the characters
+  // up to an offset reads at most one block, however long its line.
+  std::vector<std::uint32_t> block_characters_;
+  std::uint32_t characters_before(std::uint32_t offset) const;
   bool ascii_ = false;  // every character is one byte, so columns are byte differences
 };
 

@@ -59,6 +59,28 @@ TEST(SourceText, PositionsCountCharactersAndBytes) {
     EXPECT_EQ(text_of(c.text).position(c.offset), c.expected) << c.text << "@" << c.offset;
 }
 
+TEST(SourceText, PositionsOnLongLinesBeyondAsciiAcrossBlocksOfBytes) {
+  std::string text = "x";
+  for (int i = 0; i < 300; ++i) text += "\xC3\xA9";
+  text += "\n";
+  for (int i = 0; i < 200; ++i) text += "\xC3\xA9";
+  text += "y";
+  struct Case {
+    std::uint32_t offset;
+    Position expected;
+  };
+  const Case cases[] = {
+      {255, {1, 129, 256}},                         // the 128th é, starting in the first block
+      {256, {1, 129, 257}},                         // inside it, at the second block
+      {257, {1, 130, 258}},  {512, {1, 257, 513}},  // inside the 256th é, at the third block
+      {513, {1, 258, 514}},  {902, {2, 151, 301}}, {1003, {2, 202, 402}},  // the end
+      {2000, {2, 202, 402}},                                               // clamped past the end
+  };
+  const SourceText source = text_of(text);
+  for (const Case& c : cases) EXPECT_EQ(source.position(c.offset), c.expected) << "@" << c.offset;
+  EXPECT_EQ(source.character_offset(1003), 503u);
+}
+
 TEST(SourceText, CharacterOffsetsCountEverySequenceBeforeTheOffset) {
   struct Case {
     std::string_view text;
