@@ -23,7 +23,7 @@ class RecycledBlocks {
     if (memory == nullptr) return;
     List& list = free_list();
     if (list.count == MOST_KEPT) {
-      ::operator delete(memory, sizeof(T));
+      ::operator delete(memory);
       return;
     }
     Block* block = ::new (memory) Block{list.head};
@@ -48,7 +48,7 @@ class RecycledBlocks {
     ~List() {
       while (head != nullptr) {
         Block* next = head->next;
-        ::operator delete(static_cast<void*>(head), sizeof(T));
+        ::operator delete(static_cast<void*>(head));
         head = next;
       }
     }
