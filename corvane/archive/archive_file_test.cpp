@@ -408,17 +408,22 @@ TEST(ArchiveFileTest, AtomicWrites) {
   EXPECT_EQ(absent.error().kind, ArchiveErrorKind::Io);
 }
 
+// Appends `count` pseudo-random bytes (which do not compress) to the library's last payload.
+void append_noise(Library& library, std::size_t count) {
+  std::uint64_t x = 0x9E3779B97F4A7C15ull;
+  Bytes& payload = library.payloads.back();
+  payload.reserve(payload.size() + count);
+  for (std::size_t k = 0; k < count; ++k) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    payload.push_back(static_cast<std::uint8_t>(x));
+  }
+}
+
 TEST(ArchiveFileTest, FilesReadInPiecesGiveWhatTheirBytesGive) {
   TempFolder folder;
   Library library = build_library(DESIGN);
   // A payload of random bytes makes the compressed file span several pieces of the reader.
-  Bytes noise(300000);
-  std::uint64_t x = 0x9E3779B97F4A7C15ull;
-  for (std::uint8_t& byte : noise) {
-    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
-    byte = static_cast<std::uint8_t>(x);
-  }
-  library.payloads.back().insert(library.payloads.back().end(), noise.begin(), noise.end());
+  append_noise(library, 300000);
   Bytes file = archive_bytes(library);
   ASSERT_GT(file.size(), 2u * 131072u);
   // The body again as two frames.
@@ -471,19 +476,14 @@ std::vector<std::size_t> frame_sizes(const Bytes& file) {
 TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   TempFolder folder;
   Library library = build_library(DESIGN);
-  Bytes noise(1700000);
-  std::uint64_t x = 0x9E3779B97F4A7C15ull;
-  for (std::uint8_t& byte : noise) {
-    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
-    byte = static_cast<std::uint8_t>(x);
-  }
-  library.payloads.back().insert(library.payloads.back().end(), noise.begin(), noise.end());
+  constexpr std::size_t NOISE = 1700000;
+  append_noise(library, NOISE);
   Bytes file = archive_bytes(library);
   EXPECT_EQ(frame_sizes(file).size(), 3u);
   auto from_bytes = read_archive_bytes("lib.clib", file, std::nullopt);
   ASSERT_TRUE(from_bytes) << from_bytes.error().display();
   const Bytes& body = from_bytes->body;
-  EXPECT_GT(body.size(), noise.size());
+  EXPECT_GT(body.size(), NOISE);
 
   // Written with its body kept: the kept body, and the file read in pieces without it, are that body.
   std::filesystem::path target = folder.path / "work.clib";
