@@ -71,6 +71,7 @@ struct SignalElement {
   std::uint32_t port = 0;  // 1 + the index of the element's link in `Design::port_links`; 0 not a port
   NetId net = NONE;
   std::uint8_t kind = ELEMENT_DECLARED;
+  bool real = false;  // a floating-point leaf, whose two zeros are one value
 };
 static_assert(sizeof(SignalElement) <= 64,
               "an element record fits in 64 bytes: a memory signal has millions");

@@ -6,6 +6,7 @@
 
 #include <boost/unordered/unordered_flat_map.hpp>
 
+#include "design/layouts.h"
 #include "elaboration/composite_signals.h"
 #include "elaboration/driven_leaves.h"
 #include "elaboration/external_names.h"
@@ -96,6 +97,8 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
   auto initial = initial_scalar(environment, {declaration, scope, known}, subtype, default_expression);
   if (!initial) return util::Err{std::move(initial).error()};
   design::SignalId element = environment.design.push_element(initial->word);
+  if (initial->layout != 0)
+    environment.design.element(element).real = design::layouts::is_real(environment.module, initial->layout);
   auto cell = runtime::module::push_u32_constant(environment.module, element);
   if (!cell) return util::Err{exhausted()};
   design::SignalObjectId object = environment.design.register_signal(

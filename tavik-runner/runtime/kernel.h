@@ -52,8 +52,15 @@ struct SignalState {
   static constexpr std::uint8_t DRIVING_FORCED = 1;
   static constexpr std::uint8_t EFFECTIVE_FORCED = 2;
   static constexpr std::uint8_t FORCE_SCHEDULED = 4;
-  static constexpr std::uint8_t STATICALLY_WATCHED =
-      8;  // some process has the signal in a static watcher list
+  // Some process has the signal in a static watcher list.
+  static constexpr std::uint8_t STATICALLY_WATCHED = 8;
+  // A floating-point leaf, whose 0.0 and -0.0 are one value.
+  static constexpr std::uint8_t REAL = 16;
+
+  // Whether the value going from `old` to `next` is an event.
+  bool changes(std::uint64_t old, std::uint64_t next) const {
+    return old != next && ((flags & REAL) == 0 || ((old | next) << 1) != 0);
+  }
 };
 
 struct ScalarDriver {
