@@ -1,6 +1,7 @@
 // The simulation state of one run and the kernel step that advances it through time and delta cycles.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -208,6 +209,8 @@ class Kernel {
   Time reached = 0;
 
   std::unique_ptr<observer::EventBuffer> attached;
+  // Nonzero once the run is asked to stop (a held SIGINT or SIGTERM): polled between cycles.
+  const std::atomic<int>* stop_request = nullptr;
   ReportSettings settings;
   std::uint8_t phase = 0;
   bool delta_forced = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "runtime/observer/observer.h"
@@ -118,6 +119,24 @@ TEST(RunCycle, TheTwoZerosOfARealSignalAreOneValue) {
   for (const char* name : {"integer", "direct", "resolved"})
     expected.push_back(std::string("3ns+0 ") + name + "=" + std::to_string(one));
   EXPECT_EQ(log, expected);
+}
+
+// A stop request ends a step before the next cycle; the run goes on from there once it is withdrawn.
+TEST(RunCycle, AStopRequestInterruptsBetweenCycles) {
+  TestDesign design;
+  std::vector<std::string> log;
+  design.process([&](ProcessRun& run) {
+    log.push_back(position());
+    return run.step == 2 ? suspend_forever() : suspend_for(NS);
+  });
+  Kernel& kernel = design.start();
+  std::atomic<int> request{2};
+  kernel.stop_request = &request;
+  EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Interrupted);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0"}));
+  request = 0;
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0", "1ns+0", "2ns+0"}));
 }
 
 struct DelayCase {
