@@ -15,6 +15,7 @@
 #include "elaboration/port_leaves.h"
 #include "elaboration/ports.h"
 #include "elaboration/user_errors.h"
+#include "elaboration/warnings.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -781,15 +782,6 @@ util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
   return actuals;
 }
 
-runtime::module::InstancePaths scope_paths(const lowering::LoweringContext& context) {
-  return {[](const void* self, std::uint32_t scope) -> const std::string* {
-            const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
-            std::uint32_t index = ~scope;
-            return index < scopes.size() ? scopes[index].path.get() : nullptr;
-          },
-          &context};
-}
-
 }  // namespace
 
 util::Result<EntityRef, ElaborationError> entity_architecture(Environment& environment, EntityRef entity,
@@ -885,10 +877,8 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   if (!binding) return util::Err{std::move(binding).error()};
   if (binding->kind != Binding::Kind::Entity) {
     if (binding->kind == Binding::Kind::Unbound)
-      runtime::module::warn(
-          environment.module, scope_paths(environment.lowering), scope.scope,
-          environment.lowering.position(statement),
-          "component instance \"" + designator_text(environment, statement) + "\" is not bound");
+      warn_at(environment, scope.scope, statement,
+              "component instance \"" + designator_text(environment, statement) + "\" is not bound");
     return elaborate_unbound_ports(environment, scope, statement, component, *local_generics, *locals);
   }
   // The actuals of the binding indications are read in the region of the instance, external names too.

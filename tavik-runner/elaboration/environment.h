@@ -107,6 +107,8 @@ class Environment {
   // objects of their types in a scope: the scopes of each.
   std::unordered_map<EntityRef, std::unordered_set<std::uint32_t>, lowering::EntityRefHash>
       protected_body_instances;
+  // The process statements warned of as never suspending, each once for all its instances.
+  std::unordered_set<EntityRef, lowering::EntityRefHash> endless_processes;
 };
 
 }  // namespace elaboration
