@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "elaboration/architectures.h"
@@ -52,13 +53,16 @@ struct Binding {
   EntityRef incremental;
 };
 
-// The primary unit of that name in the library, or none.
-EntityRef unit_in_library(Environment& environment, LibraryId library, names::Identifier name) {
+// The entity of that name in the library, or none: a package or configuration of the name is no entity.
+EntityRef entity_in_library(Environment& environment, LibraryId library, names::Identifier name) {
   ast_core::UnitId unit =
       environment.store.session().library(library).index.find(session::DesignUnitName::primary(name));
   if (!unit.is_some()) return {};
   const vhdl_ast::DesignUnit* design_unit = environment.store.unit(unit);
-  return design_unit != nullptr ? EntityRef{unit, design_unit->root()} : EntityRef{};
+  if (design_unit == nullptr) return {};
+  EntityRef root{unit, design_unit->root()};
+  const vhdl_ast::Node* node = environment.store.vhdl_node(root);
+  return node != nullptr && node->kind() == NodeKind::EntityDeclaration ? root : EntityRef{};
 }
 
 // The entity of that name that a use clause makes visible: `lib.all` names the library's primary unit,
@@ -76,7 +80,7 @@ EntityRef entity_from_use_clause(Environment& environment, EntityRef clause, nam
           store.vhdl_node(environment::try_name_target(store, EntityRef{clause.unit, selected->prefix}));
       const auto* library = prefix != nullptr ? prefix->get_if<vhdl_ast::LibraryReference>() : nullptr;
       if (library == nullptr || !library->library.is_some()) continue;
-      if (EntityRef found = unit_in_library(environment, library->library, name); found.is_set())
+      if (EntityRef found = entity_in_library(environment, library->library, name); found.is_set())
         return found;
       continue;
     }
@@ -158,7 +162,7 @@ util::Result<EntityRef, ElaborationError> default_entity(Environment& environmen
   }
   if (store.unit(component.unit) == nullptr)
     return util::Err{internal_error("a component has no design unit")};
-  return unit_in_library(environment, store.session().unit(component.unit).library, name);
+  return entity_in_library(environment, store.session().unit(component.unit).library, name);
 }
 
 // Whether a component specification names the instance: by its label, by `all`, or by `others` when no
@@ -876,6 +880,13 @@ util::Result<EntityRef, ElaborationError> entity_architecture(Environment& envir
   return EntityRef{*unit, store.unit(*unit)->root()};
 }
 
+ElaborationError located_at_instance(Environment& environment, EntityRef statement, std::uint32_t scope,
+                                     ElaborationError error) {
+  auto* located = std::get_if<runtime::module::LocatedError>(&error);
+  if (located == nullptr || !located->location.empty() || !located->path.empty()) return error;
+  return environment.lowering.error_at(statement, scope, std::move(located->message));
+}
+
 Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope, EntityRef statement) {
   Environment& environment = walk.environment;
   environment::NodeStore& store = environment.store;
@@ -950,7 +961,8 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
 
   auto binding =
       find_binding(environment, scope, component, declaration.name.identifier, instance.name.identifier);
-  if (!binding) return util::Err{std::move(binding).error()};
+  if (!binding)
+    return util::Err{located_at_instance(environment, statement, scope.scope, std::move(binding).error())};
   if (binding->kind != Binding::Kind::Entity) {
     if (binding->kind == Binding::Kind::Unbound)
       runtime::module::warn(
