@@ -567,7 +567,8 @@ op_CallPredefined0sTo1s:
   STEP(CallPredefined0sTo1s);
 
 op_CallPredefined1sTo1s:
-  LOCAL(WORD(3)) = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  LOCAL(WORD(3)) =
+      built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   STEP(CallPredefined1sTo1s);
 
 op_CallPredefined2sTo1s:
@@ -597,7 +598,8 @@ op_CallPredefined2sTo1sChecked : {
 }
 
 op_BranchOn1s : {
-  std::uint64_t value = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  std::uint64_t value =
+      built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   LOCAL(WORD(3)) = value;
   if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
   STEP(BranchOn1s);
@@ -1201,7 +1203,7 @@ checked_Binary:
 
 checked_Unary:
   CHECKED_LOCAL(WORD(3)) =
-      built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
+      built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
   CHECKED_STEP(CallPredefined1sTo1s);
 
 checked_BranchLess : {
@@ -1238,7 +1240,7 @@ checked_BranchOnBinary : {
 
 checked_BranchOnUnary : {
   std::uint64_t value =
-      built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
+      built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
   CHECKED_LOCAL(WORD(3)) = value;
   if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
   CHECKED_STEP(BranchOn1s);
