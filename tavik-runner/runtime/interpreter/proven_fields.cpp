@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "mir/code/code.h"
@@ -36,6 +37,7 @@ constexpr bool provable(Opcode opcode) {
     case Opcode::CheckFact:
     case Opcode::SignalIdLookup:
     case Opcode::SignalIdLookupScalar:
+    case Opcode::SignalProperty:
     case Opcode::SignalPropertyScalar:
     case Opcode::SignalPropertyScoped:
     case Opcode::BranchOnSignalProperty:
@@ -43,10 +45,13 @@ constexpr bool provable(Opcode opcode) {
     case Opcode::DriverIdLookupScalar:
     case Opcode::DriverReadScalar:
     case Opcode::DriverDrivingScalar:
+    case Opcode::ScheduleTransactions:
+    case Opcode::ScheduleTransactionsScoped:
     case Opcode::ScheduleTransactionsScalar:
     case Opcode::ScheduleTransactionsScalarScoped:
     case Opcode::ScheduleNullScalar:
     case Opcode::ScheduleSignalValues:
+    case Opcode::CallIeee:
     case Opcode::ResetTsp:
     case Opcode::Wait:
     case Opcode::YieldPoint:
@@ -122,6 +127,7 @@ class FieldProver {
   }
   void prove(const std::uint32_t&) { word(); }
   void prove(const mir::AccessType&) { word(); }
+  void prove(const std::optional<mir::AccessType>&) { word(); }
   void prove(const bool&) { part(1); }
   template <mir::NamedEnum E>
   requires(sizeof(E) == 1) void prove(const E&) { part(1); }
@@ -132,6 +138,32 @@ class FieldProver {
   void prove(const std::vector<mir::ScalarTransaction>&) {
     std::uint32_t n = part(2);
     for (std::uint32_t i = 0; i < 2 * n; ++i) operand(tail_word());
+  }
+  // Each element's value base, value layout and delay.
+  void prove(const mir::Transactions&) {
+    std::uint32_t n = part(2);
+    for (std::uint32_t i = 0; i < 3 * n; ++i) operand(tail_word());
+  }
+  void prove(const std::vector<mir::ScalarSource>&) {
+    std::uint32_t n = part(2);
+    for (std::uint32_t i = 0; i < n; ++i) operand(tail_word());
+  }
+  void prove(const mir::IeeeBuiltin&) {
+    for (std::size_t i = 0; i < std::tuple_size_v<mir::IeeeBuiltinBytes>; ++i) part(1);
+  }
+  // The kind word, as the handler reads it (an array for any word but 0), two result locals, the capacity
+  // and the first local of the result area, whose words all lie in the frame.
+  void prove(const mir::IeeeResult&) {
+    bool array = word() != 0;
+    local(word());
+    std::uint32_t second = word();
+    std::uint32_t capacity = word();
+    std::uint32_t first = word();
+    if (!array) return;
+    local(second);
+    if (capacity != 0)
+      holds_ = holds_ &&
+               std::uint64_t{first} + mir::FrameBuffer{mir::LocalIndex{first}, capacity}.words() <= locals_;
   }
   void prove(const mir::WaitTriggers&) {
     std::uint32_t form = word();

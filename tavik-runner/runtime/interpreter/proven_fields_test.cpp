@@ -52,15 +52,13 @@ TEST(ProvenFields, AgreeWithTheWriterLayout) {
                                Opcode::ScheduleTransactionsScalar,
                                Opcode::ScheduleTransactionsScalarScoped,
                                Opcode::ScheduleSignalValues,
-                               Opcode::Wait};
-  const Opcode never[] = {Opcode::Call,
-                          Opcode::Return,
-                          Opcode::CallIeee,
-                          Opcode::Copy,
-                          Opcode::LoadProcessData,
-                          Opcode::SliceLookup,
-                          Opcode::Concatenate,
-                          Opcode::ScheduleTransactions};
+                               Opcode::Wait,
+                               Opcode::CallIeee,
+                               Opcode::SignalProperty,
+                               Opcode::ScheduleTransactions,
+                               Opcode::ScheduleTransactionsScoped};
+  const Opcode never[] = {Opcode::Call,        Opcode::Return,     Opcode::Copy, Opcode::LoadProcessData,
+                          Opcode::SliceLookup, Opcode::Concatenate};
   std::size_t loop_samples = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     Opcode opcode = list[i].opcode();
@@ -125,6 +123,21 @@ TEST(ProvenFields, OneFieldOutOfBoundsRefusesTheInstruction) {
       {"signal values", header(Opcode::ScheduleSignalValues, {0, K0, 1, K0, K0, ABSENT, 0}), true},
       {"signal values from a layout past the pool",
        header(Opcode::ScheduleSignalValues, {0, K0, 1, K1, K0, ABSENT, 0}), false},
+      {"composite transaction",
+       header(Opcode::ScheduleTransactions, {0, K0, 1, ABSENT, ABSENT, 0, 1, K0, K0}), true},
+      {"scoped composite transaction into an ID past the frame",
+       header(Opcode::ScheduleTransactionsScoped, {K0, 0, 2, 1, ABSENT, ABSENT, 0, 1, K0, K0}), false},
+      {"composite transaction short of its delay",
+       header(Opcode::ScheduleTransactions, {0, K0, 1, ABSENT, ABSENT, 0, 1, K0}), false},
+      {"IEEE call to a scalar", header(Opcode::CallIeee, {0, 2u << 16, 0, 0, 1, 7, 7, 7, 0, K0}), true},
+      {"IEEE call to an array without area", header(Opcode::CallIeee, {0, 2u << 16, 0, 1, 0, 1, 0, 0, 0, K0}),
+       true},
+      {"IEEE call to a second local past the frame",
+       header(Opcode::CallIeee, {0, 2u << 16, 0, 1, 0, 2, 0, 0, 0, K0}), false},
+      {"IEEE call with an area past the frame",
+       header(Opcode::CallIeee, {0, 2u << 16, 0, 1, 0, 1, 8, 0, 0, K0}), false},
+      {"IEEE call short of its second argument", header(Opcode::CallIeee, {0, 2u << 16, 0, 0, 1, 0, 0, 0, 0}),
+       false},
   };
   for (const Case& c : cases) EXPECT_EQ(proven(c.words, 2), c.proven) << c.name;
 }
