@@ -22,6 +22,22 @@ using mir::Opcode;
 constexpr bool provable(Opcode opcode) {
   switch (opcode) {
     case Opcode::CopyScalar:
+    case Opcode::IndexLookup:
+    case Opcode::IndexLookupScalar:
+    case Opcode::ArrayAttribute:
+    case Opcode::LayoutSize:
+    case Opcode::InnerLayout:
+    case Opcode::CheckSubtype:
+    case Opcode::CheckBounds:
+    case Opcode::CheckSameIndexRanges:
+    case Opcode::CheckSameScalarRange:
+    case Opcode::ConstantLookup:
+    case Opcode::ConstantLookupScalar:
+    case Opcode::VariableLookup:
+    case Opcode::LoadFramePointer:
+    case Opcode::ProcessData:
+    case Opcode::LoadProcessData:
+    case Opcode::StoreProcessData:
     case Opcode::Load:
     case Opcode::Store:
     case Opcode::OffsetPointer:

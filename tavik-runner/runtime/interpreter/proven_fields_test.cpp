@@ -56,9 +56,16 @@ TEST(ProvenFields, AgreeWithTheWriterLayout) {
                                Opcode::CallIeee,
                                Opcode::SignalProperty,
                                Opcode::ScheduleTransactions,
-                               Opcode::ScheduleTransactionsScoped};
-  const Opcode never[] = {Opcode::Call,        Opcode::Return,     Opcode::Copy, Opcode::LoadProcessData,
-                          Opcode::SliceLookup, Opcode::Concatenate};
+                               Opcode::ScheduleTransactionsScoped,
+                               Opcode::IndexLookup,
+                               Opcode::IndexLookupScalar,
+                               Opcode::CheckSubtype,
+                               Opcode::CheckBounds,
+                               Opcode::ConstantLookupScalar,
+                               Opcode::VariableLookup,
+                               Opcode::LoadProcessData};
+  const Opcode never[] = {Opcode::Call, Opcode::Return, Opcode::Copy, Opcode::SliceLookup,
+                          Opcode::Concatenate};
   std::size_t loop_samples = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     Opcode opcode = list[i].opcode();
