@@ -101,7 +101,8 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
                                                           "processes whose drivers cannot be read")};
     for (const auto& entry : entries) targets.emplace_back(entry.driven, true);
   }
-  auto drivers = target_drivers(environment, targets, scope.scope, process_id);
+  auto drivers =
+      target_drivers(environment, targets, scope.scope, process_id, driver_view(environment, statement));
   if (!drivers) return util::Err{std::move(drivers).error()};
   auto function = lowering::processes::lower_equivalent_process(environment.lowering, statement, scope.scope,
                                                                 std::move(*drivers));
