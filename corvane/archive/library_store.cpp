@@ -1,6 +1,8 @@
 #include "archive/library_store.h"
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "archive/archived_units.h"
@@ -107,7 +109,26 @@ std::span<const LibraryProblem> library_problems(const LibrarySession& session) 
 
 std::vector<LibraryProblem> take_library_problems(LibrarySession& session) {
   auto* store = dynamic_cast<ArchiveStore*>(session.store());
-  return store == nullptr ? std::vector<LibraryProblem>{} : store->take_problems();
+  if (store == nullptr) return {};
+  std::vector<LibraryProblem> problems = store->take_problems();
+  // Units analysed on several threads meet libraries in no fixed order: problems go by library name (ASCII
+  // letters folded), then by kind, then by text, whatever the order they were met in.
+  using Key = std::tuple<std::string, std::size_t, std::string>;
+  std::vector<std::pair<Key, std::size_t>> keys;
+  keys.reserve(problems.size());
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    const LibraryProblem& problem = problems[i];
+    std::string name = problem.library.display();
+    for (char& c : name)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const auto* error = std::get_if<ArchiveError>(&problem.problem);
+    keys.push_back({{std::move(name), problem.problem.index(), error ? error->display() : std::string()}, i});
+  }
+  std::ranges::stable_sort(keys, {}, &std::pair<Key, std::size_t>::first);
+  std::vector<LibraryProblem> sorted;
+  sorted.reserve(problems.size());
+  for (const auto& [key, at] : keys) sorted.push_back(std::move(problems[at]));
+  return sorted;
 }
 
 util::Result<Installed, ArchiveError> read_archive(LibrarySession& session,

@@ -92,6 +92,7 @@ util::Status<ArchiveError> check_library_cycle(const session::LibrarySession& se
                                                names::Identifier name);
 // The problems that loading libraries into the session met, in order; none before anything was loaded.
 std::span<const LibraryProblem> library_problems(const session::LibrarySession& session);
+// Takes the problems, ordered by library name, kind and text.
 std::vector<LibraryProblem> take_library_problems(session::LibrarySession& session);
 // Reads an archive into the session, whatever library it holds.
 util::Result<Installed, ArchiveError> read_archive(session::LibrarySession& session,

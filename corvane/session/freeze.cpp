@@ -57,25 +57,15 @@ void compact(vhdl_ast::DesignUnit& unit) {
   }
   stack.push_back(unit.root());
 
+  // The successors of every node (children, then references into the unit), gathered in node order: the
+  // node table is read front to back once, and the walk reads only these lists.
   std::unordered_map<std::uint32_t, std::vector<NodeId>> attached;
+  std::vector<std::uint32_t> first(count + 1);
+  std::vector<NodeId> successors;
+  successors.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     NodeId id = NodeId::from_index(i);
-    EntityRef anchor = anchor_of(unit, id);
-    if (into_self(anchor) && anchor.node != id) attached[anchor.node.index()].push_back(id);
-  }
-
-  // Depth-first preorder: children, then references into the unit, then attached nodes.
-  std::vector<NodeId> renumbered(count, NodeId::none());
-  std::vector<std::uint32_t> order;
-  order.reserve(count);
-  std::vector<NodeId> successors;
-  while (!stack.empty()) {
-    NodeId id = stack.back();
-    stack.pop_back();
-    if (renumbered[id.index()]) continue;
-    renumbered[id.index()] = NodeId::from_index(order.size());
-    order.push_back(id.index());
-    successors.clear();
+    first[i] = static_cast<std::uint32_t>(successors.size());
     const vhdl_ast::Node& node = unit.node(id);
     vhdl_ast::visit_children(node, [&](NodeId child) {
       if (child.index() < count) successors.push_back(child);
@@ -83,9 +73,25 @@ void compact(vhdl_ast::DesignUnit& unit) {
     vhdl_ast::visit_references(node, [&](EntityRef ref) {
       if (into_self(ref)) successors.push_back(ref.node);
     });
+    EntityRef anchor = anchor_of(unit, id);
+    if (into_self(anchor) && anchor.node != id) attached[anchor.node.index()].push_back(id);
+  }
+  first[count] = static_cast<std::uint32_t>(successors.size());
+
+  // Depth-first preorder: children, then references into the unit, then attached nodes.
+  std::vector<NodeId> renumbered(count, NodeId::none());
+  std::vector<std::uint32_t> order;
+  order.reserve(count);
+  while (!stack.empty()) {
+    NodeId id = stack.back();
+    stack.pop_back();
+    if (renumbered[id.index()]) continue;
+    renumbered[id.index()] = NodeId::from_index(order.size());
+    order.push_back(id.index());
     if (auto it = attached.find(id.index()); it != attached.end())
-      successors.insert(successors.end(), it->second.begin(), it->second.end());
-    stack.insert(stack.end(), successors.rbegin(), successors.rend());
+      stack.insert(stack.end(), it->second.rbegin(), it->second.rend());
+    for (std::uint32_t at = first[id.index() + 1]; at > first[id.index()]; --at)
+      stack.push_back(successors[at - 1]);
   }
 
   auto new_id = [&](NodeId old) {
@@ -96,7 +102,8 @@ void compact(vhdl_ast::DesignUnit& unit) {
   auto rewrite_ref = [&](EntityRef& ref) {
     if (into_self(ref)) ref.node = new_id(ref.node);
   };
-  for (std::uint32_t index : order) {
+  for (std::size_t index = 0; index < count; ++index) {
+    if (!renumbered[index]) continue;
     vhdl_ast::Node& node = unit.node_mut(NodeId::from_index(index));
     vhdl_ast::rewrite_children(node, [&](NodeId& child) {
       if (child.index() < count) child = new_id(child);

@@ -1,10 +1,14 @@
 #include "session/parallel_analysis.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "archive/library_store.h"
 #include "builtin/embedded_session.h"
 #include "session/session_test_support.h"
 
@@ -196,6 +200,58 @@ TEST(ParallelAnalysis, LeavesOnSeveralThreadsAnalyseAsOnOne) {
   EXPECT_TRUE(undeclared);
   EXPECT_EQ(cyclic_project(4), alone);
   EXPECT_EQ(cyclic_project(8), alone);
+}
+
+// The libraries whose archives are corrupt, in the order their problems are taken, when three leaves name
+// them, the first leaf the last library by name.
+std::vector<std::string> corrupt_libraries(std::size_t leaf_threads, const std::filesystem::path& bad) {
+  session::testing::SessionFixture fixture;
+  fixture.session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+  fixture.session.set_leaf_analysis_threads(leaf_threads);
+  (void)builtin::analyse_in_memory(fixture.session, builtin::std_library());
+  archive::archive_store(fixture.session);
+  fixture.session.set_library_locator(
+      [bad](names::Identifier) { return std::optional<std::filesystem::path>(bad); });
+  fixture.add("units.vhd", R"(
+package p is
+  constant c : integer;
+end package;
+library lc;
+package body p is
+  constant c : integer := lc.x.y + missing;
+end package body;
+entity e is
+end entity;
+library lb;
+architecture a of e is
+  constant k : integer := lb.x.y;
+begin
+end architecture;
+library la;
+architecture b of e is
+  signal s : bit := 3;
+begin
+end architecture;
+)");
+  fixture.session.analyze_all();
+  std::vector<std::string> names;
+  for (const archive::LibraryProblem& problem : archive::take_library_problems(fixture.session))
+    if (std::holds_alternative<archive::ArchiveError>(problem.problem))
+      names.push_back(problem.library.display());
+  return names;
+}
+
+// Leaves on several threads meet the libraries in no fixed order; their problems come out in one order.
+TEST(ParallelAnalysis, ProblemsOfLibrariesMetByLeavesInOneOrder) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("parallel_corrupt_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path bad = dir / "bad.clib";
+  std::ofstream(bad, std::ios::binary) << "not an archive at all";
+  const std::vector<std::string> expected{"la", "lb", "lc"};
+  EXPECT_EQ(corrupt_libraries(1, bad), expected);
+  for (int run = 0; run < 8; ++run) EXPECT_EQ(corrupt_libraries(4, bad), expected);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

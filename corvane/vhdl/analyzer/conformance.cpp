@@ -13,11 +13,28 @@ namespace {
 
 using vhdl_lexer::LexemeKind;
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
+char folded_char(char c, bool fold) {
+  return fold && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether two texts are equal, the letters of each in lower case when it is folded.
+bool same_text(std::string_view a, bool fold_a, std::string_view b, bool fold_b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (folded_char(a[i], fold_a) != folded_char(b[i], fold_b)) return false;
+  return true;
+}
+
+// Whether two number texts are equal in any letter case, underscores left out.
+bool same_digits(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (true) {
+    while (i < a.size() && a[i] == '_') ++i;
+    while (j < b.size() && b[j] == '_') ++j;
+    if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+    if (folded_char(a[i++], true) != folded_char(b[j++], true)) return false;
+  }
 }
 
 bool is_trivia(LexemeKind kind) {
@@ -177,7 +194,8 @@ ConformanceToken number_token(std::string_view text, std::uint32_t start, std::u
     }
   }
   token.kind = ConformanceToken::Kind::BigNumber;
-  token.text = lower(digits);
+  token.folded = true;
+  token.text = text;
   return token;
 }
 
@@ -186,7 +204,9 @@ ConformanceToken number_token(std::string_view text, std::uint32_t start, std::u
 bool ConformanceToken::operator==(const ConformanceToken& other) const {
   if (kind == Kind::Integer && other.kind == Kind::Integer) return value == other.value;
   if (kind == Kind::Real && other.kind == Kind::Real) return real_value == other.real_value;
-  return kind == other.kind && text == other.text;
+  if (kind != other.kind) return false;
+  if (kind == Kind::BigNumber) return same_digits(text, other.text);
+  return same_text(text, folded, other.text, other.folded);
 }
 
 std::vector<ConformanceToken> tokenize_for_conformance(std::string_view text, bool cut) {
@@ -212,14 +232,14 @@ std::vector<ConformanceToken> tokenize_for_conformance(std::string_view text, bo
       ConformanceToken token;
       token.start = start;
       token.end = end;
-      token.text = std::string(text.substr(start, end - start));
+      token.text = text.substr(start, end - start);
       token.kind = lexeme.kind == LexemeKind::ExtendedIdentifierStart ? ConformanceToken::Kind::Identifier
                                                                       : ConformanceToken::Kind::Literal;
       // An operator symbol after `function` or a dot is written in any letter case.
-      if (lexeme.kind == LexemeKind::StringStart && !tokens.empty() &&
-          (tokens.back().text == "function" || tokens.back().text == "."))
-        token.text = lower(token.text);
-      tokens.push_back(std::move(token));
+      token.folded = lexeme.kind == LexemeKind::StringStart && !tokens.empty() &&
+                     (same_text(tokens.back().text, tokens.back().folded, "function", false) ||
+                      tokens.back().text == ".");
+      tokens.push_back(token);
       i = j;
       continue;
     }
@@ -245,10 +265,11 @@ std::vector<ConformanceToken> tokenize_for_conformance(std::string_view text, bo
     ConformanceToken token;
     token.start = start;
     token.end = static_cast<std::uint32_t>(lexeme.end());
-    token.text = lower(text.substr(start, lexeme.length));
+    token.text = text.substr(start, lexeme.length);
+    token.folded = true;
     token.kind = lexeme.kind == LexemeKind::Identifier ? ConformanceToken::Kind::Identifier
                                                        : ConformanceToken::Kind::Delimiter;
-    tokens.push_back(std::move(token));
+    tokens.push_back(token);
   }
   return tokens;
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "vhdl/analyzer/context.h"
@@ -18,17 +18,20 @@ struct ConformanceToken {
   enum class Kind : std::uint8_t {
     Integer = 0,     // value
     Real = 1,        // real_value
-    BigNumber = 2,   // text, lower case
-    Identifier = 3,  // text, lower case
-    Delimiter = 4,   // text; reserved words lower case
-    Literal = 5,     // character, string (operator symbols lower case) and bit-string literals as written
+    BigNumber = 2,   // text, in any letter case and without underscores
+    Identifier = 3,  // text, in any letter case unless extended
+    Delimiter = 4,   // text, in any letter case
+    Literal = 5,     // character, string (operator symbols in any letter case) and bit-string literals
   };
   Kind kind = Kind::Delimiter;
+  // Letters of the text compare in lower case.
+  bool folded = false;
   std::uint32_t start = 0;
   std::uint32_t end = 0;
   LiteralValue value = 0;
   double real_value = 0;
-  std::string text;
+  // The token as written: a view of the tokenized text, which must outlive the token.
+  std::string_view text;
 
   bool operator==(const ConformanceToken& other) const;
 };

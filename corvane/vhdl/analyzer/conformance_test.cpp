@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "vhdl/analyzer/analyzer_test_support.h"
 
 namespace vhdl_analyzer {
 namespace {
 
+// The texts of the tokens, a folded one in lower case.
 std::vector<std::string> texts(std::string_view source, bool cut = false) {
   std::vector<std::string> out;
-  for (const ConformanceToken& token : tokenize_for_conformance(source, cut)) out.push_back(token.text);
+  for (const ConformanceToken& token : tokenize_for_conformance(source, cut)) {
+    std::string text(token.text);
+    if (token.folded)
+      for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    out.push_back(std::move(text));
+  }
   return out;
 }
 
@@ -19,10 +27,13 @@ TEST(Conformance, TokensIgnoreCaseSpacesAndComments) {
   ASSERT_EQ(numbers.size(), 4u);
   EXPECT_TRUE(numbers[0] == numbers[1]);
   EXPECT_TRUE(numbers[2] == numbers[3]);
-  std::vector<ConformanceToken> strings = tokenize_for_conformance("function \"AND\" \"AND\"", false);
-  ASSERT_EQ(strings.size(), 3u);
-  EXPECT_EQ(strings[1].text, "\"and\"");
-  EXPECT_EQ(strings[2].text, "\"AND\"");
+  EXPECT_EQ(texts("function \"AND\" \"AND\""), (std::vector<std::string>{"function", "\"and\"", "\"AND\""}));
+  std::vector<ConformanceToken> operators =
+      tokenize_for_conformance("function \"AND\" \"AND\" \"and\"", false);
+  ASSERT_EQ(operators.size(), 4u);
+  EXPECT_FALSE(operators[1] == operators[2]);
+  EXPECT_TRUE(operators[1] == operators[3]);
+  EXPECT_FALSE(operators[2] == operators[3]);
 }
 
 // A cut text ends before its first `is` or `;` outside parentheses; one in parentheses, in a literal or in
@@ -48,12 +59,14 @@ TEST(Conformance, NumericLiteralsCompareByValue) {
   };
   using Kind = ConformanceToken::Kind;
   const Row rows[] = {
-      {"16#10#", "16", true, Kind::Integer},   {"16#ff#", "2#1111_1111#", true, Kind::Integer},
-      {"1E3", "1000", true, Kind::Integer},    {"16#1#E2", "256", true, Kind::Integer},
-      {"2#1#e+4", "16", true, Kind::Integer},  {"16#F.8#", "15.5", true, Kind::Real},
-      {"2#1.1#E-1", "0.75", true, Kind::Real}, {"1.5E2", "150.0", true, Kind::Real},
-      {"16#10#", "17", false, Kind::Integer},  {"16#10#", "16.0", false, Kind::Integer},
-      {"1E-3", "1E-3", true, Kind::BigNumber}, {"16#1#E40", "16#1#E40", true, Kind::BigNumber},
+      {"16#10#", "16", true, Kind::Integer},    {"16#ff#", "2#1111_1111#", true, Kind::Integer},
+      {"1E3", "1000", true, Kind::Integer},     {"16#1#E2", "256", true, Kind::Integer},
+      {"2#1#e+4", "16", true, Kind::Integer},   {"16#F.8#", "15.5", true, Kind::Real},
+      {"2#1.1#E-1", "0.75", true, Kind::Real},  {"1.5E2", "150.0", true, Kind::Real},
+      {"16#10#", "17", false, Kind::Integer},   {"16#10#", "16.0", false, Kind::Integer},
+      {"1E-3", "1E-3", true, Kind::BigNumber},  {"16#1#E40", "16#1#E40", true, Kind::BigNumber},
+      {"1e-3", "1E-3", true, Kind::BigNumber},  {"1_6#1#E4_0", "16#1#e40", true, Kind::BigNumber},
+      {"1E-3", "1E-4", false, Kind::BigNumber}, {"1E-3_0", "1e-30", true, Kind::BigNumber},
   };
   for (const Row& row : rows) {
     std::vector<ConformanceToken> a = tokenize_for_conformance(row.a, false);

@@ -243,7 +243,7 @@ void check_others_of_unconstrained_target(Context& context, NodeId target, NodeI
   const vhdl_ast::DesignUnit* unit = context.unit(object.unit);
   if (unit == nullptr) return;
   NodeId parent = unit->parent(object.node);
-  if (!parent.is_some()) parent = context.parent_map(object.unit).parent(object.node);
+  if (!parent.is_some()) parent = context.lasting_parent(object);
   if (!parent.is_some()) return;
   NodeKind owner = context.kind(EntityRef{object.unit, parent});
   if (owner != NodeKind::SubprogramDeclaration && owner != NodeKind::SubprogramBody &&
