@@ -38,6 +38,14 @@ void Design::shrink_tables() {
   shrink(module->drivers);
 }
 
+void Design::release_element_tables() {
+  elements = {};
+  port_links = {};
+  signals = {};
+  signal_origins = {};
+  signal_id_layouts = {};
+}
+
 SignalId Design::push_element(std::uint64_t initial) {
   runtime::module::check_table_room(elements.size());
   SignalElement element;

@@ -207,6 +207,9 @@ class Design {
   // Gives back the room that doubling left unused in the port links and the drivers, once elaboration adds
   // none: they live through the design passes and the run.
   void shrink_tables();
+  // Frees the tables of elements, port links and signal objects once the module is built: each is one
+  // block, quick to give back, and the largest a design holds.
+  void release_element_tables();
 
   const SignalInfo& signal(SignalObjectId id) const;
   SignalElement& element(SignalId id) { return elements[checked(id, elements.size())]; }

@@ -17,16 +17,23 @@ namespace design {
 // composite's leaves take its layout's leaf layouts when their number matches, else 0.
 template <class F>
 void for_each_element_layout(const Design& design, F&& f) {
+  // Each signal's layout by signal index: a walk through the two maps in their order rather than a look-up
+  // per signal, which misses the cache on a large design. A composite's comes from the value records, a
+  // scalar's from the scalar layouts.
+  std::size_t count = design.signals.size();
+  std::vector<std::uint64_t> layout_of(count, 0);
+  for (const auto& [id, value] : design.signal_values)
+    if (std::size_t k = index_of(id); k < count && design.signals[k].composite) layout_of[k] = value.layout;
+  for (const auto& [id, layout] : design.signal_layouts)
+    if (std::size_t k = index_of(id); k < count && !design.signals[k].composite) layout_of[k] = layout;
   // The signals of one subtype share a layout: its leaves are listed once, at listed[layout] in `leaves`.
   std::vector<std::uint64_t> leaves;
   boost::unordered_flat_map<std::uint64_t, std::pair<std::size_t, std::size_t>> listed;
-  for (std::size_t k = 0; k < design.signals.size(); ++k) {
+  for (std::size_t k = 0; k < count; ++k) {
     const SignalInfo& info = design.signals[k];
-    SignalObjectId id = id_of(k);
     std::size_t first = index_of(info.first);
+    std::uint64_t layout = layout_of[k];
     if (info.composite) {
-      auto value = design.signal_values.find(id);
-      std::uint64_t layout = value != design.signal_values.end() ? value->second.layout : 0;
       std::pair<std::size_t, std::size_t> run{0, 0};  // first leaf, count
       if (layout != 0) {
         auto [entry, added] = listed.try_emplace(layout, leaves.size(), 0);
@@ -39,8 +46,6 @@ void for_each_element_layout(const Design& design, F&& f) {
       bool fits = run.second == info.count;
       for (std::uint32_t j = 0; j < info.count; ++j) f(first + j, fits ? leaves[run.first + j] : 0, true);
     } else {
-      auto scalar = design.signal_layouts.find(id);
-      std::uint64_t layout = scalar == design.signal_layouts.end() ? 0 : scalar->second;
       for (std::uint32_t j = 0; j < info.count; ++j) f(first + j, layout, false);
     }
   }

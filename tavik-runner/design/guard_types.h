@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -31,12 +29,18 @@ struct Guarded {
 };
 using WaitOutcome = std::variant<Guarded, UnguardedReason>;
 
+struct ProcessWaitOutcome {
+  std::uint32_t process = 0;
+  std::uint32_t wait = 0;
+  WaitOutcome outcome;
+};
+
 struct WakeGuards {
   std::vector<GuardTable> tables;
-  std::vector<GuardLiteral> literals;                                       // term after term
-  std::vector<std::uint32_t> term_offsets;                                  // one per term and a final entry
-  std::vector<std::uint32_t> guard_offsets;                                 // one per guard and a final entry
-  std::map<std::pair<std::uint32_t, std::uint32_t>, WaitOutcome> outcomes;  // (process, wait)
+  std::vector<GuardLiteral> literals;        // term after term
+  std::vector<std::uint32_t> term_offsets;   // one per term and a final entry
+  std::vector<std::uint32_t> guard_offsets;  // one per guard and a final entry
+  std::vector<ProcessWaitOutcome> outcomes;  // in process order
 };
 
 }  // namespace design

@@ -42,11 +42,10 @@ void drop_repeated(Sources& sources) {
 // alone (target and driver list) already kept.
 class TapeRewrite {
  public:
-  TapeRewrite(const ElementClasses& classes, std::vector<std::uint8_t> shared,
-              std::vector<std::uint8_t> joined_input)
-      : classes_(classes),
+  TapeRewrite(const Design& design, const ElementClasses& classes, std::vector<std::uint8_t> shared)
+      : design_(design),
+        classes_(classes),
         shared_(std::move(shared)),
-        joined_input_(std::move(joined_input)),
         effective_tape_(shared_.size(), 0),
         activity_tape_(shared_.size(), 0),
         activity_first_(shared_.size(), 0) {}
@@ -62,7 +61,7 @@ class TapeRewrite {
   // Rewrites the instruction into slots; false when it is dropped.
   bool keep(nets::NetInstruction& instruction) {
     if (const auto* d = std::get_if<nets::net::SetDrivingFromDefault>(&instruction);
-        d != nullptr && joined_input_[index_of(d->target_id)])
+        d != nullptr && joined_input(d->target_id))
       return false;
     bool touches_shared = false;
     nets::for_each_signal(instruction, [&](std::uint32_t& id) {
@@ -82,6 +81,13 @@ class TapeRewrite {
   };
 
   bool is_shared(std::uint32_t slot) const { return shared_[index_of(slot)] != 0; }
+
+  // Whether the element is an in port joined to another element's class.
+  bool joined_input(SignalId element) const {
+    const PortLink& link = design_.port_link(element);
+    return link.state != NOT_A_PORT && link.mode == PortMode::In &&
+           classes_.representatives[index_of(element)] != element;
+  }
 
   // Whether the activity key (target, drivers) is new in the current tape; it is recorded when it is.
   template <class Drivers>
@@ -143,9 +149,9 @@ class TapeRewrite {
     return true;
   }
 
+  const Design& design_;
   const ElementClasses& classes_;
-  std::vector<std::uint8_t> shared_;        // per slot
-  std::vector<std::uint8_t> joined_input_;  // per element
+  std::vector<std::uint8_t> shared_;  // per slot
   std::uint32_t tape_ = 0;
   std::vector<std::uint32_t> effective_tape_;  // per slot: the tape that kept its effective instruction
   std::vector<std::uint32_t> activity_tape_;   // per slot: the tape of its activity keys
@@ -191,23 +197,23 @@ void rewrite_signal_id_cells(Design& design, const ElementClasses& classes) {
 // once, first come first kept.
 void move_watchers(Design& design, const ElementClasses& classes) {
   std::size_t n = design.elements.size();
-  // The moving elements grouped by representative, in element order: one count, one placement.
+  // The moving elements grouped by representative, in element order: one scan of the elements finds them,
+  // a count and a placement of those found group them.
   std::vector<std::uint32_t> start(n + 1, 0);
   std::vector<std::uint32_t> receivers;
+  std::vector<std::uint32_t> found;
   for (std::size_t m = 0; m < n; ++m) {
     std::uint32_t r = index_of(classes.representatives[m]);
     if (r == m || design.elements[m].watchers.empty()) continue;
     if (start[r + 1]++ == 0) receivers.push_back(r);
+    found.push_back(static_cast<std::uint32_t>(m));
   }
   if (receivers.empty()) return;
   for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
-  std::vector<std::uint32_t> movers(start.back());
+  std::vector<std::uint32_t> movers(found.size());
   {
     std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    for (std::size_t m = 0; m < n; ++m) {
-      std::uint32_t r = index_of(classes.representatives[m]);
-      if (r != m && !design.elements[m].watchers.empty()) movers[next[r]++] = static_cast<std::uint32_t>(m);
-    }
+    for (std::uint32_t m : found) movers[next[index_of(classes.representatives[m])]++] = m;
   }
   // Most lists are short: a scan finds repeats; a long one uses the set.
   constexpr std::size_t SCANNED = 16;
@@ -242,7 +248,6 @@ void move_watchers(Design& design, const ElementClasses& classes) {
 
 std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan,
                        Counters* counters) {
-  std::size_t n = design.elements.size();
   std::vector<std::uint8_t> shared(classes.slot_count(), 0);
   {
     std::vector<std::uint8_t> seen(classes.slot_count(), 0);
@@ -252,16 +257,9 @@ std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets
       seen[s] = 1;
     }
   }
-  std::vector<std::uint8_t> joined_input(n, 0);
-  for (std::size_t i = 0; i < n; ++i) {
-    const PortLink& link = design.port_link(design.elements[i]);
-    joined_input[i] =
-        link.state != NOT_A_PORT && link.mode == PortMode::In && classes.representatives[i] != id_of(i);
-  }
-
   std::uint64_t before = 0;
   std::uint64_t after = 0;
-  TapeRewrite rewrite(classes, std::move(shared), std::move(joined_input));
+  TapeRewrite rewrite(design, classes, std::move(shared));
   auto& nets = design.module->nets;
   auto keep = [&](nets::NetInstruction& instruction, std::uint32_t place) {
     if (place == 0) rewrite.next_tape();

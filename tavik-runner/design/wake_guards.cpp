@@ -422,7 +422,7 @@ WakeGuards build_wake_guards(Design& design, const ElementClasses& classes,
         else
           outcome = Guarded{builder.guard(std::get<std::vector<TabulatedTerm>>(tabulated), slots)};
       }
-      builder.result().outcomes[{id_of(p), wait.wait}] = outcome;
+      builder.result().outcomes.push_back({id_of(p), wait.wait, outcome});
       tally.add(INSTANCE_WAITS, 1);
       if (const auto* reason = std::get_if<UnguardedReason>(&outcome)) {
         tally.add(instance_counter(*reason), 1);
@@ -443,11 +443,10 @@ void install(Design& design, const WakeGuards& guards) {
   installation.literals = guards.literals;
   installation.conjunction_offsets = guards.term_offsets;
   installation.disjunction_offsets = guards.guard_offsets;
-  for (const auto& [key, outcome] : guards.outcomes) {
-    if (const auto* guarded = std::get_if<Guarded>(&outcome))
-      installation.waits[key] = {false, guarded->guard};
-    else
-      installation.waits[key] = {true, 0};
+  installation.waits.reserve(guards.outcomes.size());
+  for (const auto& [process, wait, outcome] : guards.outcomes) {
+    const auto* guarded = std::get_if<Guarded>(&outcome);
+    installation.waits.push_back({process, wait, {guarded == nullptr, guarded ? guarded->guard : 0}});
   }
   runtime::module::install_wake_guards(*design.module, std::move(installation));
 }

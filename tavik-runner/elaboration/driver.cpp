@@ -91,6 +91,8 @@ Outcome elaborate_design(std::unique_ptr<session::LibrarySession> session, std::
                          const ElaborationOptions& options) {
   std::unique_ptr<Environment> environment;
   Outcome outcome = elaborate_into(*session, work_library, options, environment);
+  // The largest tables go before the design runs, the rest of the state may go later.
+  if (environment) environment->design.release_element_tables();
   // The memory that the design passes freed (the first tapes above all) goes back to the system before the
   // design runs: this thread's heap is not the one the simulation allocates from.
   ::malloc_trim(0);

@@ -666,13 +666,41 @@ TEST(RunCycle, InstalledTableGuardsNeedEveryLiteral) {
   guards.literals = {{clk, module::id_of(0)}, {en, module::id_of(1)}};
   guards.conjunction_offsets = {0, 2};
   guards.disjunction_offsets = {0, 1};
-  guards.waits[{waiter, 3}] = {false, module::id_of(0)};
+  guards.waits = {{waiter, 3, {false, module::id_of(0)}}};
   design.guards(std::move(guards));
   Kernel& kernel = design.start();
   EXPECT_EQ(design.module().guards.size(), 1u);  // both entries share the table-form record
   EXPECT_EQ(module::static_watchers_of(design.module(), clk)[0].guard_id, module::id_of(0));
   EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
   EXPECT_EQ(log, (std::vector<std::string>{"30ns+0"}));
+}
+
+// The guards are found by process and wait, in any order of the installation; of two for one wait the
+// later holds.
+TEST(RunCycle, InstalledGuardsFollowTheirProcessAndWait) {
+  TestDesign design;
+  std::uint32_t clk = design.signal(0);
+  auto waiter = [&] { return design.process([](ProcessRun&) { return suspend_on({}, 3); }); };
+  std::uint32_t first = waiter();
+  std::uint32_t second = waiter();
+  std::uint32_t third = waiter();
+  for (std::uint32_t process : {first, second, third}) design.watch(clk, {process, 3, 0});
+  design.watch(clk, {first, 4, 0});
+  module::GuardInstallation guards;
+  guards.tables = {{2, {std::uint64_t{1} << 3, 0, 0, 0}}};
+  guards.literals = {{clk, module::id_of(0)}};
+  guards.conjunction_offsets = {0, 1};
+  guards.disjunction_offsets = {0, 1};
+  guards.waits = {{third, 3, {false, module::id_of(0)}},
+                  {first, 3, {false, module::id_of(0)}},
+                  {second, 3, {false, module::id_of(0)}},
+                  {second, 3, {true, 0}}};
+  design.guards(std::move(guards));
+  design.start();
+  std::vector<std::uint32_t> ids;
+  for (const module::WatcherEntry& entry : module::static_watchers_of(design.module(), clk))
+    ids.push_back(entry.guard_id);
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{module::id_of(0), 0, module::id_of(0), 0}));
 }
 
 TEST(RunCycle, StopAndFinishWithAStatus) {

@@ -1,6 +1,7 @@
 // Installation of the wake-guard tables into the module, and the views of them that dumps and the kernel use.
 #include "runtime/module/wake_guards.h"
 
+#include <map>
 #include <tuple>
 
 namespace runtime::module {
@@ -35,6 +36,34 @@ GuardRecord record_for(const Module& module, std::uint32_t signal_id, std::uint3
   return {d, 0, d, 0};
 }
 
+// The wait guards grouped by process: those of process index p lie from `first[p]` to `first[p + 1]` of
+// `guards`, in their order of the installation.
+struct GuardsByProcess {
+  std::vector<std::uint32_t> first;
+  std::vector<ProcessWaitGuard> guards;
+
+  GuardsByProcess(std::size_t processes, const std::vector<ProcessWaitGuard>& waits)
+      : first(processes + 1, 0), guards(waits.size()) {
+    for (const ProcessWaitGuard& wait : waits) {
+      std::uint32_t p = index_of(wait.process);
+      TAVIK_ASSERT(p < processes, "a wait guard names a process of the module");
+      ++first[p + 1];
+    }
+    for (std::size_t p = 0; p < processes; ++p) first[p + 1] += first[p];
+    std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+    for (const ProcessWaitGuard& wait : waits) guards[next[index_of(wait.process)]++] = wait;
+  }
+
+  // The guard of the process's wait, the last given for it; none when it has none.
+  const WaitGuard* find(std::uint32_t process, std::uint32_t wait) const {
+    std::uint32_t p = index_of(process);
+    if (p >= first.size() - 1) return nullptr;
+    for (std::uint32_t k = first[p + 1]; k > first[p]; --k)
+      if (guards[k - 1].wait == wait) return &guards[k - 1].guard;
+    return nullptr;
+  }
+};
+
 }  // namespace
 
 void install_wake_guards(Module& module, GuardInstallation input) {
@@ -42,6 +71,7 @@ void install_wake_guards(Module& module, GuardInstallation input) {
   module.guard_literals.items = std::move(input.literals);
   module.guard_literals.offsets = std::move(input.conjunction_offsets);
   module.guard_disjunctions = std::move(input.disjunction_offsets);
+  GuardsByProcess waits(module.processes.size(), input.waits);
   std::vector<GuardRecord> records;
   std::map<RecordKey, std::uint32_t> known;
   ListTable<WatcherEntry>& watchers = module.static_watchers;
@@ -50,9 +80,9 @@ void install_wake_guards(Module& module, GuardInstallation input) {
     for (std::uint32_t k = watchers.begin(s); k < watchers.end(s); ++k) {
       WatcherEntry& entry = watchers.items[k];
       entry.guard_id = 0;
-      auto found = input.waits.find({entry.process_id, entry.wait_id});
-      if (found == input.waits.end() || found->second.unguarded || found->second.disjunction == 0) continue;
-      GuardRecord record = record_for(module, id_of(s), found->second.disjunction);
+      const WaitGuard* found = waits.find(entry.process_id, entry.wait_id);
+      if (found == nullptr || found->unguarded || found->disjunction == 0) continue;
+      GuardRecord record = record_for(module, id_of(s), found->disjunction);
       // A simple form without a second signal matches on its first two words only.
       RecordKey key{record.disjunction, record.first_table, record.second,
                     record.first_table != 0 && record.second == 0 ? 0 : record.second_table};

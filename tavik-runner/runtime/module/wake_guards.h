@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -16,12 +15,20 @@ struct WaitGuard {
   std::uint32_t disjunction = 0;  // disjunction ID, 0 for none
 };
 
+// The guard of one wait of one process.
+struct ProcessWaitGuard {
+  std::uint32_t process = 0;  // process ID
+  std::uint32_t wait = 0;     // wait ID
+  WaitGuard guard;
+};
+
 struct GuardInstallation {
   std::vector<GuardTable> tables;
   std::vector<GuardLiteral> literals;
   std::vector<std::uint32_t> conjunction_offsets{0};
   std::vector<std::uint32_t> disjunction_offsets{0};
-  std::map<std::pair<std::uint32_t, std::uint32_t>, WaitGuard> waits;  // (process ID, wait ID)
+  // In any order; of two entries for one wait of a process the later holds.
+  std::vector<ProcessWaitGuard> waits;
 };
 
 // Replaces the guard tables and records, and sets the guard ID of every static watcher entry.
