@@ -160,6 +160,19 @@ const Row ROWS[] = {
      {"already-constrained"},
      "entity e is end; architecture a of e is subtype bits is bit_vector; "
      "signal s : bits(3 downto 0); begin end;"},
+    {"record element constraint on an element whose ranges are already fixed",
+     "package p is type r is record f : bit_vector(3 downto 0); g : bit_vector; end record; end; "
+     "use work.p.all; entity e is end; architecture a of e is type arr is array (natural range <>) of "
+     "bit_vector; type q is record h : arr(0 to 1); inner : r(g(0 to 1)); end record; "
+     "subtype r4 is r(g(3 downto 0)); subtype x is r(f(1 downto 0)); subtype y is r4(g(1 downto 0)); "
+     "subtype z is q(h(0 to 1)); subtype t is q(inner(g(0 to 0))); begin end;",
+     {"already-constrained", "already-constrained", "already-constrained", "already-constrained"},
+     "package p is type r is record f : bit_vector(3 downto 0); g : bit_vector; end record; end; "
+     "use work.p.all; entity e is end; architecture a of e is type arr is array (natural range <>) of "
+     "bit_vector; type q is record h : arr(0 to 1); inner : r; end record; "
+     "subtype r4 is r(g(3 downto 0)); signal x : r(g(1 downto 0)); signal y : r4; "
+     "signal z : q(h(open)(0 to 1), inner(g(0 to 0))); type ra is access r; begin "
+     "process variable v : ra(g(1 downto 0)); begin wait; end process; end;"},
     {"element constraint on an element whose ranges are already fixed",
      "entity e is end; architecture a of e is type arr is array (natural range <>) of bit_vector; "
      "subtype a2 is arr(0 to 1)(0 to 3); type arr4 is array (natural range <>) of bit_vector(0 to 3); "
@@ -230,6 +243,17 @@ const Row ROWS[] = {
      "package gp is generic (n : integer); constant k : integer := n; end; "
      "package ip is new work.gp generic map (n => 1); "
      "entity e is end; architecture a of e is constant m : integer := work.ip.k; begin end;"},
+    {"type mark selected in an uninstantiated package",
+     "package gp is generic (n : integer); type t is range 0 to 3; end; "
+     "package other is alias g is work.gp; signal s : g.t; end; "
+     "entity e is end; architecture a of e is function f (x : work.gp.t) return work.gp.t is begin return x; "
+     "end; begin end;",
+     {"not-selectable", "not-selectable", "not-selectable"},
+     "package gp is generic (n : integer); type t is range 0 to 3; subtype t2 is work.gp.t; end; "
+     "package body gp is function g (x : gp.t) return work.gp.t is variable v : gp.t2; begin return x; "
+     "end; end; package ip is new work.gp generic map (n => 1); "
+     "entity e is generic (package fp is new work.gp generic map (<>)); end; architecture a of e is "
+     "alias al is work.ip; signal s : work.ip.t; signal q : fp.t; signal z : al.t; begin end;"},
     {"instantiation of a package that is not declared",
      "package gp is generic (n : integer); constant k : integer := n; end; "
      "entity e is end; architecture a of e is package i1 is new work.gq generic map (n => 1); "
