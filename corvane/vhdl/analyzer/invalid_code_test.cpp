@@ -62,6 +62,18 @@ const Row ROWS[] = {
      "package pkg is constant STAGES : integer := 4; end; use work.pkg.all; entity e is end; "
      "architecture a of e is signal s : integer_vector(0 to work.pkg.STAGES - 1); begin "
      "stages : for i in s'range generate s(i) <= i; end generate; end;"},
+    {"declaration or label in a for-generate body named like its parameter",
+     "entity e is end; architecture a of e is signal t : bit; begin "
+     "g1 : for i in 0 to 1 generate signal i : bit; begin end generate; "
+     "g2 : for i in 0 to 1 generate begin i : block begin end block; end generate; "
+     "g3 : for i in 0 to 1 generate function i return integer is begin return 1; end; begin end generate; "
+     "g4 : for i in 0 to 1 generate begin i : t <= '1'; end generate; end;",
+     {"duplicate-declaration", "duplicate-declaration", "duplicate-declaration", "duplicate-declaration"},
+     "entity e is end; architecture a of e is signal i : bit; begin "
+     "g1 : for i in 0 to 1 generate signal j : bit; begin "
+     "n : for i in 0 to 1 generate signal k : bit; begin end generate; "
+     "process begin i : for m in 0 to 1 loop end loop; wait; end process; end generate; "
+     "g2 : if true generate signal g1 : bit; begin i : block begin end block; end generate; end;"},
     {"attribute the entity was never given",
      "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := \"0000\"; "
      "constant n : integer := c'lenght; begin end;",
