@@ -62,6 +62,18 @@ const Row ROWS[] = {
      "package pkg is constant STAGES : integer := 4; end; use work.pkg.all; entity e is end; "
      "architecture a of e is signal s : integer_vector(0 to work.pkg.STAGES - 1); begin "
      "stages : for i in s'range generate s(i) <= i; end generate; end;"},
+    {"declaration or label in a for-generate body named like its parameter",
+     "entity e is end; architecture a of e is signal t : bit; begin "
+     "g1 : for i in 0 to 1 generate signal i : bit; begin end generate; "
+     "g2 : for i in 0 to 1 generate begin i : block begin end block; end generate; "
+     "g3 : for i in 0 to 1 generate function i return integer is begin return 1; end; begin end generate; "
+     "g4 : for i in 0 to 1 generate begin i : t <= '1'; end generate; end;",
+     {"duplicate-declaration", "duplicate-declaration", "duplicate-declaration", "duplicate-declaration"},
+     "entity e is end; architecture a of e is signal i : bit; begin "
+     "g1 : for i in 0 to 1 generate signal j : bit; begin "
+     "n : for i in 0 to 1 generate signal k : bit; begin end generate; "
+     "process begin i : for m in 0 to 1 loop end loop; wait; end process; end generate; "
+     "g2 : if true generate signal g1 : bit; begin i : block begin end block; end generate; end;"},
     {"attribute the entity was never given",
      "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := \"0000\"; "
      "constant n : integer := c'lenght; begin end;",
@@ -160,6 +172,19 @@ const Row ROWS[] = {
      {"already-constrained"},
      "entity e is end; architecture a of e is subtype bits is bit_vector; "
      "signal s : bits(3 downto 0); begin end;"},
+    {"record element constraint on an element whose ranges are already fixed",
+     "package p is type r is record f : bit_vector(3 downto 0); g : bit_vector; end record; end; "
+     "use work.p.all; entity e is end; architecture a of e is type arr is array (natural range <>) of "
+     "bit_vector; type q is record h : arr(0 to 1); inner : r(g(0 to 1)); end record; "
+     "subtype r4 is r(g(3 downto 0)); subtype x is r(f(1 downto 0)); subtype y is r4(g(1 downto 0)); "
+     "subtype z is q(h(0 to 1)); subtype t is q(inner(g(0 to 0))); begin end;",
+     {"already-constrained", "already-constrained", "already-constrained", "already-constrained"},
+     "package p is type r is record f : bit_vector(3 downto 0); g : bit_vector; end record; end; "
+     "use work.p.all; entity e is end; architecture a of e is type arr is array (natural range <>) of "
+     "bit_vector; type q is record h : arr(0 to 1); inner : r; end record; "
+     "subtype r4 is r(g(3 downto 0)); signal x : r(g(1 downto 0)); signal y : r4; "
+     "signal z : q(h(open)(0 to 1), inner(g(0 to 0))); type ra is access r; begin "
+     "process variable v : ra(g(1 downto 0)); begin wait; end process; end;"},
     {"element constraint on an element whose ranges are already fixed",
      "entity e is end; architecture a of e is type arr is array (natural range <>) of bit_vector; "
      "subtype a2 is arr(0 to 1)(0 to 3); type arr4 is array (natural range <>) of bit_vector(0 to 3); "
@@ -230,6 +255,17 @@ const Row ROWS[] = {
      "package gp is generic (n : integer); constant k : integer := n; end; "
      "package ip is new work.gp generic map (n => 1); "
      "entity e is end; architecture a of e is constant m : integer := work.ip.k; begin end;"},
+    {"type mark selected in an uninstantiated package",
+     "package gp is generic (n : integer); type t is range 0 to 3; end; "
+     "package other is alias g is work.gp; signal s : g.t; end; "
+     "entity e is end; architecture a of e is function f (x : work.gp.t) return work.gp.t is begin return x; "
+     "end; begin end;",
+     {"not-selectable", "not-selectable", "not-selectable"},
+     "package gp is generic (n : integer); type t is range 0 to 3; subtype t2 is work.gp.t; end; "
+     "package body gp is function g (x : gp.t) return work.gp.t is variable v : gp.t2; begin return x; "
+     "end; end; package ip is new work.gp generic map (n => 1); "
+     "entity e is generic (package fp is new work.gp generic map (<>)); end; architecture a of e is "
+     "alias al is work.ip; signal s : work.ip.t; signal q : fp.t; signal z : al.t; begin end;"},
     {"instantiation of a package that is not declared",
      "package gp is generic (n : integer); constant k : integer := n; end; "
      "entity e is end; architecture a of e is package i1 is new work.gq generic map (n => 1); "

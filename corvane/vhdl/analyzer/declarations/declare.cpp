@@ -77,6 +77,21 @@ std::optional<EntityRef> first_homograph(const Context& context, DeclarativeRegi
   return entries[*found];
 }
 
+// The parameter of a for-generate statement that a declaration of its body repeats: the parameter and the
+// body's declarations and labels share one region.
+std::optional<EntityRef> generate_parameter_homograph(Context& context, const DeclarativeRegion& region,
+                                                      std::size_t depth, const Designator& designator) {
+  if (region.owners.empty() || context.kind(region.owners[0]) != NodeKind::GenerateStatementBody)
+    return std::nullopt;
+  const DeclarativeRegion* outer = context.regions().at_depth(depth + 1);
+  if (outer == nullptr || outer->owners.empty() ||
+      context.kind(outer->owners[0]) != NodeKind::ForGenerateStatement)
+    return std::nullopt;
+  for (EntityRef entry : outer->lookup(designator))
+    if (context.kind(entry) == NodeKind::ParameterSpecification) return entry;
+  return std::nullopt;
+}
+
 }  // namespace
 
 void register_intrinsic_slot(Context& context, EntityRef declaration, std::uint8_t marker) {
@@ -115,8 +130,9 @@ void declare(Context& context, std::size_t depth, const Designator& designator, 
   if (region == nullptr) return;
   NodeKind kind = context.kind(entity);
   bool implicit = is_implicit(kind);
-  if (std::optional<EntityRef> earlier = first_homograph(context, *region, designator, entity, implicit))
-    report_duplicate(context, entity, *earlier);
+  std::optional<EntityRef> earlier = first_homograph(context, *region, designator, entity, implicit);
+  if (!earlier) earlier = generate_parameter_homograph(context, *region, depth, designator);
+  if (earlier) report_duplicate(context, entity, *earlier);
   source::file::Span span{};
   if (entity.unit == context.unit_id()) span = context.node_span(entity.node);
   bool late = false;

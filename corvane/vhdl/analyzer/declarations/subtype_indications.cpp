@@ -45,6 +45,8 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
     return undefined.is_set() ? undefined : type;
   }
   if (context.error_node(type)) return type;
+  if (report_if_selects_in_uninstantiated_package(context, mark))
+    return name_target(context, context.here(mark));
   if (!context.type_entity(type)) {
     // Only a name bound to a declaration that is surely no type is reported.
     NodeKind kind = context.kind(type);
@@ -93,11 +95,36 @@ bool fixes_index_ranges(const Context& context, EntityRef subtype) {
   return has_index_constraint(context, subtype);
 }
 
+void check_already_constrained(Context& context, NodeId constraint, EntityRef mark, int depth);
+
+// The element constraints of a record constraint, each checked against the element's subtype as the mark
+// gives it (`r(f(0 to 3))` with element `f` of a constrained array subtype).
+void check_record_elements_constrained(Context& context, const vhdl_ast::RecordConstraint& record,
+                                       EntityRef mark, int depth) {
+  for (NodeId entry : record.elements) {
+    const auto* element_constraint =
+        context.current().node(entry).get_if<vhdl_ast::RecordElementConstraint>();
+    if (element_constraint == nullptr || !element_constraint->constraint.is_some()) continue;
+    EntityRef element =
+        record_element_by_name(context, mark, Designator::of(element_constraint->element_name));
+    if (!element.is_set()) continue;
+    EntityRef element_subtype = record_element_subtype(context, mark, element);
+    if (!element_subtype.is_set()) element_subtype = object_subtype(context, element);
+    check_already_constrained(context, element_constraint->constraint, element_subtype, depth + 1);
+  }
+}
+
 // An index constraint on a type mark whose index ranges are already fixed, or an element constraint with
-// index ranges on an element whose ranges the mark already fixes (`t(open)(0 to 3)`).
-void check_already_constrained(Context& context, NodeId constraint, EntityRef mark) {
-  for (int depth = 0; depth < MAX_ELEMENT_DEPTH && constraint.is_some() && mark.is_set(); ++depth) {
-    const auto* array = context.current().node(constraint).get_if<vhdl_ast::ArrayConstraint>();
+// index ranges on an element whose ranges the mark already fixes (`t(open)(0 to 3)`, `r(f(0 to 3))`).
+void check_already_constrained(Context& context, NodeId constraint, EntityRef mark, int depth) {
+  for (; depth < MAX_ELEMENT_DEPTH && constraint.is_some() && mark.is_set(); ++depth) {
+    const Node& node = context.current().node(constraint);
+    if (const auto* record = node.get_if<vhdl_ast::RecordConstraint>()) {
+      if (base_type_definition(context, mark).code == DefinitionCode::Record)
+        check_record_elements_constrained(context, *record, mark, depth);
+      return;
+    }
+    const auto* array = node.get_if<vhdl_ast::ArrayConstraint>();
     if (array == nullptr) return;
     if (gives_index_ranges(array) && fixes_index_ranges(context, mark)) {
       context.push_diagnostic(
@@ -267,7 +294,7 @@ EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_acce
       auto& payload = context.current().node_mut(node).get<vhdl_ast::SubtypeIndication>();
       payload.reference = type;
       apply_constraint(context, constraint, type);
-      check_already_constrained(context, constraint, type);
+      check_already_constrained(context, constraint, type, 0);
     }
     return type;
   }
