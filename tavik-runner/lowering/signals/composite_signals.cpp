@@ -210,6 +210,15 @@ std::optional<LoweringResult<mir::CompositeSource>> composite_signal_driving_val
   EntityRef declaration = composite_signal_root(lowering, name);
   if (!declaration.is_set()) return std::nullopt;
   using Answer = LoweringResult<mir::CompositeSource>;
+  if (!has_driver_of(lowering, declaration)) {
+    // The process drives no part of the signal: an error when it runs, as the statement may never run;
+    // the value read after it is never used.
+    std::optional<Answer> value =
+        composite_part_property(lowering, name, declaration, mir::SignalPropertyKind::Value);
+    if (value && *value)
+      fail_unless(lowering, ScalarValue::immediate(0), mir::ExecutionErrorKind::UndrivenSignal);
+    return value;
+  }
   auto drivers = driver_view(lowering, name, declaration);
   if (!drivers) return Answer{util::Err{std::move(drivers).error()}};
   auto part = viewed_part(lowering, name, declaration, *drivers);

@@ -94,7 +94,8 @@ LoweringResult<std::pair<SignalSlot, ScalarValue>> scalar_target_driver(Function
   return std::pair{*slot, ScalarValue::local(driver_index)};
 }
 
-// Whether the process, or the subprogram through a signal formal, has a driver of the signal.
+}  // namespace
+
 bool has_driver_of(FunctionLowering& lowering, EntityRef declaration) {
   if (std::optional<lowered::SignalFormal> formal = signal_formal(lowering, declaration))
     return formal->driver.has_value();
@@ -102,8 +103,6 @@ bool has_driver_of(FunctionLowering& lowering, EntityRef declaration) {
     return formal->driver.has_value();
   return lowering.drivers.contains(declaration);
 }
-
-}  // namespace
 
 LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef prefix, bool value) {

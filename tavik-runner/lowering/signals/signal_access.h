@@ -40,6 +40,9 @@ LoweringResult<util::Unit> schedule_scalar_waveform(FunctionLowering& lowering, 
                                                     const vhdl_ast::DelayMechanism& delay,
                                                     const vhdl_ast::NodeList& waveform_elements);
 
+// Whether the process, or the subprogram through a signal formal, has a driver of the signal.
+bool has_driver_of(FunctionLowering& lowering, EntityRef declaration);
+
 // 'DRIVING (`value` false) or 'DRIVING_VALUE of a whole scalar signal that the process drives.
 LoweringResult<ScalarValue> lower_driving_attribute(FunctionLowering& lowering, EntityRef at,
                                                     EntityRef prefix, bool value);

@@ -386,7 +386,9 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
   if (code == Subtype)
     return yields(InterpretationResult::of(Tag::Type, attribute_subtype(context, attribute, prefix)));
   DefinitionCode definition = base_type_definition(context, prefix.type).code;
-  if (is_unknown(definition)) return unknown();
+  // The signal attributes of a signal of a generic type are known; its other attributes are not.
+  if (is_unknown(definition) && !(definition == DefinitionCode::Generic && is_signal_attribute(code)))
+    return unknown();
   if (is_signal_attribute(code)) {
     if (prefix.type_mark) return yields(std::nullopt);
     // A prefix that is surely no signal; the class of other objects is left to the object checks.

@@ -148,6 +148,16 @@ const Row ROWS[] = {
      "package p is function f (n : integer) return bit_vector; constant k : integer := f(3)'length;\n"
      "constant h : integer := f(3)'high; end;",
      {"attribute-not-applicable", "attribute-not-applicable"}},
+    {"signal attributes of a port of a generic type",
+     "entity e is generic (type T); port (i : in T); end; architecture a of e is begin process\n"
+     "variable b : boolean := i'stable; variable q : boolean := i'quiet(2 ns); variable d : T := "
+     "i'delayed(1 ns);\nvariable e : boolean := i'event; variable tr : bit := i'transaction;\n"
+     "variable l : T := i'last_value; begin wait; end process; end;",
+     {}},
+    {"EVENT of a generic constant of a generic type",
+     "entity e is generic (type T; g : T); end; architecture a of e is begin process\n"
+     "variable b : boolean := g'event; begin wait; end process; end;",
+     {"attribute-not-applicable"}},
     {"LENGTH of a call without parameters",
      "package p is function f return bit_vector; constant k : integer := f'length; end;",
      {"attribute-not-applicable"}},
