@@ -73,18 +73,22 @@ class ProcessContext {
   ProcessContext& operator=(const ProcessContext&) = delete;
 };
 
-// Makes an interpreter context the running one for its lifetime, then the one before.
+// Makes an interpreter context the running one for its lifetime, then the one before. Code that needs
+// the running context takes it from here, so that it never marks it twice.
 class RunningInterpreter {
  public:
-  explicit RunningInterpreter(const interpreter::InterpreterContext& context)
-      : saved_(detail::context_of_thread.interpreter) {
+  explicit RunningInterpreter(interpreter::InterpreterContext& context)
+      : context_(context), saved_(detail::context_of_thread.interpreter) {
     detail::context_of_thread.interpreter = &context;
   }
   ~RunningInterpreter() { detail::context_of_thread.interpreter = saved_; }
   RunningInterpreter(const RunningInterpreter&) = delete;
   RunningInterpreter& operator=(const RunningInterpreter&) = delete;
 
+  interpreter::InterpreterContext& context() const { return context_; }
+
  private:
+  interpreter::InterpreterContext& context_;
   const interpreter::InterpreterContext* saved_;
 };
 

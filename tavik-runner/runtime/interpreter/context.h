@@ -10,6 +10,10 @@ namespace runtime::module {
 class Module;
 }
 
+namespace runtime::api {
+class RunningInterpreter;
+}
+
 namespace runtime::interpreter {
 
 struct ResolvedIds;
@@ -49,6 +53,9 @@ class RunningNativeCode {
 // that the code looks up in the scope of `resolved` (when not null) are kept there.
 ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed,
                                      ResolvedIds* resolved = nullptr);
+// Runs the process function of the running interpreter's context from position 0 of the frame just entered
+// for it, as execute_process_code with waits allowed.
+ExecutionStatus execute_process_start(const api::RunningInterpreter& running, ResolvedIds* resolved);
 // Runs function-context (elaboration) code: no waits, no native code, no signal or process operations.
 ExecutionStatus execute_function_code(InterpreterContext& context);
 

@@ -371,16 +371,17 @@ struct Start {
   const PreparedCode* prepared = nullptr;
 };
 
-// The running function's entry and prepared code, once its pc is known to start an instruction and its frame
-// to hold its locals.
-[[gnu::always_inline]] inline Start checked_start(module::Module& module, const InterpreterContext& context) {
+// The running function's entry and prepared code, once its pc (the context's, `pc`) is known to start an
+// instruction and its frame to hold its locals. In line, so that a pc known to be 0 drops its tests.
+[[gnu::always_inline]] inline Start checked_start(module::Module& module, const InterpreterContext& context,
+                                                  std::uint32_t pc) {
   const module::FunctionEntry& entry = entry_of(module, context.function_id);
   // An undefined function has no word for the pc to lie in.
-  if (context.pc >= entry.code.word_count()) [[unlikely]]
+  if (pc >= entry.code.word_count()) [[unlikely]]
     refuse_start(entry, context);
   const PreparedCode& prepared = prepared_of(module, entry, context.function_id);
   // Word 0 of defined code starts its first instruction: most runs start there.
-  if (context.pc != 0 && !prepared.starts[context.pc]) [[unlikely]]
+  if (pc != 0 && !prepared.starts[pc]) [[unlikely]]
     refuse_start(entry, context);
   // The checked forms of the prepared code rely on a frame of the function's locals.
   if (context.stack.frame_size() < entry.locals) [[unlikely]]
@@ -434,9 +435,6 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   std::uint64_t* frame = context.stack.frame();
 #endif
   std::uint32_t frame_size = context.stack.frame_size();
-  // The running function's region entries, looked up again at each call and return.
-  std::span<jit::JitEntry> regions;
-  if constexpr (!FUNCTION_CONTEXT && !SINGLE) regions = native::region_entries(module, context.function_id);
   LazyScratchLists scratch;
   auto lists = [&scratch]() -> ScratchLists& { return scratch.get(); };
   ExecutionStatus status = ExecutionStatus::Returned;
@@ -678,7 +676,6 @@ op_Call : {
   context.tsp_mark = context.temp.top();
   entry = &callee;
   code = prepared_words(module, callee, ~callee_index);
-  if constexpr (!FUNCTION_CONTEXT && !SINGLE) regions = native::region_entries(module, context.function_id);
   pool = reinterpret_cast<const std::uint64_t*>(code);
   frame = context.stack.frame();
   frame_size = context.stack.frame_size();
@@ -709,7 +706,6 @@ op_Return : {
   context.scope_id = state->scope_id;
   entry = &caller;
   code = caller_code;
-  if constexpr (!FUNCTION_CONTEXT && !SINGLE) regions = native::region_entries(module, context.function_id);
   pool = reinterpret_cast<const std::uint64_t*>(code);
   frame = context.stack.frame();
   frame_size = context.stack.frame_size();
@@ -768,6 +764,8 @@ op_YieldPoint:
 
 op_EnterNative:
   if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
+    // Looked up here, not at each entry of a function: most activations reach no region.
+    std::span<jit::JitEntry> regions = native::region_entries(module, context.function_id);
     if (WORD(1) < regions.size()) {
       if (std::uint64_t region =
               native::region_code(module, context.function_id, WORD(1), regions[WORD(1)])) {
@@ -1913,20 +1911,31 @@ done:
 #undef CHECKED_CONSTANT
 }
 
-}  // namespace
-
-ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed, ResolvedIds* resolved) {
-  api::RunningInterpreter running(context);
-  Start start = checked_start(*context.module, context);
+// The process loop that the prepared code allows.
+ExecutionStatus run_process(InterpreterContext& context, bool waits_allowed, ResolvedIds* resolved,
+                            Start start) {
   if (start.prepared->proven)
     return run<Mode::Process, true>(context, waits_allowed, SingleInstruction{}, resolved, start);
   return run<Mode::Process>(context, waits_allowed, SingleInstruction{}, resolved, start);
 }
 
+}  // namespace
+
+ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed, ResolvedIds* resolved) {
+  api::RunningInterpreter running(context);
+  return run_process(context, waits_allowed, resolved, checked_start(*context.module, context, context.pc));
+}
+
+ExecutionStatus execute_process_start(const api::RunningInterpreter& running, ResolvedIds* resolved) {
+  InterpreterContext& context = running.context();
+  context.pc = 0;
+  return run_process(context, true, resolved, checked_start(*context.module, context, 0));
+}
+
 ExecutionStatus execute_function_code(InterpreterContext& context) {
   api::RunningInterpreter running(context);
   return run<Mode::Function>(context, false, SingleInstruction{}, nullptr,
-                             checked_start(*context.module, context));
+                             checked_start(*context.module, context, context.pc));
 }
 
 std::uint8_t execute_instruction(InterpreterContext& context, std::uint32_t opcode, const std::uint32_t* code,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "mir/ieee_builtin.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
@@ -285,6 +287,32 @@ TEST(PreparedCodeDeath, EntryNeedsAnInstructionStartAndTheWholeFrame) {
   EXPECT_EQ(run_at(3, 2), ExecutionStatus::Returned);
   EXPECT_DEATH((void)run_at(1, 2), "instruction pointer fn0/@1 starts no instruction");
   EXPECT_DEATH((void)run_at(0, 1), "the frame of fn0 holds fewer than its 2 locals");
+}
+
+// A process start begins at word 0 whatever pc the context was left with, and still needs defined code and
+// the whole frame.
+TEST(PreparedCodeDeath, ProcessStartRunsFromWordZeroOfTheWholeFrame) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::CopyScalar, {a.constant(7), 1});
+  a.emit(Opcode::Return, {});
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 2);
+  std::uint32_t undefined = owner->functions.declare();
+  api::Function0Record record;
+  auto start = [&](std::uint32_t function_id, std::uint32_t left_pc, std::uint32_t frame_slots) {
+    api::ElaborationContext elaboration(*owner, record);
+    InterpreterContext context = make_context(*owner, function_id);
+    context.stack.enter(frame_slots, {});
+    context.pc = left_pc;
+    api::RunningInterpreter running(context);
+    ExecutionStatus status = execute_process_start(running, nullptr);
+    std::uint64_t copied = context.stack.frame()[1];
+    return_stacks(context);
+    return std::pair{status, copied};
+  };
+  EXPECT_EQ(start(0xFFFFFFFFu, 1, 2), std::pair(ExecutionStatus::Returned, std::uint64_t{7}));
+  EXPECT_DEATH((void)start(0xFFFFFFFFu, 0, 1), "the frame of fn0 holds fewer than its 2 locals");
+  EXPECT_DEATH((void)start(undefined, 0, 2), "run of an undefined function fn1");
 }
 
 }  // namespace

@@ -334,12 +334,14 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   return enter_other(state, process, context, native, activation);
 }
 
-// A process that holds no activation runs on the interpreter from the start of its function in a new frame.
+// A process that holds no activation runs on the interpreter from the start of its function in a new frame,
+// on the running context.
 [[gnu::always_inline]] inline ProcessOutcome run_interpreted(ProcessState& state,
-                                                             InterpreterContext& context) {
+                                                             const api::RunningInterpreter& running) {
+  InterpreterContext& context = running.context();
   require_module(state, context);
   push_process_frame(state, state.scope_id, context);
-  ExecutionStatus status = execute_process_code(context, true, state.resolved.get());
+  ExecutionStatus status = execute_process_start(running, state.resolved.get());
   if (keeps_activation(status, context)) [[unlikely]]
     return static_cast<ProcessOutcome>(after_interpreter(status, nullptr, state, context));
   context.temp.reset_to(0);
@@ -424,7 +426,7 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
       ProcessState& state = executor.processes_[index];
       if (state.saved || state.kept_resume != 0 || state.kept_in_stack)
         return enter_any(self, kernel, process_id);
-      return run_interpreted(state, context);
+      return run_interpreted(state, running_interpreter);
     });
     return;
   }
@@ -449,7 +451,8 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {
-  return run_interpreted(state, static_cast<InterpreterExecutor*>(self)->context_);
+  api::RunningInterpreter running_interpreter(static_cast<InterpreterExecutor*>(self)->context_);
+  return run_interpreted(state, running_interpreter);
 }
 
 ProcessOutcome InterpreterExecutor::enter_any(void* self, Kernel& kernel, std::uint32_t process_id) {

@@ -26,7 +26,7 @@ inline std::uint64_t function_entry(module::Module& module, std::uint32_t functi
 }
 
 // The region entries of the function while native code may run; empty otherwise (no JIT, mode off, or a
-// function outside the tables). The interpreter looks them up once per function it enters.
+// function outside the tables). The interpreter looks them up at each region it reaches.
 inline std::span<jit::JitEntry> region_entries(module::Module& module, std::uint32_t function_id) {
   if (!jit_enabled(module)) return {};
   jit::JitState& state = *module.jit;
