@@ -396,7 +396,7 @@ void prepare_items_of(Environment& environment, EntityRef item, std::uint32_t sc
     EntityRef copy{item.unit, instance->instance.node};
     const vhdl_ast::Node* copied = environment.store.vhdl_node(copy);
     if (copied != nullptr && copied->kind() == vhdl_ast::NodeKind::SubprogramDeclaration)
-      copy = lowering::calls::body_of(environment.lowering, copy);
+      copy = lowering::calls::body_of(environment.lowering, copy, copy.unit);
     if (copy.is_set()) prepare_items_of(environment, copy, scope, owner, per_call);
     return;
   }

@@ -155,7 +155,8 @@ Done elaborate_shared_variable(Environment& environment, EntityRef declaration, 
   if (!variable->shared)
     return util::Err{internal_error("a variable outside a process or subprogram is not shared")};
   EntityRef subtype = lowering::values::object_subtype(environment.store, declaration);
-  if (EntityRef body = lowering::protected_types::protected_body(context, subtype); body.is_set())
+  if (EntityRef body = lowering::protected_types::protected_body(context, subtype, declaration.unit);
+      body.is_set())
     return elaborate_protected_object(environment, declaration, body, scope, global);
   std::optional<lowering::values::StaticScalarSubtype> scalar =
       lowering::values::static_scalar_subtype(context, subtype);
@@ -177,6 +178,12 @@ Done elaborate_shared_variable(Environment& environment, EntityRef declaration, 
       }
       case strings::TypeClass::File:
         return util::Err{context.not_supported(declaration, scope, "shared variables of file types")};
+      case strings::TypeClass::Protected:
+        // As one declared in an entity whose type the instance's architecture completes, after it.
+        return util::Err{
+            context.error_at(declaration, scope,
+                             "a shared variable of a protected type whose body is not elaborated "
+                             "before it")};
       case strings::TypeClass::Array:
       case strings::TypeClass::Record:
         return elaborate_composite_variable(environment, declaration, variable->default_value, scope, global);

@@ -96,14 +96,15 @@ bool in_package_without_body(environment::NodeStore& store, EntityRef declaratio
          !environment::library_package_body(store, declaration.unit).is_some();
 }
 
-// The body of a method declared in a protected type declaration, in the type's protected type body.
-EntityRef method_body(LoweringContext& context, EntityRef declaration) {
+// The body of a method declared in a protected type declaration, in the type's protected type body that
+// the caller unit uses.
+EntityRef method_body(LoweringContext& context, EntityRef declaration, ast_core::UnitId caller) {
   environment::NodeStore& store = context.store;
   const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
   if (unit == nullptr || !declaration.node.is_some()) return {};
   ast_core::NodeId type = unit->parent(unit->parent(declaration.node));
   if (!type.is_some()) return {};
-  EntityRef holder = protected_types::protected_body(context, EntityRef{declaration.unit, type});
+  EntityRef holder = protected_types::protected_body(context, EntityRef{declaration.unit, type}, caller);
   const vhdl_ast::Node* node = store.vhdl_node(holder);
   const auto* type_node = node != nullptr ? node->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
   const vhdl_ast::Node* definition =
@@ -158,7 +159,7 @@ EntityRef body_in_entity_architectures(environment::NodeStore& store, EntityRef 
 
 }  // namespace
 
-EntityRef body_of(LoweringContext& context, EntityRef callee) {
+EntityRef body_of(LoweringContext& context, EntityRef callee, ast_core::UnitId caller) {
   environment::NodeStore& store = context.store;
   vhdl_analyzer::calls::RunCache cache;
   if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee)) return found->body;
@@ -187,7 +188,7 @@ EntityRef body_of(LoweringContext& context, EntityRef callee) {
       return body;
     }
   }
-  return method_body(context, declaration);
+  return method_body(context, declaration, caller);
 }
 
 namespace {
@@ -206,8 +207,8 @@ EntityRef result_subtype(environment::NodeStore& store, EntityRef body,
 
 }  // namespace
 
-EntityRef function_result_subtype(LoweringContext& context, EntityRef callee) {
-  EntityRef body = body_of(context, callee);
+EntityRef function_result_subtype(LoweringContext& context, EntityRef callee, ast_core::UnitId caller) {
+  EntityRef body = body_of(context, callee, caller);
   const vhdl_ast::Node* node = body.is_set() ? context.store.vhdl_node(body) : nullptr;
   const auto* function = node != nullptr ? node->get_if<vhdl_ast::SubprogramBody>() : nullptr;
   if (function == nullptr || !function->is_function) return {};
@@ -233,7 +234,7 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
   if (declaration == nullptr || (declaration->kind() != vhdl_ast::NodeKind::SubprogramDeclaration &&
                                  declaration->kind() != vhdl_ast::NodeKind::SubprogramBody))
     return util::Err{lowering.not_supported(at, "calls of predefined and implicit subprograms")};
-  EntityRef body = body_of(lowering.context, callee);
+  EntityRef body = body_of(lowering.context, callee, at.unit);
   if (!body.is_set()) body = body_in_architecture(store, environment::follow_aliases(store, callee), at.unit);
   if (!body.is_set() && lowering.context.entity_architecture.is_some() &&
       at.unit == environment::follow_aliases(store, callee).unit)
@@ -272,7 +273,7 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
     }
     entry.files.push_back(false);
     EntityRef subtype = values::object_subtype(lowering, EntityRef{body.unit, id});
-    bool object_formal = protected_types::protected_body(lowering.context, subtype).is_set();
+    bool object_formal = protected_types::protected_body(lowering.context, subtype, body.unit).is_set();
     entry.objects.push_back(object_formal);
     bool composite = !object_formal && composites::is_composite_type(lowering, subtype);
     if (!composite && !object_formal && !is_scalar_subtype(lowering, subtype) &&

@@ -7,12 +7,14 @@
 
 namespace lowering::calls {
 
-// The body of the callee: its own, the one in its package's body, the copy made for an instance of a
-// generic subprogram, or a method's in its protected type body; none without one.
-EntityRef body_of(LoweringContext& context, EntityRef callee);
+// The body of the callee called from code of the caller unit: its own, the one in its package's body, the
+// copy made for an instance of a generic subprogram, or a method's in its protected type body (for a type
+// that several architectures complete, the caller's); none without one.
+EntityRef body_of(LoweringContext& context, EntityRef callee, ast_core::UnitId caller);
 
-// The subtype of the result of a function of the design, read from its body; none without one.
-EntityRef function_result_subtype(LoweringContext& context, EntityRef callee);
+// The subtype of the result of a function of the design called from the unit, read from its body; none
+// without one.
+EntityRef function_result_subtype(LoweringContext& context, EntityRef callee, ast_core::UnitId caller);
 
 // The entry of the callee, requesting its body on first use.
 LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowering, EntityRef at,

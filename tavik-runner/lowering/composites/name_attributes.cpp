@@ -66,9 +66,10 @@ LoweringResult<mir::CompositeSource> protected_object_name(FunctionLowering& low
   environment::NodeStore& store = lowering.context.store;
   const vhdl_ast::DesignUnit* unit = store.unit(path.region.unit);
   ast_core::NodeId holder = unit != nullptr ? unit->parent(path.region.node) : ast_core::NodeId{};
-  EntityRef body = holder.is_some() ? protected_types::protected_body(lowering.context,
-                                                                      EntityRef{path.region.unit, holder})
-                                    : EntityRef{};
+  EntityRef body = holder.is_some()
+                       ? protected_types::protected_body(
+                             lowering.context, EntityRef{path.region.unit, holder}, path.region.unit)
+                       : EntityRef{};
   if (!body.is_set()) return util::Err{lowering.error_at(at, "a protected type without a body")};
   std::optional<LoweredValue> bound = bound_value(lowering, body);
   const auto* object = bound ? std::get_if<lowered::Object>(&*bound) : nullptr;

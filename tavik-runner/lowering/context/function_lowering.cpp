@@ -127,6 +127,18 @@ void LoweringContext::forget_units(std::span<const ast_core::UnitId> given) {
   drop(subprograms);
   drop(protected_types);
   drop(protected_bodies);
+  drop(architecture_protected_bodies);
+  // A declaration with a body in a forgotten architecture is looked up again.
+  std::erase_if(protected_bodies, [&](const auto& entry) {
+    return std::find(units.begin(), units.end(), entry.second.unit) != units.end();
+  });
+  std::erase_if(architecture_protected_bodies, [&](const auto& entry) {
+    bool forgotten = std::any_of(entry.second.begin(), entry.second.end(), [&](EntityRef body) {
+      return std::find(units.begin(), units.end(), body.unit) != units.end();
+    });
+    if (forgotten) protected_bodies.erase(entry.first);
+    return forgotten;
+  });
   drop(designated_layouts);
   drop(scalar_layouts);
   drop(composite_layouts);

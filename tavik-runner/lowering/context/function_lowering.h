@@ -209,9 +209,11 @@ class LoweringContext {
   std::unordered_map<EntityRef, SharedVariableSlot, EntityRefHash> shared_variables;
   // The files that elaboration created, by declaration: the scoped IDs of their entries in the file tables.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> files;
-  // Slot plans of protected types by body declaration, and the bodies of protected type declarations.
+  // Slot plans of protected types by body declaration, and the bodies of protected type declarations; for
+  // a declaration of an entity that several of its architectures complete, none there and the bodies here.
   std::unordered_map<EntityRef, ProtectedLayout, EntityRefHash> protected_types;
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> protected_bodies;
+  std::unordered_map<EntityRef, std::vector<EntityRef>, EntityRefHash> architecture_protected_bodies;
   // Layouts of access values and of records of scalar and access elements on the read-only heap, by type.
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> designated_layouts;
   // Constants and generics whose values elaboration stores, by declaration: the scoped IDs of their entries

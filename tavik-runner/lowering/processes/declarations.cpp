@@ -230,7 +230,7 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
     LoweringResult<util::Unit> done = util::Unit{};
     if (const auto* variable = (*node)->get_if<vhdl_ast::VariableDeclaration>()) {
       if (EntityRef body =
-              protected_types::protected_body(lowering.context, values::object_subtype(lowering, item));
+              protected_types::protected_body(lowering.context, values::object_subtype(lowering, item), unit);
           body.is_set())
         done = protected_types::declare_protected_object(lowering, item, body);
       else

@@ -1,6 +1,8 @@
 // Protected types.
 #include "lowering/protected/protected_types.h"
 
+#include <span>
+
 #include "lowering/access/access_values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/entity_architectures.h"
@@ -75,8 +77,10 @@ EntityRef body_in_unit(environment::NodeStore& store, ast_core::UnitId unit_id, 
 }
 
 // The type declaration holding the protected type body that completes the declaration, found by a scan of
-// the units where it can be.
-EntityRef find_body(environment::NodeStore& store, EntityRef declaration) {
+// the units where it can be. None when several architectures of the declaration's entity complete it: their
+// bodies are then in `per_architecture`.
+EntityRef find_body(environment::NodeStore& store, EntityRef declaration,
+                    std::vector<EntityRef>& per_architecture) {
   const vhdl_ast::Node* declared = store.vhdl_node(declaration);
   const auto* type = declared != nullptr ? declared->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
   EntityRef definition = type != nullptr ? EntityRef{declaration.unit, type->definition} : EntityRef{};
@@ -90,16 +94,25 @@ EntityRef find_body(environment::NodeStore& store, EntityRef declaration) {
   }
   for (ast_core::UnitId unit_id : units)
     if (EntityRef body = body_in_unit(store, unit_id, declaration, definition); body.is_set()) return body;
-  // A type declared in an entity may be completed in an architecture; when several of them complete it, it
-  // cannot be told which one applies, and the type has no body.
-  EntityRef found;
-  for (ast_core::UnitId unit_id : architectures_of_entity(store, declaration.unit)) {
-    EntityRef body = body_in_unit(store, unit_id, declaration, definition);
-    if (!body.is_set()) continue;
-    if (found.is_set()) return {};
-    found = body;
-  }
+  // A type declared in an entity may be completed in an architecture, or in several of them, each of its
+  // instances then using the body of its own architecture.
+  for (ast_core::UnitId unit_id : architectures_of_entity(store, declaration.unit))
+    if (EntityRef body = body_in_unit(store, unit_id, declaration, definition); body.is_set())
+      per_architecture.push_back(body);
+  if (per_architecture.size() != 1) return {};
+  EntityRef found = per_architecture.front();
+  per_architecture.clear();
   return found;
+}
+
+// Among the bodies that architectures give a type, the one of the architecture the unit is, or else of the
+// architecture whose entity statements are being lowered; none when neither has one.
+EntityRef architecture_body(std::span<const EntityRef> bodies, ast_core::UnitId user,
+                            ast_core::UnitId entity_architecture) {
+  for (ast_core::UnitId architecture : {user, entity_architecture})
+    for (EntityRef body : bodies)
+      if (architecture.is_some() && body.unit == architecture) return body;
+  return {};
 }
 
 // The items of a protected type body, or none when the declaration holds no body.
@@ -154,7 +167,7 @@ std::vector<EntityRef> body_items(environment::NodeStore& store, EntityRef body)
   return items;
 }
 
-EntityRef protected_body(LoweringContext& context, EntityRef type) {
+EntityRef protected_body(LoweringContext& context, EntityRef type, ast_core::UnitId user) {
   environment::NodeStore& store = context.store;
   EntityRef declaration = environment::substitute_fully(
       vhdl_analyzer::base_type(store.context(), environment::substitute_fully(type)));
@@ -163,8 +176,16 @@ EntityRef protected_body(LoweringContext& context, EntityRef type) {
   if (definition->kind() == NodeKind::ProtectedTypeBody) return declaration;
   if (definition->kind() != NodeKind::ProtectedTypeDeclaration) return {};
   auto [found, inserted] = context.protected_bodies.try_emplace(declaration);
-  if (inserted) found->second = find_body(store, declaration);
-  return found->second;
+  if (inserted) {
+    std::vector<EntityRef> per_architecture;
+    found->second = find_body(store, declaration, per_architecture);
+    if (!per_architecture.empty())
+      context.architecture_protected_bodies.insert_or_assign(declaration, std::move(per_architecture));
+  }
+  if (found->second.is_set()) return found->second;
+  auto bodies = context.architecture_protected_bodies.find(declaration);
+  if (bodies == context.architecture_protected_bodies.end()) return {};
+  return architecture_body(bodies->second, user, context.entity_architecture);
 }
 
 LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& context, EntityRef body,
@@ -188,7 +209,7 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
       case NodeKind::AttributeSpecification: {
         EntityRef subtype = field_subtype(store, item, *node);
         if (!subtype.is_set()) break;
-        if (EntityRef nested = protected_body(context, subtype); nested.is_set()) {
+        if (EntityRef nested = protected_body(context, subtype, body.unit); nested.is_set()) {
           auto inner = lower_protected_type(context, nested, scope);
           if (!inner) return util::Err{std::move(inner).error()};
           ProtectedField field{ProtectedField::Kind::Object, slot, 0, nested};

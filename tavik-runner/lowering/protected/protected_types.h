@@ -9,8 +9,10 @@
 namespace lowering::protected_types {
 
 // The type declaration whose definition is the protected type body of a type (any subtype of it); none
-// when the type is not a protected type or has no body.
-EntityRef protected_body(LoweringContext& context, EntityRef type);
+// when the type is not a protected type or has no body. A type of an entity that several of its
+// architectures complete has the body of the architecture that the user (the unit whose code names the
+// type) is, or, in the entity's own code, of the architecture whose entity statements are being lowered.
+EntityRef protected_body(LoweringContext& context, EntityRef type, ast_core::UnitId user);
 
 // The declarations of a protected type body in elaboration order, each package declared in it standing for
 // the items of its declaration and then of its body; empty when the declaration holds no body.

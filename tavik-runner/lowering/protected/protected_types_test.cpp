@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "lowering/environment/analysed_design_test_support.h"
 
 namespace lowering::protected_types {
@@ -51,11 +55,16 @@ struct Lowering {
   LoweringContext context{design.store(), *module};
 };
 
+// The body of the type declared under the name, looked up from the type's own unit.
+EntityRef type_body(Lowering& lowering, std::string_view name) {
+  EntityRef type = lowering.design.find(NodeKind::TypeDeclaration, name);
+  return protected_body(lowering.context, type, type.unit);
+}
+
 TEST(ProtectedTypes, FieldsTakeTwoSlotsEachAfterTheLinkAndBeforeTheNames) {
   Lowering lowering;
   ASSERT_EQ(lowering.design.diagnostic_count(), 0u);
-  EntityRef body =
-      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "counter_t"));
+  EntityRef body = type_body(lowering, "counter_t");
   ASSERT_TRUE(body.is_set());
   auto layout = lower_protected_type(lowering.context, body, 0);
   ASSERT_TRUE(layout.ok());
@@ -72,8 +81,7 @@ TEST(ProtectedTypes, FieldsTakeTwoSlotsEachAfterTheLinkAndBeforeTheNames) {
 
 TEST(ProtectedTypes, ATypeWithoutFieldsHoldsTheLinkAndTheNames) {
   Lowering lowering;
-  EntityRef body =
-      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "empty_t"));
+  EntityRef body = type_body(lowering, "empty_t");
   auto layout = lower_protected_type(lowering.context, body, 0);
   ASSERT_TRUE(layout.ok());
   EXPECT_TRUE((*layout)->fields.empty());
@@ -82,14 +90,12 @@ TEST(ProtectedTypes, ATypeWithoutFieldsHoldsTheLinkAndTheNames) {
 
 TEST(ProtectedTypes, OtherTypesHaveNoBody) {
   Lowering lowering;
-  EXPECT_FALSE(
-      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "int_t")).is_set());
+  EXPECT_FALSE(type_body(lowering, "int_t").is_set());
 }
 
 TEST(ProtectedTypes, CompositeFieldsTakeTwoSlotsAndNestedObjectsTheirTypesSlotCount) {
   Lowering lowering;
-  EntityRef body =
-      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "holder_t"));
+  EntityRef body = type_body(lowering, "holder_t");
   auto layout = lower_protected_type(lowering.context, body, 0);
   ASSERT_TRUE(layout.ok());
   const auto& fields = (*layout)->fields;
@@ -99,8 +105,7 @@ TEST(ProtectedTypes, CompositeFieldsTakeTwoSlotsAndNestedObjectsTheirTypesSlotCo
   const ProtectedField& inner = fields.at(lowering.design.find(NodeKind::VariableDeclaration, "inner"));
   EXPECT_EQ(inner.kind, ProtectedField::Kind::Object);
   EXPECT_EQ(inner.slot, 5u);
-  EXPECT_EQ(inner.type,
-            protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "counter_t")));
+  EXPECT_EQ(inner.type, type_body(lowering, "counter_t"));
   // The nested counter takes its 9 slots.
   EXPECT_EQ(fields.at(lowering.design.find(NodeKind::VariableDeclaration, "tally")).slot, 14u);
   EXPECT_EQ((*layout)->slot_count, 20u);
@@ -108,8 +113,7 @@ TEST(ProtectedTypes, CompositeFieldsTakeTwoSlotsAndNestedObjectsTheirTypesSlotCo
 
 TEST(ProtectedTypes, FileFieldsTakeOneSlotForTheirFileId) {
   Lowering lowering;
-  EntityRef body =
-      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "file_holder_t"));
+  EntityRef body = type_body(lowering, "file_holder_t");
   auto layout = lower_protected_type(lowering.context, body, 0);
   ASSERT_TRUE(layout.ok());
   const ProtectedField& file = (*layout)->fields.at(lowering.design.find(NodeKind::FileDeclaration, "f"));
@@ -120,11 +124,48 @@ TEST(ProtectedTypes, FileFieldsTakeOneSlotForTheirFileId) {
   EXPECT_EQ((*layout)->slot_count, 8u);
 }
 
+TEST(ProtectedTypes, ATypeOfAnEntityHasTheBodyOfTheArchitectureThatUsesIt) {
+  AnalysedDesign design{
+      "entity e is\n"
+      "  type acc is protected\n"
+      "    procedure add;\n"
+      "  end protected;\n"
+      "end;\n"
+      "architecture plus of e is\n"
+      "  type acc is protected body\n"
+      "    variable plus_total : integer := 0;\n"
+      "    procedure add is begin plus_total := plus_total + 1; end;\n"
+      "  end protected body;\n"
+      "begin\n"
+      "end;\n"
+      "architecture times of e is\n"
+      "  type acc is protected body\n"
+      "    variable times_total : integer := 1;\n"
+      "    procedure add is begin times_total := times_total * 2; end;\n"
+      "  end protected body;\n"
+      "begin\n"
+      "end;\n"};
+  ASSERT_EQ(design.diagnostic_count(), 0u);
+  std::unique_ptr<runtime::module::Module> module = std::move(runtime::module::Module::create({})).value();
+  LoweringContext context{design.store(), *module};
+  EntityRef type = design.find(NodeKind::TypeDeclaration, "acc");
+  for (std::string_view field_name : {"plus_total", "times_total"}) {
+    EntityRef field = design.find(NodeKind::VariableDeclaration, field_name);
+    EntityRef body = protected_body(context, type, field.unit);
+    ASSERT_TRUE(body.is_set()) << field_name;
+    std::vector<EntityRef> items = body_items(design.store(), body);
+    EXPECT_NE(std::find(items.begin(), items.end(), field), items.end()) << field_name;
+  }
+  // The entity's own code has the body of the architecture whose entity statements are being lowered.
+  EXPECT_FALSE(protected_body(context, type, type.unit).is_set());
+  context.entity_architecture = design.find(NodeKind::VariableDeclaration, "times_total").unit;
+  EXPECT_EQ(protected_body(context, type, type.unit).unit, context.entity_architecture);
+}
+
 TEST(ProtectedTypes, MethodsKnowTheirType) {
   Lowering lowering;
   EntityRef method = lowering.design.find(NodeKind::SubprogramBody, "increment");
-  EntityRef body =
-      protected_body(lowering.context, lowering.design.find(NodeKind::TypeDeclaration, "counter_t"));
+  EntityRef body = type_body(lowering, "counter_t");
   EXPECT_EQ(method_type(lowering.design.store(), method), body);
   EXPECT_FALSE(method_type(lowering.design.store(), lowering.design.find(NodeKind::TypeDeclaration, "int_t"))
                    .is_set());

@@ -31,7 +31,7 @@ util::Result<CalledReads, environment::NodeError> called_reads(LoweringContext& 
   while (!work.empty()) {
     EntityRef callee = work.back();
     work.pop_back();
-    EntityRef body = calls::body_of(context, callee);
+    EntityRef body = calls::body_of(context, callee, unit);
     if (!body.is_set() || !visited.insert(body).second) continue;
     if (body.unit == unit) {
       auto summary = subprogram_summary(store, body);

@@ -24,7 +24,7 @@ CalledWait called_wait(LoweringContext& context, EntityRef process) {
   while (!work.empty()) {
     Pending pending = work.back();
     work.pop_back();
-    EntityRef body = calls::body_of(context, pending.next);
+    EntityRef body = calls::body_of(context, pending.next, pending.call.unit);
     if (!body.is_set() || in_standard_library(store, body.unit) || !visited.insert(body).second) continue;
     vhdl_analyzer::calls::BodySummary summary =
         vhdl_analyzer::calls::summarize_subprogram(store.context(), cache, body);

@@ -147,7 +147,7 @@ std::optional<ScalarValue> value_subtype(FunctionLowering& lowering, EntityRef e
       return std::nullopt;
     subtype = layouts::base_type_of(store, type);
   } else {
-    subtype = calls::function_result_subtype(lowering.context, callee);
+    subtype = calls::function_result_subtype(lowering.context, callee, expression.unit);
   }
   std::optional<StaticScalarSubtype> known = static_scalar_subtype(lowering, subtype);
   if (!known) return std::nullopt;
