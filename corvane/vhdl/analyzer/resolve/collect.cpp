@@ -662,9 +662,23 @@ struct ApplicationRows {
   return {{}, std::move(shared)};
 }
 
+// Whether each argument of the application holds the candidates that its last collect gave, for the
+// expectations that the rows put on it.
+bool arguments_as_collected(const tracer::ApplicationRecord& record, const PendingRows& rows) {
+  for (std::size_t j = 0; j < record.arguments.size(); ++j) {
+    const Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr || argument->status == NEVER_CONSTRAINED ||
+        argument->candidates.size() != argument->collected_count || rows.unified_of(j).empty() ||
+        !same_expectations(argument->expectations.items(), rows.unified_of(j)))
+      return false;
+  }
+  return true;
+}
+
 Collected collect_application(Context& context, tracer::ApplicationRecord& record,
                               std::span<const Expectation> expectations) {
   Collected collected;
+  record.collected_rows.reset();
   std::size_t count = record.arguments.size();
   const ApplicationRows application = application_rows(context, record, expectations);
   const PendingRows& rows = application.rows();
@@ -689,6 +703,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     ResolutionStatus status = argument->constrain(context, unified);
     if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return collected;
   }
+  if (application.kept && arguments_as_collected(record, rows)) record.collected_rows = application.kept;
   // option_types[option_from[j] + o]: the base type of the o-th interpretation of argument j when it is a
   // value, read once for all the expectations on it.
   SmallList<BaseAndDefinition, 8> option_types;
@@ -826,6 +841,34 @@ std::optional<ArrayPrefix> array_prefix(const Context& context, const Interpreta
   if (!out.array.is_set() || base_type_definition(context, out.array).code != DefinitionCode::Array)
     return std::nullopt;
   return out;
+}
+
+bool keeps_candidates(const Context& context, const Tracer& tracer, std::span<const Expectation> part) {
+  if (tracer.candidates.size() != tracer.collected_count) return false;
+  for (const Expectation& expectation : part)
+    if (std::find(tracer.expectations.begin(), tracer.expectations.end(), expectation) ==
+        tracer.expectations.end())
+      return false;
+  switch (tracer.kind.tag) {
+    case TracerKind::Tag::Names:
+    case TracerKind::Tag::Literal:
+      // Each meaning is a candidate by its own degree, kept as its casts.
+      for (const Interpretation& candidate : tracer.candidates)
+        if (apply::best_match(context, part, candidate.result) != (candidate.casts == 1 ? 1 : 2))
+          return false;
+      return true;
+    case TracerKind::Tag::Application: {
+      // The same rows, as the arguments were constrained by them, give the same candidates.
+      const tracer::ApplicationRecord& record = *tracer.kind.application;
+      if (!record.collected_rows || !arguments_as_collected(record, *record.collected_rows)) return false;
+      MatchMemo matches;
+      for (const Pending& row : record.collected_rows->pending)
+        if (matches.degree(context, part, row.result) != row.degree) return false;
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 Collected collect_by_kind(Tracer& tracer, Context& context, std::span<const Expectation> expectations) {
