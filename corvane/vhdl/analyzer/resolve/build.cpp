@@ -56,12 +56,10 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   if (op) {
     tracer::ApplicationRecord& record = *kind.application;
     record.operators = visibility::lookup_visible_list(context, Designator::of_operator(*op));
-    std::span<const EntityRef> declarations = record.operator_declarations();
-    record.operators_hash = OperatorRows::declarations_hash(declarations);
-    record.operators_of_other_units =
-        !declarations.empty() && std::ranges::all_of(declarations, [&](EntityRef declaration) {
-          return declaration.unit.is_some() && declaration.unit != context.unit_id();
-        });
+    const OperatorRows::DeclarationFacts facts =
+        context.operator_rows().declaration_facts(record.operators, context.unit_id());
+    record.operators_hash = facts.hash;
+    record.operators_of_other_units = facts.of_other_units;
   } else {
     kind.application->prefix = build_tracer(context, prefix);
   }

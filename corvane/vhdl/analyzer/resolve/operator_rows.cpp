@@ -42,6 +42,20 @@ std::uint64_t OperatorRows::declarations_hash(std::span<const EntityRef> declara
   return hash;
 }
 
+OperatorRows::DeclarationFacts OperatorRows::declaration_facts(
+    const std::shared_ptr<const std::vector<EntityRef>>& declarations, ast_core::UnitId unit) {
+  if (!declarations) return {declarations_hash({}), false};
+  if (declarations == last_declarations_ && unit == last_unit_) return last_facts_;
+  last_facts_.hash = declarations_hash(*declarations);
+  last_facts_.of_other_units =
+      !declarations->empty() && std::ranges::all_of(*declarations, [&](EntityRef declaration) {
+        return declaration.unit.is_some() && declaration.unit != unit;
+      });
+  last_declarations_ = declarations;
+  last_unit_ = unit;
+  return last_facts_;
+}
+
 std::shared_ptr<const PendingRows> OperatorRows::find(std::span<const EntityRef> declarations,
                                                       std::uint64_t hash,
                                                       std::span<const Expectation> expectations,
