@@ -80,6 +80,35 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   return kind;
 }
 
+// The kind of a simple name: the declarations visible for it. Kept out of build_tracer_kind, which recurses
+// into the parts of expressions, so that the frame of each level of a deep expression stays small.
+[[gnu::noinline]] TracerKind simple_name_kind(Context& context, NodeId node,
+                                              const vhdl_ast::SimpleName& name) {
+  Designator designator = Designator::of(name.identifier);
+  visibility::VisibleLookup found =
+      visibility::lookup_visible_outside_own_declaration(context, designator, context.node_span(node));
+  if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
+    EntityRef error = visibility::report_ambiguous(context, context.node_span(node), found.declarations);
+    set_name_target(context, node, error);
+    return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
+  }
+  TracerKind kind;
+  kind.tag = TracerKind::Tag::Names;
+  kind.names.assign(found.declarations);
+  if (!kind.names.empty()) return kind;
+  if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
+      !lookup_is_complete(context))
+    return silent_error();
+  EntityRef error = report_undefined_name(context, node, designator);
+  return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
+}
+
+// Makes the tracer stand for the nesting error of an expression nested too deeply.
+[[gnu::noinline]] void mark_nested_too_deeply(Context& context, Tracer& tracer) {
+  tracer.kind =
+      TracerKind::fixed(context.nesting_error(), InterpretationResult::of(InterpretationResult::Tag::Error));
+}
+
 TracerKind build_tracer_kind(Context& context, NodeId node) {
   const Node& record = context.current().node(node);
   if (record.kind() == NodeKind::Error)
@@ -94,25 +123,8 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
     return TracerKind::fixed({}, InterpretationResult::value(slot->ref, ValueKind::Value));
   }
   switch (record.kind()) {
-    case NodeKind::SimpleName: {
-      Designator designator = Designator::of(record.get<vhdl_ast::SimpleName>().identifier);
-      visibility::VisibleLookup found =
-          visibility::lookup_visible_outside_own_declaration(context, designator, context.node_span(node));
-      if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
-        EntityRef error = visibility::report_ambiguous(context, context.node_span(node), found.declarations);
-        set_name_target(context, node, error);
-        return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
-      }
-      TracerKind kind;
-      kind.tag = TracerKind::Tag::Names;
-      kind.names.assign(found.declarations);
-      if (!kind.names.empty()) return kind;
-      if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
-          !lookup_is_complete(context))
-        return silent_error();
-      EntityRef error = report_undefined_name(context, node, designator);
-      return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
-    }
+    case NodeKind::SimpleName:
+      return simple_name_kind(context, node, record.get<vhdl_ast::SimpleName>());
     case NodeKind::OperatorSymbol:
       return names_kind(context, Designator::of_operator(record.get<vhdl_ast::OperatorSymbol>().op));
     case NodeKind::CharacterLiteral:
@@ -188,9 +200,7 @@ std::unique_ptr<Tracer> build_tracer(Context& context, NodeId node) {
   tracer->depth = context.depth();
   bool built = guarded_call(context, context.node_span(node),
                             [&] { tracer->kind = build_tracer_kind(context, node); });
-  if (!built)
-    tracer->kind = TracerKind::fixed(context.nesting_error(),
-                                     InterpretationResult::of(InterpretationResult::Tag::Error));
+  if (!built) mark_nested_too_deeply(context, *tracer);
   return tracer;
 }
 
