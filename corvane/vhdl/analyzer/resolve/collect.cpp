@@ -860,7 +860,17 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
     if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return {};
   }
   if (application.kept && arguments_as_collected(record, rows)) record.collected_rows = application.kept;
-  return fit_candidates(context, record, rows);
+  // Without an erroneous argument, fitting only resets the error targets besides giving the candidates.
+  if (!application.kept || record.second_error_target.is_set()) return fit_candidates(context, record, rows);
+  LastFit& last = context.operator_rows().last_fit();
+  if (const tracer::Candidates* kept = last.find(rows, record)) {
+    record.error_target = EntityRef{};
+    record.uses_second_error_target = false;
+    return Collected{*kept, false};
+  }
+  Collected collected = fit_candidates(context, record, rows);
+  last.keep(application.kept, record, context.unit_id(), collected.candidates);
+  return collected;
 }
 
 }  // namespace

@@ -83,6 +83,42 @@ void OperatorRows::keep(std::span<const EntityRef> declarations, std::uint64_t h
                            std::move(rows)});
 }
 
+bool LastFit::same_arguments(const tracer::ApplicationRecord& record) const {
+  if (record.arguments.size() != counts_.size()) return false;
+  std::size_t at = 0;
+  for (std::size_t j = 0; j < record.arguments.size(); ++j) {
+    const tracer::Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr || argument->candidates.size() != counts_[j]) return false;
+    for (const Interpretation& option : argument->candidates) {
+      const auto& [result, casts] = options_[at++];
+      if (!(option.result == result) || option.casts != casts) return false;
+    }
+  }
+  return true;
+}
+
+const tracer::Candidates* LastFit::find(const PendingRows& rows,
+                                        const tracer::ApplicationRecord& record) const {
+  return rows_.get() == &rows && same_arguments(record) ? &candidates_ : nullptr;
+}
+
+void LastFit::keep(std::shared_ptr<const PendingRows> rows, const tracer::ApplicationRecord& record,
+                   ast_core::UnitId unit, const tracer::Candidates& candidates) {
+  rows_.reset();
+  options_.clear();
+  counts_.clear();
+  for (const auto& argument : record.arguments) {
+    if (argument == nullptr) return;
+    for (const Interpretation& option : argument->candidates) {
+      if (option.result.entity.is_set() && option.result.entity.unit == unit) return;
+      options_.push_back({option.result, option.casts});
+    }
+    counts_.push_back(static_cast<std::uint32_t>(argument->candidates.size()));
+  }
+  rows_ = std::move(rows);
+  candidates_ = candidates;
+}
+
 void OperatorRows::clear() {
   entries_.clear();
   by_hash_.clear();
