@@ -61,13 +61,17 @@ std::shared_ptr<const PendingRows> OperatorRows::find(std::span<const EntityRef>
                                                       std::span<const Expectation> expectations,
                                                       std::size_t count) const {
   if (declarations.empty()) return nullptr;
+  auto holds_key = [&](const Entry& entry) {
+    return entry.count == count && std::ranges::equal(entry.expectations, expectations) &&
+           same_declarations(entry.declarations, declarations);
+  };
+  if (last_found_ < entries_.size() && holds_key(entries_[last_found_])) return entries_[last_found_].rows;
   auto [from, to] = by_hash_.equal_range(key_hash(hash, expectations, count));
-  for (auto at = from; at != to; ++at) {
-    const Entry& entry = entries_[at->second];
-    if (entry.count == count && same_declarations(entry.declarations, declarations) &&
-        std::ranges::equal(entry.expectations, expectations))
-      return entry.rows;
-  }
+  for (auto at = from; at != to; ++at)
+    if (holds_key(entries_[at->second])) {
+      last_found_ = at->second;
+      return entries_[at->second].rows;
+    }
   return nullptr;
 }
 

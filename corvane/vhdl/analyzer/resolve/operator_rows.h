@@ -112,6 +112,8 @@ class OperatorRows {
   LastFit last_fit_;
   // The places in `entries_` of the entries by the hash of their key.
   std::unordered_multimap<std::uint64_t, std::uint32_t> by_hash_;
+  // The place of the entry found last, tried first: the nodes of an operator chain ask for one key.
+  mutable std::uint32_t last_found_ = 0;
 };
 
 }  // namespace vhdl_analyzer::resolve

@@ -68,6 +68,25 @@ TEST(OperatorRows, KeepsManyKeysAtOnceAndStartsAgainWhenFull) {
   EXPECT_EQ(found(store, {entity(3, 0)}, expectations, 2), nullptr);
 }
 
+TEST(OperatorRows, FindsEachKeyAgainAfterAnotherWasFound) {
+  OperatorRows store;
+  const std::vector<EntityRef> declarations{entity(1, 4)};
+  const std::vector<Expectation> first{Expectation::value(entity(2, 3))};
+  const std::vector<Expectation> second{Expectation::value(entity(2, 3)), Expectation::value(entity(2, 5))};
+  auto rows_first = rows_with(1);
+  auto rows_second = rows_with(2);
+  keep(store, declarations, first, 2, rows_first);
+  EXPECT_EQ(found(store, declarations, first, 2), rows_first);
+  keep(store, declarations, second, 2, rows_second);
+  EXPECT_EQ(found(store, declarations, second, 2), rows_second);
+  EXPECT_EQ(found(store, declarations, first, 2), rows_first);
+  EXPECT_EQ(found(store, declarations, first, 1), nullptr);
+  store.clear();
+  keep(store, declarations, second, 2, rows_second);
+  EXPECT_EQ(found(store, declarations, first, 2), nullptr);
+  EXPECT_EQ(found(store, declarations, second, 2), rows_second);
+}
+
 TEST(OperatorRows, KeepsNothingForAnApplicationWithoutDeclarations) {
   OperatorRows store;
   keep(store, {}, {}, 2, rows_with(1));
