@@ -233,6 +233,10 @@ class LibrarySession {
   // order, and only for libraries whose units depend on each other without cycles.
   void set_analysis_threads(std::size_t threads) { analysis_threads_ = threads; }
   std::size_t analysis_threads() const { return analysis_threads_; }
+  // How many threads analyse at once, outside textual order, the pending units that no analysis asks for
+  // (package bodies and architectures), after the others are analysed one at a time. Any library may use
+  // them: such units are in no cycle, and once the others are analysed none of them waits for another.
+  void set_leaf_analysis_threads(std::size_t threads) { leaf_analysis_threads_ = threads; }
   // How many threads encode the units of a library being saved when fewer analyse: encoding does not
   // depend on the order of the units, so any library may use them.
   void set_encoding_threads(std::size_t threads) { encoding_threads_ = threads; }
@@ -394,7 +398,7 @@ class LibrarySession {
   // Waits until another thread of a parallel analysis has analysed the unit; false without waiting when no
   // other thread analyses it.
   bool wait_for_unit(UnitKey unit);
-  void analyze_in_parallel(std::span<const UnitKey> order);
+  void analyze_in_parallel(std::span<const UnitKey> order, std::size_t threads);
 
   entity_map::EntityMap<LibraryKey, Library> libraries_;
   std::unordered_map<OwnedIdentifier, LibraryKey, IdentifierHash, IdentifierEqual> library_names_;
@@ -415,6 +419,7 @@ class LibrarySession {
   std::vector<AnalysisFrame> analysis_stack_;
   ParallelAnalysis* parallel_ = nullptr;
   std::size_t analysis_threads_ = 1;
+  std::size_t leaf_analysis_threads_ = 1;
   std::size_t encoding_threads_ = 1;
   std::unordered_set<OwnedIdentifier, IdentifierHash, IdentifierEqual> not_found_;
   std::vector<OwnedIdentifier> loading_stack_;

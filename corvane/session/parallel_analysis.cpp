@@ -102,7 +102,7 @@ bool LibrarySession::wait_for_unit(UnitKey unit) {
   return true;
 }
 
-void LibrarySession::analyze_in_parallel(std::span<const UnitKey> analysis_order) {
+void LibrarySession::analyze_in_parallel(std::span<const UnitKey> analysis_order, std::size_t threads) {
   // The longest units are taken first, each thread analysing the dependencies it meets on its way: a long
   // unit at the end of a chain of dependencies then starts as early as they allow instead of after the
   // short units listed before it. What a unit's analysis yields does not depend on the thread or the time.
@@ -124,7 +124,7 @@ void LibrarySession::analyze_in_parallel(std::span<const UnitKey> analysis_order
       worker.lock = nullptr;
     }
   };
-  const std::size_t at_once = std::min(analysis_threads_, order.size());
+  const std::size_t at_once = std::min(threads, order.size());
   platform::run_with_helpers(at_once > 1 ? at_once - 1 : 0, work);
   parallel_ = nullptr;
 }

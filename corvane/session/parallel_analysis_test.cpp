@@ -119,4 +119,83 @@ TEST(ParallelAnalysis, ProjectUnitsAndTheirDiagnosticsAsOnOneThread) {
   EXPECT_EQ(project(4), alone);
 }
 
+// Two packages in a cycle, one side of it through an expanded name that no use clause shows, their bodies,
+// an entity with architectures and a configuration that names one of them: with leaf threads the bodies
+// and architectures are analysed on several threads after the other units.
+std::vector<UnitSummary> cyclic_project(std::size_t leaf_threads) {
+  session::testing::SessionFixture fixture;
+  fixture.session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+  fixture.session.set_leaf_analysis_threads(leaf_threads);
+  (void)builtin::analyse_in_memory(fixture.session, builtin::std_library());
+  fixture.add("a_b.vhd", R"(
+package a is
+  constant ca : integer := work.b.cb;
+  function fa return integer;
+end package;
+package body a is
+  function fa return integer is
+  begin
+    return ca;
+  end function;
+end package body;
+use work.a.all;
+package b is
+  constant cb : integer := 2;
+  function fb return integer;
+end package;
+package body b is
+  function fb return integer is
+  begin
+    return ca + cb;
+  end function;
+end package body;
+)");
+  fixture.add("e.vhd", R"(
+package p is
+  function f(n : integer) return integer;
+end package;
+package body p is
+  function f(n : integer) return integer is
+  begin
+    return n + 1;
+  end function;
+end package body;
+entity e is
+end entity;
+architecture x of e is
+  signal s : integer := work.p.f(1);
+begin
+end architecture;
+architecture y of e is
+  signal s : integer := work.p.f(undeclared);
+begin
+end architecture;
+configuration cfg of e is
+  for y
+  end for;
+end configuration;
+architecture z of no_entity is
+begin
+end architecture;
+)");
+  fixture.session.analyze_all();
+  EXPECT_TRUE(fixture.session.pending().empty());
+  return summary(fixture.session);
+}
+
+TEST(ParallelAnalysis, LeavesOnSeveralThreadsAnalyseAsOnOne) {
+  std::vector<UnitSummary> alone = cyclic_project(1);
+  bool cycle = false;
+  bool undeclared = false;
+  for (const UnitSummary& unit : alone)
+    for (const std::string& code : unit.codes) {
+      cycle = cycle || code == "circular-dependency";
+      undeclared = undeclared || code == "undefined-name";
+    }
+  EXPECT_TRUE(cycle);
+  EXPECT_TRUE(undeclared);
+  EXPECT_EQ(cyclic_project(4), alone);
+  EXPECT_EQ(cyclic_project(8), alone);
+}
+
 }  // namespace

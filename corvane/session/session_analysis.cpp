@@ -305,11 +305,34 @@ void LibrarySession::record_secondary_unit(UnitKey unit) {
 void LibrarySession::analyze_pending_pass(LibraryKey library) {
   std::vector<UnitKey> order = order::analysis_order(*this);
   if (library) std::erase_if(order, [&](UnitKey unit) { return units_[unit].library != library; });
-  if (analysis_threads_ > 1 && !textual_visibility_ && !parallel_ && frames().empty()) {
-    analyze_in_parallel(order);
+  const bool may_spread = !textual_visibility_ && !parallel_ && frames().empty();
+  if (analysis_threads_ > 1 && may_spread) {
+    analyze_in_parallel(order, analysis_threads_);
     return;
   }
+  // Only a configuration asks for an architecture, and no analysis for a package body.
+  const auto asked_for = [&](UnitKey unit) {
+    const DesignUnitName::Form form = units_[unit].name.form;
+    return form != DesignUnitName::Form::Architecture && form != DesignUnitName::Form::PackageBody;
+  };
+  std::vector<UnitKey> leaves;
+  if (leaf_analysis_threads_ > 1 && may_spread) {
+    const auto first_leaf = std::stable_partition(order.begin(), order.end(), asked_for);
+    leaves.assign(first_leaf, order.end());
+    order.erase(first_leaf, order.end());
+  }
   for (UnitKey unit : order) {
+    if (!pending_.contains(unit)) continue;
+    (void)analyzed_unit(unit);
+  }
+  if (leaves.empty()) return;
+  // A unit left pending that some analysis may ask for (of another library) could join two threads in a
+  // cycle: the leaves then go one at a time too.
+  if (std::ranges::all_of(pending_, [&](const auto& entry) { return !asked_for(entry.first); })) {
+    analyze_in_parallel(leaves, leaf_analysis_threads_);
+    return;
+  }
+  for (UnitKey unit : leaves) {
     if (!pending_.contains(unit)) continue;
     (void)analyzed_unit(unit);
   }

@@ -95,6 +95,8 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr
   const session::LibraryKey work = setup->work_library;
   // The work library is saved at the end: its units are encoded on as many threads as a built-in library's.
   session.set_encoding_threads(builtin::preparation_threads());
+  // Package bodies and architectures, which no other unit's analysis asks for, are analysed on as many.
+  session.set_leaf_analysis_threads(builtin::preparation_threads());
 
   std::unordered_set<UnitKey> held_before;
   for (std::size_t index = 0; index < session.unit_count(); ++index) {

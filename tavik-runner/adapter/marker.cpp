@@ -33,10 +33,21 @@ void arm(const std::filesystem::path& path) {
   armed.store(true);
 }
 
-extern "C" void on_signal(int number) {
+// The first SIGINT or SIGTERM while signals are held; 0 while none came.
+std::atomic<int> held{0};
+std::atomic<bool> holding{false};
+
+// Within the handler the signal stays blocked: it ends the process as the handler returns.
+void end_by_default_action(int number) {
   if (armed.exchange(false)) ::unlink(armed_path.data());
   ::signal(number, SIG_DFL);
   ::raise(number);
+}
+
+extern "C" void on_signal(int number) {
+  int none = 0;
+  if (holding.load() && held.compare_exchange_strong(none, number)) return;
+  end_by_default_action(number);
 }
 
 }  // namespace
@@ -120,6 +131,15 @@ void MarkerState::remove() {
 bool MarkerState::removed() const {
   std::lock_guard lock(mutex_);
   return state_ == State::Removed;
+}
+
+const std::atomic<int>& held_signal() { return held; }
+
+void hold_signals(bool on) { holding.store(on); }
+
+void end_by_signal(int number) {
+  end_by_default_action(number);
+  ::_exit(128 + number);
 }
 
 void remove_marker_on_signals() {

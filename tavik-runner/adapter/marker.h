@@ -3,6 +3,7 @@
 // removed once by whichever side ends first.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -40,5 +41,12 @@ class MarkerState {
 
 // On SIGINT and SIGTERM: removes a written marker, then ends the process by the signal's default action.
 void remove_marker_on_signals();
+// While signals are held, the first SIGINT or SIGTERM only sets `held_signal` for the run loop, which ends
+// the run between two cycles; a second one ends the process at once.
+void hold_signals(bool on);
+// The held signal's number; 0 while none came.
+const std::atomic<int>& held_signal();
+// Removes a written marker, then ends the process by the signal's default action.
+[[noreturn]] void end_by_signal(int number);
 
 }  // namespace adapter

@@ -18,6 +18,13 @@ void reserve_more(std::vector<T>& table, std::size_t more) {
   if (wanted > table.capacity()) table.reserve(std::max(wanted + wanted / 8, 2 * table.capacity()));
 }
 
+// The ids of the elements `from` on, with 0 for the other elements of a signal of `count`.
+std::vector<DriverId> padded(std::span<const DriverId> ids, std::uint32_t from, std::uint32_t count) {
+  std::vector<DriverId> whole(count, 0);
+  std::copy(ids.begin(), ids.end(), whole.begin() + from);
+  return whole;
+}
+
 }  // namespace
 
 void Design::reserve_elements(std::size_t more) { reserve_more(elements, more); }
@@ -73,39 +80,45 @@ std::string Design::scope_path(ScopeId scope) const {
 
 util::Result<DriverIdLayout, DesignError> Design::add_process_drivers(ProcessId process,
                                                                       SignalObjectId signal_id,
-                                                                      std::span<const bool> driven,
-                                                                      std::span<const bool> delayed) {
+                                                                      std::span<const DrivenRun> runs,
+                                                                      DriverView view) {
   const SignalInfo info = signal(signal_id);
-  std::size_t n = std::min<std::size_t>({info.count, driven.size(), delayed.size()});
-  std::vector<DriverId> ids;
-  ids.reserve(n);
-  reserve_more(module->drivers,
-               static_cast<std::size_t>(std::count(driven.begin(), driven.begin() + n, true)));
-  for (std::size_t j = 0; j < n; ++j) {
-    SignalId element_id = id_of(index_of(info.first) + j);
-    if (!driven[j]) {
-      ids.push_back(0);
-      continue;
+  std::uint32_t from = runs.empty() ? 0 : runs.front().first;
+  std::uint32_t to = runs.empty() ? 0 : runs.back().first + runs.back().count;
+  TAVIK_ASSERT(from <= to && to <= info.count, "driven runs lie inside their signal");
+  // The driver ids from the first driven element to the last, 0 where the process drives none.
+  std::vector<DriverId> ids(to - from, 0);
+  std::size_t driven = 0;
+  for (const DrivenRun& run : runs) driven += run.count;
+  reserve_more(module->drivers, driven);
+  std::uint32_t next = from;
+  for (const DrivenRun& run : runs) {
+    TAVIK_ASSERT(run.first >= next && run.count > 0, "driven runs are in element order, apart and not empty");
+    next = run.first + run.count;
+    for (std::uint32_t j = run.first; j < next; ++j) {
+      runtime::module::check_table_room(module->drivers.size());
+      SignalId element_id = id_of(index_of(info.first) + j);
+      SignalElement& target = element(element_id);
+      runtime::module::DriverDescriptor driver;
+      driver.signal_id = element_id;
+      driver.net_id = target.net;
+      driver.initial = target.initial;
+      driver.zero_delay = !run.delayed;
+      module->drivers.push_back(driver);
+      DriverId driver_id = id_of(module->drivers.size() - 1);
+      target.sources.push_back({ResolutionSource::Kind::Driver, driver_id});
+      ids[j - from] = driver_id;
     }
-    runtime::module::check_table_room(module->drivers.size());
-    SignalElement& target = element(element_id);
-    runtime::module::DriverDescriptor driver;
-    driver.signal_id = element_id;
-    driver.net_id = target.net;
-    driver.initial = target.initial;
-    driver.zero_delay = !delayed[j];
-    module->drivers.push_back(driver);
-    DriverId driver_id = id_of(module->drivers.size() - 1);
-    target.sources.push_back({ResolutionSource::Kind::Driver, driver_id});
-    ids.push_back(driver_id);
   }
 
   DriverIdLayout layout;
   if (info.composite) {
     // A driver-id layout has the shape of the signal's element-id layout.
-    std::uint64_t shape = signal_id_layouts[index_of(signal_id)].layout;
-    auto placed =
-        runtime::module::id_layout(*module, ids, memory::make_address(memory::Segment::ReadOnlyHeap, shape));
+    auto shape =
+        memory::make_address(memory::Segment::ReadOnlyHeap, signal_id_layouts[index_of(signal_id)].layout);
+    auto placed = view == DriverView::Whole
+                      ? runtime::module::id_layout(*module, padded(ids, from, info.count), shape)
+                      : runtime::module::id_run_layout(*module, ids, from, shape);
     if (!placed) return util::Err(DesignError{placed.error().message});
     layout = {placed->data, placed->layout};
   } else {
@@ -115,11 +128,7 @@ util::Result<DriverIdLayout, DesignError> Design::add_process_drivers(ProcessId 
     if (!placed) return util::Err(DesignError{placed.error().message});
     layout = {placed->data, placed->layout};
   }
-  auto driven_id = [](DriverId id) { return id != 0; };
-  auto last = std::find_if(ids.rbegin(), ids.rend(), driven_id).base();
-  auto from = std::find_if(ids.begin(), last, driven_id);
-  process_drivers[process][signal_id] = {static_cast<std::uint32_t>(from - ids.begin()),
-                                         std::vector<DriverId>(from, last)};
+  process_drivers[process][signal_id] = {from, std::move(ids)};
   return layout;
 }
 

@@ -71,6 +71,7 @@ struct SignalElement {
   std::uint32_t port = 0;  // 1 + the index of the element's link in `Design::port_links`; 0 not a port
   NetId net = NONE;
   std::uint8_t kind = ELEMENT_DECLARED;
+  bool real = false;  // a floating-point leaf, whose two zeros are one value
 };
 static_assert(sizeof(SignalElement) <= 64,
               "an element record fits in 64 bytes: a memory signal has millions");
@@ -157,6 +158,23 @@ struct DrivenLeaves {
 };
 using ProcessDrivers = std::map<SignalObjectId, DrivenLeaves, std::greater<>>;
 
+// A run of a signal's elements that one process drives, counted from the signal's first element.
+struct DrivenRun {
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  bool delayed = false;  // some target of the run is assigned with a delay
+  friend bool operator==(const DrivenRun&, const DrivenRun&) = default;
+};
+
+// How lowered code views a process's driver ids of a composite signal.
+enum class DriverView : std::uint8_t {
+  // The cells from the first to the last element the process drives: its code reads no others.
+  Run = 0,
+  // A cell per element of the signal, the undriven ones reading as none: the code reads its drivers' values
+  // ('DRIVING, 'DRIVING_VALUE), which is an error on an element it does not drive.
+  Whole = 1,
+};
+
 // What a process's driver ids of one signal look like to lowered code.
 struct DriverIdLayout {
   std::uint64_t address = 0;  // read-only heap
@@ -179,10 +197,11 @@ class Design {
   SignalId push_element(std::uint64_t initial);
   // Registers a signal object under the next id: `signals`, `signal_origins` and its id layout.
   SignalObjectId register_signal(const SignalInfo& info, const SignalOrigin& origin, SignalIdLayout ids);
-  // Creates the drivers of one process for one signal (the shorter of the flag lists counts).
+  // Creates the drivers of one process for the runs of one signal (in element order, apart and inside the
+  // signal), element by element, and the view of them that its code reads.
   util::Result<DriverIdLayout, DesignError> add_process_drivers(ProcessId process, SignalObjectId signal,
-                                                                std::span<const bool> driven,
-                                                                std::span<const bool> delayed);
+                                                                std::span<const DrivenRun> runs,
+                                                                DriverView view);
   // Takes the next wait id.
   WaitId next_wait_id();
   // Gives back the room that doubling left unused in the port links and the drivers, once elaboration adds

@@ -45,14 +45,34 @@ TEST(Design, OnlyPortElementsHoldAPortLink) {
   EXPECT_EQ(design.port_link(first_port).formal_function, 0xFFFFFFF0u);
 }
 
+// The cell of element `position` of a driver view.
+std::uint32_t view_cell(const Design& design, const DriverIdLayout& view, std::uint32_t position) {
+  std::uint32_t cell = 0;
+  std::memcpy(&cell, design.module->read_only_heap.base() + view.address + 4 * position, 4);
+  return cell;
+}
+
+// A composite signal of `count` elements, its element ids in a cell each.
+SignalObjectId composite_signal(Design& design, std::uint32_t count) {
+  SignalId first = design.push_element(0);
+  for (std::uint32_t j = 1; j < count; ++j) design.push_element(0);
+  std::vector<std::uint32_t> elements;
+  for (std::uint32_t j = 0; j < count; ++j) elements.push_back(first - j);
+  auto ids = runtime::module::id_layout(
+      *design.module, elements,
+      memory::make_address(memory::Segment::ReadOnlyHeap,
+                           design.module->builtin_layout(runtime::module::BuiltinLayout::Id)));
+  EXPECT_TRUE(ids);
+  return design.register_signal({first, count, true}, {}, {ids->data, ids->layout});
+}
+
 TEST(Design, ScalarDriversAreCellsOfTheirDriverId) {
   Design design = empty_design();
   SignalId element = design.push_element(5);
   SignalObjectId signal = design.register_signal({element, 1, false}, {}, {});
-  const bool driven[] = {true};
-  const bool delayed[] = {false};
-  auto first = design.add_process_drivers(0xFFFFFFFFu, signal, driven, delayed);
-  auto second = design.add_process_drivers(0xFFFFFFFEu, signal, driven, delayed);
+  const DrivenRun runs[] = {{0, 1, false}};
+  auto first = design.add_process_drivers(0xFFFFFFFFu, signal, runs, DriverView::Run);
+  auto second = design.add_process_drivers(0xFFFFFFFEu, signal, runs, DriverView::Run);
   ASSERT_TRUE(first && second);
   ASSERT_EQ(design.module->drivers.size(), 2u);
   EXPECT_EQ(design.module->drivers[0].initial, 5u);
@@ -72,60 +92,59 @@ TEST(Design, ScalarDriversAreCellsOfTheirDriverId) {
 TEST(Design, AScalarSignalNeedsItsDriver) {
   Design design = empty_design();
   SignalObjectId signal = design.register_signal({design.push_element(0), 1, false}, {}, {});
-  auto none = design.add_process_drivers(0xFFFFFFFFu, signal, {}, {});
+  auto none = design.add_process_drivers(0xFFFFFFFFu, signal, {}, DriverView::Run);
   ASSERT_FALSE(none);
   EXPECT_EQ(none.error().message, "a scalar signal has one driver");
-  const bool undriven[] = {false};
-  EXPECT_FALSE(design.add_process_drivers(0xFFFFFFFFu, signal, undriven, undriven));
 }
 
-TEST(Design, CompositeDriversFollowTheShorterFlagList) {
+TEST(Design, AWholeViewHasACellForEveryElement) {
   Design design = empty_design();
-  SignalId first = design.push_element(0);
-  for (std::uint32_t j = 1; j < 3; ++j) design.push_element(0);
-  auto ids = runtime::module::id_layout(
-      *design.module, std::vector<std::uint32_t>{first, first - 1, first - 2},
-      memory::make_address(memory::Segment::ReadOnlyHeap,
-                           design.module->builtin_layout(runtime::module::BuiltinLayout::Id)));
-  ASSERT_TRUE(ids);
-  SignalObjectId signal = design.register_signal({first, 3, true}, {}, {ids->data, ids->layout});
-  const bool driven[] = {true, false, true};
-  const bool delayed[] = {true, true};
-  auto layout = design.add_process_drivers(0xFFFFFFFFu, signal, driven, delayed);
-  ASSERT_TRUE(layout);
+  SignalObjectId signal = composite_signal(design, 3);
+  const DrivenRun runs[] = {{1, 1, true}};
+  auto view = design.add_process_drivers(0xFFFFFFFFu, signal, runs, DriverView::Whole);
+  ASSERT_TRUE(view);
   ASSERT_EQ(design.module->drivers.size(), 1u);
   EXPECT_FALSE(design.module->drivers[0].zero_delay);
-  EXPECT_EQ(design.process_drivers.at(0xFFFFFFFFu).at(signal), (DrivenLeaves{0, {0xFFFFFFFFu}}));
-  std::uint32_t words[2] = {};
-  std::memcpy(words, design.module->read_only_heap.base() + layout->address, 8);
-  EXPECT_EQ(words[0], 0u);           // driver index 0
-  EXPECT_EQ(words[1], 0xFFFFFFFFu);  // undriven
-  EXPECT_TRUE(design.element(first - 2).sources.empty());
+  EXPECT_EQ(design.process_drivers.at(0xFFFFFFFFu).at(signal), (DrivenLeaves{1, {0xFFFFFFFFu}}));
+  EXPECT_EQ(view_cell(design, *view, 0), 0xFFFFFFFFu);  // undriven
+  EXPECT_EQ(view_cell(design, *view, 1), 0u);           // driver index 0
+  EXPECT_EQ(view_cell(design, *view, 2), 0xFFFFFFFFu);
+  EXPECT_TRUE(design.element(design.signal(signal).first).sources.empty());
 }
 
-TEST(Design, AProcessHoldsTheDriversFromItsFirstToItsLastDrivenElement) {
+TEST(Design, ARunViewPlacesTheCellsFromTheFirstToTheLastDrivenElement) {
   Design design = empty_design();
-  SignalId first = design.push_element(0);
-  for (std::uint32_t j = 1; j < 5; ++j) design.push_element(0);
-  std::vector<std::uint32_t> elements;
-  for (std::uint32_t j = 0; j < 5; ++j) elements.push_back(first - j);
-  auto ids = runtime::module::id_layout(
-      *design.module, elements,
-      memory::make_address(memory::Segment::ReadOnlyHeap,
-                           design.module->builtin_layout(runtime::module::BuiltinLayout::Id)));
-  ASSERT_TRUE(ids);
-  SignalObjectId signal = design.register_signal({first, 5, true}, {}, {ids->data, ids->layout});
-  const bool driven[] = {false, true, false, true, false};
-  const bool delayed[] = {false, false, false, false, false};
-  ASSERT_TRUE(design.add_process_drivers(0xFFFFFFFFu, signal, driven, delayed));
+  SignalObjectId signal = composite_signal(design, 5);
+  std::uint64_t before = design.module->read_only_heap.length();
+  const DrivenRun runs[] = {{1, 1, false}, {3, 1, false}};
+  auto view = design.add_process_drivers(0xFFFFFFFFu, signal, runs, DriverView::Run);
+  ASSERT_TRUE(view);
+  // Three cells past the heap's end, read at the places of the signal's elements 1 to 3.
+  EXPECT_LE(design.module->read_only_heap.length() - before, 16u);
+  EXPECT_EQ(view->address + 4, before);
+  EXPECT_EQ(view_cell(design, *view, 1), 0u);
+  EXPECT_EQ(view_cell(design, *view, 2), 0xFFFFFFFFu);
+  EXPECT_EQ(view_cell(design, *view, 3), 1u);
   const DrivenLeaves& leaves = design.process_drivers.at(0xFFFFFFFFu).at(signal);
   EXPECT_EQ(leaves, (DrivenLeaves{1, {0xFFFFFFFFu, 0, 0xFFFFFFFEu}}));
   EXPECT_EQ(leaves.at(0), 0u);
   EXPECT_EQ(leaves.at(3), 0xFFFFFFFEu);
   EXPECT_EQ(leaves.at(4), 0u);
-  const bool none[] = {false, false, false, false, false};
-  ASSERT_TRUE(design.add_process_drivers(0xFFFFFFFEu, signal, none, delayed));
+  ASSERT_TRUE(design.add_process_drivers(0xFFFFFFFEu, signal, {}, DriverView::Run));
   EXPECT_TRUE(design.process_drivers.at(0xFFFFFFFEu).at(signal).ids.empty());
+}
+
+TEST(Design, ASingleDrivenElementIsPlacedAtTheHeapsEnd) {
+  // A 4-byte spare slot below would put the view's start below the heap.
+  Design design = empty_design();
+  ASSERT_TRUE(runtime::module::push_u32_constant(*design.module, 7));
+  SignalObjectId signal = composite_signal(design, 64);
+  std::uint64_t before = design.module->read_only_heap.length();
+  const DrivenRun runs[] = {{63, 1, false}};
+  auto view = design.add_process_drivers(0xFFFFFFFFu, signal, runs, DriverView::Run);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->address + 4 * 63, before);
+  EXPECT_EQ(view_cell(design, *view, 63), 0u);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void static_watchers(Design& design, const ElementClasses& classes, Counters* co
   for (SignalId representative : classes.class_representatives) {
     TAVIK_ASSERT(module.leaves.size() < 0xFFFFFFFFu, "assertion failed: index < u32::MAX as usize");
     const SignalElement& element = design.element(representative);
-    module.leaves.push_back({element.initial, element.net});
+    module.leaves.push_back({element.initial, element.net, element.real});
     entries.clear();
     for (const ElementWatcher& watcher : element.watchers)
       entries.push_back({watcher.process, watcher.wait, watcher.guard});

@@ -101,6 +101,25 @@ bool leaf_layouts_in(const runtime::module::Module& module, std::uint64_t layout
   return true;
 }
 
+bool is_real(const runtime::module::Module& module, std::uint64_t layout) {
+  ReadOnlyMemory memory(module);
+  return std::holds_alternative<mir::layouts::FpLayout>(mir::layouts::read_layout(memory, layout));
+}
+
+bool has_real_leaf(const runtime::module::Module& module, std::uint64_t layout) {
+  ReadOnlyMemory memory(module);
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory, layout);
+  if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header))
+    return has_real_leaf(module, array->inner_layout);
+  if (std::holds_alternative<mir::layouts::RecordLayoutHeader>(header)) {
+    mir::layouts::RecordFields fields = mir::layouts::record_fields(memory, layout);
+    for (std::uint32_t i = 0; i < fields.size(); ++i)
+      if (has_real_leaf(module, fields[i].layout)) return true;
+    return false;
+  }
+  return std::holds_alternative<mir::layouts::FpLayout>(header);
+}
+
 bool word_in_layout(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t word) {
   ReadOnlyMemory memory(module);
   mir::layouts::LayoutHeader header = mir::layouts::read_layout(memory, layout);

@@ -28,6 +28,10 @@ void leaf_layouts(const runtime::module::Module& module, std::uint64_t layout,
 // that hold them; false (with `out` partly appended) where the layout has fewer leaves.
 bool leaf_layouts_in(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t first,
                      std::uint64_t count, std::vector<std::uint64_t>& out);
+// Whether the scalar layout is a floating-point one.
+bool is_real(const runtime::module::Module& module, std::uint64_t layout);
+// Whether some leaf of the layout is a floating-point scalar.
+bool has_real_leaf(const runtime::module::Module& module, std::uint64_t layout);
 // Whether the word, as the scalar layout reads it, belongs to the layout's range.
 bool word_in_layout(const runtime::module::Module& module, std::uint64_t layout, std::uint64_t word);
 // Whether every value of layout b is a value of layout a.

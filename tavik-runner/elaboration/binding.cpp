@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "elaboration/architectures.h"
@@ -15,10 +16,12 @@
 #include "elaboration/port_leaves.h"
 #include "elaboration/ports.h"
 #include "elaboration/user_errors.h"
+#include "elaboration/warnings.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
+#include "lowering/layouts/type_environment.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "runtime/module/run_errors.h"
 #include "session/library_session.h"
@@ -51,13 +54,16 @@ struct Binding {
   EntityRef incremental;
 };
 
-// The primary unit of that name in the library, or none.
-EntityRef unit_in_library(Environment& environment, LibraryId library, names::Identifier name) {
+// The entity of that name in the library, or none: a package or configuration of the name is no entity.
+EntityRef entity_in_library(Environment& environment, LibraryId library, names::Identifier name) {
   ast_core::UnitId unit =
       environment.store.session().library(library).index.find(session::DesignUnitName::primary(name));
   if (!unit.is_some()) return {};
   const vhdl_ast::DesignUnit* design_unit = environment.store.unit(unit);
-  return design_unit != nullptr ? EntityRef{unit, design_unit->root()} : EntityRef{};
+  if (design_unit == nullptr) return {};
+  EntityRef root{unit, design_unit->root()};
+  const vhdl_ast::Node* node = environment.store.vhdl_node(root);
+  return node != nullptr && node->kind() == NodeKind::EntityDeclaration ? root : EntityRef{};
 }
 
 // The entity of that name that a use clause makes visible: `lib.all` names the library's primary unit,
@@ -75,7 +81,7 @@ EntityRef entity_from_use_clause(Environment& environment, EntityRef clause, nam
           store.vhdl_node(environment::try_name_target(store, EntityRef{clause.unit, selected->prefix}));
       const auto* library = prefix != nullptr ? prefix->get_if<vhdl_ast::LibraryReference>() : nullptr;
       if (library == nullptr || !library->library.is_some()) continue;
-      if (EntityRef found = unit_in_library(environment, library->library, name); found.is_set())
+      if (EntityRef found = entity_in_library(environment, library->library, name); found.is_set())
         return found;
       continue;
     }
@@ -157,7 +163,7 @@ util::Result<EntityRef, ElaborationError> default_entity(Environment& environmen
   }
   if (store.unit(component.unit) == nullptr)
     return util::Err{internal_error("a component has no design unit")};
-  return unit_in_library(environment, store.session().unit(component.unit).library, name);
+  return entity_in_library(environment, store.session().unit(component.unit).library, name);
 }
 
 // Whether a component specification names the instance: by its label, by `all`, or by `others` when no
@@ -335,6 +341,35 @@ std::optional<names::Identifier> interface_name(Environment& environment, Entity
   if (interface == nullptr || interface->name.kind != vhdl_ast::Designator::Kind::Identifier)
     return std::nullopt;
   return interface->name.identifier;
+}
+
+// Whether a local generic or port and the entity's formal that a default binding associates it with are
+// objects of different types. Generic types that have no actual here are taken to match.
+bool mismatched_types(environment::NodeStore& store, EntityRef local, EntityRef formal) {
+  auto base = [&](EntityRef declaration) -> EntityRef {
+    const vhdl_ast::Node* node = store.vhdl_node(declaration);
+    const auto* object = node != nullptr ? node->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
+    if (object == nullptr || !object->subtype.is_some()) return {};
+    EntityRef type = lowering::layouts::base_type_of(store, EntityRef{declaration.unit, object->subtype});
+    if (!type.is_set() || store.vhdl_node(type)->kind() == NodeKind::InterfaceTypeDeclaration) return {};
+    return type;
+  };
+  EntityRef a = base(local);
+  EntityRef b = base(formal);
+  return a.is_set() && b.is_set() && a != b;
+}
+
+// Whether an entity port that may drive its actual is bound to a local port of mode in, which no port
+// may drive.
+bool drives_local_in_port(environment::NodeStore& store, EntityRef local, EntityRef formal) {
+  const auto* local_port = store.vhdl_node(local)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
+  const auto* formal_port = store.vhdl_node(formal)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
+  if (local_port == nullptr || formal_port == nullptr) return false;
+  bool local_in = local_port->mode == vhdl_ast::Mode::In || local_port->mode == vhdl_ast::Mode::Unspecified;
+  bool formal_drives = formal_port->mode == vhdl_ast::Mode::Out ||
+                       formal_port->mode == vhdl_ast::Mode::Inout ||
+                       formal_port->mode == vhdl_ast::Mode::Buffer;
+  return local_in && formal_drives;
 }
 
 // Whether a name in the expression denotes one of the ports.
@@ -566,12 +601,22 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(
       std::optional<names::Identifier> formal_name = interface_name(environment, port.formal);
       return name && formal_name && *formal_name == *name;
     });
+    std::string text = name ? environment::identifier_text(*name) : std::string();
     if (formal == ports.end())
       return util::Err{environment.lowering.error_at(
           statement, scope.scope,
-          "local port \"" + (name ? environment::identifier_text(*name) : std::string()) +
-              "\" has no formal of the same name in entity \"" +
+          "local port \"" + text + "\" has no formal of the same name in entity \"" +
               environment::identifier_text(entity.name.identifier) + "\"")};
+    if (mismatched_types(store, local.formal, formal->formal))
+      return util::Err{environment.lowering.error_at(
+          statement, scope.scope,
+          "local port \"" + text + "\" and port \"" + text + "\" of entity \"" +
+              environment::identifier_text(entity.name.identifier) + "\" have different types")};
+    if (drives_local_in_port(store, local.formal, formal->formal))
+      return util::Err{environment.lowering.error_at(
+          statement, scope.scope,
+          "port \"" + text + "\" of entity \"" + environment::identifier_text(entity.name.identifier) +
+              "\" would drive local port \"" + text + "\" of mode in")};
     formal->association = local.association;
     formal->actual = local.actual;
     formal->parts = local.parts;
@@ -633,6 +678,25 @@ util::Result<std::vector<PortActual>, ElaborationError> entity_ports(Environment
   std::vector<EntityRef> own = own_output_ports(environment, *ports);
   if (own.empty()) return ports;
   return mapped_ports(environment, scope, statement, binding, locals, own);
+}
+
+// Every port of mode in of the entity that the binding leaves without an actual has a default.
+Done check_in_port_actuals(Environment& environment, const BlockScope& scope, EntityRef statement,
+                           const Binding& binding, const std::vector<PortActual>& ports) {
+  environment::NodeStore& store = environment.store;
+  for (const PortActual& port : ports) {
+    const auto* declaration = store.vhdl_node(port.formal)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    if (declaration == nullptr || port.actual.is_set() || !port.parts.empty() || port.local.is_set() ||
+        !port.local_signals.empty() || declaration->default_value.is_some() ||
+        (declaration->mode != vhdl_ast::Mode::In && declaration->mode != vhdl_ast::Mode::Unspecified))
+      continue;
+    const auto& entity = store.vhdl_node(binding.entity)->get<vhdl_ast::EntityDeclaration>();
+    return util::Err{environment.lowering.error_at(
+        statement, scope.scope,
+        "port \"" + designator_text(environment, port.formal) + "\" of mode in of entity \"" +
+            environment::identifier_text(entity.name.identifier) + "\" has no actual and no default")};
+  }
+  return util::Unit{};
 }
 
 // Enters the actuals of the entity's generic types and subprograms: those of the binding indication's
@@ -749,6 +813,12 @@ util::Result<std::vector<GenericActual>, ElaborationError> primary_generics(
                                         "local generic \"" + designator_text(environment, local) +
                                             "\" has no formal of the same name in entity \"" +
                                             environment::identifier_text(entity.name.identifier) + "\"")};
+    if (mismatched_types(store, local, EntityRef{binding.entity.unit, *formal}))
+      return util::Err{environment.lowering.error_at(
+          statement, scope.scope,
+          "local generic \"" + designator_text(environment, local) + "\" and generic \"" +
+              designator_text(environment, local) + "\" of entity \"" +
+              environment::identifier_text(entity.name.identifier) + "\" have different types")};
     actuals[static_cast<std::size_t>(formal - entity.generics.begin())] = locals[k];
   }
   return actuals;
@@ -781,15 +851,6 @@ util::Result<std::vector<GenericActual>, ElaborationError> entity_generics(
   return actuals;
 }
 
-runtime::module::InstancePaths scope_paths(const lowering::LoweringContext& context) {
-  return {[](const void* self, std::uint32_t scope) -> const std::string* {
-            const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
-            std::uint32_t index = ~scope;
-            return index < scopes.size() ? scopes[index].path.get() : nullptr;
-          },
-          &context};
-}
-
 }  // namespace
 
 util::Result<EntityRef, ElaborationError> entity_architecture(Environment& environment, EntityRef entity,
@@ -809,6 +870,13 @@ util::Result<EntityRef, ElaborationError> entity_architecture(Environment& envir
   auto unit = architecture_or_error(found, architecture, entity_name);
   if (!unit) return util::Err{std::move(unit).error()};
   return EntityRef{*unit, store.unit(*unit)->root()};
+}
+
+ElaborationError located_at_instance(Environment& environment, EntityRef statement, std::uint32_t scope,
+                                     ElaborationError error) {
+  auto* located = std::get_if<runtime::module::LocatedError>(&error);
+  if (located == nullptr || !located->location.empty() || !located->path.empty()) return error;
+  return environment.lowering.error_at(statement, scope, std::move(located->message));
 }
 
 Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope, EntityRef statement) {
@@ -851,6 +919,13 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   std::vector<EntityRef> local_generic_declarations;
   for (ast_core::NodeId id : declaration.generics) local_generic_declarations.push_back({component.unit, id});
   std::optional<std::vector<function0::KnownValue>> generic_values;
+  auto compute_generic_values = [&]() -> Done {
+    if (generic_values) return util::Unit{};
+    auto computed = local_generic_values(environment, component, *local_generics);
+    if (!computed) return util::Err{std::move(computed).error()};
+    generic_values = std::move(*computed);
+    return util::Unit{};
+  };
   for (PortActual& local : *locals) {
     const auto* port = store.vhdl_node(local.formal)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
     if (port == nullptr) continue;
@@ -872,23 +947,18 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
       }
     }
     if (!reads_generics) continue;
-    if (!generic_values) {
-      auto computed = local_generic_values(environment, component, *local_generics);
-      if (!computed) return util::Err{std::move(computed).error()};
-      generic_values = std::move(*computed);
-    }
+    if (auto done = compute_generic_values(); !done) return done;
     local.locals = *generic_values;
   }
 
   auto binding =
       find_binding(environment, scope, component, declaration.name.identifier, instance.name.identifier);
-  if (!binding) return util::Err{std::move(binding).error()};
+  if (!binding)
+    return util::Err{located_at_instance(environment, statement, scope.scope, std::move(binding).error())};
   if (binding->kind != Binding::Kind::Entity) {
     if (binding->kind == Binding::Kind::Unbound)
-      runtime::module::warn(
-          environment.module, scope_paths(environment.lowering), scope.scope,
-          environment.lowering.position(statement),
-          "component instance \"" + designator_text(environment, statement) + "\" is not bound");
+      warn_at(environment, scope.scope, statement,
+              "component instance \"" + designator_text(environment, statement) + "\" is not bound");
     return elaborate_unbound_ports(environment, scope, statement, component, *local_generics, *locals);
   }
   // The actuals of the binding indications are read in the region of the instance, external names too.
@@ -909,6 +979,20 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   if (!generics) return util::Err{std::move(generics).error()};
   auto ports = entity_ports(environment, scope, statement, *binding, *locals);
   if (!ports) return util::Err{std::move(ports).error()};
+  if (auto done = check_in_port_actuals(environment, scope, statement, *binding, *ports); !done) return done;
+  // An actual of the binding indication that reads the component's generics is computed with their values.
+  for (PortActual& port : *ports) {
+    if (!port.actual.is_set() || !port.locals.empty() ||
+        !lowering::expressions::mentions_declaration(store, port.actual, local_generic_declarations))
+      continue;
+    if (vhdl_analyzer::staticness::expression_level(store.context(), environment::substitute(port.actual)) <
+        vhdl_analyzer::staticness::GLOBALLY_STATIC)
+      return util::Err{environment.lowering.not_supported(
+          port.actual, scope.scope,
+          "actuals of binding indications that read the component's generics and are not globally static")};
+    if (auto done = compute_generic_values(); !done) return done;
+    port.locals = *generic_values;
+  }
   if (auto done = elaborate_read_local_ports(environment, scope, *ports, *locals); !done) return done;
   BoundEntity bound{binding->entity,   binding->architecture, binding->block_configuration,
                     std::move(*ports), std::move(*generics),  entity_types.package_signals()};

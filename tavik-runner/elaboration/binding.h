@@ -15,4 +15,8 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
 util::Result<EntityRef, ElaborationError> entity_architecture(Environment& environment, EntityRef entity,
                                                               names::Identifier architecture);
 
+// The error of finding what an instance binds, located at the instance when it has no location of its own.
+ElaborationError located_at_instance(Environment& environment, EntityRef statement, std::uint32_t scope,
+                                     ElaborationError error);
+
 }  // namespace elaboration

@@ -23,6 +23,17 @@ ElaborationError exhausted() { return runtime::module::OtherError{"out of memory
 // nets, so that a larger signal would exhaust the memory of the run.
 constexpr std::uint64_t MAX_SIGNAL_ELEMENTS = std::uint64_t{1} << 26;
 
+// Marks the elements whose leaves are floating-point scalars, whose event test takes 0.0 and -0.0 as one.
+void mark_real_leaves(design::Design& design, const std::vector<std::uint32_t>& ids, std::uint64_t layout) {
+  if (ids.empty() || !design::layouts::has_real_leaf(*design.module, layout)) return;
+  std::vector<std::uint64_t> leaves;
+  leaves.reserve(ids.size());
+  design::layouts::leaf_layouts(*design.module, layout, leaves);
+  TAVIK_ASSERT(leaves.size() == ids.size(), "a composite signal has an element per leaf of its layout");
+  for (std::size_t j = 0; j < ids.size(); ++j)
+    design.element(ids[j]).real = design::layouts::is_real(*design.module, leaves[j]);
+}
+
 void flatten(const vhdl_analyzer::StaticValue& value, std::vector<std::uint64_t>& out) {
   if (value.is_scalar()) {
     out.push_back(lowering::values::scalar_word(value.scalar()));
@@ -176,6 +187,7 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
   ids.reserve(initial.size());
   environment.design.reserve_elements(initial.size());
   for (std::size_t j = 0; j < initial.size(); ++j) ids.push_back(environment.design.push_element(initial[j]));
+  mark_real_leaves(environment.design, ids, value_layout);
   auto id_layout = design::layouts::signal_id_layout(module, value_layout);
   if (!id_layout) return util::Err{ElaborationError{runtime::module::OtherError{id_layout.error()}}};
   auto view = runtime::module::id_layout(module, ids, id_layout->layout);

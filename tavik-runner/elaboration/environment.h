@@ -96,6 +96,8 @@ class Environment {
   // The attribute names of implicit signals inside a node, by node, each after the ones inside it.
   boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash>
       implicit_attribute_names;
+  // How the code of each process statement and concurrent statement views its drivers.
+  boost::unordered_flat_map<EntityRef, design::DriverView, lowering::EntityRefHash> driver_views;
   // The design's substitution, current while it elaborates: the nodes of instantiated generic packages
   // and of their bodies to the instances' copies, generic types and subprograms to their actuals.
   environment::GenericSubstitution substitution;
@@ -107,6 +109,8 @@ class Environment {
   // objects of their types in a scope: the scopes of each.
   std::unordered_map<EntityRef, std::unordered_set<std::uint32_t>, lowering::EntityRefHash>
       protected_body_instances;
+  // The process statements warned of as never suspending, each once for all its instances.
+  std::unordered_set<EntityRef, lowering::EntityRefHash> endless_processes;
 };
 
 }  // namespace elaboration

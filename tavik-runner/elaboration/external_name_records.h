@@ -15,6 +15,7 @@
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
+#include "design/design.h"
 #include "elaboration/signal_object.h"
 #include "lowering/context/function_lowering.h"
 #include "runtime/module/ids.h"
@@ -74,6 +75,7 @@ using LateDriverSlots = std::unordered_map<EntityRef, std::uint32_t, lowering::E
 struct LateDrivers {
   std::uint32_t scope = 0;
   std::uint32_t process = 0;
+  design::DriverView view = design::DriverView::Run;
   std::vector<std::pair<EntityRef, bool>> targets;  // the target names, and whether assigned with a delay
   LateDriverSlots slots;
   std::vector<SavedSignal> bound;  // the names bound so far as their scope bound them

@@ -898,7 +898,8 @@ Done drive_late(Environment& environment, const RegionDeclaration& key) {
       current.push_back(save_signal(environment, bound.declaration));
       restore_signal(environment, bound, true);
     }
-    auto drivers = target_drivers(environment, taken.targets, taken.scope, taken.process, &taken.slots);
+    auto drivers =
+        target_drivers(environment, taken.targets, taken.scope, taken.process, taken.view, &taken.slots);
     for (const SavedSignal& entry : current) restore_signal(environment, entry, true);
     if (!drivers) return util::Err{std::move(drivers).error()};
   }

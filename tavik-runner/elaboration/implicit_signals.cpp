@@ -122,6 +122,8 @@ util::Result<Made, ElaborationError> make_scalar(Environment& environment, Impli
     initial = environment.design.element(prefix.front()).initial;
   }
   design::SignalId element = push_implicit_element(environment, kind, initial);
+  if (kind == ImplicitKind::Delayed)
+    environment.design.element(element).real = environment.design.element(prefix.front()).real;
   if (kind != ImplicitKind::Transaction)
     made.drivers.push_back(add_driver(environment, element, initial, kind == ImplicitKind::Delayed));
   auto cell = runtime::module::push_u32_constant(environment.module, element);
@@ -143,6 +145,7 @@ util::Result<Made, ElaborationError> make_composite(Environment& environment, st
   for (std::size_t j = 0; j < prefix.size(); ++j) {
     std::uint64_t initial = environment.design.element(prefix[j]).initial;
     design::SignalId element = push_implicit_element(environment, ImplicitKind::Delayed, initial);
+    environment.design.element(element).real = environment.design.element(prefix[j]).real;
     ids.push_back(element);
     made.drivers.push_back(add_driver(environment, element, initial, true));
   }

@@ -113,14 +113,18 @@ Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, 
       return util::Err{
           internal_error(environment::node_reference_text(named) + " is no configuration declaration")};
     auto configured = configuration_unit(store, named);
-    if (!configured) return util::Err{std::move(configured).error()};
+    if (!configured)
+      return util::Err{
+          located_at_instance(environment, statement, parent.scope, std::move(configured).error())};
     bound.entity = configured->entity;
     bound.architecture = configured->architecture;
     bound.block_configuration = configured->block_configuration;
   } else {
     bound.entity = named;
     auto architecture = entity_architecture(environment, named, instance.unit.architecture);
-    if (!architecture) return util::Err{std::move(architecture).error()};
+    if (!architecture)
+      return util::Err{
+          located_at_instance(environment, statement, parent.scope, std::move(architecture).error())};
     bound.architecture = *architecture;
   }
   const auto& declaration = store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();

@@ -49,6 +49,7 @@ std::vector<design::SignalId> intermediate_elements(design::Design& design, cons
   for (design::SignalId element : actual.elements) {
     design::SignalId intermediate = design.push_element(design.element(element).initial);
     design.element(intermediate).kind = design::ELEMENT_ASSOCIATION;
+    design.element(intermediate).real = design.element(element).real;
     design.element(element).sources.push_back({design::ResolutionSource::Kind::Port, intermediate});
     made.push_back(intermediate);
   }

@@ -1,7 +1,6 @@
 // The ports of an instance.
 #include "elaboration/ports.h"
 
-#include <memory>
 #include <span>
 
 #include "design/layouts.h"
@@ -575,13 +574,9 @@ Outcome drive_part(Environment& environment, std::uint32_t enclosing_scope, desi
                    const NamedLeaves& part, EntityRef expression) {
   design::Design& design = environment.design;
   auto process = runtime::module::id_of(environment.module.processes.size());
-  std::uint32_t count = design.signal(object).count;
-  std::unique_ptr<bool[]> driven(new bool[count]);
-  std::unique_ptr<bool[]> delayed(new bool[count]);
-  std::fill_n(driven.get(), count, false);
-  std::fill_n(driven.get() + part.first, part.count, true);
-  std::fill_n(delayed.get(), count, false);
-  auto whole = design.add_process_drivers(process, object, {driven.get(), count}, {delayed.get(), count});
+  std::vector<design::DrivenRun> runs;
+  if (part.count != 0) runs.push_back({part.first, part.count, false});
+  auto whole = design.add_process_drivers(process, object, runs, design::DriverView::Run);
   if (!whole) return util::Err{internal_error(whole.error().message)};
   // The process schedules on the drivers of the part alone, in the part's own layout.
   std::vector<std::uint32_t> ids;
@@ -636,12 +631,9 @@ Outcome drive_from_expression(Environment& environment, std::uint32_t enclosing_
                               design::SignalObjectId object, EntityRef expression) {
   auto process = runtime::module::id_of(environment.module.processes.size());
   std::uint32_t count = environment.design.signal(object).count;
-  std::unique_ptr<bool[]> driven(new bool[count]);
-  std::unique_ptr<bool[]> delayed(new bool[count]);
-  std::fill_n(driven.get(), count, true);
-  std::fill_n(delayed.get(), count, false);
-  auto layout =
-      environment.design.add_process_drivers(process, object, {driven.get(), count}, {delayed.get(), count});
+  std::vector<design::DrivenRun> runs;
+  if (count != 0) runs.push_back({0, count, false});
+  auto layout = environment.design.add_process_drivers(process, object, runs, design::DriverView::Run);
   if (!layout) return util::Err{internal_error(layout.error().message)};
   runtime::module::ScopeTables& tables =
       environment.module.instance_scopes[runtime::module::index_of(enclosing_scope)];

@@ -2,12 +2,14 @@
 #include "elaboration/signals.h"
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 #include <boost/unordered/unordered_flat_map.hpp>
 
+#include "design/layouts.h"
 #include "elaboration/composite_signals.h"
 #include "elaboration/driven_leaves.h"
+#include "elaboration/driven_runs.h"
 #include "elaboration/external_names.h"
 #include "elaboration/function0/scalar_values.h"
 #include "lowering/layouts/type_environment.h"
@@ -96,6 +98,8 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
   auto initial = initial_scalar(environment, {declaration, scope, known}, subtype, default_expression);
   if (!initial) return util::Err{std::move(initial).error()};
   design::SignalId element = environment.design.push_element(initial->word);
+  if (initial->layout != 0)
+    environment.design.element(element).real = design::layouts::is_real(environment.module, initial->layout);
   auto cell = runtime::module::push_u32_constant(environment.module, element);
   if (!cell) return util::Err{exhausted()};
   design::SignalObjectId object = environment.design.register_signal(
@@ -129,31 +133,37 @@ process_drivers(Environment& environment, EntityRef process, std::uint32_t scope
   std::vector<std::pair<EntityRef, bool>> targets;
   for (const auto& entry : entries)
     targets.emplace_back(entry.driven, entry.kind != lowering::expressions::DriverEntry::Kind::Assignment);
-  return target_drivers(environment, targets, scope, process_id);
+  return target_drivers(environment, targets, scope, process_id, driver_view(environment, process));
+}
+
+design::DriverView driver_view(Environment& environment, EntityRef statement) {
+  auto [found, fresh] = environment.driver_views.try_emplace(statement, design::DriverView::Run);
+  if (fresh && lowering::expressions::reads_driver_values(environment.store, statement))
+    found->second = design::DriverView::Whole;
+  return found->second;
 }
 
 util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>
 target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, bool>>& targets,
-               std::uint32_t scope, std::uint32_t process_id, const LateDriverSlots* reserved) {
+               std::uint32_t scope, std::uint32_t process_id, design::DriverView view,
+               const LateDriverSlots* reserved) {
   environment::NodeStore& store = environment.store;
   // Looked up at each use: elaborating the names of the targets may add scopes.
   auto driver_table = [&]() -> std::vector<runtime::module::IdArrayEntry>& {
     return environment.module.instance_scopes[runtime::module::index_of(scope)].drivers;
   };
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
-  // Per driven signal object, in the order first met: the leaves that some target names, and those that
-  // some target assigns with a delay. Names of one signal (its own, external names, aliases) share them.
+  // Per driven signal object, in the order first met: the leaves that each target names, and whether it is
+  // assigned with a delay. Names of one signal (its own, external names, aliases) share them.
   struct Leaves {
     design::SignalObjectId signal = 0;
     std::uint32_t count = 0;
-    std::unique_ptr<bool[]> flags;  // `count` driven flags, then `count` delayed ones
+    std::vector<design::DrivenRun> spans;
     std::vector<EntityRef> names;
-    bool* driven() const { return flags.get(); }
-    bool* delayed() const { return flags.get() + count; }
   };
   std::vector<Leaves> signals;
   boost::unordered_flat_map<design::SignalObjectId, std::uint32_t> signal_index;
-  LateDrivers pending{scope, process_id, {}, {}, {}};
+  LateDrivers pending{scope, process_id, view, {}, {}, {}};
   for (const auto& [name, late] : targets) {
     EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
     auto object = environment.signal_objects.find(target);
@@ -172,28 +182,22 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
     design::SignalObjectId signal = object->second.object;
     std::uint32_t count = environment.design.signal(signal).count;
     auto [found, inserted] = signal_index.try_emplace(signal, static_cast<std::uint32_t>(signals.size()));
-    if (inserted) signals.push_back({signal, count, std::make_unique<bool[]>(2 * std::size_t{count}), {}});
+    if (inserted) signals.push_back({signal, count, {}, {}});
     Leaves& named = signals[found->second];
     if (std::find(named.names.begin(), named.names.end(), target) == named.names.end())
       named.names.push_back(target);
     auto leaves = driven_leaves(environment, scope, name, count);
     if (!leaves) return util::Err{std::move(leaves).error()};
-    for (std::uint32_t j = leaves->first; j < leaves->first + leaves->count && j < count; ++j) {
-      named.driven()[j] = true;
-      if (late) named.delayed()[j] = true;
-    }
+    named.spans.push_back({leaves->first, leaves->count, late});
   }
   for (const Leaves& leaves : signals) {
     design::SignalObjectId signal = leaves.signal;
-    bool* driven = leaves.driven();
-    // A process that drives part of a composite resolved as a whole drives all of it.
-    if (const SignalResolutions* resolved = environment.resolutions.find(signal))
-      for (const WholeResolution& whole : resolved->wholes)
-        if (std::any_of(driven + whole.first, driven + whole.first + whole.count,
-                        [](bool is_driven) { return is_driven; }))
-          std::fill_n(driven + whole.first, whole.count, true);
-    auto whole = environment.design.add_process_drivers(process_id, signal, {driven, leaves.count},
-                                                        {leaves.delayed(), leaves.count});
+    const SignalResolutions* resolved = environment.resolutions.find(signal);
+    std::vector<design::DrivenRun> runs =
+        driven_runs(leaves.spans, leaves.count,
+                    resolved != nullptr ? std::span<const WholeResolution>(resolved->wholes)
+                                        : std::span<const WholeResolution>());
+    auto whole = environment.design.add_process_drivers(process_id, signal, runs, view);
     if (!whole) return util::Err{ElaborationError{runtime::module::OtherError{whole.error().message}}};
     for (EntityRef target : leaves.names) {
       design::DriverIdLayout layout = *whole;

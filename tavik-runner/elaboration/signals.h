@@ -32,12 +32,18 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
     bool defaulted = true, std::span<const function0::KnownValue> known = {});
 
 // The drivers of the targets (names of signals, others left out) for the process about to be added as
-// `process_id`: scoped driver IDs by signal declaration. `delayed` marks targets assigned with a delay.
+// `process_id`, viewed by its code as `view`: scoped driver IDs by signal declaration. `delayed` marks
+// targets assigned with a delay.
 // External names whose objects are not elaborated yet get driver slots that are filled once the names are
 // bound; `reserved` gives the slots, by name, that the drivers of those names then fill.
 util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>
 target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, bool>>& targets,
-               std::uint32_t scope, std::uint32_t process_id, const LateDriverSlots* reserved = nullptr);
+               std::uint32_t scope, std::uint32_t process_id, design::DriverView view,
+               const LateDriverSlots* reserved = nullptr);
+
+// How the code of the statement (a process, a concurrent statement) views its drivers: whole signals when it
+// reads their values, else the runs it drives. Found once per statement.
+design::DriverView driver_view(Environment& environment, EntityRef statement);
 
 // The drivers of the process about to be added as `process`: scoped driver IDs by signal declaration.
 util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>

@@ -6,6 +6,7 @@
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
 #include "elaboration/declarations.h"
+#include "elaboration/endless_processes.h"
 #include "elaboration/external_names.h"
 #include "elaboration/generates.h"
 #include "elaboration/generic_maps.h"
@@ -36,6 +37,7 @@ Outcome elaborate_process(Environment& environment, const BlockScope& scope, Ent
                           const vhdl_ast::ProcessStatement& process, EntityRef owner) {
   if (auto implicit = elaborate_implicit_signals(environment, scope.scope, statement); !implicit)
     return implicit;
+  warn_if_endless(environment, scope.scope, statement, process);
   // The packages instantiated in the process are elaborated once, with the objects of its region; those of
   // its subprograms and methods are prepared for their calls.
   for (ast_core::NodeId id : process.declarations) {
@@ -99,7 +101,8 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
                                                           "processes whose drivers cannot be read")};
     for (const auto& entry : entries) targets.emplace_back(entry.driven, true);
   }
-  auto drivers = target_drivers(environment, targets, scope.scope, process_id);
+  auto drivers =
+      target_drivers(environment, targets, scope.scope, process_id, driver_view(environment, statement));
   if (!drivers) return util::Err{std::move(drivers).error()};
   auto function = lowering::processes::lower_equivalent_process(environment.lowering, statement, scope.scope,
                                                                 std::move(*drivers));

@@ -1,10 +1,10 @@
 // Native code against the interpreter: nanoseconds per instruction of an integer loop and per call and
 // return, per numeric_std "+" and "*" of 32-bit vectors and std_logic_1164 "and" of 64-element vectors, the
 // compile latency per instruction, a kernel run with three processes and one with many small processes that
-// keep their frames, as RTL processes with variables do. Run from a Release build. TAVIK_BENCH_ONLY picks
-// sections by name (comma-separated): loop, call, ieee, compile, processes, kept, tiering.
-// TAVIK_BENCH_PROFILE (off or eager) runs the process activations once in that mode alone, for an instruction
-// profile.
+// keep their frames, as RTL processes with variables do, each of its own code or all of one. Run from a
+// Release build. TAVIK_BENCH_ONLY picks sections by name (comma-separated): loop, call, ieee, compile,
+// processes, kept, tiering. TAVIK_BENCH_PROFILE (off or eager) runs the process activations once in that mode
+// alone, for an instruction profile.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -137,10 +137,10 @@ void compile_latency() {
 
 // The counters of run_counters to 10^5 time units once every process is compiled (eager) or interpreted
 // (off), or from the start while the processes tier up and compile in the background (on): thread seconds.
-double keeping_processes(Mode mode, std::uint32_t n) {
+double keeping_processes(Mode mode, std::uint32_t n, Bodies bodies = Bodies::PerProcess) {
   std::optional<std::uint64_t> budget;
   if (const char* bytes = std::getenv("TAVIK_BENCH_BUDGET")) budget = std::strtoull(bytes, nullptr, 10);
-  CounterRun run = run_counters({mode, 1000, 1}, n, 20, 100000, budget);
+  CounterRun run = run_counters({mode, 1000, 1}, n, 20, 100000, budget, bodies);
   for (EntryState state : run.states) {
     if (mode == Mode::On) break;
     if (state != (mode == Mode::Eager ? EntryState::Compiled : EntryState::Counting)) {
@@ -164,7 +164,8 @@ bool selected(const char* section) {
 int main() {
   if (const char* profile = std::getenv("TAVIK_BENCH_PROFILE")) {
     Mode mode = std::string(profile) == "eager" ? Mode::Eager : Mode::Off;
-    Values values = run_design({mode, 1000, 1}, 1000000);
+    Values values =
+        run_design({mode, 1000, 1}, 1000000, Beside::CounterAndSum, PROCESS_CODE_BUDGET, Flags::Decided);
     std::printf("process activations in one mode: count %llu, sum %llu\n",
                 static_cast<unsigned long long>(values.count), static_cast<unsigned long long>(values.sum));
     return 0;
@@ -211,16 +212,19 @@ int main() {
   }
   if (selected("compile")) compile_latency();
 
-  // Process activations: two native processes and an interpreted one over 10^6 time units; the first two
-  // are entered about 3 x 10^5 times. The best of five runs of each, against the load of a shared machine.
+  // Process activations over 10^6 time units: a clock, a counter of its rising edges and a sum of the
+  // counts, native as the eligibility decision of a run finds them; the first two are entered about 3 x 10^5
+  // times. The best of five runs of each, against the load of a shared machine.
   if (selected("processes")) {
     interpreted = native = 1e9;
     for (int k = 0; k < 5; ++k) {
       double start = thread_seconds();
-      Values off = run_design({Mode::Off, 1000, 1}, 1000000);
+      Values off = run_design({Mode::Off, 1000, 1}, 1000000, Beside::CounterAndSum, PROCESS_CODE_BUDGET,
+                              Flags::Decided);
       interpreted = std::min(interpreted, thread_seconds() - start);
       start = thread_seconds();
-      Values eager = run_design({Mode::Eager, 1000, 1}, 1000000);
+      Values eager = run_design({Mode::Eager, 1000, 1}, 1000000, Beside::CounterAndSum, PROCESS_CODE_BUDGET,
+                                Flags::Decided);
       native = std::min(native, thread_seconds() - start);
       if (off.count != eager.count || off.sum != eager.sum) {
         std::fprintf(stderr, "native processes disagree\n");
@@ -240,6 +244,11 @@ int main() {
     native = keeping_processes(Mode::Eager, counters);
     double activations = 2e4 * counters;
     std::printf("%u kept-frame processes %6.2f ns/activation interpreted, %.2f native (%.1fx)\n", counters,
+                interpreted * 1e9 / activations, native * 1e9 / activations, interpreted / native);
+    // The same counters as the instances of one entity: one function, its signals and drivers by scoped IDs.
+    interpreted = keeping_processes(Mode::Off, counters, Bodies::Shared);
+    native = keeping_processes(Mode::Eager, counters, Bodies::Shared);
+    std::printf("%u of one body        %6.2f ns/activation interpreted, %.2f native (%.1fx)\n", counters,
                 interpreted * 1e9 / activations, native * 1e9 / activations, interpreted / native);
   }
   // Ten times as many (or TAVIK_BENCH_TIERING, none for 0), in mode on: the simulation thread's time while

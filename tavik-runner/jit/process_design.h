@@ -2,13 +2,17 @@
 // the kernel.
 #pragma once
 
+#include <algorithm>
 #include <ctime>
 
 #include "jit/compile/compiler.h"
+#include "jit/eligibility.h"
 #include "jit/jit_test_support.h"
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/native/native_call.h"
 #include "runtime/kernel.h"
+#include "runtime/module/constants.h"
+#include "runtime/module/scope_entries.h"
 #include "util/fatal.h"
 
 namespace jit::test {
@@ -101,6 +105,17 @@ inline std::vector<std::uint32_t> define_beside(runtime::testing::TestDesign& de
   return {keeper};
 }
 
+// How the processes of a design get their native flags: as their definitions mark them (the sum of
+// CounterAndSum stays interpreted), or from the eligibility decision that a run makes.
+enum class Flags { Marked, Decided };
+
+// Takes no statistics of the eligibility decision.
+class NoStatistics : public mir::call_graph::StatisticsSink {
+ public:
+  bool enabled() const override { return false; }
+  void emit(std::string_view, std::span<const std::pair<std::string_view, std::uint64_t>>) override {}
+};
+
 // The design's kernel run with the JIT tables of `settings` (events to `sink`): the module locked, the
 // interpreter's executor given its processes' native code, and the owners of the module counted once the
 // kernel holds it, for finish() to wait until only they hold it.
@@ -148,10 +163,12 @@ inline std::pair<std::uint32_t, std::uint32_t> define_clock(runtime::testing::Te
 }
 
 // A native clock process toggling every 5 time units and the processes `beside` it. Half the run, then the
-// rest once no compile of the clock or the process beside it is queued: in mode on the native code resumes
-// what the interpreter saved, and leaves processes interpreted past `process_code_budget` bytes.
+// rest once no compile of a process is queued: in mode on the native code resumes what the interpreter
+// saved, and leaves processes interpreted past `process_code_budget` bytes. The processes' native flags are
+// those their definitions mark, or with `Flags::Decided` those of the eligibility decision of a run.
 inline Values run_design(Settings settings, runtime::Time deadline, Beside beside = Beside::CounterAndSum,
-                         std::uint64_t process_code_budget = PROCESS_CODE_BUDGET) {
+                         std::uint64_t process_code_budget = PROCESS_CODE_BUDGET,
+                         Flags flags = Flags::Marked) {
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
@@ -163,14 +180,20 @@ inline Values run_design(Settings settings, runtime::Time deadline, Beside besid
   std::vector<std::uint32_t> functions = {toggle};
   for (std::uint32_t f : define_beside(design, beside, clock, count, count_driver, sum, sum_driver))
     functions.push_back(f);
+  if (flags == Flags::Decided) {
+    NoStatistics statistics;
+    decide_native_flags(module, statistics);
+  }
   NativeKernel native(design, settings, sink);
   if (settings.mode != Mode::Off) module.jit->compiler()->process_code_budget = process_code_budget;
   runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, deadline / 2);
-  for (int i = 0; i < 5000 && (module.jit->function_entries[~toggle].current() == EntryState::Queued ||
-                               module.jit->function_entries[~functions[1]].current() == EntryState::Queued);
-       ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  auto queued = [&] {
+    return std::ranges::any_of(functions, [&](std::uint32_t f) {
+      return module.jit->function_entries[~f].current() == EntryState::Queued;
+    });
+  };
+  for (int i = 0; i < 5000 && queued(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   runtime::run_cycle(kernel, deadline);
   Values values;
   values.clock = kernel.signals[runtime::module::index_of(clock)].value;
@@ -196,34 +219,83 @@ struct CounterRun {
   double seconds = 0;  // thread time of the run from `warmup` to the deadline
 };
 
+// How the counters of run_counters get their code: a function of their own each, naming its signals by
+// their IDs, or one function for all that names them by scoped IDs, each counter in an instance of its own,
+// as the processes of the instances of one entity are elaborated.
+enum class Bodies { PerProcess, Shared };
+
+// The counter of run_counters: its count in local 0, kept across its wait, driven by `drive_count` at each
+// rising edge of the clock, which `read_clock` reads into local 1.
+inline std::uint32_t define_counter(runtime::module::Module& module, std::uint32_t locals,
+                                    Instruction read_clock, Instruction drive_count) {
+  using P = mir::Predefined2sTo1s;
+  return define(module, 0, 0, locals,
+                {ins::CopyScalar{imm(0), LocalIndex{0}}, std::move(read_clock),
+                 ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(1), LocalIndex{2}, label(5)},
+                 ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
+                 std::move(drive_count),
+                 ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(1)}});
+}
+
+// The scoped IDs of the shared counter: entry 0 of the global scope, and entry 1 of an instance's scope (all
+// ones names none).
+inline constexpr std::uint32_t GLOBAL_CLOCK = 0x7FFFFFFFu;
+inline constexpr std::uint32_t LOCAL_COUNT = 0xFFFFFFFEu;
+
+// The one counter function of Bodies::Shared, and the global scope's entry of the clock.
+inline std::uint32_t define_shared_counter(runtime::testing::TestDesign& design, std::uint32_t clock) {
+  auto& module = design.module();
+  std::uint64_t id = memory::make_address(memory::Segment::ReadOnlyHeap,
+                                          module.builtin_layout(runtime::module::BuiltinLayout::Id));
+  std::vector<std::uint32_t> clock_index = {runtime::module::index_of(clock)};
+  auto placed = runtime::module::id_layout(module, clock_index, id).value();
+  runtime::module::set_signal_entry(module.global_scope, GLOBAL_CLOCK, {0, 0, placed.data, placed.layout});
+  return define_counter(
+      module, 5,
+      ins::SignalPropertyScoped{imm(GLOBAL_CLOCK), LocalIndex{3}, mir::SignalPropertyKind::Value,
+                                LocalIndex{1}},
+      ins::ScheduleTransactionsScalarScoped{
+          imm(LOCAL_COUNT), LocalIndex{4}, {{loc(0), imm(0)}}, mir::DelayMechanism::inertial(), site()});
+}
+
+// An instance whose scope's first driver is `driver`: its ID.
+inline std::uint32_t counter_instance(runtime::testing::TestDesign& design, std::uint32_t driver) {
+  auto& module = design.module();
+  std::uint64_t id = memory::make_address(memory::Segment::ReadOnlyHeap,
+                                          module.builtin_layout(runtime::module::BuiltinLayout::Id));
+  std::vector<std::uint32_t> driver_index = {runtime::module::index_of(driver)};
+  auto placed = runtime::module::id_layout(module, driver_index, id).value();
+  runtime::module::ScopeTables instance;
+  runtime::module::set_driver_entry(instance, LOCAL_COUNT, {0, 0, placed.data, placed.layout});
+  return module.add_instance(std::move(instance));
+}
+
 // A native clock toggling every 5 time units and n native processes, each counting the rising edges in a
-// variable that its frame keeps across its wait and driving the count onto a signal of its own: run up to
-// `warmup` (in mode eager every process compiles at its first activation) and on to the deadline, with the
-// budget of process code of mode on given or the compiler's own.
+// variable that its frame keeps across its wait and driving the count onto a signal of its own, with the
+// code that `bodies` gives them: run up to `warmup` (in mode eager every process compiles at its first
+// activation) and on to the deadline, with the budget of process code of mode on given or the compiler's own.
 inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time warmup,
                                runtime::Time deadline,
-                               std::optional<std::uint64_t> process_code_budget = std::nullopt) {
-  using P = mir::Predefined2sTo1s;
+                               std::optional<std::uint64_t> process_code_budget = std::nullopt,
+                               Bodies bodies = Bodies::PerProcess) {
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
   auto [clock, toggle] = define_clock(design);
   std::vector<std::uint32_t> functions = {toggle};
   std::vector<std::uint32_t> counts;
+  std::optional<std::uint32_t> shared;
+  if (bodies == Bodies::Shared) shared = define_shared_counter(design, clock);
   for (std::uint32_t k = 0; k < n; ++k) {
     std::uint32_t count = design.signal(0);
     std::uint32_t count_driver = design.direct_driver(count);
     std::uint32_t counter =
-        define(module, 0, 0, 3,
-               {ins::CopyScalar{imm(0), LocalIndex{0}}, read(clock, 1),
-                ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(1), LocalIndex{2}, label(5)},
-                ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
-                drive(count_driver, loc(0), 0),
-                ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(1)}});
-    module.processes.push_back({0, 0xFFFFFFFFu, counter, 0, false});
+        shared ? *shared : define_counter(module, 3, read(clock, 1), drive(count_driver, loc(0), 0));
+    std::uint32_t scope = shared ? counter_instance(design, count_driver) : 0xFFFFFFFFu;
+    module.processes.push_back({0, scope, counter, 0, false});
     design.watch(clock, {runtime::module::id_of(k + 1), mir::WaitSiteId::from_index(1).value, 0});
     module.functions.entry(counter).native_process = true;
-    functions.push_back(counter);
+    if (!shared || k == 0) functions.push_back(counter);
     counts.push_back(count);
   }
   NativeKernel native(design, settings, sink);

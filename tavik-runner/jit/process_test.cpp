@@ -25,6 +25,23 @@ TEST(NativeProcesses, AgreeWithTheInterpreter) {
   EXPECT_EQ(on.states, native);
 }
 
+// The eligibility decision of a run finds the sum native too: a process whose only wait is on its static
+// sensitivity at its end.
+TEST(NativeProcesses, EveryEligibleProcessOfTheDecisionRunsNatively) {
+  Values off = run_design({Mode::Off, 1, 1}, 200, Beside::CounterAndSum, PROCESS_CODE_BUDGET, Flags::Decided);
+  Values marked = run_design({Mode::Off, 1, 1}, 200);
+  EXPECT_EQ(off.sum, marked.sum);
+  std::vector<EntryState> native = {EntryState::Compiled, EntryState::Compiled, EntryState::Compiled};
+  for (Mode mode : {Mode::Eager, Mode::On}) {
+    Values run = run_design({mode, 1, 1}, 200, Beside::CounterAndSum, PROCESS_CODE_BUDGET, Flags::Decided);
+    EXPECT_EQ(run.errors, 0u);
+    EXPECT_EQ(run.clock, off.clock);
+    EXPECT_EQ(run.count, off.count);
+    EXPECT_EQ(run.sum, off.sum);
+    EXPECT_EQ(run.states, native);
+  }
+}
+
 TEST(NativeProcesses, StayInterpretedPastTheCodeBudget) {
   Values off = run_design({Mode::Off, 1, 1}, 200);
   Values none = run_design({Mode::On, 1, 1}, 200, Beside::CounterAndSum, 0);
@@ -270,6 +287,22 @@ TEST(NativeProcesses, LoopsOfSettledProcessesAreRejectedAtOnce) {
   EXPECT_EQ(failed.sum, n * (n - 1));
   EXPECT_EQ(failed.region, EntryState::Compiled);
   EXPECT_GE(failed.region_counter, 10u);
+}
+
+// Counters that share one function, each naming its driver by a scoped ID of its own instance, count as
+// counters of their own code do, interpreted and native.
+TEST(NativeProcesses, SharedBodiesDriveTheirOwnInstancesSignals) {
+  CounterRun own = run_counters({Mode::Off, 1, 1}, 8, 0, 2000);
+  EXPECT_EQ(own.total, 8u * 200);
+  for (Mode mode : {Mode::Off, Mode::Eager, Mode::On}) {
+    CounterRun shared = run_counters({mode, 3, 1}, 8, 0, 2000, std::nullopt, Bodies::Shared);
+    EXPECT_EQ(shared.errors, 0u);
+    EXPECT_EQ(shared.total, own.total);
+    ASSERT_EQ(shared.states.size(), 2u);
+    if (mode == Mode::Eager) {
+      EXPECT_EQ(shared.states[1], EntryState::Compiled);
+    }
+  }
 }
 
 // Every process tiers up early and four threads compile them while the kernel runs the design: each process

@@ -1,6 +1,7 @@
 // The run driver.
 #include "main/run.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -86,11 +87,14 @@ void log_optimiser_events() {
   optimize::events::set_sink(forward_to_log);
 }
 
-// The plain loop: the kernel to its end, bounded only by `finish-after`.
+// The plain loop: the kernel to its end, bounded only by `finish-after`; a SIGINT or SIGTERM ends it between
+// two cycles.
 std::uint32_t plain_loop(runtime::Kernel& kernel, std::optional<std::uint64_t> finish_after) {
   std::optional<runtime::Time> deadline;
   if (finish_after)
     deadline = static_cast<runtime::Time>(std::min<std::uint64_t>(*finish_after, runtime::TIME_HIGH));
+  kernel.stop_request = &adapter::held_signal();
+  adapter::hold_signals(true);
   for (;;) {
     runtime::StepResult result = runtime::run_cycle(kernel, deadline);
     switch (result.status) {
@@ -100,9 +104,25 @@ std::uint32_t plain_loop(runtime::Kernel& kernel, std::optional<std::uint64_t> f
       case runtime::RunStatus::Finished:
         return result.exit_status;
       case runtime::RunStatus::Interrupted:
+        if (adapter::held_signal().load() != 0) return 0;
         break;
     }
   }
+}
+
+// After a held SIGINT or SIGTERM, whose run has flushed and closed its files: where the simulation was, then
+// the end by that signal.
+void end_if_interrupted(const runtime::Kernel& kernel) {
+  int number = adapter::held_signal().load();
+  if (number == 0) return;
+  std::cout.flush();
+  std::string line = std::string("tavik-runner: interrupted by ") +
+                     (number == SIGINT ? "SIGINT" : "SIGTERM") + " at " + std::to_string(kernel.now) +
+                     " fs, delta " + std::to_string(kernel.delta) + "\n";
+  std::fflush(stdout);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+  adapter::end_by_signal(number);
 }
 
 jit::Settings jit_settings_of(const run_options::RunConfig& options) {
@@ -229,6 +249,7 @@ class Driver {
     jit::report_statistics(*module);
     // Files that the design left open keep what it wrote to them.
     module->files.flush_all();
+    end_if_interrupted(kernel);
     // The process ends after the run and frees the module at once.
     static_cast<void>(new std::shared_ptr<runtime::module::Module>(std::move(module)));
     return status;

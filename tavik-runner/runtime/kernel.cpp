@@ -53,6 +53,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   driving.resize(m.leaves.size());
   for (std::size_t i = 0; i < m.leaves.size(); ++i) {
     signals[i].value = signals[i].last_value = driving[i] = m.leaves[i].initial;
+    if (m.leaves[i].real) signals[i].flags |= SignalState::REAL;
     if (i < m.static_watchers.size() && m.static_watchers.begin(i) != m.static_watchers.end(i))
       signals[i].flags |= SignalState::STATICALLY_WATCHED;
   }

@@ -1,6 +1,7 @@
 // The simulation state of one run and the kernel step that advances it through time and delta cycles.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,8 +53,15 @@ struct SignalState {
   static constexpr std::uint8_t DRIVING_FORCED = 1;
   static constexpr std::uint8_t EFFECTIVE_FORCED = 2;
   static constexpr std::uint8_t FORCE_SCHEDULED = 4;
-  static constexpr std::uint8_t STATICALLY_WATCHED =
-      8;  // some process has the signal in a static watcher list
+  // Some process has the signal in a static watcher list.
+  static constexpr std::uint8_t STATICALLY_WATCHED = 8;
+  // A floating-point leaf, whose 0.0 and -0.0 are one value.
+  static constexpr std::uint8_t REAL = 16;
+
+  // Whether the value going from `old` to `next` is an event.
+  bool changes(std::uint64_t old, std::uint64_t next) const {
+    return old != next && ((flags & REAL) == 0 || ((old | next) << 1) != 0);
+  }
 };
 
 struct ScalarDriver {
@@ -201,6 +209,8 @@ class Kernel {
   Time reached = 0;
 
   std::unique_ptr<observer::EventBuffer> attached;
+  // Nonzero once the run is asked to stop (a held SIGINT or SIGTERM): polled between cycles.
+  const std::atomic<int>* stop_request = nullptr;
   ReportSettings settings;
   std::uint8_t phase = 0;
   bool delta_forced = false;

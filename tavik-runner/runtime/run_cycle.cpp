@@ -132,7 +132,8 @@ void advance(Kernel& kernel, bool first_phase, std::uint64_t bound) {
     return;
   }
   Time t = kernel.next_time;
-  if (!first_phase && kernel.attached && kernel.attached->wants_attention()) {
+  if (!first_phase && ((kernel.attached && kernel.attached->wants_attention()) ||
+                       (kernel.stop_request != nullptr && kernel.stop_request->load() != 0))) {
     kernel.status = RunStatus::Interrupted;
     return;
   }

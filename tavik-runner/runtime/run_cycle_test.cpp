@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 
 #include "runtime/observer/observer.h"
 #include "runtime/signals/drivers.h"
@@ -82,6 +84,59 @@ TEST(RunCycle, WaitForZeroRunsInTheNextDelta) {
   });
   EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
   EXPECT_EQ(log, (std::vector<std::string>{"0ns+0", "0ns+1", "0ns+2", "0ns+3"}));
+}
+
+// A REAL signal going between 0.0 and -0.0 has transactions but no events, through a direct driver and
+// through a resolved net alike; an integer signal with the same words has events.
+TEST(RunCycle, TheTwoZerosOfARealSignalAreOneValue) {
+  const std::uint64_t negative_zero = std::bit_cast<std::uint64_t>(-0.0);
+  const std::uint64_t one = std::bit_cast<std::uint64_t>(1.0);
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t direct = design.signal(0);
+  std::uint32_t resolved = design.signal(0);
+  std::uint32_t integer = design.signal(0);
+  design.module().leaves[module::index_of(direct)].real = true;
+  design.module().leaves[module::index_of(resolved)].real = true;
+  std::uint32_t to_direct = design.direct_driver(direct);
+  std::uint32_t to_integer = design.direct_driver(integer);
+  std::uint32_t first = design.function([](const FunctionCall& call) {
+    call.results[0] = call.arguments[0];
+    return true;
+  });
+  std::uint32_t to_resolved = design.resolved(resolved, 1, first).front();
+  design.process([&](ProcessRun& run) {
+    std::uint64_t value = run.step == 0 ? negative_zero : run.step == 1 ? 0 : one;
+    for (std::uint32_t driver : {to_direct, to_resolved, to_integer})
+      api::schedule_transaction(driver, value, now() + NS, 0);
+    return run.step == 2 ? suspend_forever() : suspend_for(NS);
+  });
+  monitor(design, log, direct, "direct");
+  monitor(design, log, resolved, "resolved");
+  monitor(design, log, integer, "integer");
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  std::vector<std::string> expected{"1ns+0 integer=" + std::to_string(negative_zero), "2ns+0 integer=0"};
+  for (const char* name : {"integer", "direct", "resolved"})
+    expected.push_back(std::string("3ns+0 ") + name + "=" + std::to_string(one));
+  EXPECT_EQ(log, expected);
+}
+
+// A stop request ends a step before the next cycle; the run goes on from there once it is withdrawn.
+TEST(RunCycle, AStopRequestInterruptsBetweenCycles) {
+  TestDesign design;
+  std::vector<std::string> log;
+  design.process([&](ProcessRun& run) {
+    log.push_back(position());
+    return run.step == 2 ? suspend_forever() : suspend_for(NS);
+  });
+  Kernel& kernel = design.start();
+  std::atomic<int> request{2};
+  kernel.stop_request = &request;
+  EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Interrupted);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0"}));
+  request = 0;
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+0", "1ns+0", "2ns+0"}));
 }
 
 struct DelayCase {

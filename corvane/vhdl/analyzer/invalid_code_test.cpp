@@ -922,6 +922,26 @@ const Row ROWS[] = {
      "package p is procedure q; end; package body p is procedure q is begin return 1; end; end;",
      {"invalid-return"},
      "package p is procedure q; end; package body p is procedure q is begin return; end; end;"},
+    {"component name that two use clauses make visible",
+     "package cp is component sc is port (o : out integer); end component; end; "
+     "package cq is component sc is port (o : out integer); end component; end; "
+     "use work.cp.all; use work.cq.all; entity e is end; architecture a of e is signal s : integer; begin "
+     "u : sc port map (s); end;",
+     {"ambiguous-name"},
+     "package cp is component sc is port (o : out integer); end component; end; "
+     "package cq is component sc is port (o : out integer); end component; end; "
+     "use work.cp.all; use work.cq.all; entity e is end; architecture a of e is signal s : integer; begin "
+     "u : work.cq.sc port map (s); end;"},
+    {"component name hidden by an entity of the same name that a use clause makes visible",
+     "entity sc is port (o : out integer); end; architecture b of sc is begin end; "
+     "package cp is component sc is port (o : out integer); end component; end; "
+     "use work.all; use work.cp.all; entity e is end; architecture a of e is signal s : integer; begin "
+     "u : sc port map (s); end;",
+     {"ambiguous-name"},
+     "entity sc is port (o : out integer); end; architecture b of sc is begin end; "
+     "package cp is component sc is port (o : out integer); end component; end; "
+     "use work.cp.all; entity e is end; architecture a of e is signal s : integer; begin "
+     "u : sc port map (s); end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

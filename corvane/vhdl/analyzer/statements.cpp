@@ -113,7 +113,8 @@ EntityRef configured_entity(const Context& context, EntityRef configuration) {
 }
 
 // An instantiated unit's name that binds to nothing: an expanded name is resolved as in an expression,
-// which reports what it lacks; a simple name that no declaration matches is undefined. The error, else
+// which reports what it lacks; a simple name that no declaration matches is undefined, and one that two
+// use clauses make visible is ambiguous. The error, else
 // what the expanded name denotes; none when the name is not surely wrong.
 EntityRef report_unbound_unit_name(Context& context, NodeId name) {
   const Node& node = context.current().node(name);
@@ -125,7 +126,15 @@ EntityRef report_unbound_unit_name(Context& context, NodeId name) {
   }
   const auto* simple = node.get_if<vhdl_ast::SimpleName>();
   if (simple == nullptr) return EntityRef{};
-  return report_if_undeclared(context, name, Designator::of(simple->identifier));
+  Designator designator = Designator::of(simple->identifier);
+  // Units of one name made visible by two use clauses hide each other: the name denotes neither.
+  visibility::LookupResult found = visibility::lookup(context, designator, false);
+  if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
+    EntityRef error = visibility::report_ambiguous(context, context.node_span(name), found.declarations);
+    set_name_target(context, name, error);
+    return error;
+  }
+  return report_if_undeclared(context, name, designator);
 }
 
 // What an instantiated unit's name denotes when it is of the expected kind (a configuration stands for

@@ -58,9 +58,9 @@ inline FuncSignatureT<std::uint32_t, void*, void*, void*> function_signature() {
   return FuncSignatureT<std::uint32_t, void*, void*, void*>(CallConvId::kHost);
 }
 
-// The cold code of a unit (its slow paths, from label `start` up to label `end`) and the function it lies
-// in: after register allocation it moves behind the epilogue, so that the code that runs on every entry and
-// the epilogue share as few cache lines as they can.
+// The cold code of a unit (its error exit and slow paths, from label `start` up to label `end`) and the
+// function it lies in: after register allocation it moves behind the epilogue, so that the code that runs on
+// every entry and the epilogue share as few cache lines as they can.
 struct ColdCode {
   FuncNode* function = nullptr;
   Label start;

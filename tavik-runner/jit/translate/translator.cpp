@@ -48,20 +48,11 @@ ColdCode Translator::translate() {
     translate_block(b);
   }
   found_allocation_.reset();
-  // Each cold path of an instruction draws on pools of its own, apart from the instruction's registers that
-  // it reads. Cold paths may queue further cold paths of their own, which take new registers.
-  std::size_t queued = cold_paths_.size();
+  // The error exit leads the cold code, so that a return of the hot code, not the error exit, is the one
+  // that reaches the epilogue without a jump.
+  pooling_ = false;
   Label cold = cc_.newLabel();
   cc_.bind(cold);
-  for (std::size_t k = 0; k < cold_paths_.size(); ++k) {
-    pooling_ = k < queued;
-    pool_set_ = 1;
-    pool_used_ = {};
-    cold_paths_[k]();
-  }
-  pooling_ = false;
-  // The cold code never falls through, wherever it is laid out.
-  cc_.jmp(error_exit_);
   cc_.bind(error_exit_);
   if (kind_ == Kind::Function) {
     x86::Gp failed = temp32();
@@ -72,6 +63,20 @@ ColdCode Translator::translate() {
     cc_.mov(failed, -1);
     cc_.ret(failed);
   }
+  // Each cold path of an instruction draws on pools of its own, apart from the instruction's registers that
+  // it reads. Cold paths may queue further cold paths of their own, which take new registers.
+  std::size_t queued = cold_paths_.size();
+  for (std::size_t k = 0; k < cold_paths_.size(); ++k) {
+    pooling_ = k < queued;
+    pool_set_ = 1;
+    pool_used_ = {};
+    cold_paths_[k]();
+  }
+  pooling_ = false;
+  // The cold code never falls through, wherever it is laid out.
+  if (!cold_paths_.empty()) cc_.jmp(error_exit_);
+  Label cold_end = cc_.newLabel();
+  cc_.bind(cold_end);
   if (kind_ == Kind::Region) region_epilogue();
   if (scope_read_) {
     BaseNode* end = cc_.setCursor(scope_load);
@@ -79,7 +84,7 @@ ColdCode Translator::translate() {
     cc_.setCursor(end);
   }
   cc_.endFunc();
-  return {function, cold, error_exit_};
+  return {function, cold, cold_end};
 }
 
 void Translator::register_slots() {
@@ -982,32 +987,45 @@ class ErrorRecorder : public ErrorHandler {
   std::string text;
 };
 
+// Whether the allocated node is a jump to a label that always takes it.
+bool always_jumps(const BaseNode* node) {
+  if (node->type() != NodeType::kInst) return false;
+  const auto* jump = node->as<InstNode>();
+  return jump->id() == x86::Inst::kIdJmp && jump->opCount() == 1 && jump->op(0).isLabel();
+}
+
 // Moves the allocated nodes of the cold code to the end of its function, behind the epilogue. The code
-// before it ends in jumps and returns and so does the cold code, so only the layout changes.
+// before it ends in jumps and returns and so does the cold code, so only the layout changes. A return that
+// the allocator left to fall through to the epilogue (the error exit, when no slow path follows it) jumps to
+// it from there.
 void move_cold_code(x86::Compiler& cc, const ColdCode& cold) {
   LabelNode* first = nullptr;
   LabelNode* end = nullptr;
   if (cc.labelNodeOf(&first, cold.start) != kErrorOk || cc.labelNodeOf(&end, cold.end) != kErrorOk) return;
   std::vector<BaseNode*> nodes;
   for (BaseNode* node = first; node != nullptr && node != end; node = node->next()) nodes.push_back(node);
-  if (nodes.empty() || nodes.back()->next() != end) invariant("the cold code ends at the error exit");
+  if (nodes.empty() || nodes.back()->next() != end) invariant("the cold code ends at its end label");
   cc.removeNodes(nodes.front(), nodes.back());
   for (BaseNode* node : nodes) cc.addBefore(node, cold.function->endNode());
+  auto last = std::find_if(nodes.rbegin(), nodes.rend(),
+                           [](const BaseNode* node) { return node->type() == NodeType::kInst; });
+  if (last != nodes.rend() && always_jumps(*last)) return;
+  BaseNode* cursor = cc.setCursor(nodes.back());
+  cc.jmp(cold.function->exitLabel());
+  cc.setCursor(cursor);
 }
 
 // Drops the allocated jumps to the instruction that follows them.
 void drop_jumps_to_next(x86::Compiler& cc, FuncNode* function) {
   for (BaseNode* node = function; node != nullptr && node != function->endNode();) {
     BaseNode* next = node->next();
-    if (node->type() == NodeType::kInst) {
-      auto* jump = node->as<InstNode>();
-      if (jump->id() == x86::Inst::kIdJmp && jump->opCount() == 1 && jump->op(0).isLabel()) {
-        for (BaseNode* after = next; after != nullptr && after->type() == NodeType::kLabel;
-             after = after->next()) {
-          if (after->as<LabelNode>()->labelId() == jump->op(0).id()) {
-            cc.removeNode(node);
-            break;
-          }
+    if (always_jumps(node)) {
+      const Operand& target = node->as<InstNode>()->op(0);
+      for (BaseNode* after = next; after != nullptr && after->type() == NodeType::kLabel;
+           after = after->next()) {
+        if (after->as<LabelNode>()->labelId() == target.id()) {
+          cc.removeNode(node);
+          break;
         }
       }
     }

@@ -6,6 +6,7 @@
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/list_readers.h"
+#include "lowering/expressions/scalar_attributes.h"
 #include "lowering/layouts/type_environment.h"
 #include "platform/stack.h"
 #include "vhdl/analyzer/calls/callees.h"
@@ -390,6 +391,16 @@ bool calls_process_subprogram(NodeStore& store, EntityRef expression, EntityRef 
     return callee.is_set() && declared_inside(store, environment::substitute(callee), process);
   };
   return any_below(store, expression, test);
+}
+
+bool reads_driver_values(NodeStore& store, EntityRef statement) {
+  auto test = [](EntityRef, const vhdl_ast::Node& node) {
+    const auto* attribute = node.get_if<vhdl_ast::AttributeName>();
+    return attribute != nullptr &&
+           (attribute->attribute.predefined == static_cast<std::uint8_t>(PredefinedAttribute::Driving) ||
+            attribute->attribute.predefined == static_cast<std::uint8_t>(PredefinedAttribute::DrivingValue));
+  };
+  return any_below(store, statement, test);
 }
 
 }  // namespace lowering::expressions

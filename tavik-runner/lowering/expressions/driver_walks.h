@@ -40,5 +40,8 @@ bool mentions_declaration(NodeStore& store, EntityRef expression, std::span<cons
 bool may_read_object(NodeStore& store, EntityRef expression, EntityRef object, EntityRef region);
 // Whether the expression calls a function or operator declared, at any depth, inside the process.
 bool calls_process_subprogram(NodeStore& store, EntityRef expression, EntityRef process);
+// Whether the statement (a process, a concurrent statement), the subprograms declared in it included, reads
+// the values of drivers: 'DRIVING or 'DRIVING_VALUE of any prefix.
+bool reads_driver_values(NodeStore& store, EntityRef statement);
 
 }  // namespace lowering::expressions

@@ -117,5 +117,30 @@ TEST(DriverWalks, VariablesWhoseInitialValueCallsAProcessFunction) {
   EXPECT_FALSE(mentions_declaration(design().store(), initial("c"), {}));
 }
 
+TEST(DriverWalks, ProcessesThatReadTheValuesOfTheirDrivers) {
+  static AnalysedDesign readers(
+      "entity r is end;\n"
+      "architecture a of r is\n"
+      "  signal s : bit_vector(0 to 3);\n"
+      "  signal t : bit;\n"
+      "begin\n"
+      "  direct: process begin s(0) <= '1'; wait for 1 ns; assert s(0)'driving; wait; end process;\n"
+      "  nested: process\n"
+      "    procedure check is begin report bit'image(s(1)'driving_value); end;\n"
+      "  begin s(1) <= '1'; wait for 1 ns; check; wait; end process;\n"
+      "  others_only: process begin s(2) <= '1'; wait on s; report bit'image(s(2)'last_value) & "
+      "integer'image(s'length); wait; end process;\n"
+      "  reading: s(3) <= '1' when s(3)'driving else '0';\n"
+      "  plain: t <= '1' when s'event else '0';\n"
+      "end;\n");
+  ASSERT_EQ(readers.diagnostic_count(), 0u);
+  EXPECT_TRUE(reads_driver_values(readers.store(), readers.find(NodeKind::ProcessStatement, "direct")));
+  EXPECT_TRUE(reads_driver_values(readers.store(), readers.find(NodeKind::ProcessStatement, "nested")));
+  EXPECT_FALSE(reads_driver_values(readers.store(), readers.find(NodeKind::ProcessStatement, "others_only")));
+  const NodeKind assignment = NodeKind::ConcurrentConditionalSignalAssignment;
+  EXPECT_TRUE(reads_driver_values(readers.store(), readers.find(assignment, "reading")));
+  EXPECT_FALSE(reads_driver_values(readers.store(), readers.find(assignment, "plain")));
+}
+
 }  // namespace
 }  // namespace lowering::expressions

@@ -48,17 +48,30 @@ std::optional<EntityRef> generic_type_actual(NodeStore& store, EntityRef declara
 
 EntityRef actual_subtype(NodeStore& store, EntityRef subtype) {
   subtype = environment::substitute(subtype);
-  const vhdl_ast::Node* node = store.vhdl_node(subtype);
-  const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr;
-  if (indication == nullptr || indication->constraint.is_some() ||
-      indication->resolution_indication.is_some())
-    return subtype;
-  EntityRef mark =
-      vhdl_analyzer::name_target(store.context(), EntityRef{subtype.unit, indication->type_mark});
-  const vhdl_ast::Node* denoted = load(store, mark) ? store.vhdl_node(mark) : nullptr;
-  if (denoted == nullptr || denoted->kind() != NodeKind::InterfaceTypeDeclaration) return subtype;
-  std::optional<EntityRef> actual = generic_type_actual(store, mark);
-  return actual ? *actual : subtype;
+  // Unconstrained indications, subtype declarations and aliases that lead to a generic type stand for it;
+  // an alias stands for the subtype it denotes.
+  constexpr int MAX_STEPS = 16;
+  EntityRef at = subtype;
+  bool through_alias = false;
+  for (int step = 0; step < MAX_STEPS && load(store, at); ++step) {
+    const vhdl_ast::Node* node = store.vhdl_node(at);
+    if (const auto* indication = node->get_if<vhdl_ast::SubtypeIndication>();
+        indication != nullptr && !indication->constraint.is_some() &&
+        !indication->resolution_indication.is_some()) {
+      at = vhdl_analyzer::name_target(store.context(), EntityRef{at.unit, indication->type_mark});
+    } else if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
+      at = EntityRef{at.unit, declaration->subtype};
+    } else if (const auto* alias = node->get_if<vhdl_ast::AliasDeclaration>()) {
+      at = denoted_entity(store, EntityRef{at.unit, alias->aliased_name});
+      through_alias = true;
+    } else if (node->kind() == NodeKind::InterfaceTypeDeclaration) {
+      std::optional<EntityRef> actual = generic_type_actual(store, at);
+      return actual ? *actual : subtype;
+    } else {
+      return through_alias ? at : subtype;
+    }
+  }
+  return subtype;
 }
 
 EntityRef base_type_of(NodeStore& store, EntityRef type) {

@@ -24,8 +24,9 @@ EntityRef denoted_entity(NodeStore& store, EntityRef name);
 // gives none (or the declaration itself).
 std::optional<EntityRef> generic_type_actual(NodeStore& store, EntityRef declaration);
 
-// The subtype through the substitution: a generic type, or an unconstrained subtype indication of one, as
-// the actual its instance gives it; any other subtype unchanged.
+// The subtype through the substitution: a generic type, or an unconstrained subtype indication, subtype
+// declaration or alias that leads to one, as the actual its instance gives it; a type alias as the subtype
+// it denotes; any other subtype unchanged.
 EntityRef actual_subtype(NodeStore& store, EntityRef subtype);
 
 // The base type declaration (or anonymous or generic type) beneath a type or subtype; none when the

@@ -357,6 +357,70 @@ check "finish-after exits 0" [ $? -eq 0 ]
 check "finish-after with the server exits 0" [ $? -eq 0 ]
 check "the marker is gone" [ -z "$(ls -A sims)" ]
 
+# SIGINT and SIGTERM end a plain run between two cycles: a line says where the simulation was, what the
+# design wrote to its files is kept, and the process ends by the signal.
+fresh
+cat > tb.vhd <<'VHDL'
+use std.textio.all;
+entity tb is
+end entity tb;
+architecture sim of tb is
+begin
+  process
+    file trace : text open write_mode is "trace.txt";
+    variable l : line;
+  begin
+    write(l, string'("at "));
+    write(l, now);
+    writeline(trace, l);
+    wait for 10 ns;
+  end process;
+end architecture sim;
+VHDL
+"$tavik" analyze tb.vhd
+for sig in INT TERM; do
+  rm -f trace.txt
+  "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt &
+  pid=$!
+  for _ in $(seq 100); do [ -s trace.txt ] && break; sleep 0.1; done
+  kill -s "$sig" "$pid"
+  wait "$pid"
+  status=$?
+  [ "$sig" = INT ] && expected=130 || expected=143
+  check "SIG$sig ends the run by the signal" [ "$status" -eq "$expected" ]
+  check "SIG$sig says where the simulation was" grep -Eq "^tavik-runner: interrupted by SIG$sig at [0-9]+ fs, delta [0-9]+$" err.txt
+  check "SIG$sig keeps the lines written" grep -q "^at 0 ns$" trace.txt
+  reached="$(sed -En 's/^tavik-runner: interrupted by SIG[A-Z]+ at ([0-9]+) fs.*/\1/p' err.txt)"
+  check "SIG$sig names the time of the last line written" same "$(tail -1 trace.txt)" "at $((reached / 1000000)) ns"
+  check "SIG$sig leaves no partial line" [ "$(tail -c 1 trace.txt | od -An -c | tr -d ' ')" = '\n' ]
+done
+
+# A process that never suspends holds the run inside one cycle: a second SIGINT ends it at once.
+fresh
+cat > tb.vhd <<'VHDL'
+entity tb is
+end entity tb;
+architecture sim of tb is
+begin
+  process
+    variable n : natural := 0;
+  begin
+    loop
+      n := (n + 1) mod 7;
+    end loop;
+  end process;
+end architecture sim;
+VHDL
+"$tavik" analyze tb.vhd
+"$runner" run '{"format":2,"top":"tb","websocket":"disable","jit":"off"}' > out.txt 2> err.txt &
+pid=$!
+sleep 1
+kill -s INT "$pid"
+sleep 0.5
+kill -s INT "$pid"
+wait "$pid"
+check "a second SIGINT ends a run that never leaves its cycle" [ $? -eq 130 ]
+
 }
 
 "$group"

@@ -365,27 +365,41 @@ class LazyScratchLists {
   bool made_ = false;
 };
 
-template <Mode MODE>
+// The function that a loop starts in and its prepared code.
+struct Start {
+  const module::FunctionEntry* entry = nullptr;
+  const PreparedCode* prepared = nullptr;
+};
+
+// The running function's entry and prepared code, once its pc is known to start an instruction and its frame
+// to hold its locals.
+[[gnu::always_inline]] inline Start checked_start(module::Module& module, const InterpreterContext& context) {
+  const module::FunctionEntry& entry = entry_of(module, context.function_id);
+  // An undefined function has no word for the pc to lie in.
+  if (context.pc >= entry.code.word_count()) [[unlikely]]
+    refuse_start(entry, context);
+  const PreparedCode& prepared = prepared_of(module, entry, context.function_id);
+  // Word 0 of defined code starts its first instruction: most runs start there.
+  if (context.pc != 0 && !prepared.starts[context.pc]) [[unlikely]]
+    refuse_start(entry, context);
+  // The checked forms of the prepared code rely on a frame of the function's locals.
+  if (context.stack.frame_size() < entry.locals) [[unlikely]]
+    refuse_start(entry, context);
+  return {&entry, &prepared};
+}
+
+// PROVEN runs a process function whose prepared code is proven: it holds no call, so the loop never leaves
+// its frame, whose locals and pool constants every instruction was found to name within bounds.
+template <Mode MODE, bool PROVEN = false>
 ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const SingleInstruction& single,
-                    ResolvedIds* const resolved) {
+                    ResolvedIds* const resolved, Start start) {
+  static_assert(!PROVEN || MODE == Mode::Process, "only process functions run proven");
   constexpr bool FUNCTION_CONTEXT = MODE == Mode::Function;
   constexpr bool SINGLE = MODE == Mode::Single;
   module::Module& module = *context.module;
-  const module::FunctionEntry* entry = nullptr;
-  const PreparedCode* prepared = nullptr;
-  if constexpr (!SINGLE) {
-    entry = &entry_of(module, context.function_id);
-    // An undefined function has no word for the pc to lie in.
-    if (context.pc >= entry->code.word_count()) [[unlikely]]
-      refuse_start(*entry, context);
-    prepared = &prepared_of(module, *entry, context.function_id);
-    // Word 0 of defined code starts its first instruction: most runs start there.
-    if (context.pc != 0 && !prepared->starts[context.pc]) [[unlikely]]
-      refuse_start(*entry, context);
-    // The checked forms of the prepared code rely on a frame of the function's locals.
-    if (context.stack.frame_size() < entry->locals) [[unlikely]]
-      refuse_start(*entry, context);
-  }
+  const module::FunctionEntry* entry = start.entry;
+  const PreparedCode* prepared = start.prepared;
+  TAVIK_ASSERT(!PROVEN || prepared->proven, "a proven loop runs proven code");
   api::CurrentContext& current = api::current();
   if (current.kind == api::ContextKind::None)
     util::fatal("must be executed in a process or elaboration context");
@@ -453,11 +467,12 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
 #define WORD(i) ip[i]
 // The word index of the current instruction, for messages and saved states.
 #define PC() static_cast<std::uint32_t>(ip - code)
-#define LOCAL(w) (*((w) < frame_size ? &frame[w] : (local_outside(w), frame)))
+#define LOCAL(w) (*(PROVEN || (w) < frame_size ? &frame[w] : (local_outside(w), frame)))
 // A local of the frame is tested first: one comparison both bounds it and tells it from a pool constant,
 // whose index has bit 31 set and so never passes the frame size.
 #define OPERAND(w)                                                                    \
-  ((w) < frame_size    ? frame[w]                                                     \
+  (PROVEN              ? CHECKED_OPERAND(w)                                           \
+   : (w) < frame_size  ? frame[w]                                                     \
    : (w)&mir::POOL_BIT ? pool[-1 - static_cast<std::ptrdiff_t>((w) & ~mir::POOL_BIT)] \
                        : (local_outside(w), frame[0]))
 // Every header of prepared code names a handler, and the single-instruction mode has checked its opcode.
@@ -476,7 +491,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
 #define STEP(name)                                                 \
   do {                                                             \
     constexpr std::uint32_t head_ = mir::head_words(Opcode::name); \
-    if ((*ip >> 16) != head_) [[unlikely]]                         \
+    if (!PROVEN && (*ip >> 16) != head_) [[unlikely]]              \
       wrong_length(Opcode::name, code, ip, context.function_id);   \
     ip += head_;                                                   \
     if constexpr (SINGLE) {                                        \
@@ -567,7 +582,8 @@ op_CallPredefined0sTo1s:
   STEP(CallPredefined0sTo1s);
 
 op_CallPredefined1sTo1s:
-  LOCAL(WORD(3)) = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  LOCAL(WORD(3)) =
+      built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   STEP(CallPredefined1sTo1s);
 
 op_CallPredefined2sTo1s:
@@ -597,7 +613,8 @@ op_CallPredefined2sTo1sChecked : {
 }
 
 op_BranchOn1s : {
-  std::uint64_t value = built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
+  std::uint64_t value =
+      built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), OPERAND(WORD(2)));
   LOCAL(WORD(3)) = value;
   if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
   STEP(BranchOn1s);
@@ -1201,7 +1218,7 @@ checked_Binary:
 
 checked_Unary:
   CHECKED_LOCAL(WORD(3)) =
-      built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
+      built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
   CHECKED_STEP(CallPredefined1sTo1s);
 
 checked_BranchLess : {
@@ -1238,7 +1255,7 @@ checked_BranchOnBinary : {
 
 checked_BranchOnUnary : {
   std::uint64_t value =
-      built_in::unary(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
+      built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
   CHECKED_LOCAL(WORD(3)) = value;
   if ((value != 0) != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(4));
   CHECKED_STEP(BranchOn1s);
@@ -1900,12 +1917,16 @@ done:
 
 ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed, ResolvedIds* resolved) {
   api::RunningInterpreter running(context);
-  return run<Mode::Process>(context, waits_allowed, SingleInstruction{}, resolved);
+  Start start = checked_start(*context.module, context);
+  if (start.prepared->proven)
+    return run<Mode::Process, true>(context, waits_allowed, SingleInstruction{}, resolved, start);
+  return run<Mode::Process>(context, waits_allowed, SingleInstruction{}, resolved, start);
 }
 
 ExecutionStatus execute_function_code(InterpreterContext& context) {
   api::RunningInterpreter running(context);
-  return run<Mode::Function>(context, false, SingleInstruction{}, nullptr);
+  return run<Mode::Function>(context, false, SingleInstruction{}, nullptr,
+                             checked_start(*context.module, context));
 }
 
 std::uint8_t execute_instruction(InterpreterContext& context, std::uint32_t opcode, const std::uint32_t* code,
@@ -1913,7 +1934,7 @@ std::uint8_t execute_instruction(InterpreterContext& context, std::uint32_t opco
   if ((code[position] & 0xFFFF) != opcode) util::fatal("the opcode is the one of the instruction's header");
   api::RunningInterpreter running(context);
   return static_cast<std::uint8_t>(
-      run<Mode::Single>(context, false, SingleInstruction{code, position, now}, nullptr));
+      run<Mode::Single>(context, false, SingleInstruction{code, position, now}, nullptr, Start{}));
 }
 
 }  // namespace runtime::interpreter

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "runtime/interpreter/ieee/call_ieee.h"
+#include "runtime/interpreter/proven_fields.h"
 #include "runtime/module/module.h"
 
 namespace runtime::interpreter {
@@ -135,15 +136,21 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
     at += length;
   }
 
+  prepared.proven = !starts.empty();
   for (std::uint32_t start : starts) {
     std::uint32_t header = original[start];
     auto opcode = mir::opcode_from_number(header & 0xFFFF);
     if (!opcode) {
       words[start] = (header & 0xFFFF0000u) | prepared_number(PreparedHandler::BadOpcode);
+      prepared.proven = false;
       continue;
     }
-    if ((words[start] & 0xFFFF) == prepared_number(PreparedHandler::Overrun)) continue;
+    if ((words[start] & 0xFFFF) == prepared_number(PreparedHandler::Overrun)) {
+      prepared.proven = false;
+      continue;
+    }
     Fields fields{original.subspan(start, header >> 16), code.pool_count(), locals};
+    prepared.proven = prepared.proven && fields_proven(*opcode, fields.words, code.pool_count(), locals);
     std::uint16_t handler = handler_of(*opcode, fields);
     words[start] = (header & 0xFFFF0000u) | handler;
     // The constant of the two constant forms, as the signed index of its 64-bit word from the code.

@@ -63,6 +63,9 @@ struct PreparedCode {
   const std::uint32_t* words = nullptr;
   // Whether an instruction starts at each word of the original code.
   std::vector<bool> starts;
+  // Whether every instruction is well formed and of a kind whose fields were all found in the frame or the
+  // pool (proven_fields.h): the process loop then runs the code without testing locals, constants or lengths.
+  bool proven = false;
 };
 
 // Prepares `code` for a frame of `locals` slots.

@@ -112,6 +112,31 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
   }
 }
 
+// A function is proven when all of its instructions are: the clock process `clk <= not clk after 5 ns` is;
+// the same with a call's return, a local past the frame or a header of no kind is not.
+TEST(PreparedCode, ProvenOnlyWhenEveryInstructionIs) {
+  constexpr std::uint32_t K0 = mir::POOL_BIT;
+  const std::uint32_t negate = op1(mir::Predefined1sTo1s::StdUlogicNot);
+  auto clock = [&](std::uint32_t result) {
+    std::vector<std::uint32_t> words = header(Opcode::SignalPropertyScoped, {K0, 1, 0, 2});
+    for (const auto& more :
+         {header(Opcode::CallPredefined1sTo1s, {negate, 2, result}),
+          header(Opcode::ScheduleTransactionsScalarScoped, {K0, 0, 1, mir::ABSENT_WORD, 0, 1, K0}),
+          header(Opcode::Wait, {0, 0, 0, 0, 0, 0})})
+      words.insert(words.end(), more.begin(), more.end());
+    return words;
+  };
+  EXPECT_TRUE(prepare({5000000}, clock(1), 3).proven);
+  EXPECT_FALSE(prepare({5000000}, clock(3), 3).proven);
+  std::vector<std::uint32_t> returning = clock(1);
+  returning.push_back(1u << 16 | number(Opcode::Return));
+  EXPECT_FALSE(prepare({5000000}, returning, 3).proven);
+  std::vector<std::uint32_t> unknown = clock(1);
+  unknown.push_back(1u << 16 | 300);
+  EXPECT_FALSE(prepare({5000000}, unknown, 3).proven);
+  EXPECT_FALSE(prepare({}, {}, 3).proven);
+}
+
 TEST(PreparedCode, TargetsThatStartNoInstructionLeadToTheTrap) {
   Assembler a;
   a.emit(Opcode::Jump, {1});                                // @0, into its own field

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "mir/enums.h"
+#include "runtime/interpreter/ulogic_tables.h"
 
 namespace runtime::interpreter::built_in {
 
@@ -15,6 +16,22 @@ bool unary_folds(mir::Predefined1sTo1s operation, std::uint64_t x);
 
 // The value of a unary scalar operation; never fails. A std_ulogic operand above 8 is an internal error.
 std::uint64_t unary(mir::Predefined1sTo1s operation, std::uint64_t x);
+
+// NOT_TABLE packed four bits a position, for a lookup without a memory load.
+inline constexpr std::uint64_t PACKED_NOT = [] {
+  std::uint64_t packed = 0;
+  for (std::uint32_t i = 0; i < 9; ++i) packed |= std::uint64_t{ulogic::NOT_TABLE[i]} << (4 * i);
+  return packed;
+}();
+
+// unary with the negations of clocked processes inline: `clk <= not clk` on every edge.
+inline std::uint64_t unary_inline(mir::Predefined1sTo1s operation, std::uint64_t x) {
+  if (operation == mir::Predefined1sTo1s::StdUlogicNot && x <= 8) [[likely]]
+    return (PACKED_NOT >> (4 * x)) & 0xF;
+  if (operation == mir::Predefined1sTo1s::BooleanNot || operation == mir::Predefined1sTo1s::BitNot)
+    return x == 0 ? 1 : 0;
+  return unary(operation, x);
+}
 
 // The unary operation, or nothing where the absolute value or negation of -2^63 overflows.
 std::optional<std::uint64_t> checked_unary(mir::Predefined1sTo1s operation, std::uint64_t x);

@@ -153,5 +153,20 @@ TEST(ScalarBuiltIns, InlineEdgesAndEnumerations) {
   }
 }
 
+// The in-line negations agree with the table ones on every std_ulogic and boolean operand.
+TEST(ScalarBuiltIns, InlineNegations) {
+  constexpr std::uint8_t ZERO = 2, ONE = 3, W = 5, H = 7;
+  EXPECT_EQ(unary_inline(Predefined1sTo1s::StdUlogicNot, H), ZERO);
+  EXPECT_EQ(unary_inline(Predefined1sTo1s::StdUlogicNot, ZERO), ONE);
+  EXPECT_EQ(unary_inline(Predefined1sTo1s::StdUlogicNot, W), 1u);
+  for (std::uint64_t x = 0; x < 9; ++x)
+    EXPECT_EQ(unary_inline(Predefined1sTo1s::StdUlogicNot, x), unary(Predefined1sTo1s::StdUlogicNot, x)) << x;
+  for (Predefined1sTo1s operation : {Predefined1sTo1s::BooleanNot, Predefined1sTo1s::BitNot}) {
+    EXPECT_EQ(unary_inline(operation, 0), 1u);
+    EXPECT_EQ(unary_inline(operation, 1), 0u);
+  }
+  EXPECT_EQ(unary_inline(Predefined1sTo1s::IntegerNegation, w(5)), w(-5));
+}
+
 }  // namespace
 }  // namespace runtime::interpreter::built_in

@@ -82,6 +82,22 @@ util::Result<PlacedData, memory::Exhausted> id_layout(Module& module, std::span<
   return PlacedData{*placed, memory::segment_offset(layout)};
 }
 
+util::Result<PlacedData, memory::Exhausted> id_run_layout(Module& module, std::span<const std::uint32_t> ids,
+                                                          std::uint32_t first, std::uint64_t layout) {
+  if (first == 0) return id_layout(module, ids, layout);
+  TAVIK_ASSERT(!ids.empty(), "a run of ID cells past the first has a cell");
+  // Aligned to 8 bytes, a single cell is bumped at the end rather than put in a spare slot below.
+  auto run = module.read_only_heap.allocate(4 * ids.size(), 3);
+  if (!run) return util::Err(std::move(run).error());
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    std::uint32_t complemented = ~ids[k];
+    std::memcpy(run->pointer + 4 * k, &complemented, 4);
+  }
+  TAVIK_ASSERT(run->offset >= 4 * std::uint64_t{first}, "the cells before a run lie inside the heap");
+  TAVIK_ASSERT(memory::segment_tag(layout) == 2, "ID layouts are read-only");
+  return PlacedData{run->offset - 4 * std::uint64_t{first}, memory::segment_offset(layout)};
+}
+
 util::Result<std::uint64_t, memory::Exhausted> push_layout_node(memory::heap::Heap& heap,
                                                                 const mir::layouts::LayoutHeader& node) {
   auto place = heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3);

@@ -41,6 +41,11 @@ util::Result<std::uint64_t, memory::Exhausted> push_word_constant(Module& module
 // The complemented IDs (one 0xFFFFFFFF word for an empty list) with the given read-only layout.
 util::Result<PlacedData, memory::Exhausted> id_layout(Module& module, std::span<const std::uint32_t> ids,
                                                       std::uint64_t layout);
+// The complemented IDs of the cells `first` on of an ID layout, the cells before them not placed: the data
+// address lies `first` cells below the run, so that the layout's cells of the run read at their places. The
+// run goes to the heap's end, which lies past the IDs of the whole layout's signal.
+util::Result<PlacedData, memory::Exhausted> id_run_layout(Module& module, std::span<const std::uint32_t> ids,
+                                                          std::uint32_t first, std::uint64_t layout);
 util::Result<std::uint64_t, memory::Exhausted> push_layout_node(memory::heap::Heap& heap,
                                                                 const mir::layouts::LayoutHeader& node);
 

@@ -198,6 +198,7 @@ struct NetDescriptor {
 struct SignalLeaf {
   std::uint64_t initial = 0;
   std::uint32_t net_id = 0;
+  bool real = false;  // a floating-point leaf
 };
 
 struct ProcessRecord {

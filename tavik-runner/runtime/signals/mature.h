@@ -54,7 +54,7 @@ struct Now {
   if (!changed) return;
   std::uint64_t previous = signal.value;
   signal.value = value;
-  if (previous != value) kernel.set_event(signal_index, previous, now.time, now.delta);
+  if (signal.changes(previous, value)) kernel.set_event(signal_index, previous, now.time, now.delta);
 }
 
 // Run once per driver due by the loops of mature_drivers and mature_run.

@@ -70,7 +70,7 @@ struct Update {
   void write_effective(std::uint32_t target_id, std::uint64_t old, const std::uint64_t* value) {
     SignalState& s = signal(target_id);
     if (value != nullptr && (s.flags & SignalState::EFFECTIVE_FORCED) == 0) s.value = *value;
-    if (s.value != old) kernel.set_event(index_of(target_id), old);
+    if (s.changes(old, s.value)) kernel.set_event(index_of(target_id), old);
   }
   std::uint64_t begin_effective(std::uint32_t target_id) {
     std::uint64_t old = signal(target_id).value;

@@ -38,4 +38,17 @@ EntityRef instantiated_subprogram(const Context& context, EntityRef entity) {
   return root.is_set() ? root : entity;
 }
 
+EntityRef seen_through_instance(const Context& context, EntityRef instance, EntityRef subtype) {
+  if (!instance.is_set() || !subtype.is_set()) return subtype;
+  EntityRef base = base_type(context, subtype);
+  if (!base.is_set() || context.kind(base) != NodeKind::InterfaceTypeDeclaration) return subtype;
+  return context.node(instance).visit([&](const auto& payload) -> EntityRef {
+    if constexpr (requires { payload.pairs; }) {
+      for (const vhdl_ast::RefPair& pair : payload.pairs)
+        if (pair.first == base && pair.second.is_set()) return pair.second;
+    }
+    return subtype;
+  });
+}
+
 }  // namespace vhdl_analyzer::generics

@@ -13,5 +13,8 @@ EntityRef instance_root(const Context& context, EntityRef declaration);
 bool instance_in_progress(const Context& context, EntityRef declaration);
 // The subprogram that a subprogram instantiation declares: its instance's copy; else the entity itself.
 EntityRef instantiated_subprogram(const Context& context, EntityRef entity);
+// A subtype seen through a package instantiation or interface package: a generic type of the package, or a
+// subtype of one, as the actual that the generic map gives it; any other subtype unchanged.
+EntityRef seen_through_instance(const Context& context, EntityRef instance, EntityRef subtype);
 
 }  // namespace vhdl_analyzer::generics

@@ -137,17 +137,20 @@ std::vector<std::pair<EntityRef, EntityRef>> generic_copies(const Context& conte
   const DesignUnit* unit = context.unit(root.unit);
   const vhdl_ast::ScopeTable* table = unit != nullptr ? unit->declared_names(root.node) : nullptr;
   if (table == nullptr) return out;
+  // The generics are those of the package that the instance was copied from, found through the
+  // instance's origin rather than through parents, which a unit may not keep.
+  std::optional<EntityRef> package_ref = unit->origin(root.node);
+  if (!package_ref || !package_ref->is_set()) return out;
+  const DesignUnit* source = context.unit(package_ref->unit);
+  if (source == nullptr || !package_ref->node.is_some() || package_ref->node.index() >= source->size())
+    return out;
+  const auto* package = source->node(package_ref->node).get_if<vhdl_ast::PackageDeclaration>();
+  if (package == nullptr) return out;
   for (const vhdl_ast::ScopeEntry& entry : table->entries) {
     EntityRef copy = entry.declaration;
     if (copy.unit != root.unit || !copy.node.is_some() || unit->parent(copy.node) != root.node) continue;
     std::optional<EntityRef> origin = unit->origin(copy.node);
-    if (!origin || !origin->is_set()) continue;
-    const DesignUnit* source = context.unit(origin->unit);
-    if (source == nullptr || !origin->node.is_some() || origin->node.index() >= source->size()) continue;
-    NodeId owner = source->parent(origin->node);
-    if (!owner.is_some()) continue;
-    const auto* package = source->node(owner).get_if<vhdl_ast::PackageDeclaration>();
-    if (package == nullptr) continue;
+    if (!origin || origin->unit != package_ref->unit) continue;
     for (NodeId generic : package->generics)
       if (generic == origin->node) out.emplace_back(*origin, copy);
   }

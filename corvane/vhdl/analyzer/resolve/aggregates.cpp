@@ -150,6 +150,13 @@ bool may_fill_subarray(NodeKind kind) {
   return kind == NodeKind::Aggregate || kind == NodeKind::StringLiteral || kind == NodeKind::BitStringLiteral;
 }
 
+// A row written in parentheses, `(("abc"), ("def"))`, is the row itself.
+NodeId without_parentheses(const Context& context, NodeId expression) {
+  while (const auto* paren = context.current().node(expression).get_if<vhdl_ast::ParenthesizedExpression>())
+    expression = paren->expression;
+  return expression;
+}
+
 void apply_array(Context& context, NodeId aggregate, EntityRef type, std::size_t dimension,
                  const std::vector<Association>& associations, bool form_checked) {
   TypeDefinitionView view = base_type_definition(context, type);
@@ -169,6 +176,7 @@ void apply_array(Context& context, NodeId aggregate, EntityRef type, std::size_t
     // Against a type that is not known every candidate fits: nothing can be decided.
     if (!literals::is_decided(context, last ? element : type)) continue;
     if (!last) {
+      expression = without_parentheses(context, expression);
       if (!may_fill_subarray(context.current().node(expression).kind())) continue;
       Expectation expectation = Expectation::subarray(type, dimension + 1);
       literals::resolve_preferring(context, expression, std::span(&expectation, 1), {});

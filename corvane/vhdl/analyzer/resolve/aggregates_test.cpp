@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         AggregateCase{"StringOfTheLastDimensionChecked",
                       "type cm is array (0 to 1, 0 to 1) of character; constant c : cm := (\"ab\", \"cz\");",
                       {"undefined-name"}},
+        AggregateCase{
+            "ParenthesizedStringsFillTheLastDimension",
+            "type cm is array (0 to 1, 0 to 1) of character; constant c : cm := ((\"ab\"), ((\"c1\")));",
+            {}},
+        AggregateCase{
+            "ParenthesizedStringOfTheLastDimensionChecked",
+            "type cm is array (0 to 1, 0 to 1) of character; constant c : cm := ((\"ab\"), (\"cz\"));",
+            {"undefined-name"}},
         AggregateCase{"SubtypeChoice",
                       "subtype low is natural range 0 to 3; "
                       "constant c : bit_vector(0 to 7) := (low => '1', others => '0');",

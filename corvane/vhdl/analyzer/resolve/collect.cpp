@@ -741,10 +741,10 @@ bool arguments_as_collected(const tracer::ApplicationRecord& record, const Pendi
       const BaseAndDefinition expected = of_type ? unified_base(u) : BaseAndDefinition{};
       for (std::size_t o = 0; o < argument->candidates.size(); ++o) {
         const Interpretation& option = argument->candidates[o];
-        int degree =
-            of_type && option.result.tag == Tag::Value
-                ? base_compatibility(expected, option_types[option_from[j] + o], option.result.convertible)
-                : apply::expectation_match(context, expectation, option.result);
+        int degree = of_type && option.result.tag == Tag::Value
+                         ? base_compatibility(context, expected, option_types[option_from[j] + o],
+                                              option.result.convertible)
+                         : apply::expectation_match(context, expectation, option.result);
         if (degree == 0) continue;
         std::uint32_t cost = option.casts + (degree == 1 ? 1 : 0);
         if (!best || cost < *best) best = cost;
@@ -766,7 +766,7 @@ bool arguments_as_collected(const tracer::ApplicationRecord& record, const Pendi
         const BaseAndDefinition& actual = option_types[option_from[j] + o];
         bool same = formal.base.is_set() && formal.base == actual.base;
         bool known = !is_unknown(formal.view.code) && !is_unknown(actual.view.code);
-        exact = same || (known && base_compatibility(formal, actual, true) > 0);
+        exact = same || (known && base_compatibility(context, formal, actual, true) > 0);
       }
       if (!exact) return false;
     }

@@ -252,8 +252,10 @@ TracerKind external_name_kind(Context& context, NodeId node) {
 
 bool accepts(const Context& context, Form form, EntityRef entity, EntityRef type) {
   TypeDefinitionView view = base_type_definition(context, type);
-  // An interface type is not composite: no aggregate is of it.
-  if (view.code == DefinitionCode::Generic && form == Form::Aggregate) return false;
+  // A generic type is not composite: no aggregate is of it. Where it is a type of its own, no literal or
+  // allocator is of it either.
+  if (view.code == DefinitionCode::Generic && (form == Form::Aggregate || is_own_generic(context, type)))
+    return false;
   if (is_unknown(view.code)) return true;
   switch (form) {
     case Form::String:

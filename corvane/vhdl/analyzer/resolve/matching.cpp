@@ -1,20 +1,90 @@
 #include "vhdl/analyzer/resolve/matching.h"
 
+#include <algorithm>
+
+#include "vhdl/analyzer/region.h"
 #include "vhdl/analyzer/type_predicates.h"
 
 namespace vhdl_analyzer {
 
+namespace {
+
+// The generic type of a generic subprogram's declaration that a generic type of its body declares again;
+// none for any other generic type. The body's generics are seen only within it, while its region is open.
+EntityRef declared_generic(const Context& context, EntityRef generic) {
+  for (const DeclarativeRegion& region : context.regions().regions()) {
+    for (EntityRef owner : region.owners) {
+      if (owner.unit != generic.unit) continue;
+      const auto* body = context.node(owner).get_if<vhdl_ast::SubprogramBody>();
+      if (body == nullptr || !body->reference.is_set() || body->reference == owner) continue;
+      const auto* declaration = context.node(body->reference).get_if<vhdl_ast::SubprogramDeclaration>();
+      if (declaration == nullptr || declaration->generics.size != body->generics.size) continue;
+      for (std::uint32_t i = 0; i < body->generics.size; ++i)
+        if (body->generics[i] == generic.node)
+          return EntityRef{body->reference.unit, declaration->generics[i]};
+    }
+  }
+  return {};
+}
+
+// Whether two distinct generic types are one type: the body of a generic subprogram declares the generic
+// types of its declaration again.
+bool same_generic_type(const Context& context, EntityRef first, EntityRef second) {
+  return declared_generic(context, first) == second || declared_generic(context, second) == first;
+}
+
+}  // namespace
+
+bool is_own_generic(const Context& context, const BaseAndDefinition& type) {
+  if (type.view.code != DefinitionCode::Generic || !type.base.is_set()) return false;
+  EntityRef generic = type.base;
+  const auto* declaration = context.node(generic).get_if<vhdl_ast::InterfaceTypeDeclaration>();
+  if (declaration == nullptr) return false;
+  // A formal package's copy of a generic, in this unit or its primary unit, is seen by selection.
+  const vhdl_ast::DesignUnit* unit = context.unit(generic.unit);
+  bool copied = unit != nullptr && unit->origin(generic.node).has_value();
+  if (copied && generic.unit == context.unit_id()) return true;
+  for (const DeclarativeRegion& region : context.regions().regions()) {
+    for (EntityRef owner : region.owners) {
+      if (copied && owner.unit == generic.unit) return true;
+      // Within the body of a generic subprogram, the generics of its declaration.
+      const auto* body =
+          owner.unit == context.unit_id() ? context.node(owner).get_if<vhdl_ast::SubprogramBody>() : nullptr;
+      if (body == nullptr || !body->reference.is_set() || body->reference.unit != generic.unit) continue;
+      const auto* subprogram = context.node(body->reference).get_if<vhdl_ast::SubprogramDeclaration>();
+      if (subprogram != nullptr && std::find(subprogram->generics.begin(), subprogram->generics.end(),
+                                             generic.node) != subprogram->generics.end())
+        return true;
+    }
+    for (EntityRef entry : region.lookup(declaration->name))
+      if (entry == generic) return true;
+  }
+  return false;
+}
+
+bool is_own_generic(const Context& context, EntityRef type) {
+  return type.is_set() && is_own_generic(context, base_type_and_definition(context, type));
+}
+
 int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible) {
-  return base_compatibility(base_type_and_definition(context, expected),
+  return base_compatibility(context, base_type_and_definition(context, expected),
                             base_type_and_definition(context, actual), convertible);
 }
 
-int base_compatibility(const BaseAndDefinition& expected_type, const BaseAndDefinition& actual_type,
-                       bool convertible) {
+int base_compatibility(const Context& context, const BaseAndDefinition& expected_type,
+                       const BaseAndDefinition& actual_type, bool convertible) {
   if (expected_type.base.is_set() && expected_type.base == actual_type.base) return 2;
   DefinitionCode expected_code = expected_type.view.code;
-  if (is_unknown(expected_code)) return 2;
   DefinitionCode actual_code = actual_type.view.code;
+  // A generic type seen where it is declared is a type of its own: its values match it alone, and no
+  // other value matches it.
+  bool own_expected = is_own_generic(context, expected_type);
+  bool own_actual = is_own_generic(context, actual_type);
+  if (own_expected && own_actual)
+    return same_generic_type(context, expected_type.base, actual_type.base) ? 2 : 0;
+  if (own_expected) return is_unknown(actual_code) ? 2 : 0;
+  if (own_actual) return is_unknown(expected_code) ? 2 : 0;
+  if (is_unknown(expected_code)) return 2;
   if (actual_code == DefinitionCode::UniversalInteger)
     return expected_code == DefinitionCode::Integer && convertible ? 1 : 0;
   if (actual_code == DefinitionCode::UniversalReal)
@@ -62,7 +132,9 @@ int expectation_match(const Context& context, const Expectation& expectation,
       return type_compatibility(context, expectation.type, result.entity, result.convertible);
     case ETag::Class:
       if (result.tag != RTag::Value) return 0;
-      if (is_unknown(base_type_definition(context, result.entity).code)) return 2;
+      if (BaseAndDefinition type = base_type_and_definition(context, result.entity);
+          is_unknown(type.view.code) && !is_own_generic(context, type))
+        return 2;
       return class_contains(context, expectation.type_class, result.entity) ? 2 : 0;
     case ETag::Type:
       return result.tag == RTag::Type ? 2 : 0;
@@ -89,7 +161,7 @@ int best_match(const Context& context, std::span<const Expectation> expectations
     int degree = 0;
     if (expectation.tag == Expectation::Tag::Value && result.tag == InterpretationResult::Tag::Value) {
       if (!actual) actual = base_type_and_definition(context, result.entity);
-      degree = base_compatibility(base_type_and_definition(context, expectation.type), *actual,
+      degree = base_compatibility(context, base_type_and_definition(context, expectation.type), *actual,
                                   result.convertible);
     } else {
       degree = expectation_match(context, expectation, result);

@@ -11,10 +11,18 @@
 
 namespace vhdl_analyzer {
 
+// Whether a type is a generic type seen from within the construct that declares it, where it is a type of
+// its own: visible by its name, a generic of the declaration of an enclosing generic subprogram body, or a
+// formal package's copy in this unit or its primary unit. A generic type seen from elsewhere, such as a
+// generic of a package instance, which the instance does not copy, stands for an actual not known here.
+bool is_own_generic(const Context& context, const BaseAndDefinition& type);
+bool is_own_generic(const Context& context, EntityRef type);
+
 // 0 no match, 1 a match through an implicit conversion of a universal value, 2 a match.
 int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible);
 // type_compatibility of two types whose base types are read already.
-int base_compatibility(const BaseAndDefinition& expected, const BaseAndDefinition& actual, bool convertible);
+int base_compatibility(const Context& context, const BaseAndDefinition& expected,
+                       const BaseAndDefinition& actual, bool convertible);
 
 namespace resolve::apply {
 

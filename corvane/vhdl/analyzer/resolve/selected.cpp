@@ -64,10 +64,12 @@ void note_found(SelectionRecord& record, EntityRef declaration) {
     record.declarations.push_back(declaration);
 }
 
-// Offers the meanings of declarations found under the suffix as selections from prefix candidate i.
+// Offers the meanings of declarations found under the suffix as selections from prefix candidate i. The
+// values that a package instance selects have the types its generic map gives: a generic constant of the
+// package, which the instance does not copy, is of the actual of its generic type.
 void offer_declarations(Context& context, SelectionRecord& record, std::size_t i, bool dereference,
                         std::span<const EntityRef> declarations, std::span<const Expectation> expectations,
-                        tracer::Candidates& out) {
+                        tracer::Candidates& out, EntityRef instance = {}) {
   Meanings meanings;
   // Most declarations have one meaning, a subprogram two: itself and a call without arguments.
   meanings.reserve(declarations.size() * 2);
@@ -76,6 +78,8 @@ void offer_declarations(Context& context, SelectionRecord& record, std::size_t i
     declaration_meanings(context, declaration, meanings);
   }
   for (auto& [meaning, result] : meanings) {
+    if (result.tag == Tag::Value)
+      result.entity = generics::seen_through_instance(context, instance, result.entity);
     Derivation how = Derivation::make(Derivation::Tag::Select, i, meaning.entity);
     how.dereference = dereference;
     how.call = meaning.tag == Derivation::Tag::NullaryCall;
@@ -174,7 +178,12 @@ void select_from_construct(Context& context, SelectionRecord& record, std::size_
                                  Derivation::make(Derivation::Tag::Erroneous, i, {}), 0});
     return;
   }
-  offer_declarations(context, record, i, false, found.items(), expectations, out);
+  EntityRef unaliased = unalias(context, construct);
+  NodeKind kind = context.kind(unaliased);
+  bool instance =
+      kind == NodeKind::PackageInstantiationDeclaration || kind == NodeKind::InterfacePackageDeclaration;
+  offer_declarations(context, record, i, false, found.items(), expectations, out,
+                     instance ? unaliased : EntityRef{});
 }
 
 }  // namespace

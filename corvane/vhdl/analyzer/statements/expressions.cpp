@@ -6,6 +6,7 @@
 
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/argument_ties.h"
+#include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/statements.h"
@@ -16,13 +17,14 @@ namespace vhdl_analyzer::statements {
 
 namespace {
 
-// Whether a type is known well enough to expect values of it: an expectation of an unknown, incomplete
-// or generic type would let every candidate fit.
+// Whether a type is known well enough to expect values of it: an expectation of an unknown or incomplete
+// type, or of a generic type seen from outside the units that declare it, would let every candidate fit.
 bool is_definite_type(const Context& context, EntityRef type) {
   if (!type.unit.is_some() || context.kind(type) == NodeKind::Error) return false;
   switch (base_type_definition(context, type).code) {
-    case DefinitionCode::NotAType:
     case DefinitionCode::Generic:
+      return is_own_generic(context, type);
+    case DefinitionCode::NotAType:
     case DefinitionCode::Incomplete:
       return false;
     default:

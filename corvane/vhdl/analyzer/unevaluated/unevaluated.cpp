@@ -125,21 +125,35 @@ bool alternative_unevaluated(Evaluator& evaluator, const ParentMap& parents, Ent
 }  // namespace
 
 ParentMap::ParentMap(const vhdl_ast::DesignUnit& unit) : parents_(unit.size()) {
-  if (unit.size() == 0) return;
+  const std::size_t size = unit.size();
+  if (size == 0) return;
+  // The children of every node, gathered in node order: the node table is read front to back once, and the
+  // walk from the root reads only these short lists.
+  std::vector<std::uint32_t> first(size + 1);
+  std::vector<NodeId> children;
+  children.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    first[i] = static_cast<std::uint32_t>(children.size());
+    vhdl_ast::visit_children(unit.node(NodeId::from_index(i)), [&](NodeId child) {
+      if (child.is_some() && child.index() < size) children.push_back(child);
+    });
+  }
+  first[size] = static_cast<std::uint32_t>(children.size());
   std::vector<NodeId> stack{NodeId{0xFFFFFFFFu}};
-  std::vector<bool> seen(unit.size(), false);
+  std::vector<bool> seen(size, false);
   seen[NodeId{0xFFFFFFFFu}.index()] = true;
   std::size_t reached = 0;
   while (!stack.empty()) {
     NodeId node = stack.back();
     stack.pop_back();
     ++reached;
-    vhdl_ast::visit_children(unit.node(node), [&](NodeId child) {
-      if (!child.is_some() || child.index() >= unit.size() || seen[child.index()]) return;
+    for (std::uint32_t at = first[node.index()]; at < first[node.index() + 1]; ++at) {
+      const NodeId child = children[at];
+      if (seen[child.index()]) continue;
       seen[child.index()] = true;
       parents_[child.index()] = node;
       stack.push_back(child);
-    });
+    }
   }
   nodes_.reserve(reached);
   for (std::size_t i = 0; i < seen.size(); ++i)

@@ -1,0 +1,65 @@
+// The runs of a signal's elements that a process drives.
+#include "elaboration/driven_runs.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace elaboration {
+
+namespace {
+
+// A span's start or end: the changes of the number of spans and of delayed spans over an element.
+struct Edge {
+  std::uint32_t at = 0;
+  std::int32_t spans = 0;
+  std::int32_t delayed = 0;
+};
+
+void add_span(std::vector<Edge>& edges, std::uint32_t first, std::uint32_t end, bool delayed) {
+  if (first >= end) return;
+  std::int32_t d = delayed ? 1 : 0;
+  edges.push_back({first, 1, d});
+  edges.push_back({end, -1, -d});
+}
+
+}  // namespace
+
+std::vector<design::DrivenRun> driven_runs(std::span<const design::DrivenRun> spans, std::uint32_t count,
+                                           std::span<const WholeResolution> wholes) {
+  std::vector<Edge> edges;
+  edges.reserve(2 * spans.size());
+  for (const design::DrivenRun& span : spans) {
+    std::uint32_t first = std::min(span.first, count);
+    std::uint32_t end = std::min<std::uint64_t>(std::uint64_t{span.first} + span.count, count);
+    add_span(edges, first, end, span.delayed);
+    if (first >= end) continue;
+    // A process that drives part of a composite resolved as a whole drives all of it.
+    auto whole = std::partition_point(wholes.begin(), wholes.end(), [&](const WholeResolution& w) {
+      return std::uint64_t{w.first} + w.count <= first;
+    });
+    for (; whole != wholes.end() && whole->first < end; ++whole)
+      add_span(edges, whole->first,
+               std::min<std::uint64_t>(std::uint64_t{whole->first} + whole->count, count), false);
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.at < b.at; });
+  std::vector<design::DrivenRun> runs;
+  std::optional<design::DrivenRun> open;  // its count known once it closes
+  std::int32_t covering = 0;
+  std::int32_t delayed = 0;
+  for (std::size_t k = 0; k < edges.size();) {
+    std::uint32_t at = edges[k].at;
+    for (; k < edges.size() && edges[k].at == at; ++k) {
+      covering += edges[k].spans;
+      delayed += edges[k].delayed;
+    }
+    if (open && (covering == 0 || (delayed > 0) != open->delayed)) {
+      open->count = at - open->first;
+      runs.push_back(*open);
+      open.reset();
+    }
+    if (!open && covering > 0) open = design::DrivenRun{at, 0, delayed > 0};
+  }
+  return runs;
+}
+
+}  // namespace elaboration

@@ -1,0 +1,19 @@
+// The runs of a signal's elements that a process drives, from the leaves that its targets name.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "design/design.h"
+#include "elaboration/resolved_leaves.h"
+
+namespace elaboration {
+
+// The elements of a signal of `count` elements that the spans cover (each a target's leaves, delayed when
+// the target is assigned with a delay), with every part resolved as a whole that they reach into: in
+// element order, apart, an element delayed when a delayed span covers it. Spans past the signal's end are
+// cut there; `wholes` are in element order and apart.
+std::vector<design::DrivenRun> driven_runs(std::span<const design::DrivenRun> spans, std::uint32_t count,
+                                           std::span<const WholeResolution> wholes);
+
+}  // namespace elaboration
