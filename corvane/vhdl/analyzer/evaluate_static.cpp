@@ -214,6 +214,7 @@ StaticResult string_literal(Evaluator& evaluator, EntityRef literal, std::string
 BinaryFacts binary_facts(Evaluator& evaluator, EntityRef subprogram, std::uint8_t code, std::uint64_t depth) {
   Context& context = evaluator.context();
   BinaryFacts facts;
+  if (code != op::CONCAT && (code < op::MATCH_EQUAL || code > op::MATCH_GREATER_EQUAL)) return facts;
   EntityRef first = parameter_type(context, subprogram, 0);
   if (code >= op::MATCH_EQUAL && code <= op::MATCH_GREATER_EQUAL) {
     EntityRef element = array_element_subtype(context, first);
@@ -298,12 +299,13 @@ StaticResult concat_chain(Evaluator& evaluator, EntityRef top, std::uint64_t dep
 
 StaticResult binary_operation(Evaluator& evaluator, EntityRef operation, std::uint64_t depth) {
   Context& context = evaluator.context();
-  if (extends_concat_chain(context, operation)) return concat_chain(evaluator, operation, depth);
   const auto& binary = context.node(operation).get<vhdl_ast::BinaryOperation>();
   EntityRef subprogram = unalias(context, binary.reference);
   const vhdl_ast::ImplicitSubprogram* implicit = predefined_operation(context, subprogram);
   if (implicit == nullptr) return not_static();
   auto code = static_cast<std::uint8_t>(implicit->operation);
+  if (code == op::CONCAT && extends_concat_chain(context, operation))
+    return concat_chain(evaluator, operation, depth);
   NodeId right_node = binary.right;
   StaticResult left = evaluate_static(evaluator, at(operation, binary.left), depth);
   if (!left.ok()) return left;

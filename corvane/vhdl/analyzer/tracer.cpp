@@ -65,6 +65,10 @@ TracerKind::~TracerKind() {
 ResolutionStatus Tracer::constrain(Context& context, std::span<const Expectation> list) {
   if (status != NEVER_CONSTRAINED && same_expectations(expectations.items(), list))
     return static_cast<ResolutionStatus>(status);
+  if (status != NEVER_CONSTRAINED && resolve::keeps_candidates(context, *this, list)) {
+    expectations.assign(list);
+    return static_cast<ResolutionStatus>(status);
+  }
   auto collect = [&] { return resolve::collect_by_kind(*this, context, list); };
   Collected collected = depth != 0 && depth % 16 == 0 ? platform::stack::guarded(collect) : collect();
   ResolutionStatus result = collected.candidates.size() == 1  ? ResolutionStatus::Ok
@@ -72,6 +76,7 @@ ResolutionStatus Tracer::constrain(Context& context, std::span<const Expectation
                             : collected.erroneous             ? ResolutionStatus::Unknown
                                                               : ResolutionStatus::None;
   candidates = std::move(collected.candidates);
+  collected_count = static_cast<std::uint32_t>(candidates.size());
   expectations.assign(list);
   status = static_cast<std::uint8_t>(result);
   return result;

@@ -16,6 +16,10 @@
 #include "vhdl/analyzer/recycled_blocks.h"
 #include "vhdl/analyzer/small_list.h"
 
+namespace vhdl_analyzer::resolve {
+struct PendingRows;
+}  // namespace vhdl_analyzer::resolve
+
 namespace vhdl_analyzer::tracer {
 
 struct Tracer;
@@ -80,6 +84,9 @@ struct Tracer {
   NodeId node;
   NodeId association;
   NodeId formal;
+  // How many candidates the last collect gave: the candidates are only ever narrowed after it, so fewer
+  // of them tell that they were.
+  std::uint32_t collected_count = 0;
   std::uint8_t status = NEVER_CONSTRAINED;
 
   // Every expression builds and releases a tree of tracers: their memory is recycled.
@@ -89,7 +96,8 @@ struct Tracer {
   }
   static void operator delete(void* memory) noexcept { RecycledBlocks<Tracer>::give(memory); }
 
-  // Recomputes the candidates for the list unless it equals the stored one; the status of the list.
+  // Recomputes the candidates for the list unless it equals the stored one, or is a part of it for which
+  // they are the same; the status of the list.
   ResolutionStatus constrain(Context& context, std::span<const Expectation> expectations);
   // Keeps, in order, the candidates with that many casts.
   void retain_fewest_casts(std::uint32_t casts);
@@ -113,6 +121,9 @@ struct ApplicationRecord {
   // units, whose signatures no longer change.
   std::uint64_t operators_hash = 0;
   bool operators_of_other_units = false;
+  // The kept operator rows of the last collect, when it went through all arguments and each of them held
+  // the candidates of its own last collect; none otherwise.
+  std::shared_ptr<const resolve::PendingRows> collected_rows;
   std::size_t error_argument = 0;
   EntityRef error_target;
   EntityRef second_error_target;

@@ -56,12 +56,10 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   if (op) {
     tracer::ApplicationRecord& record = *kind.application;
     record.operators = visibility::lookup_visible_list(context, Designator::of_operator(*op));
-    std::span<const EntityRef> declarations = record.operator_declarations();
-    record.operators_hash = OperatorRows::declarations_hash(declarations);
-    record.operators_of_other_units =
-        !declarations.empty() && std::ranges::all_of(declarations, [&](EntityRef declaration) {
-          return declaration.unit.is_some() && declaration.unit != context.unit_id();
-        });
+    const OperatorRows::DeclarationFacts facts =
+        context.operator_rows().declaration_facts(record.operators, context.unit_id());
+    record.operators_hash = facts.hash;
+    record.operators_of_other_units = facts.of_other_units;
   } else {
     kind.application->prefix = build_tracer(context, prefix);
   }
@@ -82,6 +80,35 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   return kind;
 }
 
+// The kind of a simple name: the declarations visible for it. Kept out of build_tracer_kind, which recurses
+// into the parts of expressions, so that the frame of each level of a deep expression stays small.
+[[gnu::noinline]] TracerKind simple_name_kind(Context& context, NodeId node,
+                                              const vhdl_ast::SimpleName& name) {
+  Designator designator = Designator::of(name.identifier);
+  visibility::VisibleLookup found =
+      visibility::lookup_visible_outside_own_declaration(context, designator, context.node_span(node));
+  if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
+    EntityRef error = visibility::report_ambiguous(context, context.node_span(node), found.declarations);
+    set_name_target(context, node, error);
+    return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
+  }
+  TracerKind kind;
+  kind.tag = TracerKind::Tag::Names;
+  kind.names.assign(found.declarations);
+  if (!kind.names.empty()) return kind;
+  if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
+      !lookup_is_complete(context))
+    return silent_error();
+  EntityRef error = report_undefined_name(context, node, designator);
+  return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
+}
+
+// Makes the tracer stand for the nesting error of an expression nested too deeply.
+[[gnu::noinline]] void mark_nested_too_deeply(Context& context, Tracer& tracer) {
+  tracer.kind =
+      TracerKind::fixed(context.nesting_error(), InterpretationResult::of(InterpretationResult::Tag::Error));
+}
+
 TracerKind build_tracer_kind(Context& context, NodeId node) {
   const Node& record = context.current().node(node);
   if (record.kind() == NodeKind::Error)
@@ -96,25 +123,8 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
     return TracerKind::fixed({}, InterpretationResult::value(slot->ref, ValueKind::Value));
   }
   switch (record.kind()) {
-    case NodeKind::SimpleName: {
-      Designator designator = Designator::of(record.get<vhdl_ast::SimpleName>().identifier);
-      visibility::VisibleLookup found =
-          visibility::lookup_visible_outside_own_declaration(context, designator, context.node_span(node));
-      if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
-        EntityRef error = visibility::report_ambiguous(context, context.node_span(node), found.declarations);
-        set_name_target(context, node, error);
-        return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
-      }
-      TracerKind kind;
-      kind.tag = TracerKind::Tag::Names;
-      kind.names.assign(found.declarations);
-      if (!kind.names.empty()) return kind;
-      if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
-          !lookup_is_complete(context))
-        return silent_error();
-      EntityRef error = report_undefined_name(context, node, designator);
-      return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));
-    }
+    case NodeKind::SimpleName:
+      return simple_name_kind(context, node, record.get<vhdl_ast::SimpleName>());
     case NodeKind::OperatorSymbol:
       return names_kind(context, Designator::of_operator(record.get<vhdl_ast::OperatorSymbol>().op));
     case NodeKind::CharacterLiteral:
@@ -190,9 +200,7 @@ std::unique_ptr<Tracer> build_tracer(Context& context, NodeId node) {
   tracer->depth = context.depth();
   bool built = guarded_call(context, context.node_span(node),
                             [&] { tracer->kind = build_tracer_kind(context, node); });
-  if (!built)
-    tracer->kind = TracerKind::fixed(context.nesting_error(),
-                                     InterpretationResult::of(InterpretationResult::Tag::Error));
+  if (!built) mark_nested_too_deeply(context, *tracer);
   return tracer;
 }
 

@@ -25,5 +25,7 @@ struct CallFacts {
 // unit analysed is seen only once its specification has been analysed, and that does not change after, so
 // its facts are kept as well. `scratch` holds those of an entity of no unit, found again each time.
 const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFacts& scratch);
+// The facts kept for a subprogram of a unit; none for an entity of no unit.
+const CallFacts* kept_call_facts(const Context& context, EntityRef subprogram);
 
 }  // namespace vhdl_analyzer::resolve

@@ -367,23 +367,29 @@ void find_call_facts(const Context& context, EntityRef subprogram, CallFacts& fa
 
 }  // namespace
 
-const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFacts& scratch) {
-  if (!subprogram.unit.is_some()) {
-    find_call_facts(context, subprogram, scratch);
-    return scratch;
-  }
-  if (const auto* known = context.call_facts_cache().find(subprogram)) return **known;
+const CallFacts* kept_call_facts(const Context& context, EntityRef subprogram) {
+  if (!subprogram.unit.is_some()) return nullptr;
+  if (const auto* known = context.call_facts_cache().find(subprogram)) return *known;
   // Found before the entry is made: finding them may load units, which empties the cache.
   CallFacts facts;
   find_call_facts(context, subprogram, facts);
   auto [at, added] = context.call_facts_cache().try_emplace(subprogram);
   if (added) *at = &context.call_facts_pool().add(std::move(facts));
-  return **at;
+  return *at;
+}
+
+const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFacts& scratch) {
+  if (const CallFacts* kept = kept_call_facts(context, subprogram)) return *kept;
+  find_call_facts(context, subprogram, scratch);
+  return scratch;
 }
 
 namespace {
 
-Collected collect_names(Context& context, const TracerKind& kind, std::span<const Expectation> expectations) {
+// The collects of names and literals, which do not recurse, are kept out of collect_by_kind, which does, so
+// that its frame stays small.
+[[gnu::noinline]] Collected collect_names(Context& context, const TracerKind& kind,
+                                          std::span<const Expectation> expectations) {
   Collected collected;
   Meanings meanings;
   // Most declarations have one meaning, a subprogram two: itself and a call without arguments.
@@ -395,8 +401,8 @@ Collected collect_names(Context& context, const TracerKind& kind, std::span<cons
   return collected;
 }
 
-Collected collect_literal(Context& context, const TracerKind& kind,
-                          std::span<const Expectation> expectations) {
+[[gnu::noinline]] Collected collect_literal(Context& context, const TracerKind& kind,
+                                            std::span<const Expectation> expectations) {
   Collected collected;
   EntityRef type =
       context.standard(kind.category == 1 ? StandardSlot::UniversalReal : StandardSlot::UniversalInteger);
@@ -405,6 +411,27 @@ Collected collect_literal(Context& context, const TracerKind& kind,
                                     : InterpretationResult::of(Tag::Error);
   if (auto candidate = apply::fixed_candidate(context, expectations, Derivation::itself(), result))
     collected.candidates.push_back(std::move(*candidate));
+  return collected;
+}
+
+[[gnu::noinline]] Collected collect_fixed(const Context& context, const TracerKind& kind,
+                                          std::span<const Expectation> expectations) {
+  Collected collected;
+  if (auto candidate = apply::fixed_candidate(context, expectations, Derivation::itself(), kind.result))
+    collected.candidates.push_back(std::move(*candidate));
+  return collected;
+}
+
+// The candidates of a parenthesized expression: those of the expression inside.
+[[gnu::noinline]] Collected collect_inner(Context& context, const TracerKind& kind,
+                                          std::span<const Expectation> expectations) {
+  Collected collected;
+  ResolutionStatus status = kind.inner->constrain(context, expectations);
+  for (std::size_t i = 0; i < kind.inner->candidates.size(); ++i) {
+    const Interpretation& inner = kind.inner->candidates[i];
+    collected.candidates.push_back(Interpretation{inner.result, Derivation::inner(i), inner.casts});
+  }
+  collected.erroneous = status == ResolutionStatus::Unknown;
   return collected;
 }
 
@@ -662,12 +689,26 @@ struct ApplicationRows {
   return {{}, std::move(shared)};
 }
 
-Collected collect_application(Context& context, tracer::ApplicationRecord& record,
-                              std::span<const Expectation> expectations) {
+// Whether each argument of the application holds the candidates that its last collect gave, for the
+// expectations that the rows put on it.
+bool arguments_as_collected(const tracer::ApplicationRecord& record, const PendingRows& rows) {
+  for (std::size_t j = 0; j < record.arguments.size(); ++j) {
+    const Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr || argument->status == NEVER_CONSTRAINED ||
+        argument->candidates.size() != argument->collected_count || rows.unified_of(j).empty() ||
+        !same_expectations(argument->expectations.items(), rows.unified_of(j)))
+      return false;
+  }
+  return true;
+}
+
+// The candidates of an application whose arguments its rows have constrained: the rows whose every
+// argument meets its expectation, with the casts they take. Kept out of collect_application, which
+// recurses into the arguments, so that the frame of each level of a deep expression stays small.
+[[gnu::noinline]] Collected fit_candidates(Context& context, tracer::ApplicationRecord& record,
+                                           const PendingRows& rows) {
   Collected collected;
   std::size_t count = record.arguments.size();
-  const ApplicationRows application = application_rows(context, record, expectations);
-  const PendingRows& rows = application.rows();
   const std::vector<Pending>& pending = rows.pending;
   auto slots_of = [&](std::size_t candidate) {
     return ConstSlotRow(rows.slots.data() + candidate * count, count);
@@ -681,14 +722,6 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   // argument meets it (none: no interpretation does), in the places of `rows.unified`.
   SmallList<std::optional<std::uint32_t>, 8> fewest;
   for (std::size_t u = 0; u < rows.unified.size(); ++u) fewest.push_back(std::nullopt);
-  for (std::size_t j = 0; j < count; ++j) {
-    Tracer* argument = record.arguments[j].get();
-    if (argument == nullptr) continue;
-    std::span<const Expectation> unified = rows.unified_of(j);
-    if (unified.empty()) continue;
-    ResolutionStatus status = argument->constrain(context, unified);
-    if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return collected;
-  }
   // option_types[option_from[j] + o]: the base type of the o-th interpretation of argument j when it is a
   // value, read once for all the expectations on it.
   SmallList<BaseAndDefinition, 8> option_types;
@@ -813,6 +846,33 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   return collected;
 }
 
+Collected collect_application(Context& context, tracer::ApplicationRecord& record,
+                              std::span<const Expectation> expectations) {
+  record.collected_rows.reset();
+  const ApplicationRows application = application_rows(context, record, expectations);
+  const PendingRows& rows = application.rows();
+  for (std::size_t j = 0; j < record.arguments.size(); ++j) {
+    Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr) continue;
+    std::span<const Expectation> unified = rows.unified_of(j);
+    if (unified.empty()) continue;
+    ResolutionStatus status = argument->constrain(context, unified);
+    if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return {};
+  }
+  if (application.kept && arguments_as_collected(record, rows)) record.collected_rows = application.kept;
+  // Without an erroneous argument, fitting only resets the error targets besides giving the candidates.
+  if (!application.kept || record.second_error_target.is_set()) return fit_candidates(context, record, rows);
+  LastFit& last = context.operator_rows().last_fit();
+  if (const tracer::Candidates* kept = last.find(rows, record)) {
+    record.error_target = EntityRef{};
+    record.uses_second_error_target = false;
+    return Collected{*kept, false};
+  }
+  Collected collected = fit_candidates(context, record, rows);
+  last.keep(application.kept, record, context.unit_id(), collected.candidates);
+  return collected;
+}
+
 }  // namespace
 
 std::optional<ArrayPrefix> array_prefix(const Context& context, const InterpretationResult& prefix) {
@@ -828,6 +888,34 @@ std::optional<ArrayPrefix> array_prefix(const Context& context, const Interpreta
   return out;
 }
 
+bool keeps_candidates(const Context& context, const Tracer& tracer, std::span<const Expectation> part) {
+  if (tracer.candidates.size() != tracer.collected_count) return false;
+  for (const Expectation& expectation : part)
+    if (std::find(tracer.expectations.begin(), tracer.expectations.end(), expectation) ==
+        tracer.expectations.end())
+      return false;
+  switch (tracer.kind.tag) {
+    case TracerKind::Tag::Names:
+    case TracerKind::Tag::Literal:
+      // Each meaning is a candidate by its own degree, kept as its casts.
+      for (const Interpretation& candidate : tracer.candidates)
+        if (apply::best_match(context, part, candidate.result) != (candidate.casts == 1 ? 1 : 2))
+          return false;
+      return true;
+    case TracerKind::Tag::Application: {
+      // The same rows, as the arguments were constrained by them, give the same candidates.
+      const tracer::ApplicationRecord& record = *tracer.kind.application;
+      if (!record.collected_rows || !arguments_as_collected(record, *record.collected_rows)) return false;
+      MatchMemo matches;
+      for (const Pending& row : record.collected_rows->pending)
+        if (matches.degree(context, part, row.result) != row.degree) return false;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 Collected collect_by_kind(Tracer& tracer, Context& context, std::span<const Expectation> expectations) {
   TracerKind& kind = tracer.kind;
   switch (kind.tag) {
@@ -837,16 +925,8 @@ Collected collect_by_kind(Tracer& tracer, Context& context, std::span<const Expe
       return collect_literal(context, kind, expectations);
     case TracerKind::Tag::Application:
       return collect_application(context, *kind.application, expectations);
-    case TracerKind::Tag::Inner: {
-      Collected collected;
-      ResolutionStatus status = kind.inner->constrain(context, expectations);
-      for (std::size_t i = 0; i < kind.inner->candidates.size(); ++i) {
-        const Interpretation& inner = kind.inner->candidates[i];
-        collected.candidates.push_back(Interpretation{inner.result, Derivation::inner(i), inner.casts});
-      }
-      collected.erroneous = status == ResolutionStatus::Unknown;
-      return collected;
-    }
+    case TracerKind::Tag::Inner:
+      return collect_inner(context, kind, expectations);
     case TracerKind::Tag::Selection:
       return collect_selection(context, *kind.selection, expectations);
     case TracerKind::Tag::Slice:
@@ -858,10 +938,7 @@ Collected collect_by_kind(Tracer& tracer, Context& context, std::span<const Expe
     case TracerKind::Tag::Fixed:
       break;
   }
-  Collected collected;
-  if (auto candidate = apply::fixed_candidate(context, expectations, Derivation::itself(), kind.result))
-    collected.candidates.push_back(std::move(*candidate));
-  return collected;
+  return collect_fixed(context, kind, expectations);
 }
 
 }  // namespace vhdl_analyzer::resolve

@@ -42,18 +42,36 @@ std::uint64_t OperatorRows::declarations_hash(std::span<const EntityRef> declara
   return hash;
 }
 
+OperatorRows::DeclarationFacts OperatorRows::declaration_facts(
+    const std::shared_ptr<const std::vector<EntityRef>>& declarations, ast_core::UnitId unit) {
+  if (!declarations) return {declarations_hash({}), false};
+  if (declarations == last_declarations_ && unit == last_unit_) return last_facts_;
+  last_facts_.hash = declarations_hash(*declarations);
+  last_facts_.of_other_units =
+      !declarations->empty() && std::ranges::all_of(*declarations, [&](EntityRef declaration) {
+        return declaration.unit.is_some() && declaration.unit != unit;
+      });
+  last_declarations_ = declarations;
+  last_unit_ = unit;
+  return last_facts_;
+}
+
 std::shared_ptr<const PendingRows> OperatorRows::find(std::span<const EntityRef> declarations,
                                                       std::uint64_t hash,
                                                       std::span<const Expectation> expectations,
                                                       std::size_t count) const {
   if (declarations.empty()) return nullptr;
+  auto holds_key = [&](const Entry& entry) {
+    return entry.count == count && std::ranges::equal(entry.expectations, expectations) &&
+           same_declarations(entry.declarations, declarations);
+  };
+  if (last_found_ < entries_.size() && holds_key(entries_[last_found_])) return entries_[last_found_].rows;
   auto [from, to] = by_hash_.equal_range(key_hash(hash, expectations, count));
-  for (auto at = from; at != to; ++at) {
-    const Entry& entry = entries_[at->second];
-    if (entry.count == count && same_declarations(entry.declarations, declarations) &&
-        std::ranges::equal(entry.expectations, expectations))
-      return entry.rows;
-  }
+  for (auto at = from; at != to; ++at)
+    if (holds_key(entries_[at->second])) {
+      last_found_ = at->second;
+      return entries_[at->second].rows;
+    }
   return nullptr;
 }
 
@@ -67,6 +85,42 @@ void OperatorRows::keep(std::span<const EntityRef> declarations, std::uint64_t h
                            {expectations.begin(), expectations.end()},
                            count,
                            std::move(rows)});
+}
+
+bool LastFit::same_arguments(const tracer::ApplicationRecord& record) const {
+  if (record.arguments.size() != counts_.size()) return false;
+  std::size_t at = 0;
+  for (std::size_t j = 0; j < record.arguments.size(); ++j) {
+    const tracer::Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr || argument->candidates.size() != counts_[j]) return false;
+    for (const Interpretation& option : argument->candidates) {
+      const auto& [result, casts] = options_[at++];
+      if (!(option.result == result) || option.casts != casts) return false;
+    }
+  }
+  return true;
+}
+
+const tracer::Candidates* LastFit::find(const PendingRows& rows,
+                                        const tracer::ApplicationRecord& record) const {
+  return rows_.get() == &rows && same_arguments(record) ? &candidates_ : nullptr;
+}
+
+void LastFit::keep(std::shared_ptr<const PendingRows> rows, const tracer::ApplicationRecord& record,
+                   ast_core::UnitId unit, const tracer::Candidates& candidates) {
+  rows_.reset();
+  options_.clear();
+  counts_.clear();
+  for (const auto& argument : record.arguments) {
+    if (argument == nullptr) return;
+    for (const Interpretation& option : argument->candidates) {
+      if (option.result.entity.is_set() && option.result.entity.unit == unit) return;
+      options_.push_back({option.result, option.casts});
+    }
+    counts_.push_back(static_cast<std::uint32_t>(argument->candidates.size()));
+  }
+  rows_ = std::move(rows);
+  candidates_ = candidates;
 }
 
 void OperatorRows::clear() {

@@ -68,10 +68,102 @@ TEST(OperatorRows, KeepsManyKeysAtOnceAndStartsAgainWhenFull) {
   EXPECT_EQ(found(store, {entity(3, 0)}, expectations, 2), nullptr);
 }
 
+TEST(OperatorRows, FindsEachKeyAgainAfterAnotherWasFound) {
+  OperatorRows store;
+  const std::vector<EntityRef> declarations{entity(1, 4)};
+  const std::vector<Expectation> first{Expectation::value(entity(2, 3))};
+  const std::vector<Expectation> second{Expectation::value(entity(2, 3)), Expectation::value(entity(2, 5))};
+  auto rows_first = rows_with(1);
+  auto rows_second = rows_with(2);
+  keep(store, declarations, first, 2, rows_first);
+  EXPECT_EQ(found(store, declarations, first, 2), rows_first);
+  keep(store, declarations, second, 2, rows_second);
+  EXPECT_EQ(found(store, declarations, second, 2), rows_second);
+  EXPECT_EQ(found(store, declarations, first, 2), rows_first);
+  EXPECT_EQ(found(store, declarations, first, 1), nullptr);
+  store.clear();
+  keep(store, declarations, second, 2, rows_second);
+  EXPECT_EQ(found(store, declarations, first, 2), nullptr);
+  EXPECT_EQ(found(store, declarations, second, 2), rows_second);
+}
+
 TEST(OperatorRows, KeepsNothingForAnApplicationWithoutDeclarations) {
   OperatorRows store;
   keep(store, {}, {}, 2, rows_with(1));
   EXPECT_EQ(found(store, {}, {}, 2), nullptr);
+}
+
+TEST(OperatorRows, DeclarationFactsFollowTheListAndTheUnit) {
+  OperatorRows store;
+  auto others = std::make_shared<const std::vector<EntityRef>>(std::vector{entity(1, 4), entity(2, 9)});
+  auto mixed = std::make_shared<const std::vector<EntityRef>>(std::vector{entity(1, 4), entity(5, 9)});
+  EXPECT_EQ(store.declaration_facts(others, ast_core::UnitId::from_index(5)).hash, hash(*others));
+  EXPECT_TRUE(store.declaration_facts(others, ast_core::UnitId::from_index(5)).of_other_units);
+  // The same list asked for in one of its own units, and another list of the same length.
+  EXPECT_FALSE(store.declaration_facts(others, ast_core::UnitId::from_index(2)).of_other_units);
+  EXPECT_FALSE(store.declaration_facts(mixed, ast_core::UnitId::from_index(5)).of_other_units);
+  EXPECT_EQ(store.declaration_facts(mixed, ast_core::UnitId::from_index(5)).hash, hash(*mixed));
+  EXPECT_FALSE(store.declaration_facts(nullptr, ast_core::UnitId::from_index(5)).of_other_units);
+  auto none = std::make_shared<const std::vector<EntityRef>>();
+  EXPECT_FALSE(store.declaration_facts(none, ast_core::UnitId::from_index(5)).of_other_units);
+}
+
+// An argument tracer holding one interpretation per listed result.
+std::unique_ptr<tracer::Tracer> argument_of(std::initializer_list<InterpretationResult> results,
+                                            std::uint32_t casts = 0) {
+  auto argument = std::make_unique<tracer::Tracer>();
+  for (const InterpretationResult& result : results)
+    argument->candidates.push_back(Interpretation{result, Derivation::itself(), casts});
+  return argument;
+}
+
+InterpretationResult value_of(EntityRef type) { return InterpretationResult::value(type, ValueKind::Value); }
+
+TEST(LastFit, GivesTheCandidatesOnlyForTheSameRowsAndArgumentMeanings) {
+  const ast_core::UnitId here = ast_core::UnitId::from_index(7);
+  const EntityRef vector = entity(1, 20);
+  const EntityRef element = entity(1, 21);
+  auto rows = rows_with(4);
+  tracer::ApplicationRecord record;
+  record.arguments.push_back(argument_of({value_of(vector)}));
+  record.arguments.push_back(argument_of({value_of(element)}));
+  tracer::Candidates candidates;
+  candidates.push_back(
+      Interpretation{value_of(vector), Derivation::make(Derivation::Tag::Call, 1, entity(1, 40)), 0});
+  LastFit last;
+  EXPECT_EQ(last.find(*rows, record), nullptr);
+  last.keep(rows, record, here, candidates);
+  const tracer::Candidates* found = last.find(*rows, record);
+  ASSERT_NE(found, nullptr);
+  EXPECT_TRUE(*found == candidates);
+  // Other rows, another meaning or other casts of an argument, another argument count.
+  auto other_rows = rows_with(4);
+  EXPECT_EQ(last.find(*other_rows, record), nullptr);
+  tracer::ApplicationRecord changed;
+  changed.arguments.push_back(argument_of({value_of(vector)}));
+  changed.arguments.push_back(argument_of({value_of(vector)}));
+  EXPECT_EQ(last.find(*rows, changed), nullptr);
+  changed.arguments[1] = argument_of({value_of(element)}, 1);
+  EXPECT_EQ(last.find(*rows, changed), nullptr);
+  changed.arguments[1] = argument_of({value_of(element), value_of(vector)});
+  EXPECT_EQ(last.find(*rows, changed), nullptr);
+  changed.arguments.pop_back();
+  EXPECT_EQ(last.find(*rows, changed), nullptr);
+}
+
+TEST(LastFit, KeepsNothingForArgumentsOfTypesOfTheUnitAnalysed) {
+  const ast_core::UnitId here = ast_core::UnitId::from_index(7);
+  auto rows = rows_with(1);
+  tracer::ApplicationRecord record;
+  record.arguments.push_back(argument_of({value_of(entity(1, 20))}));
+  record.arguments.push_back(argument_of({value_of(entity(7, 3))}));
+  LastFit last;
+  last.keep(rows, record, here, {});
+  EXPECT_EQ(last.find(*rows, record), nullptr);
+  // Nor for an open argument.
+  record.arguments[1] = nullptr;
+  last.keep(rows, record, here, {});
+  EXPECT_EQ(last.find(*rows, record), nullptr);
 }
 
 }  // namespace

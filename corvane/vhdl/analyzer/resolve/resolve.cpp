@@ -297,6 +297,79 @@ void check_call_parts(Context& context, const tracer::ApplicationRecord& record,
   associations::check_individual_associations(context, records.items(), summaries, false);
 }
 
+// How an argument of a call is applied: the expectation that its formal puts on it, the candidate that
+// meets it (none when none does) and the conversion written on its formal part.
+struct ArgumentChoice {
+  Expectation expectation;
+  std::optional<std::size_t> chosen;
+  std::optional<FormalConversion> converted;
+};
+
+// The choice for the argument associated by map entry `entry`. Kept out of apply_application, which
+// recurses into the arguments, so that the frame of each level of a deep expression stays small.
+[[gnu::noinline]] ArgumentChoice choose_argument(Context& context, Tracer& argument, std::size_t entry,
+                                                 const SubprogramSignature& signature) {
+  ArgumentChoice choice;
+  EntityRef part;
+  // Around the actual of an inout formal or part that is converted, a conversion yields the type of what
+  // the formal part converts.
+  EntityRef converted_formal_type;
+  if (!takes_formal_type(entry) && argument.formal.is_some() &&
+      formal_of_entry(entry) < signature.formals.size()) {
+    const SignatureFormal& formal = signature.formals[formal_of_entry(entry)];
+    choice.converted = resolve_formal_conversion(context, argument.formal, formal);
+    part = choice.converted ? choice.converted->result
+                            : resolve_formal_part(context, argument.formal, formal, 0);
+    const auto* object = context.node(formal.declaration).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    if (choice.converted && object != nullptr && object->mode == vhdl_ast::Mode::Inout)
+      converted_formal_type = choice.converted->converted;
+  }
+  choice.expectation = takes_formal_type(entry) ? Expectation::value(signature.formals[entry].type)
+                       : part.is_set()          ? Expectation::value(part)
+                                                : Expectation::of(Expectation::Tag::Any);
+  argument.constrain(context, std::span(&choice.expectation, 1));
+  choice.chosen = chosen_argument(context, argument, choice.expectation);
+  if (!choice.chosen && converted_formal_type.is_set()) {
+    choice.expectation = Expectation::value(converted_formal_type);
+    argument.constrain(context, std::span(&choice.expectation, 1));
+    choice.chosen = chosen_argument(context, argument, choice.expectation);
+  }
+  return choice;
+}
+
+// The checks of an applied argument against its formal: the subtype that an aggregate takes from it, a
+// conversion of several results, the class of the actual and the constraints around conversions.
+[[gnu::noinline]] void check_applied_argument(Context& context, Tracer& argument, std::size_t entry,
+                                              const SubprogramSignature& signature, EntityRef subprogram,
+                                              bool operator_call, const ArgumentChoice& choice) {
+  // An actual gives an aggregate only its formal's subtype: `f((others => '0'))` leaves the range open
+  // when the formal is unconstrained, and `v = (others => '0')` also for a constrained array type, since a
+  // predefined operator's formals are of its base type.
+  if (choice.chosen && takes_formal_type(entry))
+    aggregates::check_others_subtype(
+        context, argument.node, signature.formals[entry].type,
+        operator_call && context.kind(unalias(context, subprogram)) == NodeKind::ImplicitSubprogram);
+  // Functions of several results may convert the formal: the actual's object picks one.
+  if (choice.converted && !choice.converted->result.is_set()) {
+    NodeId object = calls::conversion_operand(context, argument.node);
+    associations::bind_formal_conversion_by_result(
+        context, argument.formal, choice.converted->converted,
+        recorded_type(context, context.here(object.is_some() ? object : argument.node)));
+  }
+  if (formal_of_entry(entry) >= signature.formals.size()) return;
+  const SignatureFormal& formal = signature.formals[formal_of_entry(entry)];
+  std::size_t before = context.current().diagnostics().size();
+  calls::check_actual_class(context, argument.node, formal.declaration);
+  if (context.current().diagnostics().size() == before &&
+      context.kind(formal.declaration) == NodeKind::InterfaceObjectDeclaration) {
+    objects::AccessChecker checker(context);
+    objects::ObjectClass formal_class = checker.interface_class(formal.declaration);
+    associations::check_conversion_constraints(context, formal.type, argument.formal, argument.node,
+                                               checker.interface_mode(formal.declaration),
+                                               formal_class != objects::ObjectClass::Constant);
+  }
+}
+
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
   tracer::ApplicationRecord& record = *tracer.kind.application;
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
@@ -344,9 +417,14 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
       payload.reference = subprogram;
   });
   write_slot(context, tracer.node, subprogram);
-  // The signature is kept with the call facts.
-  CallFacts scratch;
-  const std::optional<SubprogramSignature>& signature = call_facts(context, subprogram, scratch).signature;
+  // The signature is kept with the call facts; those of an entity of no unit are found here.
+  std::unique_ptr<CallFacts> found;
+  const CallFacts* facts = kept_call_facts(context, subprogram);
+  if (facts == nullptr) {
+    found = std::make_unique<CallFacts>();
+    facts = &call_facts(context, subprogram, *found);
+  }
+  const std::optional<SubprogramSignature>& signature = facts->signature;
   if (!signature) return;
   NodeKind call_kind = context.current().node(tracer.node).kind();
   bool operator_call = call_kind == NodeKind::UnaryOperation || call_kind == NodeKind::BinaryOperation;
@@ -354,64 +432,14 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
     std::size_t entry = candidate.how.formals[j];
-    EntityRef part;
-    // Around the actual of an inout formal or part that is converted, a conversion yields the type of what
-    // the formal part converts.
-    EntityRef converted_formal_type;
-    bool converted_part = false;
-    std::optional<FormalConversion> converted;
-    if (!takes_formal_type(entry) && argument->formal.is_some() &&
-        formal_of_entry(entry) < signature->formals.size()) {
-      const SignatureFormal& formal = signature->formals[formal_of_entry(entry)];
-      converted = resolve_formal_conversion(context, argument->formal, formal);
-      part = converted ? converted->result : resolve_formal_part(context, argument->formal, formal, 0);
-      converted_part = converted.has_value();
-      const auto* object = context.node(formal.declaration).get_if<vhdl_ast::InterfaceObjectDeclaration>();
-      if (converted && object != nullptr && object->mode == vhdl_ast::Mode::Inout)
-        converted_formal_type = converted->converted;
-    }
-    Expectation expectation = takes_formal_type(entry) ? Expectation::value(signature->formals[entry].type)
-                              : part.is_set()          ? Expectation::value(part)
-                                                       : Expectation::of(Expectation::Tag::Any);
-    argument->constrain(context, std::span(&expectation, 1));
-    std::optional<std::size_t> chosen = chosen_argument(context, *argument, expectation);
-    if (!chosen && converted_formal_type.is_set()) {
-      expectation = Expectation::value(converted_formal_type);
-      argument->constrain(context, std::span(&expectation, 1));
-      chosen = chosen_argument(context, *argument, expectation);
-    }
-    if (chosen) {
-      if (!report_argument_tie(context, *argument, expectation)) apply_candidate(context, *argument, *chosen);
-    } else if (converted_part) {
+    const ArgumentChoice choice = choose_argument(context, *argument, entry, *signature);
+    if (choice.chosen) {
+      if (!report_argument_tie(context, *argument, choice.expectation))
+        apply_candidate(context, *argument, *choice.chosen);
+    } else if (choice.converted) {
       commit(context, *argument);  // the actual meets neither the conversion's type nor the formal's
     }
-    // An actual gives an aggregate only its formal's subtype: `f((others => '0'))` leaves the range open
-    // when the formal is unconstrained, and `v = (others => '0')` also for a constrained array type, since a
-    // predefined operator's formals are of its base type.
-    if (chosen && takes_formal_type(entry))
-      aggregates::check_others_subtype(
-          context, argument->node, signature->formals[entry].type,
-          operator_call && context.kind(unalias(context, subprogram)) == NodeKind::ImplicitSubprogram);
-    // Functions of several results may convert the formal: the actual's object picks one.
-    if (converted && !converted->result.is_set()) {
-      NodeId object = calls::conversion_operand(context, argument->node);
-      associations::bind_formal_conversion_by_result(
-          context, argument->formal, converted->converted,
-          recorded_type(context, context.here(object.is_some() ? object : argument->node)));
-    }
-    if (formal_of_entry(entry) < signature->formals.size()) {
-      const SignatureFormal& formal = signature->formals[formal_of_entry(entry)];
-      std::size_t before = context.current().diagnostics().size();
-      calls::check_actual_class(context, argument->node, formal.declaration);
-      if (context.current().diagnostics().size() == before &&
-          context.kind(formal.declaration) == NodeKind::InterfaceObjectDeclaration) {
-        objects::AccessChecker checker(context);
-        objects::ObjectClass formal_class = checker.interface_class(formal.declaration);
-        associations::check_conversion_constraints(context, formal.type, argument->formal, argument->node,
-                                                   checker.interface_mode(formal.declaration),
-                                                   formal_class != objects::ObjectClass::Constant);
-      }
-    }
+    check_applied_argument(context, *argument, entry, *signature, subprogram, operator_call, choice);
   }
   check_call_parts(context, record, candidate.how.formals, *signature);
 }

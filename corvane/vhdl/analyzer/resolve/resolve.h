@@ -15,6 +15,11 @@ std::unique_ptr<tracer::Tracer> build_tracer(Context& context, NodeId node);
 // The candidates of a tracer's kind for the expectations.
 tracer::Collected collect_by_kind(tracer::Tracer& tracer, Context& context,
                                   std::span<const Expectation> expectations);
+// Whether collecting the tracer again for `part`, some of the expectations of its last collect, would give
+// the candidates it holds: each of them, and each row of callees it came from, fits `part` as well as it
+// fitted the whole list, and its parts still hold what they held then.
+bool keeps_candidates(const Context& context, const tracer::Tracer& tracer,
+                      std::span<const Expectation> part);
 // Writes the chosen candidate's meaning into the syntax tree, parts first.
 void apply_candidate(Context& context, tracer::Tracer& tracer, std::size_t candidate);
 

@@ -285,6 +285,16 @@ const Row ROWS[] = {
      "function iid is new gid generic map (t => integer); procedure q is\n"
      "variable v : integer := iid(3) + iin(x => 4); variable r : real := gid(1.5); begin end; end;",
      {}},
+    {"chains whose operands have meanings of two types, which the chosen operator tells apart",
+     "package p is type t1 is (a, b); type t2 is (b, c);\n"
+     "function \"+\" (x : t1; y : t2) return t1; function \"+\" (x : t2; y : t1) return t1;\n"
+     "constant k : t1 := a + b + c; type v1 is array (natural range <>) of t1;\n"
+     "constant x : v1 := a & b & a & (a, b) & b; end;",
+     {}},
+    {"an ambiguous concatenation inside a chain",
+     "package p is function f return bit; function f return bit_vector;\n"
+     "constant v : bit_vector := ('1' & \"01\") & ('0' & f) & \"1\"; end;",
+     {"ambiguous-name"}},
 };
 
 class Resolve : public ::testing::TestWithParam<Row> {};
@@ -439,6 +449,29 @@ TEST(Resolve, OperatorsOfKnownTypesWinOverTheGenericTypesOperators) {
   EXPECT_NE(origins[0], origins[1]);
   EXPECT_NE(origins[1], origins[2]);
   EXPECT_NE(origins[0], origins[2]);
+}
+
+TEST(Resolve, EveryOperatorOfALongMixedConcatenationChainIsBound) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string chain = "'1'";
+  for (int term = 0; term < 3000; ++term)
+    chain += term % 3 == 0 ? " & \"01\"" : term % 3 == 1 ? " & '0'" : " & v";
+  auto units = libraries.add(
+      "lib",
+      "package p is constant v : bit_vector := \"10\"; constant c : bit_vector := " + chain + "; end;");
+  std::size_t bound = 0;
+  for (const vhdl_ast::Node& node : units[0]->nodes()) {
+    const auto* binary = node.get_if<vhdl_ast::BinaryOperation>();
+    if (binary == nullptr) continue;
+    ASSERT_TRUE(binary->reference.is_set());
+    const auto* concatenation = libraries.analyzed_unit_if_ready(binary->reference.unit)
+                                    ->node(binary->reference.node)
+                                    .get_if<vhdl_ast::ImplicitSubprogram>();
+    ASSERT_NE(concatenation, nullptr);
+    ++bound;
+  }
+  EXPECT_EQ(bound, 3000u);
 }
 
 TEST(Resolve, TwelveThousandParenthesesReportOnce) {
