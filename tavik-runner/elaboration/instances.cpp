@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
@@ -25,9 +26,12 @@ namespace {
 // entities binds the same declarations anew, and put back after it.
 class Rebinding {
  public:
+  // Each declaration once: every enclosing instance of the entity lists its declarations again, so that
+  // a recursion N deep would otherwise keep N² entries.
   explicit Rebinding(InstanceWalk& walk) : environment_(walk.environment) {
-    saved_.reserve(walk.bound.size());
-    for (EntityRef declaration : walk.bound) saved_.push_back(save_signal(environment_, declaration));
+    std::unordered_set<EntityRef, lowering::EntityRefHash> seen;
+    for (EntityRef declaration : walk.bound)
+      if (seen.insert(declaration).second) saved_.push_back(save_signal(environment_, declaration));
   }
   Rebinding(const Rebinding&) = delete;
   Rebinding& operator=(const Rebinding&) = delete;

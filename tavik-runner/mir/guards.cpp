@@ -225,14 +225,16 @@ class Analysis {
       }
     }
     (void)frame;
-    Path taken = path;
+    // The path follows the jump and the fall-through waits: along a chain of tests, such as a long case
+    // statement, one copy waits at a time rather than one per test.
+    Path falls = path;
     if (!condition.is(Tag::Unknown)) {
-      taken.literals.push_back({0, !negated, condition, 0});
-      path.literals.push_back({0, negated, condition, 0});
+      path.literals.push_back({0, !negated, condition, 0});
+      falls.literals.push_back({0, negated, condition, 0});
     }
-    go(taken, true);
-    go(path, false);
-    work.push_back(std::move(taken));
+    go(path, true);
+    go(falls, false);
+    work.push_back(std::move(falls));
     return Outcome::Continue;
   }
 

@@ -71,6 +71,11 @@ class IdList {
   }
   // Only after reserve_room: no test of the capacity.
   void push_unchecked(const T& entry) { entries_[length_++] = entry; }
+  // Keeps the first `count` entries.
+  void truncate(std::uint64_t count) {
+    TAVIK_ASSERT(count <= length_, "a list is truncated to no more entries than it lists");
+    length_ = count;
+  }
   // Drops the first `count` entries, keeping the order of the rest.
   void drop_front(std::uint64_t count) {
     TAVIK_ASSERT(count <= length_, "no more entries are dropped than listed");

@@ -1,5 +1,6 @@
 // Driver and process IDs scheduled for future cycles: a delta list for the current time and a time list
-// sorted lazily, latest first, so that its last entry is the earliest.
+// sorted lazily, latest first, so that its last entry is the earliest; a heap holds the latest entries of a
+// long list, so that entries pushed far ahead cost no move of the whole list.
 #include "runtime/wake_list.h"
 
 #include <algorithm>
@@ -7,15 +8,20 @@
 namespace runtime {
 namespace {
 
+// Past this length the time list gives its latest entries to the heap, keeping about NEAR_KEEP.
+constexpr std::size_t NEAR_LIMIT = 512;
+constexpr std::size_t NEAR_KEEP = 256;
+
 // Latest first: a before b when a is later than b.
 bool later(const TimedId& a, const TimedId& b) { return time_earlier(b.time, a.time); }
 
-}  // namespace
+void heap_push(std::vector<TimedId>& heap, const TimedId& entry) {
+  heap.push_back(entry);
+  std::push_heap(heap.begin(), heap.end(), later);
+}
 
-void WakeList::sort_dirty() {
-  dirty = false;
-  std::size_t first_new = std::min(sorted, time.size());
-  sorted = time.size();
+// Sorts the entries from first_new on into the ordered prefix before them.
+void order(IdList<TimedId>& time, std::size_t first_new) {
   if (time.size() < 2) return;
   // Entries pushed in order after the ordered prefix, such as the transactions of one vector assignment
   // at one time, need no move.
@@ -34,6 +40,54 @@ void WakeList::sort_dirty() {
     return;
   }
   std::sort(time.begin(), time.end(), later);
+}
+
+}  // namespace
+
+void WakeList::sort_dirty() {
+  dirty = false;
+  std::size_t first_new = std::min(sorted, time.size());
+  if (!heap.empty()) {
+    // New entries later than the horizon go to the heap.
+    const TimedId bound{horizon, 0};
+    std::size_t kept = first_new;
+    for (std::size_t i = first_new; i < time.size(); ++i) {
+      if (later(time[i], bound))
+        heap_push(heap, time[i]);
+      else
+        time[kept++] = time[i];
+    }
+    time.truncate(kept);
+  }
+  sorted = time.size();
+  order(time, first_new);
+  if (time.size() > NEAR_LIMIT) {
+    // The entries later than the one NEAR_KEEP from the end form a prefix; they become the heap's.
+    const TimedId bound = time[time.size() - NEAR_KEEP];
+    auto* end = std::partition_point(time.begin(), time.end() - NEAR_KEEP,
+                                     [&](const TimedId& entry) { return later(entry, bound); });
+    auto count = static_cast<std::size_t>(end - time.begin());
+    if (count != 0) {
+      for (std::size_t k = 0; k < count; ++k) heap_push(heap, time[k]);
+      time.drop_front(count);
+      horizon = bound.time;
+      sorted = time.size();
+    }
+  }
+  if (time.empty() && !heap.empty()) refill();
+}
+
+void WakeList::refill() {
+  TAVIK_ASSERT(time.empty() && !heap.empty(),
+               "the time list is refilled when empty from a heap with entries");
+  const Time earliest = heap.front().time;
+  while (!heap.empty() && heap.front().time == earliest) {
+    std::pop_heap(heap.begin(), heap.end(), later);
+    time.push_back(heap.back());
+    heap.pop_back();
+  }
+  horizon = earliest;
+  sorted = time.size();
 }
 
 }  // namespace runtime

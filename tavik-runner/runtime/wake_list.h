@@ -1,9 +1,11 @@
 // Driver and process IDs scheduled for future cycles: a delta list for the current time and a time list
-// sorted lazily, latest first, so that its last entry is the earliest.
+// sorted lazily, latest first, so that its last entry is the earliest. Once the time list grows long, its
+// latest entries move to a heap, from which the list is refilled when it runs empty.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/id_list.h"
 #include "runtime/time.h"
@@ -16,15 +18,20 @@ struct TimedId {
 };
 
 // Native code appends to both lists in place (at the offsets asserted below) while they have room.
+// While `heap` holds entries, each is later than `horizon` and every sorted entry of `time` is not, and
+// `time` is not empty: once sorted, its last entry is the earliest of all.
 struct WakeList {
   IdList<std::uint32_t> delta;
   IdList<TimedId> time;
   bool dirty = false;
-  std::size_t sorted = 0;  // length of the prefix of `time` known to be in order
+  std::size_t sorted = 0;     // length of the prefix of `time` known to be in order
+  std::vector<TimedId> heap;  // the earliest entry on top
+  Time horizon = NO_TIME;
 
   void pop_time() {
     time.pop_back();
     if (sorted > time.size()) sorted = time.size();
+    if (time.empty() && !heap.empty()) refill();
   }
 
   void push_delta(std::uint32_t id) { delta.push_back(id); }
@@ -52,6 +59,8 @@ struct WakeList {
     sorted = time.size();
   }
   void sort_dirty();
+  // Moves the entries of the earliest time on the heap into the empty time list.
+  void refill();
   // The earliest candidate: now when the delta list holds anything, else the last time entry's time.
   bool candidate(Time now, Time& out) const {
     if (!delta.empty()) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace runtime {
@@ -79,6 +81,64 @@ TEST(WakeList, OneSortedEntryIsThePrefixOfTheNextSort) {
   wakes.push_time(30, 4);
   wakes.sort();
   EXPECT_EQ(times_of(wakes), (std::vector<Time>{30, 20}));
+}
+
+// Pops every entry at the earliest time, as a cycle does, returning their IDs.
+std::vector<std::uint32_t> pop_earliest(WakeList& wakes) {
+  std::vector<std::uint32_t> ids;
+  wakes.sort();
+  if (wakes.time.empty()) return ids;
+  Time t = wakes.time.back().time;
+  while (!wakes.time.empty() && wakes.time.back().time == t) {
+    ids.push_back(wakes.time.back().id);
+    wakes.pop_time();
+  }
+  return ids;
+}
+
+// A long list gives its latest entries to the heap: the earliest entry stays last, entries pushed far
+// ahead come back at their time, and no entry is lost or repeated.
+TEST(WakeList, LongListsComeOutInTimeOrder) {
+  constexpr std::uint32_t N = 3000;
+  WakeList wakes;
+  // Each ID i wakes at i, 2i, 3i (as timers of period i), pushed when it wakes.
+  for (std::uint32_t i = 1; i <= N; ++i) wakes.push_time(i, i);
+  std::vector<std::uint32_t> wakes_left(N + 1, 3);
+  Time previous = 0;
+  std::uint64_t popped = 0;
+  for (;;) {
+    wakes.sort();
+    if (wakes.time.empty()) break;
+    Time t = wakes.time.back().time;
+    EXPECT_LT(previous, t);
+    previous = t;
+    std::vector<std::uint32_t> ids = pop_earliest(wakes);
+    for (std::uint32_t id : ids) {
+      ASSERT_GT(wakes_left[id], 0u);
+      EXPECT_EQ(t % id, 0);
+      ++popped;
+      if (--wakes_left[id] != 0) wakes.push_time(t + id, id);
+    }
+  }
+  EXPECT_EQ(popped, std::uint64_t{3} * N);
+  EXPECT_TRUE(std::all_of(wakes_left.begin() + 1, wakes_left.end(), [](std::uint32_t n) { return n == 0; }));
+  EXPECT_TRUE(wakes.heap.empty());
+}
+
+// All the entries of one time come out together, whether they wait in the list or on the heap, and an
+// entry pushed for the current time while the heap holds later ones is not held back.
+TEST(WakeList, EntriesOfOneTimeComeOutTogether) {
+  WakeList wakes;
+  for (std::uint32_t i = 0; i < 2000; ++i) wakes.push_time(10 + i % 4, i);
+  wakes.sort();
+  EXPECT_FALSE(wakes.heap.empty());
+  for (Time t = 10; t < 14; ++t) {
+    wakes.push_time(t, 5000);
+    std::vector<std::uint32_t> ids = pop_earliest(wakes);
+    EXPECT_EQ(ids.size(), 501u) << "at " << t;
+    EXPECT_TRUE(wakes.heap.empty() || !wakes.time.empty());
+  }
+  EXPECT_TRUE(pop_earliest(wakes).empty());
 }
 
 }  // namespace
