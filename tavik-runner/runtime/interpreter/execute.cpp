@@ -47,6 +47,7 @@
 #include "runtime/scalar_format.h"
 #include "runtime/scope_tables.h"
 #include "runtime/signals/drivers.h"
+#include "runtime/table_element.h"
 #include "util/fatal.h"
 
 // Computed goto (labels as values) is a GNU extension. Global common-subexpression elimination would merge
@@ -69,11 +70,10 @@ constexpr std::uint8_t CONTINUE = EXECUTOR_CONTINUE;
 
 // Read straight from the table, so that a call or return costs no out-of-line lookup.
 inline const module::FunctionEntry& entry_of(const module::Module& module, std::uint32_t function_id) {
-  const std::vector<module::FunctionEntry>& entries = module.functions.entries();
-  std::uint32_t index = ~function_id;
-  if (index >= entries.size()) [[unlikely]]
-    not_in_table(index);
-  return entries[index];
+  const module::FunctionEntry* entry = table_element(module.functions.entries(), ~function_id);
+  if (entry == nullptr) [[unlikely]]
+    not_in_table(~function_id);
+  return *entry;
 }
 
 [[noreturn]] void local_outside(std::uint32_t local) {

@@ -13,6 +13,7 @@
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/module/module.h"
 #include "runtime/processes/waits.h"
+#include "runtime/table_element.h"
 #include "util/fatal.h"
 
 namespace runtime::interpreter {
@@ -335,11 +336,10 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
 }
 
 // A process that holds no activation runs on the interpreter from the start of its function in a new frame,
-// on the running context.
+// on the running context: the executor's, whose module every state of the executor holds.
 [[gnu::always_inline]] inline ProcessOutcome run_interpreted(ProcessState& state,
                                                              const api::RunningInterpreter& running) {
   InterpreterContext& context = running.context();
-  require_module(state, context);
   push_process_frame(state, state.scope_id, context);
   ExecutionStatus status = execute_process_start(running, state.resolved.get(), state.known_start);
   if (keeps_activation(status, context)) [[unlikely]]
@@ -420,13 +420,10 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
   api::RunningInterpreter running_interpreter(context);
   if (!executor.native.allows_native()) {
     processes::run_list(kernel, list, [&](std::uint32_t process_id) {
-      std::uint32_t index = module::index_of(process_id);
-      if (index >= executor.processes_.size()) [[unlikely]]
+      ProcessState* state = table_element(executor.processes_, module::index_of(process_id));
+      if (state == nullptr || state->saved || state->kept_resume != 0 || state->kept_in_stack) [[unlikely]]
         return enter_any(self, kernel, process_id);
-      ProcessState& state = executor.processes_[index];
-      if (state.saved || state.kept_resume != 0 || state.kept_in_stack)
-        return enter_any(self, kernel, process_id);
-      return run_interpreted(state, running_interpreter);
+      return run_interpreted(*state, running_interpreter);
     });
     return;
   }
