@@ -413,11 +413,12 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   } else if (current.kind == api::ContextKind::Process && current.kernel != nullptr) {
     now = current.kernel->now;
   }
-  // The kernel that signal operations of a process reach, taken once; fatal where there is none.
+  // The kernel that signal operations of a process reach, taken once; fatal where there is none, which the
+  // proven loop never meets.
   Kernel* const process_kernel =
       current.kind == api::ContextKind::Process ? current.kernel : static_cast<Kernel*>(nullptr);
   auto signal_kernel = [process_kernel]() -> Kernel& {
-    if (process_kernel == nullptr) [[unlikely]]
+    if (!PROVEN && process_kernel == nullptr) [[unlikely]]
       util::fatal("signal operations must be executed in a process context");
     return *process_kernel;
   };
@@ -1917,7 +1918,10 @@ done:
 // The process loop that the prepared code allows.
 ExecutionStatus run_process(InterpreterContext& context, bool waits_allowed, ResolvedIds* resolved,
                             Start start) {
-  if (start.prepared->proven)
+  // The proven loop reaches the kernel without a test: a run where none is takes the checked loop, which
+  // fails at the first signal operation it meets.
+  const api::CurrentContext& current = api::current();
+  if (start.prepared->proven && current.kind == api::ContextKind::Process && current.kernel != nullptr)
     return run<Mode::Process, true>(context, waits_allowed, NO_SINGLE, resolved, start);
   return run<Mode::Process>(context, waits_allowed, NO_SINGLE, resolved, start);
 }

@@ -349,6 +349,29 @@ TEST(PreparedCodeDeath, KnownStartIsTakenAgainAfterTheTableChanges) {
   EXPECT_DEATH((void)start(2), "the frame of fn0 holds fewer than its 3 locals");
 }
 
+// A proven process function run where no kernel is takes the checked loop, which refuses its signal
+// operation: the proven loop reaches the kernel without a test.
+TEST(PreparedCodeDeath, ProvenCodeWithoutAKernelFailsAtItsSignalOperation) {
+  auto owner = module::Module::create({}).value();
+  Assembler a;
+  a.emit(Opcode::SignalPropertyScalar, {0, 0, 1});
+  a.emit(Opcode::Wait, {0, 0, 0, 0, 0, 0});
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 2);
+  ASSERT_TRUE(prepared_code(*owner, 0xFFFFFFFFu).proven);
+  api::Function0Record record;
+  auto start = [&]() {
+    api::ElaborationContext elaboration(*owner, record);
+    InterpreterContext context = make_context(*owner, 0xFFFFFFFFu);
+    context.stack.enter(2, {});
+    api::RunningInterpreter running(context);
+    KnownStart known;
+    ExecutionStatus status = execute_process_start(running, nullptr, known);
+    return_stacks(context);
+    return status;
+  };
+  EXPECT_DEATH((void)start(), "signal operations must be executed in a process context");
+}
+
 // Every change of a function table, and every move of one, gives it a generation no other state had.
 TEST(FunctionTableGeneration, ChangesAndMovesTakeNewGenerations) {
   module::FunctionTable table;
