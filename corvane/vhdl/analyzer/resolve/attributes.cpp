@@ -386,6 +386,10 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
   if (code == Subtype)
     return yields(InterpretationResult::of(Tag::Type, attribute_subtype(context, attribute, prefix)));
   DefinitionCode definition = base_type_definition(context, prefix.type).code;
+  // Within its own unit a generic type is private: no array or scalar attribute applies to it.
+  if (definition == DefinitionCode::Generic && !is_signal_attribute(code) &&
+      is_own_generic(context, prefix.type))
+    return yields(std::nullopt);
   // The signal attributes of a signal of a generic type are known; its other attributes are not.
   if (is_unknown(definition) && !(definition == DefinitionCode::Generic && is_signal_attribute(code)))
     return unknown();
