@@ -341,7 +341,7 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   InterpreterContext& context = running.context();
   require_module(state, context);
   push_process_frame(state, state.scope_id, context);
-  ExecutionStatus status = execute_process_start(running, state.resolved.get());
+  ExecutionStatus status = execute_process_start(running, state.resolved.get(), state.known_start);
   if (keeps_activation(status, context)) [[unlikely]]
     return static_cast<ProcessOutcome>(after_interpreter(status, nullptr, state, context));
   context.temp.reset_to(0);
