@@ -349,7 +349,11 @@ void analyze_alias(Context& context, NodeId node) {
         !applied_type_mark && (!lookup_name || (!bound.is_set() && selection && !alias.signature.is_some()));
     if (as_expression) {
       Expectation any = Expectation::of(Expectation::Tag::Any);
-      resolve::resolve_expression(context, aliased, std::span(&any, 1));
+      InterpretationResult meaning = resolve::resolve_expression(context, aliased, std::span(&any, 1));
+      // `x'SUBTYPE`, `t'BASE` or `a'RANGE` denotes no named entity that an alias could stand for.
+      if (meaning.tag == InterpretationResult::Tag::Type || meaning.tag == InterpretationResult::Tag::Range)
+        context.push_diagnostic(
+            context.make_diagnostic(context.node_span(aliased), VhdlDiagnosticKind::InvalidAlias));
     }
     if (!applied_type_mark &&
         !staticness::prefix_chain_level_at_least(context, aliased, staticness::GLOBALLY_STATIC))
