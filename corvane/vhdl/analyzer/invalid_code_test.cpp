@@ -978,6 +978,17 @@ const Row ROWS[] = {
      "package cp is component sc is port (o : out integer); end component; end; "
      "use work.cp.all; entity e is end; architecture a of e is signal s : integer; begin "
      "u : sc port map (s); end;"},
+    {"array attributes of unbounded array type marks and of an alias of one",
+     "entity e is end; architecture a of e is alias bv is bit_vector; subtype word is bit_vector; begin "
+     "process variable n : integer; begin n := bit_vector'length + bv'left + word'high; "
+     "for i in string'range loop end loop; wait; end process; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable"},
+     "entity e is end; architecture a of e is subtype word is bit_vector(7 downto 0); alias w is word; "
+     "procedure p(v : bit_vector) is constant n : integer := v'subtype'length; begin end; begin "
+     "process variable x : bit_vector(3 downto 0); variable n : integer; variable b : boolean; begin "
+     "n := word'length + w'left + x'high; for i in x'subtype'range loop end loop; "
+     "b := bit_vector'element'ascending; wait; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
