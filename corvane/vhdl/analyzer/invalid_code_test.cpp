@@ -989,6 +989,12 @@ const Row ROWS[] = {
      "process variable x : bit_vector(3 downto 0); variable n : integer; variable b : boolean; begin "
      "n := word'length + w'left + x'high; for i in x'subtype'range loop end loop; "
      "b := bit_vector'element'ascending; wait; end process; end;"},
+    {"secondary units defined by a real literal, by a later unit and by a unit of another type",
+     "package p is type len is range 0 to 1000 units mm; cm = 10.5 mm; m = 10 dm; dm = 10 cm; end units; "
+     "type dur is range 0 to 10 units t1; t2 = 3 ns; end units; end;",
+     {"type-mismatch", "undefined-name", "type-mismatch"},
+     "package p is type len is range 0 to 1000 units mm; cm = 10 mm; dm = 10 cm; m = dm; end units; "
+     "type dur is range 0 to 10 units t1; t2 = 3 t1; end units; constant k : len := 2 m; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
