@@ -995,6 +995,14 @@ const Row ROWS[] = {
      {"type-mismatch", "undefined-name", "type-mismatch"},
      "package p is type len is range 0 to 1000 units mm; cm = 10 mm; dm = 10 cm; m = dm; end units; "
      "type dur is range 0 to 10 units t1; t2 = 3 t1; end units; constant k : len := 2 m; end;"},
+    {"alias whose signature fits neither the only subprogram of the name nor one of several",
+     "package p is function f(x : integer) return integer; function g(x : integer) return bit; "
+     "function g(x : bit) return integer; alias h is f [bit return integer]; "
+     "alias i is g [bit return bit]; end;",
+     {"no-matching-overload", "no-matching-overload"},
+     "package p is function f(x : integer) return integer; function g(x : integer) return bit; "
+     "function g(x : bit) return integer; alias h is f [integer return integer]; "
+     "alias i is g [bit return integer]; alias j is '1' [return bit]; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
