@@ -207,6 +207,9 @@ struct ProcessRecord {
   std::uint32_t function = 0;      // function ID of the process function
   std::uint32_t data_words = 0;
   bool postponed = false;
+  // Runs in the signal update of the cycle in which it wakes, and what it drives changes in that cycle:
+  // the process of an implicit GUARD signal.
+  bool in_update = false;
 };
 
 struct WatcherEntry {
