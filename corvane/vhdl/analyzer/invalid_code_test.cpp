@@ -1011,6 +1011,14 @@ const Row ROWS[] = {
      "group lg is (label <>); group cg is (constant, literal); signal s : bit; "
      "group g1 : lg (p1, b1); group g2 : cg (work.k.c, '1'); begin "
      "p1 : process begin wait; end process; b1 : block begin end block; end;"},
+    {"alias of an implicit boolean signal read as a bit",
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(3 ns); begin "
+     "process variable x : bit; begin x := st; wait; end process; end;",
+     {"type-mismatch"},
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(3 ns); "
+     "alias sq is s'quiet; alias sb is s'transaction; alias sd is s'delayed; begin "
+     "process variable b : boolean; variable x : bit; begin b := st and sq; x := sb xor sd; "
+     "wait on st, sq; wait; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
