@@ -1003,6 +1003,22 @@ const Row ROWS[] = {
      "package p is function f(x : integer) return integer; function g(x : integer) return bit; "
      "function g(x : bit) return integer; alias h is f [integer return integer]; "
      "alias i is g [bit return integer]; alias j is '1' [return bit]; end;"},
+    {"group of an undeclared template and with an undeclared constituent",
+     "entity e is end; architecture a of e is group lg is (label <>); signal s : bit; "
+     "group g1 : lg (p1, qq); group g2 : nosuch (s); begin p1 : process begin wait; end process; end;",
+     {"undefined-name", "undefined-name"},
+     "package k is constant c : bit := '0'; end; entity e is end; architecture a of e is "
+     "group lg is (label <>); group cg is (constant, literal); signal s : bit; "
+     "group g1 : lg (p1, b1); group g2 : cg (work.k.c, '1'); begin "
+     "p1 : process begin wait; end process; b1 : block begin end block; end;"},
+    {"alias of an implicit boolean signal read as a bit",
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(3 ns); begin "
+     "process variable x : bit; begin x := st; wait; end process; end;",
+     {"type-mismatch"},
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(3 ns); "
+     "alias sq is s'quiet; alias sb is s'transaction; alias sd is s'delayed; begin "
+     "process variable b : boolean; variable x : bit; begin b := st and sq; x := sb xor sd; "
+     "wait on st, sq; wait; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

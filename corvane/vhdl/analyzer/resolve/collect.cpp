@@ -175,6 +175,17 @@ std::optional<InterpretationResult> alias_object_meaning(Context& context, Entit
     if (!type.is_set()) return std::nullopt;
     return InterpretationResult::value(type, external_value_kind(*external));
   }
+  // An implicit signal of a signal (`s'stable(1 ns)`, 'DELAYED, 'QUIET, 'TRANSACTION) is a signal of the
+  // attribute's result type.
+  if (const auto* attribute = context.node(name).get_if<vhdl_ast::AttributeName>()) {
+    constexpr std::uint8_t DELAYED = 19;
+    constexpr std::uint8_t TRANSACTION = 22;
+    std::uint8_t code = attribute->attribute.predefined;
+    EntityRef type = declaration->subtype.is_some() ? EntityRef{alias.unit, declaration->subtype}
+                                                    : recorded_type(context, name);
+    if (code < DELAYED || code > TRANSACTION || !type.is_set()) return std::nullopt;
+    return InterpretationResult::value(type, ValueKind::Signal);
+  }
   EntityRef object = aliased_object(context, name);
   if (!object.is_set() || object == alias) return std::nullopt;
   Meanings meanings;
