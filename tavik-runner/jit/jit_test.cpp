@@ -188,17 +188,22 @@ TEST(PerfMap, LinesAndTheFile) {
     EXPECT_NE(access(path.c_str(), F_OK), 0);
   }
   ::setenv("TAVIK_JIT_PERF_MAP", "", 1);
-  install::InstallState with{install::CodeArena(), {}};
+  install::InstallState with{install::CodeArena(4 * install::PAGE), {}};
   install::CompiledCode code = piece(26, 16);
-  const install::CompiledCode* pieces[] = {&code};
-  std::string names[] = {"tavik:fn3"};
+  install::CompiledCode split = piece(10, 16);
+  split.cold.assign(7, 0xCC);
+  const install::CompiledCode* pieces[] = {&code, &split};
+  std::string names[] = {"tavik:fn3", "tavik:fn4"};
   auto addresses = install::define_code(with, pieces, names, nullptr);
   ::unsetenv("TAVIK_JIT_PERF_MAP");
   ASSERT_TRUE(addresses.ok());
   std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
-  EXPECT_EQ(text.str(), install::perf_map_line((*addresses)[0], 26, "tavik:fn3"));
+  std::uint64_t cold = reinterpret_cast<std::uint64_t>(with.arena.base()) + 4 * install::PAGE - 64;
+  EXPECT_EQ(text.str(), install::perf_map_line((*addresses)[0], 26, "tavik:fn3") +
+                            install::perf_map_line((*addresses)[1], 10, "tavik:fn4") +
+                            install::perf_map_line(cold, 7, "tavik:fn4.cold"));
   std::remove(path.c_str());
 }
 

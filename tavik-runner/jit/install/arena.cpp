@@ -179,7 +179,8 @@ PerfMap::~PerfMap() {
 std::string PerfMap::path() { return "/tmp/perf-" + std::to_string(::getpid()) + ".map"; }
 
 void PerfMap::write(std::span<const std::uint64_t> addresses, std::span<const CompiledCode* const> pieces,
-                    std::span<const std::string> names, EventSink* events) {
+                    std::span<const std::string> names, EventSink* events, std::uint64_t cold,
+                    std::span<const std::uint64_t> cold_offsets) {
   auto emit = [&](Event event) {
     if (events != nullptr) events->emit(std::move(event));
   };
@@ -193,8 +194,11 @@ void PerfMap::write(std::span<const std::uint64_t> addresses, std::span<const Co
   }
   if (fd_ < 0) return;
   std::string lines;
-  for (std::size_t i = 0; i < names.size() && i < pieces.size() && i < addresses.size(); ++i)
+  for (std::size_t i = 0; i < names.size() && i < pieces.size() && i < addresses.size(); ++i) {
     lines += perf_map_line(addresses[i], pieces[i]->bytes.size(), names[i]);
+    if (!pieces[i]->cold.empty() && i < cold_offsets.size())
+      lines += perf_map_line(cold + cold_offsets[i], pieces[i]->cold.size(), names[i] + ".cold");
+  }
   std::size_t written = 0;
   while (written < lines.size()) {
     ssize_t n = ::write(fd_, lines.data() + written, lines.size() - written);
@@ -231,17 +235,19 @@ util::Result<std::vector<std::uint64_t>, std::string> define_code(InstallState& 
     cold_offsets.push_back(cold_total);
     cold_total += piece->cold.size();
   }
+  std::uint8_t* cold = nullptr;
   if (cold_total != 0) {
-    auto cold = state.arena.install_cold(cold_total, pieces, cold_offsets, *region, offsets);
-    if (!cold) return util::Err(std::move(cold).error());
-    __builtin___clear_cache(reinterpret_cast<char*>(*cold), reinterpret_cast<char*>(*cold + cold_total));
+    auto installed = state.arena.install_cold(cold_total, pieces, cold_offsets, *region, offsets);
+    if (!installed) return util::Err(std::move(installed).error());
+    cold = *installed;
+    __builtin___clear_cache(reinterpret_cast<char*>(cold), reinterpret_cast<char*>(cold + cold_total));
   }
   __builtin___clear_cache(reinterpret_cast<char*>(*region), reinterpret_cast<char*>(*region + offset));
   std::vector<std::uint64_t> addresses;
   addresses.reserve(pieces.size());
   for (std::uint64_t piece_offset : offsets)
     addresses.push_back(reinterpret_cast<std::uint64_t>(*region) + piece_offset);
-  state.perf_map.write(addresses, pieces, names, events);
+  state.perf_map.write(addresses, pieces, names, events, reinterpret_cast<std::uint64_t>(cold), cold_offsets);
   return addresses;
 }
 

@@ -65,10 +65,12 @@ class PerfMap {
   PerfMap(const PerfMap&) = delete;
   PerfMap& operator=(const PerfMap&) = delete;
 
-  // One "address size name" line per piece, in one write; the file is opened on the first call when
-  // TAVIK_JIT_PERF_MAP is set.
+  // One "address size name" line per piece, and one for its cold code, if any, at `cold` plus its cold
+  // offset, named with ".cold" after the piece's name; in one write. The file is opened on the first call
+  // when TAVIK_JIT_PERF_MAP is set.
   void write(std::span<const std::uint64_t> addresses, std::span<const CompiledCode* const> pieces,
-             std::span<const std::string> names, EventSink* events);
+             std::span<const std::string> names, EventSink* events, std::uint64_t cold = 0,
+             std::span<const std::uint64_t> cold_offsets = {});
   static std::string path();
 
  private:

@@ -147,7 +147,7 @@ std::uint64_t* own_frame(ProcessState& state) {
 }
 
 // What every activation of native code in its own frame finds the same on the context and in the record of
-// the kernel's processes, set before the first activation of a ready list and again after any other entry:
+// the kernel's processes, set before the first such activation and again after any other entry:
 // the context's stacks taken, its temp stack reserved (the record holding its base), the bottom frame
 // outside the call stack, no wait-forbidden depth and no library call running. An activation leaves them so
 // (its calls return to its frame, its library calls restore the site) unless it keeps temporaries, which
@@ -403,6 +403,7 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
 // installed now.
 ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint32_t process_id) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
+  executor.native_prepared_ = false;
   if (kernel.module.get() != executor.context_.module) return enter_any(self, kernel, process_id);
   // Process ID 0 (no process) has the index past every table.
   std::uint32_t index = module::index_of(process_id);
@@ -441,12 +442,14 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
   auto& executor = *static_cast<InterpreterExecutor*>(self);
   InterpreterContext& context = executor.context_;
   if (kernel.module.get() != context.module) [[unlikely]] {
+    executor.native_prepared_ = false;
     processes::run_list(kernel, list,
                         [&](std::uint32_t process_id) { return enter(self, kernel, process_id); });
     return;
   }
   api::RunningInterpreter running_interpreter(context);
   if (!executor.native.allows_native()) {
+    executor.native_prepared_ = false;
     processes::run_list(kernel, list, [&](std::uint32_t process_id) {
       std::uint32_t index = module::index_of(process_id);
       if (index >= executor.processes_.size()) [[unlikely]]
@@ -459,31 +462,20 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
     return;
   }
   native::prepare_for_processes(executor.record_, context, kernel);
-  // Neither table changes while the list runs.
-  const std::span<ProcessState> processes = executor.processes_;
-  const ProcessNativeCode native = executor.native;
-  // Whether the context is as prepare_own_frames leaves it: after an activation in an own frame that kept
-  // no temporaries, and no other entry since.
-  bool prepared = false;
+  bool& prepared = executor.native_prepared_;
   processes::run_list(
       kernel, list,
       [&](std::uint32_t process_id) {
         // Process ID 0 (no process) has the index past every table.
         std::uint32_t index = module::index_of(process_id);
-        if (index >= processes.size()) [[unlikely]] {
-          prepared = false;
+        if (index >= executor.processes_.size()) [[unlikely]]
           return enter_any(self, kernel, process_id);
-        }
-        ProcessState& state = processes[index];
-        if (!state.native_allowed || state.saved || state.kept_in_stack) {
-          prepared = false;
+        ProcessState& state = executor.processes_[index];
+        if (!state.native_allowed || state.saved || state.kept_in_stack)
           return enter(self, kernel, process_id);
-        }
-        NativeProcess code = installed_code(state, native);
-        if (code == nullptr) [[unlikely]] {
-          prepared = false;
+        NativeProcess code = installed_code(state, executor.native);
+        if (code == nullptr) [[unlikely]]
           return enter_any(self, kernel, process_id);
-        }
         ProcessActivation activation{kernel, process_id, executor.record_};
         if (state.kept_temporaries) [[unlikely]] {
           std::swap(context.temp, state.kept_temp);
@@ -492,19 +484,21 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
         }
         if (!prepared) prepare_own_frames(context, activation);
         ExecutionStatus status = activate_own_frame(code, state, state.scope_id, context, activation);
-        prepared = !state.kept_temporaries;
+        prepared = status == ExecutionStatus::Suspended && !state.kept_temporaries;
         return static_cast<ProcessOutcome>(status);
       },
-      [&](std::uint32_t next_id) { fetch_ahead(processes, next_id); });
+      [&](std::uint32_t next_id) { fetch_ahead(executor.processes_, next_id); });
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {
+  static_cast<InterpreterExecutor*>(self)->native_prepared_ = false;
   api::RunningInterpreter running_interpreter(static_cast<InterpreterExecutor*>(self)->context_);
   return run_interpreted(state, running_interpreter);
 }
 
 ProcessOutcome InterpreterExecutor::enter_any(void* self, Kernel& kernel, std::uint32_t process_id) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
+  executor.native_prepared_ = false;
   std::uint32_t index = module::index_of(process_id);
   if (index >= executor.processes_.size()) util::fatal("the process table holds the process to enter");
   ProcessState& state = executor.processes_[index];
