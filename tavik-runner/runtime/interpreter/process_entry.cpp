@@ -173,11 +173,12 @@ std::uint64_t* own_frame(ProcessState& state) {
 // moving a slot. In line in the executor's loop over a ready list and in `run_in_own_frame`, whose callers
 // know that the state is the one of a process of the kernel, make the context the running interpreter and
 // prepare the native context's record for the kernel's processes. The context stays prepared when the state
-// keeps no temporaries afterwards.
+// keeps no temporaries afterwards. A suspension inside the function sets `*frame_kept` when given.
 [[gnu::always_inline]] inline ExecutionStatus activate_own_frame(NativeProcess code, ProcessState& state,
                                                                  std::uint32_t scope_id,
                                                                  InterpreterContext& context,
-                                                                 const ProcessActivation& activation) {
+                                                                 const ProcessActivation& activation,
+                                                                 bool* frame_kept = nullptr) {
   std::uint64_t* frame = own_frame(state);
   context.stack.place_outside(frame, state.frame_slots);
   context.function_id = state.function_id;
@@ -206,6 +207,7 @@ std::uint64_t* own_frame(ProcessState& state) {
   if (record.resume == 0) {
     context.temp.reset_to(0);
   } else {
+    if (frame_kept != nullptr) *frame_kept = true;
     keep_temporaries(state, context);
   }
   processes::wait_static(activation.kernel, activation.process_id, ~static_cast<std::uint32_t>(result));
@@ -460,6 +462,9 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
   }
   native::prepare_for_processes(executor.record_, context, kernel);
   bool& prepared = executor.native_prepared_;
+  // The own frame of the next process is fetched ahead only for one that resumes inside its function; until a
+  // process has suspended so, the loop does not look at the next one.
+  const bool fetching = executor.frame_kept_;
   processes::run_list(
       kernel, list,
       [&](std::uint32_t process_id) {
@@ -480,11 +485,14 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
           prepared = false;
         }
         if (!prepared) prepare_own_frames(context, activation);
-        ExecutionStatus status = activate_own_frame(code, state, state.scope_id, context, activation);
+        ExecutionStatus status =
+            activate_own_frame(code, state, state.scope_id, context, activation, &executor.frame_kept_);
         prepared = status == ExecutionStatus::Suspended && !state.kept_temporaries;
         return static_cast<ProcessOutcome>(status);
       },
-      [&](std::uint32_t next_id) { fetch_ahead(executor.processes_, next_id); });
+      [&](std::uint32_t next_id) {
+        if (fetching) fetch_ahead(executor.processes_, next_id);
+      });
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {
