@@ -59,7 +59,16 @@ const char* kind_text(ImplicitKind kind) {
   return "'DELAYED";
 }
 
-// The attribute names of implicit signals inside the node, each after the ones inside it.
+// An alias declaration whose aliased name is the attribute name of an implicit signal.
+bool aliases_implicit_signal(environment::NodeStore& store, EntityRef at, const vhdl_ast::Node& node) {
+  const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>();
+  if (alias == nullptr || !alias->aliased_name.is_some()) return false;
+  const vhdl_ast::Node* aliased = store.vhdl_node(EntityRef{at.unit, alias->aliased_name});
+  return aliased != nullptr && implicit_kind(*aliased);
+}
+
+// The attribute names of implicit signals inside the node, each after the ones inside it, and the alias
+// declarations of such names, each after its name.
 std::vector<EntityRef> implicit_names(environment::NodeStore& store, EntityRef root) {
   std::vector<EntityRef> names;
   std::vector<std::pair<EntityRef, bool>> stack{{root, false}};
@@ -69,7 +78,7 @@ std::vector<EntityRef> implicit_names(environment::NodeStore& store, EntityRef r
     const vhdl_ast::Node* node = store.vhdl_node(at);
     if (node == nullptr) continue;
     if (visited) {
-      if (implicit_kind(*node)) names.push_back(at);
+      if (implicit_kind(*node) || aliases_implicit_signal(store, at, *node)) names.push_back(at);
       continue;
     }
     stack.emplace_back(at, true);
@@ -207,6 +216,23 @@ Outcome reserve_late_implicit(Environment& environment, std::uint32_t scope, Ent
   return util::Unit{};
 }
 
+// An alias of an implicit signal denotes that signal: its uses read the attribute name's entry of the
+// signal table. A prefix that named no signal elaboration knows left no entry.
+void bind_alias(Environment& environment, EntityRef alias) {
+  const auto& declaration = environment.store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  EntityRef attribute{alias.unit, declaration.aliased_name};
+  lowering::LoweringContext& context = environment.lowering;
+  if (auto slot = context.signals.find(attribute); slot != context.signals.end()) {
+    lowering::SignalSlot copied = slot->second;
+    context.signals[alias] = copied;
+  }
+  if (auto object = environment.signal_objects.find(attribute); object != environment.signal_objects.end()) {
+    SignalObject copied = object->second;
+    environment.signal_objects[alias] = copied;
+  }
+  if (context.late_external_signals.contains(attribute)) context.late_external_signals.insert(alias);
+}
+
 }  // namespace
 
 Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope, EntityRef attribute,
@@ -292,9 +318,12 @@ Outcome elaborate_implicit_signals(Environment& environment, std::uint32_t scope
   auto known = walked.find(node);
   if (known == walked.end()) known = walked.emplace(node, implicit_names(environment.store, node)).first;
   std::vector<EntityRef> names = known->second;
-  for (EntityRef attribute : names) {
-    if (auto done = elaborate_implicit_signal(environment, scope, attribute, std::nullopt); !done)
-      return done;
+  for (EntityRef name : names) {
+    if (environment.store.vhdl_node(name)->kind() == vhdl_ast::NodeKind::AliasDeclaration) {
+      bind_alias(environment, name);
+      continue;
+    }
+    if (auto done = elaborate_implicit_signal(environment, scope, name, std::nullopt); !done) return done;
   }
   return util::Unit{};
 }

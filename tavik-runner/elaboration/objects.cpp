@@ -4,6 +4,7 @@
 #include "elaboration/files.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/implicit_signals.h"
 #include "elaboration/package_instances.h"
 #include "elaboration/shared_variables.h"
 #include "lowering/composites/layouts.h"
@@ -209,6 +210,8 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
     case NodeKind::VariableDeclaration:
       return elaborate_shared_variable(environment, item, scope, !owner.is_set());
     case NodeKind::AliasDeclaration: {
+      // An alias of an implicit signal of the region's signals.
+      if (Done implicit = elaborate_implicit_signals(environment, scope, item); !implicit) return implicit;
       Done done = elaborate_alias(environment, item, scope);
       if (!done && waits_for_use(owner, done.error())) return util::Unit{};
       return done;

@@ -1019,6 +1019,31 @@ const Row ROWS[] = {
      "alias sq is s'quiet; alias sb is s'transaction; alias sd is s'delayed; begin "
      "process variable b : boolean; variable x : bit; begin b := st and sq; x := sb xor sd; "
      "wait on st, sq; wait; end process; end;"},
+    {"alias of the value of a predefined signal attribute",
+     "entity e is end; architecture a of e is signal s : bit; alias se is s'event; begin end;",
+     {"invalid-alias"},
+     "entity e is end; architecture a of e is signal s : bit; alias se is s'stable; begin end;"},
+    {"alias of the value of a predefined array attribute",
+     "entity e is end; architecture a of e is signal s : bit_vector(3 downto 0); alias sl is s'length; "
+     "begin end;",
+     {"invalid-alias"},
+     "entity e is end; architecture a of e is signal s : bit_vector(3 downto 0); alias sl is s(3); begin "
+     "end;"},
+    {"alias of the value of a predefined type attribute",
+     "entity e is end; architecture a of e is alias bp is bit'pos('1'); begin end;",
+     {"invalid-alias"},
+     "entity e is end; architecture a of e is alias bp is bit; begin end;"},
+    {"attribute of an entity given in its architecture",
+     "entity e is attribute n : integer; end; architecture a of e is attribute n of e : entity is 1; begin "
+     "end;",
+     {"specification-not-allowed"},
+     "entity e is attribute n : integer; attribute n of e : entity is 1; end; architecture a of e is "
+     "attribute n of a : architecture is 2; begin assert e'n + a'n = 3; end;"},
+    {"attribute of a package given in its body",
+     "package p is attribute n : integer; end; package body p is attribute n of p : package is 1; end;",
+     {"specification-not-allowed"},
+     "package p is attribute n : integer; attribute n of p : package is 1; end; package body p is "
+     "constant c : integer := p'n; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

@@ -1,6 +1,7 @@
 #include "lowering/environment/names.h"
 
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/sensitivity/signal_attributes.h"
 #include "session/library_session.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/ast/design_unit.h"
@@ -125,8 +126,9 @@ EntityRef follow_aliases_at(NodeStore& store, EntityRef entity, int depth) {
 }
 
 bool is_object_at(NodeStore& store, EntityRef entity, int depth) {
-  const vhdl_ast::Node* node =
-      entity.is_set() ? store.vhdl_node(follow_aliases_at(store, entity, depth + 1)) : nullptr;
+  if (!entity.is_set()) return false;
+  EntityRef followed = follow_aliases_at(store, entity, depth + 1);
+  const vhdl_ast::Node* node = store.vhdl_node(followed);
   if (node == nullptr) return false;
   switch (node->kind()) {
     case NodeKind::SignalDeclaration:
@@ -139,6 +141,13 @@ bool is_object_at(NodeStore& store, EntityRef entity, int depth) {
     case NodeKind::ParameterSpecification:
     case NodeKind::ExternalName:
       return true;
+    case NodeKind::AliasDeclaration: {
+      // An alias of an implicit signal (`s'STABLE(t)`) denotes that signal.
+      const vhdl_ast::Node* aliased =
+          store.vhdl_node(EntityRef{followed.unit, node->get<vhdl_ast::AliasDeclaration>().aliased_name});
+      const auto* attribute = aliased != nullptr ? aliased->get_if<vhdl_ast::AttributeName>() : nullptr;
+      return attribute != nullptr && lowering::sensitivity::is_signal_attribute(attribute->attribute);
+    }
     default:
       return false;
   }
@@ -169,7 +178,9 @@ EntityRef object_alias(NodeStore& store, EntityRef name) {
   const vhdl_ast::Node* declaration = target.is_set() ? store.vhdl_node(target) : nullptr;
   if (declaration == nullptr || declaration->kind() != NodeKind::AliasDeclaration) return {};
   const vhdl_ast::Node* aliased = store.vhdl_node(aliased_name(store, target));
-  if (aliased == nullptr || aliased->kind() == NodeKind::ExternalName || !is_object(store, target)) return {};
+  if (aliased == nullptr || aliased->kind() == NodeKind::ExternalName ||
+      aliased->kind() == NodeKind::AttributeName || !is_object(store, target))
+    return {};
   return target;
 }
 

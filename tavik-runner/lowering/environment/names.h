@@ -27,11 +27,13 @@ bool same_declared_name(NodeStore& store, EntityRef a, EntityRef b);
 EntityRef follow_aliases(NodeStore& store, EntityRef entity);
 
 // Whether an entity is an object, aliases followed: a signal, variable, constant, file, interface object,
-// implicit signal or parameter, or a loop or generate parameter.
+// implicit signal (also through an alias of its attribute name) or parameter, or a loop or generate
+// parameter.
 bool is_object(NodeStore& store, EntityRef entity);
 
 // The alias declaration that a simple or selected name denotes when it is an alias of an object, or of a
-// part of one, named otherwise than by an external name; none for other names.
+// part of one, named otherwise than by an external name or an implicit signal's attribute name (both bound
+// like declared signals); none for other names.
 EntityRef object_alias(NodeStore& store, EntityRef name);
 
 // The prefix of an indexed, applied, sliced or selected name; none for other nodes.

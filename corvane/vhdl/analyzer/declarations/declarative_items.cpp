@@ -18,6 +18,7 @@
 #include "vhdl/analyzer/generics/instantiation.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/specifications/attribute_specification.h"
 #include "vhdl/analyzer/specifications/disconnection.h"
@@ -315,6 +316,14 @@ Candidates protected_methods(Context& context, NodeId aliased) {
   return select_in_construct(context, protected_type, selected->suffix);
 }
 
+// A predefined attribute name whose value is not an object: any but the implicit signals ('DELAYED,
+// 'STABLE, 'QUIET, 'TRANSACTION).
+bool is_predefined_value_attribute(const Context& context, NodeId name) {
+  const auto* attribute = context.current().node(name).get_if<vhdl_ast::AttributeName>();
+  return attribute != nullptr && attribute->attribute.predefined != names::USER_ATTRIBUTE &&
+         classify_name(context, context.here(name)).code == NameCode::Value;
+}
+
 void analyze_alias(Context& context, NodeId node) {
   const auto& alias = context.current().node(node).get<vhdl_ast::AliasDeclaration>();
   NodeId subtype = alias.subtype;
@@ -361,8 +370,11 @@ void analyze_alias(Context& context, NodeId node) {
     if (as_expression) {
       Expectation any = Expectation::of(Expectation::Tag::Any);
       InterpretationResult meaning = resolve::resolve_expression(context, aliased, std::span(&any, 1));
-      // `x'SUBTYPE`, `t'BASE` or `a'RANGE` denotes no named entity that an alias could stand for.
-      if (meaning.tag == InterpretationResult::Tag::Type || meaning.tag == InterpretationResult::Tag::Range)
+      // `x'SUBTYPE`, `t'BASE` or `a'RANGE` denotes no named entity that an alias could stand for, and
+      // `s'EVENT` or `a'LENGTH` no object.
+      if (meaning.tag == InterpretationResult::Tag::Type || meaning.tag == InterpretationResult::Tag::Range ||
+          (meaning.tag == InterpretationResult::Tag::Value &&
+           is_predefined_value_attribute(context, aliased)))
         context.push_diagnostic(
             context.make_diagnostic(context.node_span(aliased), VhdlDiagnosticKind::InvalidAlias));
     }

@@ -165,23 +165,27 @@ vhdl_ast::RefList stored_refs(Context& context, const std::vector<EntityRef>& re
   return vhdl_ast::RefList::of(stored);
 }
 
-// The ports or generics among the visible declarations when an attribute is given in the declarative part
-// of an architecture and they belong to its entity: vendor tools write attributes of ports there, which
-// relaxed rules accept.
-std::vector<EntityRef> entity_interfaces_of_architecture(Context& context, const Candidates& visible,
-                                                         EntityClass entity_class) {
+// The entity, or the ports or generics among the visible declarations, when an attribute is given in the
+// declarative part of an architecture and they belong to its entity: vendor tools write attributes of them
+// there, which relaxed rules accept.
+std::vector<EntityRef> entity_items_of_architecture(Context& context, const Candidates& visible,
+                                                    EntityClass entity_class) {
   const auto& owners = context.regions().innermost().owners;
   bool architecture = std::any_of(owners.begin(), owners.end(), [&](EntityRef owner) {
     return owner == context.here(ROOT) && context.kind(owner) == NodeKind::ArchitectureBody;
   });
-  std::vector<EntityRef> interfaces;
-  if (!architecture) return interfaces;
-  for (EntityRef entity : visible)
-    if (entity.unit != context.unit_id() && context.kind(entity) == NodeKind::InterfaceObjectDeclaration &&
-        context.kind(EntityRef{entity.unit, ROOT}) == NodeKind::EntityDeclaration &&
+  std::vector<EntityRef> items;
+  if (!architecture) return items;
+  for (EntityRef entity : visible) {
+    if (entity.unit == context.unit_id() ||
+        context.kind(EntityRef{entity.unit, ROOT}) != NodeKind::EntityDeclaration)
+      continue;
+    bool the_entity = entity.node == ROOT && std::find(owners.begin(), owners.end(), entity) != owners.end();
+    if ((the_entity || context.kind(entity) == NodeKind::InterfaceObjectDeclaration) &&
         declarations::entity_class_matches(context, entity, entity_class))
-      interfaces.push_back(entity);
-  return interfaces;
+      items.push_back(entity);
+  }
+  return items;
 }
 
 }  // namespace
@@ -234,8 +238,10 @@ void analyze_attribute_specification(Context& context, NodeId node) {
       std::vector<EntityRef> candidates;
       for (EntityRef entity : context.regions().innermost().lookup(tag))
         if (entity.unit == context.unit_id()) candidates.push_back(entity);
+      // A design unit's attributes are given in its own declarative part: an architecture's region is also
+      // its entity's, a package body's its package's.
       for (EntityRef owner : context.regions().innermost().owners) {
-        if (!is_unit_kind(context.kind(owner)) ||
+        if (owner.unit != context.unit_id() || !is_unit_kind(context.kind(owner)) ||
             std::find(candidates.begin(), candidates.end(), owner) != candidates.end())
           continue;
         std::optional<Designator> name = context.node(owner).declared_name();
@@ -247,22 +253,22 @@ void analyze_attribute_specification(Context& context, NodeId node) {
       if (kept.empty()) {
         VhdlDiagnosticKind kind = VhdlDiagnosticKind::WrongClass;
         vhdl_diagnostic::Payload payload = vhdl_diagnostic::WrongClass{entity_class};
-        std::vector<EntityRef> ports;
+        std::vector<EntityRef> of_entity;
         if (candidates.empty()) {
           Candidates visible = visible_declarations(context, tag);
           kind = visible.empty() ? VhdlDiagnosticKind::UndefinedName
                                  : VhdlDiagnosticKind::SpecificationNotAllowed;
           payload = vhdl_diagnostic::Name{owned_designator(tag)};
-          ports = entity_interfaces_of_architecture(context, visible, entity_class);
+          of_entity = entity_items_of_architecture(context, visible, entity_class);
         }
         vhdl_diagnostic::Diagnostic diagnostic =
             context.make_diagnostic(context.node_span(id), kind, {}, std::move(payload));
-        if (!ports.empty()) {
+        if (!of_entity.empty()) {
           vhdl_diagnostic::mark_relaxable(diagnostic, context.relaxed());
           if (context.relaxed()) {
             context.push_diagnostic(std::move(diagnostic));
             context.current().node_mut(id).get<vhdl_ast::EntityDesignator>().designated =
-                stored_refs(context, ports);
+                stored_refs(context, of_entity);
             continue;
           }
         }
