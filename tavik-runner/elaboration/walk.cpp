@@ -212,6 +212,15 @@ void remember_binding(InstanceWalk& walk, EntityRef declaration) {
 
 Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
                                       const vhdl_ast::NodeList& items) {
+  // Room for the region's signals: a nested scope's table starts as an exact copy of its parent's, which the
+  // first signal would otherwise double.
+  auto declared = std::count_if(items.begin(), items.end(), [&](ast_core::NodeId id) {
+    const vhdl_ast::Node* node = walk.environment.store.vhdl_node(EntityRef{unit, id});
+    return node != nullptr && node->get_if<vhdl_ast::SignalDeclaration>() != nullptr;
+  });
+  std::vector<runtime::module::IdArrayEntry>& signals =
+      walk.environment.module.instance_scopes[runtime::module::index_of(scope.scope)].signals;
+  signals.reserve(signals.size() + static_cast<std::size_t>(declared));
   if (auto done = external_names::elaborate_in_items(walk.environment, scope.path_name, scope.scope, unit,
                                                      items, walk.entities.back());
       !done)

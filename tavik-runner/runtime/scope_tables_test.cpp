@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "runtime/module/constants.h"
 
 namespace runtime::scope_tables {
@@ -41,6 +44,49 @@ TEST(ScopeTables, FlattensInstancesThenGlobals) {
   EXPECT_EQ(tables.signal_addresses[5][2], memory::make_address(memory::Segment::ReadOnlyHeap, 200));
   EXPECT_DEATH((void)signal_id(tables, 0xFFFFFFFFu, 0xFFFFFFFEu),
                "scope sc0 looks up ss1, which is pending or not a scalar");
+}
+
+// Names an instance as nested in `parent` (0 for none).
+void name_instance(module::Module& m, std::uint32_t instance_id, std::uint32_t parent) {
+  auto path = std::make_shared<const std::string>(":tb:");
+  m.set_instance_names(instance_id, {path, path, 0, parent});
+}
+
+TEST(ScopeTables, NestedScopesKeepWhatTheyShareWithTheirParentOnce) {
+  auto m = module::Module::create({}).value();
+  module::ScopeTables top;
+  top.signals = {module::IdArrayEntry{}, scalar(*m, 7u), scalar(*m, 8u)};
+  top.drivers = {module::IdArrayEntry{}, scalar(*m, 3u)};
+  module::ScopeTables first = top;
+  first.signals.push_back(scalar(*m, 9u));
+  module::ScopeTables second = first;
+  second.signals[3] = scalar(*m, 10u);
+  second.drivers.push_back(scalar(*m, 4u));
+  // Differs from its parent at entry 1: only entry 0 is shared.
+  module::ScopeTables third = top;
+  third.signals[1] = scalar(*m, 11u);
+  std::uint32_t top_id = m->add_instance(std::move(top));
+  std::uint32_t first_id = m->add_instance(std::move(first));
+  std::uint32_t second_id = m->add_instance(std::move(second));
+  std::uint32_t third_id = m->add_instance(std::move(third));
+  name_instance(*m, top_id, 0);
+  name_instance(*m, first_id, top_id);
+  name_instance(*m, second_id, first_id);
+  name_instance(*m, third_id, top_id);
+  RunTimeScopeTables tables = build(*m);
+  // top 3 + first 1 + second 1 + third 2 signal entries; top 2 + second 1 driver entries.
+  EXPECT_EQ(tables.signal_ids.size(), 7u);
+  EXPECT_EQ(tables.driver_ids.size(), 3u);
+  auto id = [](std::uint32_t index) { return ~index; };
+  EXPECT_EQ(signal_id(tables, second_id, id(1)), ~7u);
+  EXPECT_EQ(signal_id(tables, second_id, id(2)), ~8u);
+  EXPECT_EQ(signal_id(tables, second_id, id(3)), ~10u);
+  EXPECT_EQ(signal_id(tables, first_id, id(3)), ~9u);
+  EXPECT_EQ(signal_id(tables, third_id, id(1)), ~11u);
+  EXPECT_EQ(signal_id(tables, third_id, id(2)), ~8u);
+  EXPECT_EQ(driver_id(tables, second_id, id(1)), ~3u);
+  EXPECT_EQ(driver_id(tables, second_id, id(2)), ~4u);
+  EXPECT_DEATH((void)signal_id(tables, second_id, id(0)), "looks up ss0, which is pending");
 }
 
 TEST(ScopeTables, EntryAddresses) {

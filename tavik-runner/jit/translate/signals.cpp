@@ -95,11 +95,25 @@ std::optional<Translator::ScopedPosition> Translator::scoped_position(const mir:
   if (tables.scope_bases.empty()) return std::nullopt;
   x86::Gp bases = temp_pointer();
   x86::Gp index = temp64();
+  x86::Gp at = temp64();
   cc_.cmp(scope(), static_cast<std::uint32_t>(tables.scope_bases.size()));
   cc_.jae(slow);
+  // Up the parents while the position lies in the part a scope shares with its parent.
+  Label walk = cc_.newLabel();
+  Label found = cc_.newLabel();
+  cc_.mov(at.r32(), scope().r32());
+  cc_.mov(bases, reinterpret_cast<std::uint64_t>(tables.scope_prefixes.data()));
+  cc_.bind(walk);
+  cc_.cmp(x86::dword_ptr(bases, at, 3, driver ? 4 : 0), low);
+  cc_.jbe(found);
+  cc_.mov(index, reinterpret_cast<std::uint64_t>(tables.scope_parents.data()));
+  cc_.mov(at.r32(), x86::dword_ptr(index, at, 2));
+  cc_.jmp(walk);
+  cc_.bind(found);
+  cc_.mov(index.r32(), low);
+  cc_.sub(index.r32(), x86::dword_ptr(bases, at, 3, driver ? 4 : 0));
   cc_.mov(bases, reinterpret_cast<std::uint64_t>(tables.scope_bases.data()));
-  cc_.mov(index.r32(), x86::dword_ptr(bases, scope().r64(), 3, driver ? 4 : 0));
-  cc_.add(index.r32(), low);
+  cc_.add(index.r32(), x86::dword_ptr(bases, at, 3, driver ? 4 : 0));
   cc_.jc(slow);
   cc_.cmp(index.r32(), static_cast<std::uint32_t>(std::min<std::size_t>(size, 0xFFFFFFFFu)));
   cc_.jae(slow);
