@@ -792,7 +792,8 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
           range = array_first_dimension_range(evaluator, type, depth);
           if (!range && value.ok()) range = name_dimension_range(evaluator, prefix, value.value(), depth);
         }
-      } else {
+      } else if (code != 17) {
+        // 'LENGTH belongs to arrays only; the bounds attributes also to scalar type marks.
         range = subtype_bounds(evaluator, type, depth);
       }
       if (!range) return not_static();

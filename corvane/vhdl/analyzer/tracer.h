@@ -117,10 +117,10 @@ struct ApplicationRecord {
   std::span<const EntityRef> operator_declarations() const {
     return operators ? std::span<const EntityRef>(*operators) : std::span<const EntityRef>{};
   }
-  // Of the operator declarations, found when they are listed: their hash, and whether all belong to other
-  // units, whose signatures no longer change.
+  // Of the operator declarations, found when they are listed: their hash, and whether all belong to units,
+  // whose subprograms' signatures no longer change once they are visible.
   std::uint64_t operators_hash = 0;
-  bool operators_of_other_units = false;
+  bool operators_of_units = false;
   // The kept operator rows of the last collect, when it went through all arguments and each of them held
   // the candidates of its own last collect; none otherwise.
   std::shared_ptr<const resolve::PendingRows> collected_rows;

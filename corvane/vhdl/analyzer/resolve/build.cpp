@@ -57,10 +57,9 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
   if (op) {
     tracer::ApplicationRecord& record = *kind.application;
     record.operators = visibility::lookup_visible_list(context, Designator::of_operator(*op));
-    const OperatorRows::DeclarationFacts facts =
-        context.operator_rows().declaration_facts(record.operators, context.unit_id());
+    const OperatorRows::DeclarationFacts facts = context.operator_rows().declaration_facts(record.operators);
     record.operators_hash = facts.hash;
-    record.operators_of_other_units = facts.of_other_units;
+    record.operators_of_units = facts.of_units;
   } else {
     kind.application->prefix = build_tracer(context, prefix);
   }

@@ -175,6 +175,17 @@ std::optional<InterpretationResult> alias_object_meaning(Context& context, Entit
     if (!type.is_set()) return std::nullopt;
     return InterpretationResult::value(type, external_value_kind(*external));
   }
+  // An implicit signal of a signal (`s'stable(1 ns)`, 'DELAYED, 'QUIET, 'TRANSACTION) is a signal of the
+  // attribute's result type.
+  if (const auto* attribute = context.node(name).get_if<vhdl_ast::AttributeName>()) {
+    constexpr std::uint8_t DELAYED = 19;
+    constexpr std::uint8_t TRANSACTION = 22;
+    std::uint8_t code = attribute->attribute.predefined;
+    EntityRef type = declaration->subtype.is_some() ? EntityRef{alias.unit, declaration->subtype}
+                                                    : recorded_type(context, name);
+    if (code < DELAYED || code > TRANSACTION || !type.is_set()) return std::nullopt;
+    return InterpretationResult::value(type, ValueKind::Signal);
+  }
   EntityRef object = aliased_object(context, name);
   if (!object.is_set() || object == alias) return std::nullopt;
   Meanings meanings;
@@ -627,10 +638,25 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
   return rows;
 }
 
-// Whether the rows of an operator application may be kept: its declarations belong to other units, whose
-// signatures no longer change.
+// Whether the rows of an operator application may be kept: its declarations belong to units. A subprogram
+// is visible only once its specification has been analysed, and its signature does not change after.
 bool keeps_rows(const tracer::ApplicationRecord& record) {
-  return !record.prefix && record.operators_of_other_units;
+  return !record.prefix && record.operators_of_units;
+}
+
+// The subprograms that the prefix of a call denotes, when its rows may be kept as an operator's: each
+// meaning is a subprogram of a unit and every argument is written without a formal part, so the rows
+// depend on the callees, the expectations and the number of arguments alone.
+bool kept_callees(const tracer::ApplicationRecord& record, std::span<const InterpretationResult> meanings,
+                  SmallList<EntityRef, 16>& callees) {
+  if (meanings.empty() || !record.open_formals.empty()) return false;
+  for (const auto& argument : record.arguments)
+    if (argument == nullptr || argument->formal.is_some()) return false;
+  for (const InterpretationResult& meaning : meanings) {
+    if (meaning.tag != Tag::Subprogram || !meaning.entity.unit.is_some()) return false;
+    callees.push_back(meaning.entity);
+  }
+  return true;
 }
 
 // The pending rows of an application: its own, or those kept for an operator, read in place.
@@ -640,9 +666,10 @@ struct ApplicationRows {
   const PendingRows& rows() const { return kept ? *kept : own; }
 };
 
-// The candidate rows of an application, from the meanings of its prefix or operator; those of an operator
-// are kept across the nodes of an analysis, and found again before its meanings are listed. Kept out of
-// collect_application so that the frame of each level of a deep expression stays small.
+// The candidate rows of an application, from the meanings of its prefix or operator; those of an operator,
+// and of a call whose callees kept_callees takes, are kept across the nodes of an analysis, and found again
+// before the rows are made. Kept out of collect_application so that the frame of each level of a deep
+// expression stays small.
 [[gnu::noinline]] ApplicationRows application_rows(Context& context, tracer::ApplicationRecord& record,
                                                    std::span<const Expectation> expectations) {
   SmallList<InterpretationResult, 16> meanings;
@@ -664,11 +691,19 @@ struct ApplicationRows {
         subtype_argument = subtype_argument || option.result.tag == Tag::Type;
     }
   }
-  const bool kept_rows = keeps_rows(record);
+  bool kept_rows = keeps_rows(record);
   std::span<const EntityRef> declarations = record.operator_declarations();
+  std::uint64_t declarations_hash = record.operators_hash;
+  // The rows of one list of subprograms are the same whether an operator or a call names them.
+  SmallList<EntityRef, 16> callees;
+  if (record.prefix && kept_callees(record, meanings.items(), callees)) {
+    kept_rows = true;
+    declarations = callees.items();
+    declarations_hash = OperatorRows::declarations_hash(declarations);
+  }
   const std::size_t count = record.arguments.size();
   if (kept_rows)
-    if (auto kept = context.operator_rows().find(declarations, record.operators_hash, expectations, count))
+    if (auto kept = context.operator_rows().find(declarations, declarations_hash, expectations, count))
       return {{}, std::move(kept)};
   if (!record.prefix) {
     for (EntityRef declaration : declarations)
@@ -685,7 +720,7 @@ struct ApplicationRows {
                                      ? base_type_and_definition(context, expectation.type)
                                      : BaseAndDefinition{});
   auto shared = std::make_shared<const PendingRows>(std::move(rows));
-  context.operator_rows().keep(declarations, record.operators_hash, expectations, count, shared);
+  context.operator_rows().keep(declarations, declarations_hash, expectations, count, shared);
   return {{}, std::move(shared)};
 }
 

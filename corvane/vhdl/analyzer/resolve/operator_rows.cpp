@@ -43,16 +43,14 @@ std::uint64_t OperatorRows::declarations_hash(std::span<const EntityRef> declara
 }
 
 OperatorRows::DeclarationFacts OperatorRows::declaration_facts(
-    const std::shared_ptr<const std::vector<EntityRef>>& declarations, ast_core::UnitId unit) {
+    const std::shared_ptr<const std::vector<EntityRef>>& declarations) {
   if (!declarations) return {declarations_hash({}), false};
-  if (declarations == last_declarations_ && unit == last_unit_) return last_facts_;
+  if (declarations == last_declarations_) return last_facts_;
   last_facts_.hash = declarations_hash(*declarations);
-  last_facts_.of_other_units =
-      !declarations->empty() && std::ranges::all_of(*declarations, [&](EntityRef declaration) {
-        return declaration.unit.is_some() && declaration.unit != unit;
-      });
+  last_facts_.of_units =
+      !declarations->empty() &&
+      std::ranges::all_of(*declarations, [](EntityRef declaration) { return declaration.unit.is_some(); });
   last_declarations_ = declarations;
-  last_unit_ = unit;
   return last_facts_;
 }
 

@@ -82,14 +82,13 @@ class OperatorRows {
   // The hash of an application's operator declarations, found once when its tracer is built.
   static std::uint64_t declarations_hash(std::span<const EntityRef> declarations);
   // Of the operator declarations that the applications of an operator share: their hash, and whether all
-  // belong to units other than `unit`. Those of the last list are kept, since a chain of one operator
-  // asks for them at each of its nodes.
+  // belong to units. Those of the last list are kept, since a chain of one operator asks for them at each
+  // of its nodes.
   struct DeclarationFacts {
     std::uint64_t hash = 0;
-    bool of_other_units = false;
+    bool of_units = false;
   };
-  DeclarationFacts declaration_facts(const std::shared_ptr<const std::vector<EntityRef>>& declarations,
-                                     ast_core::UnitId unit);
+  DeclarationFacts declaration_facts(const std::shared_ptr<const std::vector<EntityRef>>& declarations);
   LastFit& last_fit() { return last_fit_; }
   // The rows kept for the declarations (of that hash), expectations and operand count; none when not kept.
   // They are shared: a caller reads them in place while the applications nested in its operands keep
@@ -113,7 +112,6 @@ class OperatorRows {
   std::vector<Entry> entries_;
   // The list whose facts were asked for last, held so that another list cannot take its place in memory.
   std::shared_ptr<const std::vector<EntityRef>> last_declarations_;
-  ast_core::UnitId last_unit_;
   DeclarationFacts last_facts_;
   LastFit last_fit_;
   // The places in `entries_` of the entries by the hash of their key.

@@ -93,19 +93,20 @@ TEST(OperatorRows, KeepsNothingForAnApplicationWithoutDeclarations) {
   EXPECT_EQ(found(store, {}, {}, 2), nullptr);
 }
 
-TEST(OperatorRows, DeclarationFactsFollowTheListAndTheUnit) {
+TEST(OperatorRows, DeclarationFactsFollowTheList) {
   OperatorRows store;
-  auto others = std::make_shared<const std::vector<EntityRef>>(std::vector{entity(1, 4), entity(2, 9)});
-  auto mixed = std::make_shared<const std::vector<EntityRef>>(std::vector{entity(1, 4), entity(5, 9)});
-  EXPECT_EQ(store.declaration_facts(others, ast_core::UnitId::from_index(5)).hash, hash(*others));
-  EXPECT_TRUE(store.declaration_facts(others, ast_core::UnitId::from_index(5)).of_other_units);
-  // The same list asked for in one of its own units, and another list of the same length.
-  EXPECT_FALSE(store.declaration_facts(others, ast_core::UnitId::from_index(2)).of_other_units);
-  EXPECT_FALSE(store.declaration_facts(mixed, ast_core::UnitId::from_index(5)).of_other_units);
-  EXPECT_EQ(store.declaration_facts(mixed, ast_core::UnitId::from_index(5)).hash, hash(*mixed));
-  EXPECT_FALSE(store.declaration_facts(nullptr, ast_core::UnitId::from_index(5)).of_other_units);
+  auto of_units = std::make_shared<const std::vector<EntityRef>>(std::vector{entity(1, 4), entity(2, 9)});
+  auto mixed = std::make_shared<const std::vector<EntityRef>>(
+      std::vector{entity(1, 4), EntityRef{ast_core::UnitId::none(), ast_core::NodeId::from_index(9)}});
+  EXPECT_EQ(store.declaration_facts(of_units).hash, hash(*of_units));
+  EXPECT_TRUE(store.declaration_facts(of_units).of_units);
+  // Another list of the same length, with a declaration of no unit.
+  EXPECT_FALSE(store.declaration_facts(mixed).of_units);
+  EXPECT_EQ(store.declaration_facts(mixed).hash, hash(*mixed));
+  EXPECT_TRUE(store.declaration_facts(of_units).of_units);
+  EXPECT_FALSE(store.declaration_facts(nullptr).of_units);
   auto none = std::make_shared<const std::vector<EntityRef>>();
-  EXPECT_FALSE(store.declaration_facts(none, ast_core::UnitId::from_index(5)).of_other_units);
+  EXPECT_FALSE(store.declaration_facts(none).of_units);
 }
 
 // An argument tracer holding one interpretation per listed result.

@@ -291,6 +291,35 @@ const Row ROWS[] = {
      "constant k : t1 := a + b + c; type v1 is array (natural range <>) of t1;\n"
      "constant x : v1 := a & b & a & (a, b) & b; end;",
      {}},
+    {"calls of one list of overloads told apart by their expectations, again and again",
+     "package p is function f (x : integer) return integer; function f (x : integer) return bit; end;\n"
+     "package body p is function f (x : integer) return integer is begin return x; end;\n"
+     "function f (x : integer) return bit is begin return '0'; end;\n"
+     "procedure q is variable i : integer := f(1); variable b : bit := f(2); begin\n"
+     "i := f(3) + f(4); b := f(5) xor f(6); i := f(x => 7); b := f(x => 8); end; end;",
+     {}},
+    {"calls of one list of overloads, the last with an expectation that none of them meets",
+     "package p is function f (x : integer) return integer; function f (x : integer) return bit; end;\n"
+     "package body p is function f (x : integer) return integer is begin return x; end;\n"
+     "function f (x : integer) return bit is begin return '0'; end;\n"
+     "procedure q is variable i : integer := f(1); variable b : bit := f(2); variable r : real; begin\n"
+     "i := f(3) + f(4); b := f(5) xor f(6); r := f(7); end; end;",
+     {"no-matching-overload"}},
+    {"calls of overloads of the unit analysed and operators of its own type beside those of others",
+     "package p is end; package body p is type e is (x, y);\n"
+     "function g (a : integer) return integer is begin return a; end;\n"
+     "function g (a : integer) return e is begin return x; end;\n"
+     "function \"=\" (a : e; b : bit) return boolean is begin return true; end;\n"
+     "procedure q is variable ok : boolean; variable i : integer; variable v : e; begin\n"
+     "i := g(1); v := g(2); ok := v = y; ok := v = '1'; ok := g(3) = x; i := g(4) + 1;\n"
+     "ok := g(5) = '1'; end; end;",
+     {}},
+    {"operators of the unit's own type met again with operands that no overload takes",
+     "package p is end; package body p is type e is (x, y);\n"
+     "function \"=\" (a : e; b : bit) return boolean is begin return true; end;\n"
+     "procedure q is variable ok : boolean; variable v : e; begin\n"
+     "ok := v = y; ok := v = '1'; ok := v = 3; end; end;",
+     {"no-matching-overload"}},
     {"an ambiguous concatenation inside a chain",
      "package p is function f return bit; function f return bit_vector;\n"
      "constant v : bit_vector := ('1' & \"01\") & ('0' & f) & \"1\"; end;",
