@@ -17,10 +17,8 @@ class RecycledBlocks {
  public:
   static void* take() {
     List& list = free_list();
+    void* block = list.head != nullptr ? list.pop() : list.cut();
     ++list.live;
-    if (list.head == nullptr) return list.cut();
-    Block* block = list.head;
-    list.head = block->next;
     return block;
   }
   // A block goes back to the thread that took it.
@@ -55,11 +53,18 @@ class RecycledBlocks {
       if (live == 0)
         for (std::byte* memory : slabs) ::operator delete(static_cast<void*>(memory));
     }
+    void* pop() {
+      Block* block = head;
+      head = block->next;
+      return block;
+    }
+    // A failed allocation leaves the list as it was.
     void* cut() {
       if (cut_count == SLAB_BLOCKS) {
         if (!slabs.empty() && slab + 1 < slabs.size()) {
           ++slab;
         } else {
+          if (slabs.size() == slabs.capacity()) slabs.reserve(2 * slabs.size() + 1);
           slabs.push_back(static_cast<std::byte*>(::operator new(SLAB_BLOCKS * sizeof(T))));
           slab = slabs.size() - 1;
         }

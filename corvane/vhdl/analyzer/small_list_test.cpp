@@ -67,5 +67,34 @@ TEST(SmallList, BackAndPopBackWorkAsAStackInlineAndOnTheHeap) {
   EXPECT_TRUE(stack.empty());
 }
 
+// A copy holds the same values and stays apart from the list it came from, whichever storage either used.
+TEST(SmallList, CopiesAreIndependentInlineAndOnTheHeap) {
+  for (int from_count : {0, 2, 3, 9}) {
+    for (int to_count : {0, 1, 4}) {
+      SmallList<int, 2> from = list_of(from_count);
+      SmallList<int, 2> to = list_of(to_count);
+      to = from;
+      EXPECT_EQ(values_of(to), values_of(from));
+      to.push_back(-1);
+      EXPECT_EQ(values_of(from), values_of(list_of(from_count)));
+      SmallList<int, 2> built(from);
+      EXPECT_EQ(values_of(built), values_of(from));
+    }
+  }
+}
+
+// Cleared after it moved to the heap, the list refills in order past its old size.
+TEST(SmallList, ClearedHeapListRefillsInOrder) {
+  SmallList<int, 2> list = list_of(5);
+  list.clear();
+  EXPECT_TRUE(list.empty());
+  std::vector<int> values;
+  for (int i = 0; i < 12; ++i) {
+    list.push_back(i);
+    values.push_back(i);
+  }
+  EXPECT_EQ(values_of(list), values);
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

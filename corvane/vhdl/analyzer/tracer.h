@@ -45,15 +45,15 @@ struct TracerKind {
     ContextTyped = 8,  // literal-like forms typed by their context
   };
   Tag tag = Tag::Fixed;
+  // Literal, ContextTyped: category, extra byte and entity.
+  std::uint8_t category = 0;
+  std::uint8_t extra = 0;
+  EntityRef entity;
   // Fixed: the origin and result.
   EntityRef origin;
   InterpretationResult result;
   // Names: the visible declarations.
   SmallList<EntityRef, 4> names;
-  // Literal, ContextTyped: category, extra byte and entity.
-  std::uint8_t category = 0;
-  std::uint8_t extra = 0;
-  EntityRef entity;
   // Owned parts.
   std::unique_ptr<ApplicationRecord> application;
   std::unique_ptr<SelectionRecord> selection;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <span>
 
 #include "vhdl/analyzer/guard.h"
@@ -197,8 +198,12 @@ std::unique_ptr<Tracer> build_tracer(Context& context, NodeId node) {
   auto tracer = std::make_unique<Tracer>();
   tracer->node = node;
   tracer->depth = context.depth();
-  bool built = guarded_call(context, context.node_span(node),
-                            [&] { tracer->kind = build_tracer_kind(context, node); });
+  // The kind is built in place: a move into the tracer and the release of the moved-from kind would walk all
+  // its parts again.
+  bool built = guarded_call(context, context.node_span(node), [&] {
+    std::destroy_at(&tracer->kind);
+    ::new (&tracer->kind) TracerKind(build_tracer_kind(context, node));
+  });
   if (!built) mark_nested_too_deeply(context, *tracer);
   return tracer;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vhdl/analyzer/region.h"
+#include "vhdl/analyzer/type_cache.h"
 #include "vhdl/analyzer/type_predicates.h"
 
 namespace vhdl_analyzer {
@@ -31,6 +32,16 @@ EntityRef declared_generic(const Context& context, EntityRef generic) {
 // types of its declaration again.
 bool same_generic_type(const Context& context, EntityRef first, EntityRef second) {
   return declared_generic(context, first) == second || declared_generic(context, second) == first;
+}
+
+// base_type_and_definition, with the answer kept for a type of another unit read in place: matching asks
+// it for every expectation of every candidate.
+BaseAndDefinition base_and_definition(const Context& context, EntityRef type) {
+  if (type.unit.is_some() && type.unit != context.unit_id())
+    if (const TypeCache::Answer* known = context.type_cache().answer(type);
+        known != nullptr && known->has_view)
+      return {known->base, known->view};
+  return base_type_and_definition(context, type);
 }
 
 }  // namespace
@@ -67,8 +78,8 @@ bool is_own_generic(const Context& context, EntityRef type) {
 }
 
 int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible) {
-  return base_compatibility(context, base_type_and_definition(context, expected),
-                            base_type_and_definition(context, actual), convertible);
+  return base_compatibility(context, base_and_definition(context, expected),
+                            base_and_definition(context, actual), convertible);
 }
 
 int base_compatibility(const Context& context, const BaseAndDefinition& expected_type,
@@ -132,7 +143,7 @@ int expectation_match(const Context& context, const Expectation& expectation,
       return type_compatibility(context, expectation.type, result.entity, result.convertible);
     case ETag::Class:
       if (result.tag != RTag::Value) return 0;
-      if (BaseAndDefinition type = base_type_and_definition(context, result.entity);
+      if (BaseAndDefinition type = base_and_definition(context, result.entity);
           is_unknown(type.view.code) && !is_own_generic(context, type))
         return 2;
       return class_contains(context, expectation.type_class, result.entity) ? 2 : 0;
@@ -160,8 +171,8 @@ int best_match(const Context& context, std::span<const Expectation> expectations
   for (const Expectation& expectation : expectations) {
     int degree = 0;
     if (expectation.tag == Expectation::Tag::Value && result.tag == InterpretationResult::Tag::Value) {
-      if (!actual) actual = base_type_and_definition(context, result.entity);
-      degree = base_compatibility(context, base_type_and_definition(context, expectation.type), *actual,
+      if (!actual) actual = base_and_definition(context, result.entity);
+      degree = base_compatibility(context, base_and_definition(context, expectation.type), *actual,
                                   result.convertible);
     } else {
       degree = expectation_match(context, expectation, result);

@@ -345,7 +345,8 @@ struct ArgumentChoice {
   // An actual gives an aggregate only its formal's subtype: `f((others => '0'))` leaves the range open
   // when the formal is unconstrained, and `v = (others => '0')` also for a constrained array type, since a
   // predefined operator's formals are of its base type.
-  if (choice.chosen && takes_formal_type(entry))
+  if (choice.chosen && takes_formal_type(entry) &&
+      context.current().node(argument.node).kind() == NodeKind::Aggregate)
     aggregates::check_others_subtype(
         context, argument.node, signature.formals[entry].type,
         operator_call && context.kind(unalias(context, subprogram)) == NodeKind::ImplicitSubprogram);
