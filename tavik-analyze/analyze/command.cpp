@@ -93,9 +93,23 @@ IoError with_context(const IoError& error, std::string_view context) {
 
 namespace {
 
-// The session opened, with the files read and parsed meanwhile on another thread, as for a library other
-// than STD: parsing reads nothing of the session. The files are read on the calling thread after the
-// session when no other thread came.
+// Files of fewer bytes parse in less time than a thread takes to start on them while the session opens.
+constexpr std::uintmax_t READ_WHILE_OPENING = 64 << 10;
+
+bool worth_reading_while_opening(std::span<const std::filesystem::path> paths) {
+  std::uintmax_t bytes = 0;
+  for (const std::filesystem::path& path : paths) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) bytes += size;
+    if (bytes >= READ_WHILE_OPENING) return true;
+  }
+  return false;
+}
+
+// The session opened, with the files read and parsed meanwhile on another thread when there are enough of
+// them, as for a library other than STD: parsing reads nothing of the session. The files are read on the
+// calling thread after the session when no other thread came.
 struct OpenedWithFiles {
   util::Result<SessionSetup, AnalysisReport> setup;
   std::optional<session::SourcesRead> read;
@@ -106,6 +120,11 @@ OpenedWithFiles open_while_reading(const AnalyzeOptions& options,
                                    const session::AddFilesOptions& reading) {
   std::optional<util::Result<SessionSetup, AnalysisReport>> setup;
   std::optional<session::SourcesRead> read;
+  if (!worth_reading_while_opening(paths)) {
+    setup.emplace(open_session(session_options(options), false));
+    if (*setup) read = session::read_sources(paths, reading, true, true);
+    return {std::move(*setup), std::move(read)};
+  }
   std::atomic<bool> reading_taken{false};
   const std::thread::id caller = std::this_thread::get_id();
   platform::run_with_helpers(1, [&] {
