@@ -162,10 +162,20 @@ CompactedUnit compact_unit(vhdl_ast::DesignUnit& unit, std::string_view text) {
   compact(unit);
   CompactedUnit compacted;
   std::vector<UnitKey>& referenced = compacted.referenced;
-  for (const vhdl_ast::Node& node : unit.nodes())
-    vhdl_ast::visit_references(node, [&](ast_core::EntityRef ref) { referenced.push_back(ref.unit); });
   const UnitKey self = unit.id();
-  std::erase_if(referenced, [&](UnitKey key) { return key == self || !key; });
+  // Each unit is listed once as it is first met: most references name the few units the last ones did.
+  std::vector<bool> listed;
+  UnitKey last;
+  for (const vhdl_ast::Node& node : unit.nodes())
+    vhdl_ast::visit_references(node, [&](ast_core::EntityRef ref) {
+      UnitKey key = ref.unit;
+      if (!key || key == self || key == last) return;
+      last = key;
+      if (key.index() >= listed.size()) listed.resize(key.index() + 1, false);
+      if (listed[key.index()]) return;
+      listed[key.index()] = true;
+      referenced.push_back(key);
+    });
   sort_dependencies(referenced);
   compacted.digest.add({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   return compacted;

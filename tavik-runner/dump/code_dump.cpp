@@ -8,6 +8,7 @@
 #include "dump/dump_file.h"
 #include "mir/code/reader.h"
 #include "mir/text.h"
+#include "runtime/module/direct_tapes.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
 
@@ -114,7 +115,7 @@ std::string design_text(const runtime::module::Module& module) {
     text += "element " + std::to_string(i) + " slot=" + id("se", module.element_leaves[i]) + "\n";
   for (std::size_t i = 0; i < module.nets.size(); ++i)
     text += "net " + std::to_string(i) +
-            " NetDescriptor { instructions: " + std::to_string(module.nets[i].count) +
+            " NetDescriptor { instructions: " + std::to_string(runtime::module::tape_length(module.nets[i])) +
             ", unchanged: " + unchanged_text(module.nets[i].unchanged) + " }\n";
   text += "composites " + std::to_string(module.composite_activity_slots) + "\n";
   for (std::size_t i = 0; i < module.guard_tables.size(); ++i) {

@@ -316,7 +316,21 @@ util::Result<Binding, ElaborationError> find_binding(Environment& environment, c
         indication_and_aspect(store, specification.unit, configuration.binding_indication);
     if (aspect.is_set()) {
       auto bound = entity_aspect(environment, aspect, indication, nested);
-      if (bound && has_maps(store, configured.first)) bound->incremental = configured.first;
+      if (!bound) return bound;
+      if (configured.second.is_set()) {
+        // A component configuration may only name again the design entity that the specification binds.
+        auto again = entity_aspect(environment, configured.second, configured.first, nested);
+        if (!again) return again;
+        if (again->kind == Binding::Kind::Entity && bound->kind == Binding::Kind::Entity &&
+            (again->entity != bound->entity || again->architecture != bound->architecture))
+          return util::Err{ElaborationError{runtime::module::LocatedError{
+              "",
+              "component instance \"" + environment::identifier_text(label) +
+                  "\" is bound by a configuration specification and again, to another design entity, by a "
+                  "component configuration",
+              ""}}};
+      }
+      if (has_maps(store, configured.first)) bound->incremental = configured.first;
       return bound;
     }
   }
@@ -618,6 +632,12 @@ util::Result<std::vector<PortActual>, ElaborationError> primary_ports(
           "port \"" + text + "\" of entity \"" + environment::identifier_text(entity.name.identifier) +
               "\" would drive local port \"" + text + "\" of mode in")};
     formal->association = local.association;
+    // A component port of its own stands as a whole for its signal.
+    if (is_own(local)) {
+      formal->actual = local.formal;
+      formal->local_signals.emplace_back(local.formal, EntityRef{});
+      continue;
+    }
     formal->actual = local.actual;
     formal->parts = local.parts;
     formal->local = local.formal;
@@ -651,17 +671,27 @@ util::Result<std::vector<PortActual>, ElaborationError> mapped_ports(
   return ports;
 }
 
-// The component ports of modes other than in that the actuals read as signals of their own.
+// The component ports of modes other than in that the actuals read as signals of their own. An entity
+// port of mode in bound as a whole to a component port of mode out or buffer reads that port's driving
+// value, not its actual's, so that port is a signal of its own too.
 std::vector<EntityRef> own_output_ports(Environment& environment, const std::vector<PortActual>& ports) {
+  environment::NodeStore& store = environment.store;
   std::vector<EntityRef> own;
-  for (const PortActual& port : ports)
+  auto add = [&](EntityRef local) {
+    if (std::find(own.begin(), own.end(), local) == own.end()) own.push_back(local);
+  };
+  for (const PortActual& port : ports) {
     for (const auto& [local, signal] : port.local_signals) {
-      vhdl_ast::Mode mode =
-          environment.store.vhdl_node(local)->get<vhdl_ast::InterfaceObjectDeclaration>().mode;
-      if (!signal.is_set() && mode != vhdl_ast::Mode::In && mode != vhdl_ast::Mode::Unspecified &&
-          std::find(own.begin(), own.end(), local) == own.end())
-        own.push_back(local);
+      vhdl_ast::Mode mode = store.vhdl_node(local)->get<vhdl_ast::InterfaceObjectDeclaration>().mode;
+      if (!signal.is_set() && mode != vhdl_ast::Mode::In && mode != vhdl_ast::Mode::Unspecified) add(local);
     }
+    const auto* formal = store.vhdl_node(port.formal)->get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    if (formal == nullptr || !port.local.is_set() || !port.parts.empty() || port.conversion.is_set() ||
+        (formal->mode != vhdl_ast::Mode::In && formal->mode != vhdl_ast::Mode::Unspecified))
+      continue;
+    vhdl_ast::Mode local_mode = store.vhdl_node(port.local)->get<vhdl_ast::InterfaceObjectDeclaration>().mode;
+    if (local_mode == vhdl_ast::Mode::Out || local_mode == vhdl_ast::Mode::Buffer) add(port.local);
+  }
   return own;
 }
 

@@ -4,6 +4,7 @@
 #include "elaboration/implicit_signals.h"
 #include "elaboration/ports.h"
 #include "elaboration/signals.h"
+#include "util/fatal.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 
@@ -35,7 +36,13 @@ util::Result<util::Unit, ElaborationError> elaborate_guard(Environment& environm
   if (auto implicit = elaborate_implicit_signals(environment, scope, expression); !implicit) return implicit;
   auto object = elaborate_signal(environment, declaration, scope);
   if (!object) return util::Err{std::move(object).error()};
-  return drive_from_expression(environment, scope, declaration, *object, expression);
+  std::size_t process = environment.module.processes.size();
+  if (auto driven = drive_from_expression(environment, scope, declaration, *object, expression); !driven)
+    return driven;
+  TAVIK_ASSERT(environment.module.processes.size() == process + 1, "a GUARD signal is driven by one process");
+  // GUARD changes in the cycle in which a signal of its guard expression does.
+  environment.module.processes[process].in_update = true;
+  return util::Unit{};
 }
 
 }  // namespace elaboration

@@ -207,8 +207,10 @@ std::optional<NamedLeaves> known_part_leaves(Environment& environment, std::uint
 
 EntityRef whole_signal(Environment& environment, EntityRef name) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(name);
-  // A bound external signal name stands for its object.
-  if (node != nullptr && node->kind() == vhdl_ast::NodeKind::ExternalName)
+  // A bound external signal name stands for its object, and so does the declaration of a component port
+  // that a binding by name associates as a whole signal of its own.
+  if (node != nullptr && (node->kind() == vhdl_ast::NodeKind::ExternalName ||
+                          node->kind() == vhdl_ast::NodeKind::InterfaceObjectDeclaration))
     return environment.signal_objects.contains(name) ? name : EntityRef{};
   if (node == nullptr ||
       (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName))

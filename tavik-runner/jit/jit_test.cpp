@@ -113,6 +113,68 @@ TEST(CodeArena, Relocations) {
   EXPECT_EQ(arena.install_code(16, pieces, {&zero, 1}).error().rfind("unsupported relocation ", 0), 0u);
 }
 
+// A jump of 32-bit displacement at `at` to `target`, both offsets in one layout.
+void put_jump(std::vector<std::uint8_t>& bytes, std::size_t at, std::int64_t from, std::int64_t target) {
+  bytes[at] = 0xE9;
+  std::int32_t displacement = static_cast<std::int32_t>(target - (from + 5));
+  std::memcpy(bytes.data() + at + 1, &displacement, 4);
+}
+
+std::int64_t jump_target(std::uint64_t at) {
+  std::int32_t displacement = 0;
+  std::memcpy(&displacement, reinterpret_cast<const void*>(at + 1), 4);
+  return static_cast<std::int64_t>(at) + 5 + displacement;
+}
+
+TEST(CodeArena, ColdCodeLiesAtTheEndAndItsJumpsFollowIt) {
+  install::InstallState state{install::CodeArena(16 * install::PAGE), {}};
+  // Resolved for the cold code 32 bytes behind the start: a jump from 0 to cold 8 and from cold 0 to 20.
+  install::CompiledCode first = piece(24, 16);
+  first.cold.assign(16, 0xCC);
+  first.cold_distance = 32;
+  put_jump(first.bytes, 0, 0, 32 + 8);
+  put_jump(first.cold, 0, 32, 20);
+  first.to_cold = {1};
+  first.to_hot = {1};
+  install::CompiledCode second = piece(40, 16);
+  second.cold.assign(8, 0xCC);
+  second.cold_distance = 48;
+  put_jump(second.bytes, 8, 8, 48);
+  second.to_cold = {9};
+  const install::CompiledCode* pieces[] = {&first, &second};
+  std::string names[] = {"a", "b"};
+  auto addresses = install::define_code(state, pieces, names, nullptr);
+  ASSERT_TRUE(addresses.ok()) << addresses.error();
+  std::uint64_t end = reinterpret_cast<std::uint64_t>(state.arena.base()) + 16 * install::PAGE;
+  // The two cold parts, 16-byte aligned, from the cache line below the end.
+  std::uint64_t cold = end - 64;
+  EXPECT_EQ(state.arena.cold_used(), 64u);
+  EXPECT_EQ(state.arena.used(), 72u);
+  EXPECT_EQ(jump_target((*addresses)[0]), static_cast<std::int64_t>(cold + 8));
+  EXPECT_EQ(jump_target(cold), static_cast<std::int64_t>((*addresses)[0] + 20));
+  EXPECT_EQ(jump_target((*addresses)[1] + 8), static_cast<std::int64_t>(cold + 16));
+  EXPECT_EQ(*reinterpret_cast<const std::uint8_t*>(cold + 16), 0xCC);
+}
+
+TEST(CodeArena, CodeAndColdCodeShareTheReservation) {
+  install::InstallState state{install::CodeArena(2 * install::PAGE), {}};
+  install::CompiledCode big = piece(4096, 16);
+  big.cold.assign(4000, 0xCC);
+  const install::CompiledCode* pieces[] = {&big};
+  std::string names[] = {"a"};
+  ASSERT_TRUE(install::define_code(state, pieces, names, nullptr).ok());
+  EXPECT_EQ(state.arena.cold_used(), 4032u);
+  auto refused = install::define_code(state, pieces, names, nullptr);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(), "the code arena has no room for 4096 bytes");
+  install::CompiledCode small = piece(16, 16);
+  small.cold.assign(100, 0xCC);
+  const install::CompiledCode* more[] = {&small};
+  auto no_cold_room = install::define_code(state, more, names, nullptr);
+  ASSERT_FALSE(no_cold_room.ok());
+  EXPECT_EQ(no_cold_room.error(), "the code arena has no room for 100 bytes of cold code");
+}
+
 TEST(PerfMap, LinesAndTheFile) {
   EXPECT_EQ(install::perf_map_line(65536, 26, "tavik:fn3"), "10000 1a tavik:fn3\n");
   std::string path = install::PerfMap::path();
@@ -126,17 +188,22 @@ TEST(PerfMap, LinesAndTheFile) {
     EXPECT_NE(access(path.c_str(), F_OK), 0);
   }
   ::setenv("TAVIK_JIT_PERF_MAP", "", 1);
-  install::InstallState with{install::CodeArena(), {}};
+  install::InstallState with{install::CodeArena(4 * install::PAGE), {}};
   install::CompiledCode code = piece(26, 16);
-  const install::CompiledCode* pieces[] = {&code};
-  std::string names[] = {"tavik:fn3"};
+  install::CompiledCode split = piece(10, 16);
+  split.cold.assign(7, 0xCC);
+  const install::CompiledCode* pieces[] = {&code, &split};
+  std::string names[] = {"tavik:fn3", "tavik:fn4"};
   auto addresses = install::define_code(with, pieces, names, nullptr);
   ::unsetenv("TAVIK_JIT_PERF_MAP");
   ASSERT_TRUE(addresses.ok());
   std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
-  EXPECT_EQ(text.str(), install::perf_map_line((*addresses)[0], 26, "tavik:fn3"));
+  std::uint64_t cold = reinterpret_cast<std::uint64_t>(with.arena.base()) + 4 * install::PAGE - 64;
+  EXPECT_EQ(text.str(), install::perf_map_line((*addresses)[0], 26, "tavik:fn3") +
+                            install::perf_map_line((*addresses)[1], 10, "tavik:fn4") +
+                            install::perf_map_line(cold, 7, "tavik:fn4.cold"));
   std::remove(path.c_str());
 }
 

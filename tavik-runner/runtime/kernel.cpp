@@ -64,9 +64,15 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   ready.reserve_room(m.processes.size());
   postponed_ready.reserve_room(static_cast<std::uint64_t>(
       std::count_if(m.processes.begin(), m.processes.end(), [](const auto& p) { return p.postponed; })));
+  update_ready.reserve_room(static_cast<std::uint64_t>(
+      std::count_if(m.processes.begin(), m.processes.end(), [](const auto& p) { return p.in_update; })));
   for (std::size_t i = 0; i < m.processes.size(); ++i) {
     waits[i].postponed = m.processes[i].postponed;
-    (waits[i].postponed ? postponed_ready : ready).push_back(module::id_of(i));
+    waits[i].in_update = m.processes[i].in_update;
+    (waits[i].postponed   ? postponed_ready
+     : waits[i].in_update ? update_ready
+                          : ready)
+        .push_back(module::id_of(i));
   }
 }
 

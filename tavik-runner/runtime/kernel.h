@@ -119,6 +119,7 @@ struct ProcessWait {
   std::vector<Sensed> sensitivity;
   std::uint32_t wait_id = 0;  // 0 when not waiting
   bool postponed = false;
+  bool in_update = false;
 };
 
 struct ReportSettings {
@@ -183,6 +184,7 @@ class Kernel {
   std::vector<ProcessWait> waits;
   IdList<std::uint32_t> ready;
   IdList<std::uint32_t> postponed_ready;
+  IdList<std::uint32_t> update_ready;  // the processes that run in the signal update (ProcessRecord)
 
   reports::ReportBuffer reports;
 

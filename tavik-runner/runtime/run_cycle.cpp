@@ -101,6 +101,27 @@ void find_next_time(Kernel& kernel) {
 
 namespace {
 
+// At initialisation the processes of implicit GUARD signals run before the others, and each GUARD starts
+// with the value of its guard expression.
+void initial_guards(Kernel& kernel) {
+  if (kernel.update_ready.empty()) return;
+  processes::run_update_ready(kernel);
+  if (kernel.status) return;
+  // A cycle of its own, as the initial update queued every net in the one before.
+  ++kernel.cycle;
+  signals::mature_drivers(kernel);
+  if (!signals::update_nets(kernel, true) || kernel.status) {
+    kernel.end(RunStatus::Finished, kernel.status ? kernel.exit_status : 1);
+    return;
+  }
+  kernel.signals_with_event.clear();
+  for (SignalState& s : kernel.signals) {
+    s.last_value = s.value;
+    s.event_time = s.active_time = NO_TIME;
+    s.event_delta = s.active_delta = 0;
+  }
+}
+
 // A design whose processes keep waking each other without advancing time would otherwise never end.
 constexpr std::uint64_t DELTA_LIMIT = 100000;
 
@@ -165,6 +186,24 @@ void advance(Kernel& kernel, bool first_phase, std::uint64_t bound) {
   if (kernel.attached && kernel.attached->records_events())
     kernel.attached->record_events(kernel.signals_with_event, kernel.now, kernel.delta, kernel.signals);
   processes::wake_up(kernel);
+  // The processes of implicit GUARD signals run within the update, so that each GUARD changes in the cycle
+  // in which the signals of its guard expression do; each round is stamped as a cycle of its own, so that
+  // their drivers mature even when a GUARD around theirs wakes them again.
+  while (!kernel.update_ready.empty()) {
+    bool forced = kernel.delta_forced;
+    processes::run_update_ready(kernel);
+    kernel.delta_forced = forced;
+    if (kernel.status) return;
+    ++kernel.cycle;
+    signals::mature_drivers(kernel);
+    if (!signals::update_nets(kernel, false) || kernel.status) {
+      kernel.end(RunStatus::Finished, kernel.status ? kernel.exit_status : 1);
+      return;
+    }
+    if (kernel.attached && kernel.attached->records_events())
+      kernel.attached->record_events(kernel.signals_with_event, kernel.now, kernel.delta, kernel.signals);
+    processes::wake_up(kernel);
+  }
   if (kernel.delta >= DELTA_LIMIT) {
     end_without_settling(kernel);
     return;
@@ -187,6 +226,8 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
   while (!kernel.status) {
     switch (kernel.phase) {
       case 0:
+        initial_guards(kernel);
+        if (kernel.status) break;
         processes::run_ready(kernel, false);
         if (!kernel.status) processes::run_ready(kernel, true);
         if (kernel.status) break;

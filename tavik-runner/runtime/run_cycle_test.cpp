@@ -74,6 +74,43 @@ TEST(RunCycle, ZeroDelayAssignmentsRunInDeltaCycles) {
   EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 a=1", "0ns+2 b=11"}));
 }
 
+// The processes that run in the signal update (those of implicit GUARD signals) start before the others, and
+// what they drive changes in the cycle in which the signals they wait on do, through a chain of them too.
+TEST(RunCycle, ProcessesInTheUpdateDriveInTheSameCycle) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t c = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  std::uint32_t drive_c = design.direct_driver(c);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      log.push_back("start b=" + std::to_string(value_of(b)));
+      api::schedule_transaction(drive_a, 1, now(), 0);
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, a, "a");
+  monitor(design, log, b, "b");
+  monitor(design, log, c, "c");
+  design.process(
+      [&](ProcessRun&) {
+        api::schedule_transaction(drive_c, value_of(b) + 1, now(), 0);
+        return suspend_on({b});
+      },
+      false, true);
+  design.process(
+      [&](ProcessRun&) {
+        api::schedule_transaction(drive_b, value_of(a) + 10, now(), 0);
+        return suspend_on({a});
+      },
+      false, true);
+  EXPECT_EQ(run_to_end(design.start()), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_EQ(log, (std::vector<std::string>{"start b=10", "0ns+1 a=1", "0ns+1 b=11", "0ns+1 c=12"}));
+}
+
 TEST(RunCycle, WaitForZeroRunsInTheNextDelta) {
   TestDesign design;
   std::vector<std::string> log;

@@ -83,8 +83,8 @@ class TestDesign {
   // An implicit signal's own driver, fed through nets by the instruction that the test adds.
   std::uint32_t timeout_driver(std::uint32_t implicit_signal) { return net_driver(implicit_signal, 1); }
 
-  std::uint32_t process(ProcessBody body, bool postponed = false) {
-    module_->processes.push_back({0, 0xFFFFFFFFu, 0, 0, postponed});
+  std::uint32_t process(ProcessBody body, bool postponed = false, bool in_update = false) {
+    module_->processes.push_back({0, 0xFFFFFFFFu, 0, 0, postponed, in_update});
     bodies_.push_back(std::move(body));
     runs_.push_back({module::id_of(module_->processes.size() - 1), 0});
     return runs_.back().process_id;

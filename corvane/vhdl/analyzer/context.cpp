@@ -1,5 +1,8 @@
 #include "vhdl/analyzer/context.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/lookup_cache.h"
 #include "vhdl/analyzer/resolve/call_facts.h"
@@ -163,95 +166,106 @@ util::Status<LoadError> Context::load_standard() {
 
 namespace {
 
-template <std::size_t N>
-bool is_one_of(NodeKind kind, const NodeKind (&kinds)[N]) {
-  for (NodeKind k : kinds)
-    if (k == kind) return true;
-  return false;
-}
+// A set of node kinds, one bit a kind: a test is one load, not a search.
+class KindSet {
+ public:
+  constexpr KindSet(std::initializer_list<NodeKind> kinds) {
+    for (NodeKind kind : kinds) {
+      auto bit = static_cast<std::uint8_t>(kind);
+      words_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+  }
+  constexpr bool contains(NodeKind kind) const {
+    auto bit = static_cast<std::uint8_t>(kind);
+    return ((words_[bit / 64] >> (bit % 64)) & 1) != 0;
+  }
+
+ private:
+  std::uint64_t words_[4] = {};
+};
 
 }  // namespace
 
 std::optional<EntityRef> Context::subprogram_entity(EntityRef ref) const {
   if (unit(ref.unit) == nullptr) return std::nullopt;
-  static constexpr NodeKind KINDS[] = {NodeKind::SubprogramDeclaration,
-                                       NodeKind::SubprogramBody,
-                                       NodeKind::SubprogramInstantiationDeclaration,
-                                       NodeKind::InterfaceSubprogramDeclaration,
-                                       NodeKind::AliasDeclaration,
-                                       NodeKind::ImplicitSubprogram,
-                                       NodeKind::ImplicitAlias,
-                                       NodeKind::Error};
-  if (ref.unit.is_some() && is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref;
+  static constexpr KindSet KINDS{NodeKind::SubprogramDeclaration,
+                                 NodeKind::SubprogramBody,
+                                 NodeKind::SubprogramInstantiationDeclaration,
+                                 NodeKind::InterfaceSubprogramDeclaration,
+                                 NodeKind::AliasDeclaration,
+                                 NodeKind::ImplicitSubprogram,
+                                 NodeKind::ImplicitAlias,
+                                 NodeKind::Error};
+  if (ref.unit.is_some() && KINDS.contains(kind(ref)) && &node(ref) != &own_error_) return ref;
   return std::nullopt;
 }
 
 std::optional<EntityRef> Context::type_entity(EntityRef ref) const {
   if (unit(ref.unit) == nullptr) return std::nullopt;
-  static constexpr NodeKind KINDS[] = {NodeKind::TypeDeclaration,   NodeKind::SubtypeDeclaration,
-                                       NodeKind::SubtypeIndication, NodeKind::InterfaceTypeDeclaration,
-                                       NodeKind::AliasDeclaration,  NodeKind::AnonymousType,
-                                       NodeKind::AnonymousSubtype,  NodeKind::SliceSubtype,
-                                       NodeKind::ElementSubtype,    NodeKind::Error};
-  if (is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref;
+  static constexpr KindSet KINDS{NodeKind::TypeDeclaration,   NodeKind::SubtypeDeclaration,
+                                 NodeKind::SubtypeIndication, NodeKind::InterfaceTypeDeclaration,
+                                 NodeKind::AliasDeclaration,  NodeKind::AnonymousType,
+                                 NodeKind::AnonymousSubtype,  NodeKind::SliceSubtype,
+                                 NodeKind::ElementSubtype,    NodeKind::Error};
+  if (KINDS.contains(kind(ref)) && &node(ref) != &own_error_) return ref;
   return std::nullopt;
 }
 
 std::optional<EntityRef> Context::interface_entity(EntityRef ref) const {
   if (unit(ref.unit) == nullptr) return std::nullopt;
-  static constexpr NodeKind KINDS[] = {NodeKind::InterfaceObjectDeclaration,
-                                       NodeKind::InterfaceTypeDeclaration,
-                                       NodeKind::InterfaceSubprogramDeclaration,
-                                       NodeKind::InterfacePackageDeclaration,
-                                       NodeKind::ImplicitParameter,
-                                       NodeKind::Error};
-  if (is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref;
+  static constexpr KindSet KINDS{NodeKind::InterfaceObjectDeclaration,
+                                 NodeKind::InterfaceTypeDeclaration,
+                                 NodeKind::InterfaceSubprogramDeclaration,
+                                 NodeKind::InterfacePackageDeclaration,
+                                 NodeKind::ImplicitParameter,
+                                 NodeKind::Error};
+  if (KINDS.contains(kind(ref)) && &node(ref) != &own_error_) return ref;
   return std::nullopt;
 }
 
 std::optional<ast_core::UnitId> Context::concurrent_statement(EntityRef ref) const {
   if (unit(ref.unit) == nullptr) return std::nullopt;
-  static constexpr NodeKind KINDS[] = {NodeKind::BlockStatement,
-                                       NodeKind::ProcessStatement,
-                                       NodeKind::ConcurrentProcedureCallStatement,
-                                       NodeKind::ConcurrentAssertionStatement,
-                                       NodeKind::ConcurrentSimpleSignalAssignment,
-                                       NodeKind::ConcurrentConditionalSignalAssignment,
-                                       NodeKind::ConcurrentSelectedSignalAssignment,
-                                       NodeKind::ComponentInstantiationStatement,
-                                       NodeKind::ForGenerateStatement,
-                                       NodeKind::IfGenerateStatement,
-                                       NodeKind::CaseGenerateStatement,
-                                       NodeKind::Error};
-  if (is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref.unit;
+  static constexpr KindSet KINDS{NodeKind::BlockStatement,
+                                 NodeKind::ProcessStatement,
+                                 NodeKind::ConcurrentProcedureCallStatement,
+                                 NodeKind::ConcurrentAssertionStatement,
+                                 NodeKind::ConcurrentSimpleSignalAssignment,
+                                 NodeKind::ConcurrentConditionalSignalAssignment,
+                                 NodeKind::ConcurrentSelectedSignalAssignment,
+                                 NodeKind::ComponentInstantiationStatement,
+                                 NodeKind::ForGenerateStatement,
+                                 NodeKind::IfGenerateStatement,
+                                 NodeKind::CaseGenerateStatement,
+                                 NodeKind::Error};
+  if (KINDS.contains(kind(ref)) && &node(ref) != &own_error_) return ref.unit;
   return std::nullopt;
 }
 
 std::optional<ast_core::UnitId> Context::sequential_statement(EntityRef ref) const {
   if (unit(ref.unit) == nullptr) return std::nullopt;
-  static constexpr NodeKind KINDS[] = {NodeKind::WaitStatement,
-                                       NodeKind::AssertionStatement,
-                                       NodeKind::ReportStatement,
-                                       NodeKind::SimpleWaveformAssignment,
-                                       NodeKind::SimpleForceAssignment,
-                                       NodeKind::SimpleReleaseAssignment,
-                                       NodeKind::ConditionalWaveformAssignment,
-                                       NodeKind::ConditionalForceAssignment,
-                                       NodeKind::SelectedWaveformAssignment,
-                                       NodeKind::SelectedForceAssignment,
-                                       NodeKind::SimpleVariableAssignment,
-                                       NodeKind::ConditionalVariableAssignment,
-                                       NodeKind::SelectedVariableAssignment,
-                                       NodeKind::ProcedureCallStatement,
-                                       NodeKind::IfStatement,
-                                       NodeKind::CaseStatement,
-                                       NodeKind::LoopStatement,
-                                       NodeKind::NextStatement,
-                                       NodeKind::ExitStatement,
-                                       NodeKind::ReturnStatement,
-                                       NodeKind::NullStatement,
-                                       NodeKind::Error};
-  if (is_one_of(kind(ref), KINDS) && &node(ref) != &own_error_) return ref.unit;
+  static constexpr KindSet KINDS{NodeKind::WaitStatement,
+                                 NodeKind::AssertionStatement,
+                                 NodeKind::ReportStatement,
+                                 NodeKind::SimpleWaveformAssignment,
+                                 NodeKind::SimpleForceAssignment,
+                                 NodeKind::SimpleReleaseAssignment,
+                                 NodeKind::ConditionalWaveformAssignment,
+                                 NodeKind::ConditionalForceAssignment,
+                                 NodeKind::SelectedWaveformAssignment,
+                                 NodeKind::SelectedForceAssignment,
+                                 NodeKind::SimpleVariableAssignment,
+                                 NodeKind::ConditionalVariableAssignment,
+                                 NodeKind::SelectedVariableAssignment,
+                                 NodeKind::ProcedureCallStatement,
+                                 NodeKind::IfStatement,
+                                 NodeKind::CaseStatement,
+                                 NodeKind::LoopStatement,
+                                 NodeKind::NextStatement,
+                                 NodeKind::ExitStatement,
+                                 NodeKind::ReturnStatement,
+                                 NodeKind::NullStatement,
+                                 NodeKind::Error};
+  if (KINDS.contains(kind(ref)) && &node(ref) != &own_error_) return ref.unit;
   return std::nullopt;
 }
 

@@ -246,46 +246,59 @@ StaticResult unary_operation(Evaluator& evaluator, EntityRef operation, std::uin
   return fold_unary(code, operand.value(), evaluator.state().budget());
 }
 
-// The predefined "&" that a binary operation calls; none for other operations.
-EntityRef concatenation(const Context& context, EntityRef operation) {
-  const auto* binary = context.node(operation).get_if<vhdl_ast::BinaryOperation>();
-  if (binary == nullptr) return EntityRef{};
-  EntityRef subprogram = unalias(context, binary->reference);
-  const vhdl_ast::ImplicitSubprogram* implicit = predefined_operation(context, subprogram);
-  return implicit != nullptr && implicit->operation == op::CONCAT ? subprogram : EntityRef{};
+// The predefined operation of a subprogram already unaliased: an implicit subprogram is its own target.
+const vhdl_ast::ImplicitSubprogram* unaliased_predefined_operation(const Context& context,
+                                                                   EntityRef subprogram) {
+  const auto* implicit = context.node(subprogram).get_if<vhdl_ast::ImplicitSubprogram>();
+  if (implicit == nullptr) return predefined_operation(context, subprogram);
+  return implicit->operation > 255 || implicit->operation == op::NONE ? nullptr : implicit;
 }
 
 EntityRef left_operand(const Context& context, EntityRef operation) {
   return at(operation, context.node(operation).get<vhdl_ast::BinaryOperation>().left);
 }
 
-StaticResult concat_chain(Evaluator& evaluator, EntityRef top, std::uint64_t depth) {
+// The "&" chain from `top`, whose predefined "&" is `outer`, folded from its innermost step out.
+StaticResult concat_chain(Evaluator& evaluator, EntityRef top, EntityRef outer, std::uint64_t depth) {
   Context& context = evaluator.context();
   EvaluationState& state = evaluator.state();
-  std::vector<EntityRef> steps{top};  // from the outermost "&" in
-  while (extends_concat_chain(context, steps.back())) {
-    EntityRef left = left_operand(context, steps.back());
+  struct Step {
+    EntityRef operation;
+    EntityRef subprogram;  // its predefined "&"
+  };
+  std::vector<Step> steps{{top, outer}};  // from the outermost "&" in
+  EntityRef agreeing;                     // the last "&" whose operand and result types were found to agree
+  for (;;) {
+    EntityRef left = left_operand(context, steps.back().operation);
+    EntityRef inner = concatenation(context, left);
+    if (steps.back().subprogram == agreeing) {
+      if (!inner.is_set() || context.node(inner).get<vhdl_ast::ImplicitSubprogram>().reference !=
+                                 context.node(agreeing).get<vhdl_ast::ImplicitSubprogram>().reference)
+        break;
+    } else {
+      if (!continues_concat_chain(context, steps.back().subprogram, inner)) break;
+      agreeing = steps.back().subprogram;
+    }
     if (state.find(left) != nullptr) break;
-    steps.push_back(left);
+    steps.push_back({left, inner});
   }
   const std::uint64_t exhaustions = evaluator.exhaustions();
   // A failing step fails every step around it, as when each is evaluated by itself.
   auto failed = [&](std::size_t step, StaticResult failure) {
     if (evaluator.exhaustions() == exhaustions)
-      for (std::size_t outer = 1; outer <= step; ++outer) state.remember(steps[outer], failure);
+      for (std::size_t around = 1; around <= step; ++around) state.remember(steps[around].operation, failure);
     return failure;
   };
-  StaticResult first = evaluate_static(evaluator, left_operand(context, steps.back()), depth);
+  StaticResult first = evaluate_static(evaluator, left_operand(context, steps.back().operation), depth);
   if (!first.ok()) return failed(steps.size() - 1, first);
   ConcatChain chain(std::move(first).value());
   EntityRef facts_of;
   BinaryFacts facts;
   for (std::size_t step = steps.size(); step-- > 0;) {
-    EntityRef operation = steps[step];
+    auto [operation, subprogram] = steps[step];
     StaticResult right = evaluate_static(
         evaluator, at(operation, context.node(operation).get<vhdl_ast::BinaryOperation>().right), depth);
     if (!right.ok()) return failed(step, right);
-    EntityRef subprogram = concatenation(context, operation);
     if (subprogram != facts_of) {
       facts = binary_facts(evaluator, subprogram, op::CONCAT, depth);
       facts_of = subprogram;
@@ -301,11 +314,12 @@ StaticResult binary_operation(Evaluator& evaluator, EntityRef operation, std::ui
   Context& context = evaluator.context();
   const auto& binary = context.node(operation).get<vhdl_ast::BinaryOperation>();
   EntityRef subprogram = unalias(context, binary.reference);
-  const vhdl_ast::ImplicitSubprogram* implicit = predefined_operation(context, subprogram);
+  const vhdl_ast::ImplicitSubprogram* implicit = unaliased_predefined_operation(context, subprogram);
   if (implicit == nullptr) return not_static();
   auto code = static_cast<std::uint8_t>(implicit->operation);
-  if (code == op::CONCAT && extends_concat_chain(context, operation))
-    return concat_chain(evaluator, operation, depth);
+  if (code == op::CONCAT &&
+      continues_concat_chain(context, subprogram, concatenation(context, at(operation, binary.left))))
+    return concat_chain(evaluator, operation, subprogram, depth);
   NodeId right_node = binary.right;
   StaticResult left = evaluate_static(evaluator, at(operation, binary.left), depth);
   if (!left.ok()) return left;
@@ -339,7 +353,7 @@ StaticResult function_call(Evaluator& evaluator, EntityRef call, std::uint64_t d
   Context& context = evaluator.context();
   const auto& function = context.node(call).get<vhdl_ast::FunctionCall>();
   EntityRef subprogram = unalias(context, name_target(context, at(call, function.function_name)));
-  const vhdl_ast::ImplicitSubprogram* implicit = predefined_operation(context, subprogram);
+  const vhdl_ast::ImplicitSubprogram* implicit = unaliased_predefined_operation(context, subprogram);
   if (implicit == nullptr) return not_static();
   auto code = static_cast<std::uint8_t>(implicit->operation);
   std::vector<NodeId> parameters(implicit->parameters.begin(), implicit->parameters.end());
@@ -635,11 +649,16 @@ StaticResult aggregate_value(Evaluator& evaluator, EntityRef aggregate, EntityRe
 
 }  // namespace
 
-bool extends_concat_chain(const Context& context, EntityRef operation) {
-  EntityRef outer = concatenation(context, operation);
-  if (!outer.is_set()) return false;
-  EntityRef inner = concatenation(context, left_operand(context, operation));
-  if (!inner.is_set()) return false;
+EntityRef concatenation(const Context& context, EntityRef operation) {
+  const auto* binary = context.node(operation).get_if<vhdl_ast::BinaryOperation>();
+  if (binary == nullptr) return EntityRef{};
+  EntityRef subprogram = unalias(context, binary->reference);
+  const vhdl_ast::ImplicitSubprogram* implicit = unaliased_predefined_operation(context, subprogram);
+  return implicit != nullptr && implicit->operation == op::CONCAT ? subprogram : EntityRef{};
+}
+
+bool continues_concat_chain(const Context& context, EntityRef outer, EntityRef inner) {
+  if (!outer.is_set() || !inner.is_set()) return false;
   EntityRef result = context.node(outer).get<vhdl_ast::ImplicitSubprogram>().reference;
   return context.node(inner).get<vhdl_ast::ImplicitSubprogram>().reference == result &&
          base_type(context, parameter_type(context, outer, 0)) == base_type(context, result);
@@ -773,7 +792,8 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
           range = array_first_dimension_range(evaluator, type, depth);
           if (!range && value.ok()) range = name_dimension_range(evaluator, prefix, value.value(), depth);
         }
-      } else {
+      } else if (code != 17) {
+        // 'LENGTH belongs to arrays only; the bounds attributes also to scalar type marks.
         range = subtype_bounds(evaluator, type, depth);
       }
       if (!range) return not_static();

@@ -66,9 +66,12 @@ StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef 
 // The type or subtype that the prefix of an attribute name gives: the one a type mark denotes, an object's
 // or alias's subtype, else the prefix's recorded type.
 EntityRef attribute_prefix_type(Evaluator& evaluator, EntityRef prefix);
-// Whether the operation is a predefined "&" whose left operand is another of the same array type: the two are
-// folded in one pass, with the rest of their left-nested chain.
-bool extends_concat_chain(const Context& context, EntityRef operation);
+// The predefined "&" that a binary operation calls, unaliased; none for other operations.
+EntityRef concatenation(const Context& context, EntityRef operation);
+// Whether an operation whose "&" is `outer` extends a chain through its left operand, whose "&" is `inner`
+// (either none for an operation of another kind): a "&" whose left operand is another of the same array type
+// folds with it in one pass, with the rest of their left-nested chain.
+bool continues_concat_chain(const Context& context, EntityRef outer, EntityRef inner);
 
 // The index range of the first dimension of an array-valued name whose value is `value`: its subtype's, or
 // for a constant of an unconstrained type, the index subtype's range counted from its left bound for the

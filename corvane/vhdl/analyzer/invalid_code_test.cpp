@@ -978,6 +978,47 @@ const Row ROWS[] = {
      "package cp is component sc is port (o : out integer); end component; end; "
      "use work.cp.all; entity e is end; architecture a of e is signal s : integer; begin "
      "u : sc port map (s); end;"},
+    {"array attributes of unbounded array type marks and of an alias of one",
+     "entity e is end; architecture a of e is alias bv is bit_vector; subtype word is bit_vector; begin "
+     "process variable n : integer; begin n := bit_vector'length + bv'left + word'high; "
+     "for i in string'range loop end loop; wait; end process; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable"},
+     "entity e is end; architecture a of e is subtype word is bit_vector(7 downto 0); alias w is word; "
+     "procedure p(v : bit_vector) is constant n : integer := v'subtype'length; begin end; begin "
+     "process variable x : bit_vector(3 downto 0); variable n : integer; variable b : boolean; begin "
+     "n := word'length + w'left + x'high; for i in x'subtype'range loop end loop; "
+     "b := bit_vector'element'ascending; wait; end process; end;"},
+    {"secondary units defined by a real literal, by a later unit and by a unit of another type",
+     "package p is type len is range 0 to 1000 units mm; cm = 10.5 mm; m = 10 dm; dm = 10 cm; end units; "
+     "type dur is range 0 to 10 units t1; t2 = 3 ns; end units; end;",
+     {"type-mismatch", "undefined-name", "type-mismatch"},
+     "package p is type len is range 0 to 1000 units mm; cm = 10 mm; dm = 10 cm; m = dm; end units; "
+     "type dur is range 0 to 10 units t1; t2 = 3 t1; end units; constant k : len := 2 m; end;"},
+    {"alias whose signature fits neither the only subprogram of the name nor one of several",
+     "package p is function f(x : integer) return integer; function g(x : integer) return bit; "
+     "function g(x : bit) return integer; alias h is f [bit return integer]; "
+     "alias i is g [bit return bit]; end;",
+     {"no-matching-overload", "no-matching-overload"},
+     "package p is function f(x : integer) return integer; function g(x : integer) return bit; "
+     "function g(x : bit) return integer; alias h is f [integer return integer]; "
+     "alias i is g [bit return integer]; alias j is '1' [return bit]; end;"},
+    {"group of an undeclared template and with an undeclared constituent",
+     "entity e is end; architecture a of e is group lg is (label <>); signal s : bit; "
+     "group g1 : lg (p1, qq); group g2 : nosuch (s); begin p1 : process begin wait; end process; end;",
+     {"undefined-name", "undefined-name"},
+     "package k is constant c : bit := '0'; end; entity e is end; architecture a of e is "
+     "group lg is (label <>); group cg is (constant, literal); signal s : bit; "
+     "group g1 : lg (p1, b1); group g2 : cg (work.k.c, '1'); begin "
+     "p1 : process begin wait; end process; b1 : block begin end block; end;"},
+    {"alias of an implicit boolean signal read as a bit",
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(3 ns); begin "
+     "process variable x : bit; begin x := st; wait; end process; end;",
+     {"type-mismatch"},
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(3 ns); "
+     "alias sq is s'quiet; alias sb is s'transaction; alias sd is s'delayed; begin "
+     "process variable b : boolean; variable x : bit; begin b := st and sq; x := sb xor sd; "
+     "wait on st, sq; wait; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

@@ -200,6 +200,24 @@ EntityRef bind_by_signature_among(Context& context, NodeId name, NodeId signatur
   return chosen;
 }
 
+bool fits_none_surely(Context& context, NodeId signature, const Candidates& candidates) {
+  const auto* marks = context.current().node(signature).get_if<vhdl_ast::Signature>();
+  if (marks == nullptr || candidates.empty()) return false;
+  vhdl_ast::Signature copy = *marks;
+  auto denotes_type = [&](NodeId mark) {
+    EntityRef denoted = bind_at_depth(context, mark, 0);
+    return denoted.is_set() && context.kind(denoted) != NodeKind::Error && context.type_entity(denoted);
+  };
+  for (NodeId mark : copy.parameter_types)
+    if (!denotes_type(mark)) return false;
+  if (copy.return_type.is_some() && !denotes_type(copy.return_type)) return false;
+  for (EntityRef candidate : candidates)
+    if (!is_overloadable(context, candidate) || !cached_type_profile(context, candidate).complete ||
+        fits_signature(context, copy, candidate))
+      return false;
+  return true;
+}
+
 ConversionBinding bind_conversion_function(Context& context, NodeId name, EntityRef parameter,
                                            EntityRef result) {
   Candidates candidates = name_candidates(context, name);

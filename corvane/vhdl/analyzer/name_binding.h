@@ -52,6 +52,9 @@ EntityRef bind_name_by_signature(Context& context, NodeId name, NodeId signature
 // The same choice among the given declarations.
 EntityRef bind_by_signature_among(Context& context, NodeId name, NodeId signature,
                                   const Candidates& candidates);
+// Whether the signature surely fits none of the candidates: all are subprograms or literals whose
+// profiles are known, every type mark of the signature denotes a type, and no profile is the signature's.
+bool fits_none_surely(Context& context, NodeId signature, const Candidates& candidates);
 
 // The function of a conversion written around a formal: the single one of the name's declarations with
 // one parameter of the base type `parameter`, among several the one whose result base type is `result`

@@ -109,6 +109,18 @@ EntityRef name_target(const Context& context, EntityRef name) {
   }
 }
 
+EntityRef aliased_name_target(const Context& context, EntityRef name) {
+  // Predefined attribute codes of 'BASE, 'SUBTYPE and 'ELEMENT, the attributes that denote types.
+  constexpr std::uint8_t BASE = 0;
+  constexpr std::uint8_t SUBTYPE = 14;
+  constexpr std::uint8_t ELEMENT = 18;
+  if (const auto* attribute = context.node(name).get_if<vhdl_ast::AttributeName>()) {
+    std::uint8_t code = attribute->attribute.predefined;
+    if (code != BASE && code != SUBTYPE && code != ELEMENT) return EntityRef{};
+  }
+  return name_target(context, name);
+}
+
 EntityRef unalias(const Context& context, EntityRef entity) {
   for (int step = 0; step < MAX_STEPS; ++step) {
     const Node& node = context.node(entity);
@@ -116,7 +128,7 @@ EntityRef unalias(const Context& context, EntityRef entity) {
     if (const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>()) {
       EntityRef name{entity.unit, alias->aliased_name};
       if (context.kind(name) == NodeKind::Error) return name;
-      next = name_target(context, name);
+      next = aliased_name_target(context, name);
     } else if (const auto* implicit = node.get_if<vhdl_ast::ImplicitAlias>()) {
       next = implicit->aliased.ref;
     } else {

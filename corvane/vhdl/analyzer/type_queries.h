@@ -13,6 +13,9 @@ namespace vhdl_analyzer {
 
 // The entity a name node is bound to; unit 0 when unbound or not a name with a target.
 EntityRef name_target(const Context& context, EntityRef name);
+// What the aliased name of an alias denotes: the name's target, except for an attribute name that gives a
+// value or an implicit signal (`s'stable(1 ns)`), whose recorded target is the value's type: none then.
+EntityRef aliased_name_target(const Context& context, EntityRef name);
 // Follows aliases to what they finally denote, at most 64 moves.
 EntityRef unalias(const Context& context, EntityRef entity);
 // What a type mark stands for, or none.

@@ -226,7 +226,7 @@ InstallResult install_entries(JitCompiler& compiler, Module& module, std::uint32
     entry->state.store(EntryState::Compiled, std::memory_order_release);
   }
   result.functions = batch.functions.size();
-  for (const install::CompiledCode* piece : pieces) result.bytes += piece->bytes.size();
+  for (const install::CompiledCode* piece : pieces) result.bytes += piece->bytes.size() + piece->cold.size();
   return result;
 }
 

@@ -96,7 +96,7 @@ util::Result<std::uint8_t*, std::string> CodeArena::install_code(std::uint64_t t
                                                                  std::span<const std::uint64_t> offsets) {
   if (total == 0) return util::Err(std::string("no code to install"));
   std::uint64_t start = round_up(used_, LINE);
-  if (total > 0xFFFFFFFFull || start > reservation_ || total > reservation_ - start)
+  if (total > 0xFFFFFFFFull || start + cold_used_ > reservation_ || total > reservation_ - cold_used_ - start)
     return util::Err("the code arena has no room for " + std::to_string(total) + " bytes");
   if (base_ == nullptr) map();
   used_ = static_cast<std::uint32_t>(start + total);
@@ -109,6 +109,48 @@ util::Result<std::uint8_t*, std::string> CodeArena::install_code(std::uint64_t t
       util::Status<std::string> applied =
           apply_relocation(target + offsets[i], piece.bytes.size(), relocation);
       if (!applied) return util::Err(applied.error());
+    }
+  }
+  return base_ + start;
+}
+
+util::Result<std::uint8_t*, std::string> CodeArena::install_cold(std::uint64_t total,
+                                                                 std::span<const CompiledCode* const> pieces,
+                                                                 std::span<const std::uint64_t> cold_offsets,
+                                                                 std::uint8_t* code,
+                                                                 std::span<const std::uint64_t> offsets) {
+  std::uint64_t below = round_up(std::uint64_t{cold_used_} + total, LINE);
+  if (total == 0 || below > 0xFFFFFFFFull || below + used_ > reservation_)
+    return util::Err("the code arena has no room for " + std::to_string(total) + " bytes of cold code");
+  if (base_ == nullptr) map();
+  cold_used_ = static_cast<std::uint32_t>(below);
+  std::uint64_t start = reservation_ - below;
+  std::uint8_t* target = writable_ + start;
+  // A displacement at `field` of the writable view, moved by `delta`.
+  auto move = [](std::uint8_t* field, std::int64_t delta) {
+    std::int32_t displacement = 0;
+    std::memcpy(&displacement, field, 4);
+    std::int64_t moved = displacement + delta;
+    TAVIK_ASSERT(moved == static_cast<std::int32_t>(moved), "the arena keeps displacements within 32 bits");
+    displacement = static_cast<std::int32_t>(moved);
+    std::memcpy(field, &displacement, 4);
+  };
+  for (std::size_t i = 0; i < pieces.size() && i < cold_offsets.size() && i < offsets.size(); ++i) {
+    const CompiledCode& piece = *pieces[i];
+    if (piece.cold.empty()) continue;
+    TAVIK_ASSERT(cold_offsets[i] + piece.cold.size() <= total, "cold code lies inside the installed code");
+    std::uint8_t* cold = target + cold_offsets[i];
+    std::uint8_t* hot = writable_ + (code - base_) + offsets[i];
+    std::memcpy(cold, piece.cold.data(), piece.cold.size());
+    // Where the cold code lies behind the piece's code now, against where its displacements have it.
+    std::int64_t delta = (cold - hot) - static_cast<std::int64_t>(piece.cold_distance);
+    for (std::uint32_t field : piece.to_cold) {
+      TAVIK_ASSERT(std::uint64_t{field} + 4 <= piece.bytes.size(), "a displacement lies in the code");
+      move(hot + field, delta);
+    }
+    for (std::uint32_t field : piece.to_hot) {
+      TAVIK_ASSERT(std::uint64_t{field} + 4 <= piece.cold.size(), "a displacement lies in the cold code");
+      move(cold + field, -delta);
     }
   }
   return base_ + start;
@@ -137,7 +179,8 @@ PerfMap::~PerfMap() {
 std::string PerfMap::path() { return "/tmp/perf-" + std::to_string(::getpid()) + ".map"; }
 
 void PerfMap::write(std::span<const std::uint64_t> addresses, std::span<const CompiledCode* const> pieces,
-                    std::span<const std::string> names, EventSink* events) {
+                    std::span<const std::string> names, EventSink* events, std::uint64_t cold,
+                    std::span<const std::uint64_t> cold_offsets) {
   auto emit = [&](Event event) {
     if (events != nullptr) events->emit(std::move(event));
   };
@@ -151,8 +194,11 @@ void PerfMap::write(std::span<const std::uint64_t> addresses, std::span<const Co
   }
   if (fd_ < 0) return;
   std::string lines;
-  for (std::size_t i = 0; i < names.size() && i < pieces.size() && i < addresses.size(); ++i)
+  for (std::size_t i = 0; i < names.size() && i < pieces.size() && i < addresses.size(); ++i) {
     lines += perf_map_line(addresses[i], pieces[i]->bytes.size(), names[i]);
+    if (!pieces[i]->cold.empty() && i < cold_offsets.size())
+      lines += perf_map_line(cold + cold_offsets[i], pieces[i]->cold.size(), names[i] + ".cold");
+  }
   std::size_t written = 0;
   while (written < lines.size()) {
     ssize_t n = ::write(fd_, lines.data() + written, lines.size() - written);
@@ -181,12 +227,27 @@ util::Result<std::vector<std::uint64_t>, std::string> define_code(InstallState& 
   }
   auto region = state.arena.install_code(offset, pieces, offsets);
   if (!region) return util::Err(std::move(region).error());
+  std::vector<std::uint64_t> cold_offsets;
+  cold_offsets.reserve(pieces.size());
+  std::uint64_t cold_total = 0;
+  for (const CompiledCode* piece : pieces) {
+    cold_total = round_up(cold_total, 16);
+    cold_offsets.push_back(cold_total);
+    cold_total += piece->cold.size();
+  }
+  std::uint8_t* cold = nullptr;
+  if (cold_total != 0) {
+    auto installed = state.arena.install_cold(cold_total, pieces, cold_offsets, *region, offsets);
+    if (!installed) return util::Err(std::move(installed).error());
+    cold = *installed;
+    __builtin___clear_cache(reinterpret_cast<char*>(cold), reinterpret_cast<char*>(cold + cold_total));
+  }
   __builtin___clear_cache(reinterpret_cast<char*>(*region), reinterpret_cast<char*>(*region + offset));
   std::vector<std::uint64_t> addresses;
   addresses.reserve(pieces.size());
   for (std::uint64_t piece_offset : offsets)
     addresses.push_back(reinterpret_cast<std::uint64_t>(*region) + piece_offset);
-  state.perf_map.write(addresses, pieces, names, events);
+  state.perf_map.write(addresses, pieces, names, events, reinterpret_cast<std::uint64_t>(cold), cold_offsets);
   return addresses;
 }
 

@@ -1,6 +1,7 @@
 // Executable memory for native code: one memory file mapped twice, committed page by page as it is written,
 // a writable view the installer writes through and a read-execute view the code runs from (no address is
-// both); installs are packed side by side from cache-line boundaries. And the perf map that names the pieces.
+// both); installs are packed side by side from cache-line boundaries, from the start up, and their cold code
+// from the end down. And the perf map that names the pieces.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,7 @@ class CodeArena {
   CodeArena& operator=(const CodeArena&) = delete;
 
   std::uint32_t used() const { return used_; }
+  std::uint32_t cold_used() const { return cold_used_; }
   std::uint8_t* base() const { return base_; }
   std::uint64_t reservation() const { return reservation_; }
 
@@ -36,6 +38,14 @@ class CodeArena {
   util::Result<std::uint8_t*, std::string> install_code(std::uint64_t total,
                                                         std::span<const CompiledCode* const> pieces,
                                                         std::span<const std::uint64_t> offsets);
+  // Copies the pieces' cold code at `cold_offsets` from a cache line below the cold code installed so far,
+  // and moves the displacements between each piece's code (installed at `code` + its offset) and its cold
+  // code to their places; answers the start of the cold code in the executable view.
+  util::Result<std::uint8_t*, std::string> install_cold(std::uint64_t total,
+                                                        std::span<const CompiledCode* const> pieces,
+                                                        std::span<const std::uint64_t> cold_offsets,
+                                                        std::uint8_t* code,
+                                                        std::span<const std::uint64_t> offsets);
 
  private:
   void map();
@@ -44,6 +54,7 @@ class CodeArena {
   std::uint8_t* base_ = nullptr;
   std::uint8_t* writable_ = nullptr;
   std::uint32_t used_ = 0;
+  std::uint32_t cold_used_ = 0;  // bytes at the end of the reservation
 };
 
 // The perf map: looked for at the first installation, then appended to with one write per installation.
@@ -54,10 +65,12 @@ class PerfMap {
   PerfMap(const PerfMap&) = delete;
   PerfMap& operator=(const PerfMap&) = delete;
 
-  // One "address size name" line per piece, in one write; the file is opened on the first call when
-  // TAVIK_JIT_PERF_MAP is set.
+  // One "address size name" line per piece, and one for its cold code, if any, at `cold` plus its cold
+  // offset, named with ".cold" after the piece's name; in one write. The file is opened on the first call
+  // when TAVIK_JIT_PERF_MAP is set.
   void write(std::span<const std::uint64_t> addresses, std::span<const CompiledCode* const> pieces,
-             std::span<const std::string> names, EventSink* events);
+             std::span<const std::string> names, EventSink* events, std::uint64_t cold = 0,
+             std::span<const std::uint64_t> cold_offsets = {});
   static std::string path();
 
  private:

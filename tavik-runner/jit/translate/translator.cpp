@@ -1,5 +1,7 @@
 // The translator: one x86 compiler function per unit, registers in virtual registers or frame words.
 #include <algorithm>
+#include <cstring>
+#include <span>
 
 #include "jit/frame_liveness.h"
 #include "jit/translate/function_translator.h"
@@ -1033,6 +1035,76 @@ void drop_jumps_to_next(x86::Compiler& cc, FuncNode* function) {
   }
 }
 
+// Serializes the code with the cold code (which move_cold_code moved behind the epilogue, up to the end of
+// its function) in `section` apart from the rest: one pass without it, then one of it alone before the end
+// of the function, which the node list holds alone afterwards.
+Error serialize_apart(x86::Compiler& cc, const ColdCode& cold, x86::Assembler& assembler, Section& section) {
+  LabelNode* first = nullptr;
+  ASMJIT_PROPAGATE(cc.labelNodeOf(&first, cold.start));
+  std::vector<BaseNode*> nodes;
+  for (BaseNode* node = first; node != nullptr && node != cold.function->endNode(); node = node->next())
+    nodes.push_back(node);
+  if (nodes.empty() || nodes.back()->next() != cold.function->endNode())
+    invariant("the cold code ends its function");
+  BaseNode* end = cold.function->endNode();
+  if (cc.lastNode() != end || cc.firstNode() == nodes.front()) return DebugUtils::errored(kErrorInvalidState);
+  cc.removeNodes(nodes.front(), nodes.back());
+  ASMJIT_PROPAGATE(cc.serializeTo(&assembler));
+  cc.removeNodes(cc.firstNode(), end->prev());
+  for (BaseNode* node : nodes) {
+    node->_prev = nullptr;
+    node->_next = nullptr;
+    cc.addBefore(node, end);
+  }
+  ASMJIT_PROPAGATE(assembler.section(&section));
+  return cc.serializeTo(&assembler);
+}
+
+// A 32-bit displacement in one section to a label of the other, which the assembler leaves to be resolved
+// once the sections are laid out.
+struct CrossLink {
+  std::uint32_t from_section = 0;
+  std::uint64_t field = 0;  // offset of the displacement in its section
+  std::uint32_t to_section = 0;
+  std::uint64_t target = 0;  // offset of the label in its section
+  std::int64_t addend = 0;
+};
+
+// The links between the sections; false for any other kind of link or one to an unbound label.
+bool cross_links(const CodeHolder& code, std::vector<CrossLink>& links) {
+  for (const LabelEntry* label : code.labelEntries()) {
+    for (const LabelLink* link = label->links(); link != nullptr; link = link->next) {
+      const OffsetFormat& format = link->format;
+      if (!label->isBound() || link->relocId != Globals::kInvalidId ||
+          format.type() != OffsetType::kSignedOffset || format.valueSize() != 4 || format.regionSize() != 4 ||
+          format.valueOffset() != 0 || link->sectionId == label->section()->id())
+        return false;
+      links.push_back({link->sectionId, link->offset, label->section()->id(), label->offset(), link->rel});
+    }
+  }
+  return true;
+}
+
+// Notes where each link's displacement lies, once the sections are laid out and the links resolved; false
+// when a displacement is not the one the layout gives.
+bool place_cross_links(const CodeHolder& code, std::span<const CrossLink> links,
+                       install::CompiledCode& compiled) {
+  for (const CrossLink& link : links) {
+    const Section* from = code.sectionById(link.from_section);
+    const Section* to = code.sectionById(link.to_section);
+    bool from_cold = link.from_section != code.textSection()->id();
+    const std::vector<std::uint8_t>& bytes = from_cold ? compiled.cold : compiled.bytes;
+    if (link.field + 4 > bytes.size()) return false;
+    std::int32_t displacement = 0;
+    std::memcpy(&displacement, bytes.data() + link.field, 4);
+    std::int64_t expected = static_cast<std::int64_t>(to->offset() + link.target) -
+                            static_cast<std::int64_t>(from->offset() + link.field) + link.addend;
+    if (displacement != expected) return false;
+    (from_cold ? compiled.to_hot : compiled.to_cold).push_back(static_cast<std::uint32_t>(link.field));
+  }
+  return true;
+}
+
 // Runs the code generator over one unit, its cold code laid out last; the bytes are position independent.
 template <class Build>
 util::Result<install::CompiledCode, std::string> generate(Build build) {
@@ -1041,6 +1113,8 @@ util::Result<install::CompiledCode, std::string> generate(Build build) {
   ErrorRecorder errors;
   code.setErrorHandler(&errors);
   x86::Compiler cc(&code);
+  Section* cold_section = nullptr;
+  errors.note(code.newSection(&cold_section, ".cold", SIZE_MAX, SectionFlags::kExecutable, 16));
   std::optional<ColdCode> cold = build(cc);
   if (errors.first == kErrorOk) errors.note(cc.runPasses());
   if (errors.first == kErrorOk) {
@@ -1051,21 +1125,29 @@ util::Result<install::CompiledCode, std::string> generate(Build build) {
     x86::Assembler assembler(&code);
     assembler.addEncodingOptions(cc.encodingOptions());
     assembler.addDiagnosticOptions(cc.diagnosticOptions());
-    errors.note(cc.serializeTo(&assembler));
+    errors.note(cold ? serialize_apart(cc, *cold, assembler, *cold_section) : cc.serializeTo(&assembler));
   }
   if (errors.first != kErrorOk) return util::Err("code generator: " + errors.text);
+  install::CompiledCode compiled;
+  std::vector<CrossLink> links;
+  if (!cross_links(code, links))
+    return util::Err(std::string("code generator: the code refers outside itself"));
   code.flatten();
   code.resolveUnresolvedLinks();
-  if (code.hasUnresolvedLinks() || code.hasAddressTable() || code.sectionCount() != 1)
+  if (code.hasUnresolvedLinks() || code.hasAddressTable() || code.sectionCount() != 2)
     return util::Err(std::string("code generator: the code refers outside itself"));
   for (const RelocEntry* relocation : code.relocEntries()) {
     if (relocation->relocType() != RelocType::kNone)
       return util::Err(std::string("unsupported relocation of the code generator"));
   }
   const CodeBuffer& buffer = code.textSection()->buffer();
-  install::CompiledCode compiled;
   compiled.bytes.assign(buffer.data(), buffer.data() + buffer.size());
   compiled.alignment = 16;
+  const CodeBuffer& cold_buffer = cold_section->buffer();
+  compiled.cold.assign(cold_buffer.data(), cold_buffer.data() + cold_buffer.size());
+  compiled.cold_distance = cold_section->offset();
+  if (!place_cross_links(code, links, compiled))
+    return util::Err(std::string("code generator: a displacement between the code and its cold code"));
   return compiled;
 }
 

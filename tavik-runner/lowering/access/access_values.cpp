@@ -163,6 +163,13 @@ EntityRef dereferenced(environment::NodeStore& store, EntityRef prefix) {
   return is_access_type(store, type_of(store, prefix)) ? prefix : EntityRef{};
 }
 
+// The access expression whose designated record a selected name selects from: the prefix when it is an
+// access value itself (`r.all` of `r.all.v` when `r` designates an access value), else what the prefix
+// dereferences.
+EntityRef selected_access(environment::NodeStore& store, EntityRef prefix) {
+  return is_access_type(store, type_of(store, prefix)) ? prefix : dereferenced(store, prefix);
+}
+
 // The position of the element of a word record that a record aggregate's named choice names.
 LoweringResult<std::size_t> word_record_position(FunctionLowering& lowering, EntityRef aggregate,
                                                  const WordRecord& record, EntityRef choice) {
@@ -357,7 +364,7 @@ std::optional<LoweringResult<values::ScalarPlace>> designated_place(FunctionLowe
         values::ScalarPlace{std::nullopt, address, layout ? ScalarValue::immediate(*layout) : object_layout}};
   }
   if (selected == nullptr) return std::nullopt;
-  EntityRef access_name = dereferenced(store, EntityRef{name.unit, selected->prefix});
+  EntityRef access_name = selected_access(store, EntityRef{name.unit, selected->prefix});
   if (!access_name.is_set()) return std::nullopt;
   EntityRef designated = designated_subtype(store, type_of(store, access_name));
   if (class_of(store, designated) != strings::TypeClass::Record) return std::nullopt;
@@ -398,7 +405,7 @@ std::optional<DesignatedField> designated_field(FunctionLowering& lowering, Enti
   const vhdl_ast::Node* node = store.vhdl_node(name);
   const auto* selected = node != nullptr ? node->get_if<vhdl_ast::SelectedName>() : nullptr;
   if (selected == nullptr || selected->suffix_all) return std::nullopt;
-  EntityRef access_name = dereferenced(store, EntityRef{name.unit, selected->prefix});
+  EntityRef access_name = selected_access(store, EntityRef{name.unit, selected->prefix});
   if (!access_name.is_set()) return std::nullopt;
   EntityRef designated = designated_subtype(store, type_of(store, access_name));
   if (class_of(store, designated) != strings::TypeClass::Record) return std::nullopt;

@@ -20,12 +20,15 @@
 #include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/environment/package_bodies.h"
+#include "lowering/expressions/path_segments.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/protected/protected_types.h"
+#include "lowering/sensitivity/called_reads.h"
+#include "lowering/sensitivity/called_waits.h"
 #include "lowering/signals/signal_formals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_places.h"
@@ -737,6 +740,15 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   FunctionLowering::LocationScope location(lowering, body_ref);
   lowering.kind = entry.is_function ? FunctionLowering::Kind::Function : FunctionLowering::Kind::Procedure;
   lowering.frame = body_ref;
+  // Analysis sees the waits of the procedures a function calls only in the bodies it knows.
+  if (entry.is_function && !sensitivity::in_standard_library(context.store, body_ref.unit))
+    if (sensitivity::CalledWait waits = sensitivity::called_wait(context, body_ref); waits.wait.is_set())
+      return util::Err{lowering.error_at(
+          waits.call, "the function \"" +
+                          expressions::declared_name_text(context.store, body_ref).value_or("") +
+                          "\" calls the procedure \"" +
+                          expressions::declared_name_text(context.store, waits.callee).value_or("") +
+                          "\", which reaches a wait statement")};
   if (entry.owner.is_set()) {
     auto enclosing = context.frame_bindings.find(entry.owner);
     if (enclosing == context.frame_bindings.end())

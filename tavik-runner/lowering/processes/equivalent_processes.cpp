@@ -12,7 +12,6 @@
 #include "lowering/environment/calls.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
-#include "lowering/processes/guard_conditions.h"
 #include "lowering/processes/shared_processes.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/guarded_signals.h"
@@ -78,12 +77,10 @@ Done lower_call(FunctionLowering& lowering, EntityRef at,
 }
 
 // The guard of a guarded assignment: a placeholder, taken while the guard is false, that skips the
-// assignment; and for an implicit GUARD, a placeholder taken while the process resumed for nothing, that
-// goes back to the wait.
+// assignment.
 struct Guard {
   mir::InstructionId skip;
   ScalarValue value;
-  std::optional<std::pair<mir::InstructionId, ScalarValue>> idle;
 };
 
 // A GUARD signal (or any elaborated boolean signal): its kernel index and its value.
@@ -102,64 +99,14 @@ LoweringResult<GuardSignal> read_guard(FunctionLowering& lowering, EntityRef at,
   return GuardSignal{ScalarValue::local(index), ScalarValue::local(value)};
 }
 
-// The implicit GUARD of a block takes the value of the guard expression in the cycle in which a signal
-// that the expression reads has an event, and keeps it until then; its own process updates it a delta
-// cycle later. So the assignment tests the expression in such a cycle and the signal in the others, and
-// waits on the expression's signals and on those of the enclosing guards it reads. It resumes only when GUARD
-// changes or a signal of its waveforms (the names given) has an event: woken by the expression's signals
-// while GUARD keeps its value, it waits again. A signal GUARD that the user declared is read and waited on.
+// The GUARD of the block, implicit or declared: the kernel updates an implicit GUARD in the cycle in which
+// a signal of its guard expression changes, so the assignment reads the signal and waits on it.
 LoweringResult<Guard> open_guard(FunctionLowering& lowering, EntityRef at, EntityRef guard,
-                                 mir::LocalIndex first, std::vector<EntityRef>& names,
                                  std::vector<ScalarValue>& guards) {
-  EntityRef expression = guard_expression(lowering.context.store, guard);
-  if (!expression.is_set()) {
-    auto signal = read_guard(lowering, at, guard);
-    if (!signal) return util::Err{std::move(signal).error()};
-    guards.push_back(signal->index);
-    return Guard{lowering.push(mir::ins::Invalid{}), signal->value};
-  }
-  std::vector<EntityRef> waveform_names = names;
-  std::vector<EntityRef> read = guard_names_read(lowering, expression);
-  names.insert(names.end(), read.begin(), read.end());
-  auto held = read_guard(lowering, at, guard);
-  if (!held) return util::Err{std::move(held).error()};
-  mir::LocalIndex condition = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{held->value, condition});
-  auto event = any_event(lowering, read, ScalarValue::local(first));
-  if (!event) return util::Err{std::move(event).error()};
-  mir::LocalIndex was_first = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{ScalarValue::local(first), was_first});
-  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), first});
-  mir::InstructionId keep = lowering.push(mir::ins::Invalid{});
-  auto value = lower_guard_condition(lowering, expression, ScalarValue::local(was_first));
-  if (!value) return util::Err{std::move(value).error()};
-  lowering.push(mir::ins::CopyScalar{*value, condition});
-  lowering.builder.replace(keep, mir::ins::Branch{lowering.next_id(), *event, true});
-  // Idle: the expression's signals had an event, not at the first activation, GUARD keeps its value and
-  // no waveform signal has an event.
-  mir::LocalIndex idle = lowering.new_local();
-  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(0), idle});
-  mir::InstructionId no_event = lowering.push(mir::ins::Invalid{});
-  mir::InstructionId at_first = lowering.push(mir::ins::Invalid{});
-  ScalarValue changed = expressions::push_binary(lowering, mir::Predefined2sTo1s::BooleanXor,
-                                                 ScalarValue::local(condition), held->value);
-  mir::InstructionId on_change = lowering.push(mir::ins::Invalid{});
-  std::optional<std::pair<mir::InstructionId, ScalarValue>> on_waveform;
-  if (!waveform_names.empty()) {
-    auto waveform_event = any_event(lowering, waveform_names, ScalarValue::immediate(0));
-    if (!waveform_event) return util::Err{std::move(waveform_event).error()};
-    on_waveform.emplace(lowering.push(mir::ins::Invalid{}), *waveform_event);
-  }
-  lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(1), idle});
-  mir::InstructionId done = lowering.next_id();
-  lowering.builder.replace(no_event, mir::ins::Branch{done, *event, true});
-  lowering.builder.replace(at_first, mir::ins::Branch{done, ScalarValue::local(was_first), false});
-  lowering.builder.replace(on_change, mir::ins::Branch{done, changed, false});
-  if (on_waveform)
-    lowering.builder.replace(on_waveform->first, mir::ins::Branch{done, on_waveform->second, false});
-  mir::InstructionId wait_again = lowering.push(mir::ins::Invalid{});
-  return Guard{lowering.push(mir::ins::Invalid{}), ScalarValue::local(condition),
-               std::pair{wait_again, ScalarValue::local(idle)}};
+  auto signal = read_guard(lowering, at, guard);
+  if (!signal) return util::Err{std::move(signal).error()};
+  guards.push_back(signal->index);
+  return Guard{lowering.push(mir::ins::Invalid{}), signal->value};
 }
 
 // The signal names of a target: the name itself, or the elements of an aggregate target at any depth.
@@ -223,23 +170,13 @@ LoweringResult<std::uint32_t> lower_new_process(
   FunctionLowering::LocationScope location(lowering, statement);
   auto node = lowering.node(statement);
   if (!node) return util::Err{std::move(node).error()};
-  // The first activation, at initialisation, evaluates a guard as if its signals had events.
-  bool guarded = false;
-  (*node)->visit([&](const auto& payload) {
-    if constexpr (requires { payload.guarded; }) guarded = payload.guarded;
-  });
-  std::optional<mir::LocalIndex> first;
-  if (guarded) {
-    first = lowering.new_local();
-    lowering.push(mir::ins::CopyScalar{ScalarValue::immediate(1), *first});
-  }
   mir::InstructionId start = lowering.next_id();
   std::vector<EntityRef> names;
   std::vector<ScalarValue> guards;
   std::optional<Guard> guard;
   auto guard_by = [&](bool is_guarded, const vhdl_ast::ResolutionSlot& resolution) -> Done {
     if (!is_guarded) return util::Unit{};
-    auto opened = open_guard(lowering, statement, resolution.ref, *first, names, guards);
+    auto opened = open_guard(lowering, statement, resolution.ref, guards);
     if (!opened) return util::Err{std::move(opened).error()};
     guard = *opened;
     return util::Unit{};
@@ -283,9 +220,6 @@ LoweringResult<std::uint32_t> lower_new_process(
         !disconnected)
       return util::Err{std::move(disconnected).error()};
   }
-  if (guard && guard->idle)
-    lowering.builder.replace(guard->idle->first,
-                             mir::ins::Branch{lowering.next_id(), guard->idle->second, false});
   lowering.push(mir::ins::ResetTsp{});
   mir::WaitTriggers triggers;
   mir::WaitSiteId site = context.next_wait_site();

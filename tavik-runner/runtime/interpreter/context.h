@@ -8,7 +8,8 @@
 
 namespace runtime::module {
 class Module;
-}
+struct FunctionEntry;
+}  // namespace runtime::module
 
 namespace runtime::api {
 class RunningInterpreter;
@@ -17,6 +18,7 @@ class RunningInterpreter;
 namespace runtime::interpreter {
 
 struct ResolvedIds;
+struct PreparedCode;
 
 enum class ExecutionStatus : std::uint8_t { Returned = 0, Suspended = 1, Stopped = 2, Failed = 4 };
 
@@ -53,9 +55,19 @@ class RunningNativeCode {
 // that the code looks up in the scope of `resolved` (when not null) are kept there.
 ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_allowed,
                                      ResolvedIds* resolved = nullptr);
+// A process function's table entry and prepared code as a start of its frame found them, with the
+// function table's generation then: a later start of that process in a frame of the same size takes them
+// while the table keeps that generation.
+struct KnownStart {
+  const module::FunctionEntry* entry = nullptr;
+  const PreparedCode* prepared = nullptr;
+  std::uint64_t generation = 0;  // no table has generation 0
+};
 // Runs the process function of the running interpreter's context from position 0 of the frame just entered
-// for it, as execute_process_code with waits allowed.
-ExecutionStatus execute_process_start(const api::RunningInterpreter& running, ResolvedIds* resolved);
+// for it, as execute_process_code with waits allowed. `known` is the process's own, always started in frames
+// of one size.
+ExecutionStatus execute_process_start(const api::RunningInterpreter& running, ResolvedIds* resolved,
+                                      KnownStart& known);
 // Runs function-context (elaboration) code: no waits, no native code, no signal or process operations.
 ExecutionStatus execute_function_code(InterpreterContext& context);
 

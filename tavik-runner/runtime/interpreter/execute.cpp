@@ -258,6 +258,9 @@ struct SingleInstruction {
   std::uint32_t position = 0;
   Time now = 0;
 };
+// What the loops take for the single instruction: a constant, not a temporary, so that their callers can
+// end in a jump to them.
+constexpr SingleInstruction NO_SINGLE{};
 
 // Takes the instruction's place rather than its length, so that the caller's check compares the header in
 // memory and keeps no register for the message.
@@ -1915,8 +1918,17 @@ done:
 ExecutionStatus run_process(InterpreterContext& context, bool waits_allowed, ResolvedIds* resolved,
                             Start start) {
   if (start.prepared->proven)
-    return run<Mode::Process, true>(context, waits_allowed, SingleInstruction{}, resolved, start);
-  return run<Mode::Process>(context, waits_allowed, SingleInstruction{}, resolved, start);
+    return run<Mode::Process, true>(context, waits_allowed, NO_SINGLE, resolved, start);
+  return run<Mode::Process>(context, waits_allowed, NO_SINGLE, resolved, start);
+}
+
+// A process's start at pc 0 that checks its function and frame and keeps what it found in `known`.
+[[gnu::noinline]] ExecutionStatus first_process_start(InterpreterContext& context, ResolvedIds* resolved,
+                                                      KnownStart& known) {
+  module::Module& module = *context.module;
+  Start start = checked_start(module, context, 0);
+  known = {start.entry, start.prepared, module.functions.generation()};
+  return run_process(context, true, resolved, start);
 }
 
 }  // namespace
@@ -1926,15 +1938,19 @@ ExecutionStatus execute_process_code(InterpreterContext& context, bool waits_all
   return run_process(context, waits_allowed, resolved, checked_start(*context.module, context, context.pc));
 }
 
-ExecutionStatus execute_process_start(const api::RunningInterpreter& running, ResolvedIds* resolved) {
+ExecutionStatus execute_process_start(const api::RunningInterpreter& running, ResolvedIds* resolved,
+                                      KnownStart& known) {
   InterpreterContext& context = running.context();
   context.pc = 0;
-  return run_process(context, true, resolved, checked_start(*context.module, context, 0));
+  if (known.generation != context.module->functions.generation()) [[unlikely]]
+    return first_process_start(context, resolved, known);
+  // The checks of checked_start passed for this process's function and frame size at this generation.
+  return run_process(context, true, resolved, Start{known.entry, known.prepared});
 }
 
 ExecutionStatus execute_function_code(InterpreterContext& context) {
   api::RunningInterpreter running(context);
-  return run<Mode::Function>(context, false, SingleInstruction{}, nullptr,
+  return run<Mode::Function>(context, false, NO_SINGLE, nullptr,
                              checked_start(*context.module, context, context.pc));
 }
 

@@ -48,6 +48,9 @@ class InterpreterExecutor {
   std::vector<ProcessState> processes_;
   InterpreterContext context_;
   native::ProcessEntryRecord record_;
+  // The context is as prepare_own_frames leaves it: its last use was an activation of native code in an own
+  // frame that suspended and kept no temporaries. Every other entry clears it.
+  bool native_prepared_ = false;
 };
 
 }  // namespace runtime::interpreter

@@ -305,7 +305,8 @@ TEST(PreparedCodeDeath, ProcessStartRunsFromWordZeroOfTheWholeFrame) {
     context.stack.enter(frame_slots, {});
     context.pc = left_pc;
     api::RunningInterpreter running(context);
-    ExecutionStatus status = execute_process_start(running, nullptr);
+    KnownStart known;
+    ExecutionStatus status = execute_process_start(running, nullptr, known);
     std::uint64_t copied = context.stack.frame()[1];
     return_stacks(context);
     return std::pair{status, copied};
@@ -313,6 +314,55 @@ TEST(PreparedCodeDeath, ProcessStartRunsFromWordZeroOfTheWholeFrame) {
   EXPECT_EQ(start(0xFFFFFFFFu, 1, 2), std::pair(ExecutionStatus::Returned, std::uint64_t{7}));
   EXPECT_DEATH((void)start(0xFFFFFFFFu, 0, 1), "the frame of fn0 holds fewer than its 2 locals");
   EXPECT_DEATH((void)start(undefined, 0, 2), "run of an undefined function fn1");
+}
+
+// A process's known start serves its later starts only while the function table is unchanged: a function
+// defined again runs its new code, and its new locals are checked against the frame again.
+TEST(PreparedCodeDeath, KnownStartIsTakenAgainAfterTheTableChanges) {
+  auto owner = module::Module::create({}).value();
+  auto define_copy = [&](std::uint64_t value, std::uint32_t locals) {
+    Assembler a;
+    a.emit(Opcode::CopyScalar, {a.constant(value), 1});
+    a.emit(Opcode::Return, {});
+    a.define(*owner, 0xFFFFFFFFu, 0, 0, locals);
+  };
+  define_copy(7, 2);
+  api::Function0Record record;
+  KnownStart known;
+  auto start = [&](std::uint32_t frame_slots) {
+    api::ElaborationContext elaboration(*owner, record);
+    InterpreterContext context = make_context(*owner, 0xFFFFFFFFu);
+    context.stack.enter(frame_slots, {});
+    api::RunningInterpreter running(context);
+    ExecutionStatus status = execute_process_start(running, nullptr, known);
+    std::uint64_t copied = context.stack.frame()[1];
+    return_stacks(context);
+    return std::pair{status, copied};
+  };
+  EXPECT_EQ(start(2), std::pair(ExecutionStatus::Returned, std::uint64_t{7}));
+  EXPECT_EQ(start(2), std::pair(ExecutionStatus::Returned, std::uint64_t{7}));
+  owner->functions.reset_function_0();
+  define_copy(9, 2);
+  EXPECT_EQ(start(2), std::pair(ExecutionStatus::Returned, std::uint64_t{9}));
+  owner->functions.reset_function_0();
+  define_copy(9, 3);
+  EXPECT_DEATH((void)start(2), "the frame of fn0 holds fewer than its 3 locals");
+}
+
+// Every change of a function table, and every move of one, gives it a generation no other state had.
+TEST(FunctionTableGeneration, ChangesAndMovesTakeNewGenerations) {
+  module::FunctionTable table;
+  std::uint64_t first = table.generation();
+  std::uint32_t declared = table.declare();
+  std::uint64_t declared_at = table.generation();
+  EXPECT_NE(declared_at, first);
+  module::FunctionTable moved = std::move(table);
+  EXPECT_NE(moved.generation(), declared_at);
+  EXPECT_NE(table.generation(), declared_at);
+  EXPECT_EQ(moved.entry(declared).id, declared);
+  std::uint64_t moved_at = moved.generation();
+  moved.reset_function_0();
+  EXPECT_NE(moved.generation(), moved_at);
 }
 
 }  // namespace

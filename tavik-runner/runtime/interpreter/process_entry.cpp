@@ -146,34 +146,49 @@ std::uint64_t* own_frame(ProcessState& state) {
   return state.own_frame.get();
 }
 
-// Installed native code of a process that holds no suspension on a call stack, on its own frame: from the
-// start, or from where it suspended in that frame, in scope `scope_id`. The context's call stack shows the
-// frame as its bottom frame (native memory), for the instructions that the code leaves to the interpreter
-// and the errors they locate, without moving a slot. In line in the executor's entry of native code and in
-// `enter_own_frame`, whose callers know that the state is the one of a process of the kernel, make the
-// context the running interpreter and prepare the native context's record for the kernel's processes.
-[[gnu::always_inline]] inline ExecutionStatus run_in_own_frame(NativeProcess code, ProcessState& state,
-                                                               std::uint32_t scope_id,
-                                                               InterpreterContext& context,
-                                                               const ProcessActivation& activation) {
-  std::uint64_t* frame = own_frame(state);
+// What every activation of native code in its own frame finds the same on the context and in the record of
+// the kernel's processes, set before the first such activation and again after any other entry:
+// the context's stacks taken, its temp stack reserved (the record holding its base), the bottom frame
+// outside the call stack, no wait-forbidden depth and no library call running. An activation leaves them so
+// (its calls return to its frame, its library calls restore the site) unless it keeps temporaries, which
+// moves the temp stack.
+[[gnu::always_inline]] inline void prepare_own_frames(InterpreterContext& context,
+                                                      const ProcessActivation& activation) {
   if (context.stack.capacity() == 0) [[unlikely]]
     take_pooled_stacks(context);
-  if (state.kept_temporaries) {
-    std::swap(context.temp, state.kept_temp);
-    state.kept_temporaries = false;
-  }
   native::reserve_for_process(activation.record, context, activation.kernel);
-  context.stack.enter_outside(frame, state.frame_slots);
-  context.function_id = state.function_id;
+  context.stack.enter_outside(nullptr, 0);
   context.wait_forbidden_depth = 0;
-  context.scope_id = scope_id;
-  native::NativeContext& record = native::enter_prepared_process(
-      activation.record, context,
-      {reinterpret_cast<std::uintptr_t>(context.stack.slots()), frame,
-       memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(frame)),
-       native::scope_word(scope_id), state.kept_mark, state.kept_resume});
+  native::NativeContext& record = activation.record.record;
+  TAVIK_ASSERT(context.temp.has_reservation(), "a process enters native code with its temp stack reserved");
+  record.temp_stack = reinterpret_cast<std::uintptr_t>(context.temp.base());
   record.call_site = 0;
+}
+
+// Installed native code of a process that holds no suspension on a call stack and no temporaries, on its
+// own frame, on a context that `prepare_own_frames` prepared: from the start, or from where it suspended in
+// that frame, in scope `scope_id`. The context's call stack shows the frame as its bottom frame (native
+// memory), for the instructions that the code leaves to the interpreter and the errors they locate, without
+// moving a slot. In line in the executor's loop over a ready list and in `run_in_own_frame`, whose callers
+// know that the state is the one of a process of the kernel, make the context the running interpreter and
+// prepare the native context's record for the kernel's processes. The context stays prepared when the state
+// keeps no temporaries afterwards.
+[[gnu::always_inline]] inline ExecutionStatus activate_own_frame(NativeProcess code, ProcessState& state,
+                                                                 std::uint32_t scope_id,
+                                                                 InterpreterContext& context,
+                                                                 const ProcessActivation& activation) {
+  std::uint64_t* frame = own_frame(state);
+  context.stack.place_outside(frame, state.frame_slots);
+  context.function_id = state.function_id;
+  context.scope_id = scope_id;
+  native::NativeContext& record = activation.record.record;
+  record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
+  record.process_frame = frame;
+  record.frame_address =
+      memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(frame));
+  record.scope = native::scope_word(scope_id);
+  record.tsp_mark = state.kept_mark;
+  record.resume = state.kept_resume;
   std::int32_t result;
   {
     RunningNativeCode running_native(context, record.call_site);
@@ -194,6 +209,19 @@ std::uint64_t* own_frame(ProcessState& state) {
   }
   processes::wait_static(activation.kernel, activation.process_id, ~static_cast<std::uint32_t>(result));
   return ExecutionStatus::Suspended;
+}
+
+// The temporaries that the process kept go back on the context; the context is prepared afresh.
+[[gnu::always_inline]] inline ExecutionStatus run_in_own_frame(NativeProcess code, ProcessState& state,
+                                                               std::uint32_t scope_id,
+                                                               InterpreterContext& context,
+                                                               const ProcessActivation& activation) {
+  if (state.kept_temporaries) {
+    std::swap(context.temp, state.kept_temp);
+    state.kept_temporaries = false;
+  }
+  prepare_own_frames(context, activation);
+  return activate_own_frame(code, state, scope_id, context, activation);
 }
 
 // The same out of line, for the entries of the general path, once the state is known to be the one of the
@@ -341,7 +369,7 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   InterpreterContext& context = running.context();
   require_module(state, context);
   push_process_frame(state, state.scope_id, context);
-  ExecutionStatus status = execute_process_start(running, state.resolved.get());
+  ExecutionStatus status = execute_process_start(running, state.resolved.get(), state.known_start);
   if (keeps_activation(status, context)) [[unlikely]]
     return static_cast<ProcessOutcome>(after_interpreter(status, nullptr, state, context));
   context.temp.reset_to(0);
@@ -375,6 +403,7 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
 // installed now.
 ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint32_t process_id) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
+  executor.native_prepared_ = false;
   if (kernel.module.get() != executor.context_.module) return enter_any(self, kernel, process_id);
   // Process ID 0 (no process) has the index past every table.
   std::uint32_t index = module::index_of(process_id);
@@ -413,12 +442,14 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
   auto& executor = *static_cast<InterpreterExecutor*>(self);
   InterpreterContext& context = executor.context_;
   if (kernel.module.get() != context.module) [[unlikely]] {
+    executor.native_prepared_ = false;
     processes::run_list(kernel, list,
                         [&](std::uint32_t process_id) { return enter(self, kernel, process_id); });
     return;
   }
   api::RunningInterpreter running_interpreter(context);
   if (!executor.native.allows_native()) {
+    executor.native_prepared_ = false;
     processes::run_list(kernel, list, [&](std::uint32_t process_id) {
       std::uint32_t index = module::index_of(process_id);
       if (index >= executor.processes_.size()) [[unlikely]]
@@ -431,6 +462,7 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
     return;
   }
   native::prepare_for_processes(executor.record_, context, kernel);
+  bool& prepared = executor.native_prepared_;
   processes::run_list(
       kernel, list,
       [&](std::uint32_t process_id) {
@@ -444,19 +476,29 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
         NativeProcess code = installed_code(state, executor.native);
         if (code == nullptr) [[unlikely]]
           return enter_any(self, kernel, process_id);
-        return static_cast<ProcessOutcome>(
-            run_in_own_frame(code, state, state.scope_id, context, {kernel, process_id, executor.record_}));
+        ProcessActivation activation{kernel, process_id, executor.record_};
+        if (state.kept_temporaries) [[unlikely]] {
+          std::swap(context.temp, state.kept_temp);
+          state.kept_temporaries = false;
+          prepared = false;
+        }
+        if (!prepared) prepare_own_frames(context, activation);
+        ExecutionStatus status = activate_own_frame(code, state, state.scope_id, context, activation);
+        prepared = status == ExecutionStatus::Suspended && !state.kept_temporaries;
+        return static_cast<ProcessOutcome>(status);
       },
       [&](std::uint32_t next_id) { fetch_ahead(executor.processes_, next_id); });
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {
+  static_cast<InterpreterExecutor*>(self)->native_prepared_ = false;
   api::RunningInterpreter running_interpreter(static_cast<InterpreterExecutor*>(self)->context_);
   return run_interpreted(state, running_interpreter);
 }
 
 ProcessOutcome InterpreterExecutor::enter_any(void* self, Kernel& kernel, std::uint32_t process_id) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
+  executor.native_prepared_ = false;
   std::uint32_t index = module::index_of(process_id);
   if (index >= executor.processes_.size()) util::fatal("the process table holds the process to enter");
   ProcessState& state = executor.processes_[index];

@@ -65,6 +65,7 @@ struct alignas(64) ProcessState {
   temp_stack::TempStack kept_temp;
   // The scoped signals and drivers that its interpreted runs resolved; made when the module is locked.
   std::unique_ptr<ResolvedIds> resolved;
+  KnownStart known_start;  // of its interpreted starts in a new frame of `frame_slots`
 };
 
 // Native code of a process function: answers the complement of the wait site it suspends on, or -1 when

@@ -186,11 +186,14 @@ struct Unchanged {
   std::uint32_t prefix = 0;  // ActivityPrefix: the number of leading instructions
 };
 
-// A net: its tape is `count` instructions at `tape`, owned by the module's tape store.
+// A net: its tape is `count` instructions at `tape`, owned by the module's tape store. A direct net keeps no
+// tape once the design is handed to the kernel: `direct_driver` names its one driver, from which the kernel
+// rebuilds the tape for the rare updates that run it (initialisation and force).
 struct NetDescriptor {
   NetInstruction* tape = nullptr;
   std::uint32_t count = 0;
   Unchanged unchanged;
+  std::uint32_t direct_driver = 0;  // the driver ID of a direct net whose tape is not stored; 0 for none
 
   std::span<NetInstruction> instructions() const { return {tape, count}; }
 };
@@ -207,6 +210,9 @@ struct ProcessRecord {
   std::uint32_t function = 0;      // function ID of the process function
   std::uint32_t data_words = 0;
   bool postponed = false;
+  // Runs in the signal update of the cycle in which it wakes, and what it drives changes in that cycle:
+  // the process of an implicit GUARD signal.
+  bool in_update = false;
 };
 
 struct WatcherEntry {

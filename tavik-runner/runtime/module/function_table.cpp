@@ -1,6 +1,8 @@
 // The function table of the module: entries, function 0 and the call verification.
 #include "runtime/module/function_table.h"
 
+#include <atomic>
+
 #include "mir/call_graph/callees.h"
 #include "runtime/module/ids.h"
 #include "util/fatal.h"
@@ -16,18 +18,25 @@ FunctionEntry empty_entry(std::uint32_t id) {
 
 }  // namespace
 
+std::uint64_t TableGeneration::next() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 std::string function_text(std::uint32_t function_id) { return "fn" + std::to_string(index_of(function_id)); }
 
 FunctionTable::FunctionTable() { entries_.push_back(empty_entry(0xFFFFFFFFu)); }
 
 std::uint32_t FunctionTable::declare() {
   check_table_room(entries_.size());
+  generation_.renew();
   entries_.push_back(empty_entry(id_of(entries_.size())));
   return entries_.back().id;
 }
 
 void FunctionTable::define(std::uint32_t function_id, mir::FunctionDefinition definition) {
   FunctionEntry& target = entry(function_id);
+  generation_.renew();
   target.memory_ranges = std::move(definition.memory_ranges);
   target.source = std::move(definition.retained);
   target.code = std::move(definition.code);
@@ -47,7 +56,10 @@ void FunctionTable::define_function_0(mir::FunctionDefinition definition) {
   define(0xFFFFFFFFu, std::move(definition));
 }
 
-void FunctionTable::reset_function_0() { entries_[0] = empty_entry(0xFFFFFFFFu); }
+void FunctionTable::reset_function_0() {
+  generation_.renew();
+  entries_[0] = empty_entry(0xFFFFFFFFu);
+}
 
 mir::call_graph::FunctionEntryView FunctionTable::view(std::size_t index) const {
   const FunctionEntry& entry = entries_[index];

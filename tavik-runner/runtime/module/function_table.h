@@ -47,6 +47,28 @@ struct FunctionEntry {
 // "fn" and the entry index.
 std::string function_text(std::uint32_t function_id);
 
+// A number that tells apart every state a function table is in: a new one is taken at each change of its
+// entries and, by both tables, at every move, so that no two tables and no two states of one table share one.
+class TableGeneration {
+ public:
+  TableGeneration() : value_(next()) {}
+  TableGeneration(const TableGeneration&) = delete;
+  TableGeneration& operator=(const TableGeneration&) = delete;
+  TableGeneration(TableGeneration&& other) noexcept : value_(next()) { other.renew(); }
+  TableGeneration& operator=(TableGeneration&& other) noexcept {
+    renew();
+    other.renew();
+    return *this;
+  }
+  ~TableGeneration() = default;
+  void renew() { value_ = next(); }
+  std::uint64_t value() const { return value_; }
+
+ private:
+  static std::uint64_t next();
+  std::uint64_t value_;
+};
+
 class FunctionTable {
  public:
   // A table with function 0 in its empty state.
@@ -70,6 +92,9 @@ class FunctionTable {
   }
   std::size_t size() const { return entries_.size(); }
   const std::vector<FunctionEntry>& entries() const { return entries_; }
+  // What was read from an entry (its address, code, locals or prepared code) stays valid while the table
+  // keeps the generation it was read at.
+  std::uint64_t generation() const { return generation_.value(); }
 
   // Call verification: none, or "call arity mismatch:" with one line per fault.
   std::optional<std::string> describe_function(std::uint32_t function_id) const;
@@ -79,6 +104,7 @@ class FunctionTable {
   mir::call_graph::FunctionEntryView view(std::size_t index) const;
   std::vector<mir::call_graph::FunctionEntryView> views() const;
   std::vector<FunctionEntry> entries_;
+  TableGeneration generation_;
 };
 
 }  // namespace runtime::module

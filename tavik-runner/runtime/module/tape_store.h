@@ -32,10 +32,39 @@ class TapeStore {
   // lie in the store in net order, as `place` put them there net by net.
   template <class Keep>
   void filter(std::span<NetDescriptor> nets, Keep&& keep) {
+    filter_nets(
+        nets, [](std::size_t) { return false; }, keep);
+  }
+
+  // Gives back the whole tape of each net for which `drops(n)` holds, packing the others together again. The
+  // instructions of a dropped tape go when their room is reused or their block is given back.
+  template <class Drops>
+  void drop(std::span<NetDescriptor> nets, Drops&& drops) {
+    filter_nets(nets, drops, [](NetInstruction&, std::uint32_t) { return true; });
+  }
+
+ private:
+  struct Block {
+    std::unique_ptr<NetInstruction[]> items;
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+  };
+  static constexpr std::size_t FIRST_BLOCK = 256;
+  static constexpr std::size_t LARGEST_BLOCK = std::size_t{1} << 16;
+
+  // `filter`, where the whole tape of each net `n` for which `drops(n)` holds goes as in `drop`.
+  template <class Drops, class Keep>
+  void filter_nets(std::span<NetDescriptor> nets, Drops&& drops, Keep&& keep) {
     std::size_t block = 0;  // where the next kept instruction goes
     std::size_t used = 0;
-    for (NetDescriptor& net : nets) {
+    for (std::size_t n = 0; n < nets.size(); ++n) {
+      NetDescriptor& net = nets[n];
       if (net.count == 0) continue;
+      if (drops(n)) {
+        net.tape = nullptr;
+        net.count = 0;
+        continue;
+      }
       std::size_t kept = 0;
       for (std::uint32_t k = 0; k < net.count; ++k) {
         if (!keep(net.tape[k], k)) {
@@ -66,15 +95,6 @@ class TapeStore {
     if (!blocks_.empty()) blocks_[block].used = used;
     std::erase_if(blocks_, [](const Block& b) { return b.used == 0; });
   }
-
- private:
-  struct Block {
-    std::unique_ptr<NetInstruction[]> items;
-    std::size_t capacity = 0;
-    std::size_t used = 0;
-  };
-  static constexpr std::size_t FIRST_BLOCK = 256;
-  static constexpr std::size_t LARGEST_BLOCK = std::size_t{1} << 16;
 
   std::span<NetInstruction> reserve(std::size_t count) {
     if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < count) {

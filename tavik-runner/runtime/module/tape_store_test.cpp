@@ -108,5 +108,45 @@ TEST(TapeStore, FilterPacksTheKeptInstructionsAndTapesPlacedLaterFollow) {
   EXPECT_EQ(numbers(nets[0], 0), (std::vector<std::uint64_t>{0}));
 }
 
+TEST(TapeStore, DropGivesBackWholeTapesAndKeepsTheOthersInOrder) {
+  TapeStore store;
+  std::vector<NetDescriptor> nets(SIZES.size());
+  for (std::uint32_t n = 0; n < SIZES.size(); ++n) {
+    std::vector<NetInstruction> tape = numbered_tape(n, SIZES[n]);
+    store.place(nets[n], tape);
+  }
+  // The first net goes, and so do the one that needed a block of its own and every third one.
+  auto dropped = [](std::size_t n) { return n == 0 || n == 8 || n % 3 == 2; };
+  std::vector<std::size_t> asked;
+  store.drop(nets, [&](std::size_t n) {
+    asked.push_back(n);
+    return dropped(n);
+  });
+  for (std::uint32_t n = 0; n < SIZES.size(); ++n) {
+    std::vector<std::uint64_t> expected;
+    if (!dropped(n))
+      for (std::uint32_t k = 0; k < SIZES[n]; ++k) expected.push_back(k);
+    EXPECT_EQ(numbers(nets[n], n), expected) << "net " << n;
+    EXPECT_EQ(nets[n].tape == nullptr, expected.empty()) << "net " << n;
+  }
+  // Each net with a stored tape is asked about once, in order.
+  std::vector<std::size_t> stored;
+  for (std::size_t n = 0; n < SIZES.size(); ++n)
+    if (SIZES[n] != 0) stored.push_back(n);
+  EXPECT_EQ(asked, stored);
+  // The packed tapes do not overlap, and room given back is reused.
+  for (std::uint32_t a = 0; a < SIZES.size(); ++a)
+    for (std::uint32_t b = a + 1; b < SIZES.size(); ++b)
+      if (nets[a].count != 0 && nets[b].count != 0) {
+        EXPECT_TRUE(nets[a].tape + nets[a].count <= nets[b].tape ||
+                    nets[b].tape + nets[b].count <= nets[a].tape)
+            << "nets " << a << " and " << b;
+      }
+  NetDescriptor later;
+  std::vector<NetInstruction> tape = numbered_tape(99, 8);
+  store.place(later, tape);
+  EXPECT_EQ(numbers(later, 99), (std::vector<std::uint64_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
 }  // namespace
 }  // namespace runtime::module

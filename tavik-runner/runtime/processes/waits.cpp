@@ -165,6 +165,19 @@ void not_suspended(Kernel& kernel, ProcessOutcome outcome) {
   if (outcome == ProcessOutcome::Failed && !kernel.status) kernel.end(RunStatus::Finished, 1);
 }
 
+void run_update_ready(Kernel& kernel) {
+  IdList<std::uint32_t>& list = kernel.update_ready;
+  if (list.empty()) return;
+  const Executor& executor = kernel.executor;
+  if (executor.run_listed != nullptr) {
+    executor.run_listed(executor.self, kernel, list);
+    return;
+  }
+  run_list(kernel, list, [&](std::uint32_t process_id) {
+    return executor.enter_process(executor.self, kernel, process_id);
+  });
+}
+
 void run_listed(Kernel& kernel, bool postponed) {
   IdList<std::uint32_t>& list = postponed ? kernel.postponed_ready : kernel.ready;
   const Executor& executor = kernel.executor;

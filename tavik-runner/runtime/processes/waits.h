@@ -85,4 +85,7 @@ inline void run_ready(Kernel& kernel, bool postponed) {
     run_listed(kernel, postponed);
 }
 
+// Runs the processes woken into the list of those that run in the signal update.
+void run_update_ready(Kernel& kernel);
+
 }  // namespace runtime::processes

@@ -14,7 +14,10 @@ namespace runtime::processes {
 [[gnu::always_inline]] inline void wake(Kernel& kernel, ProcessWait& w, std::uint32_t process_index) {
   w.wait_id = 0;
   w.timeout_armed = 0;
-  (w.postponed ? kernel.postponed_ready : kernel.ready).push_unchecked(module::id_of(process_index));
+  (w.postponed   ? kernel.postponed_ready
+   : w.in_update ? kernel.update_ready
+                 : kernel.ready)
+      .push_unchecked(module::id_of(process_index));
 }
 
 // The static watchers of a signal with an event whose wait they are at. A guard's result holds for the

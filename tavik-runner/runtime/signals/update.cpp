@@ -1,9 +1,11 @@
 // The signal update: runs the update programs of the queued nets, computing driving values, effective
 // values, activity, events and the implicit signals.
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "runtime/api/context.h"
+#include "runtime/module/direct_tapes.h"
 #include "runtime/signals/drivers.h"
 
 namespace runtime::signals {
@@ -281,6 +283,55 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
            std::holds_alternative<net::TransactionToggle>(instruction));
 }
 
+// Runs the instructions of the net's tape `tape` (of `count` instructions) that this update runs: at
+// initialisation those that run then, else all of them or, when no source of the net changed, what its
+// `unchanged` keeps.
+[[gnu::always_inline]] inline bool run_tape(Update& update, const module::NetDescriptor& net_descriptor,
+                                            std::uint32_t net_index, const module::NetInstruction* tape,
+                                            std::size_t count) {
+  Kernel& kernel = update.kernel;
+  if (!update.initialisation && kernel.net_stamps[net_index].changed != kernel.cycle) {
+    switch (net_descriptor.unchanged.kind) {
+      case module::Unchanged::Kind::Tape:
+        break;
+      case module::Unchanged::Kind::ActivityPrefix:
+        count = std::min<std::size_t>(count, net_descriptor.unchanged.prefix);
+        break;
+      case module::Unchanged::Kind::Nothing:
+        count = 0;
+        break;
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    const module::NetInstruction& instruction = tape[k];
+    if (update.initialisation && !runs_at_initialisation(instruction)) continue;
+    if (!update.run(instruction)) return false;
+  }
+  return true;
+}
+
+// A net without a stored tape: a direct net's tape is rebuilt from its driver; any other has nothing to run.
+// At initialisation the tape of an unforced direct net whose driver, driving and effective values agree
+// (as they start out) changes nothing.
+[[gnu::noinline]] bool run_untaped(Update& update, const module::NetDescriptor& net_descriptor,
+                                   std::uint32_t net_index) {
+  if (net_descriptor.direct_driver == 0) return true;
+  Kernel& kernel = update.kernel;
+  const module::DriverDescriptor& driver = kernel.module->drivers[index_of(net_descriptor.direct_driver)];
+  TAVIK_ASSERT(driver.direct.has_value(), "the driver of a net without a stored tape is direct");
+  std::uint32_t slot = index_of(driver.direct->signal_id);
+  constexpr std::uint8_t FORCES =
+      SignalState::DRIVING_FORCED | SignalState::EFFECTIVE_FORCED | SignalState::FORCE_SCHEDULED;
+  const SignalState& signal = kernel.signals[slot];
+  std::uint64_t driving = kernel.driving[slot];
+  if (update.initialisation && (signal.flags & FORCES) == 0 && signal.value == driving &&
+      kernel.drivers[index_of(net_descriptor.direct_driver)].value == driving)
+    return true;
+  std::array<module::NetInstruction, module::DIRECT_TAPE_LENGTH> tape =
+      module::direct_tape(driver.direct->signal_id, net_descriptor.direct_driver);
+  return run_tape(update, net_descriptor, net_index, tape.data(), tape.size());
+}
+
 }  // namespace
 
 bool update_queued_nets(Kernel& kernel, bool initialisation) {
@@ -289,26 +340,12 @@ bool update_queued_nets(Kernel& kernel, bool initialisation) {
   for (std::size_t n = 0; n < kernel.nets_to_update.size(); ++n) {
     std::uint32_t net_index = index_of(kernel.nets_to_update[n]);
     const module::NetDescriptor& net_descriptor = kernel.module->nets[net_index];
-    std::size_t count = net_descriptor.count;
-    if (!initialisation && kernel.net_stamps[net_index].changed != kernel.cycle) {
-      switch (net_descriptor.unchanged.kind) {
-        case module::Unchanged::Kind::Tape:
-          break;
-        case module::Unchanged::Kind::ActivityPrefix:
-          count = std::min<std::size_t>(count, net_descriptor.unchanged.prefix);
-          break;
-        case module::Unchanged::Kind::Nothing:
-          count = 0;
-          break;
-      }
-    }
-    for (std::size_t k = 0; k < count; ++k) {
-      const module::NetInstruction& instruction = net_descriptor.tape[k];
-      if (initialisation && !runs_at_initialisation(instruction)) continue;
-      if (!update.run(instruction)) {
-        kernel.nets_to_update.clear();
-        return false;
-      }
+    bool ran = net_descriptor.count != 0
+                   ? run_tape(update, net_descriptor, net_index, net_descriptor.tape, net_descriptor.count)
+                   : run_untaped(update, net_descriptor, net_index);
+    if (!ran) {
+      kernel.nets_to_update.clear();
+      return false;
     }
   }
   kernel.nets_to_update.clear();

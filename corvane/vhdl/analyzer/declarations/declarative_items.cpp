@@ -341,6 +341,17 @@ void analyze_alias(Context& context, NodeId node) {
     // Of overloaded subprograms or literals, the signature chooses one.
     if (lookup_name && !bound.is_set() && signature.is_some())
       bound = bind_name_by_signature(context, aliased, signature);
+    // A signature that fits none of them, or not the only declaration of the name, denotes nothing.
+    Candidates named;
+    if (bound.is_set())
+      named.push_back(bound);
+    else if (lookup_name && methods.empty() && signature.is_some())
+      named = name_candidates(context, aliased);
+    if (lookup_name && methods.empty() && signature.is_some() &&
+        fits_none_surely(context, signature, named)) {
+      bound = context.report_error(context.node_span(aliased), VhdlDiagnosticKind::NoMatchingOverload);
+      set_name_target(context, aliased, bound);
+    }
     // A selected name that lookup does not bind may select an element of a record object.
     const bool selection = lookup_name && context.current().node(aliased).kind() == NodeKind::SelectedName;
     // A type mark applied to arguments is reported as it stands, without resolving it as an expression.
@@ -349,7 +360,11 @@ void analyze_alias(Context& context, NodeId node) {
         !applied_type_mark && (!lookup_name || (!bound.is_set() && selection && !alias.signature.is_some()));
     if (as_expression) {
       Expectation any = Expectation::of(Expectation::Tag::Any);
-      resolve::resolve_expression(context, aliased, std::span(&any, 1));
+      InterpretationResult meaning = resolve::resolve_expression(context, aliased, std::span(&any, 1));
+      // `x'SUBTYPE`, `t'BASE` or `a'RANGE` denotes no named entity that an alias could stand for.
+      if (meaning.tag == InterpretationResult::Tag::Type || meaning.tag == InterpretationResult::Tag::Range)
+        context.push_diagnostic(
+            context.make_diagnostic(context.node_span(aliased), VhdlDiagnosticKind::InvalidAlias));
     }
     if (!applied_type_mark &&
         !staticness::prefix_chain_level_at_least(context, aliased, staticness::GLOBALLY_STATIC))

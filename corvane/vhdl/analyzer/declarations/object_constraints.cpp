@@ -203,6 +203,11 @@ bool has_index_constraint(const Context& context, EntityRef subtype) {
   return index_constrained_chain(context, designated_subtype(context, subtype));
 }
 
+bool surely_index_unconstrained(const Context& context, EntityRef subtype) {
+  return subtype.is_set() && base_type_definition(context, subtype).code == DefinitionCode::Array &&
+         top_constraint(context, subtype) == Constraint::Absent;
+}
+
 bool surely_unconstrained(const Context& context, EntityRef subtype, int depth) {
   if (depth > MAX_STEPS || !subtype.is_set()) return false;
   TypeDefinitionView view = base_type_definition(context, subtype);

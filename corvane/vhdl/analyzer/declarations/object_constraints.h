@@ -13,6 +13,10 @@ namespace vhdl_analyzer::declarations {
 // followed to a definition answer false.
 bool surely_unconstrained(const Context& context, EntityRef subtype, int depth);
 
+// True only when the array subtype surely has no index constraint anywhere on its subtype chain, as an
+// unbounded array type or a subtype or alias of one without constraint.
+bool surely_index_unconstrained(const Context& context, EntityRef subtype);
+
 // Whether the subtype that a type mark names (or, for an access type, the subtype it designates) has
 // its index ranges constrained; `open` and element-only constraints leave them free.
 bool has_index_constraint(const Context& context, EntityRef subtype);

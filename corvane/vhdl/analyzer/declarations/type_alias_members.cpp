@@ -46,7 +46,7 @@ std::vector<std::pair<Designator, EntityRef>> type_members(const Context& contex
 
 void declare_type_alias_members(Context& context, NodeId alias, NodeId aliased) {
   if (!aliased.is_some()) return;
-  EntityRef target = name_target(context, context.here(aliased));
+  EntityRef target = aliased_name_target(context, context.here(aliased));
   // The members of a type of the current unit are visible wherever an alias of it is.
   if (!target.is_set() || target.unit == context.unit_id() || context.kind(target) == NodeKind::Error ||
       !context.type_entity(target))

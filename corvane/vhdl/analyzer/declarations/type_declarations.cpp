@@ -68,6 +68,31 @@ void declare_children(Context& context, NodeId node, const std::vector<NodeId>& 
   }
 }
 
+// The units of a physical type, in order: each secondary unit is defined by an integer literal of a unit
+// declared before it in the same definition, so its literal resolves before the unit itself is declared.
+void declare_physical_units(Context& context, NodeId definition, EntityRef type) {
+  for (NodeId unit :
+       copy_list(context.current().node(definition).get<vhdl_ast::PhysicalTypeDefinition>().units)) {
+    context.current().set_node_slot(unit, definition.value);
+    const auto* declared = context.current().node(unit).get_if<vhdl_ast::PhysicalUnit>();
+    NodeId literal = declared != nullptr ? declared->literal : NodeId::none();
+    const auto* physical =
+        literal.is_some() ? context.current().node(literal).get_if<vhdl_ast::PhysicalLiteral>() : nullptr;
+    if (physical != nullptr) {
+      EntityRef integer = context.standard(StandardSlot::UniversalInteger);
+      EntityRef real = context.standard(StandardSlot::UniversalReal);
+      if (physical->value.kind == vhdl_ast::AbstractValue::Kind::Real && integer.unit.is_some() &&
+          real.unit.is_some())
+        context.push_diagnostic(context.make_diagnostic(context.node_span(literal),
+                                                        VhdlDiagnosticKind::TypeMismatch, {},
+                                                        vhdl_diagnostic::TypeMismatch{integer, real}));
+      Expectation expected = Expectation::value(type);
+      resolve::resolve_expression(context, literal, std::span(&expected, 1));
+    }
+    declare_node(context, unit);
+  }
+}
+
 void analyze_protected_body(Context& context, NodeId node, const Designator& name, NodeId definition) {
   std::vector<NodeId> items =
       copy_list(context.current().node(definition).get<vhdl_ast::ProtectedTypeBody>().declarations);
@@ -228,7 +253,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
                        copy_list(shape.get<vhdl_ast::EnumerationTypeDefinition>().literals));
       break;
     case NodeKind::PhysicalTypeDefinition:
-      declare_children(context, definition, copy_list(shape.get<vhdl_ast::PhysicalTypeDefinition>().units));
+      declare_physical_units(context, definition, self);
       break;
     case NodeKind::RecordTypeDefinition: {
       std::vector<NodeId> elements = copy_list(shape.get<vhdl_ast::RecordTypeDefinition>().elements);

@@ -88,9 +88,18 @@ void evaluate(Context& context) {
   const unevaluated::ParentMap& parents = *kept_parents;
   // A chain a & b & c ... is folded from its outermost "&": the steps inside it are remembered only when they
   // fail, and the others need no evaluation of their own.
+  std::vector<EntityRef> concatenations(unit.size());
+  for (std::size_t i = 0; i < unit.size(); ++i)
+    concatenations[i] = concatenation(context, context.here(NodeId::from_index(i)));
   std::vector<bool> extends(unit.size(), false);
-  for (NodeId node : parents.nodes())
-    extends[node.index()] = extends_concat_chain(context, context.here(node));
+  for (NodeId node : parents.nodes()) {
+    EntityRef outer = concatenations[node.index()];
+    if (!outer.is_set()) continue;
+    NodeId left = unit.node(node).get<vhdl_ast::BinaryOperation>().left;
+    extends[node.index()] = continues_concat_chain(
+        context, outer,
+        left.is_some() && left.index() < unit.size() ? concatenations[left.index()] : EntityRef{});
+  }
   std::vector<bool> inner_steps(unit.size(), false);
   for (NodeId node : parents.nodes())
     inner_steps[node.index()] = inner_concat_step(context, parents, extends, node);

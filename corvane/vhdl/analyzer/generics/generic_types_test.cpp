@@ -257,6 +257,30 @@ const Row ROWS[] = {
      "package body local_gen is function get return t is begin return c; end function; "
      "end package body; package li is new local_gen generic map (t => integer, c => 5); use li.all; "
      "begin process variable i : integer := c; begin i := i + get; wait; end process; end;"},
+    {"array attribute of a port of its own generic type",
+     "entity h is generic (type t); port (x : in t); end; architecture a of h is begin "
+     "process begin report integer'image(x'length); wait; end process; end;",
+     {"attribute-not-applicable"},
+     "entity h is generic (type t; function length_of(x : t) return integer); port (x : in t); end; "
+     "architecture a of h is begin process begin report integer'image(length_of(x)); wait; end process; "
+     "end;"},
+    {"scalar attribute of its own generic type mark",
+     "package p is generic (type t); function img(x : t) return string; end; "
+     "package body p is function img(x : t) return string is begin return t'image(x); end; end;",
+     {"attribute-not-applicable"},
+     "package p is generic (type t; function to_string(x : t) return string is <>); "
+     "function img(x : t) return string; end; "
+     "package body p is function img(x : t) return string is begin return to_string(x); end; end;"},
+    {"array attribute of a type selected from a formal package",
+     "package w is generic (type word_t); end; "
+     "entity h is generic (package words is new work.w generic map (<>)); end; "
+     "architecture a of h is signal s : words.word_t; begin "
+     "process begin report integer'image(s'length); wait; end process; end;",
+     {"attribute-not-applicable"},
+     "package w is generic (type word_t); end; "
+     "entity h is generic (package words is new work.w generic map (<>)); end; "
+     "architecture a of h is signal s : words.word_t; begin "
+     "process begin wait on s'transaction; report boolean'image(s'event); end process; end;"},
 };
 
 class GenericTypes : public ::testing::TestWithParam<Row> {};

@@ -2,6 +2,7 @@
 // decided with its result and the expectation of its parameter, and the commit resolves the parameter.
 #include <algorithm>
 
+#include "vhdl/analyzer/declarations/object_constraints.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
@@ -386,6 +387,10 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
   if (code == Subtype)
     return yields(InterpretationResult::of(Tag::Type, attribute_subtype(context, attribute, prefix)));
   DefinitionCode definition = base_type_definition(context, prefix.type).code;
+  // Within its own unit a generic type is private: no array or scalar attribute applies to it.
+  if (definition == DefinitionCode::Generic && !is_signal_attribute(code) &&
+      is_own_generic(context, prefix.type))
+    return yields(std::nullopt);
   // The signal attributes of a signal of a generic type are known; its other attributes are not.
   if (is_unknown(definition) && !(definition == DefinitionCode::Generic && is_signal_attribute(code)))
     return unknown();
@@ -426,6 +431,13 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
   return scalar_attribute(context, code, prefix.type);
 }
 
+// Whether a prefix is written as a simple or selected name (a type mark), not as an attribute such as
+// `x'SUBTYPE`, whose subtype may take its bounds from the object.
+bool names_type_mark(const Context& context, NodeId prefix) {
+  NodeKind kind = context.current().node(prefix).kind();
+  return kind == NodeKind::SimpleName || kind == NodeKind::SelectedName;
+}
+
 Outcome decide(Context& context, NodeId node) {
   const auto& attribute = context.current().node(node).get<vhdl_ast::AttributeName>();
   std::uint8_t code = attribute.attribute.predefined;
@@ -436,6 +448,11 @@ Outcome decide(Context& context, NodeId node) {
   InterpretationResult result = committed_prefix(context, *prefix);
   switch (result.tag) {
     case Tag::Type:
+      // The bounds of an array type mark are those of its index constraint; an unbounded one has none.
+      if (is_array_attribute(code) && code != Element && names_type_mark(context, attribute.prefix) &&
+          declarations::surely_index_unconstrained(context, result.entity))
+        return erroneous(
+            context.report_error(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable));
       return typed_attribute(context, attribute, PrefixMeaning{result.entity, true, ValueKind::Value});
     case Tag::Value:
       return typed_attribute(context, attribute, PrefixMeaning{result.entity, false, result.kind});

@@ -169,6 +169,10 @@ const Row ROWS[] = {
      "package p is type table is array (0 to 1) of bit_vector(0 to 3);\n"
      "constant t : table := (others => \"0101\"); constant k : integer := t(1)'length; end;",
      {}},
+    {"LENGTH of a scalar object or type mark has no value",
+     "package p is constant k : integer := 3; constant c : integer := k'length;\n"
+     "constant s : string := integer'image(integer'length); end;",
+     {"attribute-not-applicable", "attribute-not-applicable"}},
     {"the text of 5 ns has not nine characters",
      "package p is constant s : string(1 to 9) := time'image(5 ns); end;",
      {"static-check-failed"}},

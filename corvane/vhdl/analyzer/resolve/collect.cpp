@@ -175,6 +175,17 @@ std::optional<InterpretationResult> alias_object_meaning(Context& context, Entit
     if (!type.is_set()) return std::nullopt;
     return InterpretationResult::value(type, external_value_kind(*external));
   }
+  // An implicit signal of a signal (`s'stable(1 ns)`, 'DELAYED, 'QUIET, 'TRANSACTION) is a signal of the
+  // attribute's result type.
+  if (const auto* attribute = context.node(name).get_if<vhdl_ast::AttributeName>()) {
+    constexpr std::uint8_t DELAYED = 19;
+    constexpr std::uint8_t TRANSACTION = 22;
+    std::uint8_t code = attribute->attribute.predefined;
+    EntityRef type = declaration->subtype.is_some() ? EntityRef{alias.unit, declaration->subtype}
+                                                    : recorded_type(context, name);
+    if (code < DELAYED || code > TRANSACTION || !type.is_set()) return std::nullopt;
+    return InterpretationResult::value(type, ValueKind::Signal);
+  }
   EntityRef object = aliased_object(context, name);
   if (!object.is_set() || object == alias) return std::nullopt;
   Meanings meanings;
@@ -870,6 +881,37 @@ bool arguments_as_collected(const tracer::ApplicationRecord& record, const Pendi
   return collected;
 }
 
+// The base type and definition of each interpretation of an argument whose entity is of the unit
+// analysed, in argument order: what a fit reads of those types, which may still change.
+SmallList<BaseAndDefinition, 2> own_type_bases(const Context& context,
+                                               const tracer::ApplicationRecord& record) {
+  SmallList<BaseAndDefinition, 2> bases;
+  for (const auto& argument : record.arguments) {
+    if (argument == nullptr) continue;
+    for (const Interpretation& option : argument->candidates)
+      if (option.result.entity.is_set() && option.result.entity.unit == context.unit_id())
+        bases.push_back(base_type_and_definition(context, option.result.entity));
+  }
+  return bases;
+}
+
+// The candidates of an application whose rows are kept: those of the last fit when it was of the same rows
+// to arguments of the same meanings, else a new fit, then kept. Kept out of collect_application, which
+// recurses into the arguments, so that the frame of each level of a deep expression stays small.
+[[gnu::noinline]] Collected fit_kept_rows(Context& context, tracer::ApplicationRecord& record,
+                                          const std::shared_ptr<const PendingRows>& rows) {
+  LastFit& last = context.operator_rows().last_fit();
+  const SmallList<BaseAndDefinition, 2> own_bases = own_type_bases(context, record);
+  if (const tracer::Candidates* kept = last.find(*rows, record, own_bases.items())) {
+    record.error_target = EntityRef{};
+    record.uses_second_error_target = false;
+    return Collected{*kept, false};
+  }
+  Collected collected = fit_candidates(context, record, *rows);
+  last.keep(rows, record, context.unit_id(), own_bases.items(), collected.candidates);
+  return collected;
+}
+
 Collected collect_application(Context& context, tracer::ApplicationRecord& record,
                               std::span<const Expectation> expectations) {
   record.collected_rows.reset();
@@ -886,15 +928,7 @@ Collected collect_application(Context& context, tracer::ApplicationRecord& recor
   if (application.kept && arguments_as_collected(record, rows)) record.collected_rows = application.kept;
   // Without an erroneous argument, fitting only resets the error targets besides giving the candidates.
   if (!application.kept || record.second_error_target.is_set()) return fit_candidates(context, record, rows);
-  LastFit& last = context.operator_rows().last_fit();
-  if (const tracer::Candidates* kept = last.find(rows, record)) {
-    record.error_target = EntityRef{};
-    record.uses_second_error_target = false;
-    return Collected{*kept, false};
-  }
-  Collected collected = fit_candidates(context, record, rows);
-  last.keep(application.kept, record, context.unit_id(), collected.candidates);
-  return collected;
+  return fit_kept_rows(context, record, application.kept);
 }
 
 }  // namespace

@@ -85,8 +85,20 @@ void OperatorRows::keep(std::span<const EntityRef> declarations, std::uint64_t h
                            std::move(rows)});
 }
 
-bool LastFit::same_arguments(const tracer::ApplicationRecord& record) const {
-  if (record.arguments.size() != counts_.size()) return false;
+namespace {
+
+bool same_base(const BaseAndDefinition& a, const BaseAndDefinition& b) {
+  return a.base == b.base && a.view.code == b.view.code && a.view.dimensions == b.view.dimensions &&
+         a.view.element == b.view.element;
+}
+
+}  // namespace
+
+bool LastFit::same_arguments(const tracer::ApplicationRecord& record,
+                             std::span<const BaseAndDefinition> own_bases) const {
+  if (record.arguments.size() != counts_.size() || own_bases.size() != own_bases_.size()) return false;
+  for (std::size_t i = 0; i < own_bases.size(); ++i)
+    if (!same_base(own_bases[i], own_bases_[i])) return false;
   std::size_t at = 0;
   for (std::size_t j = 0; j < record.arguments.size(); ++j) {
     const tracer::Tracer* argument = record.arguments[j].get();
@@ -99,24 +111,34 @@ bool LastFit::same_arguments(const tracer::ApplicationRecord& record) const {
   return true;
 }
 
-const tracer::Candidates* LastFit::find(const PendingRows& rows,
-                                        const tracer::ApplicationRecord& record) const {
-  return rows_.get() == &rows && same_arguments(record) ? &candidates_ : nullptr;
+const tracer::Candidates* LastFit::find(const PendingRows& rows, const tracer::ApplicationRecord& record,
+                                        std::span<const BaseAndDefinition> own_bases) const {
+  return rows_.get() == &rows && same_arguments(record, own_bases) ? &candidates_ : nullptr;
 }
 
 void LastFit::keep(std::shared_ptr<const PendingRows> rows, const tracer::ApplicationRecord& record,
-                   ast_core::UnitId unit, const tracer::Candidates& candidates) {
+                   ast_core::UnitId unit, std::span<const BaseAndDefinition> own_bases,
+                   const tracer::Candidates& candidates) {
   rows_.reset();
   options_.clear();
   counts_.clear();
+  own_bases_.clear();
+  std::size_t own = 0;
   for (const auto& argument : record.arguments) {
     if (argument == nullptr) return;
     for (const Interpretation& option : argument->candidates) {
-      if (option.result.entity.is_set() && option.result.entity.unit == unit) return;
+      if (option.result.entity.is_set() && option.result.entity.unit == unit) {
+        TAVIK_ASSERT(own < own_bases.size(), "each interpretation of a type of the unit has its base given");
+        const BaseAndDefinition& base = own_bases[own++];
+        if (!base.base.is_set() || base.base.unit == unit || base.view.code == DefinitionCode::Generic)
+          return;
+        own_bases_.push_back(base);
+      }
       options_.push_back({option.result, option.casts});
     }
     counts_.push_back(static_cast<std::uint32_t>(argument->candidates.size()));
   }
+  TAVIK_ASSERT(own == own_bases.size(), "bases are given only for interpretations of types of the unit");
   rows_ = std::move(rows);
   candidates_ = candidates;
 }

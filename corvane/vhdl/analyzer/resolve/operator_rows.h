@@ -51,21 +51,27 @@ struct PendingRows {
 
 // The candidates that the last fit of kept rows to the arguments of an application gave, with what they
 // came from: the rows and the result and casts of each interpretation of each argument. The nodes of a
-// chain of one operator fit the same rows to arguments of the same meanings. Only arguments whose meanings
-// are of types of other units, which no longer change, are kept.
+// chain of one operator fit the same rows to arguments of the same meanings. A fit reads an argument's type
+// only through its base type and definition: those of types of other units no longer change, and those of
+// types of the unit analysed (`own_bases`, one per interpretation of such a type, in argument order) are
+// given by the caller, read again at each node, and kept only when the base type is of another unit.
 class LastFit {
  public:
   // The candidates of the last fit when it was of these rows to arguments of the same meanings.
-  const tracer::Candidates* find(const PendingRows& rows, const tracer::ApplicationRecord& record) const;
+  const tracer::Candidates* find(const PendingRows& rows, const tracer::ApplicationRecord& record,
+                                 std::span<const BaseAndDefinition> own_bases) const;
   void keep(std::shared_ptr<const PendingRows> rows, const tracer::ApplicationRecord& record,
-            ast_core::UnitId unit, const tracer::Candidates& candidates);
+            ast_core::UnitId unit, std::span<const BaseAndDefinition> own_bases,
+            const tracer::Candidates& candidates);
 
  private:
-  bool same_arguments(const tracer::ApplicationRecord& record) const;
+  bool same_arguments(const tracer::ApplicationRecord& record,
+                      std::span<const BaseAndDefinition> own_bases) const;
   std::shared_ptr<const PendingRows> rows_;
   // The interpretations of the arguments in order, and per argument how many it has.
   SmallList<std::pair<InterpretationResult, std::uint32_t>, 4> options_;
   SmallList<std::uint32_t, 2> counts_;
+  SmallList<BaseAndDefinition, 2> own_bases_;
   tracer::Candidates candidates_;
 };
 

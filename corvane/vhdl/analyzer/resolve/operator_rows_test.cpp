@@ -132,39 +132,64 @@ TEST(LastFit, GivesTheCandidatesOnlyForTheSameRowsAndArgumentMeanings) {
   candidates.push_back(
       Interpretation{value_of(vector), Derivation::make(Derivation::Tag::Call, 1, entity(1, 40)), 0});
   LastFit last;
-  EXPECT_EQ(last.find(*rows, record), nullptr);
-  last.keep(rows, record, here, candidates);
-  const tracer::Candidates* found = last.find(*rows, record);
+  EXPECT_EQ(last.find(*rows, record, {}), nullptr);
+  last.keep(rows, record, here, {}, candidates);
+  const tracer::Candidates* found = last.find(*rows, record, {});
   ASSERT_NE(found, nullptr);
   EXPECT_TRUE(*found == candidates);
   // Other rows, another meaning or other casts of an argument, another argument count.
   auto other_rows = rows_with(4);
-  EXPECT_EQ(last.find(*other_rows, record), nullptr);
+  EXPECT_EQ(last.find(*other_rows, record, {}), nullptr);
   tracer::ApplicationRecord changed;
   changed.arguments.push_back(argument_of({value_of(vector)}));
   changed.arguments.push_back(argument_of({value_of(vector)}));
-  EXPECT_EQ(last.find(*rows, changed), nullptr);
+  EXPECT_EQ(last.find(*rows, changed, {}), nullptr);
   changed.arguments[1] = argument_of({value_of(element)}, 1);
-  EXPECT_EQ(last.find(*rows, changed), nullptr);
+  EXPECT_EQ(last.find(*rows, changed, {}), nullptr);
   changed.arguments[1] = argument_of({value_of(element), value_of(vector)});
-  EXPECT_EQ(last.find(*rows, changed), nullptr);
+  EXPECT_EQ(last.find(*rows, changed, {}), nullptr);
   changed.arguments.pop_back();
-  EXPECT_EQ(last.find(*rows, changed), nullptr);
+  EXPECT_EQ(last.find(*rows, changed, {}), nullptr);
 }
 
-TEST(LastFit, KeepsNothingForArgumentsOfTypesOfTheUnitAnalysed) {
+TEST(LastFit, ArgumentsOfTypesOfTheUnitAnalysedAreKeptByTheirBaseTypes) {
   const ast_core::UnitId here = ast_core::UnitId::from_index(7);
+  const EntityRef integer = entity(1, 20);
+  TypeDefinitionView integer_view;
+  integer_view.code = DefinitionCode::Integer;
   auto rows = rows_with(1);
   tracer::ApplicationRecord record;
-  record.arguments.push_back(argument_of({value_of(entity(1, 20))}));
+  record.arguments.push_back(argument_of({value_of(integer)}));
   record.arguments.push_back(argument_of({value_of(entity(7, 3))}));
+  tracer::Candidates candidates;
+  candidates.push_back(
+      Interpretation{value_of(integer), Derivation::make(Derivation::Tag::Call, 0, entity(1, 40)), 0});
+  const BaseAndDefinition of_other_unit[] = {{integer, integer_view}};
   LastFit last;
-  last.keep(rows, record, here, {});
-  EXPECT_EQ(last.find(*rows, record), nullptr);
-  // Nor for an open argument.
+  last.keep(rows, record, here, of_other_unit, candidates);
+  const tracer::Candidates* found = last.find(*rows, record, of_other_unit);
+  ASSERT_NE(found, nullptr);
+  EXPECT_TRUE(*found == candidates);
+  // The subtype of the unit now leads to another base type, or to another definition of it.
+  const BaseAndDefinition moved[] = {{entity(2, 5), integer_view}};
+  EXPECT_EQ(last.find(*rows, record, moved), nullptr);
+  TypeDefinitionView floating = integer_view;
+  floating.code = DefinitionCode::Floating;
+  const BaseAndDefinition redefined[] = {{integer, floating}};
+  EXPECT_EQ(last.find(*rows, record, redefined), nullptr);
+  // Nothing is kept for a base type of the unit, a generic type, a chain that leads nowhere or an open
+  // argument.
+  TypeDefinitionView generic_view;
+  generic_view.code = DefinitionCode::Generic;
+  const std::vector<std::vector<BaseAndDefinition>> refused = {
+      {{entity(7, 1), integer_view}}, {{entity(1, 30), generic_view}}, {{EntityRef{}, {}}}};
+  for (const auto& bases : refused) {
+    last.keep(rows, record, here, bases, candidates);
+    EXPECT_EQ(last.find(*rows, record, bases), nullptr);
+  }
   record.arguments[1] = nullptr;
-  last.keep(rows, record, here, {});
-  EXPECT_EQ(last.find(*rows, record), nullptr);
+  last.keep(rows, record, here, {}, {});
+  EXPECT_EQ(last.find(*rows, record, {}), nullptr);
 }
 
 }  // namespace

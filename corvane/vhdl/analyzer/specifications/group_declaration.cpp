@@ -36,7 +36,11 @@ Candidates meanings(Context& context, NodeId name) {
 
 void check_constituent(Context& context, NodeId name, std::optional<EntityClass> required) {
   Candidates found = meanings(context, name);
-  if (found.empty()) return;
+  // A name that denotes nothing visible is not declared.
+  if (found.empty()) {
+    report_if_names_nothing(context, name);
+    return;
+  }
   for (EntityRef entity : found)
     if (context.error_node(entity)) return;
   if (found.size() == 1) {
@@ -66,6 +70,7 @@ void analyze_group_declaration(Context& context, NodeId node) {
   std::vector<vhdl_ast::EntityClassEntry> entries;
   bool classes_known = false;
   EntityRef target = template_name.is_some() ? bind_name_by_lookup(context, template_name) : EntityRef{};
+  if (template_name.is_some() && !target.is_set()) report_if_names_nothing(context, template_name);
   if (target.is_set() && !context.error_node(target)) {
     if (const auto* group_template = context.node(target).get_if<vhdl_ast::GroupTemplateDeclaration>()) {
       entries.assign(group_template->entries.begin(), group_template->entries.end());

@@ -1,12 +1,22 @@
 -- Library instances of a generic package that declares only a generic type, no body, given to two instances
 -- of an entity as its formal package: each entity instance reads its own actual's type (the second read the
 -- first's), for a signal, a variable and a port.
+package bit_widths is
+  function bits(x : bit_vector) return natural;
+end package;
+package body bit_widths is
+  function bits(x : bit_vector) return natural is
+  begin
+    return x'length;
+  end function;
+end package body;
+
 package word_pkg is
-  generic (type word_t);
+  generic (type word_t; function width_of(x : word_t) return natural);
 end package;
 
-package byte_words is new work.word_pkg generic map (word_t => bit_vector(7 downto 0));
-package wide_words is new work.word_pkg generic map (word_t => bit_vector(15 downto 0));
+package byte_words is new work.word_pkg generic map (word_t => bit_vector(7 downto 0), width_of => work.bit_widths.bits);
+package wide_words is new work.word_pkg generic map (word_t => bit_vector(15 downto 0), width_of => work.bit_widths.bits);
 
 entity word_register is
   generic (package words is new work.word_pkg generic map (<>));
@@ -21,7 +31,7 @@ begin
   process
     variable v : words.word_t;
   begin
-    report "register of " & integer'image(held'length) & " bits, variable of " & integer'image(v'length);
+    report "register of " & integer'image(words.width_of(held)) & " bits, variable of " & integer'image(words.width_of(v));
     wait;
   end process;
 end architecture;

@@ -16,7 +16,7 @@ architecture rtl of word_holder is
 begin
   process
   begin
-    report "holding " & integer'image(held'length) & " elements";
+    report "holding a word";
     wait;
   end process;
 end architecture;

@@ -4,7 +4,7 @@
 library ieee;
 use ieee.std_logic_1164.all;
 entity holder is
-  generic (type T; function img (x : T) return string);
+  generic (type T; function img (x : T) return string; function bounds (x : T) return string);
   port (x : in T);
 end entity;
 architecture a of holder is
@@ -12,7 +12,7 @@ begin
   process
   begin
     wait for 1 ns;
-    report img(x) & " length " & integer'image(x'length) & " left " & integer'image(x'left);
+    report img(x) & bounds(x);
     wait;
   end process;
 end architecture;
@@ -34,10 +34,18 @@ architecture sim of tb is
   signal m : rows := ("110", "011");
   signal whole : std_logic_vector(3 downto 0) := "1001";
   constant K : bytes := (x"ab", x"cd");
+  function slv_bounds (x : std_logic_vector) return string is
+  begin
+    return " length " & integer'image(x'length) & " left " & integer'image(x'left);
+  end function;
+  function bv_bounds (x : bit_vector) return string is
+  begin
+    return " length " & integer'image(x'length) & " left " & integer'image(x'left);
+  end function;
 begin
-  element : entity work.holder generic map (T => bb(1)'subtype, img => to_hstring) port map (bb(1));
-  field : entity work.holder generic map (T => r.f'subtype, img => to_string) port map (r.f);
-  row : entity work.holder generic map (T => m(0)'subtype, img => to_string) port map (m(0));
-  constant_element : entity work.holder generic map (T => K(1)'subtype, img => to_hstring) port map (K(1));
-  whole_signal : entity work.holder generic map (T => whole'subtype, img => to_string) port map (whole);
+  element : entity work.holder generic map (T => bb(1)'subtype, img => to_hstring, bounds => slv_bounds) port map (bb(1));
+  field : entity work.holder generic map (T => r.f'subtype, img => to_string, bounds => slv_bounds) port map (r.f);
+  row : entity work.holder generic map (T => m(0)'subtype, img => to_string, bounds => bv_bounds) port map (m(0));
+  constant_element : entity work.holder generic map (T => K(1)'subtype, img => to_hstring, bounds => slv_bounds) port map (K(1));
+  whole_signal : entity work.holder generic map (T => whole'subtype, img => to_string, bounds => slv_bounds) port map (whole);
 end architecture;

@@ -1,14 +1,14 @@
 -- A package instance declared in a subprogram whose generic type's actual is the subtype of an
 -- unconstrained parameter takes the parameter's bounds on each call.
 package holder_pkg is
-  generic (type t);
+  generic (type t; function length_of(x : t) return integer);
   function size(x : t) return integer;
   function fresh return t;
 end package;
 package body holder_pkg is
   function size(x : t) return integer is
   begin
-    return x'length;
+    return length_of(x);
   end function;
   function fresh return t is
     variable v : t;
@@ -19,8 +19,12 @@ end package body;
 entity tb is
 end entity;
 architecture a of tb is
+  function bits_length(x : bit_vector) return integer is
+  begin
+    return x'length;
+  end function;
   function used(v : bit_vector) return integer is
-    package h is new work.holder_pkg generic map (t => v'subtype);
+    package h is new work.holder_pkg generic map (t => v'subtype, length_of => bits_length);
     variable w : v'subtype;
   begin
     w := h.fresh;
