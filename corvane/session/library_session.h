@@ -265,6 +265,8 @@ class LibrarySession {
   std::vector<util::Result<FileKey, SourceError>> add_read_files(LibraryKey library,
                                                                  std::span<const std::filesystem::path> paths,
                                                                  SourcesRead read);
+  // Whether the library's files are parsed as any library's are (`strict` of read_sources), not as STD's.
+  bool parses_strictly(LibraryKey library) const { return !is_std_library(library); }
   util::Result<FileKey, SourceError> add_source_text(LibraryKey library, std::string name,
                                                      std::string_view text, std::uint8_t language);
   FileKey add_source(LibraryKey library, std::shared_ptr<const source::file::SourceFile> file,

@@ -119,13 +119,13 @@ SourcesRead read_sources(std::span<const std::filesystem::path> paths, const Add
 std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_files(
     LibraryKey library, std::span<const std::filesystem::path> paths, const AddFilesOptions& options) {
   const bool parse = !libraries_[library].read_only;
-  return add_read_files(library, paths, read_sources(paths, options, parse, !is_std_library(library)));
+  return add_read_files(library, paths, read_sources(paths, options, parse, parses_strictly(library)));
 }
 
 std::vector<util::Result<FileKey, SourceError>> LibrarySession::add_read_files(
     LibraryKey library, std::span<const std::filesystem::path> paths, SourcesRead read) {
   TAVIK_ASSERT(read.files.size() == paths.size(), "one file read for each path");
-  TAVIK_ASSERT(read.strict == !is_std_library(library), "the files were parsed for the kind of library");
+  TAVIK_ASSERT(read.strict == parses_strictly(library), "the files were parsed for the kind of library");
   std::vector<util::Result<FileKey, SourceError>> added;
   added.reserve(paths.size());
   CanonicalFolders folders;

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,6 +22,7 @@
 #include "archive/library_writer.h"
 #include "builtin/prepare.h"
 #include "platform/stack.h"
+#include "platform/worker_pool.h"
 #include "report/error_reports.h"
 #include "report/text_form.h"
 #include "session/order/report_order.h"
@@ -88,8 +91,57 @@ IoError with_context(const IoError& error, std::string_view context) {
   return IoError{std::string(context) + ": " + error.message};
 }
 
+namespace {
+
+// Files of fewer bytes parse in less time than a thread takes to start on them while the session opens.
+constexpr std::uintmax_t READ_WHILE_OPENING = 64 << 10;
+
+bool worth_reading_while_opening(std::span<const std::filesystem::path> paths) {
+  std::uintmax_t bytes = 0;
+  for (const std::filesystem::path& path : paths) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) bytes += size;
+    if (bytes >= READ_WHILE_OPENING) return true;
+  }
+  return false;
+}
+
+// The session opened, with the files read and parsed meanwhile on another thread when there are enough of
+// them, as for a library other than STD: parsing reads nothing of the session. The files are read on the
+// calling thread after the session when no other thread came.
+struct OpenedWithFiles {
+  util::Result<SessionSetup, AnalysisReport> setup;
+  std::optional<session::SourcesRead> read;
+};
+
+OpenedWithFiles open_while_reading(const AnalyzeOptions& options,
+                                   std::span<const std::filesystem::path> paths,
+                                   const session::AddFilesOptions& reading) {
+  std::optional<util::Result<SessionSetup, AnalysisReport>> setup;
+  std::optional<session::SourcesRead> read;
+  if (!worth_reading_while_opening(paths)) {
+    setup.emplace(open_session(session_options(options), false));
+    if (*setup) read = session::read_sources(paths, reading, true, true);
+    return {std::move(*setup), std::move(read)};
+  }
+  std::atomic<bool> reading_taken{false};
+  const std::thread::id caller = std::this_thread::get_id();
+  platform::run_with_helpers(1, [&] {
+    // The session on the calling thread: it runs on the analysis stack.
+    if (std::this_thread::get_id() == caller) setup.emplace(open_session(session_options(options), false));
+    if (!reading_taken.exchange(true)) read = session::read_sources(paths, reading, true, true);
+  });
+  return {std::move(*setup), std::move(read)};
+}
+
+}  // namespace
+
 std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr<LibrarySession>* keep) {
-  auto setup = open_session(session_options(options), false);
+  const std::vector<std::filesystem::path> paths(options.files.begin(), options.files.end());
+  // VHDL's character set is ISO 8859-1: a file that is not UTF-8 is read as Latin-1.
+  const session::AddFilesOptions reading{session::SOURCE_UTF8, true, builtin::preparation_threads()};
+  auto [setup, read] = open_while_reading(options, paths, reading);
   if (!setup) return {std::move(setup).error()};
   LibrarySession& session = *setup->session;
   const session::LibraryKey work = setup->work_library;
@@ -107,10 +159,10 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr
 
   std::vector<AnalysisReport> file_failures;
   std::vector<FileKey> added;
-  const std::vector<std::filesystem::path> paths(options.files.begin(), options.files.end());
-  // VHDL's character set is ISO 8859-1: a file that is not UTF-8 is read as Latin-1.
-  const session::AddFilesOptions reading{session::SOURCE_UTF8, true, builtin::preparation_threads()};
-  for (auto& file : session.add_files(work, paths, reading)) {
+  // A work library named STD parses its files as STD does.
+  if (read->strict != session.parses_strictly(work))
+    read = session::read_sources(paths, reading, true, session.parses_strictly(work));
+  for (auto& file : session.add_read_files(work, paths, std::move(*read))) {
     if (!file) {
       file_failures.push_back(file_failure_report(file.error()));
       continue;
