@@ -318,7 +318,8 @@ util::Result<Binding, ElaborationError> find_binding(Environment& environment, c
       auto bound = entity_aspect(environment, aspect, indication, nested);
       if (!bound) return bound;
       if (configured.second.is_set()) {
-        // A component configuration may only name again the design entity that the specification binds.
+        // An instance that its own architecture already binds may be configured again only with the same
+        // design entity.
         auto again = entity_aspect(environment, configured.second, configured.first, nested);
         if (!again) return again;
         if (again->kind == Binding::Kind::Entity && bound->kind == Binding::Kind::Entity &&
