@@ -214,6 +214,20 @@ inline void expect_first_report_at(const std::string& text, const std::vector<so
   EXPECT_EQ(spans[0].start, text.rfind(place));
 }
 
+// An invalid text gives the expected codes and its valid near-copy none, each analysed in new libraries
+// holding the small STANDARD.
+inline void expect_invalid_and_valid(std::string_view invalid, const std::vector<std::string>& expected,
+                                     std::string_view valid) {
+  {
+    TestLibraries libraries;
+    libraries.add_standard();
+    EXPECT_EQ(libraries.analyse_codes("work", invalid), expected);
+  }
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("work", valid), std::vector<std::string>{});
+}
+
 inline LibraryId TestLibraries::library_by_name(names::Identifier name) {
   for (std::size_t i = 0; i < library_names_.size(); ++i)
     if (names::Identifier::basic(library_names_[i]).eq_ignore_case(name)) return LibraryId::from_index(i);

@@ -1049,14 +1049,7 @@ const Row ROWS[] = {
 class InvalidCode : public ::testing::TestWithParam<Row> {};
 
 TEST_P(InvalidCode, InvalidIsReportedAndValidIsNot) {
-  {
-    TestLibraries libraries;
-    libraries.add_standard();
-    EXPECT_EQ(libraries.analyse_codes("work", GetParam().invalid), GetParam().expected);
-  }
-  TestLibraries libraries;
-  libraries.add_standard();
-  EXPECT_EQ(libraries.analyse_codes("work", GetParam().valid), Codes{});
+  testing::expect_invalid_and_valid(GetParam().invalid, GetParam().expected, GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, InvalidCode, ::testing::ValuesIn(ROWS), testing::row_name<Row>);

@@ -11,7 +11,6 @@
 namespace vhdl_analyzer {
 namespace {
 
-using testing::TestLibraries;
 using Codes = std::vector<std::string>;
 
 struct Row {
@@ -286,14 +285,7 @@ const Row ROWS[] = {
 class GenericTypes : public ::testing::TestWithParam<Row> {};
 
 TEST_P(GenericTypes, InvalidIsReportedAndValidIsNot) {
-  {
-    TestLibraries libraries;
-    libraries.add_standard();
-    EXPECT_EQ(libraries.analyse_codes("work", GetParam().invalid), GetParam().expected);
-  }
-  TestLibraries libraries;
-  libraries.add_standard();
-  EXPECT_EQ(libraries.analyse_codes("work", GetParam().valid), Codes{});
+  testing::expect_invalid_and_valid(GetParam().invalid, GetParam().expected, GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GenericTypes, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
