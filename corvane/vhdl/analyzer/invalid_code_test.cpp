@@ -1044,6 +1044,22 @@ const Row ROWS[] = {
      {"specification-not-allowed"},
      "package p is attribute n : integer; attribute n of p : package is 1; end; package body p is "
      "constant c : integer := p'n; end;"},
+    {"resolution function whose parameter is not an array of the resolved type",
+     "package p is function pick(x : integer) return bit; subtype rb is pick bit; "
+     "function first(x : bit_vector) return integer; subtype ri is first integer; end;",
+     {"no-matching-overload", "no-matching-overload"},
+     "package p is function pick(x : bit_vector) return bit; subtype rb is pick bit; "
+     "type iv is array (natural range <>) of integer; function first(x : iv) return integer; "
+     "subtype ri is first integer; end;"},
+    {"attribute of a function whose signature fits none of its overloads",
+     "entity e is end; architecture a of e is attribute cost : integer; "
+     "function f(x : integer) return integer is begin return x; end; "
+     "attribute cost of f [real return integer] : function is 5; begin end;",
+     {"no-matching-overload"},
+     "entity e is end; architecture a of e is attribute cost : integer; "
+     "function f(x : integer) return integer is begin return x; end; "
+     "function f(x : real) return integer is begin return 0; end; "
+     "attribute cost of f [real return integer] : function is 5; begin end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

@@ -185,11 +185,21 @@ std::optional<Candidates> resolution_candidates(Context& context, NodeId name) {
   return std::nullopt;
 }
 
-// Whether the candidate is a function of one parameter whose result has the base type.
+// Whether the parameter's type is a one-dimensional array of the base type, or is not known here.
+bool takes_array_of(Context& context, EntityRef formal_type, EntityRef base) {
+  TypeDefinitionView formal = base_type_definition(context, formal_type);
+  if (is_unknown(formal.code)) return true;
+  return formal.code == DefinitionCode::Array && formal.dimensions == 1 &&
+         base_type(context, formal.element) == base;
+}
+
+// Whether the candidate is a function of one parameter, an array of the base type, whose result has the
+// base type.
 bool resolves_base_type(const std::optional<resolve::SubprogramSignature>& signature, Context& context,
                         EntityRef base) {
   return signature && signature->is_function && signature->formals.size() == 1 &&
-         signature->return_type.is_set() && base_type(context, signature->return_type) == base;
+         signature->return_type.is_set() && base_type(context, signature->return_type) == base &&
+         takes_array_of(context, signature->formals[0].type, base);
 }
 
 // Binds a resolution function name to the one visible function of a single parameter that returns the
