@@ -277,8 +277,13 @@ void analyze_attribute_specification(Context& context, NodeId node) {
             stored_refs(context, {error});
         continue;
       }
-      // A signature that fits none of them is left unreported.
       kept = selected_by_signature(context, signature, kept);
+      if (kept.empty()) {
+        EntityRef error = context.report_error(context.node_span(id), VhdlDiagnosticKind::NoMatchingOverload);
+        context.current().node_mut(id).get<vhdl_ast::EntityDesignator>().designated =
+            stored_refs(context, {error});
+        continue;
+      }
       context.current().node_mut(id).get<vhdl_ast::EntityDesignator>().designated =
           stored_refs(context, kept);
       for (EntityRef entity : kept) {

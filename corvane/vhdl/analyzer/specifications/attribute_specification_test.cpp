@@ -44,6 +44,10 @@ const Row ROWS[] = {
      "attribute a of f [integer return integer] : function is 1; attribute a of f [bit return bit] : "
      "function is 2;",
      {}},
+    {"a signature that fits no overload",
+     "function f (x : integer) return integer is begin return x; end; "
+     "attribute a of f [real return integer] : function is 1; attribute a of f [integer] : function is 2;",
+     {"no-matching-overload", "no-matching-overload"}},
     {"the same signature twice",
      "function f (x : integer) return integer is begin return x; end; "
      "function f (x : bit) return bit is begin return x; end; "
