@@ -1060,6 +1060,16 @@ const Row ROWS[] = {
      "function f(x : integer) return integer is begin return x; end; "
      "function f(x : real) return integer is begin return 0; end; "
      "attribute cost of f [real return integer] : function is 5; begin end;"},
+    {"protected variable assigned as a whole",
+     "package p is type pt is protected procedure clear; end protected; end; "
+     "package body p is type pt is protected body procedure clear is begin end; end protected body; end; "
+     "use work.p.all; entity e is end; architecture a of e is shared variable r1, r2 : pt; begin "
+     "process variable c : boolean; begin r1 := r2; r1 := r2 when c else r1; wait; end process; end;",
+     {"type-not-allowed", "type-not-allowed"},
+     "package p is type pt is protected procedure clear; end protected; end; "
+     "package body p is type pt is protected body procedure clear is begin end; end protected body; end; "
+     "use work.p.all; entity e is end; architecture a of e is shared variable r1, r2 : pt; begin "
+     "process begin r1.clear; r2.clear; wait; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

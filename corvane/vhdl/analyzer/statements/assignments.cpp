@@ -262,6 +262,13 @@ void check_signal_assignment(Context& context, NodeId node, NodeId target) {
   if (concurrent) check_guarded_assignment(context, node);
 }
 
+// A variable of a protected type is never assigned as a whole.
+void check_protected_target(Context& context, NodeId target, EntityRef type) {
+  if (!type.is_set() || base_type_definition(context, type).code != DefinitionCode::Protected) return;
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(target), VhdlDiagnosticKind::TypeNotAllowed));
+}
+
 }  // namespace
 
 TargetExpectation resolve_target(Context& context, NodeId target) {
@@ -309,6 +316,7 @@ void analyze_variable_assignment(Context& context, NodeId node) {
   AssignmentParts parts = parts_of(context.current().node(node));
   if (context.current().node(node).kind() == NodeKind::SimpleVariableAssignment) {
     TargetExpectation target = resolve_target(context, parts.target);
+    check_protected_target(context, parts.target, target.type);
     EntityRef type = resolve_assigned_value(context, parts.value, target);
     type_aggregate_target(context, parts.target, target, type);
     check_others_of_unconstrained_target(context, parts.target, parts.value);
@@ -316,6 +324,7 @@ void analyze_variable_assignment(Context& context, NodeId node) {
   }
   EntityRef selector_type = resolve_selector(context, parts.selector);
   TargetExpectation target = resolve_target(context, parts.target);
+  check_protected_target(context, parts.target, target.type);
   resolve_alternatives(context, parts, target, selector_type);
 }
 
