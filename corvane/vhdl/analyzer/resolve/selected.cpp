@@ -25,6 +25,12 @@ bool is_generate_statement(NodeKind kind) {
          kind == NodeKind::CaseGenerateStatement;
 }
 
+// A process, block or loop statement: its label selects its declarations only within the statement.
+bool is_labelled_region(NodeKind kind) {
+  return kind == NodeKind::ProcessStatement || kind == NodeKind::BlockStatement ||
+         kind == NodeKind::LoopStatement;
+}
+
 // Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
 // libraries, a generate statement whose body encloses the name, a process, block or loop statement whose
 // region is open, and packages, protected types and subprograms whose name tables are open or stored; a
@@ -170,6 +176,11 @@ void select_from_construct(Context& context, SelectionRecord& record, std::size_
   if (is_generate_statement(context.kind(construct)) &&
       visibility::open_generate_body(context, construct) == nullptr) {
     record.outside_generate = true;
+    return;
+  }
+  if (is_labelled_region(context.kind(construct)) &&
+      visibility::open_region_of(context, construct) == nullptr) {
+    record.not_selectable = true;
     return;
   }
   Candidates found = select_in_construct(context, construct, record.suffix);

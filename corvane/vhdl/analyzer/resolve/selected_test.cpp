@@ -103,6 +103,18 @@ const Row ROWS[] = {
      "g : for i in 0 to 1 generate constant c : integer := i; begin end generate;\n"
      "s <= g.c; end;",
      {"outside-generate"}},
+    {"declarations of processes, blocks and loops through their labels within them",
+     "entity e is end; architecture a of e is begin\n"
+     "p : process variable v : integer := 0; begin v := p.v + 1; "
+     "l : for i in 0 to 1 loop v := l.i + p.v; end loop; wait; end process;\n"
+     "b : block signal s : bit; begin s <= not b.s; c : block begin b.s <= '0'; end block; end block; end;",
+     {}},
+    {"declarations of a process and a block selected outside them",
+     "entity e is end; architecture a of e is signal t : integer; signal u : bit; begin\n"
+     "p : process variable v : integer := 0; begin wait; end process;\n"
+     "b : block signal s : bit; begin end block;\n"
+     "t <= p.v; u <= b.s; end;",
+     {"not-selectable", "not-selectable"}},
 };
 
 class SelectedNames : public ::testing::TestWithParam<Row> {};
