@@ -1070,6 +1070,14 @@ const Row ROWS[] = {
      "package body p is type pt is protected body procedure clear is begin end; end protected body; end; "
      "use work.p.all; entity e is end; architecture a of e is shared variable r1, r2 : pt; begin "
      "process begin r1.clear; r2.clear; wait; end process; end;"},
+    {"port of mode linkage associated with a port that the instance reads",
+     "entity c is port (x : in bit; y : inout bit); end; architecture a of c is begin end; "
+     "entity e is port (l : linkage bit); end; architecture a of e is begin "
+     "u1 : entity work.c port map (x => l, y => open); u2 : entity work.c port map (x => '0', y => l); end;",
+     {"not-readable", "not-readable"},
+     "entity c is port (x : in bit; y : linkage bit); end; architecture a of c is begin end; "
+     "entity e is port (l : linkage bit; i : in bit); end; architecture a of e is begin "
+     "u1 : entity work.c port map (x => i, y => l); u2 : entity work.c port map (x => '0', y => i); end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

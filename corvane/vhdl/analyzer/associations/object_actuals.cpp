@@ -337,6 +337,10 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
           !staticness::prefix_chain_level_at_least(context, actual, staticness::GLOBALLY_STATIC))
         context.push_diagnostic(
             context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotStatic));
+      // A port that the instance reads needs a signal that may be read, not a port of mode `linkage`.
+      if (association.kind == MapKind::Port && named_object && (input || mode == vhdl_ast::Mode::Inout) &&
+          context.current().diagnostics().size() == before)
+        objects::AccessChecker(context).check_reads(actual, false);
       // A port that the instance writes needs a signal that may be written.
       if (association.kind == MapKind::Port && named_object && writes(mode) &&
           context.current().diagnostics().size() == before) {
