@@ -324,6 +324,7 @@ void declaration_meanings(Context& context, EntityRef declaration, Meanings& out
     case NodeKind::PackageInstantiationDeclaration:
     case NodeKind::InterfacePackageDeclaration:
     case NodeKind::EntityDeclaration:
+    case NodeKind::ArchitectureBody:
     case NodeKind::ComponentDeclaration:
     // Statement labels name statements, never values.
     case NodeKind::BlockStatement:

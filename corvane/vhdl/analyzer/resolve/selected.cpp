@@ -32,18 +32,18 @@ bool is_labelled_region(NodeKind kind) {
 }
 
 // Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
-// libraries, a generate statement whose body encloses the name, a process, block or loop statement whose
-// region is open, and packages, protected types and subprograms whose name tables are open or stored; a
-// package instance or formal package by the copy of the package made for it, and one of this unit whose copy
-// is not made yet, within its own generic map, as having none.
+// libraries, a generate statement whose body encloses the name, a process, block or loop statement or an
+// architecture whose region is open, and packages, protected types and subprograms whose name tables are open
+// or stored; a package instance or formal package by the copy of the package made for it, and one of this
+// unit whose copy is not made yet, within its own generic map, as having none.
 bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
   construct = unalias(context, construct);
   NodeKind kind = context.kind(construct);
   if (kind == NodeKind::LibraryReference || visibility::open_generate_body(context, construct) != nullptr)
     return true;
-  // A process, block or loop is named by its label only from within, where its region is open.
-  if (kind == NodeKind::ProcessStatement || kind == NodeKind::BlockStatement ||
-      kind == NodeKind::LoopStatement)
+  // A process, block or loop is named by its label only from within, where its region is open; so is an
+  // architecture by its name.
+  if (is_labelled_region(kind) || kind == NodeKind::ArchitectureBody)
     return visibility::open_region_of(context, construct) != nullptr && lookup_is_complete(context);
   if (kind == NodeKind::PackageInstantiationDeclaration || kind == NodeKind::InterfacePackageDeclaration) {
     if (generics::instance_in_progress(context, construct)) return true;

@@ -115,6 +115,18 @@ const Row ROWS[] = {
      "b : block signal s : bit; begin end block;\n"
      "t <= p.v; u <= b.s; end;",
      {"not-selectable", "not-selectable"}},
+    {"declarations of the architecture through its name",
+     "entity e is port (clk : in bit := '0'); end; architecture a of e is signal t : bit; signal n : "
+     "integer;\n"
+     "function f return integer is begin return 1; end; begin t <= a.clk; n <= a.f + a.n;\n"
+     "b : block signal s : bit; begin s <= a.b.s; end block;\n"
+     "p : process begin report a'simple_name; wait; end process; end;",
+     {}},
+    {"names through the architecture's name that it lacks, of the wrong type, or outside a block",
+     "entity e is end; architecture a of e is signal t : bit; signal n : integer; begin\n"
+     "b : block signal s : bit; begin end block;\n"
+     "t <= a.nosuch; t <= a.n; t <= a.b.s; end;",
+     {"undefined-name", "type-mismatch", "not-selectable"}},
 };
 
 class SelectedNames : public ::testing::TestWithParam<Row> {};
