@@ -16,6 +16,7 @@
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
 #include "elaboration/saved_signals.h"
+#include "elaboration/shared_signal_slots.h"
 #include "elaboration/signals.h"
 #include "elaboration/static_signal_names.h"
 #include "elaboration/user_errors.h"
@@ -418,16 +419,15 @@ const ExternalTarget* aliased_target(Environment& environment, const ExternalReg
 }
 
 // Enters the scope-table entry through which the name's code reads its signal: the slot reserved for it
-// when its code was lowered before it was bound, else a new one. Answers the slot.
+// when its code was lowered before it was bound, else a new one, which the nested scopes made while the
+// name waited share. Answers the slot.
 std::uint32_t enter_name_signal(Environment& environment, const PendingExternalName& pending,
                                 const runtime::module::IdArrayEntry& entry) {
-  auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
   if (pending.reserved) {
-    signals[*pending.reserved] = entry;
+    fill_shared_signal(environment, pending.scope, *pending.reserved, entry);
     return *pending.reserved;
   }
-  signals.push_back(entry);
-  return static_cast<std::uint32_t>(signals.size() - 1);
+  return enter_shared_signal(environment, pending.scope, pending.first_waiting_copy, entry);
 }
 
 // Binds the name's slot for the code lowered after it is bound; code lowered before keeps the slot and the
@@ -869,8 +869,7 @@ Done implicit_late(Environment& environment, const RegionDeclaration& key) {
     }
     LateImplicit taken = late[k];
     late.erase(late.begin() + static_cast<std::ptrdiff_t>(k));
-    if (auto done = elaborate_implicit_signal(environment, taken.scope, taken.attribute, taken.slot); !done)
-      return done;
+    if (auto done = elaborate_late_implicit(environment, taken); !done) return done;
     if (auto done = watch_bound(environment, {taken.scope, taken.attribute}); !done) return done;
   }
   return util::Unit{};
@@ -964,7 +963,9 @@ Done resolve_pending(Environment& environment) {
 Done elaborate_name(Environment& environment, PendingExternalName pending) {
   Attempt tried = attempt(environment, pending);
   if (!tried) return util::Err{std::move(tried).error()};
-  if (*tried) environment.external_names.pending.push_back(std::move(pending));
+  if (!*tried) return util::Unit{};
+  pending.first_waiting_copy = table_copy_count(environment, pending.scope);
+  environment.external_names.pending.push_back(std::move(pending));
   return util::Unit{};
 }
 
@@ -1089,7 +1090,8 @@ void wait_in_scope(Environment& environment, const std::string& path, std::uint3
         nearest = &entry;
     }
     if (own || nearest == nullptr || environment.external_names.bound.contains({scope, name})) continue;
-    PendingExternalName copy{name, scope, nearest->path, nearest->owner, std::nullopt};
+    PendingExternalName copy{name,           scope,        nearest->path,
+                             nearest->owner, std::nullopt, table_copy_count(environment, scope)};
     pending.push_back(std::move(copy));
   }
 }
@@ -1233,6 +1235,18 @@ EntityRef late_signal_of(Environment& environment, EntityRef name) {
     return environment.lowering.late_external_signals.contains(node);
   });
   return late == found.end() ? EntityRef{} : *late;
+}
+
+EntityRef waiting_signal_of(Environment& environment, std::uint32_t scope, EntityRef name) {
+  const std::vector<PendingExternalName>& pending = environment.external_names.pending;
+  if (pending.empty()) return {};
+  std::vector<EntityRef> found;
+  collect_names(environment, name, found);
+  collect_aliased_names(environment, name, found, 0);
+  auto waiting = std::find_if(pending.begin(), pending.end(), [&](const PendingExternalName& entry) {
+    return entry.scope == scope && std::find(found.begin(), found.end(), entry.node) != found.end();
+  });
+  return waiting == pending.end() ? EntityRef{} : waiting->node;
 }
 
 void implicit_of_late(Environment& environment, LateImplicit implicit) {

@@ -14,6 +14,7 @@
 #include "elaboration/implicit_signals.h"
 #include "elaboration/instances.h"
 #include "elaboration/ports.h"
+#include "elaboration/shared_signal_slots.h"
 #include "elaboration/signals.h"
 #include "elaboration/watchers.h"
 #include "lowering/calls/subprograms.h"
@@ -197,6 +198,7 @@ BlockScope nested_scope(Environment& environment, const BlockScope& scope, Entit
   child.instance_name = extended(scope.instance_name);
   child.scope = environment.add_scope(child.path_name, child.instance_name, region, scope.scope,
                                       enclosing_tables(environment, scope));
+  record_table_copy(environment, scope.scope, child.scope);
   child.instance = environment.add_instance_entry(scope.instance, scope.instance, child.scope);
   child.regions.reserve(scope.regions.size() + 1);
   child.regions.push_back(region);
