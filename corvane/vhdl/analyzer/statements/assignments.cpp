@@ -343,7 +343,10 @@ void analyze_force_assignment(Context& context, NodeId node) {
   }
   EntityRef selector_type = resolve_selector(context, parts.selector);
   TargetExpectation target = resolve_target(context, parts.target);
-  if (kind == NodeKind::SimpleForceAssignment) resolve_assigned_value(context, parts.value, target);
+  if (kind == NodeKind::SimpleForceAssignment) {
+    resolve_assigned_value(context, parts.value, target);
+    check_others_of_unconstrained_target(context, parts.target, parts.value);
+  }
   resolve_alternatives(context, parts, target, selector_type);
   check_force_target(context, parts.target, parts.force_mode);
 }

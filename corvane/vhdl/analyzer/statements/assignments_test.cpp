@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
             "entity e is port (o : out bit_vector; b : in bit); end; architecture a of e is begin\n"
             "o <= (others => '0') when b = '1' else (o'range => '1'); end;",
             {"unconstrained-others"}},
+        Row{"OthersForcedOnAnUnconstrainedPort",
+            "entity e is port (o : out bit_vector; b : in bit); end; architecture a of e is begin\n"
+            "process begin o <= force (others => '1'); o <= force (others => '0') when b = '1' else "
+            "(o'range => '1'); wait; end process; end;",
+            {"unconstrained-others", "unconstrained-others"}},
         Row{"OthersInConditionalAndSelectedValuesOfConstrainedTargets",
             "entity e is port (o : out bit_vector(3 downto 0); b : in bit); end; architecture a of e is\n"
             "signal t : bit_vector(0 to 1); begin o <= (others => '0') when b = '1' else (others => '1');\n"
