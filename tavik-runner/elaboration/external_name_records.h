@@ -137,6 +137,10 @@ struct ExternalNames {
   boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
   boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
   boost::unordered_flat_map<RegionDeclaration, lowering::SignalSlot, RegionDeclarationHash> package_signals;
+  // The base types of the objects of instances whose types a formal generic package declares, by region index
+  // and declaration: the actual package's types, which the substitution gives only while the instance
+  // elaborates.
+  boost::unordered_flat_map<RegionDeclaration, EntityRef, RegionDeclarationHash> substituted_bases;
   std::vector<PendingExternalName> pending;
   // The static waits on each reserved name, by the scope where the name stands.
   boost::unordered_flat_map<RegionDeclaration, std::vector<LateWatch>, RegionDeclarationHash> late_watches;

@@ -473,8 +473,8 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
   bool composite = lowering::layouts::shape_is_composite(store, subtype);
   // The part is checked as a whole object would be; a composite part is read through the name's own
   // index ranges when its subtype gives them.
-  auto checked =
-      check_subtype(environment, pending.node, pending.scope, subtype, alias, composite ? part.layout : 0);
+  auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index,
+                               composite ? part.layout : 0);
   if (!checked) return Attempt{util::Err{std::move(checked).error()}};
   std::uint64_t layout = *checked != 0 ? *checked : part.layout;
   ExternalPart recorded{part.first, part.count, 0, 0};
@@ -515,7 +515,9 @@ Attempt bind_constant_part(Environment& environment, const PendingExternalName& 
   EntityRef subtype{pending.node.unit, name.subtype};
   function0::Site site{pending.node, region.scope};
   if (!lowering::layouts::shape_is_composite(store, subtype)) {
-    if (auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, 0); !checked)
+    if (auto checked =
+            check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index, 0);
+        !checked)
       return Attempt{util::Err{std::move(checked).error()}};
     auto value = function0::scalar_of_subtype(environment, site, subtype, aliased);
     if (!value) return Attempt{util::Err{std::move(value).error()}};
@@ -542,7 +544,8 @@ Attempt bind_constant_part(Environment& environment, const PendingExternalName& 
       value->layout = *layout;
     }
   }
-  auto view = check_subtype(environment, pending.node, pending.scope, subtype, alias, value->layout);
+  auto view =
+      check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index, value->layout);
   if (!view) return Attempt{util::Err{std::move(view).error()}};
   if (*view != 0) value->layout = *view;
   plan_constant(environment, pending.node, pending.owner);
@@ -597,7 +600,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       // The slot recorded with the region has the layout of this instance's object.
       auto view = check_subtype(
           environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
-          target.declaration,
+          target.declaration, region.index,
           target.signal->value_layout != 0 ? target.signal->value_layout : target.signal->subtype);
       if (!view) return Attempt{util::Err{std::move(view).error()}};
       runtime::module::IdArrayEntry entry =
@@ -635,9 +638,9 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
                                                          target.declaration,
                                                          EntityRef{target.declaration.unit, constant->value});
         if (!value) return Attempt{util::Err{std::move(value).error()}};
-        auto view =
-            check_subtype(environment, pending.node, pending.scope,
-                          EntityRef{pending.node.unit, name.subtype}, target.declaration, value->layout);
+        auto view = check_subtype(environment, pending.node, pending.scope,
+                                  EntityRef{pending.node.unit, name.subtype}, target.declaration,
+                                  region.index, value->layout);
         if (!view) return Attempt{util::Err{std::move(view).error()}};
         if (*view != 0) value->layout = *view;
         plan_constant(environment, pending.node, pending.owner);
@@ -654,7 +657,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       bool parameter = declaration.kind() == NodeKind::ParameterSpecification;
       auto view =
           check_subtype(environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
-                        target.declaration,
+                        target.declaration, region.index,
                         entry.layout == 0 || parameter
                             ? 0
                             : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
@@ -685,8 +688,9 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       auto shared = context.shared_variables.find(target.declaration);
       if (shared == context.shared_variables.end())
         return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
-      if (auto checked = check_subtype(environment, pending.node, pending.scope,
-                                       EntityRef{pending.node.unit, name.subtype}, target.declaration, 0);
+      if (auto checked =
+              check_subtype(environment, pending.node, pending.scope,
+                            EntityRef{pending.node.unit, name.subtype}, target.declaration, region.index, 0);
           !checked)
         return Attempt{util::Err{std::move(checked).error()}};
       runtime::module::VariableEntry entry =
@@ -765,7 +769,8 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
     if (signal != context.signals.end())
       layout = signal->second.value_layout != 0 ? signal->second.value_layout : signal->second.subtype;
     if (auto checked = check_subtype(environment, pending.node, pending.scope,
-                                     EntityRef{pending.node.unit, name.subtype}, declaration, layout);
+                                     EntityRef{pending.node.unit, name.subtype}, declaration,
+                                     ExternalNames::NO_REGION, layout);
         !checked)
       return Attempt{util::Err{std::move(checked).error()}};
     if (auto constant = context.constants.find(declaration); constant != context.constants.end()) {
@@ -1134,6 +1139,8 @@ void record_item(Environment& environment, ExternalRegion& region, EntityRef ite
   if (auto object = environment.signal_objects.find(item); object != environment.signal_objects.end())
     target.object = object->second;
   if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
+  if (EntityRef base = substituted_base(environment, item); base.is_set())
+    environment.external_names.substituted_bases.emplace(RegionDeclaration{region.index, item}, base);
   environment.external_names.object_records.emplace_back(ExternalNames::key(region, *name), target);
 }
 

@@ -10,6 +10,7 @@
 #include "elaboration/external_names.h"
 #include "elaboration/generates.h"
 #include "elaboration/generic_maps.h"
+#include "elaboration/generic_substitutions.h"
 #include "elaboration/guards.h"
 #include "elaboration/implicit_signals.h"
 #include "elaboration/instances.h"
@@ -131,6 +132,12 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
   Environment& environment = walk.environment;
   if (auto done = bind_map_names(walk, scope, statement.unit, block.generic_map, block.port_map); !done)
     return done;
+  // The block's generic types, subprograms and packages stand for their actuals while it elaborates.
+  GenericBinder block_types(environment, {statement.unit}, true);
+  if (auto done = block_types.substitute(scope.scope, statement.unit, block.generics, statement.unit,
+                                         block.generic_map, block.pairs.items());
+      !done)
+    return util::Err{std::move(done).error()};
   auto generics = generic_actuals(environment, scope.scope, statement.unit, block.generics, statement.unit,
                                   block.generic_map);
   if (!generics) return util::Err{std::move(generics).error()};
