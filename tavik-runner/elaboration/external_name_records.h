@@ -57,6 +57,9 @@ struct PendingExternalName {
   // For a signal name that a process reads before its object is elaborated, the slot of the scope's signal
   // table that the process's code reads it through, filled when the name is bound.
   std::optional<std::uint32_t> reserved;
+  // The first of the copies of the scope's tables made while the name waited, which read it through the
+  // scope's entry; all ones for a name bound when first met.
+  std::uint32_t first_waiting_copy = ~std::uint32_t{0};
 };
 
 // A static wait of a process on a signal name whose object is elaborated after the process: its leaves
@@ -81,13 +84,22 @@ struct LateDrivers {
   std::vector<SavedSignal> bound;  // the names bound so far as their scope bound them
 };
 
-// An implicit signal whose prefix is an external name bound after the code that reads it was lowered: its
-// attribute name, the name, and the entry of the scope's signal table reserved for it.
+// An implicit signal whose prefix is an external name bound after the implicit signal's attribute name or
+// alias was elaborated: its attribute name, the name, the entry of the scope's signal table reserved for it,
+// and the alias that reads it once it is elaborated, unset for an attribute name.
 struct LateImplicit {
   std::uint32_t scope = 0;
   EntityRef attribute;
   EntityRef name;
   std::uint32_t slot = 0;
+  EntityRef alias;
+};
+
+// A nested scope whose tables started as a copy of its enclosing scope's, and the number of entries of the
+// signal table at the copy.
+struct TableCopy {
+  std::uint32_t scope = 0;
+  std::uint32_t signals = 0;
 };
 
 // Hashes text of any string type alike, so a map keyed by strings is searched with a view.
@@ -125,6 +137,10 @@ struct ExternalNames {
   boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
   boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
   boost::unordered_flat_map<RegionDeclaration, lowering::SignalSlot, RegionDeclarationHash> package_signals;
+  // The base types of the objects of instances whose types a formal generic package declares, by region index
+  // and declaration: the actual package's types, which the substitution gives only while the instance
+  // elaborates.
+  boost::unordered_flat_map<RegionDeclaration, EntityRef, RegionDeclarationHash> substituted_bases;
   std::vector<PendingExternalName> pending;
   // The static waits on each reserved name, by the scope where the name stands.
   boost::unordered_flat_map<RegionDeclaration, std::vector<LateWatch>, RegionDeclarationHash> late_watches;

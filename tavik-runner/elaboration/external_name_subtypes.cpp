@@ -90,6 +90,26 @@ bool same_range(const layouts::LayoutHeader& a, const layouts::LayoutHeader& b) 
 
 }  // namespace
 
+EntityRef substituted_base(Environment& environment, EntityRef declaration) {
+  if (!environment::substitutes_any()) return {};
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  if (node == nullptr) return {};
+  switch (node->kind()) {
+    case vhdl_ast::NodeKind::SignalDeclaration:
+    case vhdl_ast::NodeKind::ConstantDeclaration:
+    case vhdl_ast::NodeKind::VariableDeclaration:
+    case vhdl_ast::NodeKind::InterfaceObjectDeclaration:
+      break;
+    default:
+      return {};
+  }
+  EntityRef base = known_base(store, lowering::values::object_subtype(store, declaration));
+  if (!base.is_set()) return {};
+  EntityRef actual = environment::substitute_fully(base);
+  return actual != base ? actual : EntityRef{};
+}
+
 bool anonymous_parameter(environment::NodeStore& store, EntityRef declaration) {
   const vhdl_ast::Node* node = store.vhdl_node(declaration);
   const auto* parameter = node != nullptr ? node->get_if<vhdl_ast::ParameterSpecification>() : nullptr;
@@ -101,7 +121,7 @@ bool anonymous_parameter(environment::NodeStore& store, EntityRef declaration) {
 
 util::Result<std::uint64_t, ElaborationError> check_subtype(Environment& environment, EntityRef node,
                                                             std::uint32_t scope, EntityRef subtype,
-                                                            EntityRef declaration,
+                                                            EntityRef declaration, std::uint32_t region,
                                                             std::uint64_t object_layout) {
   environment::NodeStore& store = environment.store;
   auto fails = [&](const char* message) {
@@ -110,7 +130,10 @@ util::Result<std::uint64_t, ElaborationError> check_subtype(Environment& environ
   EntityRef own = known_base(store, subtype);
   EntityRef object_type = declared_subtype(environment, scope, declaration);
   EntityRef object = known_base(store, object_type);
-  if (own.is_set() && object.is_set() && own != object)
+  const auto& substituted = environment.external_names.substituted_bases;
+  if (auto found = substituted.find({region, declaration}); found != substituted.end())
+    object = found->second;
+  if (own.is_set() && object.is_set() && own != object && environment::substitute_fully(own) != object)
     return fails(
         "the base type of the object denoted by an external name is not that of its subtype indication");
   if (anonymous_parameter(store, declaration)) return std::uint64_t{0};

@@ -18,13 +18,19 @@ util::Result<std::optional<std::uint64_t>, ElaborationError> name_layout(Environ
                                                                          EntityRef node, std::uint32_t scope,
                                                                          EntityRef subtype);
 
+// The base type of the object `declaration`'s subtype as the current substitution gives it, when that
+// maps it to another: a type of a formal generic package stands for its actual's type while the instance
+// elaborates. None otherwise.
+EntityRef substituted_base(Environment& environment, EntityRef declaration);
+
 // The external name `node` with subtype indication `subtype`, standing in `scope`, against its object
-// `declaration`, whose value layout is `object_layout` (0 when not known: a static scalar subtype of the
-// object stands for it, else the base type alone is checked). The result is the layout through which the
-// name views a composite object when its subtype gives index ranges of its own, else 0.
+// `declaration` of the region with index `region` (`ExternalNames::NO_REGION` for an object of a package),
+// whose value layout is `object_layout` (0 when not known: a static scalar subtype of the object stands for
+// it, else the base type alone is checked). The result is the layout through which the name views a
+// composite object when its subtype gives index ranges of its own, else 0.
 util::Result<std::uint64_t, ElaborationError> check_subtype(Environment& environment, EntityRef node,
                                                             std::uint32_t scope, EntityRef subtype,
-                                                            EntityRef declaration,
+                                                            EntityRef declaration, std::uint32_t region,
                                                             std::uint64_t object_layout);
 
 }  // namespace elaboration::external_names

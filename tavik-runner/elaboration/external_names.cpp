@@ -16,6 +16,7 @@
 #include "elaboration/objects.h"
 #include "elaboration/packages.h"
 #include "elaboration/saved_signals.h"
+#include "elaboration/shared_signal_slots.h"
 #include "elaboration/signals.h"
 #include "elaboration/static_signal_names.h"
 #include "elaboration/user_errors.h"
@@ -418,16 +419,15 @@ const ExternalTarget* aliased_target(Environment& environment, const ExternalReg
 }
 
 // Enters the scope-table entry through which the name's code reads its signal: the slot reserved for it
-// when its code was lowered before it was bound, else a new one. Answers the slot.
+// when its code was lowered before it was bound, else a new one, which the nested scopes made while the
+// name waited share. Answers the slot.
 std::uint32_t enter_name_signal(Environment& environment, const PendingExternalName& pending,
                                 const runtime::module::IdArrayEntry& entry) {
-  auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
   if (pending.reserved) {
-    signals[*pending.reserved] = entry;
+    fill_shared_signal(environment, pending.scope, *pending.reserved, entry);
     return *pending.reserved;
   }
-  signals.push_back(entry);
-  return static_cast<std::uint32_t>(signals.size() - 1);
+  return enter_shared_signal(environment, pending.scope, pending.first_waiting_copy, entry);
 }
 
 // Binds the name's slot for the code lowered after it is bound; code lowered before keeps the slot and the
@@ -473,8 +473,8 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
   bool composite = lowering::layouts::shape_is_composite(store, subtype);
   // The part is checked as a whole object would be; a composite part is read through the name's own
   // index ranges when its subtype gives them.
-  auto checked =
-      check_subtype(environment, pending.node, pending.scope, subtype, alias, composite ? part.layout : 0);
+  auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index,
+                               composite ? part.layout : 0);
   if (!checked) return Attempt{util::Err{std::move(checked).error()}};
   std::uint64_t layout = *checked != 0 ? *checked : part.layout;
   ExternalPart recorded{part.first, part.count, 0, 0};
@@ -515,7 +515,9 @@ Attempt bind_constant_part(Environment& environment, const PendingExternalName& 
   EntityRef subtype{pending.node.unit, name.subtype};
   function0::Site site{pending.node, region.scope};
   if (!lowering::layouts::shape_is_composite(store, subtype)) {
-    if (auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, 0); !checked)
+    if (auto checked =
+            check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index, 0);
+        !checked)
       return Attempt{util::Err{std::move(checked).error()}};
     auto value = function0::scalar_of_subtype(environment, site, subtype, aliased);
     if (!value) return Attempt{util::Err{std::move(value).error()}};
@@ -542,7 +544,8 @@ Attempt bind_constant_part(Environment& environment, const PendingExternalName& 
       value->layout = *layout;
     }
   }
-  auto view = check_subtype(environment, pending.node, pending.scope, subtype, alias, value->layout);
+  auto view =
+      check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index, value->layout);
   if (!view) return Attempt{util::Err{std::move(view).error()}};
   if (*view != 0) value->layout = *view;
   plan_constant(environment, pending.node, pending.owner);
@@ -597,7 +600,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       // The slot recorded with the region has the layout of this instance's object.
       auto view = check_subtype(
           environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
-          target.declaration,
+          target.declaration, region.index,
           target.signal->value_layout != 0 ? target.signal->value_layout : target.signal->subtype);
       if (!view) return Attempt{util::Err{std::move(view).error()}};
       runtime::module::IdArrayEntry entry =
@@ -635,9 +638,9 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
                                                          target.declaration,
                                                          EntityRef{target.declaration.unit, constant->value});
         if (!value) return Attempt{util::Err{std::move(value).error()}};
-        auto view =
-            check_subtype(environment, pending.node, pending.scope,
-                          EntityRef{pending.node.unit, name.subtype}, target.declaration, value->layout);
+        auto view = check_subtype(environment, pending.node, pending.scope,
+                                  EntityRef{pending.node.unit, name.subtype}, target.declaration,
+                                  region.index, value->layout);
         if (!view) return Attempt{util::Err{std::move(view).error()}};
         if (*view != 0) value->layout = *view;
         plan_constant(environment, pending.node, pending.owner);
@@ -654,7 +657,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       bool parameter = declaration.kind() == NodeKind::ParameterSpecification;
       auto view =
           check_subtype(environment, pending.node, pending.scope, EntityRef{pending.node.unit, name.subtype},
-                        target.declaration,
+                        target.declaration, region.index,
                         entry.layout == 0 || parameter
                             ? 0
                             : mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, entry.layout));
@@ -685,8 +688,9 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       auto shared = context.shared_variables.find(target.declaration);
       if (shared == context.shared_variables.end())
         return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
-      if (auto checked = check_subtype(environment, pending.node, pending.scope,
-                                       EntityRef{pending.node.unit, name.subtype}, target.declaration, 0);
+      if (auto checked =
+              check_subtype(environment, pending.node, pending.scope,
+                            EntityRef{pending.node.unit, name.subtype}, target.declaration, region.index, 0);
           !checked)
         return Attempt{util::Err{std::move(checked).error()}};
       runtime::module::VariableEntry entry =
@@ -765,7 +769,8 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
     if (signal != context.signals.end())
       layout = signal->second.value_layout != 0 ? signal->second.value_layout : signal->second.subtype;
     if (auto checked = check_subtype(environment, pending.node, pending.scope,
-                                     EntityRef{pending.node.unit, name.subtype}, declaration, layout);
+                                     EntityRef{pending.node.unit, name.subtype}, declaration,
+                                     ExternalNames::NO_REGION, layout);
         !checked)
       return Attempt{util::Err{std::move(checked).error()}};
     if (auto constant = context.constants.find(declaration); constant != context.constants.end()) {
@@ -869,8 +874,7 @@ Done implicit_late(Environment& environment, const RegionDeclaration& key) {
     }
     LateImplicit taken = late[k];
     late.erase(late.begin() + static_cast<std::ptrdiff_t>(k));
-    if (auto done = elaborate_implicit_signal(environment, taken.scope, taken.attribute, taken.slot); !done)
-      return done;
+    if (auto done = elaborate_late_implicit(environment, taken); !done) return done;
     if (auto done = watch_bound(environment, {taken.scope, taken.attribute}); !done) return done;
   }
   return util::Unit{};
@@ -964,7 +968,9 @@ Done resolve_pending(Environment& environment) {
 Done elaborate_name(Environment& environment, PendingExternalName pending) {
   Attempt tried = attempt(environment, pending);
   if (!tried) return util::Err{std::move(tried).error()};
-  if (*tried) environment.external_names.pending.push_back(std::move(pending));
+  if (!*tried) return util::Unit{};
+  pending.first_waiting_copy = table_copy_count(environment, pending.scope);
+  environment.external_names.pending.push_back(std::move(pending));
   return util::Unit{};
 }
 
@@ -1089,7 +1095,8 @@ void wait_in_scope(Environment& environment, const std::string& path, std::uint3
         nearest = &entry;
     }
     if (own || nearest == nullptr || environment.external_names.bound.contains({scope, name})) continue;
-    PendingExternalName copy{name, scope, nearest->path, nearest->owner, std::nullopt};
+    PendingExternalName copy{name,           scope,        nearest->path,
+                             nearest->owner, std::nullopt, table_copy_count(environment, scope)};
     pending.push_back(std::move(copy));
   }
 }
@@ -1132,6 +1139,8 @@ void record_item(Environment& environment, ExternalRegion& region, EntityRef ite
   if (auto object = environment.signal_objects.find(item); object != environment.signal_objects.end())
     target.object = object->second;
   if (is_package(environment, item)) record_package_signals(environment, region, item, 0);
+  if (EntityRef base = substituted_base(environment, item); base.is_set())
+    environment.external_names.substituted_bases.emplace(RegionDeclaration{region.index, item}, base);
   environment.external_names.object_records.emplace_back(ExternalNames::key(region, *name), target);
 }
 
@@ -1233,6 +1242,18 @@ EntityRef late_signal_of(Environment& environment, EntityRef name) {
     return environment.lowering.late_external_signals.contains(node);
   });
   return late == found.end() ? EntityRef{} : *late;
+}
+
+EntityRef waiting_signal_of(Environment& environment, std::uint32_t scope, EntityRef name) {
+  const std::vector<PendingExternalName>& pending = environment.external_names.pending;
+  if (pending.empty()) return {};
+  std::vector<EntityRef> found;
+  collect_names(environment, name, found);
+  collect_aliased_names(environment, name, found, 0);
+  auto waiting = std::find_if(pending.begin(), pending.end(), [&](const PendingExternalName& entry) {
+    return entry.scope == scope && std::find(found.begin(), found.end(), entry.node) != found.end();
+  });
+  return waiting == pending.end() ? EntityRef{} : waiting->node;
 }
 
 void implicit_of_late(Environment& environment, LateImplicit implicit) {

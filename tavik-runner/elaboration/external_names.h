@@ -42,6 +42,10 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
 // none.
 EntityRef late_signal_of(Environment& environment, EntityRef name);
 
+// The external name in the name or a prefix of it, or aliased by an alias that it names, that waits for its
+// object in the scope; unset when there is none.
+EntityRef waiting_signal_of(Environment& environment, std::uint32_t scope, EntityRef name);
+
 // Elaborates the implicit signal once its prefix's external name is bound.
 void implicit_of_late(Environment& environment, LateImplicit implicit);
 

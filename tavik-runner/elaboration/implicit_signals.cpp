@@ -1,16 +1,19 @@
 // Implicit signals.
 #include "elaboration/implicit_signals.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/external_names.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/shared_signal_slots.h"
 #include "elaboration/static_signal_names.h"
 #include "elaboration/user_errors.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/sensitivity/signal_attributes.h"
@@ -233,6 +236,73 @@ void bind_alias(Environment& environment, EntityRef alias) {
   if (context.late_external_signals.contains(attribute)) context.late_external_signals.insert(alias);
 }
 
+// An alias of an implicit signal whose prefix's external name waits for its object in the scope: it denotes
+// nothing until the name is bound, when the implicit signal is elaborated and the alias bound to it.
+bool defer_alias(Environment& environment, std::uint32_t scope, EntityRef alias) {
+  const auto& declaration = environment.store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+  EntityRef attribute{alias.unit, declaration.aliased_name};
+  const auto& name = environment.store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
+  EntityRef waiting =
+      external_names::waiting_signal_of(environment, scope, EntityRef{attribute.unit, name.prefix});
+  if (!waiting.is_set()) return false;
+  for (EntityRef unbound : {attribute, alias}) {
+    environment.lowering.signals.erase(unbound);
+    environment.signal_objects.erase(unbound);
+  }
+  // The entry is reserved now, before the region's nested scopes copy its table.
+  runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
+  auto slot = static_cast<std::uint32_t>(tables.signals.size());
+  tables.signals.emplace_back();
+  external_names::implicit_of_late(environment, {scope, attribute, waiting, slot, alias});
+  return true;
+}
+
+// The aliases of implicit signals that the names inside the node denote, directly or through further
+// aliases, each once.
+std::vector<EntityRef> denoted_implicit_aliases(environment::NodeStore& store, EntityRef root) {
+  constexpr int MAX_ALIAS_DEPTH = 64;
+  std::vector<EntityRef> aliases;
+  std::vector<std::pair<EntityRef, int>> stack{{root, 0}};
+  while (!stack.empty()) {
+    auto [at, depth] = stack.back();
+    stack.pop_back();
+    const vhdl_ast::Node* node = store.vhdl_node(at);
+    if (node == nullptr) continue;
+    EntityRef target = environment::try_name_target(store, at);
+    const vhdl_ast::Node* denoted = target.is_set() && !(target == at) ? store.vhdl_node(target) : nullptr;
+    if (denoted != nullptr && denoted->kind() == vhdl_ast::NodeKind::AliasDeclaration) {
+      if (aliases_implicit_signal(store, target, *denoted)) {
+        if (std::find(aliases.begin(), aliases.end(), target) == aliases.end()) aliases.push_back(target);
+      } else if (depth < MAX_ALIAS_DEPTH) {
+        const auto& alias = denoted->get<vhdl_ast::AliasDeclaration>();
+        if (alias.aliased_name.is_some())
+          stack.emplace_back(EntityRef{target.unit, alias.aliased_name}, depth + 1);
+      }
+    }
+    vhdl_ast::visit_children(*node, [&](vhdl_ast::NodeId child) {
+      stack.emplace_back(EntityRef{at.unit, child}, depth);
+    });
+  }
+  return aliases;
+}
+
+// An alias of an implicit signal declared in a region before the object of its prefix's external name, and
+// read by a statement that waits for that object: the statement's scope reserves the implicit signal's entry,
+// filled once the name is bound, and the alias reads it.
+Outcome reserve_late_aliases(Environment& environment, std::uint32_t scope, EntityRef node) {
+  for (EntityRef alias : denoted_implicit_aliases(environment.store, node)) {
+    const auto& declaration = environment.store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+    EntityRef attribute{alias.unit, declaration.aliased_name};
+    const auto& name = environment.store.vhdl_node(attribute)->get<vhdl_ast::AttributeName>();
+    if (!external_names::late_signal_of(environment, EntityRef{attribute.unit, name.prefix}).is_set())
+      continue;
+    if (auto done = elaborate_implicit_signal(environment, scope, attribute, std::nullopt); !done)
+      return done;
+    bind_alias(environment, alias);
+  }
+  return util::Unit{};
+}
+
 }  // namespace
 
 Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope, EntityRef attribute,
@@ -302,12 +372,20 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
                                       ids.address, ids.layout};
   auto slot = reserved ? *reserved : static_cast<std::uint32_t>(tables.signals.size());
   if (reserved)
-    tables.signals[slot] = entry;
+    fill_shared_signal(environment, scope, slot, entry);
   else
     tables.signals.push_back(entry);
   context.signals[attribute] =
       lowering::SignalSlot{~slot, scalar ? scalar->layout : 0, std::nullopt, value_layout};
   environment.signal_objects[attribute] = {object, type, scope};
+  return util::Unit{};
+}
+
+Outcome elaborate_late_implicit(Environment& environment, const LateImplicit& implicit) {
+  if (auto done = elaborate_implicit_signal(environment, implicit.scope, implicit.attribute, implicit.slot);
+      !done)
+    return done;
+  if (implicit.alias.is_set()) bind_alias(environment, implicit.alias);
   return util::Unit{};
 }
 
@@ -320,12 +398,15 @@ Outcome elaborate_implicit_signals(Environment& environment, std::uint32_t scope
   std::vector<EntityRef> names = known->second;
   for (EntityRef name : names) {
     if (environment.store.vhdl_node(name)->kind() == vhdl_ast::NodeKind::AliasDeclaration) {
-      bind_alias(environment, name);
+      if (!defer_alias(environment, scope, name)) bind_alias(environment, name);
       continue;
     }
     if (auto done = elaborate_implicit_signal(environment, scope, name, std::nullopt); !done) return done;
   }
-  return util::Unit{};
+  if (environment.lowering.late_external_signals.empty() ||
+      environment.store.vhdl_node(node)->kind() == vhdl_ast::NodeKind::AliasDeclaration)
+    return util::Unit{};
+  return reserve_late_aliases(environment, scope, node);
 }
 
 }  // namespace elaboration

@@ -22,4 +22,9 @@ util::Result<util::Unit, ElaborationError> elaborate_implicit_signal(Environment
                                                                      std::uint32_t scope, EntityRef attribute,
                                                                      std::optional<std::uint32_t> reserved);
 
+// Elaborates the implicit signal of an external name bound just now into the entry reserved for it, and
+// binds the alias that waited for it.
+util::Result<util::Unit, ElaborationError> elaborate_late_implicit(Environment& environment,
+                                                                   const LateImplicit& implicit);
+
 }  // namespace elaboration

@@ -1,6 +1,7 @@
 // The ports of an instance.
 #include "elaboration/ports.h"
 
+#include <optional>
 #include <span>
 
 #include "design/layouts.h"
@@ -103,17 +104,23 @@ util::Result<std::uint64_t, ElaborationError> known_port_layout(
   return scalar->layout;
 }
 
-// The value layout of the component port `port` when its subtype is static and has `count` elements; 0
-// otherwise.
-std::uint64_t static_port_layout(Environment& environment, std::uint32_t scope, EntityRef port,
-                                 std::uint32_t count) {
+// The value layout of the component port `port` when its subtype is static; 0 otherwise.
+std::uint64_t static_port_layout(Environment& environment, std::uint32_t scope, EntityRef port) {
   EntityRef subtype = lowering::values::object_subtype(environment.store, port);
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
   auto layout = lowering::composites::subtype_layout(scratch, subtype, port, false);
   if (!layout || layout->open || !lowering::composites::static_layout(environment.lowering, layout->layout))
     return 0;
-  std::uint64_t address = layout->layout.immediate_word();
-  return design::layouts::leaf_count(*environment.design.module, address) == count ? address : 0;
+  return layout->layout.immediate_word();
+}
+
+// The value layout of the component port `port` when its subtype is static and has `count` elements; 0
+// otherwise.
+std::uint64_t static_port_layout(Environment& environment, std::uint32_t scope, EntityRef port,
+                                 std::uint32_t count) {
+  std::uint64_t address = static_port_layout(environment, scope, port);
+  return address != 0 && design::layouts::leaf_count(*environment.design.module, address) == count ? address
+                                                                                                   : 0;
 }
 
 // The connection of the part `within.name` of a component port from the connection of the whole port: the
@@ -444,18 +451,41 @@ std::vector<std::uint64_t> local_leaf_layouts(Environment& environment, std::uin
   return leaves;
 }
 
+// The number of leaves of the constrained component port `local`, its bounds computed with the values of
+// the component's generics in `locals` when they read them; none when they are not known here.
+std::optional<std::uint32_t> local_leaf_count(Environment& environment, std::uint32_t scope, EntityRef local,
+                                              std::span<const function0::KnownValue> locals) {
+  if (unconstrained_subtype(environment, local, scope).is_set()) return std::nullopt;
+  std::uint64_t layout = static_port_layout(environment, scope, local);
+  if (layout == 0 && !locals.empty()) {
+    // Bounds that cannot be computed here leave the check to the entity's port and its actual.
+    if (auto computed = known_port_layout(environment, scope, local, locals)) layout = *computed;
+  }
+  if (layout == 0) return std::nullopt;
+  return design::layouts::leaf_count(*environment.design.module, layout);
+}
+
 // The subtype checks of `count` elements of the port from its element `first` associated with signal
 // elements: against the actual, or, for the port of an entity bound to a component instance whose port
 // `local` is associated whole, the actual against the component port and the component port against the
-// entity's.
+// entity's. A component port of another number of elements than the entity's cannot carry it.
 Outcome check_subtypes(Environment& environment, std::uint32_t enclosing_scope, EntityRef port,
-                       EntityRef local, design::SignalObjectId object, std::uint32_t first,
-                       std::uint32_t count, design::PortMode mode, const Connection& connected) {
+                       EntityRef local, std::span<const function0::KnownValue> locals,
+                       design::SignalObjectId object, std::uint32_t first, std::uint32_t count,
+                       design::PortMode mode, const Connection& connected) {
   std::vector<std::uint64_t> formal = covered_leaf_layouts(environment, {object, first, count, 0});
   std::vector<std::uint64_t> actual = covered_leaf_layouts(environment, connected.actual);
   std::vector<std::uint64_t> component;
-  if (local.is_set() && first == 0 && count == environment.design.signal(object).count)
+  if (local.is_set() && first == 0 && count == environment.design.signal(object).count) {
     component = local_leaf_layouts(environment, enclosing_scope, local, count);
+    if (component.empty())
+      if (std::optional<std::uint32_t> own = local_leaf_count(environment, enclosing_scope, local, locals);
+          own && *own != count)
+        return util::Err{environment.lowering.error_at(
+            connected.at, enclosing_scope,
+            "port \"" + designator_text(environment, port) +
+                "\" of the entity does not have a matching element for each element of the component port")};
+  }
   if (component.size() != count)
     return check_port_subtypes(environment, enclosing_scope, port, connected.at, mode, formal, actual);
   if (auto checked =
@@ -484,8 +514,9 @@ Outcome check_values(Environment& environment, std::uint32_t enclosing_scope, de
 
 // Connects `count` elements of the port from its element `first` as the connection says.
 Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityRef port, EntityRef local,
-                design::SignalObjectId object, std::uint32_t first, std::uint32_t count,
-                design::PortMode mode, const Connection& connected) {
+                std::span<const function0::KnownValue> locals, design::SignalObjectId object,
+                std::uint32_t first, std::uint32_t count, design::PortMode mode,
+                const Connection& connected) {
   design::Design& design = environment.design;
   design::SignalId start = design::id_of(design::index_of(design.signal(object).first) + first);
   auto formal = [&](std::uint32_t j) { return design::id_of(design::index_of(start) + j); };
@@ -515,8 +546,8 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
         connected.at, enclosing_scope,
         "the actual of port \"" + designator_text(environment, port) +
             "\" does not have a matching element for each element of the formal")};
-  if (auto checked =
-          check_subtypes(environment, enclosing_scope, port, local, object, first, count, mode, connected);
+  if (auto checked = check_subtypes(environment, enclosing_scope, port, local, locals, object, first, count,
+                                    mode, connected);
       !checked)
     return checked;
   design::SignalId actual_start =
@@ -757,7 +788,7 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
         }
         auto settled = settled_part(environment, enclosing_scope, part, leaves->layout);
         if (!settled) return util::Err{std::move(settled).error()};
-        if (auto done = connect(environment, enclosing_scope, ports[k].formal, {}, *object, leaves->first,
+        if (auto done = connect(environment, enclosing_scope, ports[k].formal, {}, {}, *object, leaves->first,
                                 leaves->count, modes[k], *settled);
             !done)
           return util::Err{std::move(done).error()};
@@ -782,8 +813,8 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
           !done)
         return util::Err{std::move(done).error()};
     } else if (connected.parts.empty()) {
-      if (auto done = connect(environment, enclosing_scope, ports[k].formal, ports[k].local, *object, 0,
-                              info.count, modes[k], connected.whole);
+      if (auto done = connect(environment, enclosing_scope, ports[k].formal, ports[k].local, ports[k].locals,
+                              *object, 0, info.count, modes[k], connected.whole);
           !done)
         return util::Err{std::move(done).error()};
     }

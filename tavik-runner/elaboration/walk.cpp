@@ -10,10 +10,12 @@
 #include "elaboration/external_names.h"
 #include "elaboration/generates.h"
 #include "elaboration/generic_maps.h"
+#include "elaboration/generic_substitutions.h"
 #include "elaboration/guards.h"
 #include "elaboration/implicit_signals.h"
 #include "elaboration/instances.h"
 #include "elaboration/ports.h"
+#include "elaboration/shared_signal_slots.h"
 #include "elaboration/signals.h"
 #include "elaboration/watchers.h"
 #include "lowering/calls/subprograms.h"
@@ -130,6 +132,12 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
   Environment& environment = walk.environment;
   if (auto done = bind_map_names(walk, scope, statement.unit, block.generic_map, block.port_map); !done)
     return done;
+  // The block's generic types, subprograms and packages stand for their actuals while it elaborates.
+  GenericBinder block_types(environment, {statement.unit}, true);
+  if (auto done = block_types.substitute(scope.scope, statement.unit, block.generics, statement.unit,
+                                         block.generic_map, block.pairs.items());
+      !done)
+    return util::Err{std::move(done).error()};
   auto generics = generic_actuals(environment, scope.scope, statement.unit, block.generics, statement.unit,
                                   block.generic_map);
   if (!generics) return util::Err{std::move(generics).error()};
@@ -197,6 +205,7 @@ BlockScope nested_scope(Environment& environment, const BlockScope& scope, Entit
   child.instance_name = extended(scope.instance_name);
   child.scope = environment.add_scope(child.path_name, child.instance_name, region, scope.scope,
                                       enclosing_tables(environment, scope));
+  record_table_copy(environment, scope.scope, child.scope);
   child.instance = environment.add_instance_entry(scope.instance, scope.instance, child.scope);
   child.regions.reserve(scope.regions.size() + 1);
   child.regions.push_back(region);

@@ -29,9 +29,7 @@ struct JitEntry {
   // Compare-and-swap of the state; true when it was `from`.
   bool change_state(EntryState from, EntryState to) { return state.compare_exchange_strong(from, to); }
   EntryState current() const { return state.load(std::memory_order_acquire); }
-  void count() {
-    if (counter != 0xFFFFFFFFu) ++counter;
-  }
+  void count() { counter += counter != 0xFFFFFFFFu; }
 };
 
 enum class KeyKind : std::uint32_t { Function = 0, Region = 1, Process = 2 };

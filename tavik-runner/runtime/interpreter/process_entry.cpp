@@ -140,10 +140,16 @@ void keep_temporaries(ProcessState& state, InterpreterContext& context) {
   }
 }
 
-// The process's own frame, made zero-filled at its first native start.
+// Makes the process's own frame, zero-filled, at its first native start.
+[[gnu::noinline]] void make_own_frame(ProcessState& state) {
+  state.own_frame = std::make_unique<std::uint64_t[]>(std::max<std::uint32_t>(state.frame_slots, 1));
+  state.own_frame_address =
+      memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(state.own_frame.get()));
+}
+
 std::uint64_t* own_frame(ProcessState& state) {
   if (!state.own_frame) [[unlikely]]
-    state.own_frame = std::make_unique<std::uint64_t[]>(std::max<std::uint32_t>(state.frame_slots, 1));
+    make_own_frame(state);
   return state.own_frame.get();
 }
 
@@ -186,8 +192,7 @@ std::uint64_t* own_frame(ProcessState& state) {
   native::NativeContext& record = activation.record.record;
   record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
   record.process_frame = frame;
-  record.frame_address =
-      memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(frame));
+  record.frame_address = state.own_frame_address;
   record.scope = native::scope_word(scope_id);
   record.tsp_mark = state.kept_mark;
   record.resume = state.kept_resume;
@@ -462,37 +467,36 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
   }
   native::prepare_for_processes(executor.record_, context, kernel);
   bool& prepared = executor.native_prepared_;
+  // The table is made with the executor and never resized: its bounds stay in registers across the calls.
+  const std::span<ProcessState> states(executor.processes_);
+  auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id) {
+    // Process ID 0 (no process) has the index past every table.
+    std::uint32_t index = module::index_of(process_id);
+    if (index >= states.size()) [[unlikely]]
+      return enter_any(self, kernel, process_id);
+    ProcessState& state = states[index];
+    if (!state.native_allowed || state.saved || state.kept_in_stack) return enter(self, kernel, process_id);
+    NativeProcess code = installed_code(state, executor.native);
+    if (code == nullptr) [[unlikely]]
+      return enter_any(self, kernel, process_id);
+    ProcessActivation activation{kernel, process_id, executor.record_};
+    if (state.kept_temporaries) [[unlikely]] {
+      std::swap(context.temp, state.kept_temp);
+      state.kept_temporaries = false;
+      prepared = false;
+    }
+    if (!prepared) prepare_own_frames(context, activation);
+    ExecutionStatus status =
+        activate_own_frame(code, state, state.scope_id, context, activation, &executor.frame_kept_);
+    prepared = status == ExecutionStatus::Suspended && !state.kept_temporaries;
+    return static_cast<ProcessOutcome>(status);
+  };
   // The own frame of the next process is fetched ahead only for one that resumes inside its function; until a
   // process has suspended so, the loop does not look at the next one.
-  const bool fetching = executor.frame_kept_;
-  processes::run_list(
-      kernel, list,
-      [&](std::uint32_t process_id) {
-        // Process ID 0 (no process) has the index past every table.
-        std::uint32_t index = module::index_of(process_id);
-        if (index >= executor.processes_.size()) [[unlikely]]
-          return enter_any(self, kernel, process_id);
-        ProcessState& state = executor.processes_[index];
-        if (!state.native_allowed || state.saved || state.kept_in_stack)
-          return enter(self, kernel, process_id);
-        NativeProcess code = installed_code(state, executor.native);
-        if (code == nullptr) [[unlikely]]
-          return enter_any(self, kernel, process_id);
-        ProcessActivation activation{kernel, process_id, executor.record_};
-        if (state.kept_temporaries) [[unlikely]] {
-          std::swap(context.temp, state.kept_temp);
-          state.kept_temporaries = false;
-          prepared = false;
-        }
-        if (!prepared) prepare_own_frames(context, activation);
-        ExecutionStatus status =
-            activate_own_frame(code, state, state.scope_id, context, activation, &executor.frame_kept_);
-        prepared = status == ExecutionStatus::Suspended && !state.kept_temporaries;
-        return static_cast<ProcessOutcome>(status);
-      },
-      [&](std::uint32_t next_id) {
-        if (fetching) fetch_ahead(executor.processes_, next_id);
-      });
+  if (executor.frame_kept_)
+    processes::run_list(kernel, list, activate, [&](std::uint32_t next_id) { fetch_ahead(states, next_id); });
+  else
+    processes::run_list(kernel, list, activate);
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {

@@ -57,6 +57,7 @@ struct alignas(64) ProcessState {
   bool kept_temporaries = false;
   bool kept_in_stack = false;
   std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
+  std::uint64_t own_frame_address = 0;   // `own_frame` as a native-memory address, made with it
   // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
   // stack that changes places with the context's around each activation: its frame addresses name the call
   // stack.

@@ -31,6 +31,8 @@ void resolve_block_maps(Context& context, NodeId block) {
   if (!generic_map.empty())
     records = resolve::maps::resolve_map(context, block, generic_map, generics, MapKind::Generic);
   if (!port_map.empty()) resolve::maps::resolve_map(context, block, port_map, ports, MapKind::Port, records);
+  // Elaboration binds the generic subprograms, their box defaults included, from the kept pairs.
+  resolve::maps::keep_subprogram_actuals(context, block, records, {});
   context.regions().restore(std::move(own));
 }
 

@@ -165,61 +165,6 @@ EntityRef resolve_alternative(Context& context, NodeId item, const TargetExpecta
   return {};
 }
 
-// The values of an alternative that took no type of their own, given the type another alternative gives
-// an aggregate target.
-void retype_alternative(Context& context, NodeId item, EntityRef type) {
-  const Node& node = context.current().node(item);
-  auto waveform_values = [&](const vhdl_ast::NodeList& waveform) {
-    for (NodeId element_id : waveform)
-      if (const auto* element = context.current().node(element_id).get_if<vhdl_ast::WaveformElement>())
-        retype_value(context, element->value, type);
-  };
-  if (const auto* conditional = node.get_if<vhdl_ast::ConditionalWaveform>())
-    waveform_values(conditional->waveform);
-  if (const auto* selected = node.get_if<vhdl_ast::SelectedWaveformAlternative>())
-    waveform_values(selected->waveform);
-  if (const auto* conditional = node.get_if<vhdl_ast::ConditionalExpression>())
-    retype_value(context, conditional->expression, type);
-  if (const auto* selected = node.get_if<vhdl_ast::SelectedExpressionAlternative>())
-    retype_value(context, selected->expression, type);
-}
-
-// Conditional and selected forms: each alternative in order; the first value type types an aggregate
-// target, and with it the alternatives whose values have no type alone.
-void resolve_alternatives(Context& context, const AssignmentParts& parts, const TargetExpectation& target,
-                          EntityRef selector_type) {
-  EntityRef first;
-  std::vector<NodeId> untyped;
-  for (NodeId item : parts.items) {
-    EntityRef type = resolve_alternative(context, item, target, selector_type);
-    if (!first.is_set()) first = type;
-    if (!type.is_set()) untyped.push_back(item);
-  }
-  if (target.aggregate && first.is_set())
-    for (NodeId item : untyped) retype_alternative(context, item, first);
-  type_aggregate_target(context, parts.target, target, first);
-}
-
-// A force or release target: a signal that may be written; with the force mode `in` the signal needs no
-// writing access. Without a written force mode a port of mode `in` is forced in mode `in`, so a signal
-// that cannot be written is accepted then.
-void check_force_target(Context& context, NodeId target, vhdl_ast::ForceMode mode) {
-  objects::AccessChecker checker(context);
-  objects::ObjectClass found = checker.target_class(context.here(target));
-  if (found == objects::ObjectClass::None) return;
-  if (found == objects::ObjectClass::Signal &&
-      (mode == vhdl_ast::ForceMode::In ||
-       (mode == vhdl_ast::ForceMode::Unspecified && !checker.is_writable(context.here(target)))))
-    return;
-  checker.check_target(target, objects::ObjectClass::Signal);
-}
-
-bool is_concurrent(NodeKind kind) {
-  return kind == NodeKind::ConcurrentSimpleSignalAssignment ||
-         kind == NodeKind::ConcurrentConditionalSignalAssignment ||
-         kind == NodeKind::ConcurrentSelectedSignalAssignment;
-}
-
 // The subtype that `p.all` designates, as its resolution recorded it; none for other names.
 EntityRef dereferenced_subtype(Context& context, NodeId target) {
   const auto* selected = context.current().node(target).get_if<vhdl_ast::SelectedName>();
@@ -251,6 +196,71 @@ void check_others_of_unconstrained_target(Context& context, NodeId target, NodeI
     return;
   EntityRef subtype = object_subtype(context, object);
   if (subtype.is_set()) resolve::aggregates::check_others_subtype(context, value, subtype);
+}
+
+// Calls `visit` with each value that a conditional or selected alternative assigns.
+template <class Visit>
+void for_each_alternative_value(Context& context, NodeId item, Visit visit) {
+  const Node& node = context.current().node(item);
+  auto waveform_values = [&](const vhdl_ast::NodeList& waveform) {
+    for (NodeId element_id : waveform)
+      if (const auto* element = context.current().node(element_id).get_if<vhdl_ast::WaveformElement>())
+        visit(element->value);
+  };
+  if (const auto* conditional = node.get_if<vhdl_ast::ConditionalWaveform>())
+    waveform_values(conditional->waveform);
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedWaveformAlternative>())
+    waveform_values(selected->waveform);
+  if (const auto* conditional = node.get_if<vhdl_ast::ConditionalExpression>())
+    visit(conditional->expression);
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedExpressionAlternative>())
+    visit(selected->expression);
+}
+
+// The values of an alternative that took no type of their own, given the type another alternative gives
+// an aggregate target.
+void retype_alternative(Context& context, NodeId item, EntityRef type) {
+  for_each_alternative_value(context, item, [&](NodeId value) { retype_value(context, value, type); });
+}
+
+// Conditional and selected forms: each alternative in order; the first value type types an aggregate
+// target, and with it the alternatives whose values have no type alone.
+void resolve_alternatives(Context& context, const AssignmentParts& parts, const TargetExpectation& target,
+                          EntityRef selector_type) {
+  EntityRef first;
+  std::vector<NodeId> untyped;
+  for (NodeId item : parts.items) {
+    EntityRef type = resolve_alternative(context, item, target, selector_type);
+    if (!first.is_set()) first = type;
+    if (!type.is_set()) untyped.push_back(item);
+  }
+  if (target.aggregate && first.is_set())
+    for (NodeId item : untyped) retype_alternative(context, item, first);
+  type_aggregate_target(context, parts.target, target, first);
+  for (NodeId item : parts.items)
+    for_each_alternative_value(context, item, [&](NodeId value) {
+      check_others_of_unconstrained_target(context, parts.target, value);
+    });
+}
+
+// A force or release target: a signal that may be written; with the force mode `in` the signal needs no
+// writing access. Without a written force mode a port of mode `in` is forced in mode `in`, so a signal
+// that cannot be written is accepted then.
+void check_force_target(Context& context, NodeId target, vhdl_ast::ForceMode mode) {
+  objects::AccessChecker checker(context);
+  objects::ObjectClass found = checker.target_class(context.here(target));
+  if (found == objects::ObjectClass::None) return;
+  if (found == objects::ObjectClass::Signal &&
+      (mode == vhdl_ast::ForceMode::In ||
+       (mode == vhdl_ast::ForceMode::Unspecified && !checker.is_writable(context.here(target)))))
+    return;
+  checker.check_target(target, objects::ObjectClass::Signal);
+}
+
+bool is_concurrent(NodeKind kind) {
+  return kind == NodeKind::ConcurrentSimpleSignalAssignment ||
+         kind == NodeKind::ConcurrentConditionalSignalAssignment ||
+         kind == NodeKind::ConcurrentSelectedSignalAssignment;
 }
 
 // The checks of a signal assignment's target once its values are resolved.
@@ -342,7 +352,10 @@ void analyze_force_assignment(Context& context, NodeId node) {
   }
   EntityRef selector_type = resolve_selector(context, parts.selector);
   TargetExpectation target = resolve_target(context, parts.target);
-  if (kind == NodeKind::SimpleForceAssignment) resolve_assigned_value(context, parts.value, target);
+  if (kind == NodeKind::SimpleForceAssignment) {
+    resolve_assigned_value(context, parts.value, target);
+    check_others_of_unconstrained_target(context, parts.target, parts.value);
+  }
   resolve_alternatives(context, parts, target, selector_type);
   check_force_target(context, parts.target, parts.force_mode);
 }

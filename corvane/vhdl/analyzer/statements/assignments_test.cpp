@@ -42,6 +42,28 @@ INSTANTIATE_TEST_SUITE_P(
             "entity e is port (o : out bit_vector); end; architecture a of e is begin o <= (others => '0'); "
             "end;",
             {"unconstrained-others"}},
+        Row{"OthersInConditionalAndSelectedValuesOfUnconstrainedParameters",
+            "package p is procedure q (v : out bit_vector; signal s : out bit_vector; b : bit); end;\n"
+            "package body p is procedure q (v : out bit_vector; signal s : out bit_vector; b : bit) is\n"
+            "begin v := (others => '0') when b = '1' else (others => '1');\n"
+            "with b select s <= (others => '1') when '1', (others => '0') when others; end; end;",
+            {"unconstrained-others", "unconstrained-others", "unconstrained-others", "unconstrained-others"}},
+        Row{"OthersInConditionalValuesOfAnUnconstrainedPort",
+            "entity e is port (o : out bit_vector; b : in bit); end; architecture a of e is begin\n"
+            "o <= (others => '0') when b = '1' else (o'range => '1'); end;",
+            {"unconstrained-others"}},
+        Row{"OthersForcedOnAnUnconstrainedPort",
+            "entity e is port (o : out bit_vector; b : in bit); end; architecture a of e is begin\n"
+            "process begin o <= force (others => '1'); o <= force (others => '0') when b = '1' else "
+            "(o'range => '1'); wait; end process; end;",
+            {"unconstrained-others", "unconstrained-others"}},
+        Row{"OthersInConditionalAndSelectedValuesOfConstrainedTargets",
+            "entity e is port (o : out bit_vector(3 downto 0); b : in bit); end; architecture a of e is\n"
+            "signal t : bit_vector(0 to 1); begin o <= (others => '0') when b = '1' else (others => '1');\n"
+            "with b select t <= (others => '1') when '1', (others => '0') when others;\n"
+            "process (b) variable v : bit_vector(1 to 3); begin v := (others => b) when b = '0' else "
+            "(others => '0'); end process; end;",
+            {}},
         Row{"RangesOfUnconstrainedParametersAndOthersToConstrainedOnes",
             "package p is subtype w is bit_vector(7 downto 0);\n"
             "procedure q (v : out bit_vector; signal s : out w; x : out bit_vector(0 to 3)); end;\n"
