@@ -73,6 +73,11 @@ session::SharedAnalyzedUnit ArchiveStore::decode(const session::EncodedUnit& uni
   return nullptr;
 }
 
+session::SharedAnalyzedUnit ArchiveStore::decode_unrecorded(const session::EncodedUnit& unit) const {
+  auto decoded = decode_archived_unit(archived_units_of(unit), unit.position);
+  return decoded ? std::move(*decoded) : nullptr;
+}
+
 InstallOptions ArchiveStore::install_options(const LibrarySession& session) const {
   InstallOptions options;
   options.trust_sources = session.archive_source_mode();

@@ -60,6 +60,7 @@ class ArchiveStore final : public session::LibraryStore {
                                              names::Identifier name) override;
   session::SharedAnalyzedUnit decode(const session::EncodedUnit& unit,
                                      names::Identifier library) const override;
+  session::SharedAnalyzedUnit decode_unrecorded(const session::EncodedUnit& unit) const override;
 
   // The library of a library clause: a known library, or none; a missing name is remembered. A library
   // named while an archive is read is deferred: asking for it loads it now.

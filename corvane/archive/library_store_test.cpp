@@ -432,5 +432,44 @@ TEST_F(ArchiveLoading, UnitsReachedThroughDependenciesAreDecodedWhenRead) {
   EXPECT_TRUE(library_problems(session).empty());
 }
 
+// Package bodies analysed on several threads start from their packages and what these depend on, decoded
+// ahead on those threads; a package of the archive that neither names stays encoded. The bodies come out
+// as they do on one thread.
+TEST_F(ArchiveLoading, BodiesAnalysedInParallelDecodeTheirPackagesAhead) {
+  std::filesystem::path archive =
+      save_analysed_work([](Identifier) { return std::optional<std::filesystem::path>{}; },
+                         {write("p.vhd",
+                                "package p is\n  type t is (a, b);\nend;\n"
+                                "use work.p.all;\npackage q is\n  function f return t;\nend;\n"
+                                "package r is\n  procedure g;\nend;\npackage s is\nend;\n")});
+  std::filesystem::path bodies =
+      write("bodies.vhd",
+            "package body q is\n  function f return t is\n  begin\n    return b;\n"
+            "  end;\nend;\npackage body r is\n  procedure g is\n  begin\n  end;\nend;\n");
+  std::vector<util::Sha256Digest> digests;
+  for (std::size_t threads : {1, 2}) {
+    LibrarySession session;
+    session.set_leaf_analysis_threads(threads);
+    session.set_vhdl_analyzer(vhdl_analyzer::analyze_design_unit);
+    archive_store(session);
+    auto read = read_archive(session, archive);
+    ASSERT_TRUE(read.ok()) << read.error().display();
+    LibraryKey work = read->library;
+    session.set_work_library(work);
+    EXPECT_TRUE(session.add_file(work, bodies, SOURCE_UTF8).ok());
+    session.analyze_all();
+    const session::LibraryIndex& index = session.library(work).index;
+    UnitKey body = index.find(vhdl_ast::UnitName::package_body(Identifier::basic("q")));
+    auto facts = session.frozen_facts(body);
+    ASSERT_TRUE(facts.has_value()) << threads;
+    EXPECT_FALSE(facts->has_error) << threads;
+    digests.push_back(facts->digest);
+    UnitKey unused = index.find(vhdl_ast::UnitName::primary(Identifier::basic("s")));
+    EXPECT_NE(session.encoded_unit(unused), nullptr) << threads;
+    EXPECT_TRUE(library_problems(session).empty()) << threads;
+  }
+  EXPECT_EQ(digests[0], digests[1]);
+}
+
 }  // namespace
 }  // namespace archive

@@ -1,7 +1,9 @@
 // Units entered from archives whose records stay encoded until they are first asked for.
 #include <algorithm>
+#include <functional>
 
 #include "session/library_session.h"
+#include "session/parallel_analysis.h"
 #include "util/fatal.h"
 
 namespace session {
@@ -24,10 +26,33 @@ bool LibrarySession::decode_encoded_unit(UnitKey key) const {
     entry->second.archive.reset();
     return false;
   }
-  analyzed_[key] = std::move(decoded);
-  decoded_records_.insert_or_assign(key, std::move(entry->second));
-  encoded_.erase(entry);
+  install_decoded(entry, std::move(decoded));
   return true;
+}
+
+void LibrarySession::install_decoded(EncodedEntry entry, SharedAnalyzedUnit decoded) const {
+  analyzed_[entry->first] = std::move(decoded);
+  decoded_records_.insert_or_assign(entry->first, std::move(entry->second));
+  encoded_.erase(entry);
+}
+
+void LibrarySession::decode_ahead(std::span<const UnitKey> units, std::size_t threads) {
+  if (store_ == nullptr) return;
+  std::vector<EncodedEntry> entries;
+  for (UnitKey key : units)
+    if (auto entry = encoded_.find(key); entry != encoded_.end() && !entry->second.failed)
+      entries.push_back(entry);
+  std::ranges::sort(entries, {}, [](EncodedEntry entry) { return entry->first; });
+  entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+  // The largest first: the longest decoding starts at once.
+  std::ranges::stable_sort(entries, std::greater{},
+                           [](EncodedEntry entry) { return entry->second.node_count; });
+  std::vector<SharedAnalyzedUnit> decoded(entries.size());
+  run_in_parallel(entries.size(), threads,
+                  [&](std::size_t i) { decoded[i] = store_->decode_unrecorded(entries[i]->second); });
+  // A record that fails stays encoded: its first use reports the failure, as without this.
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (decoded[i]) install_decoded(entries[i], std::move(decoded[i]));
 }
 
 const EncodedUnit* LibrarySession::archived_record(UnitKey key) const {

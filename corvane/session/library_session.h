@@ -311,6 +311,9 @@ class LibrarySession {
   FileKey install_source_file(SourceFileRecord record);
   UnitKey install_analyzed_unit(UnitRecord record, SharedAnalyzedUnit analyzed);
   UnitKey install_encoded_unit(UnitRecord record, EncodedUnit encoded);
+  // Decodes the records of those of the units that are still encoded, on up to `threads` threads at once,
+  // ahead of their first use; nothing else uses the session meanwhile.
+  void decode_ahead(std::span<const UnitKey> units, std::size_t threads);
   // Removes the library's units whose records failed to decode, with what depends on them; false when there
   // are none.
   bool drop_failed_units(LibraryKey library);
@@ -386,8 +389,11 @@ class LibrarySession {
   void add_file_diagnostics(SourceFileRecord& file, std::span<const vhdl_diagnostic::Diagnostic> diagnostics);
   void recreate_unit(UnitKey unit);
   UnitKey push_installed_unit(UnitRecord record, SharedAnalyzedUnit analyzed);
+  using EncodedEntry = std::unordered_map<UnitKey, EncodedUnit>::iterator;
   // Decodes the unit's encoded record into analyzed_; false when there was none or it failed to decode.
   bool decode_encoded_unit(UnitKey key) const;
+  // The unit decoded from its record, which leaves encoded_.
+  void install_decoded(EncodedEntry entry, SharedAnalyzedUnit decoded) const;
   bool is_std_library(LibraryKey key) const;
   const UnitRecord* unit_under_analysis() const;
   std::vector<AnalysisFrame>& frames();

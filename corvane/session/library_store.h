@@ -29,6 +29,9 @@ class LibraryStore {
   // as a problem of the library.
   virtual std::shared_ptr<const AnalyzedUnit> decode(const EncodedUnit& unit,
                                                      names::Identifier library) const = 0;
+  // The same frozen unit, null when the record fails to decode, with nothing kept of the failure: a later
+  // decode reports it. Safe on several threads at once for distinct units while nothing else uses the store.
+  virtual std::shared_ptr<const AnalyzedUnit> decode_unrecorded(const EncodedUnit& unit) const = 0;
 };
 
 }  // namespace session

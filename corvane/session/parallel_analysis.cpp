@@ -5,6 +5,7 @@
 
 #include "platform/worker_pool.h"
 #include "session/freeze.h"
+#include "session/order/analysis_order.h"
 #include "session/vhdl_loader.h"
 #include "util/fatal.h"
 
@@ -110,6 +111,22 @@ void LibrarySession::analyze_in_parallel(std::span<const UnitKey> analysis_order
   std::stable_sort(order.begin(), order.end(), [&](UnitKey a, UnitKey b) {
     return units_[a].end - units_[a].start > units_[b].end - units_[b].start;
   });
+  // The encoded units that the analyses start from are decoded first on the threads that the analyses will
+  // take, rather than one after the other by the first analyses under the session's lock: those the units
+  // name, and for a secondary unit what its primary unit depends on, whose context it analyses in.
+  std::vector<UnitKey> named;
+  for (UnitKey unit : order) {
+    if (!pending_.contains(unit)) continue;
+    std::vector<UnitKey> dependencies = order::unit_dependencies(*this, unit);
+    named.insert(named.end(), dependencies.begin(), dependencies.end());
+    const DesignUnitName& name = units_[unit].name;
+    if (name.is_secondary())
+      if (UnitKey primary = libraries_[units_[unit].library].index.find(name.primary_name()))
+        if (auto further = frozen_dependencies(primary))
+          named.insert(named.end(), further->begin(), further->end());
+  }
+  const std::size_t at_once = std::min(threads, order.size());
+  decode_ahead(named, at_once);
   ParallelAnalysis run;
   parallel_ = &run;
   const std::function<void()> work = [&] {
@@ -124,7 +141,6 @@ void LibrarySession::analyze_in_parallel(std::span<const UnitKey> analysis_order
       worker.lock = nullptr;
     }
   };
-  const std::size_t at_once = std::min(threads, order.size());
   platform::run_with_helpers(at_once > 1 ? at_once - 1 : 0, work);
   parallel_ = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/analyzer/unit_facts.h"
 #include "vhdl/analyzer/visibility.h"
+#include "vhdl/ast/traversal.h"
 
 #include <utility>
 
@@ -95,6 +96,14 @@ std::shared_ptr<const unevaluated::ParentMap> Context::shared_parent_map(ast_cor
 }
 
 NodeId Context::lasting_parent(EntityRef node) const {
+  // The parser's parent, while it still holds the node, needs no walk of the tree.
+  if (node.unit == current_.id())
+    if (NodeId parsed = current_.parsed_parent(node.node); parsed.is_some()) {
+      bool holds = false;
+      vhdl_ast::visit_children(current_.node(parsed),
+                               [&](NodeId child) { holds = holds || child == node.node; });
+      if (holds) return parsed;
+    }
   if (node.unit == current_.id() && own_parents_ && node.node.index() < own_parents_size_)
     if (NodeId parent = own_parents_->parent(node.node); parent.is_some()) return parent;
   return parent_map(node.unit).parent(node.node);

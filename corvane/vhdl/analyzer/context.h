@@ -146,8 +146,8 @@ class Context {
   // The same map, kept alive for a walk during which the current unit may grow and its map be replaced.
   std::shared_ptr<const unevaluated::ParentMap> shared_parent_map(ast_core::UnitId unit) const;
   // The parent of a node whose parent, once it has one, stays the same as the unit grows (the owner of an
-  // interface declaration): in the current unit read from the kept parent map, built again only when it
-  // lacks the node.
+  // interface declaration): in the current unit the parser's parent while it still holds the node, else read
+  // from the kept parent map, built again only when it lacks the node.
   NodeId lasting_parent(EntityRef node) const;
 
   // Typed entity views: the reference when the node is of the view's kinds or an Error node, else none.

@@ -175,5 +175,31 @@ TEST(Context, TheCurrentUnitsParentMapFollowsItsGrowth) {
   EXPECT_EQ(&context.parent_map(current->id()), grown.get());
 }
 
+TEST(Context, LastingParentsTakeTheParserParentWhileItStillHoldsTheNode) {
+  MapLoader loader;
+  auto current = std::make_shared<vhdl_ast::DesignUnit>();
+  current->set_id(UnitId::from_index(1));
+  const NodeId inner = NodeId::from_index(1);
+  const NodeId leaf = NodeId::from_index(2);
+  vhdl_ast::ApplyArguments root_call;
+  root_call.prefix = inner;
+  current->push(root_call, source::file::Span{0, 3});
+  vhdl_ast::ApplyArguments inner_call;
+  inner_call.prefix = leaf;
+  current->push(inner_call, source::file::Span{0, 2});
+  current->push(vhdl_ast::NullStatement{}, source::file::Span{0, 1});
+  current->set_parsed_parents({NodeId::none(), ROOT, inner});
+  Context context(*current, loader);
+  EXPECT_EQ(context.lasting_parent(EntityRef{current->id(), leaf}), inner);
+
+  // The inner call no longer holds the leaf: a new call that does is its parent now.
+  current->node_mut(inner) = vhdl_ast::Node::from_payload(current->arena(), vhdl_ast::NullStatement{});
+  const NodeId moved = current->push(inner_call, source::file::Span{0, 2});
+  root_call.prefix = moved;
+  current->node_mut(ROOT) = vhdl_ast::Node::from_payload(current->arena(), root_call);
+  EXPECT_EQ(context.lasting_parent(EntityRef{current->id(), leaf}), moved);
+  EXPECT_EQ(context.lasting_parent(EntityRef{current->id(), inner}), NodeId{});
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

@@ -1,6 +1,8 @@
 #include "vhdl/analyzer/deferred_constants.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
@@ -34,6 +36,14 @@ void check_deferred_constant_uses(Context& context) {
   if (const auto* body = root.get_if<vhdl_ast::PackageBody>()) package = body->reference;
   const auto* declaration = context.node(package).get_if<vhdl_ast::PackageDeclaration>();
   if (declaration == nullptr) return;
+  std::vector<NodeId> deferred;
+  for (NodeId item : declaration->declarations) {
+    const auto* constant =
+        context.node(EntityRef{package.unit, item}).get_if<vhdl_ast::ConstantDeclaration>();
+    if (constant != nullptr && !constant->value.is_some()) deferred.push_back(item);
+  }
+  // Without deferred constants no name can denote one: the walk over the unit is spared.
+  if (deferred.empty()) return;
   std::shared_ptr<const unevaluated::ParentMap> kept_parents = context.shared_parent_map(unit.id());
   const unevaluated::ParentMap& parents = *kept_parents;
   // Where each deferred constant of the package gets its full declaration in this unit.
@@ -45,11 +55,7 @@ void check_deferred_constant_uses(Context& context) {
       completed_at.emplace(full->reference, unit.span(id).start);
   }
   auto is_deferred_of_package = [&](EntityRef entity) {
-    const auto* constant = context.node(entity).get_if<vhdl_ast::ConstantDeclaration>();
-    if (constant == nullptr || constant->value.is_some() || entity.unit != package.unit) return false;
-    for (NodeId item : declaration->declarations)
-      if (item == entity.node) return true;
-    return false;
+    return entity.unit == package.unit && std::ranges::find(deferred, entity.node) != deferred.end();
   };
   for (NodeId id : parents.nodes()) {
     NodeKind kind = unit.node(id).kind();

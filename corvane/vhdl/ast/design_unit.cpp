@@ -75,6 +75,7 @@ void DesignUnit::permute_nodes(std::span<std::uint32_t> sources, std::size_t kep
   nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(kept), nodes.end());
   spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(kept), spans.end());
   slots_.storage().assign(kept, 0);
+  parsed_parents_ = {};
   diagnostics_.storage().clear();
 }
 

@@ -123,6 +123,12 @@ class DesignUnit {
   // Analysis storage.
   // The parent of a node, or none; nodes pushed by the analyzer have none until set_node_slot.
   NodeId parent(NodeId id) const { return NodeId{slots_[id]}; }
+  // The parent a node had when the parser compacted the unit: none for nodes added later, for nodes under
+  // several parents and for units that did not come from the parser. Freezing drops them.
+  NodeId parsed_parent(NodeId id) const {
+    return id.index() < parsed_parents_.size() ? parsed_parents_[id.index()] : NodeId{};
+  }
+  void set_parsed_parents(std::vector<NodeId> parents) { parsed_parents_ = std::move(parents); }
   // The span cut at its first line break (the whole span when it has none; empty without source text).
   Span first_line_span(NodeId id) const;
   // Appends a diagnostic of that kind and span with no notes, and an Error node for it.
@@ -158,6 +164,7 @@ class DesignUnit {
   util::Arena arena_;
   entity_map::EntityMap<NodeId, Span> spans_;
   entity_map::EntityMap<NodeId, std::uint32_t> slots_;
+  std::vector<NodeId> parsed_parents_;  // by node index
   entity_map::EntityMap<NodeId, Node> nodes_;
   entity_map::EntityMap<DiagnosticId, vhdl_diagnostic::Diagnostic> diagnostics_;
   AttachmentSlot attached_;

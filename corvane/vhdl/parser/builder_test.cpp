@@ -481,6 +481,37 @@ TEST(BuilderCompaction, KeepsReachableNodesInPreOrderWithTheirDiagnostics) {
   EXPECT_EQ(built.designator_spans.at({NodeId::from_index(2).value, NAME_SLOT}), f.token(1));
 }
 
+TEST(BuilderCompaction, NotesTheParserParentOfEachNodeUnlessTwoNodesHoldIt) {
+  Fixture f("a b");
+  NodeId a = f.name(0);
+  NodeId b = f.name(1);
+  vhdl_ast::ApplyArguments inner;
+  inner.prefix = a;
+  std::vector<NodeId> twice{b, b};
+  inner.arguments = f.builder.list(twice);
+  NodeId built_inner = f.builder.build(inner, 0, 2);
+  vhdl_ast::ApplyArguments outer;
+  outer.prefix = built_inner;
+  std::vector<NodeId> shared{a};
+  outer.arguments = f.builder.list(shared);
+  NodeId root = f.builder.build(outer, 0, 2);
+
+  BuiltUnit built = std::move(f.builder).take();
+  compact_unit(built, root);
+  vhdl_ast::DesignUnit& unit = built.unit;
+  ASSERT_EQ(unit.size(), 4u);
+  // Pre-order: the outer call, the inner call, `a`, `b`.
+  EXPECT_FALSE(unit.parsed_parent(NodeId::from_index(0)).is_some());
+  EXPECT_EQ(unit.parsed_parent(NodeId::from_index(1)), NodeId::from_index(0));
+  EXPECT_FALSE(unit.parsed_parent(NodeId::from_index(2)).is_some());  // held by both calls
+  EXPECT_EQ(unit.parsed_parent(NodeId::from_index(3)), NodeId::from_index(1));
+  EXPECT_FALSE(unit.parsed_parent(NodeId::from_index(4)).is_some());  // past the nodes
+  // Reordering the nodes again drops them.
+  std::vector<std::uint32_t> same{0, 1, 2, 3};
+  unit.permute_nodes(same, 4);
+  EXPECT_FALSE(unit.parsed_parent(NodeId::from_index(1)).is_some());
+}
+
 }  // namespace
 }  // namespace vhdl_parser
 

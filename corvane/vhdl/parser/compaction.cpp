@@ -18,6 +18,7 @@ struct Scratch {
   std::vector<NodeId> order;
   std::vector<std::uint32_t> bucket;
   std::vector<std::uint32_t> sources;
+  std::vector<std::uint8_t> shared;
 
   static constexpr std::size_t kept_entries = std::size_t{1} << 13;
 
@@ -27,6 +28,7 @@ struct Scratch {
     release_if_large(order);
     release_if_large(bucket);
     release_if_large(sources);
+    release_if_large(shared);
   }
 
   template <typename T>
@@ -84,13 +86,26 @@ void compact_unit(BuiltUnit& built, NodeId root) {
     }
   }
 
-  // Renumber the children of the kept nodes, then move the nodes to their new places.
+  // Renumber the children of the kept nodes, then move the nodes to their new places. Each child notes its
+  // parent under the new ids; a child of two parents keeps none.
+  std::vector<NodeId> parents(order.size(), NodeId::none());
+  std::vector<std::uint8_t>& shared = scratch.shared;
+  shared.assign(order.size(), 0);
   for (NodeId id : order) {
     vhdl_ast::Node& node = old.node_mut(id);
+    const NodeId self = renumbered[id.index()];
     vhdl_ast::rewrite_children(node, [&](NodeId& child) {
       NodeId mapped = renumbered[child.index()];
       TAVIK_ASSERT(mapped.is_some(), "children are reachable");
       child = mapped;
+      NodeId& parent = parents[mapped.index()];
+      if (parent == self || shared[mapped.index()]) return;
+      if (parent.is_some()) {
+        parent = NodeId::none();
+        shared[mapped.index()] = 1;
+      } else {
+        parent = self;
+      }
     });
     if (auto* error = node.get_if<vhdl_ast::Error>()) {
       std::uint32_t d = error->diagnostic.index();
@@ -105,6 +120,7 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   for (std::size_t i = 0; i < count; ++i)
     if (!renumbered[i]) sources.push_back(static_cast<std::uint32_t>(i));
   old.permute_nodes(sources, order.size());
+  old.set_parsed_parents(std::move(parents));
   for (std::size_t i = 0; i < built.diagnostics.size(); ++i)
     if (diagnostic_ids[i]) old.push_diagnostic(std::move(built.diagnostics[i].diagnostic));
   built.diagnostics.clear();
