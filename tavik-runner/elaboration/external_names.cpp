@@ -423,7 +423,7 @@ std::uint32_t enter_name_signal(Environment& environment, const PendingExternalN
                                 const runtime::module::IdArrayEntry& entry) {
   auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
   if (pending.reserved) {
-    signals[*pending.reserved] = entry;
+    signals.writable(*pending.reserved) = entry;
     return *pending.reserved;
   }
   signals.push_back(entry);

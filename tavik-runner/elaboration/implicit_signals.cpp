@@ -302,7 +302,7 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
                                       ids.address, ids.layout};
   auto slot = reserved ? *reserved : static_cast<std::uint32_t>(tables.signals.size());
   if (reserved)
-    tables.signals[slot] = entry;
+    tables.signals.writable(slot) = entry;
   else
     tables.signals.push_back(entry);
   context.signals[attribute] =

@@ -13,4 +13,11 @@ ScopeTables ScopeTables::with_counts(const ScopeCounts& counts) {
   return tables;
 }
 
+ScopeTables ScopeTables::nested_in(const ScopeTables& enclosing) {
+  return {ScopeTable<IdArrayEntry>::nested_in(enclosing.signals),
+          ScopeTable<ConstantEntry>::nested_in(enclosing.constants),
+          ScopeTable<FileEntry>::nested_in(enclosing.files), enclosing.variables,
+          ScopeTable<IdArrayEntry>::nested_in(enclosing.drivers)};
+}
+
 }  // namespace runtime::module
