@@ -4,12 +4,12 @@
 namespace runtime::module {
 
 ScopeTables ScopeTables::with_counts(const ScopeCounts& counts) {
-  ScopeTables tables;
-  tables.signals.resize(counts.signals);
-  tables.constants.resize(counts.constants);
-  tables.files.resize(counts.files);
+  ScopeTables tables{ScopeTable<IdArrayEntry>::pending(counts.signals),
+                     ScopeTable<ConstantEntry>::pending(counts.constants),
+                     ScopeTable<FileEntry>::pending(counts.files),
+                     {},
+                     ScopeTable<IdArrayEntry>::pending(counts.drivers)};
   tables.variables.resize(counts.variables);
-  tables.drivers.resize(counts.drivers);
   return tables;
 }
 

@@ -44,7 +44,8 @@ struct ScopeCounts {
 // One table of a scope. A scope nested in another (a block or a generate block) starts with the entries
 // of the enclosing scope's table, which it shares rather than copies: positions below `shared` are the
 // enclosing table's, later ones the scope's own. The enclosing table stays where it is (the module keeps
-// its scopes in a deque) and outlives the nested one.
+// its scopes in a deque) and outlives the nested one. A table with no enclosing one may start with shared
+// entries too, all in their before-elaboration state: most scopes never write theirs.
 template <class Entry>
 class ScopeTable {
  public:
@@ -62,11 +63,19 @@ class ScopeTable {
 
   std::size_t size() const { return shared_ + own_.size(); }
   bool empty() const { return size() == 0; }
-  // How many leading entries are the enclosing table's.
+  // A table of `count` entries in their before-elaboration state, none stored until one is written.
+  static ScopeTable pending(std::uint32_t count) {
+    ScopeTable table;
+    table.shared_ = count;
+    return table;
+  }
+
+  // How many leading entries are the enclosing table's, or pending ones.
   std::uint32_t shared() const { return shared_; }
 
   const Entry& operator[](std::size_t index) const {
-    return index < shared_ ? (*enclosing_)[index] : own_[index - shared_];
+    if (index >= shared_) return own_[index - shared_];
+    return enclosing_ != nullptr ? (*enclosing_)[index] : PENDING;
   }
   const Entry& back() const { return (*this)[size() - 1]; }
   // The entry at `index` to write. A write must not reach the enclosing scope: a nested table first takes
@@ -75,7 +84,7 @@ class ScopeTable {
     if (index < shared_) {
       std::vector<Entry> copied;
       copied.reserve(size());
-      for (std::size_t k = 0; k < shared_; ++k) copied.push_back((*enclosing_)[k]);
+      for (std::size_t k = 0; k < shared_; ++k) copied.push_back((*this)[k]);
       copied.insert(copied.end(), own_.begin(), own_.end());
       own_ = std::move(copied);
       enclosing_ = nullptr;
@@ -114,6 +123,7 @@ class ScopeTable {
   Iterator end() const { return {this, size()}; }
 
  private:
+  static inline const Entry PENDING{};
   std::vector<Entry> own_;
   const ScopeTable* enclosing_ = nullptr;
   std::uint32_t shared_ = 0;

@@ -54,5 +54,22 @@ TEST(ScopeTable, TablesNestTwice) {
   EXPECT_DEATH(inner.signals.resize(2), "a nested scope's table keeps the entries it shares");
 }
 
+TEST(ScopeTable, PendingEntriesAreStoredOnceWritten) {
+  ScopeTable<IdArrayEntry> table = ScopeTable<IdArrayEntry>::pending(2);
+  EXPECT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[1].tag, 2u);
+  table.push_back({0, 0, 8, 40});
+  ScopeTable<IdArrayEntry> nested = ScopeTable<IdArrayEntry>::nested_in(table);
+  EXPECT_EQ(nested[0].tag, 2u);
+  EXPECT_EQ(nested[2].value, 8u);
+  table.writable(1) = {0, 0, 16, 40};
+  EXPECT_EQ(table.shared(), 0u);
+  EXPECT_EQ(table[0].tag, 2u);
+  EXPECT_EQ(table[1].value, 16u);
+  EXPECT_EQ(table[2].value, 8u);
+  // The nested table reads what its enclosing one holds now.
+  EXPECT_EQ(nested[1].value, 16u);
+}
+
 }  // namespace
 }  // namespace runtime::module
