@@ -32,7 +32,7 @@ void add_instances(runtime::module::Module& module, std::uint32_t function,
   for (std::uint8_t value : values) {
     std::uint32_t instance = module.add_instance(runtime::module::ScopeTables::with_counts({.constants = 3}));
     std::uint64_t at = module.read_only_heap.push_value(value).value();
-    module.instance_scopes[index_of(instance)].constants[2] = {
+    module.instance_scopes[index_of(instance)].constants.writable(2) = {
         1, at, module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic)};
     module.processes.push_back({0, instance, function, 0, false});
   }

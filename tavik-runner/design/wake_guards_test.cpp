@@ -62,7 +62,7 @@ struct GuardFixture {
     std::uint64_t cell = module.read_only_heap.push_value(test.element(s)).value();
     for (std::size_t k = 0; k < instances; ++k) {
       std::uint32_t instance = module.add_instance(runtime::module::ScopeTables::with_counts({.signals = 2}));
-      module.instance_scopes[index_of(instance)].signals[1] = {
+      module.instance_scopes[index_of(instance)].signals.writable(1) = {
           0, 0, cell, module.builtin_layout(runtime::module::BuiltinLayout::Id)};
       module.processes.push_back({0, instance, function, 0, postponed});
       test.watch(test.element(s), id_of(module.processes.size() - 1), id_of(0));
@@ -213,7 +213,7 @@ TEST(WakeGuardsPass, TwoSignalsGiveSplitEntriesNamingTheOther) {
   std::uint32_t instance = module.add_instance(runtime::module::ScopeTables::with_counts({.signals = 3}));
   for (std::uint32_t k = 0; k < 2; ++k) {
     std::uint64_t cell = module.read_only_heap.push_value(test.element(k == 0 ? a : b)).value();
-    module.instance_scopes[index_of(instance)].signals[k + 1] = {
+    module.instance_scopes[index_of(instance)].signals.writable(k + 1) = {
         0, 0, cell, module.builtin_layout(runtime::module::BuiltinLayout::Id)};
   }
   module.processes.push_back({0, instance, function, 0, false});

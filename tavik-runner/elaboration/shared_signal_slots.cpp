@@ -10,7 +10,8 @@ namespace elaboration {
 
 namespace {
 
-std::vector<runtime::module::IdArrayEntry>& signal_table(Environment& environment, std::uint32_t scope) {
+runtime::module::ScopeTable<runtime::module::IdArrayEntry>& signal_table(Environment& environment,
+                                                                         std::uint32_t scope) {
   return environment.module.instance_scopes[runtime::module::index_of(scope)].signals;
 }
 
@@ -63,7 +64,7 @@ void fill_shared_signal(Environment& environment, std::uint32_t scope, std::uint
                         const runtime::module::IdArrayEntry& entry) {
   auto holds = [&](std::size_t, std::size_t, const TableCopy& copy) { return copy.signals > slot; };
   for (std::uint32_t sharing : sharing_scopes(environment, scope, holds))
-    signal_table(environment, sharing)[slot] = entry;
+    runtime::module::writable_entry(signal_table(environment, sharing), slot) = entry;
 }
 
 }  // namespace elaboration

@@ -149,7 +149,7 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
                const LateDriverSlots* reserved) {
   environment::NodeStore& store = environment.store;
   // Looked up at each use: elaborating the names of the targets may add scopes.
-  auto driver_table = [&]() -> std::vector<runtime::module::IdArrayEntry>& {
+  auto driver_table = [&]() -> runtime::module::ScopeTable<runtime::module::IdArrayEntry>& {
     return environment.module.instance_scopes[runtime::module::index_of(scope)].drivers;
   };
   std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash> drivers;
@@ -213,11 +213,11 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
         layout = {placed->data, placed->layout};
       }
       runtime::module::IdArrayEntry entry{0, 0, layout.address, layout.layout};
-      std::vector<runtime::module::IdArrayEntry>& table = driver_table();
+      runtime::module::ScopeTable<runtime::module::IdArrayEntry>& table = driver_table();
       bool kept = reserved != nullptr && reserved->contains(target);
       auto slot = kept ? reserved->at(target) : static_cast<std::uint32_t>(table.size());
       if (kept)
-        table[slot] = entry;
+        table.writable(slot) = entry;
       else
         table.push_back(entry);
       drivers[target] = ~slot;

@@ -172,21 +172,14 @@ Outcome elaborate_process_statement(InstanceWalk& walk, const BlockScope& scope,
   return elaborate_equivalent_process(walk.environment, scope, statement, node);
 }
 
-// A copy of the tables of `scope` with room for every constant its design entity has planned so far, so that
-// the constants of a generate parameter or of a block's declarations fill the copy without growing it.
-runtime::module::ScopeTables enclosing_tables(const Environment& environment, const BlockScope& scope) {
-  const runtime::module::ScopeTables& enclosing =
-      environment.module.instance_scopes[runtime::module::index_of(scope.scope)];
-  std::size_t planned = 0;
+// Tables sharing those of `scope`, with room for every constant its design entity has planned so far, so
+// that the constants of a generate parameter or of a block's declarations fill them without growing them.
+runtime::module::ScopeTables enclosing_tables(Environment& environment, const BlockScope& scope) {
+  runtime::module::ScopeTables tables = runtime::module::ScopeTables::nested_in(
+      environment.module.instance_scopes[runtime::module::index_of(scope.scope)]);
   const auto& plans = environment.constant_plans.next_local;
-  if (auto found = plans.find(scope.regions.back()); found != plans.end()) planned = found->second;
-  runtime::module::ScopeTables tables;
-  tables.signals = enclosing.signals;
-  tables.constants.reserve(std::max(planned, enclosing.constants.size()));
-  tables.constants.assign(enclosing.constants.begin(), enclosing.constants.end());
-  tables.files = enclosing.files;
-  tables.variables = enclosing.variables;
-  tables.drivers = enclosing.drivers;
+  if (auto found = plans.find(scope.regions.back()); found != plans.end())
+    tables.constants.reserve(found->second);
   return tables;
 }
 
@@ -227,7 +220,7 @@ Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scop
     const vhdl_ast::Node* node = walk.environment.store.vhdl_node(EntityRef{unit, id});
     return node != nullptr && node->get_if<vhdl_ast::SignalDeclaration>() != nullptr;
   });
-  std::vector<runtime::module::IdArrayEntry>& signals =
+  runtime::module::ScopeTable<runtime::module::IdArrayEntry>& signals =
       walk.environment.module.instance_scopes[runtime::module::index_of(scope.scope)].signals;
   signals.reserve(signals.size() + static_cast<std::size_t>(declared));
   if (auto done = external_names::elaborate_in_items(walk.environment, scope.path_name, scope.scope, unit,

@@ -20,8 +20,8 @@ std::uint32_t length_of(std::size_t size) {
 }
 
 // How many leading entries of a scope's table equal its parent's.
-std::uint32_t shared_prefix(const std::vector<module::IdArrayEntry>& own,
-                            const std::vector<module::IdArrayEntry>& parent) {
+std::uint32_t shared_prefix(const module::ScopeTable<module::IdArrayEntry>& own,
+                            const module::ScopeTable<module::IdArrayEntry>& parent) {
   std::size_t count = std::min(own.size(), parent.size());
   std::size_t k = 0;
   while (k < count && own[k].tag == parent[k].tag && own[k].word == parent[k].word &&
@@ -31,8 +31,8 @@ std::uint32_t shared_prefix(const std::vector<module::IdArrayEntry>& own,
 }
 
 // Appends the entries from `first` on.
-void append(const module::Module& module, const std::vector<module::IdArrayEntry>& entries, std::size_t first,
-            std::vector<std::uint32_t>& ids, std::vector<AddressTriple>& addresses) {
+void append(const module::Module& module, const module::ScopeTable<module::IdArrayEntry>& entries,
+            std::size_t first, std::vector<std::uint32_t>& ids, std::vector<AddressTriple>& addresses) {
   std::uint64_t id_layout = module.builtin_layout(module::BuiltinLayout::Id);
   for (std::size_t k = first; k < entries.size(); ++k) {
     const module::IdArrayEntry& entry = entries[k];

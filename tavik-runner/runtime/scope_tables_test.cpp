@@ -60,11 +60,11 @@ TEST(ScopeTables, NestedScopesKeepWhatTheyShareWithTheirParentOnce) {
   module::ScopeTables first = top;
   first.signals.push_back(scalar(*m, 9u));
   module::ScopeTables second = first;
-  second.signals[3] = scalar(*m, 10u);
+  second.signals.writable(3) = scalar(*m, 10u);
   second.drivers.push_back(scalar(*m, 4u));
   // Differs from its parent at entry 1: only entry 0 is shared.
   module::ScopeTables third = top;
-  third.signals[1] = scalar(*m, 11u);
+  third.signals.writable(1) = scalar(*m, 11u);
   std::uint32_t top_id = m->add_instance(std::move(top));
   std::uint32_t first_id = m->add_instance(std::move(first));
   std::uint32_t second_id = m->add_instance(std::move(second));

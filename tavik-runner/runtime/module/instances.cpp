@@ -9,11 +9,12 @@
 namespace runtime::module {
 namespace {
 
-template <class Entry>
-std::vector<Entry> extended(const std::vector<Entry>& enclosing, std::uint32_t entity, std::uint32_t count) {
-  std::vector<Entry> table(count);
+template <class Table>
+Table extended(const Table& enclosing, std::uint32_t entity, std::uint32_t count) {
+  Table table;
+  table.resize(count);
   std::size_t copied = std::min<std::size_t>({entity, enclosing.size(), count});
-  std::copy_n(enclosing.begin(), copied, table.begin());
+  for (std::size_t k = 0; k < copied; ++k) writable_entry(table, k) = enclosing[k];
   return table;
 }
 

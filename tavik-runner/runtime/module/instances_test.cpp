@@ -21,8 +21,8 @@ TEST(Instances, ElaboratedObjects) {
 
 TEST(Instances, ExtendedTablesCopyTheEntityPart) {
   ScopeTables enclosing = ScopeTables::with_counts({.signals = 1, .constants = 3});
-  enclosing.signals[0] = {1, 0, 8, 40};
-  enclosing.constants[2] = {1, 8, 40};
+  enclosing.signals.writable(0) = {1, 0, 8, 40};
+  enclosing.constants.writable(2) = {1, 8, 40};
   ScopeTables tables =
       extended_scope_tables(enclosing, {.signals = 2, .constants = 2}, {.signals = 3, .constants = 4});
   ASSERT_EQ(tables.signals.size(), 3u);

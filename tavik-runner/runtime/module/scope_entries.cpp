@@ -15,9 +15,9 @@ std::string entry_text(const char* prefix, std::uint32_t scoped_id) {
   return prefix + std::to_string(index_of(scoped_id));
 }
 
-template <class Entry, class Pending>
-const Entry& read(const std::vector<Entry>& table, std::uint32_t index, std::uint32_t instance_id,
-                  std::uint32_t scoped_id, const char* prefix, Pending pending) {
+template <class Table, class Pending>
+const auto& read(const Table& table, std::uint32_t index, std::uint32_t instance_id, std::uint32_t scoped_id,
+                 const char* prefix, Pending pending) {
   if (index >= table.size())
     util::fatal("scope " + scope_text(instance_id) + " has no entry " + entry_text(prefix, scoped_id));
   if (pending(table[index]))

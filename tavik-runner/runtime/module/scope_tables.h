@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "util/fatal.h"
@@ -40,25 +41,124 @@ struct ScopeCounts {
   std::uint32_t drivers = 0;
 };
 
+// One table of a scope. A scope nested in another (a block or a generate block) starts with the entries
+// of the enclosing scope's table, which it shares rather than copies: positions below `shared` are the
+// enclosing table's, later ones the scope's own. The enclosing table stays where it is (the module keeps
+// its scopes in a deque) and outlives the nested one. A table with no enclosing one may start with shared
+// entries too, all in their before-elaboration state: most scopes never write theirs.
+template <class Entry>
+class ScopeTable {
+ public:
+  ScopeTable() = default;
+  ScopeTable(std::initializer_list<Entry> entries) : own_(entries) {}
+
+  // A table sharing every entry `enclosing` has now.
+  static ScopeTable nested_in(const ScopeTable& enclosing) {
+    ScopeTable table;
+    table.enclosing_ = &enclosing;
+    TAVIK_ASSERT(enclosing.size() <= 0xFFFFFFFFu, "a scope table has at most `u32::MAX` entries");
+    table.shared_ = static_cast<std::uint32_t>(enclosing.size());
+    return table;
+  }
+
+  std::size_t size() const { return shared_ + own_.size(); }
+  bool empty() const { return size() == 0; }
+  // A table of `count` entries in their before-elaboration state, none stored until one is written.
+  static ScopeTable pending(std::uint32_t count) {
+    ScopeTable table;
+    table.shared_ = count;
+    return table;
+  }
+
+  // How many leading entries are the enclosing table's, or pending ones.
+  std::uint32_t shared() const { return shared_; }
+
+  const Entry& operator[](std::size_t index) const {
+    if (index >= shared_) return own_[index - shared_];
+    return enclosing_ != nullptr ? (*enclosing_)[index] : PENDING;
+  }
+  const Entry& back() const { return (*this)[size() - 1]; }
+  // The entry at `index` to write. A write must not reach the enclosing scope: a nested table first takes
+  // its own copy of the entries it shares, which moves its own entries.
+  Entry& writable(std::size_t index) {
+    if (index < shared_) {
+      std::vector<Entry> copied;
+      copied.reserve(size());
+      for (std::size_t k = 0; k < shared_; ++k) copied.push_back((*this)[k]);
+      copied.insert(copied.end(), own_.begin(), own_.end());
+      own_ = std::move(copied);
+      enclosing_ = nullptr;
+      shared_ = 0;
+    }
+    return own_[index - shared_];
+  }
+
+  void push_back(const Entry& entry) { own_.push_back(entry); }
+  Entry& emplace_back() { return own_.emplace_back(); }
+  // Room for `count` entries in all.
+  void reserve(std::size_t count) {
+    if (count > shared_) own_.reserve(count - shared_);
+  }
+  // Grows to `count` entries in their before-elaboration state; never shrinks into the shared entries.
+  void resize(std::size_t count) {
+    TAVIK_ASSERT(count >= shared_, "a nested scope's table keeps the entries it shares");
+    own_.resize(count - shared_);
+  }
+
+  class Iterator {
+   public:
+    Iterator(const ScopeTable* table, std::size_t index) : table_(table), index_(index) {}
+    const Entry& operator*() const { return (*table_)[index_]; }
+    Iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+   private:
+    const ScopeTable* table_;
+    std::size_t index_;
+  };
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+
+ private:
+  static inline const Entry PENDING{};
+  std::vector<Entry> own_;
+  const ScopeTable* enclosing_ = nullptr;
+  std::uint32_t shared_ = 0;
+};
+
 struct ScopeTables {
-  std::vector<IdArrayEntry> signals;
-  std::vector<ConstantEntry> constants;
-  std::vector<FileEntry> files;
-  std::vector<VariableEntry> variables;
-  std::vector<IdArrayEntry> drivers;
+  ScopeTable<IdArrayEntry> signals;
+  ScopeTable<ConstantEntry> constants;
+  ScopeTable<FileEntry> files;
+  std::vector<VariableEntry> variables;  // copied into a nested scope: its readers need a vector
+  ScopeTable<IdArrayEntry> drivers;
 
   // Tables filled with that many entries in their before-elaboration state.
   static ScopeTables with_counts(const ScopeCounts& counts);
+  // Tables that share every entry of the enclosing scope's but its variables, as a nested scope starts.
+  static ScopeTables nested_in(const ScopeTables& enclosing);
 };
 
+// The entry at `index` of a scope table or of a vector of entries, to write.
+template <class Table>
+auto& writable_entry(Table& table, std::size_t index) {
+  if constexpr (requires { table.writable(index); })
+    return table.writable(index);
+  else
+    return table[index];
+}
+
 // Extends a table with before-elaboration entries up to `index` and answers that entry.
-template <class Entry>
-Entry& grow_to(std::vector<Entry>& table, std::uint32_t index) {
+template <class Table>
+auto& grow_to(Table& table, std::uint32_t index) {
   while (table.size() <= index) {
     TAVIK_ASSERT(table.size() < 0xFFFFFFFFu, "assertion failed: self.elements.len() <= K::MAX as usize");
     table.emplace_back();
   }
-  return table[index];
+  return writable_entry(table, index);
 }
 
 }  // namespace runtime::module
