@@ -60,6 +60,25 @@ bool write_value(LoweringContext& context, const vhdl_analyzer::StaticValue& val
   return true;
 }
 
+bool within_index_bounds(const vhdl_analyzer::RangeBounds& bounds, std::int64_t index) {
+  auto low = static_cast<std::int64_t>(values::scalar_word(bounds.low()));
+  auto high = static_cast<std::int64_t>(values::scalar_word(bounds.high()));
+  return low <= index && index <= high;
+}
+
+// The right bound of a literal with more elements than its index subtype holds fails the subtype check
+// where the literal is evaluated, as a right bound known only at run time does.
+LoweringResult<util::Unit> check_right_bound(FunctionLowering& lowering, EntityRef array_type,
+                                             std::int64_t right, EntityRef at) {
+  auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, 0);
+  if (!index_subtype.ok()) return util::Err{lowering.error_at(at, std::move(index_subtype).error().message)};
+  auto index_layout = subtype_layout(lowering, environment::substitute(*index_subtype), at, false);
+  if (!index_layout) return util::Err{std::move(index_layout).error()};
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::immediate(static_cast<std::uint64_t>(right)),
+                                       index_layout->layout, lowering.site()});
+  return util::Unit{};
+}
+
 }  // namespace
 
 LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& lowering,
@@ -113,6 +132,9 @@ LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef
     return util::Err{LoweringError{runtime::module::OtherError{"literal is too long"}}};
   auto span = static_cast<std::int64_t>(count) - 1;
   std::int64_t right = bounds->ascending() ? left + span : left - span;
+  if (count > 0 && !within_index_bounds(*bounds, right))
+    if (auto checked = check_right_bound(lowering, array_type, right, at); !checked)
+      return util::Err{std::move(checked).error()};
   if (!element_layout->is_immediate())
     return push_array_layout(lowering, *element_layout,
                              ScalarValue::immediate(static_cast<std::uint64_t>(left)),

@@ -594,6 +594,110 @@ component_default() {
   check "the entity analysed after the bench is bound" same "$reports" "r=20"
 }
 
+top_names() {
+  # Tops named with a library, an architecture or both, in any letter case, beside an entity of the same name
+  # in work; the named unit of the wrong kind, a missing architecture or library; and the top found without a
+  # name: a device instantiated through a component inside a block and a generate is no candidate, one
+  # instantiated through its configuration still is.
+  fresh top_names
+  "$tavik" analyze --work greetings lib/hello.vhd && "$tavik" analyze hello.vhd
+  check "the library and work analyse" [ $? -eq 0 ]
+  run_top . greetings.hello ',"generics":["greeting=hi"]'
+  check "a library's entity runs its last architecture" same "$reports" "lib hi from loud"
+  run_top . 'GREETINGS.Hello(Plain)'
+  check "a named architecture in other letter case" same "$reports" "lib hello from plain"
+  run_top . work.hello
+  check "work names the work library" same "$reports" "work hello"
+  "$runner" run '{"format":2,"work":"greetings","top":"work.hello","websocket":"disable"}' > out.txt 2> err.txt
+  check "work names the library of the run option work" grep -q "lib hello from loud" err.txt
+  run_top . greetings.hello_plain ',"generics":["greeting=hi"]'
+  check "a library's configuration runs with the top's generics" same "$reports" "lib hi from plain"
+  run_top . 'greetings.hello_plain(loud)'
+  check "a configuration with an architecture fails" [ "$status" -eq 1 ]
+  check "and says why" grep -q '"greetings.hello_plain(loud)": a configuration cannot be given an architecture' err.txt
+  run_top . greetings.names
+  check "a package as the top fails" [ "$status" -eq 1 ]
+  check "and is named" grep -q '"greetings.names" is neither an entity nor a configuration' err.txt
+  run_top . 'greetings.hello(quiet)'
+  check "a missing architecture fails" [ "$status" -eq 1 ]
+  check "and is named" grep -q 'architecture "quiet" of entity "hello" not found' err.txt
+  run_top . nolib.hello
+  check "a missing library fails" [ "$status" -eq 1 ]
+  check "and is named" grep -q 'library "nolib" has no archive in directory "."' err.txt
+  run_top . hello ',"generics":["greeting=hi"]'
+  check "a generic the work entity lacks fails" [ "$status" -eq 1 ]
+  check "and is named" grep -q 'no generic "greeting" for -g' err.txt
+
+  mkdir component configuration
+  "$tavik" analyze --workdir component search/dut.vhd search/tb_component.vhd &&
+    "$tavik" analyze --workdir configuration search/dut.vhd search/tb_configuration.vhd
+  check "the searched projects analyse" [ $? -eq 0 ]
+  "$runner" run '{"format":2,"workdir":"component","websocket":"disable"}' > out.txt 2> err.txt
+  check "the bench is the only candidate" grep -q "component s='1'" err.txt
+  "$runner" run '{"format":2,"workdir":"configuration","websocket":"disable"}' > out.txt 2> err.txt
+  check "a configured device stays a candidate" [ $? -eq 1 ]
+  check "and no top is found" grep -q "no top unit found" err.txt
+}
+
+library_generics() {
+  # Generics of the top of types from a package of another library set by the run: enumeration literals in
+  # other letter case, a character literal and an extended identifier, a physical value with its unit, an
+  # integer subtype, and arrays of characters and of bits; values outside their subtype or of the wrong
+  # form or length fail the run.
+  fresh library_generics
+  "$tavik" analyze --work kinds types.vhd && "$tavik" analyze tb.vhd
+  check "the types and the bench analyse" [ $? -eq 0 ]
+  run_top . tb
+  check "the defaults" same "$reports" "mode=fast f=10000000 hz s=0 tag=abc bits=01 length 2"
+  run_top . tb ',"generics":["mode=SLOW","f=5 khz","s=-5"]'
+  check "an enumeration, a physical value and a subtype" same "$reports" \
+    "mode=slow f=5000 hz s=-5 tag=abc bits=01 length 2"
+  run_top . tb ',"generics":["mode='"'x'"'","tag=xyz","bits=10101"]'
+  check "a character literal and arrays" same "$reports" "mode='x' f=10000000 hz s=0 tag=xyz bits=10101 length 5"
+  run_top . tb ',"generics":["mode=\\Weird Mode\\"]'
+  check "an extended identifier" same "$reports" "mode=\\Weird Mode\\ f=10000000 hz s=0 tag=abc bits=01 length 2"
+  local bad
+  for bad in "mode=medium:invalid string for 'VALUE" "f=5:invalid string for 'VALUE" \
+    "s=6:value does not belong to subtype" "tag=xy:element count does not match" \
+    "bits=012:the value of generic \"bits\" has a character of no element literal"; do
+    run_top . tb ",\"generics\":[\"${bad%%:*}\"]"
+    check "${bad%%:*} fails the run" [ "$status" -eq 1 ]
+    check "${bad%%:*} says why" grep -qF "(elaboration error): ${bad#*:}" err.txt
+  done
+}
+
+kept_units() {
+  # A file whose units have a syntax error, an undeclared name and a use of the broken unit: the good units
+  # are kept and run, the others are not saved; a later call builds on a kept unit; a package analysed again
+  # unchanged keeps what uses it; the file mended and analysed again drops the units of other files that
+  # used its units, which the warning names.
+  fresh kept_units
+  "$tavik" analyze --message-format=json mixed.vhd > out.txt 2> err.txt
+  check "the file with errors exits 1" [ $? -eq 1 ]
+  check "the reports" same "$(sed 's/.*"code":"\([^"]*\)".*"unit":"\([^"]*\)".*/\1 \2/' out.txt)" "$(printf '%s\n' \
+    'unexpected-token work.broken' 'undefined-name work.bad_ent' 'dependent-not-saved work.user' \
+    'dependent-not-saved work.user(rtl)')"
+  run_top . tb
+  check "the good units run" same "$reports" "a+c=13"
+  run_top . user
+  check "the unit that uses the broken one is not saved" grep -q 'unit "user" not found in library "work"' err.txt
+  "$tavik" analyze cfg_pkg.vhd later.vhd && run_top . later
+  check "a later call uses a kept unit" same "$reports" "c*depth=12"
+  "$tavik" analyze cfg_pkg.vhd > out.txt 2> err.txt
+  check "a package analysed again unchanged is silent" test ! -s out.txt -a ! -s err.txt
+  run_top . later
+  check "and keeps its dependents" same "$reports" "c*depth=12"
+  sed -i 's/integer := ;/integer := 2;/; s/:= undeclared/:= 0/' mixed.vhd
+  "$tavik" analyze mixed.vhd > out.txt 2> err.txt
+  check "the mended file exits 0" [ $? -eq 0 ]
+  check "the dependents of its units in other files are named" \
+    grep -q "mixed.vhd changed since the archive was saved, so design units of library work were dropped: later(sim), later$" err.txt
+  run_top . user
+  check "the unit that used the broken one runs" same "$reports" "b=2"
+  run_top . later
+  check "the dropped bench fails the run" [ "$status" -eq 1 ]
+}
+
 split_units
 shared_utils
 config_libraries
@@ -621,5 +725,8 @@ legacy_cpu
 access_list
 nested_configurations
 component_default
+top_names
+library_generics
+kept_units
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

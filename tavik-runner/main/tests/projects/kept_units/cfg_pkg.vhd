@@ -1,0 +1,3 @@
+package cfg_pkg is
+  constant depth : positive := 4;
+end package cfg_pkg;
