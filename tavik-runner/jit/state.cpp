@@ -6,6 +6,7 @@
 
 #include "jit/compile/compiler.h"
 #include "jit/compile/pool.h"
+#include "runtime/interpreter/user_call_site.h"
 #include "runtime/module/module.h"
 #include "util/fatal.h"
 
@@ -49,6 +50,7 @@ void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settin
   auto state = std::make_unique<JitState>(functions.size(), static_cast<std::size_t>(regions));
   std::uint32_t next_region = 0;
   state->region_bases.reserve(functions.size());
+  state->region_call_sites.assign(functions.size(), 0);
   for (std::size_t i = 0; i < functions.size(); ++i) {
     const auto& entry = functions[i];
     bool native = entry.native_eligible || entry.native_process;
@@ -57,6 +59,8 @@ void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settin
                            : entry.native_process ? UnitKind::Process
                                                   : UnitKind::RegionsOnly;
     state->region_bases.push_back(next_region);
+    if (entry.regions > 0 && runtime::interpreter::runs_built_in_code(*module, runtime::module::id_of(i)))
+      state->region_call_sites[i] = runtime::interpreter::FRAMES_LEAD_ON;
     for (std::uint32_t r = 0; r < entry.regions; ++r)
       state->region_entries[next_region + r].state.store(EntryState::Counting);
     next_region += entry.regions;

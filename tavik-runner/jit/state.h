@@ -39,7 +39,10 @@ class JitState {
   std::vector<std::uint64_t> native_call_slots;  // body address of each installed native function
   std::vector<JitEntry> region_entries;          // all regions, function by function
   std::vector<std::uint32_t> region_bases;       // index of each function's first region entry
-  VariableTables variables;                      // read by native code: unchanged once built
+  // By function index, the call-site word that its regions start with: FRAMES_LEAD_ON for a subprogram of a
+  // built-in library that has regions, else 0.
+  std::vector<std::uint32_t> region_call_sites;
+  VariableTables variables;  // read by native code: unchanged once built
   std::weak_ptr<runtime::module::Module> module;
   std::uint32_t threshold = 1000;
   std::uint32_t threads = 1;

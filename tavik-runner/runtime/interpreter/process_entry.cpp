@@ -444,7 +444,7 @@ ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std
 // With native code allowed and the executor's module running, a process in its own frame with installed
 // code runs it from the loop over the list, which makes the context the running interpreter and fills the
 // native context's words of the kernel once for the list; every other process takes its entry.
-// With native code off, a process that holds nothing to resume starts its frame from the loop too.
+// A process on the interpreter that holds nothing to resume starts its frame from the loop too.
 void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
   InterpreterContext& context = executor.context_;
@@ -475,7 +475,14 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
     if (index >= states.size()) [[unlikely]]
       return enter_any(self, kernel, process_id);
     ProcessState& state = states[index];
-    if (!state.native_allowed || state.saved || state.kept_in_stack) return enter(self, kernel, process_id);
+    // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop too.
+    if (!state.native_allowed) {
+      prepared = false;
+      if (state.saved || state.kept_resume != 0 || state.kept_in_stack) [[unlikely]]
+        return enter_any(self, kernel, process_id);
+      return run_interpreted(state, running_interpreter);
+    }
+    if (state.saved || state.kept_in_stack) return enter(self, kernel, process_id);
     NativeProcess code = installed_code(state, executor.native);
     if (code == nullptr) [[unlikely]]
       return enter_any(self, kernel, process_id);

@@ -58,8 +58,15 @@ std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, 
                             std::span<const std::uint64_t> arguments, std::uint64_t* results,
                             std::uint32_t call_site);
 
-// Runs a region on the context's current frame: the code offset to resume at, or -1 when it failed.
-std::int32_t run_region(InterpreterContext& context, std::uint64_t code);
+// The call-site word that the regions of the function start with, for a function whose region entries are
+// not empty.
+inline std::uint32_t region_call_site(const module::Module& module, std::uint32_t function_id) {
+  return module.jit->region_call_sites[~function_id];
+}
+
+// Runs a region on the context's current frame, its native code starting with call-site word `call_site`:
+// the code offset to resume at, or -1 when it failed.
+std::int32_t run_region(InterpreterContext& context, std::uint64_t code, std::uint32_t call_site);
 
 // What process entry needs of the module's JIT: its mode, entries and process tier-up.
 ProcessNativeCode process_native_code(module::Module& module);
