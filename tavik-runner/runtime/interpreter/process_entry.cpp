@@ -475,14 +475,15 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
     if (index >= states.size()) [[unlikely]]
       return enter_any(self, kernel, process_id);
     ProcessState& state = states[index];
-    // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop too.
-    if (!state.native_allowed) {
-      prepared = false;
-      if (state.saved || state.kept_resume != 0 || state.kept_in_stack) [[unlikely]]
-        return enter_any(self, kernel, process_id);
-      return run_interpreted(state, running_interpreter);
+    if (!state.native_allowed || state.saved || state.kept_in_stack) {
+      // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
+      // too.
+      if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack) {
+        prepared = false;
+        return run_interpreted(state, running_interpreter);
+      }
+      return enter(self, kernel, process_id);
     }
-    if (state.saved || state.kept_in_stack) return enter(self, kernel, process_id);
     NativeProcess code = installed_code(state, executor.native);
     if (code == nullptr) [[unlikely]]
       return enter_any(self, kernel, process_id);
