@@ -68,12 +68,10 @@ std::optional<RegionDescription> select(const blocks::DecodedFunction& decoded, 
     if (stopped) continue;
     const mir::Instruction& last = decoded.instruction(end - 1);
     std::vector<std::uint32_t> successors;
-    std::optional<std::uint32_t> back_block;
     if (std::optional<std::uint32_t> target = blocks::branch_target(last)) {
       std::uint32_t target_block = decoded.block_of[*target];
       TAVIK_ASSERT(target_block != blocks::NO_BLOCK, "a block starts at every target");
       successors.push_back(target_block);
-      if (*target < end) back_block = target_block;
     }
     bool falls_through = true;
     switch (last.opcode()) {
@@ -103,7 +101,6 @@ std::optional<RegionDescription> select(const blocks::DecodedFunction& decoded, 
       budget += length(successor);
       stack.push_back(successor);
     }
-    if (back_block && description.in_region[*back_block]) description.loops = true;
   }
   return description;
 }

@@ -15,25 +15,14 @@ class Module;
 namespace jit::region {
 
 inline constexpr std::uint32_t MAX_REGION_INSTRUCTIONS = 4096;
-// The least weight of a region with a loop, whose entry is paid once for many passes.
 inline constexpr std::uint32_t MIN_WEIGHT = 16;
-// The least weight of a region without one, which runs each of its instructions at most once per entry: a
-// unit of weight saves about four host instructions on the interpreter's, and an entry (the lookup at the
-// head, filling the native context, the code's prologue and epilogue) costs about ninety.
-inline constexpr std::uint32_t MIN_STRAIGHT_WEIGHT = 24;
 
 struct RegionDescription {
   std::vector<std::uint8_t> in_region;  // one byte per block
   std::vector<std::uint32_t> callees;   // function IDs, in order of discovery
   std::uint32_t start = 0;              // instruction index of the EnterNative
   std::uint32_t weight = 0;
-  bool loops = false;  // a branch of the region goes back to one of its blocks
 };
-
-// Whether the region's weight pays for entering it.
-inline bool pays_for_entry(const RegionDescription& region) {
-  return region.weight >= (region.loops ? MIN_WEIGHT : MIN_STRAIGHT_WEIGHT);
-}
 
 // 0 inline, 1 helper call, 2 interpreted, 3 ends a region.
 std::uint8_t native_class(const mir::Instruction& instruction);

@@ -299,7 +299,7 @@ std::optional<EntryState> compile_region(JitCompiler& compiler, Module& module, 
         finish_region(state, function_id, region_number, EntryState::Failed);
         return std::nullopt;
       }
-      if (!region::pays_for_entry(*first)) {
+      if (first->weight < region::MIN_WEIGHT) {
         auto fields = head;
         fields.push_back(number("weight", first->weight));
         emit(compiler, "region rejected", std::move(fields));
