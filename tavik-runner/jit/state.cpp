@@ -6,6 +6,7 @@
 
 #include "jit/compile/compiler.h"
 #include "jit/compile/pool.h"
+#include "runtime/interpreter/user_call_site.h"
 #include "runtime/module/module.h"
 #include "util/fatal.h"
 
@@ -29,10 +30,10 @@ JitCompiler* JitState::compiler() {
 
 JitEntry& JitState::region_entry(std::uint32_t function_id, std::uint32_t region) {
   std::uint32_t index = ~function_id;
-  TAVIK_ASSERT(index < region_bases.size(), "a locked module");
-  std::uint64_t flat = std::uint64_t{region_bases[index]} + region;
-  TAVIK_ASSERT(flat < region_entries.size(), "a region entry lies in the region table");
-  return region_entries[flat];
+  TAVIK_ASSERT(index < function_regions.size(), "a locked module");
+  const FunctionRegions& regions = function_regions[index];
+  TAVIK_ASSERT(region < regions.count, "a region entry lies in the function's regions");
+  return region_entries[regions.first + region];
 }
 
 void JitState::emit(Event event) const {
@@ -48,7 +49,7 @@ void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settin
   if (regions > 0xFFFFFFFFull) util::fatal("a module has fewer than 2³² regions");
   auto state = std::make_unique<JitState>(functions.size(), static_cast<std::size_t>(regions));
   std::uint32_t next_region = 0;
-  state->region_bases.reserve(functions.size());
+  state->function_regions.resize(functions.size());
   for (std::size_t i = 0; i < functions.size(); ++i) {
     const auto& entry = functions[i];
     bool native = entry.native_eligible || entry.native_process;
@@ -56,7 +57,11 @@ void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settin
     state->unit_kinds[i] = entry.native_eligible  ? UnitKind::Function
                            : entry.native_process ? UnitKind::Process
                                                   : UnitKind::RegionsOnly;
-    state->region_bases.push_back(next_region);
+    FunctionRegions& own = state->function_regions[i];
+    own.first = next_region;
+    own.count = entry.regions;
+    if (entry.regions > 0 && runtime::interpreter::runs_built_in_code(*module, runtime::module::id_of(i)))
+      own.call_site = runtime::interpreter::FRAMES_LEAD_ON;
     for (std::uint32_t r = 0; r < entry.regions; ++r)
       state->region_entries[next_region + r].state.store(EntryState::Counting);
     next_region += entry.regions;

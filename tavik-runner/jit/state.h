@@ -27,6 +27,15 @@ struct Settings {
   std::uint32_t threads = 1;
 };
 
+// The regions of one function: where its entries start in the region table, their number, and the call-site
+// word that their native code starts with (FRAMES_LEAD_ON for a subprogram of a built-in library, else 0).
+// One record, so that the interpreter finds a region with one lookup at each region it reaches.
+struct FunctionRegions {
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  std::uint32_t call_site = 0;
+};
+
 class JitState {
  public:
   JitState(std::size_t functions, std::size_t regions);
@@ -36,10 +45,10 @@ class JitState {
 
   std::vector<JitEntry> function_entries;  // by function index
   std::vector<UnitKind> unit_kinds;
-  std::vector<std::uint64_t> native_call_slots;  // body address of each installed native function
-  std::vector<JitEntry> region_entries;          // all regions, function by function
-  std::vector<std::uint32_t> region_bases;       // index of each function's first region entry
-  VariableTables variables;                      // read by native code: unchanged once built
+  std::vector<std::uint64_t> native_call_slots;   // body address of each installed native function
+  std::vector<JitEntry> region_entries;           // all regions, function by function
+  std::vector<FunctionRegions> function_regions;  // by function index
+  VariableTables variables;                       // read by native code: unchanged once built
   std::weak_ptr<runtime::module::Module> module;
   std::uint32_t threshold = 1000;
   std::uint32_t threads = 1;

@@ -20,6 +20,10 @@ namespace runtime::interpreter {
 struct ResolvedIds;
 struct PreparedCode;
 
+namespace native {
+struct ProcessEntryRecord;
+}
+
 enum class ExecutionStatus : std::uint8_t { Returned = 0, Suspended = 1, Stopped = 2, Failed = 4 };
 
 struct InterpreterContext {
@@ -33,6 +37,9 @@ struct InterpreterContext {
   std::uint32_t scope_id = 0xFFFFFFFFu;
   // While native code runs on this context: the call-site word of its native context record, else null.
   const std::uint32_t* native_call_site = nullptr;
+  // The record that the owner of this context enters native code of its kernel's processes with, which the
+  // regions that the interpreter reaches on it enter with too; null for none.
+  native::ProcessEntryRecord* process_record = nullptr;
 };
 
 // Points the context at the call-site word of native code that it runs, for the native code's lifetime.

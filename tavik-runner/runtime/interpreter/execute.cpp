@@ -773,7 +773,8 @@ op_EnterNative:
     if (WORD(1) < regions.size()) {
       if (std::uint64_t region =
               native::region_code(module, context.function_id, WORD(1), regions[WORD(1)])) {
-        std::int32_t resume = native::run_region(context, region);
+        std::int32_t resume =
+            native::run_region(context, region, native::region_call_site(module, context.function_id));
         if (resume < 0) {
           ip += *ip >> 16;
           status = ExecutionStatus::Failed;

@@ -72,6 +72,7 @@ InterpreterExecutor::InterpreterExecutor(std::shared_ptr<module::Module> module)
     processes_.push_back(std::move(state));
   }
   context_.module = module.get();
+  context_.process_record = &record_;
 }
 
 InterpreterExecutor::~InterpreterExecutor() { return_stacks(context_); }

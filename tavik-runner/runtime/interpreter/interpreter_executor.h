@@ -44,6 +44,12 @@ class InterpreterExecutor {
   // A ready list in one call: native code in its own frame, or with native code off a process that holds
   // nothing to resume, runs from the loop over the list, without an entry call each.
   static void run_listed(void* self, Kernel& kernel, IdList<std::uint32_t>& list);
+  // Its two loops, each in a function of its own that `run_listed` picks by a jump: with native code allowed
+  // and the executor's module running, and else (native code off, or every process of a kernel of another
+  // module by its entry).
+  [[gnu::noinline]] static void run_listed_native(void* self, Kernel& kernel, IdList<std::uint32_t>& list);
+  [[gnu::noinline]] static void run_listed_interpreted(void* self, Kernel& kernel,
+                                                       IdList<std::uint32_t>& list);
 
   std::vector<ProcessState> processes_;
   InterpreterContext context_;

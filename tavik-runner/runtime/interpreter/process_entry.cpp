@@ -444,27 +444,18 @@ ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std
 // With native code allowed and the executor's module running, a process in its own frame with installed
 // code runs it from the loop over the list, which makes the context the running interpreter and fills the
 // native context's words of the kernel once for the list; every other process takes its entry.
-// With native code off, a process that holds nothing to resume starts its frame from the loop too.
+// A process on the interpreter that holds nothing to resume starts its frame from the loop too.
 void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
+  if (!executor.native.allows_native() || kernel.module.get() != executor.context_.module)
+    return run_listed_interpreted(self, kernel, list);
+  return run_listed_native(self, kernel, list);
+}
+
+void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
+  auto& executor = *static_cast<InterpreterExecutor*>(self);
   InterpreterContext& context = executor.context_;
-  if (kernel.module.get() != context.module) [[unlikely]] {
-    executor.native_prepared_ = false;
-    processes::run_list(kernel, list,
-                        [&](std::uint32_t process_id) { return enter(self, kernel, process_id); });
-    return;
-  }
   api::RunningInterpreter running_interpreter(context);
-  if (!executor.native.allows_native()) {
-    executor.native_prepared_ = false;
-    processes::run_list(kernel, list, [&](std::uint32_t process_id) {
-      ProcessState* state = table_element(executor.processes_, module::index_of(process_id));
-      if (state == nullptr || state->saved || state->kept_resume != 0 || state->kept_in_stack) [[unlikely]]
-        return enter_any(self, kernel, process_id);
-      return run_interpreted(*state, running_interpreter);
-    });
-    return;
-  }
   native::prepare_for_processes(executor.record_, context, kernel);
   bool& prepared = executor.native_prepared_;
   // The table is made with the executor and never resized: its bounds stay in registers across the calls.
@@ -475,7 +466,15 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
     if (index >= states.size()) [[unlikely]]
       return enter_any(self, kernel, process_id);
     ProcessState& state = states[index];
-    if (!state.native_allowed || state.saved || state.kept_in_stack) return enter(self, kernel, process_id);
+    if (!state.native_allowed || state.saved || state.kept_in_stack) {
+      // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
+      // too.
+      if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack) {
+        prepared = false;
+        return run_interpreted(state, running_interpreter);
+      }
+      return enter(self, kernel, process_id);
+    }
     NativeProcess code = installed_code(state, executor.native);
     if (code == nullptr) [[unlikely]]
       return enter_any(self, kernel, process_id);
@@ -497,6 +496,23 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
     processes::run_list(kernel, list, activate, [&](std::uint32_t next_id) { fetch_ahead(states, next_id); });
   else
     processes::run_list(kernel, list, activate);
+}
+
+void InterpreterExecutor::run_listed_interpreted(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
+  auto& executor = *static_cast<InterpreterExecutor*>(self);
+  executor.native_prepared_ = false;
+  if (kernel.module.get() != executor.context_.module) [[unlikely]] {
+    processes::run_list(kernel, list,
+                        [&](std::uint32_t process_id) { return enter(self, kernel, process_id); });
+    return;
+  }
+  api::RunningInterpreter running_interpreter(executor.context_);
+  processes::run_list(kernel, list, [&](std::uint32_t process_id) {
+    ProcessState* state = table_element(executor.processes_, module::index_of(process_id));
+    if (state == nullptr || state->saved || state->kept_resume != 0 || state->kept_in_stack) [[unlikely]]
+      return enter_any(self, kernel, process_id);
+    return run_interpreted(*state, running_interpreter);
+  });
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {

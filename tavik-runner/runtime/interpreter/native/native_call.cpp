@@ -3,7 +3,6 @@
 
 #include "runtime/api/context.h"
 #include "runtime/interpreter/native/native_context.h"
-#include "runtime/interpreter/user_call_site.h"
 #include "runtime/kernel.h"
 
 namespace runtime::interpreter::native {
@@ -36,16 +35,30 @@ std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, 
   return reinterpret_cast<NativeFunction>(wrapper)(&record, arguments.data(), results);
 }
 
-std::int32_t run_region(InterpreterContext& context, std::uint64_t code) {
-  NativeContext record;
-  fill(record, context);
-  record.frame_address = context.stack.frame_base_address();
-  record.scope = scope_word(context.scope_id);
-  record.tsp_mark = context.tsp_mark;
-  record.call_site = runs_built_in_code(*context.module, context.function_id) ? FRAMES_LEAD_ON : 0;
-  RunningNativeCode running(context, record.call_site);
-  std::int32_t resume = reinterpret_cast<NativeRegion>(code)(&record, context.stack.frame());
-  context.tsp_mark = record.tsp_mark;
+std::int32_t run_region(InterpreterContext& context, std::uint64_t code, std::uint32_t call_site) {
+  Kernel* kernel = process_kernel_or_null();
+  NativeContext local;
+  NativeContext* record = &local;
+  ProcessWords words{reinterpret_cast<std::uintptr_t>(context.stack.slots()),
+                     nullptr,
+                     context.stack.frame_base_address(),
+                     scope_word(context.scope_id),
+                     context.tsp_mark,
+                     0};
+  // Within native code already running on the context, its record is in use: the region takes one of its own.
+  if (context.process_record != nullptr && kernel != nullptr && context.native_call_site == nullptr)
+      [[likely]] {
+    record = &enter_for_process(*context.process_record, context, *kernel, words);
+  } else {
+    fill(local, context);
+    local.frame_address = words.frame_address;
+    local.scope = words.scope;
+    local.tsp_mark = words.tsp_mark;
+  }
+  record->call_site = call_site;
+  RunningNativeCode running(context, record->call_site);
+  std::int32_t resume = reinterpret_cast<NativeRegion>(code)(record, context.stack.frame());
+  context.tsp_mark = record->tsp_mark;
   return resume;
 }
 

@@ -31,11 +31,9 @@ inline std::span<jit::JitEntry> region_entries(module::Module& module, std::uint
   if (!jit_enabled(module)) return {};
   jit::JitState& state = *module.jit;
   std::uint32_t index = ~function_id;
-  if (index >= state.region_bases.size()) return {};
-  std::size_t first = state.region_bases[index];
-  std::size_t end =
-      index + 1 < state.region_bases.size() ? state.region_bases[index + 1] : state.region_entries.size();
-  return std::span<jit::JitEntry>(state.region_entries).subspan(first, end - first);
+  if (index >= state.function_regions.size()) return {};
+  const jit::FunctionRegions& regions = state.function_regions[index];
+  return {state.region_entries.data() + regions.first, regions.count};
 }
 
 // The native code of region `region` of the function, whose entry is `entry`: the installed code, counted,
@@ -58,8 +56,15 @@ std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, 
                             std::span<const std::uint64_t> arguments, std::uint64_t* results,
                             std::uint32_t call_site);
 
-// Runs a region on the context's current frame: the code offset to resume at, or -1 when it failed.
-std::int32_t run_region(InterpreterContext& context, std::uint64_t code);
+// The call-site word that the regions of the function start with, for a function whose region entries are
+// not empty.
+inline std::uint32_t region_call_site(const module::Module& module, std::uint32_t function_id) {
+  return module.jit->function_regions[~function_id].call_site;
+}
+
+// Runs a region on the context's current frame, its native code starting with call-site word `call_site`:
+// the code offset to resume at, or -1 when it failed.
+std::int32_t run_region(InterpreterContext& context, std::uint64_t code, std::uint32_t call_site);
 
 // What process entry needs of the module's JIT: its mode, entries and process tier-up.
 ProcessNativeCode process_native_code(module::Module& module);
