@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/stack.h"
+#include "vhdl/analyzer/chain_links.h"
 #include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/eval/aggregate_nodes.h"
 #include "vhdl/analyzer/eval/aggregates.h"
@@ -375,7 +376,7 @@ StaticResult binary_operation(Evaluator& evaluator, EntityRef operation, std::ui
   if (!top) return not_static();
   if (starts_concat_chain(context, *top)) return concat_chain(evaluator, operation, top->subprogram, depth);
   top->depth = depth;
-  std::vector<BinaryStep> steps{*top};
+  ChainLinks<BinaryStep> steps(*top);
   for (;;) {
     // The left operand is evaluated at the depth of the step: it is the next link when that evaluation
     // would do nothing but come here for it.
@@ -388,14 +389,16 @@ StaticResult binary_operation(Evaluator& evaluator, EntityRef operation, std::ui
     if (!next || starts_concat_chain(context, *next)) break;
     next->depth = left_depth + 1;
     next->exhaustions = evaluator.exhaustions();
-    steps.push_back(*next);
+    steps.push(*next);
   }
   StaticResult result =
       evaluate_static(evaluator, left_operand(context, steps.back().operation), steps.back().depth);
-  for (std::size_t step = steps.size(); step-- > 1;)
-    result = settle(evaluator, steps[step].operation, steps[step].depth - 1, steps[step].exhaustions,
-                    fold_step(evaluator, steps[step], std::move(result)));
-  return fold_step(evaluator, steps[0], std::move(result));
+  while (steps.size() > 1) {
+    const BinaryStep step = steps.pop();
+    result = settle(evaluator, step.operation, step.depth - 1, step.exhaustions,
+                    fold_step(evaluator, step, std::move(result)));
+  }
+  return fold_step(evaluator, steps.back(), std::move(result));
 }
 
 ToStringTypes to_string_types(Evaluator& evaluator, EntityRef type, std::vector<TextDesignator>& literals,

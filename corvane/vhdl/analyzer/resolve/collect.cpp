@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <deque>
 
 #include "vhdl/analyzer/attribute_functions.h"
 #include "vhdl/analyzer/candidate_filters.h"
+#include "vhdl/analyzer/chain_links.h"
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/homographs.h"
@@ -969,22 +969,20 @@ Tracer* next_link(const ChainLink& link) {
 // are collected in a loop rather than by recursion: the rows of each link on the way down, then, on the
 // way back up, its other operands and its fit, in the order that collecting each link in turn would give.
 Collected collect_application(Context& context, Tracer& tracer, std::span<const Expectation> expectations) {
-  std::deque<ChainLink> links;
-  links.push_back(start_link(context, tracer, expectations));
+  ChainLinks<ChainLink> links(start_link(context, tracer, expectations));
   // The status of the deepest link's left operand when it needs no collect.
   std::optional<ResolutionStatus> left_status;
   while (Tracer* left = next_link(links.back())) {
     std::span<const Expectation> unified = links.back().rows().unified_of(0);
     left_status = left->kept_status(context, unified);
     if (left_status) break;
-    links.push_back(start_link(context, *left, unified));
+    links.push(start_link(context, *left, unified));
   }
   Collected collected = !left_status          ? finish_link(context, links.back(), 0)
                         : fails(*left_status) ? Collected{}
                                               : finish_link(context, links.back(), 1);
   while (links.size() > 1) {
-    const ChainLink done = std::move(links.back());
-    links.pop_back();
+    const ChainLink done = links.pop();
     const bool failed = fails(done.tracer->take_collected(std::move(collected), done.expectations));
     collected = failed ? Collected{} : finish_link(context, links.back(), 1);
   }

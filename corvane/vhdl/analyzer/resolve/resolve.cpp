@@ -1,7 +1,6 @@
 #include "vhdl/analyzer/resolve/resolve.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "platform/stack.h"
 #include "vhdl/analyzer/associations/conversion_constraints.h"
@@ -9,6 +8,7 @@
 #include "vhdl/analyzer/associations/individual.h"
 #include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/candidate_filters.h"
+#include "vhdl/analyzer/chain_links.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/aggregates.h"
 #include "vhdl/analyzer/resolve/argument_ties.h"
@@ -452,8 +452,7 @@ void finish_call(Context& context, AppliedCall& call) {
 void apply_call(Context& context, Tracer& tracer, const Interpretation& candidate) {
   std::optional<AppliedCall> outer = open_call(context, tracer, candidate);
   if (!outer) return;
-  std::deque<AppliedCall> calls;
-  calls.push_back(std::move(*outer));
+  ChainLinks<AppliedCall> calls(std::move(*outer));
   for (;;) {
     AppliedCall& call = calls.back();
     const tracer::ApplicationRecord& record = *call.tracer->kind.application;
@@ -464,11 +463,12 @@ void apply_call(Context& context, Tracer& tracer, const Interpretation& candidat
     if (link == nullptr) break;
     std::optional<AppliedCall> inner = open_call(context, *link, link->candidates[*call.first->chosen]);
     if (!inner) break;
-    calls.push_back(std::move(*inner));
+    calls.push(std::move(*inner));
   }
-  while (!calls.empty()) {
+  for (;;) {
     finish_call(context, calls.back());
-    calls.pop_back();
+    if (calls.size() == 1) break;
+    calls.pop();
   }
 }
 
