@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/stack.h"
+#include "vhdl/analyzer/chain_links.h"
 #include "vhdl/analyzer/declarations/predefined_operations.h"
 #include "vhdl/analyzer/eval/aggregate_nodes.h"
 #include "vhdl/analyzer/eval/aggregates.h"
@@ -310,26 +311,94 @@ StaticResult concat_chain(Evaluator& evaluator, EntityRef top, EntityRef outer, 
   return std::move(chain).result(&state.concat_checks());
 }
 
+// The result of evaluating a node at the depth, checked as a fresh value and remembered unless an
+// evaluation was refused for its depth since the count `exhaustions`.
+StaticResult settle(Evaluator& evaluator, EntityRef node, std::uint64_t depth, std::uint64_t exhaustions,
+                    StaticResult result) {
+  if (result.ok() && result.value().is_scalar()) {
+    IntegerRange range = IntegerRange::Unchecked;
+    if (result.value().is_scalar(ScalarKind::Integer)) {
+      std::int64_t number = result.value().scalar().number();
+      if (number < INT32_MIN || number > INT32_MAX)
+        range = integer_range_of(evaluator, recorded_type(evaluator.context(), node), depth);
+    }
+    if (std::optional<StaticError> failed = check_fresh_value(result.value(), range)) result = Err{*failed};
+  }
+  if (evaluator.exhaustions() != exhaustions) return result;
+  return evaluator.state().remember(node, std::move(result));
+}
+
+// One predefined binary operation to fold: its unaliased subprogram and operation code, the depth it is
+// folded at and, for a link of a chain below the first, the count of exhaustions before it.
+struct BinaryStep {
+  EntityRef operation;
+  EntityRef subprogram;
+  std::uint8_t code = 0;
+  std::uint64_t depth = 0;
+  std::uint64_t exhaustions = 0;
+};
+
+// The step of a binary operation whose operator is predefined; none otherwise.
+std::optional<BinaryStep> predefined_binary(const Context& context, EntityRef operation) {
+  EntityRef subprogram = unalias(context, context.node(operation).get<vhdl_ast::BinaryOperation>().reference);
+  const vhdl_ast::ImplicitSubprogram* implicit = unaliased_predefined_operation(context, subprogram);
+  if (implicit == nullptr) return std::nullopt;
+  return BinaryStep{operation, subprogram, static_cast<std::uint8_t>(implicit->operation)};
+}
+
+bool starts_concat_chain(const Context& context, const BinaryStep& step) {
+  return step.code == op::CONCAT &&
+         continues_concat_chain(context, step.subprogram,
+                                concatenation(context, left_operand(context, step.operation)));
+}
+
+// Folds a step from the result of its left operand.
+StaticResult fold_step(Evaluator& evaluator, const BinaryStep& step, StaticResult left) {
+  if (!left.ok()) return left;
+  if (std::optional<ScalarValue> decided = short_circuit_value(step.code, left.value()))
+    return StaticValue(*decided);
+  Context& context = evaluator.context();
+  StaticResult right = evaluate_static(
+      evaluator, at(step.operation, context.node(step.operation).get<vhdl_ast::BinaryOperation>().right),
+      step.depth);
+  if (!right.ok()) return right;
+  BinaryFacts facts = binary_facts(evaluator, step.subprogram, step.code, step.depth);
+  return fold_binary(step.code, left.value(), right.value(), facts, evaluator.state().budget(),
+                     &evaluator.state().concat_checks());
+}
+
+// A chain of predefined operators nested through their left operands (`a + b + c`) is folded in a loop
+// rather than by recursion: its links are found on the way down, each one folded and remembered on the
+// way back up as evaluating it by itself would.
 StaticResult binary_operation(Evaluator& evaluator, EntityRef operation, std::uint64_t depth) {
   Context& context = evaluator.context();
-  const auto& binary = context.node(operation).get<vhdl_ast::BinaryOperation>();
-  EntityRef subprogram = unalias(context, binary.reference);
-  const vhdl_ast::ImplicitSubprogram* implicit = unaliased_predefined_operation(context, subprogram);
-  if (implicit == nullptr) return not_static();
-  auto code = static_cast<std::uint8_t>(implicit->operation);
-  if (code == op::CONCAT &&
-      continues_concat_chain(context, subprogram, concatenation(context, at(operation, binary.left))))
-    return concat_chain(evaluator, operation, subprogram, depth);
-  NodeId right_node = binary.right;
-  StaticResult left = evaluate_static(evaluator, at(operation, binary.left), depth);
-  if (!left.ok()) return left;
-  if (std::optional<ScalarValue> decided = short_circuit_value(code, left.value()))
-    return StaticValue(*decided);
-  StaticResult right = evaluate_static(evaluator, at(operation, right_node), depth);
-  if (!right.ok()) return right;
-  BinaryFacts facts = binary_facts(evaluator, subprogram, code, depth);
-  return fold_binary(code, left.value(), right.value(), facts, evaluator.state().budget(),
-                     &evaluator.state().concat_checks());
+  std::optional<BinaryStep> top = predefined_binary(context, operation);
+  if (!top) return not_static();
+  if (starts_concat_chain(context, *top)) return concat_chain(evaluator, operation, top->subprogram, depth);
+  top->depth = depth;
+  ChainLinks<BinaryStep> steps(*top);
+  for (;;) {
+    // The left operand is evaluated at the depth of the step: it is the next link when that evaluation
+    // would do nothing but come here for it.
+    const std::uint64_t left_depth = steps.back().depth;
+    EntityRef left = left_operand(context, steps.back().operation);
+    if (!left.is_set() || left_depth > MAX_STATIC_DEPTH || evaluator.state().find(left) != nullptr ||
+        context.node(left).kind() != NodeKind::BinaryOperation)
+      break;
+    std::optional<BinaryStep> next = predefined_binary(context, left);
+    if (!next || starts_concat_chain(context, *next)) break;
+    next->depth = left_depth + 1;
+    next->exhaustions = evaluator.exhaustions();
+    steps.push(*next);
+  }
+  StaticResult result =
+      evaluate_static(evaluator, left_operand(context, steps.back().operation), steps.back().depth);
+  while (steps.size() > 1) {
+    const BinaryStep step = steps.pop();
+    result = settle(evaluator, step.operation, step.depth - 1, step.exhaustions,
+                    fold_step(evaluator, step, std::move(result)));
+  }
+  return fold_step(evaluator, steps.back(), std::move(result));
 }
 
 ToStringTypes to_string_types(Evaluator& evaluator, EntityRef type, std::vector<TextDesignator>& literals,
@@ -894,18 +963,8 @@ StaticResult evaluate_static(Evaluator& evaluator, EntityRef node, std::uint64_t
   if (const StaticResult* known = evaluator.state().find(node)) return *known;
   std::uint64_t exhaustions = evaluator.exhaustions();
   auto step = [&] { return evaluate_step(evaluator, node, depth + 1); };
-  StaticResult result = depth != 0 && depth % 16 == 0 ? platform::stack::guarded(step) : step();
-  if (result.ok() && result.value().is_scalar()) {
-    IntegerRange range = IntegerRange::Unchecked;
-    if (result.value().is_scalar(ScalarKind::Integer)) {
-      std::int64_t number = result.value().scalar().number();
-      if (number < INT32_MIN || number > INT32_MAX)
-        range = integer_range_of(evaluator, recorded_type(evaluator.context(), node), depth);
-    }
-    if (std::optional<StaticError> failed = check_fresh_value(result.value(), range)) result = Err{*failed};
-  }
-  if (evaluator.exhaustions() != exhaustions) return result;
-  return evaluator.state().remember(node, std::move(result));
+  return settle(evaluator, node, depth, exhaustions,
+                depth != 0 && depth % 16 == 0 ? platform::stack::guarded(step) : step());
 }
 
 StaticResult literal_of_type(Evaluator& evaluator, EntityRef literal, EntityRef type) {

@@ -149,6 +149,23 @@ TEST(Nesting, ChainPastTheDepthLimitGivesOneDiagnostic) {
   EXPECT_EQ(libraries.analyse_codes("lib", text), Codes{"nesting-too-deep"});
 }
 
+TEST(Nesting, ErrorsInALongChainAreReportedOnceEachInTheirOrder) {
+  // Two undeclared terms of a 5 000-term sum, one near each end of the chain.
+  std::vector<std::string> terms(5000, "a");
+  terms[10] = "x1";
+  terms[4000] = "x2";
+  std::string sum = terms[0];
+  for (std::size_t i = 1; i < terms.size(); ++i) sum += " + " + terms[i];
+  const std::string head = "package p is constant a : integer := 1; constant s : integer := ";
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("lib", head + sum + "; end;");
+  const vhdl_ast::DesignUnit& unit = *units.back();
+  ASSERT_EQ(TestLibraries::codes(unit), (Codes{"undefined-name", "undefined-name"}));
+  EXPECT_EQ(unit.diagnostics()[0].span.start, head.size() + sum.find("x1"));
+  EXPECT_EQ(unit.diagnostics()[1].span.start, head.size() + sum.find("x2"));
+}
+
 TEST(Statements, NamesInProcessesBindToTheirDeclarations) {
   TestLibraries libraries;
   libraries.add_standard();

@@ -62,15 +62,17 @@ TracerKind::~TracerKind() {
   }
 }
 
-ResolutionStatus Tracer::constrain(Context& context, std::span<const Expectation> list) {
+std::optional<ResolutionStatus> Tracer::kept_status(Context& context, std::span<const Expectation> list) {
   if (status != NEVER_CONSTRAINED && same_expectations(expectations.items(), list))
     return static_cast<ResolutionStatus>(status);
   if (status != NEVER_CONSTRAINED && resolve::keeps_candidates(context, *this, list)) {
     expectations.assign(list);
     return static_cast<ResolutionStatus>(status);
   }
-  auto collect = [&] { return resolve::collect_by_kind(*this, context, list); };
-  Collected collected = depth != 0 && depth % 16 == 0 ? platform::stack::guarded(collect) : collect();
+  return std::nullopt;
+}
+
+ResolutionStatus Tracer::take_collected(Collected collected, std::span<const Expectation> list) {
   ResolutionStatus result = collected.candidates.size() == 1  ? ResolutionStatus::Ok
                             : collected.candidates.size() > 1 ? ResolutionStatus::Ambiguous
                             : collected.erroneous             ? ResolutionStatus::Unknown
@@ -80,6 +82,12 @@ ResolutionStatus Tracer::constrain(Context& context, std::span<const Expectation
   expectations.assign(list);
   status = static_cast<std::uint8_t>(result);
   return result;
+}
+
+ResolutionStatus Tracer::constrain(Context& context, std::span<const Expectation> list) {
+  if (std::optional<ResolutionStatus> kept = kept_status(context, list)) return *kept;
+  auto collect = [&] { return resolve::collect_by_kind(*this, context, list); };
+  return take_collected(depth != 0 && depth % 16 == 0 ? platform::stack::guarded(collect) : collect(), list);
 }
 
 void Tracer::retain_fewest_casts(std::uint32_t casts) {

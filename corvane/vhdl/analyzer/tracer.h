@@ -27,6 +27,12 @@ struct Tracer;
 // The candidates of a node: most nodes have one, held in place.
 using Candidates = boost::container::small_vector<Interpretation, 1>;
 
+// The candidates of one collect and whether they failed because of an erroneous part.
+struct Collected {
+  Candidates candidates;
+  bool erroneous = false;
+};
+
 struct ApplicationRecord;
 struct SelectionRecord;
 struct SliceRecord;
@@ -99,6 +105,11 @@ struct Tracer {
   // Recomputes the candidates for the list unless it equals the stored one, or is a part of it for which
   // they are the same; the status of the list.
   ResolutionStatus constrain(Context& context, std::span<const Expectation> expectations);
+  // The status of the list when the candidates need not be collected again for it (constrain's first
+  // steps); none when they must be.
+  std::optional<ResolutionStatus> kept_status(Context& context, std::span<const Expectation> expectations);
+  // Takes the candidates collected for the list; the status of the list.
+  ResolutionStatus take_collected(Collected collected, std::span<const Expectation> expectations);
   // Keeps, in order, the candidates with that many casts.
   void retain_fewest_casts(std::uint32_t casts);
   // The smallest casts count among the candidates; none without candidates.
@@ -161,12 +172,6 @@ struct AttributeRecord {
   std::optional<Expectation> parameter;
   NodeId parameter_node;
   EntityRef declaration;
-};
-
-// The candidates of one collect and whether they failed because of an erroneous part.
-struct Collected {
-  Candidates candidates;
-  bool erroneous = false;
 };
 
 }  // namespace vhdl_analyzer::tracer

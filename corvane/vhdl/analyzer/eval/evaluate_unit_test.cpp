@@ -265,5 +265,27 @@ TEST(EvaluateUnit, ConcatenationChainPastItsIndexSubtypeFailsAtThatStep) {
   }
 }
 
+// A sum that passes INTEGER'HIGH fails at the step that passes it, however long the chain: the span runs
+// from the first term to the term of that step.
+TEST(EvaluateUnit, SumChainPastIntegerHighFailsAtThatStep) {
+  for (std::size_t room : {2u, 5000u}) {
+    std::string sum = "integer'high - " + std::to_string(room);
+    std::size_t overflowing_end = 0;
+    for (std::size_t term = 1; term <= room + 3; ++term) {
+      sum += " + a";
+      if (term == room + 1) overflowing_end = sum.size();
+    }
+    const std::string head = "package p is constant a : integer := 1; constant c : integer := ";
+    TestLibraries libraries;
+    libraries.add_standard();
+    auto units = libraries.add("work", head + sum + "; end;");
+    const vhdl_ast::DesignUnit& unit = *units.back();
+    ASSERT_EQ(TestLibraries::codes(unit), Codes{"arithmetic-overflow"}) << room;
+    source::file::Span span = unit.diagnostics()[0].span;
+    EXPECT_EQ(span.start, head.size()) << room;
+    EXPECT_EQ(span.end, head.size() + overflowing_end) << room;
+  }
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

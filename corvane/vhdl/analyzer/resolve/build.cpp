@@ -48,35 +48,55 @@ std::unique_ptr<Tracer> argument_tracer(Context& context, NodeId argument) {
   return build_tracer(context, argument);
 }
 
-TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
-                            std::span<const NodeId> arguments, std::optional<names::Operator> op) {
+// An application's kind with its operator declarations, or none for other applications, and no parts yet.
+TracerKind application_start(Context& context, std::uint8_t form, std::optional<names::Operator> op) {
   TracerKind kind;
   kind.tag = TracerKind::Tag::Application;
   kind.application = std::make_unique<tracer::ApplicationRecord>();
-  kind.application->form = form;
+  tracer::ApplicationRecord& record = *kind.application;
+  record.form = form;
   if (op) {
-    tracer::ApplicationRecord& record = *kind.application;
     record.operators = visibility::lookup_visible_list(context, Designator::of_operator(*op));
     const OperatorRows::DeclarationFacts facts = context.operator_rows().declaration_facts(record.operators);
     record.operators_hash = facts.hash;
     record.operators_of_units = facts.of_units;
-  } else {
-    kind.application->prefix = build_tracer(context, prefix);
   }
-  kind.application->arguments.reserve(arguments.size());
-  // An erroneous argument keeps its position and matches every formal.
-  for (NodeId argument : arguments) {
-    if (context.current().node(argument).kind() == NodeKind::Error &&
-        !kind.application->second_error_target.is_set())
-      kind.application->second_error_target = context.here(argument);
-    kind.application->arguments.push_back(argument_tracer(context, argument));
-    if (kind.application->arguments.back() == nullptr)
-      if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>()) {
-        std::vector<NodeId>& open_formals = kind.application->open_formals;
-        open_formals.resize(kind.application->arguments.size() - 1);
-        open_formals.push_back(association->formal);
-      }
-  }
+  return kind;
+}
+
+// An erroneous argument keeps its position and matches every formal; the first one is where a second
+// error is reported.
+void note_argument(Context& context, tracer::ApplicationRecord& record, NodeId argument) {
+  if (context.current().node(argument).kind() == NodeKind::Error && !record.second_error_target.is_set())
+    record.second_error_target = context.here(argument);
+}
+
+void add_argument(Context& context, tracer::ApplicationRecord& record, NodeId argument) {
+  note_argument(context, record, argument);
+  record.arguments.push_back(argument_tracer(context, argument));
+  if (record.arguments.back() == nullptr)
+    if (const auto* association = context.current().node(argument).get_if<vhdl_ast::AssociationElement>()) {
+      record.open_formals.resize(record.arguments.size() - 1);
+      record.open_formals.push_back(association->formal);
+    }
+}
+
+TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
+                            std::span<const NodeId> arguments, std::optional<names::Operator> op) {
+  TracerKind kind = application_start(context, form, op);
+  tracer::ApplicationRecord& record = *kind.application;
+  if (!op) record.prefix = build_tracer(context, prefix);
+  record.arguments.reserve(arguments.size());
+  for (NodeId argument : arguments) add_argument(context, record, argument);
+  return kind;
+}
+
+// The kind of a link of an operator chain: its operators, and an empty place for the tracer of its left
+// operand, which the caller builds next; the right operand is added after it.
+TracerKind operator_link_kind(Context& context, const vhdl_ast::BinaryOperation& binary) {
+  TracerKind kind = application_start(context, 2, binary.op);
+  note_argument(context, *kind.application, binary.left);
+  kind.application->arguments.emplace_back();
   return kind;
 }
 
@@ -109,7 +129,8 @@ TracerKind application_kind(Context& context, std::uint8_t form, NodeId prefix,
       TracerKind::fixed(context.nesting_error(), InterpretationResult::of(InterpretationResult::Tag::Error));
 }
 
-TracerKind build_tracer_kind(Context& context, NodeId node) {
+// The kind of an erroneous node or of one whose meaning is already settled; none for other nodes.
+std::optional<TracerKind> settled_kind(Context& context, NodeId node) {
   const Node& record = context.current().node(node);
   if (record.kind() == NodeKind::Error)
     return TracerKind::fixed(context.here(node), InterpretationResult::of(InterpretationResult::Tag::Error));
@@ -122,6 +143,13 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
       return TracerKind::fixed(slot->ref, InterpretationResult::of(InterpretationResult::Tag::Error));
     return TracerKind::fixed({}, InterpretationResult::value(slot->ref, ValueKind::Value));
   }
+  return std::nullopt;
+}
+
+// The kind of a node other than a link of an operator chain, which build_tracer builds itself.
+TracerKind build_tracer_kind(Context& context, NodeId node) {
+  if (std::optional<TracerKind> settled = settled_kind(context, node)) return std::move(*settled);
+  const Node& record = context.current().node(node);
   switch (record.kind()) {
     case NodeKind::SimpleName:
       return simple_name_kind(context, node, record.get<vhdl_ast::SimpleName>());
@@ -148,11 +176,6 @@ TracerKind build_tracer_kind(Context& context, NodeId node) {
       const auto& unary = record.get<vhdl_ast::UnaryOperation>();
       const NodeId operand = unary.operand;
       return application_kind(context, 2, {}, std::span(&operand, 1), unary.op);
-    }
-    case NodeKind::BinaryOperation: {
-      const auto& binary = record.get<vhdl_ast::BinaryOperation>();
-      const std::array<NodeId, 2> operands{binary.left, binary.right};
-      return application_kind(context, 2, {}, operands, binary.op);
     }
     case NodeKind::NumericLiteral: {
       TracerKind kind;
@@ -195,17 +218,49 @@ std::unique_ptr<Tracer> prefix_tracer(Context& context, NodeId prefix) {
 }
 
 std::unique_ptr<Tracer> build_tracer(Context& context, NodeId node) {
-  auto tracer = std::make_unique<Tracer>();
-  tracer->node = node;
-  tracer->depth = context.depth();
-  // The kind is built in place: a move into the tracer and the release of the moved-from kind would walk all
-  // its parts again.
-  bool built = guarded_call(context, context.node_span(node), [&] {
-    std::destroy_at(&tracer->kind);
-    ::new (&tracer->kind) TracerKind(build_tracer_kind(context, node));
-  });
-  if (!built) mark_nested_too_deeply(context, *tracer);
-  return tracer;
+  // A left-associative operator chain nests one binary operation a term through its left operands. Its
+  // left spine is walked in a loop: each link's operators are looked up on the way down, the leftmost
+  // operand is built, and the right operands are built on the way back up, in the order and at the depths
+  // that building each link in turn would give.
+  std::uint64_t& depth = context.depth();
+  const std::uint64_t base = depth;
+  std::unique_ptr<Tracer> root;
+  std::unique_ptr<Tracer>* place = &root;
+  boost::container::small_vector<Tracer*, 8> links;
+  for (NodeId current = node;;) {
+    auto owned = std::make_unique<Tracer>();
+    Tracer& tracer = *owned;
+    *place = std::move(owned);
+    tracer.node = current;
+    tracer.depth = depth;
+    std::optional<vhdl_ast::BinaryOperation> binary;
+    if (const auto* operation = context.current().node(current).get_if<vhdl_ast::BinaryOperation>())
+      if (!settled_kind(context, current)) binary = *operation;
+    const bool link = binary.has_value();
+    // The kind is built in place: a move into the tracer and the release of the moved-from kind would walk
+    // all its parts again.
+    bool built = guarded_call(context, context.node_span(current), [&] {
+      std::destroy_at(&tracer.kind);
+      if (link)
+        ::new (&tracer.kind) TracerKind(operator_link_kind(context, *binary));
+      else
+        ::new (&tracer.kind) TracerKind(build_tracer_kind(context, current));
+    });
+    if (!built) mark_nested_too_deeply(context, tracer);
+    if (!built || !link) break;
+    links.push_back(&tracer);
+    place = &tracer.kind.application->arguments.front();
+    current = binary->left;
+    ++depth;
+  }
+  for (std::size_t level = links.size(); level-- > 0;) {
+    depth = base + level + 1;
+    tracer::ApplicationRecord& record = *links[level]->kind.application;
+    add_argument(context, record,
+                 context.current().node(links[level]->node).get<vhdl_ast::BinaryOperation>().right);
+  }
+  depth = base;
+  return root;
 }
 
 }  // namespace vhdl_analyzer::resolve

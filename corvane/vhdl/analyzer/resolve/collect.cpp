@@ -4,6 +4,7 @@
 
 #include "vhdl/analyzer/attribute_functions.h"
 #include "vhdl/analyzer/candidate_filters.h"
+#include "vhdl/analyzer/chain_links.h"
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/homographs.h"
@@ -913,23 +914,80 @@ SmallList<BaseAndDefinition, 2> own_type_bases(const Context& context,
   return collected;
 }
 
-Collected collect_application(Context& context, tracer::ApplicationRecord& record,
-                              std::span<const Expectation> expectations) {
+// A link of an operator chain being collected: its tracer, the expectations on it and its rows, which
+// hold the expectations on its operands.
+struct ChainLink {
+  Tracer* tracer;
+  std::span<const Expectation> expectations;
+  std::shared_ptr<const PendingRows> kept;
+  std::unique_ptr<PendingRows> own;
+  const PendingRows& rows() const { return kept ? *kept : *own; }
+};
+
+ChainLink start_link(Context& context, Tracer& tracer, std::span<const Expectation> expectations) {
+  tracer::ApplicationRecord& record = *tracer.kind.application;
   record.collected_rows.reset();
-  const ApplicationRows application = application_rows(context, record, expectations);
-  const PendingRows& rows = application.rows();
-  for (std::size_t j = 0; j < record.arguments.size(); ++j) {
+  ApplicationRows application = application_rows(context, record, expectations);
+  ChainLink link{&tracer, expectations, std::move(application.kept), nullptr};
+  if (!link.kept) link.own = std::make_unique<PendingRows>(std::move(application.own));
+  return link;
+}
+
+// Whether the argument failed to fit the expectation of its rows, which fails the whole application.
+bool fails(ResolutionStatus status) {
+  return status == ResolutionStatus::None || status == ResolutionStatus::Unknown;
+}
+
+// Constrains the arguments of the link from `first` on and fits its rows to them; no candidates when an
+// argument fails.
+Collected finish_link(Context& context, const ChainLink& link, std::size_t first) {
+  tracer::ApplicationRecord& record = *link.tracer->kind.application;
+  const PendingRows& rows = link.rows();
+  for (std::size_t j = first; j < record.arguments.size(); ++j) {
     Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) continue;
     std::span<const Expectation> unified = rows.unified_of(j);
     if (unified.empty()) continue;
-    ResolutionStatus status = argument->constrain(context, unified);
-    if (status == ResolutionStatus::None || status == ResolutionStatus::Unknown) return {};
+    if (fails(argument->constrain(context, unified))) return {};
   }
-  if (application.kept && arguments_as_collected(record, rows)) record.collected_rows = application.kept;
+  if (link.kept && arguments_as_collected(record, rows)) record.collected_rows = link.kept;
   // Without an erroneous argument, fitting only resets the error targets besides giving the candidates.
-  if (!application.kept || record.second_error_target.is_set()) return fit_candidates(context, record, rows);
-  return fit_kept_rows(context, record, application.kept);
+  if (!link.kept || record.second_error_target.is_set()) return fit_candidates(context, record, rows);
+  return fit_kept_rows(context, record, link.kept);
+}
+
+// The left operand of an operator application when it is an operator application too and the rows put
+// an expectation on it: the next link of the chain.
+Tracer* next_link(const ChainLink& link) {
+  const tracer::ApplicationRecord& record = *link.tracer->kind.application;
+  if (record.form != 2 || record.arguments.empty() || record.arguments[0] == nullptr) return nullptr;
+  Tracer& left = *record.arguments[0];
+  if (left.kind.tag != TracerKind::Tag::Application || left.kind.application->form != 2) return nullptr;
+  return link.rows().unified_of(0).empty() ? nullptr : &left;
+}
+
+// The candidates of an application. The links of an operator chain, nested through their left operands,
+// are collected in a loop rather than by recursion: the rows of each link on the way down, then, on the
+// way back up, its other operands and its fit, in the order that collecting each link in turn would give.
+Collected collect_application(Context& context, Tracer& tracer, std::span<const Expectation> expectations) {
+  ChainLinks<ChainLink> links(start_link(context, tracer, expectations));
+  // The status of the deepest link's left operand when it needs no collect.
+  std::optional<ResolutionStatus> left_status;
+  while (Tracer* left = next_link(links.back())) {
+    std::span<const Expectation> unified = links.back().rows().unified_of(0);
+    left_status = left->kept_status(context, unified);
+    if (left_status) break;
+    links.push(start_link(context, *left, unified));
+  }
+  Collected collected = !left_status          ? finish_link(context, links.back(), 0)
+                        : fails(*left_status) ? Collected{}
+                                              : finish_link(context, links.back(), 1);
+  while (links.size() > 1) {
+    const ChainLink done = links.pop();
+    const bool failed = fails(done.tracer->take_collected(std::move(collected), done.expectations));
+    collected = failed ? Collected{} : finish_link(context, links.back(), 1);
+  }
+  return collected;
 }
 
 }  // namespace
@@ -983,7 +1041,7 @@ Collected collect_by_kind(Tracer& tracer, Context& context, std::span<const Expe
     case TracerKind::Tag::Literal:
       return collect_literal(context, kind, expectations);
     case TracerKind::Tag::Application:
-      return collect_application(context, *kind.application, expectations);
+      return collect_application(context, tracer, expectations);
     case TracerKind::Tag::Inner:
       return collect_inner(context, kind, expectations);
     case TracerKind::Tag::Selection:

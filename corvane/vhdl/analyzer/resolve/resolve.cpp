@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/associations/individual.h"
 #include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/candidate_filters.h"
+#include "vhdl/analyzer/chain_links.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/aggregates.h"
 #include "vhdl/analyzer/resolve/argument_ties.h"
@@ -371,6 +372,106 @@ struct ArgumentChoice {
   }
 }
 
+// A call being applied: its candidate and the signature its arguments are applied for.
+struct AppliedCall {
+  Tracer* tracer;
+  Interpretation candidate;
+  // The call facts, kept or (for an entity of no unit) found here.
+  std::unique_ptr<CallFacts> found;
+  const CallFacts* facts;
+  bool operator_call;
+  // The choice for the first argument, once made.
+  std::optional<ArgumentChoice> first;
+  const SubprogramSignature& signature() const { return *facts->signature; }
+};
+
+// Writes the subprogram of the call into its node; the call whose arguments are to be applied, or none
+// when its subprogram has no signature.
+std::optional<AppliedCall> open_call(Context& context, Tracer& tracer, const Interpretation& candidate) {
+  EntityRef subprogram = candidate.how.entity;
+  context.current().node_mut(tracer.node).visit([&](auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::UnaryOperation> || std::is_same_v<P, vhdl_ast::BinaryOperation>)
+      payload.reference = subprogram;
+  });
+  write_slot(context, tracer.node, subprogram);
+  AppliedCall call{&tracer, candidate, nullptr, kept_call_facts(context, subprogram), false, std::nullopt};
+  if (call.facts == nullptr) {
+    call.found = std::make_unique<CallFacts>();
+    call.facts = &call_facts(context, subprogram, *call.found);
+  }
+  if (!call.facts->signature) return std::nullopt;
+  NodeKind call_kind = context.current().node(tracer.node).kind();
+  call.operator_call = call_kind == NodeKind::UnaryOperation || call_kind == NodeKind::BinaryOperation;
+  return call;
+}
+
+// Chooses the candidate of argument j and applies it, or commits the argument when only a conversion
+// around it fits; `descend` stops before applying a chosen candidate that is a call of an operator, which
+// is then the answer, for the caller to apply.
+Tracer* apply_call_argument(Context& context, AppliedCall& call, std::size_t j, ArgumentChoice& choice,
+                            bool descend) {
+  Tracer& argument = *call.tracer->kind.application->arguments[j];
+  choice = choose_argument(context, argument, call.candidate.how.formals[j], call.signature());
+  if (choice.chosen) {
+    if (report_argument_tie(context, argument, choice.expectation)) return nullptr;
+    if (descend && argument.kind.tag == TracerKind::Tag::Application &&
+        argument.kind.application->form == 2 && *choice.chosen < argument.candidates.size() &&
+        argument.candidates[*choice.chosen].how.tag == Derivation::Tag::Call)
+      return &argument;
+    apply_candidate(context, argument, *choice.chosen);
+  } else if (choice.converted) {
+    commit(context, argument);  // the actual meets neither the conversion's type nor the formal's
+  }
+  return nullptr;
+}
+
+// Checks the first argument, applies and checks the others, and checks the parts of the call.
+void finish_call(Context& context, AppliedCall& call) {
+  tracer::ApplicationRecord& record = *call.tracer->kind.application;
+  const std::size_t count = std::min(record.arguments.size(), call.candidate.how.formals.size());
+  const EntityRef subprogram = call.candidate.how.entity;
+  for (std::size_t j = 0; j < count; ++j) {
+    Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr) continue;
+    ArgumentChoice choice;
+    if (j == 0 && call.first)
+      choice = std::move(*call.first);
+    else
+      apply_call_argument(context, call, j, choice, false);
+    check_applied_argument(context, *argument, call.candidate.how.formals[j], call.signature(), subprogram,
+                           call.operator_call, choice);
+  }
+  check_call_parts(context, record, call.candidate.how.formals, call.signature());
+}
+
+// Applies a call with its arguments. A chain of operator calls, nested through their first arguments, is
+// applied in a loop rather than by recursion: each call is opened and its first argument chosen on the way
+// down, the rest of each call applied on the way back up, in the order that applying each call in turn
+// would give.
+void apply_call(Context& context, Tracer& tracer, const Interpretation& candidate) {
+  std::optional<AppliedCall> outer = open_call(context, tracer, candidate);
+  if (!outer) return;
+  ChainLinks<AppliedCall> calls(std::move(*outer));
+  for (;;) {
+    AppliedCall& call = calls.back();
+    const tracer::ApplicationRecord& record = *call.tracer->kind.application;
+    if (record.arguments.empty() || call.candidate.how.formals.empty() || record.arguments[0] == nullptr)
+      break;
+    call.first.emplace();
+    Tracer* link = apply_call_argument(context, call, 0, *call.first, true);
+    if (link == nullptr) break;
+    std::optional<AppliedCall> inner = open_call(context, *link, link->candidates[*call.first->chosen]);
+    if (!inner) break;
+    calls.push(std::move(*inner));
+  }
+  for (;;) {
+    finish_call(context, calls.back());
+    if (calls.size() == 1) break;
+    calls.pop();
+  }
+}
+
 void apply_application(Context& context, Tracer& tracer, const Interpretation& candidate) {
   tracer::ApplicationRecord& record = *tracer.kind.application;
   if (record.prefix && candidate.how.prefix < record.prefix->candidates.size() &&
@@ -410,39 +511,7 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
           context.make_diagnostic(context.node_span(operand->node), VhdlDiagnosticKind::NotCloselyRelated));
     return;
   }
-  if (candidate.how.tag != Derivation::Tag::Call) return;
-  EntityRef subprogram = candidate.how.entity;
-  context.current().node_mut(tracer.node).visit([&](auto& payload) {
-    using P = std::decay_t<decltype(payload)>;
-    if constexpr (std::is_same_v<P, vhdl_ast::UnaryOperation> || std::is_same_v<P, vhdl_ast::BinaryOperation>)
-      payload.reference = subprogram;
-  });
-  write_slot(context, tracer.node, subprogram);
-  // The signature is kept with the call facts; those of an entity of no unit are found here.
-  std::unique_ptr<CallFacts> found;
-  const CallFacts* facts = kept_call_facts(context, subprogram);
-  if (facts == nullptr) {
-    found = std::make_unique<CallFacts>();
-    facts = &call_facts(context, subprogram, *found);
-  }
-  const std::optional<SubprogramSignature>& signature = facts->signature;
-  if (!signature) return;
-  NodeKind call_kind = context.current().node(tracer.node).kind();
-  bool operator_call = call_kind == NodeKind::UnaryOperation || call_kind == NodeKind::BinaryOperation;
-  for (std::size_t j = 0; j < record.arguments.size() && j < candidate.how.formals.size(); ++j) {
-    Tracer* argument = record.arguments[j].get();
-    if (argument == nullptr) continue;
-    std::size_t entry = candidate.how.formals[j];
-    const ArgumentChoice choice = choose_argument(context, *argument, entry, *signature);
-    if (choice.chosen) {
-      if (!report_argument_tie(context, *argument, choice.expectation))
-        apply_candidate(context, *argument, *choice.chosen);
-    } else if (choice.converted) {
-      commit(context, *argument);  // the actual meets neither the conversion's type nor the formal's
-    }
-    check_applied_argument(context, *argument, entry, *signature, subprogram, operator_call, choice);
-  }
-  check_call_parts(context, record, candidate.how.formals, *signature);
+  if (candidate.how.tag == Derivation::Tag::Call) apply_call(context, tracer, candidate);
 }
 
 // A node is resolved once per analysis: one whose slot already holds a type (an initial value shared by
