@@ -79,6 +79,34 @@ LoweringResult<util::Unit> check_right_bound(FunctionLowering& lowering, EntityR
   return util::Unit{};
 }
 
+// The right bound of a null literal is the predecessor of its left bound, or, where the left bound has
+// none (the first enumeration literal, the lowest integer a layout holds), the null range runs from its
+// successor back to it, so that both bounds stay values of the index type.
+LoweringResult<std::int64_t> null_literal_left(FunctionLowering& lowering, EntityRef array_type,
+                                               const vhdl_analyzer::RangeBounds& bounds, EntityRef at) {
+  auto left = static_cast<std::int64_t>(values::scalar_word(bounds.left));
+  std::int64_t step = bounds.ascending() ? 1 : -1;
+  std::int64_t low = INT32_MIN;
+  std::int64_t high = INT32_MAX;
+  if (bounds.left.kind == vhdl_analyzer::ScalarKind::Enumeration) {
+    vhdl_analyzer::Context& context = lowering.context.store.context();
+    auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, 0);
+    if (!index_subtype.ok())
+      return util::Err{lowering.error_at(at, std::move(index_subtype).error().message)};
+    vhdl_analyzer::Evaluator evaluator(context);
+    std::optional<vhdl_analyzer::RangeBounds> type_bounds =
+        vhdl_analyzer::subtype_bounds(evaluator, vhdl_analyzer::base_type(context, *index_subtype), 0);
+    if (!type_bounds)
+      return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
+    low = static_cast<std::int64_t>(values::scalar_word(type_bounds->low()));
+    high = static_cast<std::int64_t>(values::scalar_word(type_bounds->high()));
+  }
+  if (left - step >= low && left - step <= high) return left;
+  if (left + step < low || left + step > high)
+    return util::Err{lowering.error_at(at, "null literal whose index type has one value")};
+  return left + step;
+}
+
 }  // namespace
 
 LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& lowering,
@@ -128,6 +156,11 @@ LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef
     element_layout = own->layout;
   }
   auto left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
+  if (count == 0) {
+    auto null_left = null_literal_left(lowering, array_type, *bounds, at);
+    if (!null_left) return util::Err{std::move(null_left).error()};
+    left = *null_left;
+  }
   if (count > 0x7FFFFFFFu)
     return util::Err{LoweringError{runtime::module::OtherError{"literal is too long"}}};
   auto span = static_cast<std::int64_t>(count) - 1;

@@ -643,7 +643,8 @@ library_generics() {
   # Generics of the top of types from a package of another library set by the run: enumeration literals in
   # other letter case, a character literal and an extended identifier, a physical value with its unit, an
   # integer subtype, and arrays of characters and of bits; values outside their subtype or of the wrong
-  # form or length fail the run.
+  # form or length fail the run. Empty values of arrays indexed from the first value of their index type
+  # have a null range from that value's successor back to it.
   fresh library_generics
   "$tavik" analyze --work kinds types.vhd && "$tavik" analyze tb.vhd
   check "the types and the bench analyse" [ $? -eq 0 ]
@@ -664,6 +665,13 @@ library_generics() {
     check "${bad%%:*} fails the run" [ "$status" -eq 1 ]
     check "${bad%%:*} says why" grep -qF "(elaboration error): ${bad#*:}" err.txt
   done
+  "$tavik" analyze nulls.vhd
+  check "the bench of arrays indexed from a first value analyses" [ $? -eq 0 ]
+  run_top . null_tb
+  check "arrays indexed from a first value" same "$reports" "modes 1 fast to fast text 1 true"
+  run_top . null_tb ',"generics":["modes=","text="]'
+  check "empty values run from the successor of the first value back to it" same "$reports" \
+    "modes 0 slow to fast text 0 true"
 }
 
 kept_units() {

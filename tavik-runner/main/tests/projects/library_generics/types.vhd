@@ -10,4 +10,6 @@ package types is
   subtype small_t is integer range -5 to 5;
   type tag_t is array (1 to 3) of character;
   type bits_t is array (natural range <>) of bit;
+  type modes_t is array (mode_t range <>) of bit;
+  type text_t is array (integer range <>) of character;
 end package types;
