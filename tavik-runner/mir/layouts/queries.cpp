@@ -114,13 +114,13 @@ std::optional<std::uint64_t> range_attribute(std::uint64_t left, std::uint64_t r
 
 }  // namespace
 
-std::optional<std::uint64_t> array_attribute_value(const ArrayLayout& array, ArrayAttributeKind attribute) {
-  return range_attribute(static_cast<std::uint64_t>(std::int64_t{array.left}),
-                         static_cast<std::uint64_t>(std::int64_t{array.right}), array.ascending(),
-                         attribute == ArrayAttributeKind::Length
-                             ? std::optional<std::uint64_t>(array_length(array))
-                             : std::nullopt,
-                         attribute);
+std::uint64_t array_attribute_word(const ArrayLayout& array, ArrayAttributeKind attribute) {
+  if (attribute == ArrayAttributeKind::Length) return array_length(array);
+  std::optional<std::uint64_t> value = range_attribute(static_cast<std::uint64_t>(std::int64_t{array.left}),
+                                                       static_cast<std::uint64_t>(std::int64_t{array.right}),
+                                                       array.ascending(), std::nullopt, attribute);
+  TAVIK_ASSERT(value.has_value(), "every array attribute kind has a value for an array");
+  return *value;
 }
 
 std::optional<std::uint64_t> attribute_value(const LayoutHeader& layout, ArrayAttributeKind attribute) {
@@ -131,7 +131,7 @@ std::optional<std::uint64_t> attribute_value(const LayoutHeader& layout, ArrayAt
   if (const auto* fp = std::get_if<FpLayout>(&layout))
     return range_attribute(std::bit_cast<std::uint64_t>(fp->left), std::bit_cast<std::uint64_t>(fp->right),
                            fp->ascending, std::nullopt, attribute);
-  if (const auto* array = std::get_if<ArrayLayout>(&layout)) return array_attribute_value(*array, attribute);
+  if (const auto* array = std::get_if<ArrayLayout>(&layout)) return array_attribute_word(*array, attribute);
   return std::nullopt;
 }
 

@@ -17,8 +17,9 @@ bool is_scalar(const LayoutHeader& layout);
 // 'LEFT, 'RIGHT, 'HIGH, 'LOW, 'ASCENDING of scalar and array layouts and 'LENGTH of arrays, as 64-bit words
 // (floating bounds as their bits); none for a record or for 'LENGTH of a scalar.
 std::optional<std::uint64_t> attribute_value(const LayoutHeader& layout, ArrayAttributeKind attribute);
-// The same for an array layout already read.
-std::optional<std::uint64_t> array_attribute_value(const ArrayLayout& array, ArrayAttributeKind attribute);
+// The same for an array layout already read, where every attribute applies: a plain word, returned in a
+// register (an optional's word and flag, stored apart and loaded as one, stall the hot interpreted reads).
+std::uint64_t array_attribute_word(const ArrayLayout& array, ArrayAttributeKind attribute);
 
 struct ArrayShape {
   std::uint32_t length = 0;

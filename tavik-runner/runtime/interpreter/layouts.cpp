@@ -190,10 +190,9 @@ std::uint64_t create_record_layout(InterpreterContext& context, std::span<const 
 std::uint64_t array_attribute(const InterpreterContext& context, std::uint64_t layout,
                               mir::ArrayAttributeKind attribute) {
   const std::byte* record = layout_record(context, layout);
-  std::optional<std::uint64_t> value =
-      layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Array)
-          ? layouts::array_attribute_value(layouts::read_array_layout(record), attribute)
-          : layouts::attribute_value(layouts::read_layout(record), attribute);
+  if (layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Array))
+    return layouts::array_attribute_word(layouts::read_array_layout(record), attribute);
+  std::optional<std::uint64_t> value = layouts::attribute_value(layouts::read_layout(record), attribute);
   if (!value)
     util::fatal("ArrayAttribute requires an array or scalar layout, and Length is an array attribute");
   return *value;
