@@ -154,6 +154,17 @@ check "not-an-archive report" grep -q '"code":"not-an-archive"' out.txt
 "$tavik" analyze > out.txt 2> err.txt
 check "next run is clean" [ $? -eq 0 ]
 
+# An unterminated comment after the last unit: an error, yet the archive reads back with that unit.
+fresh
+printf 'entity tail is\nend entity tail;\n/* never closed\n' > tail.vhd
+"$tavik" analyze tail.vhd > out.txt 2> err.txt
+check "unterminated comment exits 1" [ $? -eq 1 ]
+check "unterminated comment is reported" grep -q '^error\[unterminated-comment\]' err.txt
+printf 'entity top is\nend entity top;\narchitecture a of top is\nbegin\n  u : entity work.tail;\nend architecture a;\n' > top.vhd
+"$tavik" analyze top.vhd > out.txt 2> err.txt
+check "the unit before the comment was saved" [ $? -eq 0 ]
+check "the archive reads back silently" test ! -s out.txt -a ! -s err.txt
+
 # Textual order refuses a use of a later unit; dependency order accepts it.
 write_order() {
   cat > order.vhd <<'VHDL'
