@@ -135,11 +135,13 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
   setup.work_archive_path = std::move(work_archive);
 
   if (work_archive_exists) {
-    auto read = archive::read_archive(session, setup.work_archive_path);
+    // An archive of another library under the work library's file name is left as it is.
+    auto read = archive::read_archive(session, setup.work_archive_path, work_name.view());
     if (read) {
       setup.work_stale_units = std::move(read->stale);
     } else {
-      setup.work_archive_unread = read.error().path != setup.work_archive_path;
+      setup.work_archive_unread = read.error().path != setup.work_archive_path ||
+                                  read.error().kind == archive::ArchiveErrorKind::LibraryMismatch;
       setup.reports.push_back(report::archive_error_report(read.error()));
     }
   }

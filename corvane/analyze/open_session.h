@@ -30,7 +30,7 @@ struct SessionSetup {
   // What reading the work library's archive dropped as stale.
   std::vector<archive::StaleReason> work_stale_units;
   // Reading the work library's archive failed on another library's account (a dependency that cannot be
-  // read, a library cycle): the archive itself may be intact.
+  // read, a library cycle), or the archive holds another library: the archive itself may be intact.
   bool work_archive_unread = false;
   std::vector<report::AnalysisReport> reports;
   session::LibraryKey work_library;

@@ -136,9 +136,9 @@ std::vector<LibraryProblem> take_library_problems(LibrarySession& session) {
   return sorted;
 }
 
-util::Result<Installed, ArchiveError> read_archive(LibrarySession& session,
-                                                   const std::filesystem::path& path) {
-  return read_library_archive(session, path, std::nullopt, archive_store(session).install_options(session));
+util::Result<Installed, ArchiveError> read_archive(LibrarySession& session, const std::filesystem::path& path,
+                                                   std::optional<names::Identifier> expected) {
+  return read_library_archive(session, path, expected, archive_store(session).install_options(session));
 }
 
 util::Result<SaveOutcome, ArchiveError> save_library(LibrarySession& session, LibraryKey library,

@@ -95,9 +95,10 @@ util::Status<ArchiveError> check_library_cycle(const session::LibrarySession& se
 std::span<const LibraryProblem> library_problems(const session::LibrarySession& session);
 // Takes the problems, ordered by library name, kind and text.
 std::vector<LibraryProblem> take_library_problems(session::LibrarySession& session);
-// Reads an archive into the session, whatever library it holds.
+// Reads an archive into the session: whatever library it holds, or only the expected one.
 util::Result<Installed, ArchiveError> read_archive(session::LibrarySession& session,
-                                                   const std::filesystem::path& path);
+                                                   const std::filesystem::path& path,
+                                                   std::optional<names::Identifier> expected = std::nullopt);
 // Saves a writable library, analysing the pending units first; the library keeps the archive's revision.
 util::Result<SaveOutcome, ArchiveError> save_library(session::LibrarySession& session,
                                                      session::LibraryKey library,

@@ -350,7 +350,12 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     if (source.stamp)
       entry.stamp = FileStamp{source.stamp->size, source.stamp->seconds, source.stamp->nanoseconds};
     entry.source_kind = source.source_kind;
+    // Errors outside every unit (an unterminated comment after the last one) are reported by the
+    // analysis that met them; an archive holds only the warnings.
     entry.diagnostics = source.diagnostics;
+    std::erase_if(entry.diagnostics, [](const vhdl_diagnostic::Diagnostic& diagnostic) {
+      return diagnostic.severity == vhdl_diagnostic::Severity::Error;
+    });
     bool mapped = true;
     for (auto& diagnostic : entry.diagnostics)
       vhdl_diagnostic::visit_entity_refs_mut(diagnostic, [&](ast_core::EntityRef& ref) {

@@ -85,6 +85,24 @@ TEST(LibraryWriterTest, ArchivesSoundUnitsWithRelativeFiles) {
   EXPECT_EQ(before, after);
 }
 
+// Errors outside every unit are left out of the archive, which reads back with the file's sound units and
+// its warnings.
+TEST(LibraryWriterTest, ErrorsOutsideEveryUnitAreNotArchived) {
+  Saved s;
+  s.add("tail.vhd", "package p is\nend package;\n`corvane odd\n/* never closed\n");
+  s.f.session.analyze_all();
+  std::filesystem::path target = s.folder.path / "lib" / "work.clib";
+  auto saved = write_library_archive(s.f.session, s.f.work, target);
+  ASSERT_TRUE(saved) << saved.error().display();
+  auto image = read_archive_file(target, names::Identifier::basic("work"));
+  ASSERT_TRUE(image) << image.error().display();
+  ASSERT_EQ(image->library.units.size(), 1u);
+  ASSERT_EQ(image->library.files.size(), 1u);
+  const auto& kept = image->library.files[0].diagnostics;
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].kind, vhdl_diagnostic::VhdlDiagnosticKind::UnknownDirective);
+}
+
 TEST(LibraryWriterTest, InMemorySourcesCannotBeRecorded) {
   session::testing::SessionFixture f;
   f.add("mem.vhd", "package m is\nend package;\n");

@@ -58,12 +58,19 @@ util::Result<ReadFile, std::error_code> read_source_file(const std::filesystem::
     }
     return true;
   };
-  if (size >= read.bytes.max_size() || !grow(static_cast<std::size_t>(size) + 1))
+  // A source is smaller than 4 GiB: a larger file, or an endless one such as /dev/zero, is refused before
+  // more than that is held.
+  constexpr std::size_t LIMIT = source::file::MAX_SOURCE_BYTES + 1;
+  if (size >= LIMIT) return util::Err{std::make_error_code(std::errc::file_too_large)};
+  if (!grow(static_cast<std::size_t>(size) + 1))
     return util::Err{std::make_error_code(std::errc::not_enough_memory)};
   std::size_t length = 0;
   for (;;) {
-    if (length == read.bytes.size() && !grow(std::max<std::size_t>(2 * length, 65536)))
-      return util::Err{std::make_error_code(std::errc::not_enough_memory)};
+    if (length == read.bytes.size()) {
+      if (length >= LIMIT) return util::Err{std::make_error_code(std::errc::file_too_large)};
+      if (!grow(std::min(std::max<std::size_t>(2 * length, 65536), LIMIT)))
+        return util::Err{std::make_error_code(std::errc::not_enough_memory)};
+    }
     ssize_t n = ::read(fd.get(), read.bytes.data() + length, read.bytes.size() - length);
     if (n < 0) {
       if (errno == EINTR) continue;

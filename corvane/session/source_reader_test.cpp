@@ -93,5 +93,14 @@ TEST_F(SourceReader, MissingFilesAndDirectoriesAreReadFailures) {
   }
 }
 
+// A file of 4 GiB or more is refused from its size, before anything of it is held.
+TEST_F(SourceReader, FilesOfFourGibibytesAreTooLarge) {
+  auto path = write("huge.vhd", "");
+  std::filesystem::resize_file(path, source::file::MAX_SOURCE_BYTES + 1);
+  auto read = read_source_file(path);
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error(), std::make_error_code(std::errc::file_too_large));
+}
+
 }  // namespace
 }  // namespace session

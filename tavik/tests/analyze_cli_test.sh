@@ -154,6 +154,29 @@ check "not-an-archive report" grep -q '"code":"not-an-archive"' out.txt
 "$tavik" analyze > out.txt 2> err.txt
 check "next run is clean" [ $? -eq 0 ]
 
+# Another library's archive under the name work.clib: a library-mismatch report, and the archive is left as
+# it was, also when files are analysed.
+fresh
+write_ok
+"$tavik" analyze --work other ok.vhd > out.txt 2> err.txt
+cp other.clib work.clib
+"$tavik" analyze --message-format=json ok.vhd > out.txt 2> err.txt
+check "foreign archive exits 1" [ $? -eq 1 ]
+check "library-mismatch report" grep -q '"code":"library-mismatch"' out.txt
+check "work-library-not-saved report" grep -q '"code":"work-library-not-saved"' out.txt
+check "foreign archive left as it was" cmp -s other.clib work.clib
+
+# An unterminated comment after the last unit: an error, yet the archive reads back with that unit.
+fresh
+printf 'entity tail is\nend entity tail;\n/* never closed\n' > tail.vhd
+"$tavik" analyze tail.vhd > out.txt 2> err.txt
+check "unterminated comment exits 1" [ $? -eq 1 ]
+check "unterminated comment is reported" grep -q '^error\[unterminated-comment\]' err.txt
+printf 'entity top is\nend entity top;\narchitecture a of top is\nbegin\n  u : entity work.tail;\nend architecture a;\n' > top.vhd
+"$tavik" analyze top.vhd > out.txt 2> err.txt
+check "the unit before the comment was saved" [ $? -eq 0 ]
+check "the archive reads back silently" test ! -s out.txt -a ! -s err.txt
+
 # Textual order refuses a use of a later unit; dependency order accepts it.
 write_order() {
   cat > order.vhd <<'VHDL'
