@@ -101,8 +101,10 @@ TEST(Constants, ErrorsOfTheirValuesAreLocatedAtTheDeclaration) {
   std::vector<std::pair<std::string, std::string>> cases = {
       {"  constant a : integer range 0 to 5 := c;\n",
        "tb.vhd:16:3:(elaboration error): value does not belong to subtype (:tb:)"},
+      {"  constant a : bit_vector(1 to 2) := (1 to 2 => '0');\n  constant e : bit := a(c);\n",
+       "tb.vhd:17:23:(elaboration error): index does not belong to the index range (:tb:)"},
       {"  constant a : bit_vector(1 to 2) := (1 to c => '0');\n",
-       "tb.vhd:16:38:(elaboration error): index does not belong to the index range (:tb:)"},
+       "tb.vhd:16:3:(elaboration error): element count does not match (:tb:)"},
       {"  constant a : string(1 to 2) := integer'image(c);\n",
        "tb.vhd:16:3:(elaboration error): element count does not match (:tb:)"},
       {"  function f return integer is begin return 1 / (c - 6); end function;\n"

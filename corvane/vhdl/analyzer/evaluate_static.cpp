@@ -595,6 +595,31 @@ std::vector<NodeId> associations_of(const Context& context, EntityRef aggregate)
   return {node.associations.begin(), node.associations.end()};
 }
 
+// A named aggregate without `others` spans its choices: from the first to the last position they cover
+// within the index range of its type. Unchanged when a choice has no place in that range.
+std::optional<RangeBounds> span_of_choices(
+    const RangeBounds& range, std::size_t count,
+    const std::function<util::Result<std::vector<ChoicePosition>, StaticError>(std::size_t)>& choices) {
+  std::optional<std::int64_t> first;
+  std::optional<std::int64_t> last;
+  for (std::size_t i = 0; i < count; ++i) {
+    auto positions = choices(i);
+    if (!positions.ok() || positions.value().empty()) return range;
+    for (const ChoicePosition& position : positions.value()) {
+      if (position.form == ChoicePosition::Form::Others) return range;
+      if (position.count == 0) return range;
+      std::int64_t end = position.offset + static_cast<std::int64_t>(position.count - 1);
+      first = first ? std::min(*first, position.offset) : position.offset;
+      last = last ? std::max(*last, end) : end;
+    }
+  }
+  if (!first) return range;
+  std::optional<ScalarValue> left = offset_scalar(range.left, *first, !range.ascending());
+  std::optional<ScalarValue> right = offset_scalar(range.left, *last, !range.ascending());
+  if (!left || !right) return range;
+  return RangeBounds{*left, *right, range.direction};
+}
+
 StaticResult array_aggregate(Evaluator& evaluator, EntityRef aggregate, EntityRef type, std::uint64_t depth) {
   Context& context = evaluator.context();
   if (base_type_definition(context, type).dimensions != 1) return not_static();
@@ -641,6 +666,7 @@ StaticResult array_aggregate(Evaluator& evaluator, EntityRef aggregate, EntityRe
     }
     return positions;
   };
+  if (named && range) range = span_of_choices(*range, source.count, source.choices);
   source.evaluated_when_uncovered = spliced;
   EntityRef element_type = array_element_subtype(context, type);
   source.values = [&](std::size_t i) -> ElementValuesResult {

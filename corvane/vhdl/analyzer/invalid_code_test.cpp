@@ -647,6 +647,50 @@ const Row ROWS[] = {
      {"invalid-choice"},
      "entity e is end; architecture r of e is signal s : bit_vector(1 downto 0); begin process (s) begin "
      "case s is when \"00\" => null; when others => null; end case; end process; end;"},
+    {"others aggregate as a case choice over an array whose bounds come from a generic",
+     "entity e is generic (n : natural := 2); end; architecture r of e is type arr is array (0 to n) of bit; "
+     "signal s : arr; begin process (s) begin case s is when (others => '0') => null; when others => null; "
+     "end case; end process; end;",
+     {"not-static"},
+     "entity e is generic (n : natural := 2); end; architecture r of e is type arr is array (0 to 2) of bit; "
+     "signal s : arr; begin process (s) begin case s is when (others => '0') => null; "
+     "when (0 => '1', others => '0') => null; when others => null; end case; end process; end;"},
+    {"others aggregate as a case choice over a signal of a generic width",
+     "entity e is generic (n : natural := 2); end; architecture r of e is signal s : bit_vector(0 to n); "
+     "begin process (s) begin case s is when (others => '0') => null; when others => null; end case; "
+     "end process; end;",
+     {"not-static"},
+     "entity e is generic (n : natural := 2); end; architecture r of e is signal s : bit_vector(0 to 2); "
+     "begin process (s) begin case s is when (others => '0') => null; when others => null; end case; "
+     "end process; end;"},
+    {"literal as an element of a variable aggregate target",
+     "entity e is end; architecture r of e is begin process variable x : integer; "
+     "type pair is record p, q : integer; end record; variable z : pair := (1, 2); "
+     "begin (x, 3) := z; wait; end process; end;",
+     {"wrong-class"},
+     "entity e is end; architecture r of e is begin process variable x, y : integer; "
+     "type pair is record p, q : integer; end record; variable z : pair := (1, 2); "
+     "begin (x, y) := z; (p => x, q => y) := z; wait; end process; end;"},
+    {"operation as an element of a named variable aggregate target",
+     "entity e is end; architecture r of e is begin process variable x, y : integer; "
+     "type pair is record p, q : integer; end record; variable z : pair := (1, 2); "
+     "begin (p => x, q => y + 1) := z; wait; end process; end;",
+     {"wrong-class"},
+     "entity e is end; architecture r of e is begin process variable x, y : integer; "
+     "type pair is record p, q : integer; end record; variable z : pair := (1, 2); "
+     "begin (p => x, q => y) := z; wait; end process; end;"},
+    {"named aggregate of a constrained array missing an index value",
+     "entity e is end; architecture r of e is type t is (a, b, c, d); type arr is array (t) of integer; "
+     "signal s : arr := (a => 1, b to c => 2); begin end;",
+     {"static-check-failed"},
+     "entity e is end; architecture r of e is type t is (a, b, c, d); type arr is array (t) of integer; "
+     "signal s : arr := (a => 1, b to c => 2, d => 3); begin end;"},
+    {"rows of a matrix constant of different lengths",
+     "entity e is end; architecture r of e is type m is array (natural range <>, natural range <>) of "
+     "integer; constant n : m := (0 => (1, 2), 1 => (3, 4, 5)); begin end;",
+     {"static-check-failed"},
+     "entity e is end; architecture r of e is type m is array (natural range <>, natural range <>) of "
+     "integer; constant n : m := (0 => (1, 2, 6), 1 => (3, 4, 5)); begin end;"},
     {"wait in a process with a sensitivity list",
      "entity e is end; architecture r of e is signal c : bit; begin process (c) begin wait for 1 ns; end "
      "process; end;",

@@ -211,6 +211,25 @@ LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef 
                        word(static_cast<std::uint64_t>(ascending ? high : low)), word(ascending ? 1 : 0)};
 }
 
+// The low and high bound of an aggregate's only choice, lowered at run time: an index stands for itself, a
+// range gives its ends when its direction is known here; none otherwise.
+LoweringResult<std::optional<std::pair<ScalarValue, ScalarValue>>> single_choice_bounds(
+    FunctionLowering& lowering, EntityRef choice) {
+  using Bounds = std::optional<std::pair<ScalarValue, ScalarValue>>;
+  if (EntityRef one = choice_index(lowering, choice); one.is_set()) {
+    auto value = values::lower_scalar(lowering, one);
+    if (!value) return util::Err{std::move(value).error()};
+    return Bounds{std::pair{*value, *value}};
+  }
+  EntityRef range = choice_range(lowering, choice);
+  if (!range.is_set()) return Bounds{};
+  auto operands = discrete_range(lowering, range);
+  if (!operands) return util::Err{std::move(operands).error()};
+  if (!operands->ascending.is_immediate()) return Bounds{};
+  bool up = operands->ascending.immediate_word() != 0;
+  return Bounds{std::pair{up ? operands->left : operands->right, up ? operands->right : operands->left}};
+}
+
 // The layout an array aggregate takes.
 LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, EntityRef aggregate,
                                                    EntityRef type,
@@ -240,18 +259,32 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
   // context's direction.
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
+  bool all_static = true;
   for (const Association& association : associations)
     for (EntityRef choice : association.choices) {
       std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
-      if (!bounds) return *context;
+      if (!bounds) {
+        all_static = false;
+        continue;
+      }
       if (bounds->first > bounds->second) continue;
       low = std::min(low, bounds->first);
       high = std::max(high, bounds->second);
     }
-  if (low > high) return *context;
   ScalarValue ascending = array_attribute(lowering, *context, mir::ArrayAttributeKind::Ascending);
   ScalarValue from = word(static_cast<std::uint64_t>(low));
   ScalarValue to = word(static_cast<std::uint64_t>(high));
+  if (!all_static) {
+    // A choice known only at run time stands alone: its own bounds, which the target's length then checks.
+    if (associations.size() != 1 || associations[0].choices.size() != 1) return *context;
+    auto bounds = single_choice_bounds(lowering, associations[0].choices[0]);
+    if (!bounds) return util::Err{std::move(bounds).error()};
+    if (!*bounds) return *context;
+    from = (*bounds)->first;
+    to = (*bounds)->second;
+  } else if (low > high) {
+    return *context;
+  }
   if (ascending.is_immediate()) {
     bool up = ascending.immediate_word() != 0;
     return array_over(lowering, inner_layout(lowering, *context),
@@ -259,8 +292,10 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
   }
   // left = high + (low - high) * ascending, right = low + (high - low) * ascending.
   using P = mir::Predefined2sTo1s;
-  ScalarValue down = word(static_cast<std::uint64_t>(low - high));
-  ScalarValue up = word(static_cast<std::uint64_t>(high - low));
+  ScalarValue down = all_static ? word(static_cast<std::uint64_t>(low - high))
+                                : expressions::push_binary(lowering, P::IntegerMinus, from, to);
+  ScalarValue up = all_static ? word(static_cast<std::uint64_t>(high - low))
+                              : expressions::push_binary(lowering, P::IntegerMinus, to, from);
   ScalarValue left = expressions::push_binary(
       lowering, P::IntegerPlus, to, expressions::push_binary(lowering, P::IntegerMul, down, ascending));
   ScalarValue right = expressions::push_binary(

@@ -1,8 +1,11 @@
 #include "vhdl/analyzer/checks/static_value_checks.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/stack.h"
@@ -236,6 +239,104 @@ class StaticValueChecks {
     if (!type.is_set() || context_.kind(type) == NodeKind::Error) return;
     check_aggregate_elements(aggregate, type, 0);
     check_choices_with_others(aggregate, type);
+    check_subaggregate_lengths(aggregate, type);
+  }
+
+  // ---- Subaggregates of a multidimensional aggregate: those of one dimension have one length
+
+  void check_subaggregate_lengths(NodeId aggregate, EntityRef type) {
+    TypeDefinitionView view = base_type_definition(context_, type);
+    if (view.code != DefinitionCode::Array || view.dimensions < 2 || is_subaggregate(aggregate, type)) return;
+    std::vector<NodeId> level{aggregate};
+    for (std::uint64_t dimension = 1; dimension < view.dimensions; ++dimension) {
+      std::vector<NodeId> next;
+      for (NodeId outer : level) {
+        const auto* node = context_.current().node(outer).get_if<vhdl_ast::Aggregate>();
+        if (node == nullptr) return;
+        for (NodeId id : node->associations) {
+          const auto* association = context_.current().node(id).get_if<vhdl_ast::ElementAssociation>();
+          if (association == nullptr || !association->expression.is_some()) return;
+          next.push_back(unwrapped(association->expression));
+        }
+      }
+      std::optional<std::uint64_t> first;
+      for (NodeId sub : next) {
+        std::optional<std::uint64_t> length = subaggregate_length(sub, dimension + 1 == view.dimensions);
+        if (!length) return;
+        if (!first) {
+          first = length;
+        } else if (*length != *first) {
+          report(sub, "the subaggregate has " + std::to_string(*length) + " elements and the first of its " +
+                          "dimension has " + std::to_string(*first));
+          return;
+        }
+      }
+      level = std::move(next);
+    }
+  }
+
+  // An aggregate that fills one dimension of an enclosing aggregate of the same type.
+  bool is_subaggregate(NodeId aggregate, EntityRef type) const {
+    NodeId parent = parents_.parent(aggregate);
+    while (parent.is_some() && context_.current().node(parent).kind() == NodeKind::ParenthesizedExpression)
+      parent = parents_.parent(parent);
+    if (!parent.is_some() || context_.current().node(parent).kind() != NodeKind::ElementAssociation)
+      return false;
+    NodeId outer = parents_.parent(parent);
+    if (!outer.is_some() || context_.current().node(outer).kind() != NodeKind::Aggregate) return false;
+    EntityRef outer_type = recorded_type(context_, context_.here(outer));
+    return outer_type.is_set() && base_type(context_, outer_type) == base_type(context_, type);
+  }
+
+  // The number of elements of a subaggregate, when its form shows it: positional elements, the span of
+  // static choices without `others`, or a string literal of the last dimension; none otherwise.
+  std::optional<std::uint64_t> subaggregate_length(NodeId sub, bool last) {
+    if (is_string_like(sub)) {
+      if (!last) return std::nullopt;
+      std::optional<StaticValue> value = value_of(sub);
+      if (!value || !value->is_array()) return std::nullopt;
+      return value->size();
+    }
+    const auto* node = context_.current().node(sub).get_if<vhdl_ast::Aggregate>();
+    if (node == nullptr) return std::nullopt;
+    std::uint64_t positional = 0;
+    std::optional<std::int64_t> low;
+    std::optional<std::int64_t> high;
+    for (NodeId id : node->associations) {
+      const auto* association = context_.current().node(id).get_if<vhdl_ast::ElementAssociation>();
+      if (association == nullptr) return std::nullopt;
+      if (association->choices.size == 0) ++positional;
+      for (NodeId choice : association->choices) {
+        std::optional<std::pair<std::int64_t, std::int64_t>> bounds = choice_ordinals(choice);
+        if (!bounds) return std::nullopt;
+        low = low ? std::min(*low, bounds->first) : bounds->first;
+        high = high ? std::max(*high, bounds->second) : bounds->second;
+      }
+    }
+    if (!low) return positional;
+    if (positional != 0) return std::nullopt;
+    std::uint64_t span = static_cast<std::uint64_t>(*high) - static_cast<std::uint64_t>(*low);
+    if (span == std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
+    return span + 1;
+  }
+
+  // The lowest and highest value of a static discrete choice that is not null; none for `others` and for
+  // anything not known.
+  std::optional<std::pair<std::int64_t, std::int64_t>> choice_ordinals(NodeId choice) {
+    const Node& node = context_.current().node(choice);
+    auto discrete = [](const ScalarValue& v) { return v.kind != ScalarKind::Real; };
+    if (const auto* expression = node.get_if<vhdl_ast::ExpressionChoice>()) {
+      std::optional<StaticValue> value = value_of(expression->expression);
+      if (!value || !value->is_scalar() || !discrete(value->scalar())) return std::nullopt;
+      return std::pair{ordinal(value->scalar()), ordinal(value->scalar())};
+    }
+    const auto* range_choice = node.get_if<vhdl_ast::RangeChoice>();
+    if (range_choice == nullptr) return std::nullopt;
+    std::optional<RangeBounds> bounds = range_node_bounds(evaluator_, context_.here(range_choice->range), 0);
+    if (!bounds || bounds->left.kind != bounds->right.kind || !discrete(bounds->left)) return std::nullopt;
+    std::int64_t low = ordinal(bounds->low()), high = ordinal(bounds->high());
+    if (low > high) return std::nullopt;
+    return std::pair{low, high};
   }
 
   // ---- Check B: choices and positional elements of aggregates with `others`

@@ -58,6 +58,47 @@ const Row ROWS[] = {
     {"string of the wrong length",
      "package p is constant c : string(1 to 3) := \"abca\"; end;",
      {"static-check-failed"}},
+    // Named aggregates span their choices; the subaggregates of one dimension have one length.
+    {"named aggregate missing the last index value",
+     "package p is type t is (a, b, c, d); type arr is array (t) of integer; "
+     "constant x : arr := (a => 1, b to c => 2); end;",
+     {"static-check-failed"}},
+    {"named aggregate missing the first index value",
+     "package p is type arr is array (0 to 3) of integer; constant x : arr := (1 | 2 => 1, 3 => 0); end;",
+     {"static-check-failed"}},
+    {"named aggregates covering every index value, in either direction",
+     "package p is type t is (a, b, c, d); type arr is array (t) of integer; "
+     "constant x : arr := (a => 1, b to c => 2, d => 3); constant y : arr := (d downto a => 0); "
+     "subtype w is bit_vector(7 downto 0); constant z : w := (7 downto 4 => '1', 3 downto 0 => '0'); end;",
+     {}},
+    {"named aggregate of an unconstrained type takes its bounds from the choices",
+     "package p is type iv is array (integer range <>) of integer; constant d : iv := (5 downto 2 => 0); "
+     "constant e : iv := (2 | 4 | 3 => 1); end;",
+     {}},
+    {"subaggregates of different lengths",
+     "package p is type m is array (natural range <>, natural range <>) of integer; "
+     "constant n : m := ((1, 2), (3, 4, 5)); end;",
+     {"static-check-failed"}},
+    {"string rows of different lengths",
+     "package p is type bm is array (natural range <>, natural range <>) of bit; "
+     "constant c : bm := (\"011\", \"01\"); end;",
+     {"static-check-failed"}},
+    {"innermost subaggregates of different lengths in three dimensions",
+     "package p is type c3 is array (natural range <>, natural range <>, natural range <>) of bit; "
+     "constant c : c3 := ((('0', '1'), ('1', '0')), (('1', '1'), ('0', '0', '1'))); end;",
+     {"static-check-failed"}},
+    {"named subaggregates spanning different lengths",
+     "package p is type m is array (natural range <>, natural range <>) of integer; "
+     "constant n : m := ((1 to 2 => 5), (1 to 3 => 6)); end;",
+     {"static-check-failed"}},
+    {"subaggregates of one length, with others or a generic-sized choice left alone",
+     "entity e is generic (g : natural := 1); end; architecture a of e is "
+     "type m is array (natural range <>, natural range <>) of integer; "
+     "constant n : m := ((1, 2), (0 => 3, 1 => 4)); constant k : m(0 to 1, 0 to 2) := ((1, 2, 3), (others "
+     "=> 0)); "
+     "constant s : m := ((0 to 1 => 1), (0 to g => 2)); type bm is array (natural range <>, natural range "
+     "<>) of bit; constant c : bm := (\"011\", \"110\"); begin end;",
+     {}},
     {"aggregate with others",
      "package p is constant c : bit_vector(7 downto 0) := (others => '1'); end;",
      {}},

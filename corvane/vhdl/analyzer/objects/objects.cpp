@@ -443,8 +443,31 @@ void AccessChecker::check_reads(NodeId start, bool start_not_read) {
   }
 }
 
+namespace {
+
+// Literals and operations stand for values, never for objects that an aggregate target could name.
+bool is_value_expression(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::NumericLiteral:
+    case NodeKind::PhysicalLiteral:
+    case NodeKind::StringLiteral:
+    case NodeKind::BitStringLiteral:
+    case NodeKind::NullLiteral:
+    case NodeKind::UnaryOperation:
+    case NodeKind::BinaryOperation:
+    case NodeKind::Allocator:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool AccessChecker::check_target(NodeId target, ObjectClass required) {
   ObjectClass found = target_class(context_.here(target));
+  if (found == ObjectClass::None && is_value_expression(context_.current().node(target).kind()))
+    found = ObjectClass::Value;
   // An attribute name denotes a value, a type or an implicit signal: none of them can be assigned.
   if (found == ObjectClass::None && context_.current().node(target).kind() == NodeKind::AttributeName &&
       !resolve::bound_error(context_, target).is_set()) {

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "vhdl/analyzer/calls/callees.h"
+#include "vhdl/analyzer/eval/aggregate_nodes.h"
 #include "vhdl/analyzer/small_list.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_predicates.h"
@@ -176,6 +177,15 @@ class Levels {
         });
         return std::min(operation_level(context_, unalias(context_, reference)), parts(expression, depth));
       }
+      case NodeKind::Aggregate: {
+        // `others` takes its bounds from the aggregate's subtype, which must then be locally static too.
+        std::uint8_t level = parts(expression, depth);
+        const vhdl_ast::DesignUnit* unit = context_.unit(expression.unit);
+        if (level != LOCALLY_STATIC || unit == nullptr || !aggregate_has_others(*unit, expression.node))
+          return level;
+        EntityRef subtype = recorded_type(context_, expression);
+        return subtype.is_set() ? index_constraint_level(subtype, depth) : level;
+      }
       default:
         return parts(expression, depth);
     }
@@ -332,6 +342,7 @@ class Levels {
     };
     for (int step = 0; step < MAX_PREFIX_STEPS && subtype.is_set(); ++step) {
       const Node& node = context_.node(subtype);
+      NodeKind kind = node.kind();
       if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>()) {
         const Node* constraint =
             indication->constraint.is_some() ? &context_.node(at(subtype, indication->constraint)) : nullptr;
@@ -341,8 +352,11 @@ class Levels {
         subtype = at(subtype, indication->type_mark);
         continue;
       }
-      if (node.kind() != NodeKind::SimpleName && node.kind() != NodeKind::SelectedName) return LOCALLY_STATIC;
-      EntityRef declaration = unalias(context_, name_target(context_, subtype));
+      // A subtype is named by its type mark or, as recorded for an expression, by its declaration.
+      bool declared_here = kind == NodeKind::SubtypeDeclaration || kind == NodeKind::TypeDeclaration;
+      if (!declared_here && kind != NodeKind::SimpleName && kind != NodeKind::SelectedName)
+        return LOCALLY_STATIC;
+      EntityRef declaration = declared_here ? subtype : unalias(context_, name_target(context_, subtype));
       const Node& declared = context_.node(declaration);
       if (const auto* subtype_declaration = declared.get_if<vhdl_ast::SubtypeDeclaration>()) {
         subtype = at(declaration, subtype_declaration->subtype);
