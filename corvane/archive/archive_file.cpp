@@ -291,8 +291,8 @@ util::Result<ArchiveImage, ArchiveError> check_image(const std::filesystem::path
 std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
 
 // The body of an archive: the record, whose payload lengths are taken from the payloads, then the payloads.
-util::Result<std::vector<std::uint8_t>, ArchiveError> archive_body(
-    ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads) {
+util::Result<std::vector<std::uint8_t>, ArchiveError> archive_body(ArchivedLibrary library,
+                                                                   PayloadViews payloads) {
   if (payloads.size() != library.units.size())
     return util::Err{ArchiveError::encode("the design units and their payloads differ in number")};
   for (std::size_t i = 0; i < payloads.size(); ++i) {
@@ -314,11 +314,15 @@ util::Result<std::vector<std::uint8_t>, ArchiveError> archive_body(
   return body;
 }
 
+std::vector<std::span<const std::uint8_t>> views_of(std::span<const std::vector<std::uint8_t>> payloads) {
+  return {payloads.begin(), payloads.end()};
+}
+
 }  // namespace
 
 util::Result<EncodedArchive, ArchiveError> encode_archive_body(
     ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads) {
-  auto body = archive_body(std::move(library), payloads);
+  auto body = archive_body(std::move(library), views_of(payloads));
   if (!body) return util::Err{std::move(body).error()};
   EncodedArchive encoded;
   if (auto made = file_image(*body, encoded); !made) return util::Err{ArchiveError::encode(made.error())};
@@ -450,6 +454,11 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
 util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
                                               std::span<const std::vector<std::uint8_t>> payloads,
                                               KeptBody kept, Flushed flushed) {
+  return write_archive_views(path, std::move(library), views_of(payloads), kept, flushed);
+}
+
+util::Status<ArchiveError> write_archive_views(const std::filesystem::path& path, ArchivedLibrary library,
+                                               PayloadViews payloads, KeptBody kept, Flushed flushed) {
   auto made = archive_body(std::move(library), payloads);
   if (!made) return util::Err{std::move(made).error()};
   const std::span<const std::uint8_t> body = *made;

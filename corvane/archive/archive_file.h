@@ -98,6 +98,11 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
 util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
                                               std::span<const std::vector<std::uint8_t>> payloads,
                                               KeptBody kept = KeptBody::No, Flushed flushed = Flushed::No);
+// The same with payloads that lie where they were made or kept, copied once, into the body.
+using PayloadViews = std::span<const std::span<const std::uint8_t>>;
+util::Status<ArchiveError> write_archive_views(const std::filesystem::path& path, ArchivedLibrary library,
+                                               PayloadViews payloads, KeptBody kept = KeptBody::No,
+                                               Flushed flushed = Flushed::No);
 
 // Writes the bytes to a fresh temporary file in the target's folder, flushes it to the device when asked,
 // and renames it over the target: a crash of the program leaves the old file or the new one, never a part

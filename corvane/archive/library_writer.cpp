@@ -417,8 +417,15 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
       early[p] = std::move(payload);
   });
 
-  // Unit payloads and entries.
-  std::vector<std::vector<std::uint8_t>> payloads;
+  // Unit payloads and entries. A kept payload is taken where the base holds it; a made one lies in `made`,
+  // whose buffers stay in place as it grows.
+  std::vector<std::vector<std::uint8_t>> made;
+  std::vector<std::span<const std::uint8_t>> payloads;
+  made.reserve(archived.size());
+  payloads.reserve(archived.size());
+  const auto add_made = [&](std::vector<std::uint8_t> payload) {
+    payloads.emplace_back(made.emplace_back(std::move(payload)));
+  };
   std::vector<RevisionItem> revision_items;
   record.units.reserve(archived.size());
   for (std::size_t p = 0; p < archived.size(); ++p) {
@@ -440,7 +447,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
       const session::EncodedUnit& encoded = *session.archived_record(unit);
       add_dependencies(encoded.dependencies);
       std::span<const std::uint8_t> kept = layout.base->payload(encoded.position);
-      payloads.emplace_back(kept.begin(), kept.end());
+      payloads.push_back(kept);
       record.units.push_back(std::move(entry));
       continue;
     }
@@ -452,7 +459,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
       if (!payload) payload = transcoded(*encoded, translation);
       if (payload) {
         add_dependencies(encoded->dependencies);
-        payloads.push_back(std::move(*payload));
+        add_made(std::move(*payload));
         record.units.push_back(std::move(entry));
         continue;
       }
@@ -464,7 +471,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
     const session::AnalyzedUnit& analyzed = *decoded;
     add_dependencies(analyzed.unit->dependencies());
     if (early[p]) {
-      payloads.push_back(std::move(*early[p]));
+      add_made(std::move(*early[p]));
       record.units.push_back(std::move(entry));
       continue;
     }
@@ -475,7 +482,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
       return util::Err{ArchiveError::encode(codec::message(e.error()))};
     if (payload.size() > 0xFFFFFFFFu)
       return util::Err{ArchiveError::encode("design unit " + unit_text(unit) + " is too large")};
-    payloads.push_back(std::move(payload));
+    add_made(std::move(payload));
     record.units.push_back(std::move(entry));
   }
   for (std::size_t i = 0; i < archived.size(); ++i)
@@ -500,7 +507,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   outcome.revision = record.revision;
 
   if (!outcome.with_errors.empty() || !outcome.depending_on_left_out.empty()) body = KeptBody::No;
-  if (auto written = write_archive_file(path, std::move(record), payloads, body, flushed); !written)
+  if (auto written = write_archive_views(path, std::move(record), payloads, body, flushed); !written)
     return util::Err{std::move(written).error()};
   return outcome;
 }
