@@ -1,8 +1,11 @@
 // The five tables of objects declared in one scope (a design-entity instance, or the global packages).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "util/fatal.h"
@@ -50,7 +53,35 @@ template <class Entry>
 class ScopeTable {
  public:
   ScopeTable() = default;
-  ScopeTable(std::initializer_list<Entry> entries) : own_(entries) {}
+  ScopeTable(std::initializer_list<Entry> entries) {
+    reserve(entries.size());
+    std::copy(entries.begin(), entries.end(), own_.get());
+    own_size_ = static_cast<std::uint32_t>(entries.size());
+  }
+  ScopeTable(const ScopeTable& other) : enclosing_(other.enclosing_), shared_(other.shared_) {
+    reserve(other.size());
+    std::copy(other.own_.get(), other.own_.get() + other.own_size_, own_.get());
+    own_size_ = other.own_size_;
+  }
+  ScopeTable(ScopeTable&& other) noexcept
+      : own_(std::move(other.own_)),
+        enclosing_(other.enclosing_),
+        own_size_(std::exchange(other.own_size_, 0)),
+        own_capacity_(std::exchange(other.own_capacity_, 0)),
+        shared_(other.shared_) {}
+  ScopeTable& operator=(const ScopeTable& other) {
+    if (this != &other) *this = ScopeTable(other);
+    return *this;
+  }
+  ScopeTable& operator=(ScopeTable&& other) noexcept {
+    if (this == &other) return *this;
+    own_ = std::move(other.own_);
+    enclosing_ = other.enclosing_;
+    own_size_ = std::exchange(other.own_size_, 0);
+    own_capacity_ = std::exchange(other.own_capacity_, 0);
+    shared_ = other.shared_;
+    return *this;
+  }
 
   // A table sharing every entry `enclosing` has now.
   static ScopeTable nested_in(const ScopeTable& enclosing) {
@@ -61,7 +92,7 @@ class ScopeTable {
     return table;
   }
 
-  std::size_t size() const { return shared_ + own_.size(); }
+  std::size_t size() const { return std::size_t{shared_} + own_size_; }
   bool empty() const { return size() == 0; }
   // A table of `count` entries in their before-elaboration state, none stored until one is written.
   static ScopeTable pending(std::uint32_t count) {
@@ -82,27 +113,36 @@ class ScopeTable {
   // its own copy of the entries it shares, which moves its own entries.
   Entry& writable(std::size_t index) {
     if (index < shared_) {
-      std::vector<Entry> copied;
-      copied.reserve(size());
-      for (std::size_t k = 0; k < shared_; ++k) copied.push_back((*this)[k]);
-      copied.insert(copied.end(), own_.begin(), own_.end());
+      std::size_t count = size();
+      std::unique_ptr<Entry[]> copied(new Entry[std::max<std::size_t>(count, own_capacity_)]);
+      for (std::size_t k = 0; k < shared_; ++k) copied[k] = (*this)[k];
+      std::copy(own_.get(), own_.get() + own_size_, copied.get() + shared_);
+      own_capacity_ = static_cast<std::uint32_t>(std::max<std::size_t>(count, own_capacity_));
       own_ = std::move(copied);
+      own_size_ = static_cast<std::uint32_t>(count);
       enclosing_ = nullptr;
       shared_ = 0;
     }
     return own_[index - shared_];
   }
 
-  void push_back(const Entry& entry) { own_.push_back(entry); }
-  Entry& emplace_back() { return own_.emplace_back(); }
+  void push_back(const Entry& entry) { emplace_back() = entry; }
+  Entry& emplace_back() {
+    if (own_size_ == own_capacity_) grow_own(std::max<std::size_t>(2 * std::size_t{own_capacity_}, 1));
+    own_[own_size_] = Entry{};
+    return own_[own_size_++];
+  }
   // Room for `count` entries in all.
   void reserve(std::size_t count) {
-    if (count > shared_) own_.reserve(count - shared_);
+    if (count > shared_) grow_own(count - shared_);
   }
   // Grows to `count` entries in their before-elaboration state; never shrinks into the shared entries.
   void resize(std::size_t count) {
     TAVIK_ASSERT(count >= shared_, "a nested scope's table keeps the entries it shares");
-    own_.resize(count - shared_);
+    std::size_t own = count - shared_;
+    grow_own(own);
+    std::fill(own_.get() + std::min<std::size_t>(own, own_size_), own_.get() + own, Entry{});
+    own_size_ = static_cast<std::uint32_t>(own);
   }
 
   class Iterator {
@@ -124,10 +164,25 @@ class ScopeTable {
 
  private:
   static inline const Entry PENDING{};
-  std::vector<Entry> own_;
+  // Room for at least `capacity` own entries.
+  void grow_own(std::size_t capacity) {
+    if (capacity <= own_capacity_) return;
+    TAVIK_ASSERT(std::size_t{shared_} + capacity <= 0xFFFFFFFFu,
+                 "a scope table has at most `u32::MAX` entries");
+    std::unique_ptr<Entry[]> grown(new Entry[capacity]);
+    std::copy(own_.get(), own_.get() + own_size_, grown.get());
+    own_ = std::move(grown);
+    own_capacity_ = static_cast<std::uint32_t>(capacity);
+  }
+
+  // The scope's own entries, `own_size_` of `own_capacity_` in use: 32-bit counts keep a table at 32 bytes.
+  std::unique_ptr<Entry[]> own_;
   const ScopeTable* enclosing_ = nullptr;
+  std::uint32_t own_size_ = 0;
+  std::uint32_t own_capacity_ = 0;
   std::uint32_t shared_ = 0;
 };
+static_assert(sizeof(ScopeTable<IdArrayEntry>) == 32, "a scope table keeps its counts in 32 bits");
 
 struct ScopeTables {
   ScopeTable<IdArrayEntry> signals;

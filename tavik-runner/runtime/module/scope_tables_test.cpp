@@ -71,5 +71,25 @@ TEST(ScopeTable, PendingEntriesAreStoredOnceWritten) {
   EXPECT_EQ(nested[1].value, 16u);
 }
 
+TEST(ScopeTable, CopiesOwnTheirEntriesAndResizeFillsPendingOnes) {
+  ScopeTable<ConstantEntry> enclosing{{1, 10, 0}};
+  ScopeTable<ConstantEntry> table = ScopeTable<ConstantEntry>::nested_in(enclosing);
+  for (std::uint64_t k = 0; k < 5; ++k) table.push_back({1, 20 + k, 0});
+  ScopeTable<ConstantEntry> copy = table;
+  copy.writable(3).value = 99;
+  EXPECT_EQ(values(table), (std::vector<std::uint64_t>{10, 20, 21, 22, 23, 24}));
+  EXPECT_EQ(values(copy), (std::vector<std::uint64_t>{10, 20, 21, 99, 23, 24}));
+  EXPECT_EQ(copy.shared(), 1u);
+  // Shrinking then growing again leaves the new entries in their before-elaboration state.
+  copy.resize(3);
+  copy.resize(5);
+  EXPECT_EQ(values(copy), (std::vector<std::uint64_t>{10, 20, 21, 0, 0}));
+  EXPECT_EQ(copy[4].set, 0u);
+  // A moved table keeps the entries and the sharing; the one it left is empty.
+  ScopeTable<ConstantEntry> moved = std::move(copy);
+  EXPECT_EQ(values(moved), (std::vector<std::uint64_t>{10, 20, 21, 0, 0}));
+  EXPECT_EQ(moved.shared(), 1u);
+}
+
 }  // namespace
 }  // namespace runtime::module
