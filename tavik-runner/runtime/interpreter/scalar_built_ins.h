@@ -1,7 +1,6 @@
 // Evaluation of the predefined scalar operations on 64-bit words, as the interpreter computes them.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -80,21 +79,6 @@ inline std::uint64_t evaluate_binary_inline(mir::Predefined2sTo1s operation, std
       return l < r ? l : r;
     case mir::Predefined2sTo1s::EnumMaximum:
       return l < r ? r : l;
-    // Floating arithmetic and comparisons cannot fail here: range checks come after.
-    case mir::Predefined2sTo1s::FloatingPlus:
-      return std::bit_cast<std::uint64_t>(std::bit_cast<double>(l) + std::bit_cast<double>(r));
-    case mir::Predefined2sTo1s::FloatingMinus:
-      return std::bit_cast<std::uint64_t>(std::bit_cast<double>(l) - std::bit_cast<double>(r));
-    case mir::Predefined2sTo1s::FloatingMul:
-      return std::bit_cast<std::uint64_t>(std::bit_cast<double>(l) * std::bit_cast<double>(r));
-    case mir::Predefined2sTo1s::FloatingLess:
-      return std::bit_cast<double>(l) < std::bit_cast<double>(r) ? 1 : 0;
-    case mir::Predefined2sTo1s::FloatingLessEqual:
-      return std::bit_cast<double>(l) <= std::bit_cast<double>(r) ? 1 : 0;
-    case mir::Predefined2sTo1s::FloatingGreater:
-      return std::bit_cast<double>(l) > std::bit_cast<double>(r) ? 1 : 0;
-    case mir::Predefined2sTo1s::FloatingGreaterEqual:
-      return std::bit_cast<double>(l) >= std::bit_cast<double>(r) ? 1 : 0;
     // '1' or 'H' after '0' or 'L'; positions above 8 take the slow path, which reports them.
     case mir::Predefined2sTo1s::StdUlogicRisingEdge:
       if (l > 8 || r > 8) return evaluate_binary(operation, l, r);
