@@ -54,8 +54,11 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   for (std::size_t i = 0; i < m.leaves.size(); ++i) {
     signals[i].value = signals[i].last_value = driving[i] = m.leaves[i].initial;
     if (m.leaves[i].real) signals[i].flags |= SignalState::REAL;
-    if (i < m.static_watchers.size() && m.static_watchers.begin(i) != m.static_watchers.end(i))
+    if (i >= m.static_watchers.size()) continue;
+    if (m.static_watchers.begin(i) != m.static_watchers.end(i))
       signals[i].flags |= SignalState::STATICALLY_WATCHED;
+    for (std::uint32_t k = m.static_watchers.begin(i); k < m.static_watchers.end(i); ++k)
+      if (m.static_watchers.items[k].guard_id != 0) signals[i].flags |= SignalState::GUARDED_WATCHERS;
   }
   net_stamps.resize(m.nets.size());
   composite_activity.assign(m.composite_activity_slots, NEVER);
@@ -67,12 +70,10 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   update_ready.reserve_room(static_cast<std::uint64_t>(
       std::count_if(m.processes.begin(), m.processes.end(), [](const auto& p) { return p.in_update; })));
   for (std::size_t i = 0; i < m.processes.size(); ++i) {
-    waits[i].postponed = m.processes[i].postponed;
-    waits[i].in_update = m.processes[i].in_update;
-    (waits[i].postponed   ? postponed_ready
-     : waits[i].in_update ? update_ready
-                          : ready)
-        .push_back(module::id_of(i));
+    waits[i].ready_list = m.processes[i].postponed   ? &postponed_ready
+                          : m.processes[i].in_update ? &update_ready
+                                                     : &ready;
+    waits[i].ready_list->push_back(module::id_of(i));
   }
 }
 

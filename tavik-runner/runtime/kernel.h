@@ -57,6 +57,8 @@ struct SignalState {
   static constexpr std::uint8_t STATICALLY_WATCHED = 8;
   // A floating-point leaf, whose 0.0 and -0.0 are one value.
   static constexpr std::uint8_t REAL = 16;
+  // Some entry of the signal's static watcher list has a wake guard.
+  static constexpr std::uint8_t GUARDED_WATCHERS = 32;
 
   // Whether the value going from `old` to `next` is an event.
   bool changes(std::uint64_t old, std::uint64_t next) const {
@@ -114,12 +116,13 @@ struct Watcher {
 };
 
 struct ProcessWait {
-  std::uint64_t timeout_armed = 0;
-  Time timeout = NO_TIME;
+  Time timeout = NO_TIME;  // read only while armed
   std::vector<Sensed> sensitivity;
+  // The ready list that a wake lists the process in: the kernel's ready, postponed or update list.
+  IdList<std::uint32_t>* ready_list = nullptr;
+  // Side by side, so that a wake clears both in one store.
   std::uint32_t wait_id = 0;  // 0 when not waiting
-  bool postponed = false;
-  bool in_update = false;
+  std::uint32_t timeout_armed = 0;
 };
 
 struct ReportSettings {

@@ -135,7 +135,7 @@ void expire_timeouts(Kernel& kernel) {
   auto expire = [&](std::uint32_t process_id) {
     std::uint32_t index = index_of(process_id);
     ProcessWait& w = kernel.waits[index];
-    if (w.timeout_armed != 0 && w.timeout == kernel.now) wake(kernel, w, index);
+    if (w.timeout_armed != 0 && w.timeout == kernel.now) wake(w, index);
   };
   while (!timeouts.delta.empty()) {
     std::uint32_t id = timeouts.delta.back();
@@ -154,7 +154,7 @@ void wake_dynamic(Kernel& kernel, SignalState& signal) {
   for (const Watcher& watcher : kernel.watcher_pool[signal.watch - 1]) {
     std::uint32_t process_index = index_of(watcher.process_id);
     ProcessWait& w = kernel.waits[process_index];
-    if (w.wait_id != 0) wake(kernel, w, process_index);
+    if (w.wait_id != 0) wake(w, process_index);
   }
   release_list(kernel, signal);
 }

@@ -19,7 +19,6 @@ inline void wait_static(Kernel& kernel, std::uint32_t process_id, std::uint32_t 
   if (!w.sensitivity.empty()) [[unlikely]]
     remove_watchers(kernel, process_id);
   w.timeout_armed = 0;
-  w.timeout = 0;
   w.wait_id = wait_id;
 }
 void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals);

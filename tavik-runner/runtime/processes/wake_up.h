@@ -11,20 +11,27 @@ namespace runtime::processes {
 
 // A process is listed at most once, and only while it is not waiting: the ready lists, which the kernel
 // makes with room for every process, always have room.
-[[gnu::always_inline]] inline void wake(Kernel& kernel, ProcessWait& w, std::uint32_t process_index) {
+[[gnu::always_inline]] inline void wake(ProcessWait& w, std::uint32_t process_index) {
   w.wait_id = 0;
   w.timeout_armed = 0;
-  (w.postponed   ? kernel.postponed_ready
-   : w.in_update ? kernel.update_ready
-                 : kernel.ready)
-      .push_unchecked(module::id_of(process_index));
+  w.ready_list->push_unchecked(module::id_of(process_index));
 }
 
-// The static watchers of a signal with an event whose wait they are at. A guard's result holds for the
-// entries after it with the same guard; no guard (0) always holds.
-[[gnu::always_inline]] inline void wake_static(Kernel& kernel, const module::WatcherEntry* entry,
-                                               const module::WatcherEntry* end, std::uint32_t signal_id) {
-  ProcessWait* waits = kernel.waits.data();
+// The static watchers of a signal with an event whose wait they are at, on a list without guards.
+[[gnu::always_inline]] inline void wake_static(ProcessWait* waits, const module::WatcherEntry* entry,
+                                               const module::WatcherEntry* end) {
+  for (; entry != end; ++entry) {
+    std::uint32_t process_index = module::index_of(entry->process_id);
+    ProcessWait& w = waits[process_index];
+    if (w.wait_id != 0 && w.wait_id == entry->wait_id) wake(w, process_index);
+  }
+}
+
+// The same on a list with guards. A guard's result holds for the entries after it with the same guard; no
+// guard (0) always holds.
+[[gnu::always_inline]] inline void wake_guarded(const Kernel& kernel, ProcessWait* waits,
+                                                const module::WatcherEntry* entry,
+                                                const module::WatcherEntry* end, std::uint32_t signal_id) {
   std::uint32_t last_guard = 0;
   bool last_result = true;
   for (; entry != end; ++entry) {
@@ -35,7 +42,7 @@ namespace runtime::processes {
     if (!last_result) continue;
     std::uint32_t process_index = module::index_of(entry->process_id);
     ProcessWait& w = waits[process_index];
-    if (w.wait_id != 0 && w.wait_id == entry->wait_id) wake(kernel, w, process_index);
+    if (w.wait_id != 0 && w.wait_id == entry->wait_id) wake(w, process_index);
   }
 }
 
@@ -48,12 +55,20 @@ namespace runtime::processes {
   const module::Module& m = *kernel.module;
   const std::uint32_t* watcher_offsets = m.static_watchers.offsets.data();
   const module::WatcherEntry* watcher_entries = m.static_watchers.items.data();
+  // Neither the guards nor the dynamic wake resize these tables.
+  SignalState* signals = kernel.signals.data();
+  ProcessWait* waits = kernel.waits.data();
   for (std::uint32_t signal_id : kernel.signals_with_event) {
     std::uint32_t signal_index = module::index_of(signal_id);
-    SignalState& signal = kernel.signals[signal_index];
-    if ((signal.flags & SignalState::STATICALLY_WATCHED) != 0)
-      wake_static(kernel, watcher_entries + watcher_offsets[signal_index],
-                  watcher_entries + watcher_offsets[signal_index + 1], signal_id);
+    SignalState& signal = signals[signal_index];
+    if ((signal.flags & SignalState::STATICALLY_WATCHED) != 0) {
+      const module::WatcherEntry* begin = watcher_entries + watcher_offsets[signal_index];
+      const module::WatcherEntry* end = watcher_entries + watcher_offsets[signal_index + 1];
+      if ((signal.flags & SignalState::GUARDED_WATCHERS) != 0) [[unlikely]]
+        wake_guarded(kernel, waits, begin, end, signal_id);
+      else
+        wake_static(waits, begin, end);
+    }
     if (signal.watch != 0) [[unlikely]]
       wake_dynamic(kernel, signal);
   }

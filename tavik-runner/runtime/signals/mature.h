@@ -37,9 +37,8 @@ struct Now {
     driver.next_time = next.time;
     driver.next_null = next.null;
   } else {
-    driver.next_value = 0;
+    // The next value and null flag are read only while a transaction is pending.
     driver.next_time = -1;
-    driver.next_null = false;
     driver.quiet = driver.elidable && !null;
   }
   driver.matured = now.cycle;
