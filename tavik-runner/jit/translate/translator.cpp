@@ -20,7 +20,8 @@ ColdCode Translator::translate() {
   } else {
     function = cc_.addFunc(FuncSignatureT<std::int32_t, void*, void*>(CallConvId::kHost));
   }
-  function->frame().setPreservedFP();
+  // A process's code is entered at every activation: it saves no frame pointer.
+  if (kind_ != Kind::Process) function->frame().setPreservedFP();
   context_ = cc_.newIntPtr("context");
   function->setArg(0, context_);
   frame_ = cc_.newIntPtr("frame");

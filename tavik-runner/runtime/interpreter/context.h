@@ -50,6 +50,8 @@ class RunningNativeCode {
     context.native_call_site = &call_site;
   }
   ~RunningNativeCode() { context_.native_call_site = saved_; }
+  // The call site that was running before, put back at the end.
+  const std::uint32_t* saved() const { return saved_; }
   RunningNativeCode(const RunningNativeCode&) = delete;
   RunningNativeCode& operator=(const RunningNativeCode&) = delete;
 

@@ -178,8 +178,9 @@ std::uint64_t* own_frame(ProcessState& state) {
 // memory), for the instructions that the code leaves to the interpreter and the errors they locate, without
 // moving a slot. In line in the executor's loop over a ready list and in `run_in_own_frame`, whose callers
 // know that the state is the one of a process of the kernel, make the context the running interpreter and
-// prepare the native context's record for the kernel's processes. The context stays prepared when the state
-// keeps no temporaries afterwards. A suspension inside the function sets `*frame_kept` when given.
+// prepare the native context's record for the kernel's processes, and run it as native code at the record's
+// call site. The context stays prepared when the state keeps no temporaries afterwards. A suspension inside
+// the function sets `*frame_kept` when given.
 [[gnu::always_inline]] inline ExecutionStatus activate_own_frame(NativeProcess code, ProcessState& state,
                                                                  std::uint32_t scope_id,
                                                                  InterpreterContext& context,
@@ -196,11 +197,7 @@ std::uint64_t* own_frame(ProcessState& state) {
   record.scope = native::scope_word(scope_id);
   record.tsp_mark = state.kept_mark;
   record.resume = state.kept_resume;
-  std::int32_t result;
-  {
-    RunningNativeCode running_native(context, record.call_site);
-    result = code(&record);
-  }
+  std::int32_t result = code(&record);
   if (result == -1) {
     state.kept_resume = 0;
     state.kept_mark = 0;
@@ -229,6 +226,7 @@ std::uint64_t* own_frame(ProcessState& state) {
     state.kept_temporaries = false;
   }
   prepare_own_frames(context, activation);
+  RunningNativeCode running_native(context, activation.record.record.call_site);
   return activate_own_frame(code, state, scope_id, context, activation);
 }
 
@@ -460,24 +458,34 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   bool& prepared = executor.native_prepared_;
   // The table is made with the executor and never resized: its bounds stay in registers across the calls.
   const std::span<ProcessState> states(executor.processes_);
+  // The native code of the list runs at the record's call site, set once for the list; every other entry
+  // runs outside native code, as it was found.
+  RunningNativeCode running_native(context, executor.record_.record.call_site);
+  const std::uint32_t* const outside = running_native.saved();
+  auto other = [&] [[gnu::always_inline]] (auto&& entry) {
+    context.native_call_site = outside;
+    ProcessOutcome outcome = entry();
+    context.native_call_site = &executor.record_.record.call_site;
+    return outcome;
+  };
   auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id) {
     // Process ID 0 (no process) has the index past every table.
     std::uint32_t index = module::index_of(process_id);
     if (index >= states.size()) [[unlikely]]
-      return enter_any(self, kernel, process_id);
+      return other([&] { return enter_any(self, kernel, process_id); });
     ProcessState& state = states[index];
     if (!state.native_allowed || state.saved || state.kept_in_stack) {
       // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
       // too.
       if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack) {
         prepared = false;
-        return run_interpreted(state, running_interpreter);
+        return other([&] { return run_interpreted(state, running_interpreter); });
       }
-      return enter(self, kernel, process_id);
+      return other([&] { return enter(self, kernel, process_id); });
     }
     NativeProcess code = installed_code(state, executor.native);
     if (code == nullptr) [[unlikely]]
-      return enter_any(self, kernel, process_id);
+      return other([&] { return enter_any(self, kernel, process_id); });
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (state.kept_temporaries) [[unlikely]] {
       std::swap(context.temp, state.kept_temp);

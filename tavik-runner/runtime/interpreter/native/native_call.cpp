@@ -17,6 +17,28 @@ void fill(NativeContext& record, InterpreterContext& context) {
   record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
 }
 
+// Runs a region on the context's current frame with `record` filled but for the call site.
+[[gnu::always_inline]] inline std::int32_t run_on(NativeContext& record, InterpreterContext& context,
+                                                  std::uint64_t code, std::uint32_t call_site) {
+  record.call_site = call_site;
+  RunningNativeCode running(context, record.call_site);
+  std::int32_t resume = reinterpret_cast<NativeRegion>(code)(&record, context.stack.frame());
+  context.tsp_mark = record.tsp_mark;
+  return resume;
+}
+
+// A region run on a record of its own: outside a process context, or within native code already running on
+// the context, whose record is in use.
+[[gnu::noinline]] std::int32_t run_region_alone(InterpreterContext& context, std::uint64_t code,
+                                                std::uint32_t call_site) {
+  NativeContext record;
+  fill(record, context);
+  record.frame_address = context.stack.frame_base_address();
+  record.scope = scope_word(context.scope_id);
+  record.tsp_mark = context.tsp_mark;
+  return run_on(record, context, code, call_site);
+}
+
 NativeProcess process_tier_up(module::Module& module, std::uint32_t function_id) {
   return reinterpret_cast<NativeProcess>(jit::tier_up_process(module, function_id));
 }
@@ -37,29 +59,14 @@ std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, 
 
 std::int32_t run_region(InterpreterContext& context, std::uint64_t code, std::uint32_t call_site) {
   Kernel* kernel = process_kernel_or_null();
-  NativeContext local;
-  NativeContext* record = &local;
-  ProcessWords words{reinterpret_cast<std::uintptr_t>(context.stack.slots()),
-                     nullptr,
-                     context.stack.frame_base_address(),
-                     scope_word(context.scope_id),
-                     context.tsp_mark,
-                     0};
-  // Within native code already running on the context, its record is in use: the region takes one of its own.
-  if (context.process_record != nullptr && kernel != nullptr && context.native_call_site == nullptr)
-      [[likely]] {
-    record = &enter_for_process(*context.process_record, context, *kernel, words);
-  } else {
-    fill(local, context);
-    local.frame_address = words.frame_address;
-    local.scope = words.scope;
-    local.tsp_mark = words.tsp_mark;
-  }
-  record->call_site = call_site;
-  RunningNativeCode running(context, record->call_site);
-  std::int32_t resume = reinterpret_cast<NativeRegion>(code)(record, context.stack.frame());
-  context.tsp_mark = record->tsp_mark;
-  return resume;
+  if (context.process_record == nullptr || kernel == nullptr || context.native_call_site != nullptr)
+      [[unlikely]]
+    return run_region_alone(context, code, call_site);
+  NativeContext& record = enter_for_process(
+      *context.process_record, context, *kernel,
+      {reinterpret_cast<std::uintptr_t>(context.stack.slots()), nullptr, context.stack.frame_base_address(),
+       scope_word(context.scope_id), context.tsp_mark, 0});
+  return run_on(record, context, code, call_site);
 }
 
 ProcessNativeCode process_native_code(module::Module& module) {

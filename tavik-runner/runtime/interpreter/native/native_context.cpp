@@ -28,11 +28,6 @@ void reserve_temp_stack(InterpreterContext& context) {
 
 }  // namespace
 
-Kernel* process_kernel_or_null() {
-  const api::CurrentContext& current = api::current();
-  return current.kind == api::ContextKind::Process ? current.kernel : nullptr;
-}
-
 void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   if (!context.temp.has_reservation()) [[unlikely]]
     reserve_temp_stack(context);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runtime/api/context.h"
 #include "runtime/interpreter/context.h"
 #include "runtime/kernel.h"
 #include "util/fatal.h"
@@ -137,7 +138,10 @@ inline NativeContext& enter_for_process(ProcessEntryRecord& entry, InterpreterCo
 }
 
 // The kernel of the current process context, or null outside one.
-Kernel* process_kernel_or_null();
+inline Kernel* process_kernel_or_null() {
+  const api::CurrentContext& current = api::current();
+  return current.kind == api::ContextKind::Process ? current.kernel : nullptr;
+}
 
 // The scope word of the record for a context scope ID: the plain index. The ID of the first scope is all
 // ones, as is the context's ID for none, so both are index 0, as the interpreter reads them.
