@@ -122,8 +122,9 @@ LoweringResult<mir::CompositeSource> lower_declared_name(FunctionLowering& lower
       const runtime::module::InstanceNames* region = hierarchy_region(lowering, (*path)->region);
       if (region == nullptr)
         return util::Err{lowering.not_supported(at, "name attributes of names of other regions")};
+      const runtime::module::InstanceNameTable& names = lowering.context.module.instance_name_table;
       return string_value(lowering, at,
-                          (instance ? *region->instance_name : *region->path) + (*path)->suffix);
+                          (instance ? names.instance_name(*region) : names.path(*region)) + (*path)->suffix);
     }
     case RegionPath::Kind::ProtectedBody:
       return protected_object_name(lowering, at, **path, instance);

@@ -9,7 +9,8 @@ std::string region_name(const Module& module, std::uint32_t instance_id, std::ui
                         bool instance_name) {
   const InstanceNames* names = region_instance(module, instance_id, region);
   if (names == nullptr) util::fatal("a name attribute runs outside the instances of its region");
-  return instance_name ? *names->instance_name : *names->path;
+  return instance_name ? module.instance_name_table.instance_name(*names)
+                       : module.instance_name_table.path(*names);
 }
 
 const InstanceNames* region_instance(const Module& module, std::uint32_t instance_id, std::uint64_t region) {
