@@ -83,7 +83,7 @@ std::string Design::scope_path(ScopeId scope) const {
   if (instances.find_by_scope(scope) == 0) return {};
   const runtime::module::InstanceNames* names = module->instance_names(scope);
   TAVIK_ASSERT(names != nullptr, "the scope of an instance entry has its names in the module");
-  return *names->path;
+  return module->instance_name_table.path(*names);
 }
 
 util::Result<DriverIdLayout, DesignError> Design::add_process_drivers(ProcessId process,

@@ -9,7 +9,6 @@
 namespace design::nets {
 namespace {
 
-using testing::shared_text;
 using testing::TestDesign;
 
 std::string error_text(TestDesign& test, const ElaborationReferences& references = {});
@@ -168,7 +167,7 @@ TEST(NetTape, TwoDriversOfAnUnresolvedSignal) {
   test.driver(s);
   EXPECT_EQ(error_text(test), "illegal VHDL: an unresolved signal has more than one source");
 
-  test.design.module->set_instance_names(scope, {shared_text(":tb:"), shared_text(":tb(a):"), 0, 0});
+  test.design.module->set_instance_names(scope, ":tb:", ":tb(a):", 0, 0);
   EXPECT_EQ(test.design.scope_path(scope), "");  // no instance entry yet
   test.design.instances.create_entry(0, 0, scope);
   EXPECT_EQ(test.design.scope_path(scope), ":tb:");

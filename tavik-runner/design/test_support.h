@@ -13,11 +13,6 @@
 
 namespace design::testing {
 
-// The shared text of an instance name.
-inline std::shared_ptr<const std::string> shared_text(const char* text) {
-  return std::make_shared<const std::string>(text);
-}
-
 class TestDesign {
  public:
   TestDesign() : design(runtime::module::Module::create({}).value()) {}

@@ -19,30 +19,19 @@ Environment::Environment(const session::LibrarySession& session,
   design.switches = options.pass_switches;
 }
 
-std::uint32_t Environment::add_scope(std::string path, std::string instance_name, EntityRef region,
+std::uint32_t Environment::add_scope(std::string_view path, std::string_view instance_name, EntityRef region,
                                      std::optional<std::uint32_t> parent) {
   // Entry 0 of each table stays pending: its scoped ID would be the all-ones word that names no entry.
-  return add_scope(std::move(path), std::move(instance_name), region, parent,
+  return add_scope(path, instance_name, region, parent,
                    runtime::module::ScopeTables::with_counts({1, 1, 1, 1, 1}));
 }
 
-std::uint32_t Environment::add_scope(std::string path, std::string instance_name, EntityRef region,
+std::uint32_t Environment::add_scope(std::string_view path, std::string_view instance_name, EntityRef region,
                                      std::optional<std::uint32_t> parent,
                                      runtime::module::ScopeTables tables) {
   std::uint32_t scope_id = module.add_instance(std::move(tables));
-  std::uint32_t index = static_cast<std::uint32_t>(lowering.scopes.size());
-  TAVIK_ASSERT(scope_id == ~index, "the module's instance scopes and the lowering's scopes grow together");
-  // Both names live in one block behind one count, which the two pointers share.
-  auto texts =
-      std::make_shared<const std::pair<std::string, std::string>>(std::move(path), std::move(instance_name));
-  std::shared_ptr<const std::string> shared_path(texts, &texts->first);
-  const std::string* instance_text = &texts->second;
-  std::shared_ptr<const std::string> shared_instance_name(std::move(texts), instance_text);
-  module.set_instance_names(
-      scope_id, {shared_path, shared_instance_name, lowering::region_word(region), parent.value_or(0)});
-  lowering.scopes.push_back(
-      {std::move(shared_path), scope_id, std::move(shared_instance_name), region, parent});
-  return ~index;
+  module.set_instance_names(scope_id, path, instance_name, lowering::region_word(region), parent.value_or(0));
+  return scope_id;
 }
 
 design::InstanceId Environment::add_instance_entry(design::InstanceId parent,

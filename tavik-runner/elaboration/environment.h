@@ -55,9 +55,9 @@ class Environment {
   // A new instance scope of the region (an entity declaration or a generate statement body) with its path
   // and instance names, inside the parent scope (none for the root); answers its scope ID. Its tables start
   // with the pending entry 0 of each, or as `tables`.
-  std::uint32_t add_scope(std::string path, std::string instance_name, EntityRef region,
+  std::uint32_t add_scope(std::string_view path, std::string_view instance_name, EntityRef region,
                           std::optional<std::uint32_t> parent);
-  std::uint32_t add_scope(std::string path, std::string instance_name, EntityRef region,
+  std::uint32_t add_scope(std::string_view path, std::string_view instance_name, EntityRef region,
                           std::optional<std::uint32_t> parent, runtime::module::ScopeTables tables);
   // An entry of the instance table for the scope, sharing the scope's names.
   design::InstanceId add_instance_entry(design::InstanceId parent, design::InstanceId lexical_parent,

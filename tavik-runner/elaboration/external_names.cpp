@@ -50,10 +50,9 @@ using Attempt = util::Result<std::optional<std::string>, ElaborationError>;
 
 // The region of a path, once the regions recorded so far are entered by their scopes' paths.
 const ExternalRegion* region_of(Environment& environment, std::string_view path) {
-  const std::vector<lowering::InstanceScope>& scopes = environment.lowering.scopes;
-  environment.external_names.index_paths([&](std::uint32_t scope) -> std::string_view {
-    return *scopes[runtime::module::index_of(scope)].path;
-  });
+  const runtime::module::Module& module = environment.module;
+  environment.external_names.index_paths(
+      [&](std::uint32_t scope) -> std::string_view { return **module.instance_path(scope); });
   return environment.external_names.region(path);
 }
 
@@ -648,8 +647,8 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
           return Attempt{util::Err{std::move(stored).error()}};
         return Attempt{std::nullopt};
       }
-      const runtime::module::ConstantEntry& entry = runtime::module::constant_entry(
-          environment.module, context.scopes[~region.scope].scope_id, planned->second);
+      const runtime::module::ConstantEntry& entry =
+          runtime::module::constant_entry(environment.module, region.scope, planned->second);
       if (entry.set == 0)
         return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
       // A generate parameter is checked against the subtype of its range; one of a range that is no
@@ -679,8 +678,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       runtime::module::ConstantEntry copied = entry;
       if (*view != 0) copied.layout = memory::segment_offset(*view);
       std::uint32_t id = plan_constant(environment, pending.node, pending.owner);
-      runtime::module::ScopeTables& tables =
-          environment.module.scope(context.scopes[~pending.scope].scope_id, id);
+      runtime::module::ScopeTables& tables = environment.module.scope(pending.scope, id);
       runtime::module::set_constant_entry(tables, id, copied);
       return Attempt{std::nullopt};
     }

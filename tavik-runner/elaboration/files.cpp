@@ -47,9 +47,7 @@ std::uint32_t enter_file(Environment& environment, EntityRef declaration, std::u
   runtime::module::Module& module = environment.module;
   auto& planned = environment.lowering.files;
   runtime::module::ScopeTables& tables =
-      global
-          ? module.global_scope
-          : module.instance_scopes[runtime::module::index_of(environment.lowering.scopes[~scope].scope_id)];
+      global ? module.global_scope : module.instance_scopes[runtime::module::index_of(scope)];
   // Entry 0 stays unused, as in the instance tables.
   if (tables.files.empty()) tables.files.emplace_back();
   std::uint32_t index = 0;

@@ -503,7 +503,7 @@ void GenericBinder::record_actual_scope(std::uint32_t scope, EntityRef region, b
   if (chained && before)
     record = *before;
   else
-    record.scope_id = environment_.lowering.scopes[~scope].scope_id;
+    record.scope_id = scope;
   record.units.insert(record.units.end(), units_.begin(), units_.end());
   if (name_unit.is_some()) record.name_units.push_back(name_unit);
   (by_name ? subtype_scopes_ : package_scopes_).emplace_back(region, std::move(before));

@@ -115,12 +115,15 @@ class Exporter {
   protocol::Module instance_module(design::InstanceId id, bool root) {
     const design::InstanceEntry& entry = design_.instances[id];
     protocol::Module module;
+    const runtime::module::InstanceNameTable& table = design_.module->instance_name_table;
     const runtime::module::InstanceNames& names = names_of(entry);
-    auto entity = design_entity(last_segment(*names.instance_name), root);
+    std::string instance_name = table.instance_name(names);
+    auto entity = design_entity(last_segment(instance_name), root);
     if (!root) {
-      std::string_view parent;
-      if (entry.parent != 0) parent = *names_of(design_.instances[entry.parent]).path;
-      module.name = std::string(instance_local_name(*names.path, parent));
+      std::string path = table.path(names);
+      std::string parent;
+      if (entry.parent != 0) parent = table.path(names_of(design_.instances[entry.parent]));
+      module.name = std::string(instance_local_name(path, parent));
     }
     if (entity)
       module.kind = std::move(*entity);

@@ -163,9 +163,9 @@ namespace {
 
 void set_constant(Environment& environment, std::uint32_t id, std::uint32_t scope,
                   const function0::CompositeWord& value) {
-  TAVIK_ASSERT(~scope < environment.lowering.scopes.size(), "a constant is stored in a scope of the design");
-  std::uint32_t instance = environment.lowering.scopes[~scope].scope_id;
-  runtime::module::ScopeTables& tables = environment.module.scope(instance, id);
+  TAVIK_ASSERT(~scope < environment.module.instance_scopes.size(),
+               "a constant is stored in a scope of the design");
+  runtime::module::ScopeTables& tables = environment.module.scope(scope, id);
   runtime::module::set_constant_entry(tables, id, {1, value.data, memory::segment_offset(value.layout)});
 }
 

@@ -48,8 +48,7 @@ TEST(ScopeTables, FlattensInstancesThenGlobals) {
 
 // Names an instance as nested in `parent` (0 for none).
 void name_instance(module::Module& m, std::uint32_t instance_id, std::uint32_t parent) {
-  auto path = std::make_shared<const std::string>(":tb:");
-  m.set_instance_names(instance_id, {path, path, 0, parent});
+  m.set_instance_names(instance_id, ":tb:", ":tb:", 0, parent);
 }
 
 TEST(ScopeTables, NestedScopesKeepWhatTheyShareWithTheirParentOnce) {

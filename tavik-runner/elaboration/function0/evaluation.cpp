@@ -24,12 +24,6 @@ class Function0Reset {
   runtime::module::Module& module_;
 };
 
-const std::string* scope_path(const void* self, std::uint32_t instance_id) {
-  const auto& scopes = static_cast<const lowering::LoweringContext*>(self)->scopes;
-  std::uint32_t index = runtime::module::index_of(instance_id);
-  return index < scopes.size() ? scopes[index].path.get() : nullptr;
-}
-
 ElaborationError other(std::string message) { return runtime::module::OtherError{std::move(message)}; }
 
 }  // namespace
@@ -38,7 +32,8 @@ Function0::Function0(Environment& environment, const Site& site)
     : environment_(environment),
       site_(site),
       lowering_(environment.lowering, mir::FUNCTION_0, site.scope, 0, 2) {
-  TAVIK_ASSERT(~site.scope < environment.lowering.scopes.size(), "function 0 runs in a scope of the design");
+  TAVIK_ASSERT(~site.scope < environment.module.instance_scopes.size(),
+               "function 0 runs in a scope of the design");
   lowering_.kind = lowering::FunctionLowering::Kind::Function0;
   lowering_.elaboration_mode = true;
   lowering_.location = site.node;
@@ -74,13 +69,13 @@ util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(l
   // Declarations elaborate in order, so code run now reads and writes the shared variables before it.
   record.shared_variables = true;
   if (const auto* path = module.instance_path(site_.scope)) record.path = path->get();
-  std::uint32_t instance = environment_.lowering.scopes[~site_.scope].scope_id;
+  std::uint32_t instance = site_.scope;
   std::optional<runtime::interpreter::RunResult> result =
       runtime::interpreter::run_function_0(module, record, instance);
   if (!result) {
-    runtime::module::InstancePaths paths{scope_path, &environment_.lowering};
-    return util::Err{runtime::module::function_0_result(
-        module, paths, record.end, {instance, environment_.lowering.position(site_.node)})};
+    return util::Err{
+        runtime::module::function_0_result(module, runtime::module::instance_paths(module), record.end,
+                                           {instance, environment_.lowering.position(site_.node)})};
   }
   return std::move(*result);
 }

@@ -91,7 +91,7 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
                                              EntityRef expression) {
   EntityRef node = environment::substitute(expression);
   if (environment.store.vhdl_node(node) == nullptr) return std::nullopt;
-  std::uint32_t instance = environment.lowering.scopes[~site.scope].scope_id;
+  std::uint32_t instance = site.scope;
   bool remembered = !environment::substitutes_any();
   InstanceScalarMemo& memo = environment.instance_scalars;
   auto is_integer = [&](EntityRef generic) {
@@ -163,8 +163,8 @@ std::optional<std::int64_t> scoped_scalar(Environment& environment, std::uint32_
                                                  environment::try_name_target(environment.store, expression));
   if (auto constant = environment.lowering.constants.find(object);
       object.is_set() && constant != environment.lowering.constants.end())
-    if (std::optional<std::uint64_t> word = design::scoped_constant_value(
-            environment.module, environment.lowering.scopes[~scope].scope_id, constant->second))
+    if (std::optional<std::uint64_t> word =
+            design::scoped_constant_value(environment.module, scope, constant->second))
       return static_cast<std::int64_t>(*word);
   return std::nullopt;
 }

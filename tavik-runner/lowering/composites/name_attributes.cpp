@@ -9,6 +9,7 @@
 #include "lowering/protected/object_names.h"
 #include "lowering/protected/protected_types.h"
 #include "mir/layouts/records.h"
+#include "runtime/module/region_names.h"
 #include "util/utf8.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
@@ -34,15 +35,8 @@ bool serves_every_caller(const FunctionLowering& lowering) {
 
 // The names of the elaborated region that holds the path: the nearest scope of that region around the
 // function's own. Only processes and function 0 run in one scope.
-const InstanceScope* hierarchy_region(FunctionLowering& lowering, EntityRef region) {
-  std::vector<InstanceScope>& scopes = lowering.context.scopes;
-  std::optional<std::uint32_t> scope = lowering.scope;
-  while (scope && ~*scope < scopes.size()) {
-    const InstanceScope& at = scopes[~*scope];
-    if (at.region == region) return &at;
-    scope = at.parent;
-  }
-  return nullptr;
+const runtime::module::InstanceNames* hierarchy_region(FunctionLowering& lowering, EntityRef region) {
+  return runtime::module::region_instance(lowering.context.module, lowering.scope, region_word(region));
 }
 
 // A subprogram serves callers in every instance: it reads the names of the region around the instance it
@@ -125,11 +119,12 @@ LoweringResult<mir::CompositeSource> lower_declared_name(FunctionLowering& lower
       return string_value(lowering, at, (*path)->prefix + (*path)->suffix);
     case RegionPath::Kind::Hierarchy: {
       if (serves_every_caller(lowering)) return running_region_name(lowering, at, **path, instance);
-      const InstanceScope* region = hierarchy_region(lowering, (*path)->region);
+      const runtime::module::InstanceNames* region = hierarchy_region(lowering, (*path)->region);
       if (region == nullptr)
         return util::Err{lowering.not_supported(at, "name attributes of names of other regions")};
+      const runtime::module::InstanceNameTable& names = lowering.context.module.instance_name_table;
       return string_value(lowering, at,
-                          (instance ? *region->instance_name : *region->path) + (*path)->suffix);
+                          (instance ? names.instance_name(*region) : names.path(*region)) + (*path)->suffix);
     }
     case RegionPath::Kind::ProtectedBody:
       return protected_object_name(lowering, at, **path, instance);

@@ -96,8 +96,8 @@ void LoweringContext::describe_library(EntityRef node, runtime::module::ScopeDes
 
 const std::string& LoweringContext::scope_path(std::uint32_t scope) const {
   static const std::string none;
-  std::uint32_t index = ~scope;
-  return index < scopes.size() ? *scopes[index].path : none;
+  const auto* path = module.instance_path(scope);
+  return path != nullptr ? **path : none;
 }
 
 void LoweringContext::forget_units(std::span<const ast_core::UnitId> given) {

@@ -34,17 +34,6 @@ using LoweringResult = util::Result<T, LoweringError>;
 // The bindings of declarations, by their node reference.
 using Bindings = std::unordered_map<EntityRef, LoweredValue, EntityRefHash>;
 
-// One instance scope of the design: its path text as reports show it (":tb:u1:"), its module scope ID, and
-// what 'PATH_NAME and 'INSTANCE_NAME need: the region it elaborates (an entity declaration or a generate
-// statement body), its instance name (":tb(rtl):u1@e(a):") and the scope it lies in.
-struct InstanceScope {
-  std::shared_ptr<const std::string> path;  // shared with the module's instance names and the instance table
-  std::uint32_t scope_id = 0;
-  std::shared_ptr<const std::string> instance_name;
-  EntityRef region;
-  std::optional<std::uint32_t> parent;
-};
-
 // A region of the hierarchy as the instance names of the module hold it: its unit and node in one word.
 inline std::uint64_t region_word(EntityRef region) {
   return std::uint64_t{region.unit.value} << 32 | region.node.value;
@@ -143,8 +132,6 @@ class LoweringContext {
   bool region_heads = false;  // native-code region heads in every function (the JIT is on)
   // The text of the error that stopped the lowering of a function, by function ID.
   std::unordered_map<std::uint32_t, std::string> failed_functions;
-  // Instance scopes by the complement of their index (the `scope` of a function lowering).
-  std::vector<InstanceScope> scopes;
   std::uint32_t wait_sites = 0;
   // The static waits of each process function, by function ID.
   std::unordered_map<std::uint32_t, std::vector<StaticWait>> static_waits;

@@ -73,23 +73,6 @@ std::uint32_t Module::add_location(LocationEntry location) {
   return id_of(locations.size() - 1);
 }
 
-void Module::set_instance_names(std::uint32_t instance_id, InstanceNames names) {
-  std::uint32_t index = index_of(instance_id);
-  if (index >= instance_name_table.size()) instance_name_table.resize(index + 1);
-  instance_name_table[index] = std::move(names);
-}
-
-const InstanceNames* Module::instance_names(std::uint32_t instance_id) const {
-  std::uint32_t index = index_of(instance_id);
-  if (index >= instance_name_table.size() || !instance_name_table[index].path) return nullptr;
-  return &instance_name_table[index];
-}
-
-const std::shared_ptr<const std::string>* Module::instance_path(std::uint32_t instance_id) const {
-  const InstanceNames* names = instance_names(instance_id);
-  return names != nullptr ? &names->path : nullptr;
-}
-
 std::string Module::position_text(const SourcePosition& position) const {
   if (position.known != 1 || position.file >= source_files.size() || !source_files[position.file].name)
     return {};

@@ -18,6 +18,7 @@
 #include "runtime/module/design_tables.h"
 #include "runtime/module/function_table.h"
 #include "runtime/module/ids.h"
+#include "runtime/module/instance_names.h"
 #include "runtime/module/scope_tables.h"
 #include "runtime/module/tape_store.h"
 #include "runtime/scalar_format.h"
@@ -57,16 +58,6 @@ struct ScopeDescription {
   std::shared_ptr<const std::string> unit_text;
 };
 
-// What code running in an instance shows of it: the path of its reports and 'PATH_NAME (":tb:u1:"), its
-// 'INSTANCE_NAME (":tb(a):u1@e(a):"), the region it elaborates (an entity declaration or a generate statement
-// body, as its unit and node in one word) and the instance it lies in (0 for none).
-struct InstanceNames {
-  std::shared_ptr<const std::string> path;
-  std::shared_ptr<const std::string> instance_name;
-  std::uint64_t region = 0;
-  std::uint32_t parent = 0;
-};
-
 // A value computed during elaboration: its value and layout addresses.
 struct ElaboratedValue {
   std::uint64_t value = 0;
@@ -92,12 +83,20 @@ class Module {
   std::uint32_t add_process(const ProcessRecord& process);
   std::uint32_t add_elaborated_value(ElaboratedValue value);
   std::uint32_t add_location(LocationEntry location);
-  // Records the names of an instance.
-  void set_instance_names(std::uint32_t instance_id, InstanceNames names);
+  // Records the names of an instance: its path, its instance name, the region it elaborates and the
+  // instance it lies in (0 for none).
+  void set_instance_names(std::uint32_t instance_id, std::string_view path, std::string_view instance_name,
+                          std::uint64_t region, std::uint32_t parent) {
+    instance_name_table.set(instance_id, path, instance_name, region, parent);
+  }
   // The instance's names; none for an instance without them.
-  const InstanceNames* instance_names(std::uint32_t instance_id) const;
+  const InstanceNames* instance_names(std::uint32_t instance_id) const {
+    return instance_name_table.find(instance_id);
+  }
   // The instance's path, shared by the locations lowered in it; none for an instance without one.
-  const std::shared_ptr<const std::string>* instance_path(std::uint32_t instance_id) const;
+  const std::shared_ptr<const std::string>* instance_path(std::uint32_t instance_id) const {
+    return instance_name_table.shared_path(instance_id);
+  }
   // Registers a scalar format; answers its ID, the complement of its index.
   std::uint32_t add_format(scalar_format::ScalarFormat format);
   // The format of an ID; an ID outside the table is fatal.
@@ -132,7 +131,7 @@ class Module {
   // One entry per instance: blocks, not one array, so that a design of many instances neither copies them as
   // the table doubles nor holds the doubled room.
   std::deque<ScopeTables> instance_scopes;
-  std::deque<InstanceNames> instance_name_table;                   // by instance index
+  InstanceNameTable instance_name_table;
   std::optional<scope_tables::RunTimeScopeTables> runtime_scopes;  // present once locked
   std::vector<ProcessRecord> processes;
   std::vector<DriverDescriptor> drivers;

@@ -14,5 +14,7 @@ namespace runtime::module {
 // code it calls, names its objects.
 std::string region_name(const Module& module, std::uint32_t instance_id, std::uint64_t region,
                         bool instance_name);
+// The names of that nearest instance of the region; none when no instance around is one.
+const InstanceNames* region_instance(const Module& module, std::uint32_t instance_id, std::uint64_t region);
 
 }  // namespace runtime::module

@@ -9,10 +9,9 @@ namespace {
 // 10 again inside that (":tb:g(0):u:").
 std::unique_ptr<Module> nested_instances() {
   std::unique_ptr<Module> module = Module::create({}).value();
-  auto shared = [](const char* text) { return std::make_shared<const std::string>(text); };
-  module->set_instance_names(id_of(0), {shared(":tb:"), shared(":tb(a):"), 10, 0});
-  module->set_instance_names(id_of(1), {shared(":tb:g(0):"), shared(":tb(a):g(0):"), 20, id_of(0)});
-  module->set_instance_names(id_of(2), {shared(":tb:g(0):u:"), shared(":tb(a):g(0):u@tb(a):"), 10, id_of(1)});
+  module->set_instance_names(id_of(0), ":tb:", ":tb(a):", 10, 0);
+  module->set_instance_names(id_of(1), ":tb:g(0):", ":tb(a):g(0):", 20, id_of(0));
+  module->set_instance_names(id_of(2), ":tb:g(0):u:", ":tb(a):g(0):u@tb(a):", 10, id_of(1));
   return module;
 }
 

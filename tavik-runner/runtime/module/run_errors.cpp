@@ -15,6 +15,14 @@ std::string LocatedError::text() const {
   return result;
 }
 
+InstancePaths instance_paths(const Module& module) {
+  return {[](const void* self, std::uint32_t instance_id) -> const std::string* {
+            const auto* path = static_cast<const Module*>(self)->instance_path(instance_id);
+            return path != nullptr ? path->get() : nullptr;
+          },
+          &module};
+}
+
 LocatedError error_at(const Module& module, const InstancePaths& paths, std::uint32_t scope,
                       const SourcePosition& position, std::string message) {
   return LocatedError{module.location_text(position), std::move(message), paths.path_of(scope)};

@@ -51,6 +51,9 @@ struct InstancePaths {
   }
 };
 
+// The paths of the module's instance names.
+InstancePaths instance_paths(const Module& module);
+
 LocatedError error_at(const Module& module, const InstancePaths& paths, std::uint32_t scope,
                       const SourcePosition& position, std::string message);
 // The warning line "<location>warning: <message> (<path>)"; a failed write is ignored.
