@@ -1,7 +1,9 @@
 // Resolution wrappers of scalar signal elements.
 #include "lowering/signals/resolution_wrappers.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "lowering/calls/subprograms.h"
@@ -57,6 +59,18 @@ std::uint64_t value_bytes(const runtime::module::Module& module, std::uint64_t l
   if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header)) return array->size_direction >> 1;
   if (const auto* record = std::get_if<mir::layouts::RecordLayoutHeader>(&header)) return record->size;
   return scalar_width(module, layout);
+}
+
+// The std_ulogic positions of a static subtype of std_ulogic, bit k for position k.
+std::uint16_t ulogic_positions(const values::StaticScalarSubtype& subtype) {
+  auto left = static_cast<std::int64_t>(subtype.left);
+  auto right = static_cast<std::int64_t>(subtype.right);
+  std::int64_t low = subtype.ascending ? left : right;
+  std::int64_t high = subtype.ascending ? right : left;
+  std::uint16_t positions = 0;
+  for (std::int64_t k = std::max<std::int64_t>(low, 0); k <= std::min<std::int64_t>(high, 8); ++k)
+    positions = static_cast<std::uint16_t>(positions | (1u << k));
+  return positions;
 }
 
 // The native `resolved` on the source words themselves, checked against the signal's subtype.
@@ -204,20 +218,24 @@ LoweringResult<std::uint32_t> build_scalar_wrapper(LoweringContext& context, Ent
   lowering.kind = FunctionLowering::Kind::Function;
   // A subtype whose bounds depend on generics has its layout in the instance's scope.
   ScalarValue resolved;
-  if (auto known = values::static_scalar_subtype(context, subtype)) {
+  std::optional<values::StaticScalarSubtype> known = values::static_scalar_subtype(context, subtype);
+  if (known) {
     resolved = ScalarValue::immediate(known->layout);
   } else {
     auto layout = expressions::scalar_subtype_layout(lowering, subtype, at);
     if (!layout) return util::Err{std::move(layout).error()};
     resolved = *layout;
   }
-  if (context.ieee_builtins && is_ieee_resolved(context.store, function)) {
+  bool native = context.ieee_builtins && is_ieee_resolved(context.store, function);
+  if (native) {
     push_native_resolved(lowering, resolved);
   } else if (auto called = push_resolution_call(lowering, function, *parameter, resolved); !called) {
     return util::Err{std::move(called).error()};
   }
   lowering.push(mir::ins::Return{});
   context.module.functions.define(wrapper, lowering.builder.finish());
+  if (native && known && !known->is_float)
+    context.module.functions.entry(wrapper).ulogic_resolution = ulogic_positions(*known);
   return wrapper;
 }
 

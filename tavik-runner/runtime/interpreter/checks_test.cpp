@@ -35,6 +35,24 @@ TEST(Checks, ScalarMembership) {
   EXPECT_FALSE(scalar_in_subtype(v.context, word(1.5), v.real(0, 1)));
 }
 
+// Floating subtypes read in place: both directions, the bounds themselves, a null range and signed zeros.
+TEST(Checks, FloatingMembershipInBothDirections) {
+  Values v;
+  auto descending = [&](double left, double right) {
+    return create_scalar_layout(v.context, word(left), word(right), false, mir::ScalarLayoutKind::FP_WORD,
+                                {});
+  };
+  EXPECT_TRUE(scalar_in_subtype(v.context, word(0.5), descending(1.0, 0.0)));
+  EXPECT_TRUE(scalar_in_subtype(v.context, word(1.0), descending(1.0, 0.0)));
+  EXPECT_TRUE(scalar_in_subtype(v.context, word(-0.0), descending(1.0, 0.0)));
+  EXPECT_FALSE(scalar_in_subtype(v.context, word(-0.5), descending(1.0, 0.0)));
+  EXPECT_FALSE(scalar_in_subtype(v.context, word(0.5), descending(0.0, 1.0)));  // null
+  EXPECT_FALSE(scalar_in_subtype(v.context, word(0.5), v.real(1.0, 0.0)));      // null
+  EXPECT_TRUE(scalar_in_subtype(v.context, word(0.0), v.real(0.0, 0.0)));
+  EXPECT_FALSE(scalar_in_subtype(v.context, word(INFINITY), v.real()));
+  EXPECT_FALSE(scalar_in_subtype(v.context, word(-std::nan("")), descending(1e300, -1e300)));
+}
+
 TEST(Checks, CompositeMembershipComparesLengthsAndElements) {
   Values v;
   std::uint64_t character = v.discrete(U8, 0, 255);

@@ -2,9 +2,11 @@
 #include "runtime/interpreter/interpreter_executor.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "runtime/interpreter/entry.h"
+#include "runtime/interpreter/ieee/std_logic_1164.h"
 #include "runtime/interpreter/layouts.h"
 #include "runtime/module/module.h"
 #include "util/fatal.h"
@@ -56,6 +58,16 @@ void store_results(RunResult& result, module::Module& module, const FunctionCall
   result.temp = std::move(view.temp);
 }
 
+// A resolution of std_ulogic sources run natively: false, with nothing written, when a source is no
+// position or the result is outside the checked subtype, which the function itself then reports.
+bool resolve_ulogic(std::uint16_t positions, const FunctionCall& request) {
+  if (request.columns != 1 || request.results.size() != 1) return false;
+  std::optional<std::uint8_t> value = ieee::resolve_words(request.arguments);
+  if (!value || ((positions >> *value) & 1) == 0) return false;
+  request.results[0] = *value;
+  return true;
+}
+
 }  // namespace
 
 InterpreterExecutor::InterpreterExecutor(std::shared_ptr<module::Module> module) {
@@ -84,6 +96,7 @@ const ProcessState& InterpreterExecutor::process(std::uint32_t process_id) const
 bool InterpreterExecutor::call(void*, Kernel& kernel, const FunctionCall& request) {
   module::Module& module = *kernel.module;
   const module::FunctionEntry& entry = module.functions.entry(request.function_id);
+  if (entry.ulogic_resolution != 0 && resolve_ulogic(entry.ulogic_resolution, request)) return true;
   InterpreterContext context = make_context(module, request.function_id);
   mir::SmallList<std::uint64_t, 2> arguments = arguments_of(context, entry, request);
   context.tsp_mark = context.temp.top();

@@ -789,5 +789,35 @@ TEST(ProcessEntry, ConversionAndResolutionFunctionsRunOnTheInterpreter) {
   EXPECT_EQ(results[0], 9u);
 }
 
+// A resolution marked as std_ulogic's `resolved` runs natively; a source that is no position or a result
+// outside the marked positions runs the function's own code (here: the first source).
+TEST(ProcessEntry, UlogicResolutionRunsNativelyUnlessItsCodeMustReport) {
+  TestDesign design;
+  module::Module& module = design.module();
+  std::uint32_t first =
+      define(module, 2, 1, 3,
+             {ins::IndexLookupScalar{{loc(0), loc(1)}, imm(0), mir::AccessType::U64, site(), LocalIndex{2}},
+              ins::Return{}});
+  constexpr std::uint64_t X = 1, ZERO = 2, ONE = 3, Z = 4, H = 7;
+  module.functions.entry(first).ulogic_resolution = 0x1FF & ~(1u << X);
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+  api::ProcessContext context(kernel, 0);
+  std::vector<std::uint64_t> results(1);
+  auto resolve = [&](std::vector<std::uint64_t> sources) {
+    auto rows = static_cast<std::uint32_t>(sources.size());
+    EXPECT_TRUE(kernel.executor.call_function(executor.executor().self, kernel,
+                                              {first, 0xFFFFFFFFu, sources, rows, 1, results}));
+    return results[0];
+  };
+  EXPECT_EQ(resolve({Z, H, Z, ZERO}), ZERO);
+  EXPECT_EQ(resolve({Z, H}), H);
+  EXPECT_EQ(resolve({}), Z);
+  EXPECT_EQ(resolve({ONE, ZERO}), ONE);  // 'X' is outside: the code runs
+  EXPECT_EQ(resolve({9, ZERO}), 9u);     // no position: the code runs
+  module.functions.entry(first).ulogic_resolution = 0;
+  EXPECT_EQ(resolve({Z, H}), Z);
+}
+
 }  // namespace
 }  // namespace runtime::interpreter

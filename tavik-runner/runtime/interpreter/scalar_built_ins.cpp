@@ -252,14 +252,14 @@ std::optional<std::uint64_t> folded(Predefined2sTo1s operation, std::uint64_t l,
     case Predefined2sTo1s::BitMatchGreaterEqual:
       return truth((l != 0) >= (r != 0));
     case Predefined2sTo1s::FloatingPlus:
-      return as_word(x + y);
+      return floating_word(x + y, l, r);
     case Predefined2sTo1s::FloatingMinus:
-      return as_word(x - y);
+      return floating_word(x - y, l, r);
     case Predefined2sTo1s::FloatingMul:
-      return as_word(x * y);
+      return floating_word(x * y, l, r);
     case Predefined2sTo1s::FloatingDiv:
       if (y == 0.0) return std::nullopt;
-      return as_word(x / y);
+      return floating_word(x / y, l, r);
     case Predefined2sTo1s::FloatingExp: {
       if (b >= 0) return as_word(power_of_magnitude(x, static_cast<std::uint64_t>(b)));
       double p = power_of_magnitude(x, 0 - static_cast<std::uint64_t>(b));
@@ -426,7 +426,7 @@ std::uint64_t evaluate_binary(Predefined2sTo1s operation, std::uint64_t l, std::
       return result;
     }
     case Predefined2sTo1s::FloatingDiv:
-      return as_word(as_double(l) / as_double(r));
+      return floating_word(as_double(l) / as_double(r), l, r);
     case Predefined2sTo1s::FloatingExp:
       return as_word(real_power(as_double(l), b));
     case Predefined2sTo1s::UniversalRIDiv:

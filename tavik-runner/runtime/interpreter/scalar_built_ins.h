@@ -1,6 +1,7 @@
 // Evaluation of the predefined scalar operations on 64-bit words, as the interpreter computes them.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -43,6 +44,19 @@ std::optional<std::uint64_t> binary(mir::Predefined2sTo1s operation, std::uint64
 // The value with wrapping integer arithmetic and IEEE 754 reals; a std_ulogic operand above 8 is fatal.
 std::uint64_t evaluate_binary(mir::Predefined2sTo1s operation, std::uint64_t l, std::uint64_t r);
 
+// The word of a floating sum, difference or product: a NaN operand comes through as the processor's
+// instructions pass it, the left one first, made quiet, whichever order the compiler gave the operands.
+inline std::uint64_t floating_word(double value, std::uint64_t l, std::uint64_t r) {
+  if (value == value) [[likely]]
+    return std::bit_cast<std::uint64_t>(value);
+  constexpr std::uint64_t MAGNITUDE = ~(std::uint64_t{1} << 63);
+  constexpr std::uint64_t INFINITY_BITS = 0x7FF0000000000000ull;
+  constexpr std::uint64_t QUIET = std::uint64_t{1} << 51;
+  if ((l & MAGNITUDE) > INFINITY_BITS) return l | QUIET;
+  if ((r & MAGNITUDE) > INFINITY_BITS) return r | QUIET;
+  return std::bit_cast<std::uint64_t>(value);
+}
+
 // evaluate_binary with the integer arithmetic and comparisons of loops inline.
 inline std::uint64_t evaluate_binary_inline(mir::Predefined2sTo1s operation, std::uint64_t l,
                                             std::uint64_t r) {
@@ -79,6 +93,23 @@ inline std::uint64_t evaluate_binary_inline(mir::Predefined2sTo1s operation, std
       return l < r ? l : r;
     case mir::Predefined2sTo1s::EnumMaximum:
       return l < r ? r : l;
+    // Floating arithmetic and comparisons cannot fail here: range checks come after.
+    case mir::Predefined2sTo1s::FloatingPlus:
+      return floating_word(std::bit_cast<double>(l) + std::bit_cast<double>(r), l, r);
+    case mir::Predefined2sTo1s::FloatingMinus:
+      return floating_word(std::bit_cast<double>(l) - std::bit_cast<double>(r), l, r);
+    case mir::Predefined2sTo1s::FloatingMul:
+      return floating_word(std::bit_cast<double>(l) * std::bit_cast<double>(r), l, r);
+    case mir::Predefined2sTo1s::FloatingDiv:
+      return floating_word(std::bit_cast<double>(l) / std::bit_cast<double>(r), l, r);
+    case mir::Predefined2sTo1s::FloatingLess:
+      return std::bit_cast<double>(l) < std::bit_cast<double>(r) ? 1 : 0;
+    case mir::Predefined2sTo1s::FloatingLessEqual:
+      return std::bit_cast<double>(l) <= std::bit_cast<double>(r) ? 1 : 0;
+    case mir::Predefined2sTo1s::FloatingGreater:
+      return std::bit_cast<double>(l) > std::bit_cast<double>(r) ? 1 : 0;
+    case mir::Predefined2sTo1s::FloatingGreaterEqual:
+      return std::bit_cast<double>(l) >= std::bit_cast<double>(r) ? 1 : 0;
     // '1' or 'H' after '0' or 'L'; positions above 8 take the slow path, which reports them.
     case mir::Predefined2sTo1s::StdUlogicRisingEdge:
       if (l > 8 || r > 8) return evaluate_binary(operation, l, r);

@@ -119,6 +119,42 @@ TEST(ScalarBuiltIns, Reals) {
   EXPECT_EQ(scale_physical(w(-5), 2.0, true), w(-3));
 }
 
+// Floating arithmetic in line and out of line: the same words for special operands, a NaN passed on as the
+// processor passes it (the left one first, made quiet), and a new NaN as the processor makes it.
+TEST(ScalarBuiltIns, FloatingArithmeticPassesNaNsLeftFirst) {
+  const std::uint64_t quiet = f(std::numeric_limits<double>::quiet_NaN());
+  const std::uint64_t negative_quiet = quiet | MIN;
+  const std::uint64_t signalling = 0x7FF0000000000001ull;
+  const std::uint64_t payload = 0x7FF8000000000123ull;
+  EXPECT_EQ(floating_word(d(quiet) + d(negative_quiet), negative_quiet, quiet), negative_quiet);
+  EXPECT_EQ(floating_word(d(quiet) + d(negative_quiet), quiet, negative_quiet), quiet);
+  EXPECT_EQ(floating_word(d(signalling) * 2.0, signalling, f(2.0)), signalling | (std::uint64_t{1} << 51));
+  EXPECT_EQ(floating_word(1.0 - d(payload), f(1.0), payload), payload);
+  EXPECT_EQ(floating_word(1.5, f(1.0), f(0.5)), f(1.5));
+  const double infinity = std::numeric_limits<double>::infinity();
+  volatile double left = infinity;
+  volatile double right = -infinity;
+  const std::uint64_t fresh = f(left + right);
+  EXPECT_EQ(floating_word(left + right, f(infinity), f(-infinity)), fresh);
+  const std::uint64_t values[] = {f(0.0),      f(-0.0),      f(1.5), f(-2.25),       f(1e308),   f(5e-324),
+                                  f(infinity), f(-infinity), quiet,  negative_quiet, signalling, payload};
+  for (Predefined2sTo1s operation :
+       {Predefined2sTo1s::FloatingPlus, Predefined2sTo1s::FloatingMinus, Predefined2sTo1s::FloatingMul,
+        Predefined2sTo1s::FloatingDiv, Predefined2sTo1s::FloatingLess, Predefined2sTo1s::FloatingLessEqual,
+        Predefined2sTo1s::FloatingGreater, Predefined2sTo1s::FloatingGreaterEqual}) {
+    for (std::uint64_t a : values) {
+      for (std::uint64_t b : values) {
+        std::uint64_t inline_word = evaluate_binary_inline(operation, a, b);
+        EXPECT_EQ(inline_word, evaluate_binary(operation, a, b))
+            << mir::enum_name(operation) << " " << a << " " << b;
+        if (auto folded = binary(operation, a, b)) {
+          EXPECT_EQ(inline_word, *folded) << mir::enum_name(operation) << " " << a << " " << b;
+        }
+      }
+    }
+  }
+}
+
 TEST(ScalarBuiltIns, MatchLogic) {
   using array_ops::MatchOperation;
   constexpr std::uint8_t U = 0, X = 1, ZERO = 2, ONE = 3, H = 7, DC = 8;

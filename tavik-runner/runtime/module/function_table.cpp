@@ -49,6 +49,7 @@ void FunctionTable::define(std::uint32_t function_id, mir::FunctionDefinition de
   target.forbids_wait_in_callees = definition.forbids_wait_in_callees;
   target.simulation_only = definition.simulation_only;
   target.recursive = target.native_eligible = target.native_process = false;
+  target.ulogic_resolution = 0;
 }
 
 void FunctionTable::define_function_0(mir::FunctionDefinition definition) {

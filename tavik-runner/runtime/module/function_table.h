@@ -38,6 +38,9 @@ struct FunctionEntry {
   // The location of a subprogram's body, which the run names when calls of it exhaust the call stack; 0 for
   // none.
   std::uint32_t location = 0;
+  // A resolution function that resolves std_ulogic sources as ieee.std_logic_1164's `resolved` and checks
+  // its result against a static subtype: bit k set when position k belongs to that subtype; 0 for any other.
+  std::uint16_t ulogic_resolution = 0;
   // The interpreter's form of the code, made at its first run; cleared when the entry is defined again.
   std::shared_ptr<const interpreter::PreparedCode> prepared;
 

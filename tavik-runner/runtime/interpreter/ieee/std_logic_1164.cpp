@@ -388,4 +388,14 @@ std::uint8_t resolve_vector(Codes drivers) {
   return result;
 }
 
+std::optional<std::uint8_t> resolve_words(std::span<const std::uint64_t> drivers) {
+  for (std::uint64_t driver : drivers)
+    if (driver > 8) return std::nullopt;
+  if (drivers.empty()) return Z;
+  if (drivers.size() == 1) return static_cast<std::uint8_t>(drivers[0]);
+  std::uint8_t result = Z;
+  for (std::uint64_t driver : drivers) result = RESOLUTION_TABLE[result][driver];
+  return result;
+}
+
 }  // namespace runtime::interpreter::ieee

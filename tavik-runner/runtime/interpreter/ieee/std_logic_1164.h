@@ -2,6 +2,9 @@
 // and resolution, eight elements per 64-bit word where all are '0', '1', 'L' or 'H'.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "mir/ieee_builtin.h"
@@ -34,6 +37,8 @@ VectorOrError shift_vector(mir::ShiftOp operation, Codes vector, std::int64_t am
 VectorOrError to_digit_string(Codes vector, std::uint32_t bits_per_digit);
 bool has_metavalue(Codes vector);
 std::uint8_t resolve_vector(Codes drivers);
+// resolve_vector of sources that are words: nothing when one is no STD_ULOGIC position.
+std::optional<std::uint8_t> resolve_words(std::span<const std::uint64_t> drivers);
 
 // The table of a logic operation on two positions (nand, nor and xnor through not).
 std::uint8_t logic_scalar(mir::LogicOp operation, std::uint8_t left, std::uint8_t right);

@@ -112,6 +112,8 @@ TEST(StdLogic1164, ExhaustiveUpToThreeElements) {
       std::uint8_t resolved = code('Z');
       for (std::uint8_t d : a) resolved = table(RESOLUTION_ROWS, resolved, d);
       ASSERT_EQ(resolve_vector(a), width == 1 ? a[0] : resolved) << s(a);
+      std::vector<std::uint64_t> words(a.begin(), a.end());
+      ASSERT_EQ(resolve_words(words), resolve_vector(a)) << s(a);
       bool meta = false;
       for (std::uint8_t d : a) meta = meta || X01_ROW[d] == 'X';
       ASSERT_EQ(has_metavalue(a), meta);
@@ -166,6 +168,10 @@ TEST(StdLogic1164, Examples) {
   EXPECT_EQ(resolve_vector(v("10")), code('X'));
   EXPECT_EQ(resolve_vector({}), code('Z'));
   EXPECT_EQ(resolve_vector(v("-")), code('-'));
+  EXPECT_EQ(resolve_words(std::vector<std::uint64_t>{code('-')}), code('-'));
+  EXPECT_EQ(resolve_words({}), code('Z'));
+  EXPECT_FALSE(resolve_words(std::vector<std::uint64_t>{code('1'), 9}));
+  EXPECT_FALSE(resolve_words(std::vector<std::uint64_t>{std::uint64_t{1} << 32}));
   EXPECT_EQ(s(map_vector(mir::MapTarget::ToX01Z, mir::ElementKind::StdUlogic, v("UXZWLH-"))), "XXZX01X");
   EXPECT_EQ(s(map_vector(mir::MapTarget::ToUX01, mir::ElementKind::StdUlogic, v("UXZWLH-"))), "UXXX01X");
   const std::uint8_t bits[] = {0, 1, 1};
