@@ -222,6 +222,36 @@ bool is_resolved_subtype(const Context& context, EntityRef resolution, EntityRef
   }
 }
 
+bool is_resolved_composite(const Context& context, EntityRef subtype) {
+  DefinitionCode code = base_type_definition(context, subtype).code;
+  if (code != DefinitionCode::Array && code != DefinitionCode::Record) return false;
+  EntityRef at = subtype;
+  for (int step = 0; step < MAX_STEPS && at.is_set(); ++step) {
+    const Node& node = context.node(at);
+    EntityRef next;
+    if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>()) {
+      if (indication->resolution_indication.is_some()) {
+        NodeKind kind = context.kind(EntityRef{at.unit, indication->resolution_indication});
+        return kind != NodeKind::ElementResolution && kind != NodeKind::RecordResolution;
+      }
+      next = type_mark_entity(context, EntityRef{at.unit, indication->type_mark});
+    } else if (node.kind() == NodeKind::SubtypeDeclaration) {
+      next = EntityRef{at.unit, node.get<vhdl_ast::SubtypeDeclaration>().subtype};
+    } else if (const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>()) {
+      next = name_target(context, EntityRef{at.unit, alias->aliased_name});
+    } else if (node.kind() == NodeKind::SliceSubtype) {
+      next = node.get<vhdl_ast::SliceSubtype>().base.ref;
+    } else if (node.kind() == NodeKind::ElementSubtype) {
+      next = node.get<vhdl_ast::ElementSubtype>().base.ref;
+    } else if (node.kind() == NodeKind::AnonymousSubtype) {
+      next = node.get<vhdl_ast::AnonymousSubtype>().base.ref;
+    }
+    if (next == at) return false;
+    at = next;
+  }
+  return false;
+}
+
 namespace {
 
 // The enumeration type definition of a base type's declaration; null for other types.

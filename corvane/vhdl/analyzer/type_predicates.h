@@ -20,6 +20,9 @@ bool is_constrained_composite(const Context& context, EntityRef subtype);
 // Whether every scalar subelement of the subtype is resolved, by the resolution indication given (unit 0
 // for none) or by those on the subtype chain.
 bool is_resolved_subtype(const Context& context, EntityRef resolution, EntityRef subtype, int depth);
+// Whether an array or record subtype is resolved as a whole: a resolution function, not an element
+// resolution, stands on its subtype chain.
+bool is_resolved_composite(const Context& context, EntityRef subtype);
 // Whether the base type is an enumeration type with at least one character literal (string literals
 // may be of arrays of it).
 bool is_character_type(const Context& context, EntityRef type);

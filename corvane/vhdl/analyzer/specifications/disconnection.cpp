@@ -1,6 +1,8 @@
 #include "vhdl/analyzer/specifications/disconnection.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/evaluate_static.h"
@@ -24,6 +26,15 @@ bool is_guarded(const Context& context, EntityRef signal) {
     return declaration->signal_kind != vhdl_ast::SignalKind::None;
   if (const auto* port = node.get_if<vhdl_ast::InterfaceObjectDeclaration>()) return port->bus;
   return false;
+}
+
+// A signal of the innermost region: declared there, or a port or declaration of the primary unit whose
+// declarations the region of a secondary unit holds.
+bool declared_here(Context& context, EntityRef signal) {
+  std::optional<Designator> name = context.node(signal).declared_name();
+  if (!name) return false;
+  std::span<const EntityRef> entries = name_table_lookup(context.regions().innermost(), *name);
+  return std::find(entries.begin(), entries.end(), signal) != entries.end();
 }
 
 void report_repetition(Context& context, NodeId specification, EntityRef earlier) {
@@ -58,7 +69,7 @@ void check_signal(Context& context, NodeId specification, NodeId name, EntityRef
   bool object = kind == NodeKind::SignalDeclaration || kind == NodeKind::InterfaceObjectDeclaration ||
                 kind == NodeKind::VariableDeclaration || kind == NodeKind::ConstantDeclaration ||
                 kind == NodeKind::FileDeclaration;
-  bool valid = object && is_guarded(context, target);
+  bool valid = object && is_guarded(context, target) && declared_here(context, target);
   if (valid && type.is_set()) {
     EntityRef signal_base = base_type(context, object_subtype(context, target));
     valid = !signal_base.is_set() || signal_base == base_type(context, type);

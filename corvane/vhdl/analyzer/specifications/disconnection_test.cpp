@@ -44,6 +44,33 @@ const Row ROWS[] = {
      "function rbo (v : bools) return boolean is begin return false; end; signal s : rbo boolean bus; "
      "disconnect s : bit after 2 ns; begin end;",
      {"invalid-disconnection"}},
+    {"signal of an enclosing declarative part",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; signal s : rb "
+     "bit bus; begin b : block is disconnect s : bit after 1 ns; begin end block; end;",
+     {"invalid-disconnection"}},
+    {"signal and port of a block",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; "
+     "subtype rbit is rb bit; signal x : rbit; begin b : block is port (p : out rbit bus); port map (p => "
+     "x); "
+     "signal s : rbit register; disconnect p : rbit after 1 ns; disconnect s : rbit after 2 ns; "
+     "begin end block; end;",
+     {}},
+    {"signal of a generate body",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; begin "
+     "g : for i in 0 to 1 generate signal s : rb bit bus; disconnect s : bit after 1 ns; begin end generate; "
+     "end;",
+     {}},
+    {"signal of a package",
+     "package p is function rb (v : bit_vector) return bit; signal s : rb bit bus; "
+     "disconnect s : bit after 1 ns; end; package body p is function rb (v : bit_vector) return bit is begin "
+     "return '0'; end; end;",
+     {}},
+    {"port of the entity disconnected in the entity",
+     "package p is function rb (v : bit_vector) return bit; subtype rbit is rb bit; end; "
+     "package body p is function rb (v : bit_vector) return bit is begin return '0'; end; end; "
+     "use work.p.all; entity d is port (q : out rbit bus); disconnect q : rbit after 3 ns; end; "
+     "architecture a of d is begin end;",
+     {}},
     {"explicit signal after all",
      "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; signal s, t : "
      "rb bit bus; disconnect all : bit after 1 ns; "

@@ -3,12 +3,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "vhdl/analyzer/checks/check_targets.h"
+#include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/aggregates.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/statements/expressions.h"
 #include "vhdl/analyzer/statements/signal_checks.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::statements {
@@ -243,18 +246,50 @@ void resolve_alternatives(Context& context, const AssignmentParts& parts, const 
     });
 }
 
+// A signal resolved as a whole is forced and released only as a whole: no element, slice or record
+// element of it.
+void check_resolved_composite_part(Context& context, NodeId target) {
+  NodeId name = target;
+  for (int step = 0; step < 64; ++step) {
+    const Node& node = context.current().node(name);
+    if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
+      name = indexed->prefix;
+    } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
+      name = slice->prefix;
+    } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+      name = slicing->prefix;
+    } else if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) {
+      name = applied->prefix;
+    } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+      EntityRef element = name_target(context, context.here(name));
+      if (!element.is_set() || context.kind(element) != NodeKind::ElementDeclaration) return;
+      name = selected->prefix;
+    } else {
+      return;
+    }
+    if (is_resolved_composite(context, checks::name_subtype(context, context.here(name)))) {
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(target), VhdlDiagnosticKind::ForceNotAllowed));
+      return;
+    }
+  }
+}
+
 // A force or release target: a signal that may be written; with the force mode `in` the signal needs no
 // writing access. Without a written force mode a port of mode `in` is forced in mode `in`, so a signal
-// that cannot be written is accepted then.
+// that cannot be written is accepted then. A target of no class (a slice) is checked for its prefixes.
 void check_force_target(Context& context, NodeId target, vhdl_ast::ForceMode mode) {
   objects::AccessChecker checker(context);
   objects::ObjectClass found = checker.target_class(context.here(target));
-  if (found == objects::ObjectClass::None) return;
-  if (found == objects::ObjectClass::Signal &&
-      (mode == vhdl_ast::ForceMode::In ||
-       (mode == vhdl_ast::ForceMode::Unspecified && !checker.is_writable(context.here(target)))))
+  if (found == objects::ObjectClass::None) {
+    check_resolved_composite_part(context, target);
     return;
-  checker.check_target(target, objects::ObjectClass::Signal);
+  }
+  bool mode_in = found == objects::ObjectClass::Signal &&
+                 (mode == vhdl_ast::ForceMode::In ||
+                  (mode == vhdl_ast::ForceMode::Unspecified && !checker.is_writable(context.here(target))));
+  if (!mode_in && !checker.check_target(target, objects::ObjectClass::Signal)) return;
+  check_resolved_composite_part(context, target);
 }
 
 bool is_concurrent(NodeKind kind) {

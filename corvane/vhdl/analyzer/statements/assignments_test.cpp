@@ -9,6 +9,16 @@ namespace {
 
 using namespace fixtures;
 
+// Signals resolved as a whole (w, r, the elements of m) and one resolved element by element (e).
+const std::string RESOLVED_COMPOSITES =
+    "type bvs is array (natural range <>) of bit_vector(1 downto 0); "
+    "function rv (v : bvs) return bit_vector is begin return v(v'low); end; "
+    "type rec is record f : bit; end record; type recs is array (natural range <>) of rec; "
+    "function rr (v : recs) return rec is begin return v(v'low); end; "
+    "function rb (v : bit_vector) return bit is begin return v(v'low); end; "
+    "subtype wv is rv bit_vector(1 downto 0); type wvs is array (0 to 1) of wv; "
+    "signal w : wv; signal r : rr rec; signal m : wvs; signal e : (rb) bit_vector(1 downto 0);";
+
 class AssignmentRows : public ::testing::TestWithParam<Row> {};
 
 TEST_P(AssignmentRows, TypeTheirValuesByTheirTargets) { EXPECT_EQ(codes_of(GetParam()), GetParam().codes); }
@@ -33,6 +43,16 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ForcingAndReleasingAnInPortInTheDefaultMode", in_process("p <= force '1'; p <= release;"), {}},
         Row{"ForcingAnInPortOut", in_process("p <= force out '1';"), {"not-writable"}},
         Row{"ForcingAnAggregate", in_process("(s, t) <= force \"01\";"), {"force-not-allowed"}},
+        Row{"ForcingPartsOfASignalResolvedAsAWhole",
+            architecture(RESOLVED_COMPOSITES,
+                         "process begin w(0) <= force '1'; w(1 downto 0) <= release; r.f <= force '0'; "
+                         "m(0)(1) <= force '1'; wait; end process;"),
+            {"force-not-allowed", "force-not-allowed", "force-not-allowed", "force-not-allowed"}},
+        Row{"ForcingWholesAndElementwiseResolvedParts",
+            architecture(RESOLVED_COMPOSITES,
+                         "process begin w <= force \"01\"; w <= release; r <= release; m(1) <= force \"10\"; "
+                         "e(0) <= force '1'; e(1 downto 0) <= release; wait; end process;"),
+            {}},
         Row{"OthersToUnconstrainedParameters",
             "package p is procedure q (v : out bit_vector; signal s : out bit_vector); end;\n"
             "package body p is procedure q (v : out bit_vector; signal s : out bit_vector) is\n"

@@ -12,8 +12,8 @@ namespace vhdl_analyzer::statements {
 
 enum class GuardKind : std::uint8_t { Unguarded = 0, Guarded = 1, Unknown = 2 };
 
-// Whether a name denotes a signal declared `bus` or `register`; Unknown for anything that is not a signal
-// declared outside a subprogram's parameter list.
+// Whether a name denotes a signal declared `bus` or `register`, or a part of one; Unknown for anything
+// that is not a signal declared outside a subprogram's parameter list.
 GuardKind signal_guard_kind(Context& context, NodeId name);
 // The names a target stands for: itself, or the element names of an aggregate, depth first in order.
 std::vector<NodeId> target_signals(const Context& context, NodeId target);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "vhdl/analyzer/statements/statement_fixtures.h"
 
 namespace vhdl_analyzer::statements {
@@ -13,6 +15,12 @@ using namespace fixtures;
 constexpr const char* RESOLVED =
     "function res (v : bit_vector) return bit is begin return '0'; end; subtype rbit is res bit; "
     "signal g : rbit register;";
+
+// Guarded signals of composite types whose elements are of that subtype.
+constexpr const char* GUARDED_PARTS =
+    "type rbits is array (natural range <>) of rbit; type rrec is record f : rbit; end record; "
+    "type rmat is array (0 to 1) of rbits(1 downto 0); "
+    "signal gv : rbits(1 downto 0) bus; signal gr : rrec register; signal gm : rmat bus;";
 
 class SignalCheckRows : public ::testing::TestWithParam<Row> {};
 
@@ -27,6 +35,24 @@ INSTANTIATE_TEST_SUITE_P(
             architecture(RESOLVED, "process begin g <= null; wait; end process;"),
             {}},
         Row{"UnguardedAssignmentToAGuardedSignal", architecture(RESOLVED, "g <= '1';"), {"guarded-target"}},
+        Row{"NullToPartsOfAnUnguardedSignal",
+            architecture("signal w : bit_vector(1 downto 0);",
+                         "process begin w(0) <= null; w(1 downto 1) <= null; wait; end process;"),
+            {"not-guarded", "not-guarded"}},
+        Row{"NullToPartsOfAGuardedSignal",
+            architecture(std::string(RESOLVED) + GUARDED_PARTS,
+                         "process begin gv(0) <= null; gv(1 downto 0) <= null; gr.f <= null; "
+                         "gm(1)(0) <= null; wait; end process;"),
+            {}},
+        Row{"UnguardedAssignmentsToPartsOfAGuardedSignal",
+            architecture(std::string(RESOLVED) + GUARDED_PARTS,
+                         "gv(0) <= '1'; gv(1 downto 1) <= \"0\"; gm(0)(1) <= '1'; gr.f <= '0';"),
+            {"guarded-target", "guarded-target", "guarded-target", "guarded-target"}},
+        Row{"GuardedAssignmentsToPartsOfAGuardedSignal",
+            architecture(std::string(RESOLVED) + GUARDED_PARTS,
+                         "blk : block (s = '1') begin gv(0) <= guarded '1'; gm(1)(0) <= guarded '0'; "
+                         "end block;"),
+            {}},
         Row{"GuardedAssignmentToAGuardedSignal",
             architecture(RESOLVED, "blk : block (s = '1') begin g <= guarded '1'; end block;"),
             {}},

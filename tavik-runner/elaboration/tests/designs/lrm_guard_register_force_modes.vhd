@@ -23,11 +23,11 @@ architecture sim of tb is
   signal bus_sig : std_logic bus := 'Z';
   signal a, y : std_logic := '0';
   signal guard_seen : natural := 0;
+  disconnect reg : std_logic after 2 ns;
 begin
   u : entity work.buf port map (i => a, o => y);
 
   latch : block (en)
-    disconnect reg : std_logic after 2 ns;
   begin
     reg <= guarded d;
     bus_sig <= guarded d after 1 ns;
