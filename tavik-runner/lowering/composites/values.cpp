@@ -582,11 +582,17 @@ LoweringResult<ScalarValue> converted_layout(FunctionLowering& lowering, EntityR
 }
 
 // Whether the scalar elements of two closely related array types are one of an integer or physical type
-// and one of a floating-point type, at any depth of arrays of arrays.
+// and one of a floating-point type, or of two integer types stored in different widths (`integer` and a
+// type of range 0 to 100), at any depth of arrays of arrays.
 bool elements_change_kind(environment::NodeStore& store, EntityRef target, EntityRef operand) {
   for (int depth = 0; depth < 64 && target.is_set() && operand.is_set(); ++depth) {
     strings::TypeClass a = vhdl_analyzer::type_class_of(store.context(), target);
     strings::TypeClass b = vhdl_analyzer::type_class_of(store.context(), operand);
+    if (a == strings::TypeClass::Integer && b == strings::TypeClass::Integer) {
+      auto x = layouts::scalar_access_type(store, target);
+      auto y = layouts::scalar_access_type(store, operand);
+      return x.ok() && y.ok() && *x != *y;
+    }
     if (a != strings::TypeClass::Array || b != strings::TypeClass::Array)
       return (a == strings::TypeClass::Floating) != (b == strings::TypeClass::Floating);
     target = environment::substitute(vhdl_analyzer::array_element_subtype(store.context(), target));
@@ -644,7 +650,8 @@ LoweringResult<mir::CompositeSource> lower_element_conversion(FunctionLowering& 
 
 // T(x) of an array type T: the operand's elements under T's layout (its own index range when T leaves it
 // open, moved onto T's index subtypes where their types differ); elements of closely related arrays share
-// their storage unless they change between integer and floating point, which converts each one.
+// their storage unless they change between integer and floating point or between integer widths, which
+// converts each one.
 LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lowering, EntityRef at,
                                                             EntityRef type_mark, EntityRef operand) {
   auto subtype = layouts::denoted_subtype(lowering.context.store, type_mark);

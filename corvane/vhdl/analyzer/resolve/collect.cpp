@@ -620,9 +620,17 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
         for (std::size_t j = 0; j < count; ++j)
           candidate.unknown_types =
               candidate.unknown_types || facts.formal_unknown[formal_of_entry(candidate.how.formals[j])];
-        for (std::size_t j = 0; j < count; ++j)
-          if (takes_formal_type(candidate.how.formals[j]))
-            slots[j] = Expectation::value(signature.formals[candidate.how.formals[j]].type);
+        for (std::size_t j = 0; j < count; ++j) {
+          std::size_t entry = candidate.how.formals[j];
+          if (takes_formal_type(entry)) {
+            slots[j] = Expectation::value(signature.formals[entry].type);
+          } else if (record.arguments[j]) {
+            // An actual of a part of its formal is a value of the part's subtype, when that is known.
+            std::optional<EntityRef> part = formal_part_subtype(
+                context, signature.formals[formal_of_entry(entry)], record.arguments[j]->formal);
+            if (part && is_known_type(context, *part)) slots[j] = Expectation::value(*part);
+          }
+        }
         break;
       }
       case Tag::Error:

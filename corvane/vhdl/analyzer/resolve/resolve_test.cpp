@@ -22,6 +22,29 @@ const Row ROWS[] = {
      "package body p is procedure q (x : r) is begin end;\n"
      "procedure g is begin q(x.a => 1, x.b => 2); end; end;",
      {}},
+    {"record elements associated one by one pick the overload whose formal has them",
+     "package p is type r is record a, b : integer; end record; procedure q (x : r);\n"
+     "procedure q (x : integer); function f (x : r) return integer; function f (x : bit) return integer;\n"
+     "constant c : integer := f(x.a => 1, x.b => 2); end;\n"
+     "package body p is procedure q (x : r) is begin end; procedure q (x : integer) is begin end;\n"
+     "function f (x : r) return integer is begin return x.a; end;\n"
+     "function f (x : bit) return integer is begin return 0; end;\n"
+     "procedure g is begin q(x.b => 1, x.a => 2); q(x => 3); end; end;",
+     {}},
+    {"array elements and slices associated one by one pick the overload whose formal is an array",
+     "package p is type rs is array (0 to 1) of bit_vector(1 downto 0);\n"
+     "procedure q (v : bit_vector(3 downto 0)); procedure q (v : integer); procedure q (v : rs); end;\n"
+     "package body p is procedure q (v : bit_vector(3 downto 0)) is begin end;\n"
+     "procedure q (v : integer) is begin end; procedure q (v : rs) is begin end;\n"
+     "procedure g is begin q(v(3 downto 2) => \"10\", v(1 downto 0) => \"01\");\n"
+     "q(v(0)(1) => '1', v(0)(0) => '0', v(1) => \"11\"); end; end;",
+     {}},
+    {"a formal part naming an element no overload's formal has",
+     "package p is type r is record a, b : integer; end record; procedure q (x : r);\n"
+     "procedure q (x : integer); end;\n"
+     "package body p is procedure q (x : r) is begin end; procedure q (x : integer) is begin end;\n"
+     "procedure g is begin q(x.a => 1, x.c => 2); end; end;",
+     {"no-matching-overload"}},
     {"array elements associated one by one",
      "package p is procedure q (v : bit_vector(0 to 1)); end;\n"
      "package body p is procedure q (v : bit_vector(0 to 1)) is begin end;\n"

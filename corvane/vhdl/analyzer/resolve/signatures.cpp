@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/attribute_functions.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/region.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::resolve {
@@ -138,6 +139,60 @@ std::optional<std::pair<std::size_t, bool>> named_formal(const Context& context,
 
 }  // namespace
 
+std::optional<EntityRef> formal_part_subtype(const Context& context, const SignatureFormal& formal, NodeId at,
+                                             int depth) {
+  if (depth > 64) return EntityRef{};
+  const Node& node = context.current().node(at);
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>())
+    return same_designator(formal.name, Designator::of(simple->identifier)) ? formal.type : EntityRef{};
+  NodeId prefix;
+  const vhdl_ast::NodeList* indexes = nullptr;
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>())
+    prefix = selected->prefix;
+  else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>())
+    prefix = slicing->prefix;
+  else if (const auto* slice = node.get_if<vhdl_ast::SliceName>())
+    prefix = slice->prefix;
+  else if (const auto* apply = node.get_if<vhdl_ast::ApplyArguments>())
+    prefix = apply->prefix, indexes = &apply->arguments;
+  else if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>())
+    prefix = indexed->prefix, indexes = &indexed->indexes;
+  else
+    return EntityRef{};
+  std::optional<EntityRef> whole = formal_part_subtype(context, formal, prefix, depth + 1);
+  if (!whole || !whole->is_set() || !base_type(context, *whole).is_set()) return whole;
+  TypeDefinitionView view = base_type_definition(context, *whole);
+  if (view.code == DefinitionCode::NotAType || view.code == DefinitionCode::Generic ||
+      view.code == DefinitionCode::Incomplete)
+    return EntityRef{};
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+    if (view.code != DefinitionCode::Record) return std::nullopt;
+    EntityRef element = record_element_by_name(context, *whole, selected->suffix);
+    if (!element.is_set()) return std::nullopt;
+    EntityRef constrained = record_element_subtype(context, *whole, element);
+    return constrained.is_set() ? constrained : object_subtype(context, element);
+  }
+  if (view.code != DefinitionCode::Array) return std::nullopt;
+  if (indexes == nullptr) return view.dimensions == 1 ? whole : std::nullopt;
+  if (view.dimensions != indexes->size) return std::nullopt;
+  if (indexes->size == 1) {
+    NodeId index = *indexes->begin();
+    if (const auto* association = context.current().node(index).get_if<vhdl_ast::AssociationElement>())
+      index = association->actual;
+    switch (index.is_some() ? context.current().node(index).kind() : NodeKind::Error) {
+      case NodeKind::ExplicitRange:
+        return whole;
+      case NodeKind::SimpleName:
+      case NodeKind::SelectedName:
+      case NodeKind::AttributeName:
+        return EntityRef{};
+      default:
+        break;
+    }
+  }
+  return element_subtype_of(context, *whole);
+}
+
 std::optional<FormalMap> map_associations(const Context& context, const SubprogramSignature& signature,
                                           std::span<const std::unique_ptr<tracer::Tracer>> arguments,
                                           std::span<const NodeId> open_formals) {
@@ -161,6 +216,8 @@ std::optional<FormalMap> map_associations(const Context& context, const Subprogr
       if (!named) return std::nullopt;
       formal_index = named->first;
       partial = named->second;
+      if (partial && !formal_part_subtype(context, signature.formals[formal_index], formal))
+        return std::nullopt;
     } else {
       formal_index = position++;
     }

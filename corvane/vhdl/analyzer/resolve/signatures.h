@@ -33,6 +33,13 @@ inline constexpr std::size_t PARTIAL_FORMAL = std::size_t{1} << 31;
 inline std::size_t formal_of_entry(std::size_t entry) { return entry & ~PARTIAL_FORMAL; }
 inline bool takes_formal_type(std::size_t entry) { return (entry & PARTIAL_FORMAL) == 0; }
 
+// The subtype of the part of its formal that a formal part selects, indexes or slices (`r.a`, `v(0)`,
+// `m(1, 2).f`), read from the formal's subtype without resolving indexes: unset when it is not known here (a
+// conversion around the formal, a type not known, a single index that may be a subtype), none when the part
+// cannot be one of that formal (`r.a` of an integer formal), which rules the subprogram out.
+std::optional<EntityRef> formal_part_subtype(const Context& context, const SignatureFormal& formal,
+                                             NodeId formal_part, int depth = 0);
+
 // For each argument, the formal it is associated with; none when the list does not fit the formals.
 // `open_formals` holds, per argument, the formal part of a named open actual (which has no tracer).
 std::optional<FormalMap> map_associations(const Context& context, const SubprogramSignature& signature,
