@@ -158,8 +158,8 @@ class Loop {
                                                   std::move(report.message),
                                                   severity,
                                                   std::move(report.file),
-                                                  0,
-                                                  0});
+                                                  report.line,
+                                                  report.column});
       }
       events->pending_reports.clear();
       events->pending_size = 0;

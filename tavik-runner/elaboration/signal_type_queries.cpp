@@ -5,6 +5,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/layouts/type_environment.h"
 #include "session/library_session.h"
+#include "util/utf8.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/node.h"
@@ -22,8 +23,13 @@ std::string literal_text(const TextDesignator& literal) {
       return environment::identifier_text(names::Identifier::basic(literal.text));
     case TextDesignator::Tag::Extended:
       return environment::identifier_text(names::Identifier::extended(literal.text));
-    case TextDesignator::Tag::Character:
-      return std::string{'\'', static_cast<char>(literal.character), '\''};
+    case TextDesignator::Tag::Character: {
+      // The client reads names as UTF-8: a character of the upper Latin-1 half takes two bytes.
+      std::string text = "'";
+      util::append_utf8(text, literal.character);
+      text += '\'';
+      return text;
+    }
     case TextDesignator::Tag::Operator:
       break;
   }

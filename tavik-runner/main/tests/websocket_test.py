@@ -87,6 +87,25 @@ begin
 end architecture sim;
 """
 
+CHARACTERS = """
+entity chars_tb is
+end entity chars_tb;
+architecture sim of chars_tb is
+  signal ch : character := 'a';
+begin
+  process
+    variable n : natural := 0;
+  begin
+    wait for 10 ns;
+    ch <= character'val(233);
+    report "caf" & character'val(233);
+    wait for 10 ns;
+    n := n - 1;
+    wait;
+  end process;
+end architecture sim;
+"""
+
 STALL = """
 entity stall_tb is
 end entity stall_tb;
@@ -199,6 +218,14 @@ def events(message):
     start, end = r.time(), r.time()
     signals = r.many(lambda: ((r.uint(), r.uint()), r.many(lambda: (r.time(), r.uint()))))
     return start, end, signals
+
+
+def reports(message):
+    r = Reader(message)
+    r.at = 1
+    r.time(), r.time()
+    r.many(lambda: ((r.uint(), r.uint()), r.many(lambda: (r.time(), r.uint()))))
+    return r.many(lambda: (r.time(), r.text(), r.uint(), r.text(), r.uint(), r.uint()))
 
 
 def subscribe(*elements):
@@ -320,6 +347,32 @@ async def instances_session(port, secret):
             pass
 
 
+async def characters_session(port, secret):
+    headers = {"Authorization": f"Bearer {secret}"}
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as ws:
+        # The names of CHARACTER's upper half arrive as UTF-8, which the reader decodes strictly.
+        roots = hierarchy(await asyncio.wait_for(ws.recv(), 10))[2]
+        (name, signal, (kind, names)), = roots[0]["signals"]
+        check(f"character literal names: {names[32:35]} {names[160:162]}", (name, kind, len(names)) ==
+              ("ch", "enumeration", 256) and names[32:34] == ["' '", "'!'"] and names[233] == "'\u00e9'")
+        await ws.send(subscribe((signal, 0)))
+        await ws.send(RUN_UNTIL_END)
+        got, seen = [], []
+        while True:
+            message = await asyncio.wait_for(ws.recv(), 30)
+            if message[0] == EVENTS:
+                got.extend(reports(message))
+                seen.extend(events(message)[2])
+            elif message[0] == STOPPED:
+                break
+        check(f"the character's events: {seen}", [v for _, changes in seen for _, v in changes] == [97, 233])
+        # The message's ISO 8859-1 text arrives as UTF-8; the run-time error has its position too.
+        check(f"a report and an error with their files, lines and columns: {got}", [
+            (t, text, severity, file, line, column) for t, text, severity, file, line, column in got] == [
+            ((10_000_000, 0), "caf\u00e9", 0, "chars.vhd", 12, 5),
+            ((20_000_000, 0), "value does not belong to subtype", 2, "chars.vhd", 14, 5)])
+
+
 async def second_client_waits(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
     async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30,
@@ -424,6 +477,15 @@ def main():
         path, port, secret = marker(sims)
         asyncio.run(instances_session(port, secret))
         runner.communicate(timeout=30)
+
+        (work / "chars.vhd").write_text(CHARACTERS)
+        subprocess.run([TAVIK, "analyze", "chars.vhd"], cwd=work, env=env, check=True)
+        sims = work / "sims-characters"
+        runner = start(work, sims, '{"format":2,"top":"chars_tb","paused":true}')
+        path, port, secret = marker(sims)
+        asyncio.run(characters_session(port, secret))
+        runner.communicate(timeout=30)
+        check("the character run's error ends it with 1", runner.returncode == 1)
 
         # One client at a time: a second one waits for the first to leave; a peer that never sends its
         # handshake is dropped after 5 seconds.

@@ -3,6 +3,7 @@
 #include "runtime/observer/observer.h"
 
 #include "runtime/kernel.h"
+#include "runtime/reports/report_lines.h"
 
 namespace runtime::observer {
 namespace {
@@ -12,21 +13,33 @@ void add(EventBuffer& observer, ClientReport report) {
   observer.pending_reports.push_back(std::move(report));
 }
 
-void forward_report(void* self, const module::Module& module, Time now, std::uint64_t delta,
-                    const reports::Report& report) {
-  std::string file;
-  if (report.location != 0 && module::index_of(report.location) < module.locations.size()) {
-    const module::SourcePosition& position = module.locations[module::index_of(report.location)].position;
-    if (position.known == 1 && position.file < module.source_files.size() &&
-        module.source_files[position.file].name)
-      file = *module.source_files[position.file].name;
+// A report or error with the file, line and column of its location when the module knows them.
+ClientReport located(const module::Module& module, std::uint32_t location, std::string message, Time now,
+                     std::uint64_t delta, std::uint8_t kind, std::uint8_t severity) {
+  ClientReport report{std::move(message), {}, 0, 0, now, delta, kind, severity};
+  if (location == 0 || module::index_of(location) >= module.locations.size()) return report;
+  const module::SourcePosition& position = module.locations[module::index_of(location)].position;
+  if (position.known == 1 && position.file < module.source_files.size() &&
+      module.source_files[position.file].name) {
+    report.file = *module.source_files[position.file].name;
+    report.line = position.line;
+    report.column = position.column;
   }
-  add(*static_cast<EventBuffer*>(self), {report.message, std::move(file), now, delta, 1, report.severity});
+  return report;
 }
 
-void forward_error(void* self, const module::Module&, Time now, std::uint64_t delta,
+// The client reads UTF-8; a report's message holds ISO 8859-1 bytes.
+void forward_report(void* self, const module::Module& module, Time now, std::uint64_t delta,
+                    const reports::Report& report) {
+  std::string message;
+  reports::append_latin1(message, report.message);
+  add(*static_cast<EventBuffer*>(self),
+      located(module, report.location, std::move(message), now, delta, 1, report.severity));
+}
+
+void forward_error(void* self, const module::Module& module, Time now, std::uint64_t delta,
                    const reports::ErrorEntry& error) {
-  add(*static_cast<EventBuffer*>(self), {error.message, {}, now, delta, 0, 2});
+  add(*static_cast<EventBuffer*>(self), located(module, error.code, error.message, now, delta, 0, 2));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ struct ObservedEvent {
 struct ClientReport {
   std::string message;
   std::string file;
+  std::uint32_t line = 0;  // 0 with the file when the position is unknown
+  std::uint32_t column = 0;
   Time time = 0;
   std::uint64_t delta = 0;
   std::uint8_t kind = 0;  // 1 a report or assertion, 0 a run-time error

@@ -33,6 +33,8 @@ void append_path(std::string& line, const module::LocationEntry& row, const std:
   line += ")";
 }
 
+}  // namespace
+
 void append_latin1(std::string& line, std::string_view bytes) {
   for (char c : bytes) {
     auto byte = static_cast<unsigned char>(c);
@@ -44,8 +46,6 @@ void append_latin1(std::string& line, std::string_view bytes) {
     }
   }
 }
-
-}  // namespace
 
 std::string time_text(Time now) { return now < 0 ? "\xE2\x88\x9E" : std::to_string(now) + " fs"; }
 

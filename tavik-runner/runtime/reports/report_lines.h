@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/reports/report_buffer.h"
 #include "runtime/time.h"
@@ -13,6 +14,8 @@ class Module;
 
 namespace runtime::reports {
 
+// Appends ISO 8859-1 bytes as UTF-8.
+void append_latin1(std::string& out, std::string_view bytes);
 // The time in femtoseconds with " fs", or "∞" when the sign bit is set.
 std::string time_text(Time now);
 // One line, ending with a line feed. Message bytes are ISO 8859-1 and print as UTF-8.
