@@ -2,7 +2,9 @@
 // drivers, where a call's entry and exit would cost as much as the walk.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/kernel.h"
 
@@ -25,6 +27,19 @@ struct Now {
 // Takes the driver's next transaction when it is due now: true when its value or null state changed.
 [[gnu::always_inline]] inline bool take_next(ScalarDriver& driver, Now now) {
   std::uint64_t old = driver.value;
+  // The usual case, tested at once: a transaction that is not null, onto a connected driver with no queue.
+  static_assert(offsetof(ScalarDriver, null) == offsetof(ScalarDriver, next_null) + 1);
+  std::uint16_t nulls = 0;
+  std::memcpy(&nulls, reinterpret_cast<const char*>(&driver) + offsetof(ScalarDriver, next_null),
+              sizeof nulls);
+  if (nulls == 0 && driver.queue == nullptr) [[likely]] {
+    std::uint64_t value = driver.next_value;
+    driver.value = value;
+    driver.next_time = -1;
+    driver.quiet = driver.elidable;
+    driver.matured = now.cycle;
+    return value != old;
+  }
   bool was_null = driver.null;
   // A null transaction keeps the driver's value and takes the driver out of its signal's resolution.
   bool null = driver.next_null;
