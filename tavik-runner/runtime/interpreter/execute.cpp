@@ -769,12 +769,11 @@ op_YieldPoint:
 op_EnterNative:
   if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
     // Looked up here, not at each entry of a function: most activations reach no region.
-    std::span<jit::JitEntry> regions = native::region_entries(module, context.function_id);
-    if (WORD(1) < regions.size()) {
+    native::RegionEntries regions = native::region_entries(module, context.function_id);
+    if (WORD(1) < regions.entries.size()) {
       if (std::uint64_t region =
-              native::region_code(module, context.function_id, WORD(1), regions[WORD(1)])) {
-        std::int32_t resume =
-            native::run_region(context, region, native::region_call_site(module, context.function_id));
+              native::region_code(module, context.function_id, WORD(1), regions.entries[WORD(1)])) {
+        std::int32_t resume = native::run_region(context, region, regions.call_site);
         if (resume < 0) {
           ip += *ip >> 16;
           status = ExecutionStatus::Failed;

@@ -25,15 +25,21 @@ inline std::uint64_t function_entry(module::Module& module, std::uint32_t functi
   return jit::tier_up_function(module, function_id);
 }
 
-// The region entries of the function while native code may run; empty otherwise (no JIT, mode off, or a
+// The region entries of a function and the call-site word that the native code of its regions starts with.
+struct RegionEntries {
+  std::span<jit::JitEntry> entries;
+  std::uint32_t call_site = 0;
+};
+
+// The region entries of the function while native code may run; none otherwise (no JIT, mode off, or a
 // function outside the tables). The interpreter looks them up at each region it reaches.
-inline std::span<jit::JitEntry> region_entries(module::Module& module, std::uint32_t function_id) {
+inline RegionEntries region_entries(module::Module& module, std::uint32_t function_id) {
   if (!jit_enabled(module)) return {};
   jit::JitState& state = *module.jit;
   std::uint32_t index = ~function_id;
   if (index >= state.function_regions.size()) return {};
   const jit::FunctionRegions& regions = state.function_regions[index];
-  return {state.region_entries.data() + regions.first, regions.count};
+  return {{state.region_entries.data() + regions.first, regions.count}, regions.call_site};
 }
 
 // The native code of region `region` of the function, whose entry is `entry`: the installed code, counted,
@@ -55,12 +61,6 @@ inline std::span<jit::JitEntry> region_entries(module::Module& module, std::uint
 std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, std::uint32_t callee_scope,
                             std::span<const std::uint64_t> arguments, std::uint64_t* results,
                             std::uint32_t call_site);
-
-// The call-site word that the regions of the function start with, for a function whose region entries are
-// not empty.
-inline std::uint32_t region_call_site(const module::Module& module, std::uint32_t function_id) {
-  return module.jit->function_regions[~function_id].call_site;
-}
 
 // Runs a region on the context's current frame, its native code starting with call-site word `call_site`:
 // the code offset to resume at, or -1 when it failed.
