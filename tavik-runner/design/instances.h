@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -72,7 +73,9 @@ class Instances {
   const InstanceEntry& operator[](InstanceId id) const;
   std::size_t size() const { return entries.size(); }
 
-  std::vector<InstanceEntry> entries;
+  // Blocks, not one array: a design of a million entries neither copies them as the table doubles nor
+  // holds the doubled room.
+  std::deque<InstanceEntry> entries;
   // The instance of each instance scope (bit 31 set) by the scope's index, 0 for none; other scopes in
   // the map.
   std::vector<InstanceId> by_scope_index;

@@ -19,6 +19,7 @@
 #include "elaboration/signal_object.h"
 #include "lowering/context/function_lowering.h"
 #include "runtime/module/ids.h"
+#include "util/fatal.h"
 
 namespace elaboration {
 
@@ -30,6 +31,54 @@ struct ExternalTarget {
   std::optional<lowering::SignalSlot> signal;  // the signal's slot in the region's scope
   std::optional<SignalObject> object;          // the signal object that the region bound it to
 };
+
+// An object as its region recorded it, kept until the first look-up enters it: an `ExternalTarget` in 48
+// bytes instead of 72, since a large design records one per port of every instance.
+class ObjectRecord {
+ public:
+  explicit ObjectRecord(const ExternalTarget& target) : declaration_(target.declaration) {
+    if (const auto& slot = target.signal) {
+      TAVIK_ASSERT(!slot->local || slot->local->value < LOCAL, "a signal slot's local index fits in 30 bits");
+      flags_ = HAS_SLOT | (slot->local ? slot->local->value + 1 : 0);
+      slot_scoped_id_ = slot->scoped_id;
+      slot_subtype_ = slot->subtype;
+      slot_value_layout_ = slot->value_layout;
+    }
+    if (const auto& object = target.object) {
+      flags_ |= HAS_OBJECT;
+      object_ = object->object;
+      object_subtype_ = object->subtype;
+      object_scope_ = object->scope;
+    }
+  }
+  ExternalTarget target() const {
+    ExternalTarget target{declaration_, std::nullopt, std::nullopt};
+    if ((flags_ & HAS_SLOT) != 0) {
+      std::uint32_t local = flags_ & LOCAL;
+      target.signal = lowering::SignalSlot{
+          slot_scoped_id_, slot_subtype_,
+          local != 0 ? std::optional<mir::LocalIndex>{mir::LocalIndex{local - 1}} : std::nullopt,
+          slot_value_layout_};
+    }
+    if ((flags_ & HAS_OBJECT) != 0) target.object = SignalObject{object_, object_subtype_, object_scope_};
+    return target;
+  }
+
+ private:
+  static constexpr std::uint32_t HAS_SLOT = 1u << 31;
+  static constexpr std::uint32_t HAS_OBJECT = 1u << 30;
+  static constexpr std::uint32_t LOCAL = HAS_OBJECT - 1;  // the slot's local index plus one, 0 for none
+
+  EntityRef declaration_;
+  EntityRef object_subtype_;
+  std::uint64_t slot_subtype_ = 0;
+  std::uint64_t slot_value_layout_ = 0;
+  std::uint32_t slot_scoped_id_ = 0;
+  std::uint32_t flags_ = 0;
+  design::SignalObjectId object_ = 0;
+  std::uint32_t object_scope_ = 0;
+};
+static_assert(sizeof(ObjectRecord) == 48, "an object record packs its target in 48 bytes");
 
 // One elaborated region (an instance, a block or a generate block). Its objects, the labels of its
 // statements and the slots of its packages' signals are kept in the tables of `ExternalNames` under its
@@ -132,7 +181,7 @@ struct ExternalNames {
   // Objects and labels are appended to the records as regions are elaborated, and entered into the tables
   // by the first look-up after them, the first record of a key winning: a design without external names
   // never builds the tables.
-  std::vector<std::pair<std::uint64_t, ExternalTarget>> object_records;
+  std::vector<std::pair<std::uint64_t, ObjectRecord>> object_records;
   std::vector<std::pair<std::uint64_t, EntityRef>> statement_records;
   boost::unordered_flat_map<std::uint64_t, ExternalTarget> objects;
   boost::unordered_flat_map<std::uint64_t, EntityRef> statements;
@@ -239,11 +288,13 @@ struct ExternalNames {
     }
     return true;
   }
+  static ExternalTarget entered(const ObjectRecord& record) { return record.target(); }
+  static EntityRef entered(EntityRef statement) { return statement; }
   template <class Records, class Map>
   static const Map& enter(Records& records, Map& map) {
     if (records.empty()) return map;
     map.reserve(map.size() + records.size());
-    for (auto& [key, value] : records) map.try_emplace(key, std::move(value));
+    for (auto& [key, value] : records) map.try_emplace(key, entered(std::move(value)));
     Records{}.swap(records);
     return map;
   }

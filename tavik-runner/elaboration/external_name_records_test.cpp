@@ -94,5 +94,37 @@ TEST(ExternalNameRegions, ObjectsAndLabelsRecordedBeforeAndAfterALookUpAreFoundA
   EXPECT_EQ(*names.statement(region, "u"), first);
 }
 
+TEST(ExternalNameRegions, AnObjectRecordGivesBackItsTarget) {
+  EntityRef declaration{ast_core::UnitId::from_index(3), ast_core::NodeId::from_index(7)};
+  EntityRef subtype{ast_core::UnitId::from_index(4), ast_core::NodeId::from_index(9)};
+  lowering::SignalSlot local_slot{0x80000005u, 0x1234'5678'9ABCull, mir::LocalIndex{0}, 0xFEDC'BA98'7654ull};
+  lowering::SignalSlot wide_slot{0xFFFFFFFEu, ~0ull, mir::LocalIndex{(1u << 30) - 2},
+                                 lowering::SignalSlot::LAYOUT_IN_ENTRY};
+  lowering::SignalSlot scalar_slot{0x80000001u, 42, std::nullopt, 0};
+  SignalObject object{0xFFFFFFF0u, subtype, 0x80000003u};
+  const ExternalTarget targets[] = {
+      {declaration, std::nullopt, std::nullopt}, {declaration, local_slot, std::nullopt},
+      {declaration, wide_slot, object},          {declaration, scalar_slot, object},
+      {declaration, std::nullopt, object},
+  };
+  for (const ExternalTarget& target : targets) {
+    ExternalTarget back = ObjectRecord(target).target();
+    EXPECT_EQ(back.declaration, target.declaration);
+    ASSERT_EQ(back.signal.has_value(), target.signal.has_value());
+    if (target.signal) {
+      EXPECT_EQ(back.signal->scoped_id, target.signal->scoped_id);
+      EXPECT_EQ(back.signal->subtype, target.signal->subtype);
+      EXPECT_EQ(back.signal->local, target.signal->local);
+      EXPECT_EQ(back.signal->value_layout, target.signal->value_layout);
+    }
+    ASSERT_EQ(back.object.has_value(), target.object.has_value());
+    if (target.object) {
+      EXPECT_EQ(back.object->object, target.object->object);
+      EXPECT_EQ(back.object->subtype, target.object->subtype);
+      EXPECT_EQ(back.object->scope, target.object->scope);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace elaboration
