@@ -42,7 +42,6 @@ std::uint32_t kind_of(const std::byte* record) { return layouts::layout_kind_wor
 
 constexpr auto ARRAY_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Array);
 constexpr auto DISCRETE_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Discrete);
-constexpr auto FP_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Fp);
 
 // `contained` of a layout in itself, reading one record per level: true unless a scalar range at the top,
 // in a record or below a non-empty array is null.
@@ -199,15 +198,8 @@ bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint
 
 }  // namespace
 
-bool scalar_in_floating_subtype(std::uint64_t value, const std::byte* subtype_record) {
-  if (kind_of(subtype_record) != FP_KIND) return word_in(value, layouts::read_layout(subtype_record));
-  // The bounds read in place: this check follows every floating computation.
-  double left = 0;
-  double right = 0;
-  std::memcpy(&left, subtype_record + 8, 8);
-  std::memcpy(&right, subtype_record + 16, 8);
-  bool ascending = (std::to_integer<std::uint8_t>(subtype_record[24]) & 1) != 0;
-  return within(std::bit_cast<double>(value), left, right, ascending);
+bool scalar_in_other_subtype(std::uint64_t value, const std::byte* subtype_record) {
+  return word_in(value, layouts::read_layout(subtype_record));
 }
 
 bool composite_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t value_layout,

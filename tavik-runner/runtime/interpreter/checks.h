@@ -1,7 +1,10 @@
 // Subtype, bounds and range checks of scalar and composite values, and the structural layout checks.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "mir/layouts/records.h"
@@ -19,8 +22,21 @@ bool within(T value, T left, T right, bool ascending) {
   return low <= high && low <= value && value <= high;
 }
 
-// scalar_in_subtype for a subtype whose layout is not discrete.
-bool scalar_in_floating_subtype(std::uint64_t value, const std::byte* subtype_record);
+// scalar_in_subtype for a layout that is neither discrete nor floating: an internal error.
+bool scalar_in_other_subtype(std::uint64_t value, const std::byte* subtype_record);
+// scalar_in_subtype for a subtype whose layout is not discrete, in line with the bounds read in place: this
+// check follows every floating computation.
+inline bool scalar_in_floating_subtype(std::uint64_t value, const std::byte* subtype_record) {
+  if (mir::layouts::layout_kind_word(subtype_record) !=
+      static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp)) [[unlikely]]
+    return scalar_in_other_subtype(value, subtype_record);
+  double left = 0;
+  double right = 0;
+  std::memcpy(&left, subtype_record + 8, 8);
+  std::memcpy(&right, subtype_record + 16, 8);
+  bool ascending = (std::to_integer<std::uint8_t>(subtype_record[24]) & 1) != 0;
+  return within(std::bit_cast<double>(value), left, right, ascending);
+}
 // In line for the discrete subtypes, the usual ones: the check follows most scalar computations.
 inline bool scalar_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t subtype) {
   const std::byte* record = native_pointer(context, subtype, "layout pointer should be non-null");
