@@ -164,8 +164,22 @@ LoweringResult<util::Unit> push_resolution_call(FunctionLowering& lowering, Enti
       parameter_array(lowering, parameter, count, scalar_width(context.module, element_subtype->layout),
                       element_subtype->layout);
   if (!argument) return util::Err{std::move(argument).error()};
-  lowering.push(
-      mir::ins::Copy{{ScalarValue::local(LocalIndex{0}), ScalarValue::local(LocalIndex{1})}, *argument});
+  // The kernel hands the source words over as an array of integers; floating-point words are seen as such.
+  mir::CompositeSource sources{ScalarValue::local(LocalIndex{0}), ScalarValue::local(LocalIndex{1})};
+  if (element_subtype->is_float) {
+    auto words = word_layout(context, element_subtype->layout);
+    if (!words) return util::Err{std::move(words).error()};
+    LocalIndex last = lowering.new_local();
+    lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMinus, count,
+                                                 ScalarValue::immediate(1), last});
+    LocalIndex view = lowering.new_local();
+    lowering.push(mir::ins::CreateArrayLayout{ScalarValue::immediate(8), ScalarValue::immediate(0),
+                                              ScalarValue::local(last), ScalarValue::immediate(1),
+                                              ScalarValue::immediate(words->sized.layout),
+                                              mir::Storage::temp_stack(false), lowering.site(), view});
+    sources.layout = ScalarValue::local(view);
+  }
+  lowering.push(mir::ins::Copy{sources, *argument});
   if (ScalarValue::immediate(element_subtype->layout) != signal_layout)
     lowering.push(mir::ins::CheckCompositeSubtype{*argument, argument->layout, false, lowering.site()});
   auto result = push_call(lowering, function, *argument, false);

@@ -5,6 +5,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/name_analyses.h"
 #include "lowering/sensitivity/expression_names.h"
 #include "lowering/signals/composite_nulls.h"
 #include "lowering/signals/composite_signals.h"
@@ -420,7 +421,10 @@ LoweringResult<std::optional<mir::Signals>> wait_signals(FunctionLowering& lower
   std::vector<ScalarValue> indexes;
   std::vector<mir::CompositeSource> composites;
   std::vector<std::uint32_t> seen;
-  for (EntityRef name : names) {
+  for (EntityRef read : names) {
+    // A name read with an index that is not static stands for its longest static prefix: the wait does not
+    // evaluate that index, which may lie outside the range while the branch that reads the name never runs.
+    EntityRef name = expressions::longest_static_prefix(lowering.context.store, read);
     auto composite = composite_wait_ids(lowering, name);
     if (!composite) return util::Err{std::move(composite).error()};
     if (*composite) {

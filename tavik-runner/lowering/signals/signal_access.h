@@ -65,7 +65,8 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
                                                    const vhdl_ast::NodeList& waveform);
 
 // The signals that the names denote, none when they denote none (names of other objects are left out):
-// kernel indexes of scalar signals, ID views of composite signals and their parts.
+// kernel indexes of scalar signals, ID views of composite signals and their parts. A name with an index
+// that is not static denotes its longest static prefix.
 LoweringResult<std::optional<mir::Signals>> wait_signals(FunctionLowering& lowering,
                                                          const std::vector<EntityRef>& names);
 
