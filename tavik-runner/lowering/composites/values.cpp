@@ -635,7 +635,7 @@ LoweringResult<mir::CompositeSource> lower_element_conversion(FunctionLowering& 
       return util::Err{lowering.not_supported(at,
                                               "type conversions of arrays into arrays whose elements leave "
                                               "their index ranges open and convert between integer and "
-                                              "floating point")};
+                                              "floating point or between integer widths")};
     auto moved = open_conversion_layout(lowering, at, subtype, operand, value, element_layout->layout);
     if (!moved) return util::Err{std::move(moved).error()};
     target = *moved;

@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/eval/operation_codes.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/homographs.h"
+#include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/call_facts.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/literals.h"
@@ -16,6 +17,7 @@
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -361,6 +363,37 @@ bool is_known_type(const Context& context, EntityRef type) {
          code != DefinitionCode::Incomplete;
 }
 
+// Whether a formal part written as a conversion around the formal or a part of it (`to_integer(v) => n`)
+// can convert that formal: the part fits it and the function name, when it denotes functions only, has one
+// of a single parameter of the part's type. A type mark, a name not known here or a part whose type is not
+// known fits.
+bool conversion_fits(Context& context, const SignatureFormal& formal, NodeId formal_part) {
+  const auto* apply = context.current().node(formal_part).get_if<vhdl_ast::ApplyArguments>();
+  if (apply == nullptr || apply->arguments.size != 1) return true;
+  const auto* function = context.current().node(apply->prefix).get_if<vhdl_ast::SimpleName>();
+  if (function == nullptr || same_designator(formal.name, Designator::of(function->identifier))) return true;
+  NodeId converted = *apply->arguments.begin();
+  if (const auto* association = context.current().node(converted).get_if<vhdl_ast::AssociationElement>()) {
+    if (association->formal.is_some()) return true;
+    converted = association->actual;
+  }
+  if (!converted.is_some()) return true;
+  std::optional<EntityRef> part = formal_part_subtype(context, formal, converted);
+  if (!part) return false;
+  if (!is_known_type(context, *part)) return true;
+  EntityRef parameter = base_type(context, *part);
+  Candidates candidates = visible_declarations(context, Designator::of(function->identifier));
+  if (candidates.empty()) return true;
+  for (EntityRef candidate : candidates) {
+    if (!is_overloadable(context, candidate)) return true;
+    const TypeProfile& profile = cached_type_profile(context, candidate);
+    if (!profile.complete) return true;
+    if (profile.result.is_set() && profile.parameters.size() == 1 && profile.parameters[0] == parameter)
+      return true;
+  }
+  return false;
+}
+
 void find_call_facts(const Context& context, EntityRef subprogram, CallFacts& facts) {
   facts.signature = signature_of(context, subprogram);
   if (!facts.signature) return;
@@ -550,6 +583,11 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
                                                      : NodeId{};
     positional += !formal.is_some();
   }
+  // Conversions on formal parts rule out subprograms only among several, so that the conversion of a
+  // single one is reported as such.
+  bool several_subprograms =
+      std::count_if(meanings.begin(), meanings.end(),
+                    [](const InterpretationResult& meaning) { return meaning.tag == Tag::Subprogram; }) > 1;
   CallFacts scratch;
   for (std::size_t i = 0; i < meanings.size(); ++i) {
     const InterpretationResult& meaning = meanings[i];
@@ -620,17 +658,22 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
         for (std::size_t j = 0; j < count; ++j)
           candidate.unknown_types =
               candidate.unknown_types || facts.formal_unknown[formal_of_entry(candidate.how.formals[j])];
+        bool fits = true;
         for (std::size_t j = 0; j < count; ++j) {
           std::size_t entry = candidate.how.formals[j];
           if (takes_formal_type(entry)) {
             slots[j] = Expectation::value(signature.formals[entry].type);
           } else if (record.arguments[j]) {
             // An actual of a part of its formal is a value of the part's subtype, when that is known.
-            std::optional<EntityRef> part = formal_part_subtype(
-                context, signature.formals[formal_of_entry(entry)], record.arguments[j]->formal);
+            const SignatureFormal& formal = signature.formals[formal_of_entry(entry)];
+            std::optional<EntityRef> part = formal_part_subtype(context, formal, record.arguments[j]->formal);
             if (part && is_known_type(context, *part)) slots[j] = Expectation::value(*part);
+            if (several_subprograms && part && !part->is_set() &&
+                !conversion_fits(context, formal, record.arguments[j]->formal))
+              fits = false;
           }
         }
+        if (!fits) continue;
         break;
       }
       case Tag::Error:

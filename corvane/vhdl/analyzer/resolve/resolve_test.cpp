@@ -39,6 +39,24 @@ const Row ROWS[] = {
      "procedure g is begin q(v(3 downto 2) => \"10\", v(1 downto 0) => \"01\");\n"
      "q(v(0)(1) => '1', v(0)(0) => '0', v(1) => \"11\"); end; end;",
      {}},
+    {"a conversion on a formal part picks the overload whose formal it converts",
+     "package p is type r is record a : bit_vector(3 downto 0); b : integer; end record;\n"
+     "function num (x : bit_vector) return integer;\n"
+     "procedure q (v : out bit_vector(3 downto 0)); procedure q (v : out r); procedure q (v : out boolean);\n"
+     "end; package body p is function num (x : bit_vector) return integer is begin return 0; end;\n"
+     "procedure q (v : out bit_vector(3 downto 0)) is begin v := \"0001\"; end;\n"
+     "procedure q (v : out r) is begin v := (\"0010\", 2); end;\n"
+     "procedure q (v : out boolean) is begin v := true; end;\n"
+     "procedure g is variable n : integer; begin q(num(v) => n); q(num(v.a) => n, v.b => n); end; end;",
+     {}},
+    {"a conversion on a formal part that converts no overload's formal",
+     "package p is procedure q (v : out bit); procedure q (v : out boolean);\n"
+     "function f (x : character) return integer; end;\n"
+     "package body p is procedure q (v : out bit) is begin v := '1'; end;\n"
+     "procedure q (v : out boolean) is begin v := true; end;\n"
+     "function f (x : character) return integer is begin return 0; end;\n"
+     "procedure g is variable n : integer; begin q(f(v) => n); end; end;",
+     {"no-matching-overload"}},
     {"a formal part naming an element no overload's formal has",
      "package p is type r is record a, b : integer; end record; procedure q (x : r);\n"
      "procedure q (x : integer); end;\n"
