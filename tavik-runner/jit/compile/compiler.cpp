@@ -30,6 +30,22 @@ compile::CompilePool* JitCompiler::pool(std::uint32_t threads) {
   return pool_.get();
 }
 
+std::shared_ptr<const DecodedCode> JitCompiler::decoded_for_region(const runtime::module::Module& module,
+                                                                   std::uint32_t function_id) {
+  {
+    std::lock_guard lock(decoded_lock_);
+    if (decoded_id_ == function_id) return decoded_;
+  }
+  const auto& entry = module.functions.entries().at(~function_id);
+  blocks::DecodedFunction code = blocks::decode_function(entry.code);
+  translate::FunctionFacts facts = translate::function_facts(entry, code);
+  auto decoded = std::make_shared<const DecodedCode>(DecodedCode{std::move(code), std::move(facts)});
+  std::lock_guard lock(decoded_lock_);
+  decoded_id_ = function_id;
+  decoded_ = decoded;
+  return decoded;
+}
+
 namespace compile {
 
 namespace {
@@ -289,8 +305,8 @@ std::optional<EntryState> compile_region(JitCompiler& compiler, Module& module, 
       EntryState current = state.region_entry(function_id, region_number).current();
       if (current != EntryState::Queued) return current;
       auto start = std::chrono::steady_clock::now();
-      const auto& entry = module.functions.entries().at(~function_id);
-      blocks::DecodedFunction decoded = blocks::decode_function(entry.code);
+      std::shared_ptr<const DecodedCode> decoded_code = compiler.decoded_for_region(module, function_id);
+      const blocks::DecodedFunction& decoded = decoded_code->decoded;
       std::optional<region::RegionDescription> first = region::select_region(decoded, region_number, module);
       std::vector<std::pair<std::string, std::string>> head = {{"function", function_name(function_id)},
                                                                number("region", region_number)};
@@ -313,7 +329,7 @@ std::optional<EntryState> compile_region(JitCompiler& compiler, Module& module, 
       TAVIK_ASSERT(selected.has_value(), "the region exists");
       std::uint32_t offset = decoded.offset(selected->start);
       util::Result<install::CompiledCode, std::string> code =
-          translate::translate_region(module, function_id, decoded, *selected);
+          translate::translate_region(module, function_id, decoded, decoded_code->facts, *selected);
       std::optional<OwnPiece> own;
       if (code) {
         own = OwnPiece{key, std::move(code).value(), piece_name(function_id, "@" + std::to_string(offset))};

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "jit/blocks.h"
 #include "jit/compile/pool.h"
 #include "jit/entry.h"
 #include "jit/install/arena.h"
+#include "jit/translate/translator.h"
 
 namespace runtime::module {
 class Module;
@@ -37,6 +39,12 @@ struct CompileStatistics {
       bytes{0}, micros{0};
 };
 
+// A function's decoded code and what its translation needs to know of all of it.
+struct DecodedCode {
+  blocks::DecodedFunction decoded;
+  translate::FunctionFacts facts;
+};
+
 class JitCompiler {
  public:
   explicit JitCompiler(EventSink* sink, std::uint64_t arena_size = install::ARENA_SIZE)
@@ -45,6 +53,12 @@ class JitCompiler {
   // The pool, created on first use with `threads` threads; null when it cannot be created.
   compile::CompilePool* pool(std::uint32_t threads);
   compile::CompilePool* existing_pool() const { return pool_created_ ? pool_.get() : nullptr; }
+
+  // The decoded code of a function whose region is compiled. The last one decoded is kept for the next
+  // region of the same function: a long process has a region after each of its waits, and working through
+  // all its code for each would make compiling its regions quadratic in its length.
+  std::shared_ptr<const DecodedCode> decoded_for_region(const runtime::module::Module& module,
+                                                        std::uint32_t function_id);
 
   EventSink* events;
   // Installed bytes past which mode on leaves further processes interpreted (see PROCESS_CODE_BUDGET).
@@ -57,6 +71,9 @@ class JitCompiler {
   std::once_flag pool_once_;
   std::unique_ptr<compile::CompilePool> pool_;
   bool pool_created_ = false;
+  std::mutex decoded_lock_;
+  std::optional<std::uint32_t> decoded_id_;     // guarded by the decoded lock
+  std::shared_ptr<const DecodedCode> decoded_;  // guarded by the decoded lock
 };
 
 namespace compile {

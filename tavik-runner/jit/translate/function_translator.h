@@ -46,6 +46,9 @@ inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
 
 [[noreturn]] inline void invariant(const std::string& message) { throw TranslationInvariant(message); }
 
+// The instruction index where the wait at index i resumes.
+std::uint32_t resume_of(const blocks::DecodedFunction& decoded, std::uint32_t i);
+
 // The bytes of a layout record that a constant operand names on the read-only heap of the locked module,
 // which no longer changes; null for anything else.
 const std::byte* constant_record(const runtime::module::Module& module, const mir::ScalarSource& layout);
@@ -70,15 +73,18 @@ struct ColdCode {
 class Translator {
  public:
   Translator(x86::Compiler& cc, const runtime::module::Module& module, std::uint32_t function_id,
-             const runtime::module::FunctionEntry& entry, const blocks::DecodedFunction& decoded, Kind kind,
-             const region::RegionDescription* region)
+             const runtime::module::FunctionEntry& entry, const blocks::DecodedFunction& decoded,
+             const FunctionFacts& facts, Kind kind, const region::RegionDescription* region)
       : cc_(cc),
         module_(module),
         function_id_(function_id),
         entry_(entry),
         decoded_(decoded),
         kind_(kind),
-        region_(region) {}
+        region_(region),
+        in_frame_(facts.in_frame),
+        read_as_operand_(facts.read_as_operand),
+        static_entries_(facts.entries) {}
 
   // Translates the unit; answers where its cold code lies, to be laid out after the epilogue.
   ColdCode translate();
@@ -86,8 +92,7 @@ class Translator {
  private:
   bool in_unit(std::uint32_t block) const { return kind_ != Kind::Region || region_->in_region[block] != 0; }
 
-  // Frame-resident registers: every one without a list of memory ranges; else the ranges, the frame
-  // buffers and the process-data words.
+  // A virtual register slot for each register, made when code first names it.
   void register_slots();
 
   void function_prologue(FuncNode& function);
@@ -129,6 +134,13 @@ class Translator {
   x86::Gp read(const mir::ScalarSource& source);
 
   x86::Gp read_register(std::uint32_t r);
+
+  // The virtual register of variable r, made when code first names it: a region of a long function names
+  // few of the function's variables, and each register made costs the code generator.
+  x86::Gp variable(std::uint32_t r) {
+    if (!variables_[r].isValid()) variables_[r] = cc_.newUInt64();
+    return variables_[r];
+  }
 
   // An operand as a 32-bit immediate when it is a small constant, else as a register.
   Operand read_operand(const mir::ScalarSource& source);
@@ -478,8 +490,9 @@ class Translator {
   const blocks::DecodedFunction& decoded_;
   Kind kind_;
   const region::RegionDescription* region_;
-  std::vector<std::uint8_t> in_frame_;
-  std::vector<std::uint8_t> read_as_operand_;
+  const std::vector<std::uint8_t>& in_frame_;
+  const std::vector<std::uint8_t>& read_as_operand_;
+  const std::vector<std::uint8_t>& static_entries_;
   std::vector<x86::Gp> variables_;
   std::vector<Label> block_labels_;
   std::vector<std::pair<std::uint32_t, Label>> stubs_;

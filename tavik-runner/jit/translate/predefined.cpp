@@ -393,7 +393,7 @@ bool Translator::compare_and_branch(const ins::BranchOn2s& branch) {
   cc_.emit(x86::Inst::kIdCmp, read(branch.lhs), read_operand(branch.rhs));
   // The result after the compare, which has read the operands it may replace; no instruction sets the flags.
   if (!unread_operand(result)) {
-    x86::Gp value = is_variable(result) ? variables_[result] : temp64();
+    x86::Gp value = is_variable(result) ? variable(result) : temp64();
     cc_.emit(SET_CONDITION[condition], value.r8());
     cc_.movzx(value.r32(), value.r8());
     define(result, value);
@@ -428,7 +428,7 @@ bool Translator::arithmetic_in_place(std::optional<std::uint32_t> checked_at, P 
   }
   // A value that nothing reads is not computed, unless its overflow is checked.
   if (!checked_at && unread_operand(result)) return true;
-  x86::Gp target = variables_[result];
+  x86::Gp target = variable(result);
   if (!in_place && left->is_immediate())
     define_constant_word(target, left->immediate_word());
   else if (!in_place)

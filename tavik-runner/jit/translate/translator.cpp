@@ -11,6 +11,61 @@
 
 namespace jit::translate {
 
+std::uint32_t resume_of(const blocks::DecodedFunction& decoded, std::uint32_t i) {
+  std::optional<std::uint32_t> target = blocks::branch_target(decoded.instruction(i));
+  std::uint32_t index = target ? *target : i + 1;
+  if (index >= decoded.instructions.size()) invariant("a wait resumes inside the code");
+  return index;
+}
+
+FunctionFacts function_facts(const runtime::module::FunctionEntry& entry,
+                             const blocks::DecodedFunction& decoded) {
+  FunctionFacts facts;
+  std::uint32_t count = entry.locals;
+  // Frame-resident registers: every one without a list of memory ranges; else the ranges, the frame
+  // buffers and the process-data words.
+  facts.in_frame.assign(count, 0);
+  auto mark = [&](std::uint64_t first, std::uint64_t words) {
+    for (std::uint64_t r = first; r < first + words && r < count; ++r) facts.in_frame[r] = 1;
+  };
+  if (!entry.memory_ranges) {
+    mark(0, count);
+  } else {
+    for (const auto& range : *entry.memory_ranges) mark(range.first, range.words);
+    for (const auto& [offset, instruction] : decoded.instructions) {
+      optimize::frame_buffers(instruction,
+                              [&](std::uint64_t first, std::uint64_t words) { mark(first, words); });
+      if (const auto* load = instruction.get_if<ins::LoadProcessData>()) mark(load->first.value, load->words);
+      if (const auto* store = instruction.get_if<ins::StoreProcessData>())
+        mark(store->first.value, store->words);
+    }
+  }
+  // The registers that some instruction reads as an operand; a function's results are read by its return.
+  facts.read_as_operand.assign(count, 0);
+  for (std::uint32_t r = entry.parameters; r < entry.parameters + entry.results && r < count; ++r)
+    facts.read_as_operand[r] = 1;
+  for (const auto& [offset, instruction] : decoded.instructions)
+    optimize::reads(instruction, [&](mir::LocalIndex l) {
+      if (l.value < count) facts.read_as_operand[l.value] = 1;
+    });
+  // The ways into each block; every place a process resumes is entered from outside the code besides.
+  facts.entries.assign(decoded.blocks.size(), 0);
+  auto enter = [&](std::uint32_t index, std::uint8_t ways) {
+    std::uint32_t block = decoded.block_of[index];
+    if (block != blocks::NO_BLOCK)
+      facts.entries[block] = static_cast<std::uint8_t>(std::min(facts.entries[block] + ways, 2));
+  };
+  for (std::uint32_t i = 0; i < decoded.instructions.size(); ++i) {
+    const mir::Instruction& instruction = decoded.instruction(i);
+    if (std::optional<std::uint32_t> target = blocks::branch_target(instruction)) enter(*target, 1);
+    if (instruction.is<ins::Wait>()) enter(resume_of(decoded, i), 2);
+    bool runs_on = !instruction.is<ins::Jump>() && !instruction.is<ins::Return>() &&
+                   !instruction.is<ins::ExecutionError>() && !instruction.is<ins::Wait>();
+    if (runs_on && i + 1 < decoded.instructions.size()) enter(i + 1, 1);
+  }
+  return facts;
+}
+
 ColdCode Translator::translate() {
   FuncNode* function = nullptr;
   if (kind_ == Kind::Function) {
@@ -90,36 +145,7 @@ ColdCode Translator::translate() {
   return {function, cold, cold_end};
 }
 
-void Translator::register_slots() {
-  std::uint32_t count = entry_.locals;
-  in_frame_.assign(count, 0);
-  auto mark = [&](std::uint64_t first, std::uint64_t words) {
-    for (std::uint64_t r = first; r < first + words && r < count; ++r) in_frame_[r] = 1;
-  };
-  if (!entry_.memory_ranges) {
-    mark(0, count);
-  } else {
-    for (const auto& range : *entry_.memory_ranges) mark(range.first, range.words);
-    for (const auto& [offset, instruction] : decoded_.instructions) {
-      optimize::frame_buffers(instruction,
-                              [&](std::uint64_t first, std::uint64_t words) { mark(first, words); });
-      if (const auto* load = instruction.get_if<ins::LoadProcessData>()) mark(load->first.value, load->words);
-      if (const auto* store = instruction.get_if<ins::StoreProcessData>())
-        mark(store->first.value, store->words);
-    }
-  }
-  variables_.resize(count);
-  for (std::uint32_t r = 0; r < count; ++r)
-    if (!in_frame_[r]) variables_[r] = temp64();
-  // The registers that some instruction reads as an operand; a function's results are read by its return.
-  read_as_operand_.assign(count, 0);
-  for (std::uint32_t r = entry_.parameters; r < entry_.parameters + entry_.results && r < count; ++r)
-    read_as_operand_[r] = 1;
-  for (const auto& [offset, instruction] : decoded_.instructions)
-    optimize::reads(instruction, [&](mir::LocalIndex l) {
-      if (l.value < count) read_as_operand_[l.value] = 1;
-    });
-}
+void Translator::register_slots() { variables_.assign(entry_.locals, x86::Gp()); }
 
 void Translator::function_prologue(FuncNode& function) {
   arguments_ = cc_.newIntPtr("arguments");
@@ -143,7 +169,7 @@ void Translator::function_prologue(FuncNode& function) {
   for (std::uint32_t r = 0; r < entry_.locals; ++r) {
     if (unread_operand(r)) continue;
     if (r < entry_.parameters && is_variable(r)) {
-      cc_.mov(variables_[r], x86::qword_ptr(arguments_, frame_offset(r)));
+      cc_.mov(variable(r), x86::qword_ptr(arguments_, frame_offset(r)));
     } else if (r < entry_.parameters) {
       x86::Gp value = temp64();
       cc_.mov(value, x86::qword_ptr(arguments_, frame_offset(r)));
@@ -179,7 +205,7 @@ void Translator::process_dispatch() {
       Label other = cc_.newLabel();
       cc_.cmp(resume_, decoded_.offset(target));
       cc_.jne(other);
-      for (std::uint32_t r : kept_across(target)) cc_.mov(variables_[r], frame_word(r));
+      for (std::uint32_t r : kept_across(target)) cc_.mov(variable(r), frame_word(r));
       cc_.jmp(target_label(target));
       cc_.bind(other);
     }
@@ -198,7 +224,7 @@ void Translator::process_dispatch() {
   x86::Gp zero = temp64();
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r)
-    if (!in_frame_[r] && !unread_operand(r)) cc_.mov(variables_[r], zero);
+    if (!in_frame_[r] && !unread_operand(r)) cc_.mov(variable(r), zero);
 }
 
 std::vector<std::uint32_t> Translator::kept_across(std::uint32_t target) const {
@@ -211,12 +237,7 @@ std::vector<std::uint32_t> Translator::kept_across(std::uint32_t target) const {
   return kept;
 }
 
-std::uint32_t Translator::resume_index(std::uint32_t i) const {
-  std::optional<std::uint32_t> target = blocks::branch_target(decoded_.instruction(i));
-  std::uint32_t index = target ? *target : i + 1;
-  if (index >= decoded_.instructions.size()) invariant("a wait resumes inside the code");
-  return index;
-}
+std::uint32_t Translator::resume_index(std::uint32_t i) const { return resume_of(decoded_, i); }
 
 void Translator::region_prologue(FuncNode& function) {
   function.setArg(1, frame_);
@@ -239,7 +260,7 @@ void Translator::region_prologue(FuncNode& function) {
   }
   for (std::uint32_t r = 0; r < entry_.locals; ++r) {
     if (in_frame_[r] || !used[r]) continue;
-    cc_.mov(variables_[r], x86::qword_ptr(frame_, frame_offset(r)));
+    cc_.mov(variable(r), x86::qword_ptr(frame_, frame_offset(r)));
     if (written[r]) spill_list_.push_back(r);
   }
 }
@@ -251,7 +272,7 @@ void Translator::region_epilogue() {
     cc_.jmp(exit_);
   }
   cc_.bind(exit_);
-  for (std::uint32_t r : spill_list_) cc_.mov(x86::qword_ptr(frame_, frame_offset(r)), variables_[r]);
+  for (std::uint32_t r : spill_list_) cc_.mov(x86::qword_ptr(frame_, frame_offset(r)), variable(r));
   cc_.ret(resume_);
 }
 
@@ -297,7 +318,7 @@ x86::Gp Translator::read(const mir::ScalarSource& source) {
 
 x86::Gp Translator::read_register(std::uint32_t r) {
   check_register(r);
-  if (is_variable(r)) return variables_[r];
+  if (is_variable(r)) return variable(r);
   x86::Gp value = temp64();
   cc_.mov(value, frame_word(r));
   return value;
@@ -314,7 +335,7 @@ Operand Translator::read_operand(const mir::ScalarSource& source) {
 void Translator::define(std::uint32_t r, const x86::Gp& value) {
   check_register(r);
   if (is_variable(r)) {
-    if (variables_[r].id() != value.id()) cc_.mov(variables_[r], value);
+    if (variable(r).id() != value.id()) cc_.mov(variable(r), value);
   } else {
     cc_.mov(frame_word(r), value);
   }
@@ -323,7 +344,7 @@ void Translator::define(std::uint32_t r, const x86::Gp& value) {
 void Translator::define_constant(std::uint32_t r, std::uint64_t word) {
   check_register(r);
   if (unread_operand(r)) return;
-  define_constant_word(variables_[r], word);
+  define_constant_word(variable(r), word);
 }
 
 void Translator::define_constant_word(const x86::Gp& target, std::uint64_t word) {
@@ -354,22 +375,10 @@ void Translator::leave_region(std::uint32_t index) {
 }
 
 void Translator::count_entries(std::uint32_t first) {
-  entries_.assign(decoded_.blocks.size(), 0);
-  auto enter = [&](std::uint32_t index, std::uint8_t count) {
-    std::uint32_t block = decoded_.block_of[index];
-    if (block != blocks::NO_BLOCK)
-      entries_[block] = static_cast<std::uint8_t>(std::min(entries_[block] + count, 2));
-  };
-  // The first block and every place a process resumes are entered from outside the code besides.
-  enter(first, 2);
-  for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
-    const mir::Instruction& instruction = decoded_.instruction(i);
-    if (std::optional<std::uint32_t> target = blocks::branch_target(instruction)) enter(*target, 1);
-    if (instruction.is<ins::Wait>()) enter(resume_index(i), 2);
-    bool runs_on = !instruction.is<ins::Jump>() && !instruction.is<ins::Return>() &&
-                   !instruction.is<ins::ExecutionError>() && !instruction.is<ins::Wait>();
-    if (runs_on && i + 1 < decoded_.instructions.size()) enter(i + 1, 1);
-  }
+  entries_ = static_entries_;
+  // The first block is entered from outside the code besides.
+  std::uint32_t block = decoded_.block_of[first];
+  if (block != blocks::NO_BLOCK) entries_[block] = 2;
 }
 
 void Translator::translate_block(std::uint32_t block) {
@@ -908,7 +917,7 @@ void Translator::function_return() {
 void Translator::process_wait(std::uint32_t i) {
   if (keeps_frame_) {
     std::uint32_t target = resume_index(i);
-    for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variables_[r]);
+    for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variable(r));
     cc_.mov(x86::dword_ptr(context_, RESUME), target == 0 ? 0 : decoded_.offset(target));
   }
   x86::Gp state = temp_pointer();
@@ -943,7 +952,7 @@ void Translator::interpret(std::uint32_t i) {
     list->erase(std::unique(list->begin(), list->end()), list->end());
   }
   for (std::uint32_t r : spill)
-    if (is_variable(r)) cc_.mov(frame_word(r), variables_[r]);
+    if (is_variable(r)) cc_.mov(frame_word(r), variable(r));
   x86::Gp locals = constant_word(entry_.locals);
   x86::Gp function = constant_word(~function_id_);
   x86::Gp offset = constant_word(decoded_.offset(i));
@@ -965,7 +974,7 @@ void Translator::interpret(std::uint32_t i) {
   cc_.test(status, status);
   cc_.jnz(error_exit_);
   for (std::uint32_t r : reload)
-    if (is_variable(r)) cc_.mov(variables_[r], frame_word(r));
+    if (is_variable(r)) cc_.mov(variable(r), frame_word(r));
 }
 
 namespace {
@@ -1165,9 +1174,10 @@ util::Result<install::CompiledCode, std::string> translate_whole(const runtime::
   blocks::DecodedFunction decoded = blocks::decode_function(entry.code);
   if (std::optional<std::string> message = native_eligibility_error(module, entry, decoded, process))
     return util::Err(std::move(*message));
+  FunctionFacts facts = function_facts(entry, decoded);
   return generate([&](x86::Compiler& cc) {
-    Translator translator(cc, module, function_id, entry, decoded, process ? Kind::Process : Kind::Function,
-                          nullptr);
+    Translator translator(cc, module, function_id, entry, decoded, facts,
+                          process ? Kind::Process : Kind::Function, nullptr);
     return std::optional<ColdCode>(translator.translate());
   });
 }
@@ -1250,10 +1260,11 @@ util::Result<install::CompiledCode, std::string> translate_wrapper(const runtime
 util::Result<install::CompiledCode, std::string> translate_region(const runtime::module::Module& module,
                                                                   std::uint32_t function_id,
                                                                   const blocks::DecodedFunction& decoded,
+                                                                  const FunctionFacts& facts,
                                                                   const region::RegionDescription& region) {
   const runtime::module::FunctionEntry& entry = entry_of(module, function_id);
   return generate([&](x86::Compiler& cc) {
-    Translator translator(cc, module, function_id, entry, decoded, Kind::Region, &region);
+    Translator translator(cc, module, function_id, entry, decoded, facts, Kind::Region, &region);
     return std::optional<ColdCode>(translator.translate());
   });
 }

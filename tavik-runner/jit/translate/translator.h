@@ -41,6 +41,18 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
                                                     const runtime::module::FunctionEntry& entry,
                                                     const blocks::DecodedFunction& decoded, bool process);
 
+// What translating any unit of a function needs to know of all its code: the registers that the frame holds
+// (not held in virtual registers), those that some instruction reads as an operand, and per block the ways
+// into it from within the code, up to two. Worked out once, they serve every region of the function.
+struct FunctionFacts {
+  std::vector<std::uint8_t> in_frame;
+  std::vector<std::uint8_t> read_as_operand;
+  std::vector<std::uint8_t> entries;
+};
+
+FunctionFacts function_facts(const runtime::module::FunctionEntry& entry,
+                             const blocks::DecodedFunction& decoded);
+
 // Each answers the machine code, or the eligibility message or code-generator error that refused it.
 util::Result<install::CompiledCode, std::string> translate_function(const runtime::module::Module& module,
                                                                     std::uint32_t function_id);
@@ -51,6 +63,7 @@ util::Result<install::CompiledCode, std::string> translate_process(const runtime
 util::Result<install::CompiledCode, std::string> translate_region(const runtime::module::Module& module,
                                                                   std::uint32_t function_id,
                                                                   const blocks::DecodedFunction& decoded,
+                                                                  const FunctionFacts& facts,
                                                                   const region::RegionDescription& region);
 
 }  // namespace jit::translate
