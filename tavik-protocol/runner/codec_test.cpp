@@ -180,6 +180,12 @@ TEST(RunnerProtocol, EventsEncodedAsTheyHappenGiveTheSameBytes) {
   EXPECT_TRUE(recorded.signals[2].events.empty());
   recorded.signals[2].events.append({1, 1}, 1);
   EXPECT_EQ(recorded.signals[2].events.bytes().size(), 3u);
+  EXPECT_GE(recorded.signals[2].events.capacity(), taken.bytes().size());
+
+  // A buffer of one event stays small: a client may subscribe to a million elements.
+  EventBytes one;
+  one.append({1, 0}, 1);
+  EXPECT_LE(one.capacity(), 2 * EventBytes::MAX_EVENT_BYTES);
 
   Bytes empty;
   encode_events_update({{0, 0}, {1, 0}, {}, {}}, empty);

@@ -22,9 +22,11 @@ EventBytes EventBytes::take() {
   return taken;
 }
 
-// Not zeroed: every byte below `size_` is written before it is read.
+// Not zeroed: every byte below `size_` is written before it is read. A first buffer starts small: a client
+// may subscribe to a million elements that seldom change; a busy one doubles, and its next buffer starts at
+// the size of the last.
 void EventBytes::grow(std::size_t room) {
-  std::size_t capacity = std::max({2 * capacity_, size_ + room, expected_ + room, std::size_t{4096}});
+  std::size_t capacity = std::max({2 * capacity_, size_ + room, expected_ + room, MIN_CAPACITY});
   auto* data = static_cast<std::uint8_t*>(std::realloc(data_.get(), capacity));
   if (data == nullptr) throw std::bad_alloc();
   (void)data_.release();

@@ -17,6 +17,8 @@ class EventBytes {
  public:
   // The most one event can take: three ten-byte integers.
   static constexpr std::size_t MAX_EVENT_BYTES = 30;
+  // The smallest buffer: room for two events of any size.
+  static constexpr std::size_t MIN_CAPACITY = 2 * MAX_EVENT_BYTES;
 
   EventBytes() = default;
   EventBytes(EventBytes&& other) noexcept { *this = std::move(other); }
@@ -46,6 +48,8 @@ class EventBytes {
   EventBytes take();
 
   std::uint64_t count() const { return count_; }
+  // The bytes the buffer holds, filled or not.
+  std::size_t capacity() const { return capacity_; }
   bool empty() const { return count_ == 0; }
   std::span<const std::uint8_t> bytes() const { return {data_.get(), size_}; }
 

@@ -66,6 +66,8 @@ using WebSocket = websocket::stream<beast::tcp_stream>;
 constexpr std::string_view TARGET = "tavik_runner::adapter::server";
 constexpr std::size_t READ_MESSAGE_MAX = 4 * 1024 * 1024;
 constexpr auto TICK = std::chrono::milliseconds(100);
+// Event runs at least this long are written from where the run loop keeps them.
+constexpr std::size_t SPLICED_RUN_MIN = 4096;
 
 constexpr auto tuple = asio::as_tuple(asio::use_awaitable);
 
@@ -239,20 +241,7 @@ class Server : public std::enable_shared_from_this<Server> {
       hierarchy_ = std::move(hierarchy->hierarchy);
       co_await send_current_state();
     } else if (auto* events = std::get_if<updates::Events>(&update)) {
-      // The events' bytes go out from the run loop's buffers as they are, between the pieces of the rest.
-      if (client_) {
-        runner_protocol::encode_events_update(events->update, outgoing_, splices_);
-        std::vector<asio::const_buffer> pieces;
-        std::size_t at = 0;
-        for (std::size_t k = 0; k < splices_.size(); ++k) {
-          pieces.push_back(asio::buffer(outgoing_.data() + at, splices_[k] - at));
-          std::span<const std::uint8_t> bytes = events->update.signals[k].events.bytes();
-          pieces.push_back(asio::buffer(bytes.data(), bytes.size()));
-          at = splices_[k];
-        }
-        pieces.push_back(asio::buffer(outgoing_.data() + at, outgoing_.size() - at));
-        co_await write_pieces(pieces, shared_->timeouts.write);
-      }
+      if (client_) co_await write_pieces(event_pieces(events->update), shared_->timeouts.write);
     } else if (auto* status = std::get_if<updates::Status>(&update)) {
       log(telemetry::Level::Debug, "simulation status",
           {{"status", std::string(status_name(status->status))}});
@@ -274,6 +263,36 @@ class Server : public std::enable_shared_from_this<Server> {
       if (shutdown->ack) shutdown->ack->send();
       ended_ = true;
     }
+  }
+
+  // The pieces of an events update. Long event runs go out from the run loop's buffers as they are; short
+  // ones are copied beside the rest of the message, so that a write has few pieces however many elements
+  // the update carries (a write walks its pieces once per system call).
+  std::vector<asio::const_buffer> event_pieces(const runner_protocol::EncodedEventsUpdate& update) {
+    runner_protocol::encode_events_update(update, outgoing_, splices_);
+    staged_.clear();
+    runs_.clear();
+    auto stage = [&](const std::uint8_t* data, std::size_t size) {
+      if (runs_.empty() || runs_.back().data != nullptr) runs_.push_back({nullptr, staged_.size(), 0});
+      runs_.back().size += size;
+      staged_.insert(staged_.end(), data, data + size);
+    };
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < splices_.size(); ++k) {
+      stage(outgoing_.data() + at, splices_[k] - at);
+      std::span<const std::uint8_t> bytes = update.signals[k].events.bytes();
+      if (bytes.size() < SPLICED_RUN_MIN)
+        stage(bytes.data(), bytes.size());
+      else
+        runs_.push_back({bytes.data(), 0, bytes.size()});
+      at = splices_[k];
+    }
+    stage(outgoing_.data() + at, outgoing_.size() - at);
+    std::vector<asio::const_buffer> pieces;
+    pieces.reserve(runs_.size());
+    for (const Run& run : runs_)
+      pieces.push_back(asio::buffer(run.data != nullptr ? run.data : staged_.data() + run.at, run.size));
+    return pieces;
   }
 
   static runner_protocol::RunnerMessage status_message(SimulationStatus status, bool first) {
@@ -450,6 +469,12 @@ class Server : public std::enable_shared_from_this<Server> {
     std::shared_ptr<WebSocket> ws;
     std::uint64_t generation = 0;
   };
+  // A piece of an events update: bytes of the run loop's buffers, or `size` bytes at `at` in `staged_`.
+  struct Run {
+    const std::uint8_t* data = nullptr;
+    std::size_t at = 0;
+    std::size_t size = 0;
+  };
 
   Strand strand_;
   std::shared_ptr<ServerShared> shared_;
@@ -464,6 +489,8 @@ class Server : public std::enable_shared_from_this<Server> {
   std::optional<SimulationStatus> status_;
   std::vector<std::uint8_t> outgoing_;
   std::vector<std::size_t> splices_;
+  std::vector<std::uint8_t> staged_;
+  std::vector<Run> runs_;
   bool ended_ = false;
 };
 

@@ -255,6 +255,38 @@ TEST_F(ServerTest, SilentAndStalledClientsAreDropped) {
   link->send_final_status();
 }
 
+TEST_F(ServerTest, AnUpdateOfManyElementsGoesOutWithinTheWriteTimeout) {
+  ServerTimeouts timeouts;
+  timeouts.write = std::chrono::milliseconds(3000);
+  auto link = Link::start(*runtime, std::nullopt, 4, 0, timeouts);
+  Marker found = marker();
+  link->send_hierarchy({});
+  Client client(found.port);
+  ASSERT_EQ(client.handshake(found.secret), 101u);
+  EXPECT_TRUE(std::holds_alternative<DesignHierarchy>(client.read()));
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+
+  // A client subscribed to every bit of a wide vector: one short event run per element, and one long run.
+  constexpr std::uint32_t ELEMENTS = 200000;
+  EncodedEventsUpdate update{{0, 0}, {5, 0}, {}, {}};
+  EventsUpdate expected{{0, 0}, {5, 0}, {}, {}};
+  for (std::uint32_t k = 0; k < ELEMENTS; ++k) {
+    update.signals.push_back({{1, k}, {}});
+    update.signals.back().events.append({0, 0}, k % 2);
+    expected.signals.push_back({{1, k}, {{{0, 0}, k % 2}}});
+  }
+  update.signals.push_back({{2, 0}, {}});
+  expected.signals.push_back({{2, 0}, {}});
+  for (std::uint64_t t = 0; t < 3000; ++t) {
+    update.signals.back().events.append({t, 1}, t);
+    expected.signals.back().events.push_back({{t, 1}, t});
+  }
+  link->send_events(std::move(update));
+  EXPECT_EQ(client.read(), RunnerMessage{expected});
+  link->send_final_status();
+  EXPECT_TRUE(std::holds_alternative<messages::SimulationStopped>(client.read()));
+}
+
 TEST_F(ServerTest, ShutdownEndsTheServer) {
   auto link = Link::start(*runtime, std::nullopt, 3, 0);
   Marker found = marker();
