@@ -11,9 +11,17 @@ void InstanceNameTable::set(std::uint32_t instance_id, std::string_view path, st
   InstanceNames names{InstanceNames::NO_TEXT, InstanceNames::NO_TEXT, 0, parent, region};
   std::size_t path_from = 0;
   std::size_t name_from = 0;
-  if (const InstanceNames* outer = find(parent);
-      outer != nullptr && begins_with(path, *outer, &InstanceNames::path) &&
-      begins_with(instance_name, *outer, &InstanceNames::instance_name)) {
+  while (recent_size_ > 0 && recent_[recent_size_ - 1].instance_id != parent) --recent_size_;
+  if (recent_size_ > 0) {
+    const Recent& outer = recent_[recent_size_ - 1];
+    if (path.starts_with(outer.path) && instance_name.starts_with(outer.instance_name)) {
+      names.extended = parent;
+      path_from = outer.path.size();
+      name_from = outer.instance_name.size();
+    }
+  } else if (const InstanceNames* outer = find(parent);
+             outer != nullptr && begins_with(path, *outer, &InstanceNames::path) &&
+             begins_with(instance_name, *outer, &InstanceNames::instance_name)) {
     names.extended = parent;
     path_from = length(*outer, &InstanceNames::path);
     name_from = length(*outer, &InstanceNames::instance_name);
@@ -24,6 +32,11 @@ void InstanceNameTable::set(std::uint32_t instance_id, std::string_view path, st
   if (index >= entries_.size()) entries_.resize(std::size_t{index} + 1);
   TAVIK_ASSERT(entries_[index].path == InstanceNames::NO_TEXT, "an instance's names are recorded once");
   entries_[index] = names;
+  if (recent_size_ == recent_.size()) recent_.emplace_back();
+  Recent& recent = recent_[recent_size_++];
+  recent.instance_id = instance_id;
+  recent.path.assign(path);
+  recent.instance_name.assign(instance_name);
 }
 
 const InstanceNames* InstanceNameTable::find(std::uint32_t instance_id) const {

@@ -51,7 +51,17 @@ class InstanceNameTable {
   bool begins_with(std::string_view text, const InstanceNames& names, Field field) const;
   std::string text(const InstanceNames& names, Field field) const;
 
+  // The whole names of the instances from the root to the one recorded last: an instance nested in one of
+  // them, as most are, is checked against these instead of a walk up its parent's chain.
+  struct Recent {
+    std::uint32_t instance_id = 0;
+    std::string path;
+    std::string instance_name;
+  };
+
   std::deque<InstanceNames> entries_;  // by instance index
+  std::vector<Recent> recent_;         // the first `recent_size_` are current; the rest keep their room
+  std::size_t recent_size_ = 0;
   util::Arena arena_;
   std::vector<std::string_view> texts_;  // by number, in the arena
   std::unordered_map<std::string_view, std::uint32_t> numbers_;
