@@ -2,6 +2,7 @@
 #include "lowering/calls/ieee_scalar_calls.h"
 
 #include <string>
+#include <vector>
 
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
@@ -45,7 +46,19 @@ std::optional<mir::ieee::Implementation> scalar_ieee_operation(LoweringContext& 
   return std::nullopt;
 }
 
-std::optional<mir::ieee::Implementation> ieee_operation(LoweringContext& context, EntityRef subprogram) {
+namespace {
+
+// A subprogram of std_logic_1164 or numeric_std by its designator and the simple type marks of its
+// parameters and result (empty for a procedure).
+struct IeeeSignature {
+  mir::ieee::Package package = mir::ieee::Package::std_logic_1164;
+  bool is_function = false;
+  std::string name;
+  std::vector<std::string> parameters;
+  std::string result;
+};
+
+std::optional<IeeeSignature> ieee_signature(LoweringContext& context, EntityRef subprogram) {
   if (!context.ieee_builtins) return std::nullopt;
   environment::NodeStore& store = context.store;
   const session::LibrarySession& session = store.session();
@@ -53,35 +66,52 @@ std::optional<mir::ieee::Implementation> ieee_operation(LoweringContext& context
   const session::UnitRecord& record = session.unit(subprogram.unit);
   if (!session.library(record.library).name.view().eq_ignore_case(names::Identifier::basic("ieee")))
     return std::nullopt;
-  mir::ieee::Package package = mir::ieee::Package::std_logic_1164;
+  IeeeSignature signature;
   if (record.name.first.view().eq_ignore_case(names::Identifier::basic("numeric_std")))
-    package = mir::ieee::Package::numeric_std;
+    signature.package = mir::ieee::Package::numeric_std;
   else if (!record.name.first.view().eq_ignore_case(names::Identifier::basic("std_logic_1164")))
     return std::nullopt;
   const vhdl_ast::Node* node = store.vhdl_node(subprogram);
   const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::SubprogramDeclaration>() : nullptr;
-  if (declaration == nullptr || !declaration->is_function) return std::nullopt;
-  std::string name = designator_text(declaration->name);
-  std::vector<std::string> parameters;
+  if (declaration == nullptr) return std::nullopt;
+  signature.is_function = declaration->is_function;
+  signature.name = designator_text(declaration->name);
   for (ast_core::NodeId id : declaration->parameters) {
     const vhdl_ast::Node* parameter = store.vhdl_node(EntityRef{subprogram.unit, id});
     const auto* object =
         parameter != nullptr ? parameter->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
     if (object == nullptr) return std::nullopt;
-    parameters.push_back(type_mark_text(store, EntityRef{subprogram.unit, object->subtype}));
+    signature.parameters.push_back(type_mark_text(store, EntityRef{subprogram.unit, object->subtype}));
   }
-  std::string result = type_mark_text(store, EntityRef{subprogram.unit, declaration->return_type});
+  if (signature.is_function)
+    signature.result = type_mark_text(store, EntityRef{subprogram.unit, declaration->return_type});
+  return signature;
+}
+
+}  // namespace
+
+std::optional<mir::ieee::Implementation> ieee_operation(LoweringContext& context, EntityRef subprogram) {
+  std::optional<IeeeSignature> signature = ieee_signature(context, subprogram);
+  if (!signature || !signature->is_function) return std::nullopt;
   static const std::vector<mir::ieee::KnownOperation> rows = mir::ieee::known_operations();
   for (const mir::ieee::KnownOperation& row : rows) {
-    if (row.package != package || row.name != name || row.result != result ||
-        row.parameters.size() != parameters.size())
+    if (row.package != signature->package || row.name != signature->name || row.result != signature->result ||
+        row.parameters.size() != signature->parameters.size())
       continue;
     bool same = true;
-    for (std::size_t i = 0; i < parameters.size(); ++i) same = same && row.parameters[i] == parameters[i];
+    for (std::size_t i = 0; i < signature->parameters.size(); ++i)
+      same = same && row.parameters[i] == signature->parameters[i];
     if (!same) continue;
     return row.implementation;
   }
   return std::nullopt;
+}
+
+bool is_ieee_vector_write(LoweringContext& context, EntityRef procedure) {
+  std::optional<IeeeSignature> signature = ieee_signature(context, procedure);
+  return signature && !signature->is_function && signature->package == mir::ieee::Package::std_logic_1164 &&
+         signature->name == "write" &&
+         signature->parameters == std::vector<std::string>{"line", "std_ulogic_vector", "side", "width"};
 }
 
 ScalarValue push_scalar_ieee_operation(FunctionLowering& lowering, const mir::ieee::Implementation& operation,

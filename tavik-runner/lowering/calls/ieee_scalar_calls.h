@@ -18,6 +18,10 @@ std::optional<mir::ieee::Implementation> scalar_ieee_operation(LoweringContext& 
 // none.
 std::optional<mir::ieee::Implementation> ieee_operation(LoweringContext& context, EntityRef subprogram);
 
+// Whether the procedure is std_logic_1164's WRITE of a std_ulogic_vector into a LINE while the IEEE built-ins
+// are on: its body writes the vector's characters with TEXTIO's WRITE of a STRING.
+bool is_ieee_vector_write(LoweringContext& context, EntityRef procedure);
+
 // The operation on the operands, into a fresh local; not for edges.
 ScalarValue push_scalar_ieee_operation(FunctionLowering& lowering, const mir::ieee::Implementation& operation,
                                        std::span<const ScalarValue> operands);

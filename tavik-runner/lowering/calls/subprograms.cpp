@@ -11,6 +11,7 @@
 #include "lowering/calls/instance_bodies.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/element_lookups.h"
+#include "lowering/composites/operations.h"
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/control/statements.h"
@@ -533,9 +534,16 @@ LoweringResult<util::Unit> store_converted(FunctionLowering& lowering, const Con
   return util::Unit{};
 }
 
+// An actual that the call passes as TO_STRING of itself: its position and its array type.
+struct StringOfActual {
+  std::size_t position = 0;
+  EntityRef array_type;
+};
+
 // Emits the call; the results are the function's result or the copied-back actuals.
 LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lowering, EntityRef call,
-                                                         EntityRef callee) {
+                                                         EntityRef callee,
+                                                         const StringOfActual* as_string = nullptr) {
   auto prepared = prepare_call(lowering, call, callee);
   if (!prepared) return util::Err{std::move(prepared).error()};
   const SubprogramEntry& entry = **prepared;
@@ -569,6 +577,15 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   }
   for (std::size_t i = 0; i < actuals->size(); ++i) {
     FormalMode mode = entry.modes[i];
+    if (as_string != nullptr && as_string->position == i) {
+      if (conversions[i].is_set() || !parts[i].empty() || !entry.composite[i] || mode != FormalMode::In)
+        return util::Err{lowering.error_at(call, "an actual passed as its string is no whole value")};
+      auto text = composites::lower_array_to_string(lowering, (*actuals)[i], as_string->array_type, call);
+      if (!text) return util::Err{std::move(text).error()};
+      instruction.arguments.push_back(text->base);
+      instruction.arguments.push_back(text->layout);
+      continue;
+    }
     if (conversions[i].is_set() && (entry.signals[i] || entry.files[i] || entry.objects[i]))
       return util::Err{lowering.error_at(conversions[i], "a formal that is no variable is converted")};
     if (conversions[i].is_set() && mode != FormalMode::Out && mode != FormalMode::InOut)
@@ -1006,8 +1023,45 @@ LoweringResult<mir::CompositeSource> lower_composite_function_call(FunctionLower
                               ScalarValue::local(mir::LocalIndex{(*result)->value + 1})};
 }
 
+namespace {
+
+// The TEXTIO procedure that std_logic_1164's WRITE of a vector ends with, `write(L, s, JUSTIFIED, FIELD)`,
+// where `s` holds the vector's characters; none when the body does not end so.
+EntityRef textio_write_of_vector_write(LoweringContext& context, EntityRef callee, ast_core::UnitId caller) {
+  environment::NodeStore& store = context.store;
+  EntityRef body_ref = body_of(context, callee, caller);
+  const vhdl_ast::Node* node = body_ref.is_set() ? store.vhdl_node(body_ref) : nullptr;
+  const auto* body = node != nullptr ? node->get_if<vhdl_ast::SubprogramBody>() : nullptr;
+  if (body == nullptr || body->statements.size == 0) return {};
+  EntityRef last{body_ref.unit, body->statements[body->statements.size - 1]};
+  EntityRef target = environment::follow_aliases(store, environment::procedure_of_call(store, last));
+  if (!target.is_set() || !store.session().unit_exists(target.unit)) return {};
+  const session::UnitRecord& record = store.session().unit(target.unit);
+  if (!store.session().library(record.library).name.view().eq_ignore_case(names::Identifier::basic("std")) ||
+      !record.name.first.view().eq_ignore_case(names::Identifier::basic("textio")))
+    return {};
+  return target;
+}
+
+}  // namespace
+
 Done lower_procedure_call(FunctionLowering& lowering, EntityRef statement, EntityRef callee) {
   ast_core::NodeId call = environment::call_statement(*lowering.context.store.vhdl_node(statement))->call;
+  EntityRef declaration = environment::follow_aliases(lowering.context.store, callee);
+  // std_logic_1164's WRITE of a vector writes TO_STRING of the vector with TEXTIO's WRITE, as its body does
+  // element by element.
+  if (is_ieee_vector_write(lowering.context, declaration))
+    if (EntityRef target = textio_write_of_vector_write(lowering.context, declaration, statement.unit);
+        target.is_set() && environment::actuals_by_parameter(lowering.context.store,
+                                                             EntityRef{statement.unit, call}, declaration)) {
+      const auto& parameters =
+          lowering.context.store.vhdl_node(declaration)->get<vhdl_ast::SubprogramDeclaration>().parameters;
+      EntityRef value{declaration.unit, parameters[1]};
+      StringOfActual as_string{1, values::object_subtype(lowering, value)};
+      auto result = emit_call(lowering, EntityRef{statement.unit, call}, target, &as_string);
+      if (!result) return util::Err{std::move(result).error()};
+      return util::Unit{};
+    }
   auto result = emit_call(lowering, EntityRef{statement.unit, call}, callee);
   if (!result) return util::Err{std::move(result).error()};
   return util::Unit{};

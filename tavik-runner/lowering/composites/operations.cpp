@@ -166,6 +166,20 @@ LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, Entit
   return mir::FormatId{id};
 }
 
+LoweringResult<mir::CompositeSource> lower_array_to_string(FunctionLowering& lowering, EntityRef operand,
+                                                           EntityRef array_type, EntityRef at) {
+  EntityRef element = environment::substitute(
+      vhdl_analyzer::element_subtype_of(lowering.context.store.context(), array_type));
+  auto format = to_string_format(lowering, element, at);
+  if (!format) return util::Err{std::move(format).error()};
+  auto value = lower_composite(lowering, operand);
+  if (!value) return value;
+  mir::ArrayResult result = array_result(lowering, std::nullopt);
+  lowering.push(mir::ins::CallPredefined1cTo1c{
+      mir::Predefined1cTo1c{mir::Predefined1cTo1cTag::ArrayToString, *format}, *value, result});
+  return answer(result);
+}
+
 LoweringResult<std::optional<ScalarValue>> lower_predefined_to_scalar(FunctionLowering& lowering,
                                                                       EntityRef call, EntityRef callee,
                                                                       std::span<const EntityRef> operands) {
@@ -215,16 +229,7 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
       // The operation's own parameter type names the element type, also where the operand has a generic
       // type.
       EntityRef type = operations::implicit_parameter_type(lowering.context.store, callee, 0);
-      EntityRef element =
-          environment::substitute(vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type));
-      auto format = to_string_format(lowering, element, call);
-      if (!format) return util::Err{std::move(format).error()};
-      auto value = lower_composite(lowering, operands[0]);
-      if (!value) return value;
-      mir::ArrayResult result = array_result(lowering, std::nullopt);
-      lowering.push(mir::ins::CallPredefined1cTo1c{
-          mir::Predefined1cTo1c{mir::Predefined1cTo1cTag::ArrayToString, *format}, *value, result});
-      return answer(result);
+      return lower_array_to_string(lowering, operands[0], type, call);
     }
     case Kind::Binary: {
       if (auto ok = needs(lowering, call, operands, 2); !ok) return util::Err{std::move(ok).error()};

@@ -35,6 +35,10 @@ LoweringResult<ScalarValue> lower_indexed_signal_value(FunctionLowering& lowerin
 // literals without their apostrophes.
 LoweringResult<mir::FormatId> to_string_format(FunctionLowering& lowering, EntityRef type, EntityRef at);
 
+// TO_STRING of `operand`, an array value of `array_type` whose elements are of a character type.
+LoweringResult<mir::CompositeSource> lower_array_to_string(FunctionLowering& lowering, EntityRef operand,
+                                                           EntityRef array_type, EntityRef at);
+
 // 'LEFT, 'RIGHT, 'HIGH, 'LOW, 'LENGTH or 'ASCENDING of an array object or value; none when the prefix is
 // no array value (a type mark, a scalar).
 LoweringResult<std::optional<ScalarValue>> lower_array_attribute(FunctionLowering& lowering,
