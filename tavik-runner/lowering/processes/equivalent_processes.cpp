@@ -13,6 +13,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/processes/shared_processes.h"
+#include "lowering/signals/composite_nulls.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/signals/guarded_signals.h"
 #include "lowering/signals/signal_access.h"
@@ -149,11 +150,17 @@ Done disconnect_when_false(FunctionLowering& lowering, EntityRef at, EntityRef t
         lowering.not_supported(at, "guarded assignments to aggregates of guarded and unguarded signals")};
   mir::InstructionId over = lowering.push(mir::ins::Invalid{});
   lowering.builder.replace(guard.skip, mir::ins::Branch{lowering.next_id(), guard.value, true});
-  for (std::size_t k = 0; k < names.size(); ++k)
-    if (auto done = signals::lower_null_transaction(lowering, at, names[k], vhdl_ast::DelayMechanism{},
-                                                    signals::disconnection_time(store, declarations[k], at));
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    EntityRef time = signals::disconnection_time(store, declarations[k], at);
+    std::vector<signals::ElementDisconnection> elements =
+        signals::element_disconnections(store, declarations[k], at);
+    if (auto done =
+            elements.empty()
+                ? signals::lower_null_transaction(lowering, at, names[k], vhdl_ast::DelayMechanism{}, time)
+                : signals::schedule_disconnection(lowering, at, names[k], declarations[k], time, elements);
         !done)
       return done;
+  }
   lowering.builder.replace(over, mir::ins::Jump{lowering.next_id()});
   return util::Unit{};
 }

@@ -1,6 +1,8 @@
 // Guarded signals and their disconnection specifications.
 #include "lowering/signals/guarded_signals.h"
 
+#include <utility>
+
 #include "lowering/environment/names.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
@@ -46,6 +48,19 @@ EntityRef declared_type_mark(environment::NodeStore& store, EntityRef declaratio
   return environment::try_name_target(store, name);
 }
 
+// The name at the root of a subelement name of a disconnection specification, where an indexed name may
+// stay parsed as a call.
+EntityRef element_root(environment::NodeStore& store, EntityRef name) {
+  for (int step = 0; step < 64; ++step) {
+    EntityRef root = environment::designator_root(store, name);
+    const vhdl_ast::Node* node = store.vhdl_node(root);
+    const auto* call = node != nullptr ? node->get_if<vhdl_ast::FunctionCall>() : nullptr;
+    if (call == nullptr) return root;
+    name = EntityRef{root.unit, call->function_name};
+  }
+  return name;
+}
+
 // The time of the disconnection specification of REGION's declarative part that applies to the signal;
 // `others` and `all` count only when SUBTYPE, the signal's type mark, is set.
 EntityRef time_in_region(environment::NodeStore& store, EntityRef region, EntityRef declaration,
@@ -71,26 +86,73 @@ EntityRef time_in_region(environment::NodeStore& store, EntityRef region, Entity
       continue;
     }
     for (ast_core::NodeId name : specification->signals.names)
-      if (environment::try_name_target(store, EntityRef{region.unit, name}) == declaration) return time;
+      if (EntityRef ref{region.unit, name};
+          element_root(store, ref) == ref && environment::try_name_target(store, ref) == declaration)
+        return time;
   }
   return for_all;
 }
 
-}  // namespace
+// The explicit disconnection specifications of REGION's declarative part that name a subelement of the
+// signal, appended to OUT.
+void elements_in_region(environment::NodeStore& store, EntityRef region, EntityRef declaration,
+                        std::vector<ElementDisconnection>& out) {
+  const vhdl_ast::Node* node = store.vhdl_node(region);
+  if (node == nullptr) return;
+  const vhdl_ast::NodeList* items = nullptr;
+  node->visit([&](const auto& payload) {
+    if constexpr (requires { payload.declarations; }) items = &payload.declarations;
+  });
+  if (items == nullptr) return;
+  for (ast_core::NodeId id : *items) {
+    const vhdl_ast::Node* item = store.vhdl_node(EntityRef{region.unit, id});
+    const auto* specification =
+        item != nullptr ? item->get_if<vhdl_ast::DisconnectionSpecification>() : nullptr;
+    if (specification == nullptr || specification->signals.kind != vhdl_ast::NameListOrAll::Kind::List)
+      continue;
+    for (ast_core::NodeId name : specification->signals.names) {
+      EntityRef ref{region.unit, name};
+      EntityRef root = element_root(store, ref);
+      if (root != ref && environment::try_name_target(store, root) == declaration)
+        out.push_back({ref, EntityRef{region.unit, specification->time}});
+    }
+  }
+}
 
-EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaration, EntityRef statement) {
+// The declarative part of the signal's declaration, and for a port the architecture of STATEMENT; unset
+// where there is none.
+std::pair<EntityRef, EntityRef> disconnection_regions(environment::NodeStore& store, EntityRef declaration,
+                                                      EntityRef statement) {
   const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
   if (unit == nullptr) return {};
-  EntityRef subtype = declared_type_mark(store, declaration);
-  EntityRef time = time_in_region(store, EntityRef{declaration.unit, unit->parent(declaration.node)},
-                                  declaration, subtype);
+  EntityRef own{declaration.unit, unit->parent(declaration.node)};
   const vhdl_ast::Node* node = store.vhdl_node(declaration);
-  if (time.is_set() || node == nullptr || !node->get_if<vhdl_ast::InterfaceObjectDeclaration>()) return time;
+  const vhdl_ast::DesignUnit* body = store.unit(statement.unit);
+  if (node == nullptr || !node->get_if<vhdl_ast::InterfaceObjectDeclaration>() || body == nullptr ||
+      statement.unit == declaration.unit)
+    return {own, {}};
+  return {own, EntityRef{statement.unit, body->root()}};
+}
+
+}  // namespace
+
+std::vector<ElementDisconnection> element_disconnections(environment::NodeStore& store, EntityRef declaration,
+                                                         EntityRef statement) {
+  std::vector<ElementDisconnection> out;
+  auto [own, architecture] = disconnection_regions(store, declaration, statement);
+  if (own.is_set()) elements_in_region(store, own, declaration, out);
+  if (architecture.is_set()) elements_in_region(store, architecture, declaration, out);
+  return out;
+}
+
+EntityRef disconnection_time(environment::NodeStore& store, EntityRef declaration, EntityRef statement) {
+  auto [own, architecture] = disconnection_regions(store, declaration, statement);
+  if (!own.is_set()) return {};
+  EntityRef time = time_in_region(store, own, declaration, declared_type_mark(store, declaration));
   // A disconnection naming a port may stand in the architecture whose statement drives the port; `others`
   // and `all` there cover only the architecture's own signals.
-  const vhdl_ast::DesignUnit* body = store.unit(statement.unit);
-  if (body == nullptr || statement.unit == declaration.unit) return {};
-  return time_in_region(store, EntityRef{statement.unit, body->root()}, declaration, EntityRef{});
+  if (time.is_set() || !architecture.is_set()) return time;
+  return time_in_region(store, architecture, declaration, EntityRef{});
 }
 
 }  // namespace lowering::signals

@@ -108,6 +108,64 @@ const Row ROWS[] = {
      "procedure q (signal x : in bit) is begin assert x'event or x'last_value = '0'; assert s'stable(1 ns);\n"
      "end; begin assert s'stable(1 ns) and s'delayed(1 ns) = '0'; end;",
      {}},
+    {"signal assignment to a slice of a constant",
+     "entity e is end; architecture a of e is constant c : bit_vector(1 downto 0) := \"00\"; begin "
+     "process begin c(1 downto 0) <= \"01\"; wait; end process; end;",
+     {"not-writable"}},
+    {"variable assignment to a slice of a constant",
+     "entity e is end; architecture a of e is begin process constant k : bit_vector(3 downto 0) := x\"0\"; "
+     "begin k(1 downto 0) := \"01\"; wait; end process; end;",
+     {"not-writable"}},
+    {"slices of slices and elements of slices of a constant",
+     "entity e is end; architecture a of e is constant c : bit_vector(3 downto 0) := x\"0\"; "
+     "subtype low is natural range 1 downto 0; begin process begin\n"
+     "c(3 downto 0)(1 downto 0) <= \"01\"; c(3 downto 1)(2) <= '1'; c(low) <= \"10\"; wait; end process; "
+     "end;",
+     {"not-writable", "not-writable", "not-writable"}},
+    {"variable assignment to a slice of a signal",
+     "entity e is end; architecture a of e is signal s : bit_vector(1 downto 0); begin process begin "
+     "s(1 downto 0) := \"01\"; wait; end process; end;",
+     {"wrong-class"}},
+    {"signal assignment to a slice of a variable",
+     "entity e is end; architecture a of e is begin process variable v : bit_vector(1 downto 0); begin "
+     "v(1 downto 0) <= \"01\"; wait; end process; end;",
+     {"wrong-class"}},
+    {"slices of an in port, an alias of a constant and an in signal parameter",
+     "entity e is port (i : in bit_vector(1 downto 0)); end; architecture a of e is\n"
+     "constant c : bit_vector(3 downto 0) := x\"0\"; alias ac : bit_vector(3 downto 0) is c;\n"
+     "procedure q (signal x : in bit_vector(1 downto 0)) is begin x(1 downto 0) <= \"01\"; end;\n"
+     "begin i(1 downto 0) <= \"01\"; ac(1 downto 0) <= \"01\"; end;",
+     {"not-writable", "not-writable", "not-writable"}},
+    {"force of slices of a constant and of a variable",
+     "entity e is end; architecture a of e is constant c : bit_vector(1 downto 0) := \"00\"; begin "
+     "process variable v : bit_vector(1 downto 0); begin c(1 downto 0) <= force \"01\"; "
+     "v(1 downto 0) <= force \"01\"; c(1 downto 0) <= release; wait; end process; end;",
+     {"not-writable", "wrong-class", "not-writable"}},
+    {"a slice of a constant among aggregate target leaves",
+     "entity e is end; architecture a of e is signal s : bit; constant c : bit_vector(1 downto 0) := \"00\"; "
+     "begin (s, c(1 downto 0)) <= bit_vector'(\"011\"); end;",
+     {"not-writable"}},
+    {"a slice of a constant in a sensitivity list and as an out actual",
+     "entity e is end; architecture a of e is constant c : bit_vector(1 downto 0) := \"00\";\n"
+     "procedure q (signal x : out bit_vector(1 downto 0)) is begin x <= \"01\"; end;\n"
+     "begin process begin q(c(1 downto 0)); wait on c(1 downto 0); end process; end;",
+     {"wrong-class", "wrong-class"}},
+    {"slices of signals, variables, ports, aliases and record fields written",
+     "entity e is port (o : out bit_vector(3 downto 0); io : inout bit_vector(3 downto 0);\n"
+     "b : buffer bit_vector(3 downto 0); i : in bit_vector(3 downto 0)); end;\n"
+     "architecture a of e is type r is record f : bit_vector(3 downto 0); end record;\n"
+     "type ra is array (0 to 1) of r; signal s : bit_vector(3 downto 0); signal sr : r; signal sa : ra;\n"
+     "alias as_low : bit_vector(1 downto 0) is s(1 downto 0); subtype low is natural range 1 downto 0;\n"
+     "procedure q (signal x : out bit_vector(3 downto 0); variable y : inout bit_vector(3 downto 0)) is\n"
+     "begin x(1 downto 0) <= \"01\"; y(3 downto 2) := \"10\"; end;\n"
+     "begin o(1 downto 0) <= \"01\"; io(3 downto 2) <= \"10\"; b(low) <= \"11\"; sr.f(1 downto 0) <= "
+     "\"01\";\n"
+     "sa(1).f(3 downto 2) <= \"10\"; as_low(1 downto 1) <= \"1\"; s(3 downto 2)(3) <= '1';\n"
+     "process variable v : bit_vector(3 downto 0); variable vr : ra; begin v(1 downto 0) := \"01\";\n"
+     "vr(0).f(low) := \"10\"; v(3 downto 0)(3 downto 2) := \"11\"; q(o, v); q(s, vr(1).f);\n"
+     "o(3 downto 2) <= force \"01\"; i(1 downto 0) <= force \"10\"; i(3 downto 2) <= force in \"11\";\n"
+     "io(1 downto 0) <= release; wait on s(3 downto 2), i(1 downto 0); end process; end;",
+     {}},
 };
 
 class ObjectRows : public ::testing::TestWithParam<Row> {};

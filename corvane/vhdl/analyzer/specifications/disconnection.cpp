@@ -55,8 +55,51 @@ void record_signal(Context& context, NodeId specification, NodeId name, EntityRe
   known.push_back(DisconnectedSignal{signal, context.here(specification), whole});
 }
 
+// The name at the root of an element, slice or field name (`v(1)`, `r.b(3 downto 2)`); unset for other
+// names.
+NodeId subelement_root(Context& context, NodeId name) {
+  NodeId root = name;
+  for (int step = 0; step < 64; ++step) {
+    const Node& node = context.current().node(root);
+    if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
+      root = indexed->prefix;
+    } else if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) {
+      root = applied->prefix;
+    } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+      root = slicing->prefix;
+    } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
+      root = slice->prefix;
+    } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+               selected != nullptr && !selected->suffix_all && selected->target.is_set() &&
+               context.kind(selected->target) == NodeKind::ElementDeclaration) {
+      root = selected->prefix;
+    } else {
+      return root != name && node.kind() == NodeKind::SimpleName ? root : NodeId{};
+    }
+  }
+  return {};
+}
+
 void check_signal(Context& context, NodeId specification, NodeId name, EntityRef type) {
   EntityRef target = name_target(context, context.here(name));
+  // A subelement of a signal is resolved as an expression of the type mark, which binds its prefixes.
+  EntityRef name_type;
+  NodeKind kind_of_name = context.current().node(name).kind();
+  if (kind_of_name != NodeKind::SimpleName &&
+      (!target.is_set() || context.kind(target) == NodeKind::ElementDeclaration)) {
+    Expectation expectation =
+        type.is_set() ? Expectation::value(type) : Expectation::of_class(TypeClass::AnyValue);
+    InterpretationResult resolved = resolve::resolve_expression(context, name, std::span(&expectation, 1));
+    if (resolved.tag == InterpretationResult::Tag::Error) return;
+    NodeId root = subelement_root(context, name);
+    if (!root.is_some()) {
+      report(context, name, VhdlDiagnosticKind::InvalidDisconnection);
+      return;
+    }
+    target = name_target(context, context.here(root));
+    if (resolved.tag == InterpretationResult::Tag::Value) name_type = resolved.entity;
+    if (!target.is_set()) return;
+  }
   if (!target.is_set()) target = bind_name_by_lookup(context, name);
   if (!target.is_set()) {
     if (const auto* simple = context.current().node(name).get_if<vhdl_ast::SimpleName>())
@@ -71,7 +114,8 @@ void check_signal(Context& context, NodeId specification, NodeId name, EntityRef
                 kind == NodeKind::FileDeclaration;
   bool valid = object && is_guarded(context, target) && declared_here(context, target);
   if (valid && type.is_set()) {
-    EntityRef signal_base = base_type(context, object_subtype(context, target));
+    EntityRef signal_base =
+        base_type(context, name_type.is_set() ? name_type : object_subtype(context, target));
     valid = !signal_base.is_set() || signal_base == base_type(context, type);
   }
   if (!valid) {

@@ -99,6 +99,22 @@ const Row ROWS[] = {
      "type w is array (0 to 1) of rb bit; signal s : w bus; disconnect s(0) : bit after 1 ns; "
      "disconnect s(1) : bit after 2 ns; begin end;",
      {}},
+    {"an element and a whole signal",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; "
+     "type w is array (0 to 1) of rb bit; signal s : w bus; disconnect s(0) : bit after 1 ns; "
+     "disconnect s : w after 2 ns; begin end;",
+     {"duplicate-declaration"}},
+    {"a slice and a field of a record field",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; "
+     "type w is array (0 to 3) of rb bit; type r is record f : w; g : rb bit; end record; signal s : r bus; "
+     "disconnect s.f(0 to 1) : w after 1 ns; disconnect s.g : bit after 2 ns; begin end;",
+     {}},
+    {"elements of a signal that is not guarded, of another type and of an outer signal",
+     "architecture a of e is function rb (v : bit_vector) return bit is begin return '0'; end; "
+     "type w is array (0 to 1) of rb bit; signal t : w; signal s : w bus; disconnect t(0) : bit after 1 ns; "
+     "disconnect s(1) : w after 1 ns; begin b : block is disconnect s(0) : bit after 1 ns; begin end block; "
+     "end;",
+     {"invalid-disconnection", "type-mismatch", "invalid-disconnection"}},
     {"configuration of an instance after all",
      "architecture a of e is component c is end component; for all : c use open; for u1 : c use open; "
      "begin u1 : c; end;",

@@ -277,7 +277,7 @@ void check_resolved_composite_part(Context& context, NodeId target) {
 
 // A force or release target: a signal that may be written; with the force mode `in` the signal needs no
 // writing access. Without a written force mode a port of mode `in` is forced in mode `in`, so a signal
-// that cannot be written is accepted then. A target of no class (a slice) is checked for its prefixes.
+// that cannot be written is accepted then. A target of no class is still checked for its prefixes.
 void check_force_target(Context& context, NodeId target, vhdl_ast::ForceMode mode) {
   objects::AccessChecker checker(context);
   objects::ObjectClass found = checker.target_class(context.here(target));
