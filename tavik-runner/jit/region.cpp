@@ -23,17 +23,11 @@ bool callee_failed(const runtime::module::Module& module, std::uint32_t function
 }
 
 template <class Allowed>
-std::optional<RegionDescription> select(const blocks::DecodedFunction& decoded, std::uint32_t region,
+std::optional<RegionDescription> select(const blocks::DecodedFunction& decoded,
+                                        std::span<const std::uint32_t> starts, std::uint32_t region,
                                         Allowed allowed) {
-  std::optional<std::uint32_t> start;
-  for (std::uint32_t i = 0; i < decoded.instructions.size(); ++i) {
-    if (const auto* enter = decoded.instruction(i).get_if<mir::ins::EnterNative>();
-        enter != nullptr && enter->region == region) {
-      start = i;
-      break;
-    }
-  }
-  if (!start) return std::nullopt;
+  if (region >= starts.size() || starts[region] == NO_START) return std::nullopt;
+  std::optional<std::uint32_t> start = starts[region];
   std::uint32_t first_block = decoded.block_of[*start];
   TAVIK_ASSERT(first_block != blocks::NO_BLOCK, "a block starts at every target");
   RegionDescription description;
@@ -238,19 +232,31 @@ std::uint8_t native_class(const mir::Instruction& instruction) {
   }
 }
 
-std::optional<RegionDescription> select_region(const blocks::DecodedFunction& decoded, std::uint32_t region,
+std::vector<std::uint32_t> region_starts(const blocks::DecodedFunction& decoded, std::uint32_t regions) {
+  std::vector<std::uint32_t> starts(regions, NO_START);
+  for (std::uint32_t i = 0; i < decoded.instructions.size(); ++i) {
+    const auto* enter = decoded.instruction(i).get_if<mir::ins::EnterNative>();
+    if (enter != nullptr && enter->region < regions && starts[enter->region] == NO_START)
+      starts[enter->region] = i;
+  }
+  return starts;
+}
+
+std::optional<RegionDescription> select_region(const blocks::DecodedFunction& decoded,
+                                               std::span<const std::uint32_t> starts, std::uint32_t region,
                                                const runtime::module::Module& module) {
-  return select(decoded, region, [&](std::uint32_t callee) {
+  return select(decoded, starts, region, [&](std::uint32_t callee) {
     std::uint32_t index = ~callee;
     return index < module.functions.size() && module.functions.entries()[index].native_eligible &&
            !callee_failed(module, callee);
   });
 }
 
-std::optional<RegionDescription> reselect_region(const blocks::DecodedFunction& decoded, std::uint32_t region,
+std::optional<RegionDescription> reselect_region(const blocks::DecodedFunction& decoded,
+                                                 std::span<const std::uint32_t> starts, std::uint32_t region,
                                                  const RegionDescription& first,
                                                  const runtime::module::Module& module) {
-  return select(decoded, region, [&](std::uint32_t callee) {
+  return select(decoded, starts, region, [&](std::uint32_t callee) {
     return std::find(first.callees.begin(), first.callees.end(), callee) != first.callees.end() &&
            !callee_failed(module, callee);
   });

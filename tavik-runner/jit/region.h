@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "jit/blocks.h"
@@ -27,10 +28,18 @@ struct RegionDescription {
 // 0 inline, 1 helper call, 2 interpreted, 3 ends a region.
 std::uint8_t native_class(const mir::Instruction& instruction);
 
-std::optional<RegionDescription> select_region(const blocks::DecodedFunction& decoded, std::uint32_t region,
+inline constexpr std::uint32_t NO_START = 0xFFFFFFFFu;
+
+// Per region number below `regions`, the instruction index of its first EnterNative, or NO_START.
+std::vector<std::uint32_t> region_starts(const blocks::DecodedFunction& decoded, std::uint32_t regions);
+
+// A selection finds its region's start in `starts`, which region_starts answered for the code.
+std::optional<RegionDescription> select_region(const blocks::DecodedFunction& decoded,
+                                               std::span<const std::uint32_t> starts, std::uint32_t region,
                                                const runtime::module::Module& module);
 // The selection again, calling only the first selection's callees that have not failed since.
-std::optional<RegionDescription> reselect_region(const blocks::DecodedFunction& decoded, std::uint32_t region,
+std::optional<RegionDescription> reselect_region(const blocks::DecodedFunction& decoded,
+                                                 std::span<const std::uint32_t> starts, std::uint32_t region,
                                                  const RegionDescription& first,
                                                  const runtime::module::Module& module);
 

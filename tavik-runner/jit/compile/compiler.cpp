@@ -307,7 +307,8 @@ std::optional<EntryState> compile_region(JitCompiler& compiler, Module& module, 
       auto start = std::chrono::steady_clock::now();
       std::shared_ptr<const DecodedCode> decoded_code = compiler.decoded_for_region(module, function_id);
       const blocks::DecodedFunction& decoded = decoded_code->decoded;
-      std::optional<region::RegionDescription> first = region::select_region(decoded, region_number, module);
+      std::optional<region::RegionDescription> first =
+          region::select_region(decoded, decoded_code->facts.region_starts, region_number, module);
       std::vector<std::pair<std::string, std::string>> head = {{"function", function_name(function_id)},
                                                                number("region", region_number)};
       if (!first) {
@@ -325,7 +326,7 @@ std::optional<EntryState> compile_region(JitCompiler& compiler, Module& module, 
       }
       Batch batch = compile_functions(compiler, module, first->callees);
       std::optional<region::RegionDescription> selected =
-          region::reselect_region(decoded, region_number, *first, module);
+          region::reselect_region(decoded, decoded_code->facts.region_starts, region_number, *first, module);
       TAVIK_ASSERT(selected.has_value(), "the region exists");
       std::uint32_t offset = decoded.offset(selected->start);
       util::Result<install::CompiledCode, std::string> code =

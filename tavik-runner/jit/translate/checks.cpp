@@ -291,7 +291,7 @@ void Translator::composite_binary(std::uint32_t i, const ins::CallPredefined2cTo
   x86::Gp right_layout = read(binary.rhs.layout);
   require_base(left, slow);
   require_base(right, slow);
-  x86::Mem result = cc_.newStack(8, 8);
+  x86::Mem result = stack_area(8);
   x86::Gp pointer = temp_pointer();
   cc_.lea(pointer, result);
   x86::Gp operation = constant_word(static_cast<std::uint32_t>(binary.implicit));

@@ -138,7 +138,7 @@ void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
 void Translator::concatenate(std::uint32_t i, const ins::Concatenate& concatenate) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  x86::Mem block = cc_.newStack(64, 8);
+  x86::Mem block = stack_area(64);
   auto word = [&](std::uint32_t k, const x86::Gp& value) {
     x86::Mem at = block;
     at.addOffset(8 * k);
@@ -160,7 +160,7 @@ void Translator::concatenate(std::uint32_t i, const ins::Concatenate& concatenat
   const std::optional<mir::FrameBuffer>& buffer = concatenate.result.buffer;
   std::uint32_t capacity = buffer ? buffer->capacity : 0;
   x86::Gp destination = capacity != 0 ? frame_slot_address(buffer->first.value) : constant_word(0);
-  x86::Mem results = cc_.newStack(16, 8);
+  x86::Mem results = stack_area(16);
   x86::Gp block_pointer = temp_pointer();
   x86::Gp result_pointer = temp_pointer();
   cc_.lea(block_pointer, block);
@@ -209,7 +209,7 @@ void Translator::call_ieee(std::uint32_t i, const ins::CallIeee& call) {
 // failure has been raised by the helper and leaves through the error exit.
 void Translator::call_ieee_helper(const ins::CallIeee& call) {
   std::uint32_t count = static_cast<std::uint32_t>(call.arguments.size());
-  x86::Mem words = cc_.newStack(std::max<std::uint32_t>(count, 1) * 8, 8);
+  x86::Mem words = stack_area(std::max<std::uint32_t>(count, 1) * 8);
   for (std::uint32_t k = 0; k < count; ++k) {
     x86::Mem word = words;
     word.addOffset(8 * k);
@@ -226,7 +226,7 @@ void Translator::call_ieee_helper(const ins::CallIeee& call) {
   } else {
     cc_.xor_(area.r32(), area.r32());
   }
-  x86::Mem results = cc_.newStack(16, 8);
+  x86::Mem results = stack_area(16);
   x86::Gp word_pointer = temp_pointer();
   x86::Gp result_pointer = temp_pointer();
   x86::Gp builtin = temp64();

@@ -84,7 +84,8 @@ class Translator {
         region_(region),
         in_frame_(facts.in_frame),
         read_as_operand_(facts.read_as_operand),
-        static_entries_(facts.entries) {}
+        static_entries_(facts.entries),
+        facts_(facts) {}
 
   // Translates the unit; answers where its cold code lies, to be laid out after the epilogue.
   ColdCode translate();
@@ -141,6 +142,12 @@ class Translator {
     if (!variables_[r].isValid()) variables_[r] = cc_.newUInt64();
     return variables_[r];
   }
+  // Whether variable r takes one of the registers that each block of a function draws afresh for its
+  // block-local variables: a function of many blocks then holds few registers (its code generator's work
+  // grows with blocks times registers), and none of them is set at entry.
+  bool pooled_variable(std::uint32_t r) const { return kind_ == Kind::Function && facts_.block_local[r]; }
+  // Gives the block-local variables of a function's block their registers before its code names them.
+  void assign_block_locals(std::uint32_t block);
 
   // An operand as a 32-bit immediate when it is a small constant, else as a register.
   Operand read_operand(const mir::ScalarSource& source);
@@ -185,6 +192,19 @@ class Translator {
     std::vector<x86::Xmm>& pool = xmm_pools_[pool_set_];
     if (pool_used_[3] == pool.size()) pool.push_back(cc_.newXmmSd());
     return pool[pool_used_[3]++];
+  }
+  // A stack area of `bytes` for one instruction's helper call, drawn from pools as the registers above are:
+  // each area the code generator tracks costs it as a virtual register does.
+  x86::Mem stack_area(std::uint32_t bytes) {
+    if (!pooling_) return cc_.newStack(bytes, 8);
+    std::vector<std::pair<x86::Mem, std::uint32_t>>& pool = stack_pools_[pool_set_];
+    if (pool_used_[4] == pool.size()) pool.emplace_back(cc_.newStack(bytes, 8), bytes);
+    auto& [area, size] = pool[pool_used_[4]++];
+    if (size < bytes) {
+      cc_.setStackSize(area, bytes);
+      size = bytes;
+    }
+    return area;
   }
   template <typename Make>
   x86::Gp temp(std::size_t kind, Make make) {
@@ -253,6 +273,14 @@ class Translator {
   // A BranchOn2s of an integer, enumeration or physical comparison as a compare and a conditional jump,
   // its result set only when some instruction reads it; false, with no code, for other operations.
   bool compare_and_branch(const ins::BranchOn2s& branch);
+  // A `case` of many arms: a run, from instruction i, of equality branches of one operand against constants,
+  // each after the first starting a block that only the one before falls into, and none leaving a result
+  // that code reads. Answers the end of the run, or i for a run too short to search.
+  std::uint32_t case_chain_end(std::uint32_t i);
+  // Branches as the run of instructions i up to `end` does, by a search of the sorted constants (a tree
+  // of compares, not a chain of blocks: the code generator's work on a chain grows with its square), and
+  // continues at `end` when no constant matches.
+  void case_search(std::uint32_t i, std::uint32_t end);
   // Addition, subtraction and multiplication computed in the result's variable, when it is one that the
   // right operand is not (either, for the commutative ones); a checked one (at instruction i) jumps to the
   // interpreter on an overflow with its operands as they were. False, with no code, otherwise.
@@ -493,15 +521,19 @@ class Translator {
   const std::vector<std::uint8_t>& in_frame_;
   const std::vector<std::uint8_t>& read_as_operand_;
   const std::vector<std::uint8_t>& static_entries_;
+  const FunctionFacts& facts_;
   std::vector<x86::Gp> variables_;
+  std::vector<x86::Gp> block_local_pool_;
   std::vector<Label> block_labels_;
   std::vector<std::pair<std::uint32_t, Label>> stubs_;
   std::vector<std::uint32_t> spill_list_;
   std::vector<std::function<void()>> cold_paths_;
+  std::vector<std::uint32_t> cold_blocks_;  // per cold path, the block whose instruction queued it
   std::array<std::array<std::vector<x86::Gp>, 3>, 2> pools_;  // instructions, cold paths
   std::array<std::vector<x86::Xmm>, 2> xmm_pools_;
   std::size_t pool_set_ = 0;
-  std::array<std::size_t, 4> pool_used_{};  // the three kinds of pools_, then xmm_pools_
+  std::array<std::vector<std::pair<x86::Mem, std::uint32_t>>, 2> stack_pools_;  // areas and their sizes
+  std::array<std::size_t, 5> pool_used_{};  // the three kinds of pools_, xmm_pools_, stack_pools_
   bool pooling_ = false;
   KnownRanges ranges_;                              // of the block being translated
   std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process that keeps its frame
@@ -515,7 +547,8 @@ class Translator {
     x86::Gp id, value, layout;
   };
   std::optional<FoundAllocation> found_allocation_;
-  std::vector<std::uint8_t> entries_;  // per block: the ways into it, up to two
+  std::vector<std::uint8_t> entries_;   // per block: the ways into it, up to two
+  std::vector<std::uint8_t> searched_;  // per block: a case search has taken its branch
   std::vector<std::pair<std::uint32_t, FoundAllocation>>
       branched_found_;                          // (target block, found at the branch)
   std::uint32_t fell_from_ = blocks::NO_BLOCK;  // the block whose code last ran on into the next one

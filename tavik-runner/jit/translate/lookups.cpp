@@ -94,7 +94,7 @@ void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
     x86::Gp layout = read(l->source.layout);
     x86::Gp index = read(l->index);
     require_base(base, slow);
-    x86::Mem results = cc_.newStack(16, 8);
+    x86::Mem results = stack_area(16);
     x86::Gp pointer = temp_pointer();
     cc_.lea(pointer, results);
     InvokeNode* invoke = invoke_helper(
@@ -201,7 +201,7 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
   x86::Gp layout = read(lookup.source.layout);
   x86::Gp index = read(lookup.index);
   require_base(base, slow);
-  x86::Mem result = cc_.newStack(8, 8);
+  x86::Mem result = stack_area(8);
   x86::Gp pointer = temp_pointer();
   cc_.lea(pointer, result);
   x86::Gp access = constant_word(static_cast<std::uint32_t>(lookup.access_type));
@@ -279,7 +279,7 @@ bool Translator::variable_lookup(std::uint32_t i, const ins::VariableLookup& loo
 
 void Translator::constant_lookup(const ins::ConstantLookup& lookup) {
   x86::Gp constant = read(lookup.constant);
-  x86::Mem results = cc_.newStack(16, 8);
+  x86::Mem results = stack_area(16);
   x86::Gp pointer = temp_pointer();
   cc_.lea(pointer, results);
   InvokeNode* invoke =
@@ -384,7 +384,7 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
   x86::Mem value_word;
   InvokeNode* invoke = nullptr;
   if (image) {
-    value_word = cc_.newStack(8, 8);
+    value_word = stack_area(8);
     x86::Gp value_pointer = temp_pointer();
     cc_.lea(value_pointer, value_word);
     // Operands are all emitted before the call.

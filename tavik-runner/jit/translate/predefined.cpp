@@ -402,6 +402,85 @@ bool Translator::compare_and_branch(const ins::BranchOn2s& branch) {
   return true;
 }
 
+std::uint32_t Translator::case_chain_end(std::uint32_t i) {
+  constexpr std::uint32_t MIN_SEARCHED_ARMS = 8;
+  const auto* first = decoded_.instruction(i).get_if<ins::BranchOn2s>();
+  if (first == nullptr || !first->lhs.is_local()) return i;
+  std::uint32_t operand = first->lhs.local_index().value;
+  auto in_chain = [&](const mir::Instruction& instruction) {
+    const auto* branch = instruction.get_if<ins::BranchOn2s>();
+    if (branch == nullptr || branch->negated || inline_code(branch->implicit) != Inline::Equal) return false;
+    if (!branch->rhs.is_immediate() || !branch->lhs.is_local() || branch->lhs.local_index().value != operand)
+      return false;
+    std::uint32_t result = branch->result.value;
+    check_register(result);
+    return result != operand && (unread_operand(result) || facts_.block_local[result] != 0);
+  };
+  std::uint32_t end = i;
+  std::uint32_t count = static_cast<std::uint32_t>(decoded_.instructions.size());
+  while (end < count && in_chain(decoded_.instruction(end))) {
+    ++end;
+    std::uint32_t block = end < count ? decoded_.block_of[end] : blocks::NO_BLOCK;
+    if (block == blocks::NO_BLOCK) return i;
+    if (entries_[block] != 1) break;
+  }
+  return end - i >= MIN_SEARCHED_ARMS ? end : i;
+}
+
+void Translator::case_search(std::uint32_t i, std::uint32_t end) {
+  struct Arm {
+    std::uint64_t constant;
+    std::uint32_t target;
+  };
+  std::vector<Arm> arms;
+  for (std::uint32_t k = i; k < end; ++k) {
+    const auto& branch = decoded_.instruction(k).as<ins::BranchOn2s>();
+    arms.push_back({branch.rhs.immediate_word(), branch.target.index()});
+  }
+  // The first branch on a constant is the one taken.
+  std::stable_sort(arms.begin(), arms.end(),
+                   [](const Arm& a, const Arm& b) { return a.constant < b.constant; });
+  arms.erase(std::unique(arms.begin(), arms.end(),
+                         [](const Arm& a, const Arm& b) { return a.constant == b.constant; }),
+             arms.end());
+  x86::Gp value = read(decoded_.instruction(i).as<ins::BranchOn2s>().lhs);
+  x86::Gp wide;
+  auto compare = [&](std::uint64_t constant) {
+    auto word = static_cast<std::int64_t>(constant);
+    if (word >= INT32_MIN && word <= INT32_MAX) {
+      cc_.cmp(value, word);
+      return;
+    }
+    if (!wide.isValid()) wide = temp64();
+    cc_.mov(wide, constant);
+    cc_.cmp(value, wide);
+  };
+  Label miss = cc_.newLabel();
+  constexpr std::size_t LINEAR_ARMS = 4;
+  auto search = [&](auto& self, std::size_t low, std::size_t high) -> void {
+    if (high - low <= LINEAR_ARMS) {
+      for (std::size_t k = low; k < high; ++k) {
+        compare(arms[k].constant);
+        cc_.je(target_label(arms[k].target));
+      }
+      cc_.jmp(miss);
+      return;
+    }
+    std::size_t middle = low + (high - low) / 2;
+    Label upper = cc_.newLabel();
+    compare(arms[middle].constant);
+    cc_.je(target_label(arms[middle].target));
+    cc_.ja(upper);
+    self(self, low, middle);
+    cc_.bind(upper);
+    self(self, middle + 1, high);
+  };
+  search(search, 0, arms.size());
+  cc_.bind(miss);
+  for (std::uint32_t k = i + 1; k < end; ++k) searched_[decoded_.block_of[k]] = 1;
+  cc_.jmp(target_label(end));
+}
+
 bool Translator::arithmetic_in_place(std::optional<std::uint32_t> checked_at, P op,
                                      const mir::ScalarSource& lhs, const mir::ScalarSource& rhs,
                                      std::uint32_t result) {

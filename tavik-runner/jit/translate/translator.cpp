@@ -18,6 +18,47 @@ std::uint32_t resume_of(const blocks::DecodedFunction& decoded, std::uint32_t i)
   return index;
 }
 
+namespace {
+
+// A variable is block-local when every block that names it writes it before reading it: no value of it is
+// live on entry to a block. Parameters and results, which the entry and the return hold, never are.
+void block_local_variables(const runtime::module::FunctionEntry& entry,
+                           const blocks::DecodedFunction& decoded, FunctionFacts& facts) {
+  std::uint32_t count = entry.locals;
+  facts.block_local.assign(count, 1);
+  for (std::uint32_t r = 0; r < count; ++r)
+    if (facts.in_frame[r] || r < entry.parameters + entry.results) facts.block_local[r] = 0;
+  // The registers that each block names, each once, in the order it first names them.
+  std::vector<std::uint32_t> named_in(count, blocks::NO_BLOCK);
+  std::vector<std::uint32_t> first_of_block;
+  std::vector<std::uint32_t> named;
+  for (std::uint32_t b = 0; b < decoded.blocks.size(); ++b) {
+    first_of_block.push_back(static_cast<std::uint32_t>(named.size()));
+    auto name = [&](std::uint32_t r, bool reads) {
+      if (r >= count || named_in[r] == b) return;
+      named_in[r] = b;
+      named.push_back(r);
+      if (reads) facts.block_local[r] = 0;
+    };
+    auto [first, end] = decoded.blocks[b];
+    for (std::uint32_t i = first; i < end; ++i) {
+      const mir::Instruction& instruction = decoded.instruction(i);
+      optimize::reads(instruction, [&](mir::LocalIndex l) { name(l.value, true); });
+      optimize::writes(instruction, [&](mir::LocalIndex l) { name(l.value, false); });
+    }
+  }
+  first_of_block.push_back(static_cast<std::uint32_t>(named.size()));
+  facts.block_locals_first.assign(1, 0);
+  facts.block_locals.clear();
+  for (std::uint32_t b = 0; b + 1 < first_of_block.size(); ++b) {
+    for (std::uint32_t k = first_of_block[b]; k < first_of_block[b + 1]; ++k)
+      if (facts.block_local[named[k]]) facts.block_locals.push_back(named[k]);
+    facts.block_locals_first.push_back(static_cast<std::uint32_t>(facts.block_locals.size()));
+  }
+}
+
+}  // namespace
+
 FunctionFacts function_facts(const runtime::module::FunctionEntry& entry,
                              const blocks::DecodedFunction& decoded) {
   FunctionFacts facts;
@@ -63,6 +104,8 @@ FunctionFacts function_facts(const runtime::module::FunctionEntry& entry,
                    !instruction.is<ins::ExecutionError>() && !instruction.is<ins::Wait>();
     if (runs_on && i + 1 < decoded.instructions.size()) enter(i + 1, 1);
   }
+  block_local_variables(entry, decoded, facts);
+  facts.region_starts = region::region_starts(decoded, entry.regions);
   return facts;
 }
 
@@ -100,8 +143,9 @@ ColdCode Translator::translate() {
   cc_.jmp(target_label(first));
   count_entries(first);
   pooling_ = true;
+  searched_.assign(decoded_.blocks.size(), 0);
   for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
-    if (!in_unit(b)) continue;
+    if (!in_unit(b) || searched_[b]) continue;
     cc_.bind(block_labels_[b]);
     translate_block(b);
   }
@@ -124,11 +168,15 @@ ColdCode Translator::translate() {
   // Each cold path of an instruction draws on pools of its own, apart from the instruction's registers that
   // it reads. Cold paths may queue further cold paths of their own, which take new registers.
   std::size_t queued = cold_paths_.size();
+  // A cold path names the block-local variables of the block it was queued from, as do those it queues.
+  cold_blocks_.resize(cold_paths_.size(), blocks::NO_BLOCK);
   for (std::size_t k = 0; k < cold_paths_.size(); ++k) {
     pooling_ = k < queued;
     pool_set_ = 1;
     pool_used_ = {};
+    assign_block_locals(cold_blocks_[k]);
     cold_paths_[k]();
+    cold_blocks_.resize(cold_paths_.size(), cold_blocks_[k]);
   }
   pooling_ = false;
   // The cold code never falls through, wherever it is laid out.
@@ -146,6 +194,14 @@ ColdCode Translator::translate() {
 }
 
 void Translator::register_slots() { variables_.assign(entry_.locals, x86::Gp()); }
+
+void Translator::assign_block_locals(std::uint32_t block) {
+  if (kind_ != Kind::Function || block == blocks::NO_BLOCK) return;
+  std::uint32_t first = facts_.block_locals_first[block];
+  std::uint32_t count = facts_.block_locals_first[block + 1] - first;
+  while (block_local_pool_.size() < count) block_local_pool_.push_back(cc_.newUInt64());
+  for (std::uint32_t k = 0; k < count; ++k) variables_[facts_.block_locals[first + k]] = block_local_pool_[k];
+}
 
 void Translator::function_prologue(FuncNode& function) {
   arguments_ = cc_.newIntPtr("arguments");
@@ -167,7 +223,7 @@ void Translator::function_prologue(FuncNode& function) {
   x86::Gp zero = temp64();
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r) {
-    if (unread_operand(r)) continue;
+    if (unread_operand(r) || pooled_variable(r)) continue;
     if (r < entry_.parameters && is_variable(r)) {
       cc_.mov(variable(r), x86::qword_ptr(arguments_, frame_offset(r)));
     } else if (r < entry_.parameters) {
@@ -393,6 +449,7 @@ void Translator::translate_block(std::uint32_t block) {
   if (entries_[block] != 1 || fell_from_ + 1 != block) signal_records_.reset();
   fell_from_ = blocks::NO_BLOCK;
   ranges_.clear();
+  assign_block_locals(block);
   auto [first, end] = decoded_.blocks[block];
   for (std::uint32_t i = first; i < end; ++i) {
     const mir::Instruction& instruction = decoded_.instruction(i);
@@ -401,9 +458,18 @@ void Translator::translate_block(std::uint32_t block) {
       leave_region(i);
       return;
     }
+    if (kind_ != Kind::Region) {
+      std::uint32_t chain_end = case_chain_end(i);
+      if (chain_end != i) {
+        case_search(i, chain_end);
+        found_allocation_.reset();
+        return;
+      }
+    }
     std::size_t cold_paths_before = cold_paths_.size();
     std::uint64_t calls_before = calls_emitted_;
     bool ended = translate_instruction(i, instruction);
+    cold_blocks_.resize(cold_paths_.size(), block);
     update_signal_records(instruction, cold_paths_before, calls_before);
     ranges_.after(instruction);
     if (!keeps_found_allocation(instruction)) found_allocation_.reset();
@@ -852,8 +918,8 @@ void Translator::call(const ins::Call& call) {
     invariant("a call names a function of the table");
   std::uint32_t argument_count = static_cast<std::uint32_t>(call.arguments.size());
   std::uint32_t result_count = static_cast<std::uint32_t>(call.results.size());
-  x86::Mem arguments = cc_.newStack(std::max<std::uint32_t>(argument_count, 1) * 8, 8);
-  x86::Mem results = cc_.newStack(std::max<std::uint32_t>(result_count, 1) * 8, 8);
+  x86::Mem arguments = stack_area(std::max<std::uint32_t>(argument_count, 1) * 8);
+  x86::Mem results = stack_area(std::max<std::uint32_t>(result_count, 1) * 8);
   for (std::uint32_t k = 0; k < argument_count; ++k) {
     x86::Mem word = arguments;
     word.addOffset(8 * k);
@@ -943,8 +1009,9 @@ void Translator::interpret(std::uint32_t i) {
   std::vector<std::uint32_t> spill;
   std::vector<std::uint32_t> reload;
   optimize::reads(instruction, [&](mir::LocalIndex l) { spill.push_back(l.value); });
+  // A block-local variable that the instruction only writes may not be set yet.
   optimize::writes(instruction, [&](mir::LocalIndex l) {
-    spill.push_back(l.value);
+    if (!is_variable(l.value) || !pooled_variable(l.value)) spill.push_back(l.value);
     reload.push_back(l.value);
   });
   for (auto* list : {&spill, &reload}) {

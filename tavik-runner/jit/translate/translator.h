@@ -44,10 +44,17 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
 // What translating any unit of a function needs to know of all its code: the registers that the frame holds
 // (not held in virtual registers), those that some instruction reads as an operand, and per block the ways
 // into it from within the code, up to two. Worked out once, they serve every region of the function.
+// Block-local variables are those that every block naming them writes before it reads them: no value of
+// theirs outlives a block. `block_locals` lists those that each block names, block b's from
+// `block_locals_first[b]` up to `block_locals_first[b + 1]`.
 struct FunctionFacts {
   std::vector<std::uint8_t> in_frame;
   std::vector<std::uint8_t> read_as_operand;
   std::vector<std::uint8_t> entries;
+  std::vector<std::uint8_t> block_local;
+  std::vector<std::uint32_t> block_locals_first;
+  std::vector<std::uint32_t> block_locals;
+  std::vector<std::uint32_t> region_starts;  // per region, where its EnterNative is
 };
 
 FunctionFacts function_facts(const runtime::module::FunctionEntry& entry,
