@@ -508,8 +508,10 @@ class Server : public std::enable_shared_from_this<Server> {
             {{"error", command.error().message}, {"length", std::to_string(message.bytes.size())}});
         return;
       }
-      log(telemetry::Level::Debug, "command from the client",
-          {{"command", runner_protocol::command_text(*command)}});
+      // The text of a large subscription runs to megabytes: made only when it is logged.
+      if (telemetry::enabled(telemetry::Level::Debug, TARGET))
+        log(telemetry::Level::Debug, "command from the client",
+            {{"command", runner_protocol::command_text(*command)}});
       deliver(runtime::commands::adapter_command_of(std::move(command).value()));
     }
   }
