@@ -9,7 +9,8 @@ runs="${2:--1}"
 bash scripts/install-deps.sh
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_COMPILER=clang -DTAVIK_FUZZ=ON -DTAVIK_SANITIZE=ON -DTAVIK_TESTS=OFF
-cmake --build build/fuzz --target parse_file_fuzz archive_read_fuzz analyze_file_fuzz protocol_read_fuzz
+cmake --build build/fuzz --target parse_file_fuzz archive_read_fuzz analyze_file_fuzz protocol_read_fuzz \
+  runner_read_fuzz
 corpus=build/fuzz/corpus
 rm -rf "$corpus"
 mkdir -p "$corpus"
@@ -44,3 +45,10 @@ mkdir -p "$protocol_corpus"
 cp tavik-protocol/v1/testdata/fuzz_seeds/* "$protocol_corpus"/
 build/fuzz/tavik-protocol/protocol_read_fuzz -seed=1 -runs="$runs" -max_total_time="$seconds" -max_len=65536 \
   -timeout=20 -print_final_stats=1 "$protocol_corpus"
+
+# The runner codec's readers and the tile frame header reader on bytes, from an empty corpus.
+runner_corpus=build/fuzz/runner-corpus
+rm -rf "$runner_corpus"
+mkdir -p "$runner_corpus"
+build/fuzz/tavik-protocol/runner_read_fuzz -seed=1 -runs="$runs" -max_total_time="$seconds" -max_len=65536 \
+  -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "$runner_corpus"

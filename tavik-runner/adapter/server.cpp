@@ -1,9 +1,11 @@
 // The adapter server: one WebSocket client at a time on 127.0.0.1, announced by the marker, authenticated
 // by the marker's secret; relays the run loop's updates to the client and the client's commands back.
 //
-// Every source of work (updates, accepted connections, client messages, ticks) has its own coroutine that
-// hands its items to the serving loop over one rendezvous channel, so no item is lost to a race and only
-// the serving loop writes to the client.
+// Every source of work (updates, accepted connections, opening requests, client messages, ticks) has its own
+// coroutine that hands its items to the serving loop over one rendezvous channel, so no item is lost to a
+// race and only the serving loop writes to the client. While no client is connected, the opening requests
+// of several connections are read side by side, each within its own deadline, so a silent connection never
+// delays another's handshake.
 #include "adapter/server.h"
 
 #include <openssl/crypto.h>
@@ -19,6 +21,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <deque>
 
 #include "runner/codec.h"
 #include "telemetry/log.h"
@@ -68,6 +71,8 @@ constexpr std::size_t READ_MESSAGE_MAX = 4 * 1024 * 1024;
 constexpr auto TICK = std::chrono::milliseconds(100);
 // Event runs at least this long are written from where the run loop keeps them.
 constexpr std::size_t SPLICED_RUN_MIN = 4096;
+// Connections whose opening request is being read or waits for the client slot.
+constexpr std::size_t HANDSHAKES_MAX = 16;
 
 constexpr auto tuple = asio::as_tuple(asio::use_awaitable);
 
@@ -89,6 +94,13 @@ struct Accepted {
   beast::error_code error;
   std::shared_ptr<tcp::socket> socket;
 };
+// The opening request of a connection, read or failed.
+struct Request {
+  std::shared_ptr<WebSocket> ws;
+  std::string address;
+  beast::error_code error;
+  http::request<http::string_body> request;
+};
 struct Message {
   std::uint64_t generation = 0;
   beast::error_code error;
@@ -97,8 +109,8 @@ struct Message {
 };
 struct Tick {};
 }  // namespace events
-using Event =
-    std::variant<events::Update, events::UpdatesClosed, events::Accepted, events::Message, events::Tick>;
+using Event = std::variant<events::Update, events::UpdatesClosed, events::Accepted, events::Request,
+                           events::Message, events::Tick>;
 using Inbox = asio::experimental::channel<Strand, void(beast::error_code, std::shared_ptr<Event>)>;
 using Permits = asio::experimental::channel<Strand, void(beast::error_code)>;
 
@@ -118,11 +130,12 @@ class Server : public std::enable_shared_from_this<Server> {
       asio::co_spawn(strand_, self->forward_updates(), asio::detached);
       asio::co_spawn(strand_, self->accept_connections(), asio::detached);
       asio::co_spawn(strand_, self->tick(), asio::detached);
-      permits_.try_send(beast::error_code());
+      open_slots();
       while (!ended_) {
         auto [error, event] = co_await inbox_.async_receive(tuple);
         if (error) break;
         co_await handle(*event);
+        if (!ended_) co_await answer_waiting();
       }
     }
     end();
@@ -166,6 +179,12 @@ class Server : public std::enable_shared_from_this<Server> {
     inbox_.close();
     permits_.close();
     drop_client();
+    for (const std::shared_ptr<WebSocket>& ws : handshakes_)
+      beast::get_lowest_layer(*ws).socket().close(ignored);
+    handshakes_.clear();
+    for (const events::Request& waiting : waiting_)
+      beast::get_lowest_layer(*waiting.ws).socket().close(ignored);
+    waiting_.clear();
     shared_->updates.close();
     shared_->commands.close();
   }
@@ -209,6 +228,18 @@ class Server : public std::enable_shared_from_this<Server> {
     }
   }
 
+  // The opening request of one connection within the handshake deadline.
+  asio::awaitable<void> read_request(std::shared_ptr<WebSocket> ws, std::string address) {
+    auto self = shared_from_this();
+    beast::get_lowest_layer(*ws).expires_after(shared_->timeouts.handshake);
+    beast::flat_buffer buffer;
+    auto event = std::make_shared<Event>(events::Request{ws, std::move(address), {}, {}});
+    auto& read = std::get<events::Request>(*event);
+    auto [error, size] = co_await http::async_read(ws->next_layer(), buffer, read.request, tuple);
+    read.error = error;
+    co_await inbox_.async_send(beast::error_code(), event, tuple);
+  }
+
   asio::awaitable<void> read_client(std::shared_ptr<WebSocket> ws, std::uint64_t generation) {
     auto self = shared_from_this();
     for (;;) {
@@ -230,7 +261,8 @@ class Server : public std::enable_shared_from_this<Server> {
   asio::awaitable<void> handle(Event& event) {
     if (auto* update = std::get_if<events::Update>(&event)) co_await handle_update(*update->update);
     if (std::holds_alternative<events::UpdatesClosed>(event)) ended_ = true;
-    if (auto* accepted = std::get_if<events::Accepted>(&event)) co_await handle_accept(*accepted);
+    if (auto* accepted = std::get_if<events::Accepted>(&event)) handle_accept(*accepted);
+    if (auto* request = std::get_if<events::Request>(&event)) co_await handle_request(*request);
     if (auto* message = std::get_if<events::Message>(&event)) handle_message(*message);
     if (std::holds_alternative<events::Tick>(event) && client_ && status_ == SimulationStatus::Running)
       deliver(runtime::commands::SendUpdate{});
@@ -343,45 +375,81 @@ class Server : public std::enable_shared_from_this<Server> {
     }
   }
 
-  asio::awaitable<void> handle_accept(events::Accepted& accepted) {
+  // Another connection is accepted while no client is connected and fewer than the most handshakes are
+  // under way; a connection made meanwhile waits in the listen queue.
+  void open_slots() {
+    if (ended_ || accepting_ || client_ || handshakes_.size() + waiting_.size() >= HANDSHAKES_MAX) return;
+    accepting_ = true;
+    permits_.try_send(beast::error_code());
+  }
+
+  void handle_accept(events::Accepted& accepted) {
+    accepting_ = false;
     if (accepted.error) {
       log(telemetry::Level::Error, "cannot accept a connection", {{"error", accepted.error.message()}});
-      permits_.try_send(beast::error_code());
-      co_return;
+    } else {
+      beast::error_code ignored;
+      // A short status right after a long update is sent at once, not after the client's acknowledgement.
+      accepted.socket->set_option(tcp::no_delay(true), ignored);
+      std::string address = address_text(accepted.socket->remote_endpoint(ignored));
+      auto ws = std::make_shared<WebSocket>(std::move(*accepted.socket));
+      handshakes_.push_back(ws);
+      asio::co_spawn(strand_, shared_from_this()->read_request(ws, std::move(address)), asio::detached);
     }
-    beast::error_code ignored;
-    // A short status right after a long update is sent at once, not after the client's acknowledgement.
-    accepted.socket->set_option(tcp::no_delay(true), ignored);
-    std::string address = address_text(accepted.socket->remote_endpoint(ignored));
-    auto ws = std::make_shared<WebSocket>(std::move(*accepted.socket));
-    beast::error_code error = co_await handshake(*ws);
-    if (error == beast::error::timeout) {
-      log(telemetry::Level::Warn, "WebSocket handshake timed out", {{"address", address}});
-    } else if (error) {
-      log(telemetry::Level::Warn, "WebSocket handshake failed",
-          {{"address", address}, {"error", error.message()}});
+    open_slots();
+  }
+
+  asio::awaitable<void> handle_request(events::Request& read) {
+    std::erase(handshakes_, read.ws);
+    if (read.error) {
+      if (read.error == beast::error::timeout)
+        log(telemetry::Level::Warn, "WebSocket handshake timed out", {{"address", read.address}});
+      else
+        log(telemetry::Level::Warn, "WebSocket handshake failed",
+            {{"address", read.address}, {"error", read.error.message()}});
+      beast::error_code ignored;
+      beast::get_lowest_layer(*read.ws).socket().close(ignored);
+    } else if (client_) {
+      waiting_.push_back(std::move(read));
+    } else {
+      co_await answer(read);
     }
+    open_slots();
+  }
+
+  // A request read while another client was connected is answered once the slot is free.
+  asio::awaitable<void> answer_waiting() {
+    while (!client_ && !waiting_.empty() && !ended_) {
+      events::Request read = std::move(waiting_.front());
+      waiting_.pop_front();
+      co_await answer(read);
+      open_slots();
+    }
+  }
+
+  // Answers an opening request and makes its connection the client when it is upgraded.
+  asio::awaitable<void> answer(events::Request& read) {
+    std::shared_ptr<WebSocket> ws = read.ws;
+    beast::error_code error = co_await upgrade(*ws, read.request);
     if (error) {
+      log(telemetry::Level::Warn, "WebSocket handshake failed",
+          {{"address", read.address}, {"error", error.message()}});
+      beast::error_code ignored;
       beast::get_lowest_layer(*ws).socket().close(ignored);
-      permits_.try_send(beast::error_code());
       co_return;
     }
     beast::get_lowest_layer(*ws).expires_never();
-    log(telemetry::Level::Debug, "client connected", {{"address", address}});
+    log(telemetry::Level::Debug, "client connected", {{"address", read.address}});
     client_ = Client{ws, ++generation_};
     asio::co_spawn(strand_, shared_from_this()->read_client(ws, generation_), asio::detached);
     co_await send_current_state();
     if (client_ && client_->ws == ws) deliver(runtime::commands::ClientConnected{});
   }
 
-  // The opening handshake within the deadline: an `Authorization: Bearer <secret>` header is required
-  // (401 without it) and a request from a web page, which carries `Origin`, is refused (403).
-  asio::awaitable<beast::error_code> handshake(WebSocket& ws) {
+  // The answer to an opening request within the deadline: an `Authorization: Bearer <secret>` header is
+  // required (401 without it) and a request from a web page, which carries `Origin`, is refused (403).
+  asio::awaitable<beast::error_code> upgrade(WebSocket& ws, const http::request<http::string_body>& request) {
     beast::get_lowest_layer(ws).expires_after(shared_->timeouts.handshake);
-    beast::flat_buffer buffer;
-    http::request<http::string_body> request;
-    auto [read_error, size] = co_await http::async_read(ws.next_layer(), buffer, request, tuple);
-    if (read_error) co_return read_error;
     std::optional<http::status> refused;
     if (request.find(http::field::origin) != request.end())
       refused = http::status::forbidden;
@@ -440,8 +508,10 @@ class Server : public std::enable_shared_from_this<Server> {
             {{"error", command.error().message}, {"length", std::to_string(message.bytes.size())}});
         return;
       }
-      log(telemetry::Level::Debug, "command from the client",
-          {{"command", runner_protocol::command_text(*command)}});
+      // The text of a large subscription runs to megabytes: made only when it is logged.
+      if (telemetry::enabled(telemetry::Level::Debug, TARGET))
+        log(telemetry::Level::Debug, "command from the client",
+            {{"command", runner_protocol::command_text(*command)}});
       deliver(runtime::commands::adapter_command_of(std::move(command).value()));
     }
   }
@@ -455,7 +525,7 @@ class Server : public std::enable_shared_from_this<Server> {
     drop_client();
     log(telemetry::Level::Debug, "client disconnected");
     deliver(runtime::commands::ClientDisconnected{});
-    permits_.try_send(beast::error_code());
+    open_slots();
   }
 
   void drop_client() {
@@ -484,6 +554,9 @@ class Server : public std::enable_shared_from_this<Server> {
   Permits permits_;
   asio::steady_timer tick_timer_;
   std::optional<Client> client_;
+  bool accepting_ = false;
+  std::vector<std::shared_ptr<WebSocket>> handshakes_;
+  std::deque<events::Request> waiting_;
   std::uint64_t generation_ = 0;
   std::optional<runner_protocol::DesignHierarchy> hierarchy_;
   std::optional<SimulationStatus> status_;

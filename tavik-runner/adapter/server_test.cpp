@@ -231,6 +231,39 @@ TEST_F(ServerTest, ASecondClientWaitsForTheFirst) {
   EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
 }
 
+TEST_F(ServerTest, SilentConnectionsDoNotDelayAHandshake) {
+  auto link = Link::start(*runtime, std::nullopt, 5, 0);
+  Marker found = marker();
+  link->send_hierarchy({});
+  // Each would hold the server for the whole handshake deadline (5 s) were the requests read one by one.
+  Client silent_1(found.port);
+  Client silent_2(found.port);
+  Client slow(found.port);
+  std::string partial = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  asio::write(slow.socket(), asio::buffer(partial));
+  Client silent_3(found.port);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+  auto started = std::chrono::steady_clock::now();
+  Client client(found.port);
+  ASSERT_EQ(client.handshake(found.secret), 101u);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_TRUE(std::holds_alternative<DesignHierarchy>(client.read()));
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+
+  // A request that ends while the client is connected waits for the slot, then is answered.
+  std::thread waiting([&] {
+    EXPECT_EQ(silent_2.handshake(found.secret), 101u);
+    EXPECT_TRUE(std::holds_alternative<DesignHierarchy>(silent_2.read()));
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  client.close();
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientDisconnected>(next_command(*link)));
+  waiting.join();
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+  link->send_final_status();
+}
+
 TEST_F(ServerTest, SilentAndStalledClientsAreDropped) {
   ServerTimeouts short_timeouts{std::chrono::milliseconds(200), std::chrono::milliseconds(200),
                                 std::chrono::milliseconds(200)};

@@ -45,8 +45,10 @@ void Subscriptions::subscribe(std::span<const SignalElementId> elements,
                        {{"element", runner_protocol::element_text(element)}});
       continue;
     }
-    telemetry::event(telemetry::Level::Debug, TARGET, "subscribing",
-                     {{"element", runner_protocol::element_text(element)}, {"slot", std::to_string(*slot)}});
+    if (telemetry::enabled(telemetry::Level::Debug, TARGET))
+      telemetry::event(
+          telemetry::Level::Debug, TARGET, "subscribing",
+          {{"element", runner_protocol::element_text(element)}, {"slot", std::to_string(*slot)}});
     TAVIK_ASSERT(subscriptions_.size() < std::numeric_limits<std::uint32_t>::max(),
                  "subscriptions fit in u32");
     auto number = static_cast<std::uint32_t>(subscriptions_.size());
@@ -68,8 +70,9 @@ void Subscriptions::unsubscribe(std::span<const SignalElementId> elements,
     if (found == by_element_.end()) continue;
     std::uint32_t number = found->second;
     by_element_.erase(found);
-    telemetry::event(telemetry::Level::Debug, TARGET, "unsubscribing",
-                     {{"element", runner_protocol::element_text(element)}});
+    if (telemetry::enabled(telemetry::Level::Debug, TARGET))
+      telemetry::event(telemetry::Level::Debug, TARGET, "unsubscribing",
+                       {{"element", runner_protocol::element_text(element)}});
     std::optional<std::uint32_t> slot = slot_of(element);
     TAVIK_ASSERT(slot.has_value(), "a subscribed element has a slot");
     std::vector<std::uint32_t>& sharing = by_slot_[*slot];

@@ -49,6 +49,17 @@ class Formatter {
       : registry_(registry), leaves_(leaves), integer_radix_(integer_radix), vector_radix_(vector_radix) {}
 
   util::Status<FormatError> format(std::uint32_t type_id, std::uint32_t first, std::string& out) {
+    if (depth_ >= MAX_TYPE_DEPTH) return util::Err(FormatError{FormatError::Kind::TooDeep, type_id, {}, {}});
+    if (++nodes_ > MAX_FORMATTED_NODES)
+      return util::Err(FormatError{FormatError::Kind::TooLarge, type_id, {}, {}});
+    ++depth_;
+    util::Status<FormatError> status = format_node(type_id, first, out);
+    --depth_;
+    return status;
+  }
+
+ private:
+  util::Status<FormatError> format_node(std::uint32_t type_id, std::uint32_t first, std::string& out) {
     const TypeDescription* type = registry_.type_of(type_id);
     if (!type) return util::Err(FormatError{FormatError::Kind::UnknownType, type_id, {}, {}});
     switch (type->kind) {
@@ -90,7 +101,6 @@ class Formatter {
     }
   }
 
- private:
   std::string literal_text(std::uint32_t type_id, const TypeDescription& type, std::uint32_t position) {
     if (position < type.literals.size()) return type.literals[position];
     if (auto literal = registry_.literal(type_id, position)) return *literal;
@@ -206,12 +216,19 @@ class Formatter {
   Leaves leaves_;
   Radix integer_radix_;
   Radix vector_radix_;
+  std::uint32_t depth_ = 0;
+  std::uint64_t nodes_ = 0;
 };
 
 }  // namespace
 
 std::string FormatError::render() const {
   if (kind == Kind::UnknownType) return "The type " + std::to_string(type_id) + " is unknown.";
+  if (kind == Kind::TooDeep)
+    return "The type " + std::to_string(type_id) + " nests deeper than " + std::to_string(MAX_TYPE_DEPTH) +
+           " levels.";
+  if (kind == Kind::TooLarge)
+    return "The value has more than " + std::to_string(MAX_FORMATTED_NODES) + " parts to show.";
   if (expected == "real") return "A real value must be a number, not " + found + ".";
   if (expected == "integer") return "An integer value must be a decimal string, not " + found + ".";
   if (expected == "enumeration") return "An enumeration value must be a position, not " + found + ".";

@@ -23,9 +23,11 @@ class TypeRegistry {
 };
 
 struct FormatError {
-  enum class Kind : std::uint8_t { UnknownType, Mismatch };
+  // TooDeep: types nest past `MAX_TYPE_DEPTH` (or refer to themselves); TooLarge: more than
+  // `MAX_FORMATTED_NODES` types and leaves would be shown.
+  enum class Kind : std::uint8_t { UnknownType, Mismatch, TooDeep, TooLarge };
   Kind kind = Kind::UnknownType;
-  std::uint32_t type_id = 0;  // UnknownType
+  std::uint32_t type_id = 0;  // UnknownType, TooDeep
   std::string found;          // Mismatch: the leaf's JSON text
   std::string_view expected;  // Mismatch: "real", "integer", "enumeration", "bit", "logic" or "vector"
 
@@ -35,6 +37,11 @@ struct FormatError {
 
 // Arrays and records show at most this many elements; the rest is summarised as "… (N elements)".
 inline constexpr std::uint64_t MAX_SHOWN_ELEMENTS = 256;
+// The deepest nesting of array and record types that is formatted.
+inline constexpr std::uint32_t MAX_TYPE_DEPTH = 256;
+// The most types and leaves one value's text visits: arrays of arrays each show up to 256 elements, so the
+// work would otherwise grow with the power of their depth.
+inline constexpr std::uint64_t MAX_FORMATTED_NODES = std::uint64_t{1} << 20;
 
 // Formats the value of type `type_id` whose leaves start at leaf 0; an absent leaf is an unknown value.
 util::Result<std::string, FormatError> format_value(std::uint32_t type_id, const TypeRegistry& registry,

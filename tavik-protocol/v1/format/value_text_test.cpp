@@ -101,6 +101,38 @@ TEST(ValueText, FormatsArraysStringsAndRecords) {
   EXPECT_EQ(text(registry, empty_record, {}), "()");
 }
 
+// Type descriptions come from the peer: one that refers to itself, or nests arrays deeply enough that the
+// elements shown grow with the power of the depth, is refused rather than recursed into without end.
+TEST(ValueText, RefusesTypesThatNestTooDeeplyOrShowTooMuch) {
+  Registry registry;
+  auto integer = registry.add(of_kind(TypeDescription::Kind::Integer));
+  auto own_element = registry.add(array_of(2, 2, 2, false));
+  TypeDescription own_field = of_kind(TypeDescription::Kind::Record);
+  own_field.fields = {{"next", 3, 0}};
+  own_field.field_count = 1;
+  auto own_record = registry.add(own_field);
+  EXPECT_EQ(text(registry, own_element, {}), "The type 2 nests deeper than 256 levels.");
+  EXPECT_EQ(text(registry, own_record, {}), "The type 3 nests deeper than 256 levels.");
+
+  // 255 arrays of one element around an integer still show; one more does not.
+  std::uint32_t chain = integer;
+  for (std::uint32_t k = 0; k + 1 < MAX_TYPE_DEPTH; ++k) chain = registry.add(array_of(chain, 1, 1, false));
+  EXPECT_EQ(text(registry, chain, {Value::of_text("5")}),
+            std::string(MAX_TYPE_DEPTH - 1, '(') + "5" + std::string(MAX_TYPE_DEPTH - 1, ')'));
+  auto deeper = registry.add(array_of(chain, 1, 1, false));
+  EXPECT_EQ(text(registry, deeper, {Value::of_text("5")}),
+            "The type " + std::to_string(integer) + " nests deeper than 256 levels.");
+
+  // A 256 by 256 array shows; one more dimension of 256 would visit 2^24 leaves.
+  auto row = registry.add(array_of(integer, 256, 256, false));
+  auto square = registry.add(array_of(row, 256, 256 * 256, false));
+  auto cube = registry.add(array_of(square, 256, 256 * 256 * 256, false));
+  auto shown = format_value(square, registry, {}, Radix::UnsignedDecimal, Radix::Binary);
+  ASSERT_TRUE(shown.ok());
+  EXPECT_EQ(shown.value().substr(0, 12), "((null, null");
+  EXPECT_EQ(text(registry, cube, {}), "The value has more than 1048576 parts to show.");
+}
+
 TEST(ValueText, FormatsVectorsInEveryRadix) {
   Registry registry;
   auto logic = registry.add(of_kind(TypeDescription::Kind::Logic));
