@@ -219,6 +219,12 @@ class Kernel {
   ReportSettings settings;
   std::uint8_t phase = 0;
   bool delta_forced = false;
+  // The work that most cycles have none of, a bit each, so that such a cycle tests them all at once: set
+  // where the work comes, cleared where it goes.
+  std::uint8_t rare = 0;
+  static constexpr std::uint8_t RARE_FORCES = 1;    // the force list has entries
+  static constexpr std::uint8_t RARE_OBSERVER = 2;  // an observer is attached
+  static constexpr std::uint8_t RARE_GUARDS = 4;    // some process runs in the signal update
 
   // Scratch words of function arguments and results, reused between calls.
   std::vector<std::uint64_t> call_arguments;
