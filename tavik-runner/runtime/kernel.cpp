@@ -55,6 +55,8 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     signals[i].value = signals[i].last_value = driving[i] = m.leaves[i].initial;
     if (m.leaves[i].real) signals[i].flags |= SignalState::REAL;
     if (i >= m.static_watchers.size()) continue;
+    signals[i].watchers_begin = m.static_watchers.begin(i);
+    signals[i].watchers_end = m.static_watchers.end(i);
     if (m.static_watchers.begin(i) != m.static_watchers.end(i))
       signals[i].flags |= SignalState::STATICALLY_WATCHED;
     for (std::uint32_t k = m.static_watchers.begin(i); k < m.static_watchers.end(i); ++k)
