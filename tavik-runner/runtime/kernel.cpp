@@ -55,6 +55,8 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     signals[i].value = signals[i].last_value = driving[i] = m.leaves[i].initial;
     if (m.leaves[i].real) signals[i].flags |= SignalState::REAL;
     if (i >= m.static_watchers.size()) continue;
+    signals[i].watchers_begin = m.static_watchers.begin(i);
+    signals[i].watchers_end = m.static_watchers.end(i);
     if (m.static_watchers.begin(i) != m.static_watchers.end(i))
       signals[i].flags |= SignalState::STATICALLY_WATCHED;
     for (std::uint32_t k = m.static_watchers.begin(i); k < m.static_watchers.end(i); ++k)
@@ -67,8 +69,10 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   ready.reserve_room(m.processes.size());
   postponed_ready.reserve_room(static_cast<std::uint64_t>(
       std::count_if(m.processes.begin(), m.processes.end(), [](const auto& p) { return p.postponed; })));
-  update_ready.reserve_room(static_cast<std::uint64_t>(
-      std::count_if(m.processes.begin(), m.processes.end(), [](const auto& p) { return p.in_update; })));
+  const auto in_update =
+      std::count_if(m.processes.begin(), m.processes.end(), [](const auto& p) { return p.in_update; });
+  update_ready.reserve_room(static_cast<std::uint64_t>(in_update));
+  if (in_update != 0) rare |= RARE_GUARDS;
   for (std::size_t i = 0; i < m.processes.size(); ++i) {
     waits[i].ready_list = m.processes[i].postponed   ? &postponed_ready
                           : m.processes[i].in_update ? &update_ready
@@ -83,6 +87,10 @@ Kernel::~Kernel() {
 
 void set_event_buffer(Kernel& kernel, std::unique_ptr<observer::EventBuffer> observer) {
   kernel.attached = std::move(observer);
+  if (kernel.attached)
+    kernel.rare |= Kernel::RARE_OBSERVER;
+  else
+    kernel.rare &= static_cast<std::uint8_t>(~Kernel::RARE_OBSERVER);
 }
 
 void initial_update(Kernel& kernel) {

@@ -48,6 +48,10 @@ struct SignalState {
   std::uint64_t value = 0;       // the effective value
   std::uint64_t last_value = 0;  // the value before the last event
   std::uint32_t watch = 0;       // 1 + index of the dynamic watcher list, 0 for none
+  // The entries of the signal's static watcher list in the module's table, so that a wake finds them with
+  // the signal: [watchers_begin, watchers_end).
+  std::uint32_t watchers_begin = 0;
+  std::uint32_t watchers_end = 0;
   std::uint8_t flags = 0;
 
   static constexpr std::uint8_t DRIVING_FORCED = 1;
@@ -65,6 +69,9 @@ struct SignalState {
     return old != next && ((flags & REAL) == 0 || ((old | next) << 1) != 0);
   }
 };
+
+// A record of 64 bytes, so that a signal index scales by a shift.
+static_assert(sizeof(SignalState) == 64);
 
 struct ScalarDriver {
   std::uint64_t value = 0;
@@ -219,6 +226,12 @@ class Kernel {
   ReportSettings settings;
   std::uint8_t phase = 0;
   bool delta_forced = false;
+  // The work that most cycles have none of, a bit each, so that such a cycle tests them all at once: set
+  // where the work comes, cleared where it goes.
+  std::uint8_t rare = 0;
+  static constexpr std::uint8_t RARE_FORCES = 1;    // the force list has entries
+  static constexpr std::uint8_t RARE_OBSERVER = 2;  // an observer is attached
+  static constexpr std::uint8_t RARE_GUARDS = 4;    // some process runs in the signal update
 
   // Scratch words of function arguments and results, reused between calls.
   std::vector<std::uint64_t> call_arguments;

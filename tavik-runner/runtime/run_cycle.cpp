@@ -125,6 +125,43 @@ void initial_guards(Kernel& kernel) {
 // A design whose processes keep waking each other without advancing time would otherwise never end.
 constexpr std::uint64_t DELTA_LIMIT = 100000;
 
+// Runs the net update after the drivers matured: false, with the run ended, when a called function failed
+// or stopped the run (which cannot take effect in the middle of a net update).
+bool update(Kernel& kernel) {
+  if (signals::update_nets(kernel, false) && !kernel.status) return true;
+  kernel.end(RunStatus::Finished, kernel.status ? kernel.exit_status : 1);
+  return false;
+}
+
+void record_events(Kernel& kernel) {
+  if (kernel.attached && kernel.attached->records_events())
+    kernel.attached->record_events(kernel.signals_with_event, kernel.now, kernel.delta, kernel.signals);
+}
+
+// The update and wake-up of a cycle with forces, an observer or processes that run in the update: false
+// when the run ended or stopped.
+[[gnu::noinline]] bool update_with_rare_work(Kernel& kernel) {
+  signals::mature_drivers(kernel);
+  if (!update(kernel)) return false;
+  record_events(kernel);
+  processes::wake_up(kernel);
+  // The processes of implicit GUARD signals run within the update, so that each GUARD changes in the cycle
+  // in which the signals of its guard expression do; each round is stamped as a cycle of its own, so that
+  // their drivers mature even when a GUARD around theirs wakes them again.
+  while (!kernel.update_ready.empty()) {
+    bool forced = kernel.delta_forced;
+    processes::run_update_ready(kernel);
+    kernel.delta_forced = forced;
+    if (kernel.status) return false;
+    ++kernel.cycle;
+    signals::mature_drivers(kernel);
+    if (!update(kernel)) return false;
+    record_events(kernel);
+    processes::wake_up(kernel);
+  }
+  return true;
+}
+
 // Ends the run before the processes woken in the last allowed delta cycle run, naming the instance of the
 // first of them.
 void end_without_settling(Kernel& kernel) {
@@ -168,7 +205,8 @@ void advance(Kernel& kernel, bool first_phase, std::uint64_t bound) {
     kernel.end(RunStatus::Finished, 0);
     return;
   }
-  if (time_valid(kernel.now) && time_earlier(kernel.now, t)) {
+  // The current time is always valid: it only ever takes valid times.
+  if (kernel.now < t) {
     kernel.now = t;
     kernel.delta = 0;
   } else {
@@ -177,31 +215,11 @@ void advance(Kernel& kernel, bool first_phase, std::uint64_t bound) {
   ++kernel.cycle;
   kernel.reached = t;
   kernel.delta_forced = false;
-  signals::mature_drivers(kernel);
-  if (!signals::update_nets(kernel, false) || kernel.status) {
-    // A stop cannot take effect in the middle of a net update.
-    kernel.end(RunStatus::Finished, kernel.status ? kernel.exit_status : 1);
-    return;
-  }
-  if (kernel.attached && kernel.attached->records_events())
-    kernel.attached->record_events(kernel.signals_with_event, kernel.now, kernel.delta, kernel.signals);
-  processes::wake_up(kernel);
-  // The processes of implicit GUARD signals run within the update, so that each GUARD changes in the cycle
-  // in which the signals of its guard expression do; each round is stamped as a cycle of its own, so that
-  // their drivers mature even when a GUARD around theirs wakes them again.
-  while (!kernel.update_ready.empty()) {
-    bool forced = kernel.delta_forced;
-    processes::run_update_ready(kernel);
-    kernel.delta_forced = forced;
-    if (kernel.status) return;
-    ++kernel.cycle;
-    signals::mature_drivers(kernel);
-    if (!signals::update_nets(kernel, false) || kernel.status) {
-      kernel.end(RunStatus::Finished, kernel.status ? kernel.exit_status : 1);
-      return;
-    }
-    if (kernel.attached && kernel.attached->records_events())
-      kernel.attached->record_events(kernel.signals_with_event, kernel.now, kernel.delta, kernel.signals);
+  if (kernel.rare != 0) [[unlikely]] {
+    if (!update_with_rare_work(kernel)) return;
+  } else {
+    signals::mature_due(kernel);
+    if (!update(kernel)) return;
     processes::wake_up(kernel);
   }
   if (kernel.delta >= DELTA_LIMIT) {

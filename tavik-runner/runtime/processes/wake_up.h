@@ -52,9 +52,7 @@ namespace runtime::processes {
 
 // Wakes the watchers of each signal with an event and empties the list of those signals.
 [[gnu::always_inline]] inline void wake_watchers(Kernel& kernel) {
-  const module::Module& m = *kernel.module;
-  const std::uint32_t* watcher_offsets = m.static_watchers.offsets.data();
-  const module::WatcherEntry* watcher_entries = m.static_watchers.items.data();
+  const module::WatcherEntry* watcher_entries = kernel.module->static_watchers.items.data();
   // Neither the guards nor the dynamic wake resize these tables.
   SignalState* signals = kernel.signals.data();
   ProcessWait* waits = kernel.waits.data();
@@ -62,8 +60,8 @@ namespace runtime::processes {
     std::uint32_t signal_index = module::index_of(signal_id);
     SignalState& signal = signals[signal_index];
     if ((signal.flags & SignalState::STATICALLY_WATCHED) != 0) {
-      const module::WatcherEntry* begin = watcher_entries + watcher_offsets[signal_index];
-      const module::WatcherEntry* end = watcher_entries + watcher_offsets[signal_index + 1];
+      const module::WatcherEntry* begin = watcher_entries + signal.watchers_begin;
+      const module::WatcherEntry* end = watcher_entries + signal.watchers_end;
       if ((signal.flags & SignalState::GUARDED_WATCHERS) != 0) [[unlikely]]
         wake_guarded(kernel, waits, begin, end, signal_id);
       else

@@ -92,6 +92,7 @@ void schedule_force(Kernel& kernel, std::uint32_t signal_id, std::uint8_t mode, 
   }
   kernel.signals[index].flags |= SignalState::FORCE_SCHEDULED;
   kernel.force_list.push_back(signal_id);
+  kernel.rare |= Kernel::RARE_FORCES;
 }
 
 namespace {
@@ -175,6 +176,7 @@ void queue_forced_nets(Kernel& kernel) {
     kernel.net_stamps[module::index_of(net_id)].changed = kernel.cycle;
   }
   kernel.force_list.clear();
+  kernel.rare &= static_cast<std::uint8_t>(~Kernel::RARE_FORCES);
 }
 
 }  // namespace runtime::signals

@@ -92,8 +92,8 @@ struct Now {
 // Queues the nets of the signals in the force list, and empties it.
 [[gnu::noinline]] void queue_forced_nets(Kernel& kernel);
 
-// Matures the drivers due now in wake-list order, then queues the nets of the force list.
-[[gnu::always_inline]] inline void mature_drivers(Kernel& kernel) {
+// Matures the drivers due now in wake-list order.
+[[gnu::always_inline]] inline void mature_due(Kernel& kernel) {
   WakeList& wakes = kernel.driver_wakes;
   const Now now{kernel.cycle, kernel.now, kernel.delta};
   while (!wakes.delta.empty()) {
@@ -113,6 +113,11 @@ struct Now {
     wakes.pop_time();
     mature(kernel, module::index_of(id), now);
   }
+}
+
+// mature_due, then the nets of the force list queued.
+[[gnu::always_inline]] inline void mature_drivers(Kernel& kernel) {
+  mature_due(kernel);
   if (!kernel.force_list.empty()) [[unlikely]]
     queue_forced_nets(kernel);
 }
