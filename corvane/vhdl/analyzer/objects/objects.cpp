@@ -226,6 +226,10 @@ ObjectClass AccessChecker::target_class(EntityRef name) {
         name = at(name, node.get<vhdl_ast::SliceName>().prefix);
         if (dereferences(name)) return ObjectClass::Variable;
         break;
+      case NodeKind::Slicing:
+        name = at(name, node.get<vhdl_ast::Slicing>().prefix);
+        if (dereferences(name)) return ObjectClass::Variable;
+        break;
       case NodeKind::Dereference:
       case NodeKind::ImplicitDereference:
         return ObjectClass::Variable;
@@ -303,6 +307,11 @@ bool AccessChecker::is_writable(EntityRef name) {
     }
     if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
       entity = at(entity, slice->prefix);
+      if (dereferences(entity)) return true;
+      continue;
+    }
+    if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
+      entity = at(entity, slicing->prefix);
       if (dereferences(entity)) return true;
       continue;
     }

@@ -61,6 +61,16 @@ const Row ROWS[] = {
      "entity e is port (o : out bit; io : inout bit; b : buffer bit); end; architecture a of e is begin "
      "o <= '1'; io <= '1'; b <= '1'; end;",
      {}},
+    {"writing slices of a constant, of an in port and of a signal by a variable assignment",
+     "entity e is port (i : in bit_vector(0 to 3)); end; architecture a of e is constant k : bit_vector(0 to "
+     "3) := \"0000\";\nsignal s : bit_vector(0 to 3); begin i(0 to 1) <= \"00\"; process begin k(1 to 2) "
+     ":= \"11\"; s(0 to 1) := \"00\"; wait; end process; end;",
+     {"not-writable", "not-writable", "wrong-class"}},
+    {"writing slices of a variable, of an out port and of a signal",
+     "entity e is port (o : out bit_vector(0 to 3)); end; architecture a of e is signal s : bit_vector(0 to "
+     "3);\nbegin o(0 to 1) <= \"00\"; s(2 to 3) <= \"11\"; process variable v : bit_vector(0 to 3); begin "
+     "v(1 to 2) := \"11\"; v(0 to 2)(1 to 1) := \"0\"; wait; end process; end;",
+     {}},
     {"aggregate target leaves",
      "entity e is end; architecture a of e is signal s : bit; constant c : bit := '0'; begin "
      "(s, c) <= bit_vector'(\"01\"); end;",
