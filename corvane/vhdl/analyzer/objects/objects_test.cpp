@@ -38,6 +38,17 @@ const Row ROWS[] = {
      "package p is procedure q (signal x : out bit; y : out bit); end; package body p is "
      "procedure q (signal x : out bit; y : out bit) is variable t : bit; begin t := x; t := y; end; end;",
      {"not-readable"}},
+    {"reading an element and slices of an out signal parameter",
+     "package p is procedure q (signal x : out bit_vector); end; package body p is\n"
+     "procedure q (signal x : out bit_vector) is variable t : bit_vector(0 to 1); begin t := x(0 to 1);\n"
+     "t := x(0) & x(1); t := x(x'low to x'low + 1); end; end;",
+     {"not-readable", "not-readable", "not-readable", "not-readable"}},
+    {"writing and passing on parts of an out signal parameter",
+     "package p is procedure q (signal x : out bit_vector); end; package body p is\n"
+     "procedure r (signal y : out bit; signal z : out bit_vector) is begin y <= '0'; z <= \"00\"; end;\n"
+     "procedure q (signal x : out bit_vector) is begin x(0) <= '1'; x(1 to 2) <= \"01\";\n"
+     "r(x(0), x(1 to 2)); r(y => x(0), z => x(2 to 3)); end; end;",
+     {}},
     {"the range of an out signal parameter",
      "package p is procedure q (signal x : out bit_vector); end; package body p is "
      "procedure q (signal x : out bit_vector) is begin x <= (x'range => '0'); end; end;",
