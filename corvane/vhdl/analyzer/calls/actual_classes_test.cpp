@@ -18,14 +18,15 @@ struct Row {
   Codes expected;
 };
 
-// An entity with an in port and an out port, procedures with parameters of each class, functions of one
-// and of two parameters, a signal, a constant, an alias of the signal and a process with a variable, where
+// An entity with in ports and an out port, procedures with parameters of each class, functions of one
+// and of two parameters, signals, constants, an alias of a signal and a process with variables, where
 // the statements stand.
 std::string design(const std::string& statements) {
-  return "entity e is port (pi : in integer; po : out integer); end;\n"
+  return "entity e is port (pi : in integer; po : out integer; pv : in bit_vector(3 downto 0)); end;\n"
          "architecture a of e is\n"
          "  type int_file is file of integer;\n"
          "  signal s : integer; signal sv : bit_vector(3 downto 0); constant k : integer := 1;\n"
+         "  constant kv : bit_vector(3 downto 0) := \"0000\";\n"
          "  alias sa : integer is s;\n"
          "  procedure var_out (variable v : out integer) is begin v := 1; end;\n"
          "  procedure var_in (variable v : in integer) is begin end;\n"
@@ -37,12 +38,15 @@ std::string design(const std::string& statements) {
          "  procedure sig_out (signal x : out integer) is begin x <= 1; end;\n"
          "  procedure sig_in (signal x : in integer) is begin end;\n"
          "  procedure bit_in (signal b : in bit) is begin end;\n"
+         "  procedure vec_out (variable v : out bit_vector) is begin end;\n"
+         "  procedure sig_vec_in (signal x : in bit_vector) is begin end;\n"
+         "  procedure sig_vec_out (signal x : out bit_vector) is begin end;\n"
          "  procedure const_in (c : in integer) is begin end;\n"
          "  procedure file_in (file f : int_file) is begin end;\n"
          "  file fo : int_file;\n"
          "begin\n"
          "  process\n"
-         "    variable v : integer;\n"
+         "    variable v : integer; variable bv : bit_vector(3 downto 0);\n"
          "  begin\n    " +
          statements +
          "\n    wait;\n"
@@ -74,6 +78,17 @@ const Row ROWS[] = {
     {"elements at static indexes to signal in", "bit_in(sv(k)); bit_in(sv(sv'high)); bit_in(sv(k + 1));", {}},
     {"element at a variable or signal index to signal in",
      "bit_in(sv(v)); bit_in(sv(s));",
+     {"not-static", "not-static"}},
+    {"slices of a variable and of a signal to their classes",
+     "vec_out(bv(1 downto 0)); vec_out(bv(3 downto 1)(2 downto 1)); sig_vec_out(sv(2 downto 1)); "
+     "sig_vec_in(sv(sv'high downto 1)); sig_vec_in(pv(k downto 0));",
+     {}},
+    {"slices of a signal and of a constant to a variable out",
+     "vec_out(sv(1 downto 0)); vec_out(kv(1 downto 0));",
+     {"wrong-class", "wrong-class"}},
+    {"a slice of an in port to a signal out", "sig_vec_out(pv(1 downto 0));", {"not-writable"}},
+    {"slices at variable or signal bounds to a signal in",
+     "sig_vec_in(sv(v downto 0)); sig_vec_in(sv(3 downto s));",
      {"not-static", "not-static"}},
     {"anything to a constant", "const_in(s); const_in(v); const_in(k + 1);", {}},
     {"file to file", "file_in(fo);", {}},

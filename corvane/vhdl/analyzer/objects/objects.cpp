@@ -32,6 +32,7 @@ bool is_read_root_kind(NodeKind kind) {
     case NodeKind::AttributeName:
     case NodeKind::IndexedName:
     case NodeKind::SliceName:
+    case NodeKind::Slicing:
     case NodeKind::FunctionCall:
     case NodeKind::ProcedureCall:
     case NodeKind::TypeConversion:
@@ -400,8 +401,23 @@ void AccessChecker::check_reads(NodeId start, bool start_not_read) {
         stack.push_back({attribute.expression, false});
         break;
       }
-      case NodeKind::ApplyArguments:
-      case NodeKind::Slicing:
+      case NodeKind::ApplyArguments: {
+        // An indexed name or a call not rewritten by resolution: the prefix is read as the whole name is,
+        // indexes and the actuals of a function are read.
+        const auto& apply = node.get<vhdl_ast::ApplyArguments>();
+        stack.push_back({apply.prefix, entry.not_read});
+        for (NodeId argument : apply.arguments) {
+          const auto* association = context_.current().node(argument).get_if<vhdl_ast::AssociationElement>();
+          stack.push_back({association != nullptr ? association->actual : argument, false});
+        }
+        break;
+      }
+      case NodeKind::Slicing: {
+        const auto& slicing = node.get<vhdl_ast::Slicing>();
+        stack.push_back({slicing.prefix, entry.not_read});
+        stack.push_back({slicing.range, false});
+        break;
+      }
       case NodeKind::CallFunction:
       case NodeKind::Error:
         break;

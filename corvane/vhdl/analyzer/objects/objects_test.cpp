@@ -38,6 +38,17 @@ const Row ROWS[] = {
      "package p is procedure q (signal x : out bit; y : out bit); end; package body p is "
      "procedure q (signal x : out bit; y : out bit) is variable t : bit; begin t := x; t := y; end; end;",
      {"not-readable"}},
+    {"reading an element and slices of an out signal parameter",
+     "package p is procedure q (signal x : out bit_vector); end; package body p is\n"
+     "procedure q (signal x : out bit_vector) is variable t : bit_vector(0 to 1); begin t := x(0 to 1);\n"
+     "t := x(0) & x(1); t := x(x'low to x'low + 1); end; end;",
+     {"not-readable", "not-readable", "not-readable", "not-readable"}},
+    {"writing and passing on parts of an out signal parameter",
+     "package p is procedure q (signal x : out bit_vector); end; package body p is\n"
+     "procedure r (signal y : out bit; signal z : out bit_vector) is begin y <= '0'; z <= \"00\"; end;\n"
+     "procedure q (signal x : out bit_vector) is begin x(0) <= '1'; x(1 to 2) <= \"01\";\n"
+     "r(x(0), x(1 to 2)); r(y => x(0), z => x(2 to 3)); end; end;",
+     {}},
     {"the range of an out signal parameter",
      "package p is procedure q (signal x : out bit_vector); end; package body p is "
      "procedure q (signal x : out bit_vector) is begin x <= (x'range => '0'); end; end;",
@@ -60,6 +71,16 @@ const Row ROWS[] = {
     {"writing out, inout and buffer ports",
      "entity e is port (o : out bit; io : inout bit; b : buffer bit); end; architecture a of e is begin "
      "o <= '1'; io <= '1'; b <= '1'; end;",
+     {}},
+    {"writing slices of a constant, of an in port and of a signal by a variable assignment",
+     "entity e is port (i : in bit_vector(0 to 3)); end; architecture a of e is constant k : bit_vector(0 to "
+     "3) := \"0000\";\nsignal s : bit_vector(0 to 3); begin i(0 to 1) <= \"00\"; process begin k(1 to 2) "
+     ":= \"11\"; s(0 to 1) := \"00\"; wait; end process; end;",
+     {"not-writable", "not-writable", "wrong-class"}},
+    {"writing slices of a variable, of an out port and of a signal",
+     "entity e is port (o : out bit_vector(0 to 3)); end; architecture a of e is signal s : bit_vector(0 to "
+     "3);\nbegin o(0 to 1) <= \"00\"; s(2 to 3) <= \"11\"; process variable v : bit_vector(0 to 3); begin "
+     "v(1 to 2) := \"11\"; v(0 to 2)(1 to 1) := \"0\"; wait; end process; end;",
      {}},
     {"aggregate target leaves",
      "entity e is end; architecture a of e is signal s : bit; constant c : bit := '0'; begin "
