@@ -243,4 +243,17 @@ ConversionBinding bind_conversion_function(Context& context, NodeId name, Entity
   return {ConversionBinding::Kind::Bound, fitting[0]};
 }
 
+NodeId part_prefix(const Context& context, NodeId name) {
+  const Node& node = context.node(name);
+  if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) return indexed->prefix;
+  if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) return slice->prefix;
+  if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) return slicing->prefix;
+  if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) return applied->prefix;
+  if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
+    EntityRef element = name_target(context, context.here(name));
+    if (element.is_set() && context.kind(element) == NodeKind::ElementDeclaration) return selected->prefix;
+  }
+  return NodeId{};
+}
+
 }  // namespace vhdl_analyzer

@@ -69,4 +69,9 @@ struct ConversionBinding {
 ConversionBinding bind_conversion_function(Context& context, NodeId name, EntityRef parameter,
                                            EntityRef result);
 
+// The prefix of a name that denotes an element, a slice or a record element of what its prefix denotes:
+// indexed and sliced names, whether resolution has rewritten them yet or not, and selected names bound to
+// a record element; none for other names.
+NodeId part_prefix(const Context& context, NodeId name);
+
 }  // namespace vhdl_analyzer

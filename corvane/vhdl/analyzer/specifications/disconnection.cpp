@@ -57,25 +57,13 @@ void record_signal(Context& context, NodeId specification, NodeId name, EntityRe
 
 // The name at the root of an element, slice or field name (`v(1)`, `r.b(3 downto 2)`); unset for other
 // names.
-NodeId subelement_root(Context& context, NodeId name) {
+NodeId subelement_root(const Context& context, NodeId name) {
   NodeId root = name;
   for (int step = 0; step < 64; ++step) {
-    const Node& node = context.current().node(root);
-    if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
-      root = indexed->prefix;
-    } else if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) {
-      root = applied->prefix;
-    } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
-      root = slicing->prefix;
-    } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
-      root = slice->prefix;
-    } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>();
-               selected != nullptr && !selected->suffix_all && selected->target.is_set() &&
-               context.kind(selected->target) == NodeKind::ElementDeclaration) {
-      root = selected->prefix;
-    } else {
-      return root != name && node.kind() == NodeKind::SimpleName ? root : NodeId{};
-    }
+    NodeId prefix = part_prefix(context, root);
+    if (!prefix.is_some())
+      return root != name && context.node(root).kind() == NodeKind::SimpleName ? root : NodeId{};
+    root = prefix;
   }
   return {};
 }

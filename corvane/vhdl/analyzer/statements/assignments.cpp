@@ -249,30 +249,13 @@ void resolve_alternatives(Context& context, const AssignmentParts& parts, const 
 // A signal resolved as a whole is forced and released only as a whole: no element, slice or record
 // element of it.
 void check_resolved_composite_part(Context& context, NodeId target) {
-  NodeId name = target;
-  for (int step = 0; step < 64; ++step) {
-    const Node& node = context.current().node(name);
-    if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
-      name = indexed->prefix;
-    } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
-      name = slice->prefix;
-    } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
-      name = slicing->prefix;
-    } else if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) {
-      name = applied->prefix;
-    } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
-      EntityRef element = name_target(context, context.here(name));
-      if (!element.is_set() || context.kind(element) != NodeKind::ElementDeclaration) return;
-      name = selected->prefix;
-    } else {
-      return;
-    }
+  NodeId name = part_prefix(context, target);
+  for (int step = 0; step < 64 && name.is_some(); ++step, name = part_prefix(context, name))
     if (is_resolved_composite(context, checks::name_subtype(context, context.here(name)))) {
       context.push_diagnostic(
           context.make_diagnostic(context.node_span(target), VhdlDiagnosticKind::ForceNotAllowed));
       return;
     }
-  }
 }
 
 // A force or release target: a signal that may be written; with the force mode `in` the signal needs no

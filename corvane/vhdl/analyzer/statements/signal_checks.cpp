@@ -181,24 +181,11 @@ namespace {
 
 // The name of the whole object of which a name denotes an element, a slice or a record element; indexed
 // and sliced names of targets are not rewritten when these checks run.
-NodeId whole_object_name(Context& context, NodeId name) {
+NodeId whole_object_name(const Context& context, NodeId name) {
   for (int step = 0; step < 64; ++step) {
-    const Node& node = context.current().node(name);
-    if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) {
-      name = applied->prefix;
-    } else if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) {
-      name = slicing->prefix;
-    } else if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
-      name = indexed->prefix;
-    } else if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) {
-      name = slice->prefix;
-    } else if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
-      EntityRef element = name_target(context, context.here(name));
-      if (!element.is_set() || context.kind(element) != NodeKind::ElementDeclaration) return name;
-      name = selected->prefix;
-    } else {
-      return name;
-    }
+    NodeId prefix = part_prefix(context, name);
+    if (!prefix.is_some()) return name;
+    name = prefix;
   }
   return name;
 }
