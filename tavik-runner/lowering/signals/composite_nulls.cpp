@@ -69,7 +69,7 @@ LoweringResult<util::Unit> schedule_disconnection(FunctionLowering& lowering, En
     if (!delay) return util::Err{std::move(delay).error()};
     parts.push_back({element.name, *named, *delay});
   }
-  // Each driver takes the delay of the last specification naming a subelement that holds it.
+  // Each driver takes the delay of the last disconnection naming a subelement that holds it.
   std::optional<LoweringError> failed;
   LoweringResult<util::Unit> done = visit_part_drivers(lowering, at, target, *part, [&](ScalarValue driver) {
     mir::LocalIndex delay = lowering.new_local();

@@ -14,9 +14,8 @@ LoweringResult<util::Unit> schedule_composite_null(FunctionLowering& lowering, E
                                                    ScalarValue delay, mir::DelayMechanism mechanism);
 
 // The null transactions of a guarded assignment whose guard is false, on the drivers of `target`, a part of
-// the guarded signal `declaration` that has disconnection specifications of its subelements: each driver
-// disconnects after the time of the specification of its subelement, the others after `time` (unset for
-// none).
+// the guarded signal `declaration` whose subelements have disconnection delays of their own: each driver
+// disconnects after the delay given for its subelement, the others after `time` (unset for none).
 LoweringResult<util::Unit> schedule_disconnection(FunctionLowering& lowering, EntityRef at, EntityRef target,
                                                   EntityRef declaration, EntityRef time,
                                                   const std::vector<ElementDisconnection>& elements);

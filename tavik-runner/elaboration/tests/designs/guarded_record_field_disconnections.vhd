@@ -1,6 +1,6 @@
--- Disconnection specifications of record fields, of a slice and of single
+-- Disconnections of record fields, of a slice and of single
 -- elements of guarded signals, with targets that are the whole signal, a
--- slice and one element; the elements no specification names disconnect
+-- slice and one element; the elements no disconnection names disconnect
 -- at once, and a weak driver shows through.
 library ieee; use ieee.std_logic_1164.all;
 entity tb is end;
