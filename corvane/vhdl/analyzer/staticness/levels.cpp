@@ -137,6 +137,9 @@ class Levels {
         std::uint8_t predefined = attribute.attribute.predefined;
         if (predefined >= FIRST_SIGNAL_ATTRIBUTE && predefined <= LAST_SIGNAL_ATTRIBUTE) return NOT_STATIC;
         if (is_array_attribute(predefined) &&
+            designates_unconstrained_array(at(expression, attribute.prefix)))
+          return NOT_STATIC;
+        if (is_array_attribute(predefined) &&
             array_prefix_level(at(expression, attribute.prefix), depth) == GLOBALLY_STATIC)
           return GLOBALLY_STATIC;
         return attribute.expression.is_some() ? of(at(expression, attribute.expression), depth + 1)
@@ -291,6 +294,22 @@ class Levels {
       default:
         return InterfaceList::Generics;
     }
+  }
+
+  // Whether the prefix names an array that an access value designates with bounds of its allocation: the
+  // access type's designated subtype is unconstrained, and the prefix is `p.all` or a name of the access
+  // value, which an array attribute dereferences implicitly.
+  bool designates_unconstrained_array(EntityRef prefix) {
+    if (!prefix.is_set()) return false;
+    const Node& node = context_.node(prefix);
+    if (const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+        selected != nullptr && selected->suffix_all)
+      prefix = at(prefix, selected->prefix);
+    EntityRef type = prefix.is_set() ? recorded_type(context_, prefix) : EntityRef{};
+    if (!type.is_set() || type_class_of(context_, type) != strings::TypeClass::Access) return false;
+    EntityRef designated = designated_subtype(context_, type);
+    return designated.is_set() && type_class_of(context_, designated) == strings::TypeClass::Array &&
+           !is_constrained_composite(context_, designated);
   }
 
   // The level that an array attribute takes from an object it is applied to: globally static when the

@@ -237,6 +237,24 @@ const Row ROWS[] = {
      design("",
             "process (p) begin case g is when p'low => null; when others => null; end case; end process;"),
      {}},
+    // An array that an access value designates has the bounds of its allocation unless the designated
+    // subtype is constrained.
+    {"choice LENGTH of the string an access value designates",
+     design("",
+            "process (p) type text is access string; variable t : text; begin case g is\n"
+            "when t'length => null; when t.all'length + 1 => null; when others => null; end case;\n"
+            "end process;"),
+     {"not-static", "not-static"}},
+    {"choice LENGTH of a vector of a constrained designated subtype",
+     design("type word_ptr is access std_logic_vector(7 downto 0);",
+            "process (p) variable w : word_ptr; begin case g is\n"
+            "when w'length => null; when w.all'high => null; when others => null; end case; end process;"),
+     {}},
+    {"choice LENGTH of a record element through an access value",
+     design("type item is record name : string(1 to 4); end record; type item_ptr is access item;",
+            "process (p) variable r : item_ptr; begin case g is\n"
+            "when r.name'length => null; when others => null; end case; end process;"),
+     {}},
 };
 
 class LevelRows : public ::testing::TestWithParam<Row> {};
