@@ -866,6 +866,12 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
     case 4:
     case 5:
     case 17: {
+      // The prefix is dereferenced: the bounds are those of the designated subtype when it has them.
+      if (type_class == strings::TypeClass::Access) {
+        type = designated_subtype(context, type);
+        if (!type.is_set()) return not_static();
+        type_class = type_class_of(context, type);
+      }
       std::optional<RangeBounds> range;
       if (type_class == strings::TypeClass::Array) {
         if (argument.is_set()) {

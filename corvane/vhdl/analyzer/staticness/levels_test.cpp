@@ -250,6 +250,11 @@ const Row ROWS[] = {
             "process (p) variable w : word_ptr; begin case g is\n"
             "when w'length => null; when w.all'high => null; when others => null; end case; end process;"),
      {}},
+    {"choice LENGTH of a constrained designated vector repeats a literal choice",
+     design("type word_ptr is access std_logic_vector(7 downto 0);",
+            "process (p) variable w : word_ptr; begin case g is\n"
+            "when w'length => null; when 8 => null; when others => null; end case; end process;"),
+     {"duplicate-choice"}},
     {"choice LENGTH of a record element through an access value",
      design("type item is record name : string(1 to 4); end record; type item_ptr is access item;",
             "process (p) variable r : item_ptr; begin case g is\n"
