@@ -203,7 +203,7 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
       design::DriverIdLayout layout = *whole;
       // An external name of a part views the drivers of the part's leaves only.
       if (auto part = environment.external_parts.find(target); part != environment.external_parts.end()) {
-        const design::DrivenLeaves& all = environment.design.process_drivers[process_id][signal];
+        design::DrivenLeaves all = environment.design.process_drivers.find(process_id, signal);
         std::vector<design::DriverId> own;
         for (std::uint32_t k = 0; k < part->second.count; ++k) own.push_back(all.at(part->second.first + k));
         auto placed = part->second.layout == 0
