@@ -14,7 +14,7 @@ namespace {
 
 // Jumps and taken branches a trial may spend: far more than a function of constants takes, few enough that
 // a loop without end gives up at once.
-constexpr std::uint64_t TRIAL_STEPS = 1'000'000;
+constexpr std::uint64_t TRIAL_STEPS = 100'000;
 
 }  // namespace
 
