@@ -95,7 +95,7 @@ util::Result<DriverIdLayout, DesignError> Design::add_process_drivers(ProcessId 
   std::uint32_t to = runs.empty() ? 0 : runs.back().first + runs.back().count;
   TAVIK_ASSERT(from <= to && to <= info.count, "driven runs lie inside their signal");
   // The driver ids from the first driven element to the last, 0 where the process drives none.
-  std::vector<DriverId> ids(to - from, 0);
+  std::span<DriverId> ids = process_drivers.add(process, signal_id, from, to - from);
   std::size_t driven = 0;
   for (const DrivenRun& run : runs) driven += run.count;
   reserve_more(module->drivers, driven);
@@ -136,7 +136,6 @@ util::Result<DriverIdLayout, DesignError> Design::add_process_drivers(ProcessId 
     if (!placed) return util::Err(DesignError{placed.error().message});
     layout = {placed->data, placed->layout};
   }
-  process_drivers[process][signal_id] = {from, std::move(ids)};
   return layout;
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -17,6 +16,7 @@
 
 #include "design/ids.h"
 #include "design/instances.h"
+#include "design/process_drivers.h"
 #include "design/resolved_scalars.h"
 #include "memory/exhausted.h"
 #include "runtime/module/design_tables.h"
@@ -144,20 +144,6 @@ struct PairHash {
   }
 };
 
-// The driver ids of one process for the elements of a signal from the first to the last it drives, 0 where
-// it drives none: a process driving a few elements of a large signal holds those only.
-struct DrivenLeaves {
-  std::uint32_t first = 0;  // the element position of ids[0]
-  std::vector<DriverId> ids;
-
-  // The driver id of the element at `position` of the signal, 0 when the process drives none there.
-  DriverId at(std::size_t position) const {
-    return position >= first && position - first < ids.size() ? ids[position - first] : 0;
-  }
-  friend bool operator==(const DrivenLeaves&, const DrivenLeaves&) = default;
-};
-using ProcessDrivers = std::map<SignalObjectId, DrivenLeaves, std::greater<>>;
-
 // A run of a signal's elements that one process drives, counted from the signal's first element.
 struct DrivenRun {
   std::uint32_t first = 0;
@@ -234,7 +220,7 @@ class Design {
   std::vector<SignalIdLayout> part_id_cells;
   boost::unordered_flat_map<SignalObjectId, SignalValueRecord> signal_values;  // composite signals
   boost::unordered_flat_map<SignalObjectId, std::uint64_t> signal_layouts;     // scalar signals
-  std::map<ProcessId, ProcessDrivers, std::greater<>> process_drivers;         // in process order
+  ProcessDriverTable process_drivers;
   Instances instances;
   std::vector<SignalElement> elements;
   std::vector<PortLink> port_links;  // of port elements only, in the order they became ports

@@ -52,6 +52,14 @@ std::uint32_t view_cell(const Design& design, const DriverIdLayout& view, std::u
   return cell;
 }
 
+// The process holds the ids from element `first` on for the signal.
+void expect_leaves(const Design& design, ProcessId process, SignalObjectId signal, std::uint32_t first,
+                   const std::vector<DriverId>& ids) {
+  DrivenLeaves leaves = design.process_drivers.find(process, signal);
+  EXPECT_EQ(leaves.first, first);
+  EXPECT_EQ(std::vector<DriverId>(leaves.ids.begin(), leaves.ids.end()), ids);
+}
+
 // A composite signal of `count` elements, its element ids in a cell each.
 SignalObjectId composite_signal(Design& design, std::uint32_t count) {
   SignalId first = design.push_element(0);
@@ -86,7 +94,7 @@ TEST(Design, ScalarDriversAreCellsOfTheirDriverId) {
   std::uint32_t cell = 0;
   std::memcpy(&cell, design.module->read_only_heap.base() + second->address, 4);
   EXPECT_EQ(cell, 0xFFFFFFFEu);
-  EXPECT_EQ(design.process_drivers.at(0xFFFFFFFEu).at(signal), (DrivenLeaves{0, {0xFFFFFFFEu}}));
+  expect_leaves(design, 0xFFFFFFFEu, signal, 0, {0xFFFFFFFEu});
 }
 
 TEST(Design, AScalarSignalNeedsItsDriver) {
@@ -105,7 +113,7 @@ TEST(Design, AWholeViewHasACellForEveryElement) {
   ASSERT_TRUE(view);
   ASSERT_EQ(design.module->drivers.size(), 1u);
   EXPECT_FALSE(design.module->drivers[0].zero_delay);
-  EXPECT_EQ(design.process_drivers.at(0xFFFFFFFFu).at(signal), (DrivenLeaves{1, {0xFFFFFFFFu}}));
+  expect_leaves(design, 0xFFFFFFFFu, signal, 1, {0xFFFFFFFFu});
   EXPECT_EQ(view_cell(design, *view, 0), 0xFFFFFFFFu);  // undriven
   EXPECT_EQ(view_cell(design, *view, 1), 0u);           // driver index 0
   EXPECT_EQ(view_cell(design, *view, 2), 0xFFFFFFFFu);
@@ -125,13 +133,14 @@ TEST(Design, ARunViewPlacesTheCellsFromTheFirstToTheLastDrivenElement) {
   EXPECT_EQ(view_cell(design, *view, 1), 0u);
   EXPECT_EQ(view_cell(design, *view, 2), 0xFFFFFFFFu);
   EXPECT_EQ(view_cell(design, *view, 3), 1u);
-  const DrivenLeaves& leaves = design.process_drivers.at(0xFFFFFFFFu).at(signal);
-  EXPECT_EQ(leaves, (DrivenLeaves{1, {0xFFFFFFFFu, 0, 0xFFFFFFFEu}}));
+  expect_leaves(design, 0xFFFFFFFFu, signal, 1, {0xFFFFFFFFu, 0, 0xFFFFFFFEu});
+  DrivenLeaves leaves = design.process_drivers.find(0xFFFFFFFFu, signal);
   EXPECT_EQ(leaves.at(0), 0u);
   EXPECT_EQ(leaves.at(3), 0xFFFFFFFEu);
   EXPECT_EQ(leaves.at(4), 0u);
   ASSERT_TRUE(design.add_process_drivers(0xFFFFFFFEu, signal, {}, DriverView::Run));
-  EXPECT_TRUE(design.process_drivers.at(0xFFFFFFFEu).at(signal).ids.empty());
+  ASSERT_EQ(design.process_drivers.size(), 2u);
+  EXPECT_TRUE(design.process_drivers.find(0xFFFFFFFEu, signal).ids.empty());
 }
 
 TEST(Design, ASingleDrivenElementIsPlacedAtTheHeapsEnd) {

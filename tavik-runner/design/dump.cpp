@@ -161,22 +161,21 @@ std::string check_design(const Design& design, std::string_view pass, const Desi
   }
   // 4. The drivers of each process drive the slots of their elements.
   bool renumbered = results.classes && results.renumbered;
-  for (const auto& [process, signals] : design.process_drivers) {
-    for (const auto& [signal, leaves] : signals) {
-      SignalId first = id_of(std::size_t{index_of(design.signal(signal).first)} + leaves.first);
-      const std::vector<DriverId>& ids = leaves.ids;
-      for (std::size_t k = 0; k < ids.size(); ++k) {
-        if (ids[k] == 0) continue;
-        if (index_of(ids[k]) >= drivers)
-          return after + id_text("pi", process) + " names " + std::to_string(index_of(ids[k])) + " of " +
-                 std::to_string(drivers) + " drivers";
-        TAVIK_ASSERT(k < (std::uint64_t{1} << 32), "fewer leaves than 2^32");
-        std::size_t element = index_of(first) + k;
-        SignalId slot = renumbered ? results.classes->slots[element] : id_of(element);
-        if (module.drivers[index_of(ids[k])].signal_id != slot)
-          return after + id_text("dr", ids[k]) + " of " + id_text("pi", process) +
-                 " drives another slot than its leaf";
-      }
+  for (std::uint32_t entry : design.process_drivers.in_process_order()) {
+    const ProcessDriverTable::Entry& held = design.process_drivers.entry(entry);
+    std::span<const DriverId> ids = design.process_drivers.leaves(entry).ids;
+    SignalId first = id_of(std::size_t{index_of(design.signal(held.signal).first)} + held.first);
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+      if (ids[k] == 0) continue;
+      if (index_of(ids[k]) >= drivers)
+        return after + id_text("pi", held.process) + " names " + std::to_string(index_of(ids[k])) + " of " +
+               std::to_string(drivers) + " drivers";
+      TAVIK_ASSERT(k < (std::uint64_t{1} << 32), "fewer leaves than 2^32");
+      std::size_t element = index_of(first) + k;
+      SignalId slot = renumbered ? results.classes->slots[element] : id_of(element);
+      if (module.drivers[index_of(ids[k])].signal_id != slot)
+        return after + id_text("dr", ids[k]) + " of " + id_text("pi", held.process) +
+               " drives another slot than its leaf";
     }
   }
   // 5. Installed slots.

@@ -42,14 +42,15 @@ class TestDesign {
     DriverId id = id_of(design.module->drivers.size() - 1);
     design.element(target).sources.push_back({ResolutionSource::Kind::Driver, id});
     if (process != 0) {
-      DrivenLeaves& leaves = design.process_drivers[process][signal];
-      if (leaves.ids.empty()) leaves.first = j;
-      std::uint32_t from = std::min(leaves.first, j);
-      std::uint32_t to = std::max<std::uint32_t>(leaves.first + leaves.ids.size(), j + 1);
+      // The process's new leaves of the signal stand for those it held.
+      DrivenLeaves leaves = design.process_drivers.find(process, signal);
+      std::uint32_t held = leaves.ids.empty() ? j : leaves.first;
+      std::uint32_t from = std::min(held, j);
+      std::uint32_t to = std::max<std::uint32_t>(held + leaves.ids.size(), j + 1);
       std::vector<DriverId> ids(to - from, 0);
-      for (std::uint32_t k = 0; k < leaves.ids.size(); ++k) ids[leaves.first - from + k] = leaves.ids[k];
+      for (std::uint32_t k = 0; k < leaves.ids.size(); ++k) ids[held - from + k] = leaves.ids[k];
       ids[j - from] = id;
-      leaves = {from, std::move(ids)};
+      std::copy(ids.begin(), ids.end(), design.process_drivers.add(process, signal, from, to - from).begin());
     }
     return id;
   }

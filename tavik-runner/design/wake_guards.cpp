@@ -12,6 +12,7 @@
 #include "design/element_layouts.h"
 #include "design/layouts.h"
 #include "design/scoped_values.h"
+#include "design/watched_waits.h"
 #include "mir/code/reader.h"
 #include "runtime/module/wake_guards.h"
 
@@ -59,29 +60,6 @@ std::vector<SlotTracking> slot_tracking(const Design& design, const ElementClass
     tracking[index_of(slot)] = {true, static_cast<std::uint8_t>(high + 1)};
   });
   return tracking;
-}
-
-// Per process instance, its watched waits in order of first appearance, each with its slots in slot order.
-using WatchedWaits = std::vector<std::pair<WaitId, std::vector<SignalId>>>;
-
-std::vector<WatchedWaits> watched_waits(const runtime::module::Module& module) {
-  std::vector<WatchedWaits> watched(module.processes.size());
-  const auto& watchers = module.static_watchers;
-  for (std::size_t s = 0; s < watchers.size(); ++s) {
-    for (std::uint32_t k = watchers.begin(s); k < watchers.end(s); ++k) {
-      const runtime::module::WatcherEntry& entry = watchers.items[k];
-      if (entry.process_id == 0 || index_of(entry.process_id) >= watched.size()) continue;
-      WatchedWaits& waits = watched[index_of(entry.process_id)];
-      auto found =
-          std::find_if(waits.begin(), waits.end(), [&](const auto& w) { return w.first == entry.wait_id; });
-      if (found == waits.end()) {
-        waits.emplace_back(entry.wait_id, std::vector<SignalId>{});
-        found = waits.end() - 1;
-      }
-      if (found->second.empty() || found->second.back() != id_of(s)) found->second.push_back(id_of(s));
-    }
-  }
-  return watched;
 }
 
 struct TabulationKey {
@@ -202,7 +180,7 @@ class Builder {
 
   // The cached outcome of one wait for one instance, valid until the next call.
   const Tabulated& tabulate(FunctionId function, const WaitTemplate& wait, std::uint32_t instance,
-                            const std::vector<SignalId>& watched_slots,
+                            std::span<const SignalId> watched_slots,
                             const std::vector<SlotTracking>& tracking, std::vector<SignalId>& slots) {
     const auto& terms = std::get<std::vector<GuardTerm>>(wait.outcome);
     auto& module = *design_.module;
@@ -385,13 +363,14 @@ WakeGuards build_wake_guards(Design& design, const ElementClasses& classes,
                              Counters* counters) {
   auto& module = *design.module;
   std::vector<SlotTracking> tracking = slot_tracking(design, classes);
-  std::vector<WatchedWaits> watched = watched_waits(module);
+  WatchedWaits watched(module);
   Builder builder(design, constant_slots, counters);
   CounterTally tally(WAIT_COUNTERS);
   boost::unordered_flat_map<FunctionId, std::vector<WaitTemplate>> analyses;
   std::vector<SignalId> slots;
   for (std::size_t p = 0; p < module.processes.size(); ++p) {
-    if (watched[p].empty()) continue;
+    std::span<const WatchedWaits::Wait> waits = watched.of(p);
+    if (waits.empty()) continue;
     const runtime::module::ProcessRecord& process = module.processes[p];
     auto [entry, missed] = analyses.try_emplace(process.function);
     if (missed) {
@@ -406,9 +385,9 @@ WakeGuards build_wake_guards(Design& design, const ElementClasses& classes,
     }
     bool guarded = false;
     for (const WaitTemplate& wait : entry->second) {
-      auto found = std::find_if(watched[p].begin(), watched[p].end(),
-                                [&](const auto& w) { return w.first == wait.wait; });
-      if (found == watched[p].end()) continue;
+      auto found = std::find_if(waits.begin(), waits.end(),
+                                [&](const WatchedWaits::Wait& w) { return w.wait == wait.wait; });
+      if (found == waits.end()) continue;
       WaitOutcome outcome;
       if (process.postponed) {
         outcome = UnguardedReason::Postponed;
@@ -416,7 +395,7 @@ WakeGuards build_wake_guards(Design& design, const ElementClasses& classes,
         outcome = *reason;
       } else {
         const Tabulated& tabulated =
-            builder.tabulate(process.function, wait, process.scope, found->second, tracking, slots);
+            builder.tabulate(process.function, wait, process.scope, watched.slots(*found), tracking, slots);
         if (const auto* unguarded = std::get_if<UnguardedReason>(&tabulated))
           outcome = *unguarded;
         else

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <boost/container/small_vector.hpp>
+
 namespace elaboration {
 
 namespace {
@@ -14,8 +16,10 @@ struct Edge {
   std::int32_t spans = 0;
   std::int32_t delayed = 0;
 };
+// Most processes drive a signal through a few names: their edges fit in place.
+using Edges = boost::container::small_vector<Edge, 8>;
 
-void add_span(std::vector<Edge>& edges, std::uint32_t first, std::uint32_t end, bool delayed) {
+void add_span(Edges& edges, std::uint32_t first, std::uint32_t end, bool delayed) {
   if (first >= end) return;
   std::int32_t d = delayed ? 1 : 0;
   edges.push_back({first, 1, d});
@@ -26,7 +30,7 @@ void add_span(std::vector<Edge>& edges, std::uint32_t first, std::uint32_t end, 
 
 std::vector<design::DrivenRun> driven_runs(std::span<const design::DrivenRun> spans, std::uint32_t count,
                                            std::span<const WholeResolution> wholes) {
-  std::vector<Edge> edges;
+  Edges edges;
   edges.reserve(2 * spans.size());
   for (const design::DrivenRun& span : spans) {
     std::uint32_t first = std::min(span.first, count);

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "elaboration/function0/pure_calls.h"
+
 namespace elaboration {
 
 Environment::Environment(const session::LibrarySession& session,
@@ -17,6 +19,7 @@ Environment::Environment(const session::LibrarySession& session,
   lowering.switches = options.pass_switches;
   lowering.region_heads = options.jit_enabled;
   design.switches = options.pass_switches;
+  lowering.call_folder = {this, function0::fold_pure_call};
 }
 
 std::uint32_t Environment::add_scope(std::string_view path, std::string_view instance_name, EntityRef region,

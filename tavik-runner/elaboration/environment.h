@@ -14,6 +14,7 @@
 #include "elaboration/driver.h"
 #include "elaboration/external_name_records.h"
 #include "elaboration/function0/instance_scalars.h"
+#include "elaboration/function0/trial_callees.h"
 #include "elaboration/layout_memos.h"
 #include "elaboration/package_copy_records.h"
 #include "elaboration/plans.h"
@@ -94,6 +95,12 @@ class Environment {
   // Functions whose reachable callees function 0 found defined.
   std::unordered_set<std::uint32_t> checked_callees;
   function0::InstanceScalarMemo instance_scalars;
+  // Calls of pure functions tried once at lowering: the value for the function ID and actual words, none
+  // where the trial gave up; and the functions whose own code a trial may run.
+  boost::unordered_flat_map<std::vector<std::uint64_t>, std::optional<std::uint64_t>,
+                            boost::hash<std::vector<std::uint64_t>>>
+      folded_calls;
+  function0::TrialVerdicts trial_functions;
   LayoutMemos layout_memos;
   // The attribute names of implicit signals inside a node, by node, each after the ones inside it.
   boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash>

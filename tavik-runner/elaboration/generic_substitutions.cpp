@@ -116,6 +116,18 @@ EntityRef written_target(environment::NodeStore& store, EntityRef name) {
   return vhdl_analyzer::name_target(store.context(), name);
 }
 
+// Whether the actual of a generic type names a generic type as written, alone or as the type mark of a
+// subtype indication without a constraint.
+bool names_generic_type(environment::NodeStore& store, EntityRef actual) {
+  const vhdl_ast::Node* node = store.vhdl_node(actual);
+  if (const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr) {
+    if (indication->constraint.is_some() || indication->resolution_indication.is_some()) return false;
+    actual = EntityRef{actual.unit, indication->type_mark};
+  }
+  const vhdl_ast::Node* named = store.vhdl_node(written_target(store, actual));
+  return named != nullptr && named->kind() == NodeKind::InterfaceTypeDeclaration;
+}
+
 // Whether the name is `x'SUBTYPE` or `x'ELEMENT` of an object, whose value closes the index ranges that its
 // declared subtype leaves open.
 bool names_object_subtype(environment::NodeStore& store, EntityRef name) {
@@ -171,22 +183,32 @@ bool lies_below(const vhdl_ast::DesignUnit& unit, ast_core::NodeId node, ast_cor
   return false;
 }
 
-// Whether the declaration lies in a package, whose objects every instance reaches alike.
-bool in_package(environment::NodeStore& store, EntityRef declaration) {
-  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
-  if (unit == nullptr) return false;
-  ast_core::NodeId root = declaration.node;
-  for (int step = 0; step < 4096 && unit->parent(root).is_some(); ++step) root = unit->parent(root);
-  const vhdl_ast::Node* node = store.vhdl_node(EntityRef{declaration.unit, root});
+// Whether the node is the root of a package, a package body or a package instance.
+bool is_package_node(const vhdl_ast::Node* node) {
   return node != nullptr &&
          (node->kind() == NodeKind::PackageDeclaration || node->kind() == NodeKind::PackageBody ||
           node->kind() == NodeKind::PackageInstantiationDeclaration);
 }
 
+// Whether the declaration lies in a package, whose objects every instance reaches alike: not in the copy of
+// a package instance declared in a design entity, whose objects that entity's instance holds.
+bool in_package(Environment& environment, EntityRef declaration) {
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
+  if (unit == nullptr) return false;
+  ast_core::NodeId root = declaration.node;
+  for (int step = 0; step < 4096 && unit->parent(root).is_some(); ++step) root = unit->parent(root);
+  if (!is_package_node(store.vhdl_node(EntityRef{declaration.unit, root}))) return false;
+  ast_core::UnitId home = environment.lowering.home_unit(declaration);
+  const vhdl_ast::DesignUnit* home_unit = home == declaration.unit ? unit : store.unit(home);
+  return home_unit != nullptr && is_package_node(store.vhdl_node(EntityRef{home, home_unit->root()}));
+}
+
 // Whether the body of the subprogram, or of one it calls, reads an object of the architecture, block or
-// process around it other than a constant that analysis folded: code called from another instance would
-// look that object up in its own instance.
-bool reads_instance_objects(environment::NodeStore& store, EntityRef subprogram) {
+// process around it other than a constant that analysis folded, also through the bounds of a type or subtype
+// declared there: code called from another instance would look that object up in its own instance.
+bool reads_instance_objects(Environment& environment, EntityRef subprogram) {
+  environment::NodeStore& store = environment.store;
   std::vector<EntityRef> pending{subprogram};
   std::vector<EntityRef> seen;
   while (!pending.empty()) {
@@ -201,11 +223,12 @@ bool reads_instance_objects(environment::NodeStore& store, EntityRef subprogram)
       if (!lies_below(*unit, node, root.node)) continue;
       EntityRef named = environment::try_name_target(store, EntityRef{root.unit, node});
       if (!named.is_set() || (named.unit == root.unit && lies_below(*unit, named.node, root.node)) ||
-          in_package(store, named))
+          in_package(environment, named))
         continue;
       const vhdl_ast::Node* target = store.vhdl_node(named);
       if (target == nullptr) continue;
-      if (target->kind() == NodeKind::SubprogramBody) {
+      if (target->kind() == NodeKind::SubprogramBody || target->kind() == NodeKind::TypeDeclaration ||
+          target->kind() == NodeKind::SubtypeDeclaration) {
         pending.push_back(named);
         continue;
       }
@@ -359,7 +382,7 @@ bool GenericBinder::reads_own_objects_through_subtypes(EntityRef actual) {
   return true;
 }
 
-void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) {
+void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual, bool chained) {
   if (!scoped_) return;
   environment::NodeStore& store = environment_.store;
   // The subtypes of the binder's units, given by an enclosing instance of the same design entity, read their
@@ -380,13 +403,14 @@ void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual) 
         pending.push_back(made->get<vhdl_ast::ElementSubtype>().element.ref);
       EntityRef named =
           environment::follow_aliases(store, environment::try_name_target(store, EntityRef{root.unit, node}));
-      if (!named.is_set() || in_package(store, named)) continue;
+      if (!named.is_set() || in_package(environment_, named)) continue;
       const vhdl_ast::Node* target = store.vhdl_node(named);
       if (target == nullptr) continue;
       if (target->kind() == NodeKind::SubtypeDeclaration || target->kind() == NodeKind::TypeDeclaration)
         pending.push_back(named);
-      else if (environment::is_object(store, named) && !is_own(named))
-        record_actual_scope(scope, named, false, actual.unit);
+      else if (environment::is_object(store, named) && !is_own(named) &&
+               (!chained || environment_.lowering.package_actual_scopes.contains(named)))
+        record_actual_scope(scope, named, chained, root.unit);
     }
   }
 }
@@ -457,8 +481,8 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   if (auto done = bind(scope, generic, subprogram); !done) return done;
   // A subprogram that reads the objects of the instance declaring it runs in that instance's tables; an
   // enclosing instance that passes it on keeps the tables it was first given in.
-  if (scoped_ && target->kind() == NodeKind::SubprogramBody && !in_package(environment.store, subprogram) &&
-      reads_instance_objects(environment.store, subprogram))
+  if (scoped_ && target->kind() == NodeKind::SubprogramBody && !in_package(environment, subprogram) &&
+      reads_instance_objects(environment, subprogram))
     record_actual_scope(scope, subprogram, true);
   std::span<const ast_core::NodeId> formals = parameters_of(*formal);
   std::span<const ast_core::NodeId> actuals = parameters_of(*target);
@@ -482,7 +506,7 @@ Done GenericBinder::bind_package(std::uint32_t scope, EntityRef generic, EntityR
 }
 
 void GenericBinder::record_package_scope(std::uint32_t scope, EntityRef package, bool chained) {
-  if (!scoped_ || in_package(environment_.store, package)) return;
+  if (!scoped_ || in_package(environment_, package)) return;
   for (EntityRef region : package_instance_regions(environment_, package)) {
     record_actual_scope(scope, region, chained);
     // The instance's copies made by analysis lie in the unit declaring it, whose code is its own.
@@ -524,7 +548,7 @@ Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, Enti
   record_package_scope(scope, package, chained);
   // The signals of an instance declared in a design entity live in the tables of the region declaring it:
   // the formal's copies of them are entered in the tables of the instance given the package instead.
-  bool local = scoped_ && !in_package(store, package);
+  bool local = scoped_ && !in_package(environment_, package);
   // The formal's own instance was copied from the same uninstantiated package: each of its copies stands
   // for the actual's copy of the same node.
   // A further instance of a package has copies of its own, which the design's substitution names.
@@ -649,7 +673,8 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
           return util::Err{
               environment.lowering.not_supported(actual, scope, "actuals of generic types of this kind")};
         if (auto done = bind(scope, generic, subtype); !done) return done;
-        record_subtype_reads(scope, subtype);
+        // A generic type of an enclosing instance passed on reads its actual's names where that one does.
+        record_subtype_reads(scope, subtype, names_generic_type(environment.store, actual));
         break;
       }
       case NodeKind::InterfaceSubprogramDeclaration:

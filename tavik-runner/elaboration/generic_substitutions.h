@@ -94,8 +94,9 @@ class GenericBinder {
   // Records that the code of the binder's units reads the objects that the subtype of a generic type's
   // actual reads (through the subtypes it names) in the instance of the scope, where its bounds are
   // elaborated: the constants and generics of the enclosing instance, outside packages and the binder's
-  // units.
-  void record_subtype_reads(std::uint32_t scope, EntityRef actual);
+  // units. A chained actual, the actual of an enclosing instance's generic type that this one passes on,
+  // adds the binder's units to the objects that instance recorded, which keep their scope.
+  void record_subtype_reads(std::uint32_t scope, EntityRef actual, bool chained = false);
   // Whether the actual names, through the declarations of the binder's units that it names, an object or a
   // generic type, subprogram or package of those units.
   bool names_own_declarations(EntityRef actual);

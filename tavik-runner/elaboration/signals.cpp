@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
 
 #include "design/layouts.h"
@@ -158,10 +159,11 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   struct Leaves {
     design::SignalObjectId signal = 0;
     std::uint32_t count = 0;
-    std::vector<design::DrivenRun> spans;
-    std::vector<EntityRef> names;
+    boost::container::small_vector<design::DrivenRun, 2> spans;
+    boost::container::small_vector<EntityRef, 2> names;
   };
   std::vector<Leaves> signals;
+  signals.reserve(targets.size());
   boost::unordered_flat_map<design::SignalObjectId, std::uint32_t> signal_index;
   LateDrivers pending{scope, process_id, view, {}, {}, {}};
   for (const auto& [name, late] : targets) {
@@ -203,7 +205,7 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
       design::DriverIdLayout layout = *whole;
       // An external name of a part views the drivers of the part's leaves only.
       if (auto part = environment.external_parts.find(target); part != environment.external_parts.end()) {
-        const design::DrivenLeaves& all = environment.design.process_drivers[process_id][signal];
+        design::DrivenLeaves all = environment.design.process_drivers.find(process_id, signal);
         std::vector<design::DriverId> own;
         for (std::uint32_t k = 0; k < part->second.count; ++k) own.push_back(all.at(part->second.first + k));
         auto placed = part->second.layout == 0

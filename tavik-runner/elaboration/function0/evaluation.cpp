@@ -1,6 +1,9 @@
 // The function-0 protocol: finish, lower the callees, define, check, run, read, reset.
 #include "elaboration/function0/evaluation.h"
 
+#include <vector>
+
+#include "elaboration/function0/trial_callees.h"
 #include "lowering/calls/subprograms.h"
 #include "runtime/api/context.h"
 #include "runtime/evaluation/values.h"
@@ -107,6 +110,42 @@ util::Result<util::Unit, ElaborationError> Function0::run_effects() {
   if (!result) return util::Err{std::move(result).error()};
   runtime::interpreter::release_stacks(std::move(*result));
   return util::Unit{};
+}
+
+std::optional<std::uint64_t> Function0::run_trial(lowering::ScalarValue value, std::uint64_t steps) {
+  lowering_.push(mir::ins::CopyScalar{value, mir::LocalIndex{0}});
+  lowering_.push(mir::ins::CopyScalar{lowering::ScalarValue::immediate(0), mir::LocalIndex{1}});
+  lowering_.push(mir::ins::Return{});
+  mir::FunctionDefinition definition = lowering_.builder.finish();
+  // A trial may come while a subprogram's declarations lower: the subprograms nested in it and the methods
+  // stay pending until their frames are bound, and the trial needs none of them.
+  lowering::LoweringContext& context = environment_.lowering;
+  std::vector<EntityRef> framed;
+  std::erase_if(context.pending_subprograms, [&](EntityRef body) {
+    const lowering::SubprogramEntry& entry = context.subprograms.at(body);
+    bool waits = entry.owner.is_set() || entry.protected_type.is_set();
+    if (waits) framed.push_back(body);
+    return waits;
+  });
+  bool drained = lowering::calls::try_drain_pending(context, site_.scope);
+  context.pending_subprograms.insert(context.pending_subprograms.begin(), framed.begin(), framed.end());
+  if (!drained) return std::nullopt;
+  runtime::module::Module& module = environment_.module;
+  module.functions.define_function_0(std::move(definition));
+  Function0Reset reset(module);
+  if (module.functions.describe_function(mir::FUNCTION_0.value) ||
+      !trial_may_run(module.functions, environment_.lowering.failed_functions, environment_.trial_functions,
+                     mir::FUNCTION_0.value))
+    return std::nullopt;
+  runtime::api::Function0Record record;
+  record.trial = true;
+  record.steps = steps;
+  std::optional<runtime::interpreter::RunResult> result =
+      runtime::interpreter::run_function_0(module, record, site_.scope);
+  if (!result) return std::nullopt;
+  std::uint64_t word = result->words[0];
+  runtime::interpreter::release_stacks(std::move(*result));
+  return word;
 }
 
 }  // namespace elaboration::function0

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "elaboration/environment.h"
@@ -55,6 +56,10 @@ class Function0 {
   util::Result<CompositeWord, ElaborationError> run_composite(mir::CompositeSource value);
   // Finishes and runs the function for its effects only.
   util::Result<util::Unit, ElaborationError> run_effects();
+  // A trial run of the scalar `value`: none when a callee fails to lower, when a reachable function may
+  // have effects or read objects of an instance, or when the run reports, fails, stops or spends its
+  // `steps`; nothing shows.
+  std::optional<std::uint64_t> run_trial(lowering::ScalarValue value, std::uint64_t steps);
 
  private:
   // Finishes, defines, checks and runs the function with the two result operands.

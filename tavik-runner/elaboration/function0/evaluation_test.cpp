@@ -66,5 +66,24 @@ TEST_F(Function0Test, ABuilderDroppedBeforeItRunsCountsNothing) {
   EXPECT_TRUE(checked(7).ok());
 }
 
+TEST_F(Function0Test, ATrialGivesUpAtAFailureOrALoopAndOtherwiseKeepsItsValue) {
+  {
+    Function0 function(environment_, {{}, scope_});
+    function.lowering().push(mir::ins::CheckSubtype{
+        ScalarValue::immediate(9), ScalarValue::immediate(layout_), function.lowering().site()});
+    EXPECT_FALSE(function.run_trial(ScalarValue::immediate(9), 100).has_value());
+  }
+  {
+    Function0 function(environment_, {{}, scope_});
+    mir::InstructionId loop = function.lowering().next_id();
+    function.lowering().push(mir::ins::Jump{loop});
+    EXPECT_FALSE(function.run_trial(ScalarValue::immediate(1), 100).has_value());
+  }
+  Function0 function(environment_, {{}, scope_});
+  EXPECT_EQ(function.run_trial(ScalarValue::immediate(6), 100).value_or(0), 6u);
+  EXPECT_FALSE(entry_0_defined());
+  EXPECT_EQ(environment_.evaluations, 0u);
+}
+
 }  // namespace
 }  // namespace elaboration::function0

@@ -9,6 +9,7 @@
 #include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/calls/individual_actuals.h"
 #include "lowering/calls/instance_bodies.h"
+#include "lowering/calls/pure_calls.h"
 #include "lowering/composites/calls.h"
 #include "lowering/composites/element_lookups.h"
 #include "lowering/composites/operations.h"
@@ -1006,6 +1007,7 @@ LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, Enti
   if (!prepared) return util::Err{std::move(prepared).error()};
   if ((*prepared)->composite_result)
     return util::Err{lowering.error_at(call, "a composite value is no scalar expression")};
+  if (std::optional<ScalarValue> folded = fold_pure_call(lowering, call, callee, **prepared)) return *folded;
   auto result = emit_call(lowering, call, callee);
   if (!result) return util::Err{std::move(result).error()};
   return ScalarValue::local(**result);
@@ -1092,6 +1094,18 @@ Done drain_pending(LoweringContext& context, std::uint32_t scope) {
     if (auto lowered = lower_body(context, body, scope); !lowered) return lowered;
   }
   return util::Unit{};
+}
+
+bool try_drain_pending(LoweringContext& context, std::uint32_t scope) {
+  while (!context.pending_subprograms.empty()) {
+    EntityRef body = context.pending_subprograms.back();
+    context.pending_subprograms.pop_back();
+    if (!lower_body(context, body, scope)) {
+      context.pending_subprograms.push_back(body);
+      return false;
+    }
+  }
+  return true;
 }
 
 LoweringResult<const SubprogramEntry*> request_subprogram(FunctionLowering& lowering, EntityRef at,

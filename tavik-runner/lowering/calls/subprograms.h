@@ -62,5 +62,8 @@ LoweringResult<util::Unit> lower_return(FunctionLowering& lowering, EntityRef at
 
 // Lowers every requested body, the last requested first, until none is left.
 LoweringResult<util::Unit> drain_pending(LoweringContext& context, std::uint32_t scope);
+// As `drain_pending`, but a body whose lowering fails stays requested, for the drain that would have met it
+// to report; false then.
+bool try_drain_pending(LoweringContext& context, std::uint32_t scope);
 
 }  // namespace lowering::calls

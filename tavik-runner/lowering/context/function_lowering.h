@@ -26,6 +26,7 @@
 
 namespace lowering {
 
+class FunctionLowering;
 using ast_core::EntityRef;
 using environment::EntityRefHash;
 using LoweringError = runtime::module::ElaborationError;
@@ -130,6 +131,16 @@ class LoweringContext {
   mir::PassSwitches switches{1, 1, 1, 1, 1, 1, 1, 1, 1};
   bool ieee_builtins = true;
   bool region_heads = false;  // native-code region heads in every function (the JIT is on)
+  // Elaboration's trial run of a call of a pure function (`function`) with static scalar actuals: the
+  // call's value when the run completes, none when it gave up. Without one, calls stay calls.
+  struct CallFolder {
+    using Function = std::optional<std::uint64_t> (*)(void* state, FunctionLowering& caller, EntityRef call,
+                                                      EntityRef callee, std::uint32_t function,
+                                                      std::span<const std::uint64_t> actuals);
+    void* state = nullptr;
+    Function function = nullptr;
+  };
+  CallFolder call_folder;
   // The text of the error that stopped the lowering of a function, by function ID.
   std::unordered_map<std::uint32_t, std::string> failed_functions;
   std::uint32_t wait_sites = 0;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+
+#include <boost/container/small_vector.hpp>
 
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_attributes.h"
@@ -17,6 +20,11 @@ namespace {
 using A = expressions::PredefinedAttribute;
 
 std::uint64_t word_of(EntityRef ref) { return std::uint64_t{ref.unit.value} << 32 | ref.node.value; }
+
+// Appends the words to the shape.
+void push_words(ProcessShape& shape, std::initializer_list<std::uint64_t> words) {
+  for (std::uint64_t word : words) shape.push_back(word);
+}
 
 // Whether the node's code depends on the instance beyond the bindings of names: the path of the hierarchy,
 // an external name.
@@ -90,7 +98,7 @@ void push_bindings(LoweringContext& context, std::uint32_t scope, const std::vec
     EntityRef name = names[i];
     if (auto signal = context.signals.find(name); signal != context.signals.end()) {
       const SignalSlot& slot = signal->second;
-      shape.insert(shape.end(), {i << 3 | 1, slot.scoped_id, slot.local ? slot.local->value + 1ull : 0});
+      push_words(shape, {i << 3 | 1, slot.scoped_id, slot.local ? slot.local->value + 1ull : 0});
       push_layout(module, slot.subtype, shape);
       push_layout(module, slot.value_layout, shape);
     }
@@ -98,7 +106,7 @@ void push_bindings(LoweringContext& context, std::uint32_t scope, const std::vec
       std::uint32_t id = constant->second;
       const auto& table = module.scope(scope, id).constants;
       std::uint32_t index = runtime::module::scoped_index(id);
-      shape.insert(shape.end(), {i << 3 | 2, id});
+      push_words(shape, {i << 3 | 2, id});
       if (index < table.size() && table[index].set != 0)
         push_layout(module, mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, table[index].layout),
                     shape);
@@ -106,9 +114,9 @@ void push_bindings(LoweringContext& context, std::uint32_t scope, const std::vec
         shape.push_back(0);
     }
     if (auto file = context.files.find(name); file != context.files.end())
-      shape.insert(shape.end(), {i << 3 | 3, file->second});
+      push_words(shape, {i << 3 | 3, file->second});
     if (auto variable = context.shared_variables.find(name); variable != context.shared_variables.end()) {
-      shape.insert(shape.end(), {i << 3 | 4, variable->second.scoped_id, word_of(variable->second.type)});
+      push_words(shape, {i << 3 | 4, variable->second.scoped_id, word_of(variable->second.type)});
       push_layout(module, variable->second.subtype, shape);
     }
   }
@@ -124,12 +132,16 @@ std::optional<ProcessShape> process_shape(
   auto [cached, missed] = context.process_names.try_emplace(statement);
   if (missed) cached->second = statement_names(context.store, statement);
   if (!cached->second) return std::nullopt;
-  ProcessShape shape{word_of(statement), drivers.size(), context.entity_architecture.value};
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> ordered;
+  const std::vector<EntityRef>& names = *cached->second;
+  ProcessShape shape;
+  // Room for the words of most shapes at once: a few per driver and per name; larger shapes grow.
+  shape.reserve(3 + 2 * drivers.size() + 2 * names.size() + 16);
+  push_words(shape, {word_of(statement), drivers.size(), context.entity_architecture.value});
+  boost::container::small_vector<std::pair<std::uint64_t, std::uint32_t>, 8> ordered;
   for (const auto& [signal, driver] : drivers) ordered.emplace_back(word_of(signal), driver);
   std::sort(ordered.begin(), ordered.end());
-  for (const auto& [signal, driver] : ordered) shape.insert(shape.end(), {signal, driver});
-  push_bindings(context, scope, *cached->second, shape);
+  for (const auto& [signal, driver] : ordered) push_words(shape, {signal, driver});
+  push_bindings(context, scope, names, shape);
   return shape;
 }
 

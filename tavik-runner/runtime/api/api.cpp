@@ -98,6 +98,10 @@ bool report(bool is_report_statement, std::uint8_t severity, std::string_view me
             std::uint32_t location) {
   check_process_or_elaboration();
   CurrentContext& c = context_of_thread;
+  if (c.kind == ContextKind::Elaboration && c.elaboration->trial) {
+    c.elaboration->end.kind = 0;
+    return true;
+  }
   const ReportSettings& settings =
       c.kind == ContextKind::Elaboration ? c.elaboration->settings : c.kernel->settings;
   if (!is_report_statement && reports::ieee_assertion_suppressed(*c.module, settings, location)) return false;

@@ -32,6 +32,10 @@ struct Function0Record {
   bool shared_variables = false;
   // The path of the instance it runs in, shown by its reports.
   const std::string* path = nullptr;
+  // A trial run, whose value is kept only when it completes: it gives up at the first report, shown or not.
+  bool trial = false;
+  // The jumps and taken branches left before the run ends with an error.
+  std::uint64_t steps = UINT64_MAX;
 };
 
 struct CurrentContext {

@@ -407,6 +407,10 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   api::CurrentContext& current = api::current();
   if (current.kind == api::ContextKind::None)
     util::fatal("must be executed in a process or elaboration context");
+  // Elaboration's count of jumps left, which ends a trial run that loops too long.
+  std::uint64_t unlimited_steps = UINT64_MAX;
+  std::uint64_t* const steps =
+      FUNCTION_CONTEXT && current.elaboration != nullptr ? &current.elaboration->steps : &unlimited_steps;
   Time now = 0;
   if constexpr (SINGLE) {
     now = single.now;
@@ -513,9 +517,17 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
     DISPATCH();                          \
   } while (false)
 // A taken branch: native code branches itself, so the single-instruction mode only keeps the value.
+#define SPEND_STEP()                                        \
+  do {                                                      \
+    if constexpr (FUNCTION_CONTEXT) {                       \
+      if (--*steps == 0) [[unlikely]]                       \
+        FAIL(0, "the evaluation exceeded its step budget"); \
+    }                                                       \
+  } while (false)
 #define BRANCH_TO(target)    \
   do {                       \
     if constexpr (!SINGLE) { \
+      SPEND_STEP();          \
       ip = code + (target);  \
       DISPATCH();            \
     }                        \
@@ -566,12 +578,14 @@ op_Store : {
 
 op_Branch:
   if ((OPERAND(WORD(2)) != 0) != ((WORD(3) & 0xFF) != 0)) {
+    SPEND_STEP();
     ip = code + WORD(1);
     DISPATCH();
   }
   STEP(Branch);
 
 op_Jump:
+  SPEND_STEP();
   ip = code + WORD(1);
   DISPATCH();
 
@@ -1908,6 +1922,7 @@ done:
 #undef FAIL
 #undef STORAGE
 #undef BRANCH_TO
+#undef SPEND_STEP
 #undef STEP
 #undef CHECKED_LOCAL
 #undef CHECKED_OPERAND

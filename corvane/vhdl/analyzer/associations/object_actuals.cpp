@@ -226,7 +226,11 @@ EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<
   EntityRef declared{formal.unit, object->subtype};
   EntityRef replaced = resolve::maps::substitute_interface_type(context, records, declared);
   EntityRef base = base_type(context, replaced);
-  if (!base.is_set() || context.kind(base) == NodeKind::InterfaceTypeDeclaration) return {};
+  if (!base.is_set()) return {};
+  // The formal's own generic type is no type where the actual stands; a generic type of the instantiating
+  // unit given as its actual is.
+  if (context.kind(base) == NodeKind::InterfaceTypeDeclaration && base == base_type(context, declared))
+    return {};
   return replaced;
 }
 
@@ -256,6 +260,10 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
   EntityRef type = association.converted
                        ? checkable(context, formal_conversion_result(context, association.formal_part))
                        : checkable(context, formal_part_type(context, association.formal_part, subtype));
+  // A generic type of the instantiating unit given for the formal's is the type the actual has there.
+  if (!type.is_set() && !association.converted && subtype.is_set() &&
+      context.kind(base_type(context, subtype)) == NodeKind::InterfaceTypeDeclaration)
+    type = base_type(context, subtype);
   NodeId actual = association.actual;
   NodeKind actual_kind = actual.is_some() ? context.current().node(actual).kind() : NodeKind::OpenActual;
   // A conversion of the formal carries the formal's value out: it needs a mode that writes and an actual.
