@@ -553,6 +553,39 @@ Attempt bind_constant_part(Environment& environment, const PendingExternalName& 
   return Attempt{std::nullopt};
 }
 
+// The value of the constant `declaration` when it is a composite whose value analysis knows, which has no
+// stored value; none otherwise.
+ast_core::NodeId static_composite_value(Environment& environment, EntityRef declaration) {
+  const auto* constant = environment.store.vhdl_node(declaration)->get_if<vhdl_ast::ConstantDeclaration>();
+  if (constant == nullptr || !constant->value.is_some()) return ast_core::NodeId::none();
+  auto scalar = lowering::layouts::subtype_of_name(
+      environment.store, lowering::values::object_subtype(environment.store, declaration));
+  if (!scalar || *scalar ||
+      !lowering::values::static_value(environment.store, EntityRef{declaration.unit, constant->value}))
+    return ast_core::NodeId::none();
+  return constant->value;
+}
+
+// Binds the external name to the composite constant `declaration`, whose value `static_composite_value`
+// gives: the name takes that value. The constant is an object of the region with index `region`, or of a
+// package (`NO_REGION`).
+Attempt bind_static_constant(Environment& environment, const PendingExternalName& pending,
+                             const vhdl_ast::ExternalName& name, EntityRef declaration,
+                             std::uint32_t region) {
+  auto value = function0::composite_of_declaration(
+      environment, {pending.node, pending.scope}, declaration,
+      EntityRef{declaration.unit, static_composite_value(environment, declaration)});
+  if (!value) return Attempt{util::Err{std::move(value).error()}};
+  auto view = check_subtype(environment, pending.node, pending.scope,
+                            EntityRef{pending.node.unit, name.subtype}, declaration, region, value->layout);
+  if (!view) return Attempt{util::Err{std::move(view).error()}};
+  if (*view != 0) value->layout = *view;
+  plan_constant(environment, pending.node, pending.owner);
+  if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
+    return Attempt{util::Err{std::move(stored).error()}};
+  return Attempt{std::nullopt};
+}
+
 Attempt bind(Environment& environment, const PendingExternalName& pending, const vhdl_ast::ExternalName& name,
              const ExternalRegion& region, const ExternalTarget& target) {
   lowering::LoweringContext& context = environment.lowering;
@@ -624,28 +657,10 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
     case vhdl_ast::ObjectClass::Constant: {
       auto planned = context.constants.find(target.declaration);
       if (planned == context.constants.end()) {
-        // A composite constant whose value analysis knows has no stored value: the name takes that value.
-        const auto* constant = declaration.get_if<vhdl_ast::ConstantDeclaration>();
-        auto scalar = lowering::layouts::subtype_of_name(
-            environment.store, lowering::values::object_subtype(environment.store, target.declaration));
-        if (constant == nullptr || !constant->value.is_some() || !scalar || *scalar ||
-            !lowering::values::static_value(environment.store,
-                                            EntityRef{target.declaration.unit, constant->value}))
+        if (!static_composite_value(environment, target.declaration).is_some())
           return Attempt{util::Err{context.not_supported(pending.node, pending.scope,
                                                          "external names of objects without a scoped ID")}};
-        auto value = function0::composite_of_declaration(environment, {pending.node, pending.scope},
-                                                         target.declaration,
-                                                         EntityRef{target.declaration.unit, constant->value});
-        if (!value) return Attempt{util::Err{std::move(value).error()}};
-        auto view = check_subtype(environment, pending.node, pending.scope,
-                                  EntityRef{pending.node.unit, name.subtype}, target.declaration,
-                                  region.index, value->layout);
-        if (!view) return Attempt{util::Err{std::move(view).error()}};
-        if (*view != 0) value->layout = *view;
-        plan_constant(environment, pending.node, pending.owner);
-        if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
-          return Attempt{util::Err{std::move(stored).error()}};
-        return Attempt{std::nullopt};
+        return bind_static_constant(environment, pending, name, target.declaration, region.index);
       }
       const runtime::module::ConstantEntry& entry =
           runtime::module::constant_entry(environment.module, region.scope, planned->second);
@@ -787,6 +802,8 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
       context.shared_variables[pending.node] = slot;
       return Attempt{std::nullopt};
     }
+    if (static_composite_value(environment, declaration).is_some())
+      return bind_static_constant(environment, pending, name, declaration, ExternalNames::NO_REGION);
     return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
   }
   return failed("the external pathname has no object \"" + object + "\"");
