@@ -504,18 +504,19 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
   return Attempt{std::nullopt};
 }
 
-// An external constant name of an alias of a part of a constant of the region: the name takes the value of
-// the part, computed in the region, checked as a whole object would be.
+// An external constant name of an alias of a part of a constant: the name takes the value of the part,
+// computed in `scope`, checked as a whole object would be. The alias is declared in the region with index
+// `region` and scope `scope`, or in a library package (`NO_REGION`, any scope: package objects live in the
+// global tables).
 Attempt bind_constant_part(Environment& environment, const PendingExternalName& pending,
-                           const vhdl_ast::ExternalName& name, const ExternalRegion& region,
+                           const vhdl_ast::ExternalName& name, std::uint32_t scope, std::uint32_t region,
                            EntityRef alias) {
   environment::NodeStore& store = environment.store;
   EntityRef aliased = environment::aliased_name(store, alias);
   EntityRef subtype{pending.node.unit, name.subtype};
-  function0::Site site{pending.node, region.scope};
+  function0::Site site{pending.node, scope};
   if (!lowering::layouts::shape_is_composite(store, subtype)) {
-    if (auto checked =
-            check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index, 0);
+    if (auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, region, 0);
         !checked)
       return Attempt{util::Err{std::move(checked).error()}};
     auto value = function0::scalar_of_subtype(environment, site, subtype, aliased);
@@ -533,18 +534,17 @@ Attempt bind_constant_part(Environment& environment, const PendingExternalName& 
       declaration.subtype.is_some() && lowering::layouts::shape_is_composite(store, own)) {
     auto open = lowering::layouts::is_unconstrained(store, own);
     if (open.ok() && !*open) {
-      auto layout = subtype_value_layout(environment, alias, region.scope, own);
+      auto layout = subtype_value_layout(environment, alias, scope, own);
       if (!layout) return Attempt{util::Err{std::move(layout).error()}};
       if (mir::layouts::differ_in_lengths(design::layouts::ReadOnlyMemory(environment.module), *layout,
                                           value->layout))
         return Attempt{util::Err{environment.lowering.error_at(
-            alias, region.scope,
+            alias, scope,
             "the subtype of an alias does not have a matching element for each element of its object")}};
       value->layout = *layout;
     }
   }
-  auto view =
-      check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index, value->layout);
+  auto view = check_subtype(environment, pending.node, pending.scope, subtype, alias, region, value->layout);
   if (!view) return Attempt{util::Err{std::move(view).error()}};
   if (*view != 0) value->layout = *view;
   plan_constant(environment, pending.node, pending.owner);
@@ -604,7 +604,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       if (name.object_class == vhdl_ast::ObjectClass::Signal)
         return bind_signal_part(environment, pending, name, region, target.declaration);
       if (found == vhdl_ast::ObjectClass::Constant)
-        return bind_constant_part(environment, pending, name, region, target.declaration);
+        return bind_constant_part(environment, pending, name, region.scope, region.index, target.declaration);
       return Attempt{
           util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
     }
@@ -774,6 +774,16 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
     if (declared_text(environment, written) != object) continue;
     const vhdl_ast::Node& found = *environment.store.vhdl_node(written);
     std::string word = class_word(name.object_class);
+    if (found.kind() == NodeKind::AliasDeclaration) {
+      std::optional<vhdl_ast::ObjectClass> aliased = aliased_class(environment, written);
+      if (aliased && *aliased != name.object_class)
+        return failed("the object denoted by an external " + word + " name is not a " + word);
+      if (aliased != vhdl_ast::ObjectClass::Constant)
+        return Attempt{util::Err{
+            context.not_supported(pending.node, pending.scope,
+                                  "external signal and variable names of aliases in library packages")}};
+      return bind_constant_part(environment, pending, name, pending.scope, ExternalNames::NO_REGION, written);
+    }
     if (target_class(found) != name.object_class)
       return failed("the object denoted by an external " + word + " name is not a " + word);
     EntityRef declaration = elaborated_object(environment, written);
