@@ -504,18 +504,19 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
   return Attempt{std::nullopt};
 }
 
-// An external constant name of an alias of a part of a constant of the region: the name takes the value of
-// the part, computed in the region, checked as a whole object would be.
+// An external constant name of an alias of a part of a constant: the name takes the value of the part,
+// computed in `scope`, checked as a whole object would be. The alias is declared in the region with index
+// `region` and scope `scope`, or in a library package (`NO_REGION`, any scope: package objects live in the
+// global tables).
 Attempt bind_constant_part(Environment& environment, const PendingExternalName& pending,
-                           const vhdl_ast::ExternalName& name, const ExternalRegion& region,
+                           const vhdl_ast::ExternalName& name, std::uint32_t scope, std::uint32_t region,
                            EntityRef alias) {
   environment::NodeStore& store = environment.store;
   EntityRef aliased = environment::aliased_name(store, alias);
   EntityRef subtype{pending.node.unit, name.subtype};
-  function0::Site site{pending.node, region.scope};
+  function0::Site site{pending.node, scope};
   if (!lowering::layouts::shape_is_composite(store, subtype)) {
-    if (auto checked =
-            check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index, 0);
+    if (auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, region, 0);
         !checked)
       return Attempt{util::Err{std::move(checked).error()}};
     auto value = function0::scalar_of_subtype(environment, site, subtype, aliased);
@@ -533,18 +534,50 @@ Attempt bind_constant_part(Environment& environment, const PendingExternalName& 
       declaration.subtype.is_some() && lowering::layouts::shape_is_composite(store, own)) {
     auto open = lowering::layouts::is_unconstrained(store, own);
     if (open.ok() && !*open) {
-      auto layout = subtype_value_layout(environment, alias, region.scope, own);
+      auto layout = subtype_value_layout(environment, alias, scope, own);
       if (!layout) return Attempt{util::Err{std::move(layout).error()}};
       if (mir::layouts::differ_in_lengths(design::layouts::ReadOnlyMemory(environment.module), *layout,
                                           value->layout))
         return Attempt{util::Err{environment.lowering.error_at(
-            alias, region.scope,
+            alias, scope,
             "the subtype of an alias does not have a matching element for each element of its object")}};
       value->layout = *layout;
     }
   }
-  auto view =
-      check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index, value->layout);
+  auto view = check_subtype(environment, pending.node, pending.scope, subtype, alias, region, value->layout);
+  if (!view) return Attempt{util::Err{std::move(view).error()}};
+  if (*view != 0) value->layout = *view;
+  plan_constant(environment, pending.node, pending.owner);
+  if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
+    return Attempt{util::Err{std::move(stored).error()}};
+  return Attempt{std::nullopt};
+}
+
+// The value of the constant `declaration` when it is a composite whose value analysis knows, which has no
+// stored value; none otherwise.
+ast_core::NodeId static_composite_value(Environment& environment, EntityRef declaration) {
+  const auto* constant = environment.store.vhdl_node(declaration)->get_if<vhdl_ast::ConstantDeclaration>();
+  if (constant == nullptr || !constant->value.is_some()) return ast_core::NodeId::none();
+  auto scalar = lowering::layouts::subtype_of_name(
+      environment.store, lowering::values::object_subtype(environment.store, declaration));
+  if (!scalar || *scalar ||
+      !lowering::values::static_value(environment.store, EntityRef{declaration.unit, constant->value}))
+    return ast_core::NodeId::none();
+  return constant->value;
+}
+
+// Binds the external name to the composite constant `declaration`, whose value `static_composite_value`
+// gives: the name takes that value. The constant is an object of the region with index `region`, or of a
+// package (`NO_REGION`).
+Attempt bind_static_constant(Environment& environment, const PendingExternalName& pending,
+                             const vhdl_ast::ExternalName& name, EntityRef declaration,
+                             std::uint32_t region) {
+  auto value = function0::composite_of_declaration(
+      environment, {pending.node, pending.scope}, declaration,
+      EntityRef{declaration.unit, static_composite_value(environment, declaration)});
+  if (!value) return Attempt{util::Err{std::move(value).error()}};
+  auto view = check_subtype(environment, pending.node, pending.scope,
+                            EntityRef{pending.node.unit, name.subtype}, declaration, region, value->layout);
   if (!view) return Attempt{util::Err{std::move(view).error()}};
   if (*view != 0) value->layout = *view;
   plan_constant(environment, pending.node, pending.owner);
@@ -571,7 +604,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
       if (name.object_class == vhdl_ast::ObjectClass::Signal)
         return bind_signal_part(environment, pending, name, region, target.declaration);
       if (found == vhdl_ast::ObjectClass::Constant)
-        return bind_constant_part(environment, pending, name, region, target.declaration);
+        return bind_constant_part(environment, pending, name, region.scope, region.index, target.declaration);
       return Attempt{
           util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
     }
@@ -624,28 +657,10 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
     case vhdl_ast::ObjectClass::Constant: {
       auto planned = context.constants.find(target.declaration);
       if (planned == context.constants.end()) {
-        // A composite constant whose value analysis knows has no stored value: the name takes that value.
-        const auto* constant = declaration.get_if<vhdl_ast::ConstantDeclaration>();
-        auto scalar = lowering::layouts::subtype_of_name(
-            environment.store, lowering::values::object_subtype(environment.store, target.declaration));
-        if (constant == nullptr || !constant->value.is_some() || !scalar || *scalar ||
-            !lowering::values::static_value(environment.store,
-                                            EntityRef{target.declaration.unit, constant->value}))
+        if (!static_composite_value(environment, target.declaration).is_some())
           return Attempt{util::Err{context.not_supported(pending.node, pending.scope,
                                                          "external names of objects without a scoped ID")}};
-        auto value = function0::composite_of_declaration(environment, {pending.node, pending.scope},
-                                                         target.declaration,
-                                                         EntityRef{target.declaration.unit, constant->value});
-        if (!value) return Attempt{util::Err{std::move(value).error()}};
-        auto view = check_subtype(environment, pending.node, pending.scope,
-                                  EntityRef{pending.node.unit, name.subtype}, target.declaration,
-                                  region.index, value->layout);
-        if (!view) return Attempt{util::Err{std::move(view).error()}};
-        if (*view != 0) value->layout = *view;
-        plan_constant(environment, pending.node, pending.owner);
-        if (auto stored = store_constant(environment, pending.node, pending.scope, *value); !stored)
-          return Attempt{util::Err{std::move(stored).error()}};
-        return Attempt{std::nullopt};
+        return bind_static_constant(environment, pending, name, target.declaration, region.index);
       }
       const runtime::module::ConstantEntry& entry =
           runtime::module::constant_entry(environment.module, region.scope, planned->second);
@@ -759,6 +774,16 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
     if (declared_text(environment, written) != object) continue;
     const vhdl_ast::Node& found = *environment.store.vhdl_node(written);
     std::string word = class_word(name.object_class);
+    if (found.kind() == NodeKind::AliasDeclaration) {
+      std::optional<vhdl_ast::ObjectClass> aliased = aliased_class(environment, written);
+      if (aliased && *aliased != name.object_class)
+        return failed("the object denoted by an external " + word + " name is not a " + word);
+      if (aliased != vhdl_ast::ObjectClass::Constant)
+        return Attempt{util::Err{
+            context.not_supported(pending.node, pending.scope,
+                                  "external signal and variable names of aliases in library packages")}};
+      return bind_constant_part(environment, pending, name, pending.scope, ExternalNames::NO_REGION, written);
+    }
     if (target_class(found) != name.object_class)
       return failed("the object denoted by an external " + word + " name is not a " + word);
     EntityRef declaration = elaborated_object(environment, written);
@@ -787,6 +812,8 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
       context.shared_variables[pending.node] = slot;
       return Attempt{std::nullopt};
     }
+    if (static_composite_value(environment, declaration).is_some())
+      return bind_static_constant(environment, pending, name, declaration, ExternalNames::NO_REGION);
     return Attempt{std::optional<std::string>{"the object of an external name is not elaborated"}};
   }
   return failed("the external pathname has no object \"" + object + "\"");

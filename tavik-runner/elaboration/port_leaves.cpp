@@ -29,6 +29,7 @@ bool names_object(Environment& environment, EntityRef name) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(target);
   if (node == nullptr) return false;
   switch (node->kind()) {
+    case vhdl_ast::NodeKind::ExternalName:
     case vhdl_ast::NodeKind::SignalDeclaration:
     case vhdl_ast::NodeKind::InterfaceObjectDeclaration:
     case vhdl_ast::NodeKind::ConstantDeclaration:

@@ -107,10 +107,16 @@ TracerKind physical_kind(Context& context, NodeId node) {
       if (found.in_progress || !lookup_is_complete(context)) return silent_error();
       return error_kind(report_undefined_name(context, unit, designator));
     }
-    if (found.outcome != visibility::LookupResult::Outcome::Found || found.declarations.size() != 1)
-      return silent_error();
+    // A unit and another declaration of its name made visible by use clauses hide each other.
+    if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
+      EntityRef error = visibility::report_ambiguous(context, context.node_span(unit), found.declarations);
+      set_name_target(context, unit, error);
+      return error_kind(error);
+    }
+    if (found.declarations.empty()) return silent_error();
+    // Several declarations are overloadable ones, none of which is a unit.
     declaration = found.declarations[0];
-    set_name_target(context, unit, declaration);
+    if (found.declarations.size() == 1) set_name_target(context, unit, declaration);
   } else {
     declaration = bind_name_by_lookup(context, unit);
   }

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"PhysicalLiteral", "constant c : time := 5 ns;", {}},
         LiteralCase{"PhysicalUnitUnknown", "constant c : time := 5 nx;", {"undefined-name"}},
         LiteralCase{"PhysicalUnitNotAUnit", "constant c : time := 5 ptr;", {"no-matching-overload"}},
+        LiteralCase{"PhysicalUnitHiddenByLiterals",
+                    "type e1 is (ns, a1); type e2 is (ns, a2); constant c : time := 5 ns;",
+                    {"no-matching-overload"}},
         LiteralCase{"PhysicalForInteger", "constant c : integer := 5 ns;", {"type-mismatch"}},
         LiteralCase{"NullForInteger", "constant c : integer := null;", {"no-matching-overload"}},
         LiteralCase{"SmallestInteger", "constant c : integer := -2147483648;", {}},
@@ -122,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{
             "AllocatedValueOfOtherType", "variable c : ptr := new integer'(true);", {"type-mismatch"}}),
     [](const ::testing::TestParamInfo<LiteralCase>& row) { return std::string(row.param.name); });
+
+// A unit and a constant of its name, both made visible by use clauses, hide each other: the literal names
+// neither.
+TEST(Literals, PhysicalUnitHiddenByUsedConstant) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  EXPECT_EQ(libraries.analyse_codes("lib",
+                                    "package q is constant ns : integer := 3; end;\n"
+                                    "use work.q.all;\n"
+                                    "package p is constant c : time := 5 ns; end;"),
+            Codes{"ambiguous-name"});
+  EXPECT_EQ(libraries.analyse_codes("lib2",
+                                    "package q is constant ns : integer := 3; end;\n"
+                                    "use work.q.all;\n"
+                                    "package p is constant c : time := 5 std.standard.ns; end;"),
+            Codes{});
+}
 
 // The initial value of a constant takes the constant's subtype, with its bounds.
 TEST(Literals, StringTakesTheDeclaredSubtype) {
