@@ -107,7 +107,7 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
                                                              const ProcessState& state) {
   util::fatal("assertion failed: another process instance (fn" + std::to_string(~process.function) +
               " in scope " + std::to_string(~process.scope) + " runs as fn" +
-              std::to_string(~state.function_id) + " in scope " + std::to_string(state.words.scope) + ")");
+              std::to_string(~state.function_id) + " in scope " + std::to_string(~state.scope_id) + ")");
 }
 
 // Runs the native code on the process frame that the context's call stack holds, restored: from the
@@ -204,7 +204,7 @@ std::uint64_t* own_frame(ProcessState& state) {
   std::uint64_t* frame = own_frame(state);
   context.stack.place_outside(frame, state.frame_slots);
   context.function_id = state.function_id;
-  context.scope_id = state.scope_id();
+  context.scope_id = state.scope_id;
   native::NativeContext& record = activation.record.record;
   record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
   record.process_frame = frame;
@@ -248,7 +248,7 @@ std::uint64_t* own_frame(ProcessState& state) {
                                                   const module::ProcessRecord& process,
                                                   InterpreterContext& context,
                                                   const ProcessActivation& activation) {
-  if (process.function != state.function_id || process.scope != state.scope_id()) [[unlikely]]
+  if (process.function != state.function_id || process.scope != state.scope_id) [[unlikely]]
     another_instance(process, state);
   TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
   api::RunningInterpreter running_interpreter(context);
@@ -385,7 +385,7 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
 [[gnu::always_inline]] inline ProcessOutcome run_interpreted(ProcessState& state,
                                                              const api::RunningInterpreter& running) {
   InterpreterContext& context = running.context();
-  push_process_frame(state, state.scope_id(), context);
+  push_process_frame(state, state.scope_id, context);
   ExecutionStatus status = execute_process_start(running, state.resolved.get(), state.known_start);
   if (keeps_activation(status, context)) [[unlikely]]
     return static_cast<ProcessOutcome>(after_interpreter(status, nullptr, state, context));

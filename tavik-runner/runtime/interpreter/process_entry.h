@@ -42,9 +42,8 @@ struct SavedActivation {
 // native context's record, which each such activation copies them to at once.
 struct OwnFrameWords {
   std::uint64_t frame_address = 0;  // the own frame as a native-memory address, made with it
-  // The process's instance, from its record with the function ID: the complement of its scope ID.
-  std::uint32_t scope = 0;
-  std::uint32_t mark = 0;  // the temp-stack mark of a suspension inside the function
+  std::uint32_t scope = 0;          // the complement of the process's scope ID
+  std::uint32_t mark = 0;           // the temp-stack mark of a suspension inside the function
 };
 
 // The entry state of one process. What an activation of native code reads and writes shares the first
@@ -66,6 +65,7 @@ struct alignas(64) ProcessState {
   bool native_allowed = false;
   bool kept_temporaries = false;
   bool kept_in_stack = false;
+  std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
   // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
   // stack that changes places with the context's around each activation: its frame addresses name the call
   // stack.
@@ -76,7 +76,11 @@ struct alignas(64) ProcessState {
   std::unique_ptr<ResolvedIds> resolved;
   KnownStart known_start;  // of its interpreted starts in a new frame of `frame_slots`
 
-  std::uint32_t scope_id() const { return ~words.scope; }
+  // The instance, and the scope word of the native context's record for it.
+  void set_scope(std::uint32_t id) {
+    scope_id = id;
+    words.scope = ~id;
+  }
 };
 
 // Native code of a process function: answers the complement of the wait site it suspends on, or -1 when

@@ -751,11 +751,11 @@ TEST(ProcessEntry, NativeCodeOfAnotherProcessInstanceIsAnInvariantViolation) {
   InterpreterContext running;
   running.module = &design.module();
   // The state of another function, and one of the process's function in another instance.
-  for (auto [function, scope_word] : {std::pair{second, 0u}, std::pair{first, 5u}}) {
+  for (auto [function, scope] : {std::pair{second, 0xFFFFFFFFu}, std::pair{first, ~5u}}) {
     ProcessState state;
     state.module = design.shared_module();
     state.function_id = function;
-    state.words.scope = scope_word;
+    state.set_scope(scope);
     state.native_allowed = true;
     EXPECT_DEATH(
         enter_process(state, design.module().processes[0], running, executor.native, {kernel, 0, record}),
