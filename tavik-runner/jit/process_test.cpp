@@ -42,6 +42,23 @@ TEST(NativeProcesses, EveryEligibleProcessOfTheDecisionRunsNatively) {
   }
 }
 
+// Every run of a process's code counts in the statistics, whether the tier-up, the general entry or the loop
+// over a ready list ran it.
+TEST(NativeProcesses, CountEveryRunInTheStatistics) {
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  define_clock(design);
+  NativeKernel native(design, {Mode::Eager, 1, 1}, sink);
+  runtime::run_cycle(native.kernel(), 200);
+  report_statistics(design.module());
+  std::optional<Event> processes = sink.find("JIT processes");
+  ASSERT_TRUE(processes.has_value());
+  EXPECT_EQ(processes->field("compiled"), "1");
+  // The start at 0 and a toggle every 5 time units up to 200.
+  EXPECT_EQ(processes->field("executions"), "41");
+  native.finish();
+}
+
 TEST(NativeProcesses, StayInterpretedPastTheCodeBudget) {
   Values off = run_design({Mode::Off, 1, 1}, 200);
   Values none = run_design({Mode::On, 1, 1}, 200, Beside::CounterAndSum, 0);

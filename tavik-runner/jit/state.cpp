@@ -248,6 +248,7 @@ void report_statistics(const runtime::module::Module& module) {
     ++process_count;
     processes.add(state.function_entries[i]);
   }
+  processes.executions += state.listed_process_runs;
   state.emit({TARGET,
               "JIT processes",
               {field("functions", process_count), field("counting", processes.counting),

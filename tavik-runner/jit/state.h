@@ -54,6 +54,9 @@ class JitState {
   std::uint32_t threads = 1;
   std::uint8_t mode = 0;
   EventSink* events = nullptr;  // debug events; none are kept without a sink
+  // Runs of installed process code from the loops over ready lists, added once per list; each of them runs
+  // the code of an entry that is compiled, counted with those entries' executions.
+  std::uint64_t listed_process_runs = 0;
 
   // The compiler, created on first use; null when it cannot be created (never retried).
   JitCompiler* compiler();

@@ -23,6 +23,8 @@ const char* run_status_text(RunStatus status) {
   return "?";
 }
 
+const std::atomic<int> Kernel::NO_STOP_REQUEST{0};
+
 Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_executor)
     : module(std::move(shared_module)), executor(process_executor) {
   const module::Module& m = *module;
@@ -51,6 +53,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   }
   signals.resize(m.leaves.size());
   driving.resize(m.leaves.size());
+  signals_with_event.reserve_room(m.leaves.size());
   for (std::size_t i = 0; i < m.leaves.size(); ++i) {
     signals[i].value = signals[i].last_value = driving[i] = m.leaves[i].initial;
     if (m.leaves[i].real) signals[i].flags |= SignalState::REAL;
@@ -59,8 +62,11 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     signals[i].watchers_end = m.static_watchers.end(i);
     if (m.static_watchers.begin(i) != m.static_watchers.end(i))
       signals[i].flags |= SignalState::STATICALLY_WATCHED;
-    for (std::uint32_t k = m.static_watchers.begin(i); k < m.static_watchers.end(i); ++k)
+    for (std::uint32_t k = m.static_watchers.begin(i); k < m.static_watchers.end(i); ++k) {
+      // The wake-up compares a waiting process's wait with the entry's alone: no wait is 0.
+      TAVIK_ASSERT(m.static_watchers.items[k].wait_id != 0, "a static watcher names its wait");
       if (m.static_watchers.items[k].guard_id != 0) signals[i].flags |= SignalState::GUARDED_WATCHERS;
+    }
   }
   net_stamps.resize(m.nets.size());
   composite_activity.assign(m.composite_activity_slots, NEVER);

@@ -189,7 +189,8 @@ class Kernel {
   std::vector<NetStamp> net_stamps;
 
   std::vector<std::uint32_t> nets_to_update;
-  std::vector<std::uint32_t> signals_with_event;
+  // With room for every signal leaf: a leaf is listed at most once between two wake-ups.
+  IdList<std::uint32_t> signals_with_event;
 
   std::vector<ProcessWait> waits;
   IdList<std::uint32_t> ready;
@@ -221,8 +222,10 @@ class Kernel {
   Time reached = 0;
 
   std::unique_ptr<observer::EventBuffer> attached;
-  // Nonzero once the run is asked to stop (a held SIGINT or SIGTERM): polled between cycles.
-  const std::atomic<int>* stop_request = nullptr;
+  // Nonzero once the run is asked to stop (a held SIGINT or SIGTERM): polled between cycles. A word that
+  // stays 0 while no one can ask.
+  static const std::atomic<int> NO_STOP_REQUEST;
+  const std::atomic<int>* stop_request = &NO_STOP_REQUEST;
   ReportSettings settings;
   std::uint8_t phase = 0;
   bool delta_forced = false;
@@ -257,7 +260,7 @@ class Kernel {
       s.event_time = at;
       s.event_delta = at_delta;
       if ((s.flags & SignalState::STATICALLY_WATCHED) != 0 || s.watch != 0 || attached)
-        signals_with_event.push_back(::runtime::module::id_of(signal_index));
+        signals_with_event.push_unchecked(::runtime::module::id_of(signal_index));
     }
   }
   void set_active(SignalState& s) { set_active(s, now, delta); }

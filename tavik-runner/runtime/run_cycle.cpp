@@ -128,14 +128,17 @@ constexpr std::uint64_t DELTA_LIMIT = 100000;
 // Runs the net update after the drivers matured: false, with the run ended, when a called function failed
 // or stopped the run (which cannot take effect in the middle of a net update).
 bool update(Kernel& kernel) {
-  if (signals::update_nets(kernel, false) && !kernel.status) return true;
+  // Nothing before the update in a cycle ends the run: with no net queued, the run goes on.
+  if (kernel.nets_to_update.empty() || (signals::update_queued_nets(kernel, false) && !kernel.status))
+    return true;
   kernel.end(RunStatus::Finished, kernel.status ? kernel.exit_status : 1);
   return false;
 }
 
 void record_events(Kernel& kernel) {
   if (kernel.attached && kernel.attached->records_events())
-    kernel.attached->record_events(kernel.signals_with_event, kernel.now, kernel.delta, kernel.signals);
+    kernel.attached->record_events({kernel.signals_with_event.data(), kernel.signals_with_event.size()},
+                                   kernel.now, kernel.delta, kernel.signals);
 }
 
 // The update and wake-up of a cycle with forces, an observer or processes that run in the update: false
@@ -182,28 +185,29 @@ std::uint64_t deadline_bound(const std::optional<Time>& deadline) {
   return deadline && time_valid(*deadline) ? static_cast<std::uint64_t>(*deadline) : UINT64_MAX;
 }
 
-// Phase 1: one simulation cycle, unless the run ends, the observer interrupts or the deadline comes first.
-// The reports of the processes run before are flushed; the update and the wake-up empty the cycle's lists.
-void advance(Kernel& kernel, bool first_phase, std::uint64_t bound) {
+// Phase 1: one simulation cycle, unless the run ends, the observer interrupts or the deadline comes first:
+// true when the cycle ran, and phase 2 follows. The reports of the processes run before are flushed; the
+// update and the wake-up empty the cycle's lists.
+[[gnu::always_inline]] inline bool advance(Kernel& kernel, bool first_phase, std::uint64_t bound) {
   if (!kernel.has_next_time) {
     kernel.end(RunStatus::Finished, 0);
-    return;
+    return false;
   }
   Time t = kernel.next_time;
-  if (!first_phase && ((kernel.attached && kernel.attached->wants_attention()) ||
-                       (kernel.stop_request != nullptr && kernel.stop_request->load() != 0))) {
+  if (!first_phase && (kernel.stop_request->load(std::memory_order_relaxed) != 0 ||
+                       ((kernel.rare & Kernel::RARE_OBSERVER) != 0 && kernel.attached->wants_attention()))) {
     kernel.status = RunStatus::Interrupted;
-    return;
+    return false;
   }
   if (static_cast<std::uint64_t>(t) > bound) {
     kernel.reached = static_cast<Time>(bound);
     kernel.status = RunStatus::Deadline;
-    return;
+    return false;
   }
   if (!time_valid(t)) {
     // Only transactions or timeouts at no time (past TIME'HIGH) are left: nothing can happen any more.
     kernel.end(RunStatus::Finished, 0);
-    return;
+    return false;
   }
   // The current time is always valid: it only ever takes valid times.
   if (kernel.now < t) {
@@ -216,17 +220,17 @@ void advance(Kernel& kernel, bool first_phase, std::uint64_t bound) {
   kernel.reached = t;
   kernel.delta_forced = false;
   if (kernel.rare != 0) [[unlikely]] {
-    if (!update_with_rare_work(kernel)) return;
+    if (!update_with_rare_work(kernel)) return false;
   } else {
     signals::mature_due(kernel);
-    if (!update(kernel)) return;
+    if (!update(kernel)) return false;
     processes::wake_up(kernel);
   }
   if (kernel.delta >= DELTA_LIMIT) {
     end_without_settling(kernel);
-    return;
+    return false;
   }
-  kernel.phase = 2;
+  return true;
 }
 
 }  // namespace
@@ -253,24 +257,28 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         signals::next_time(kernel);
         kernel.phase = 1;
         break;
-      case 2: {
-        processes::run_ready(kernel, false);
-        if (kernel.status) break;
-        signals::next_time(kernel);
-        // Before time advances (or the run ends), the postponed processes run in phase 3 when one is ready;
-        // otherwise the next cycle follows at once.
-        bool delta_cycle = kernel.has_next_time && kernel.next_time == kernel.now;
-        if (!delta_cycle && !kernel.postponed_ready.empty()) {
-          kernel.phase = 3;
-          break;
-        }
-        flush_reports(kernel);
-        kernel.phase = 1;
-        first_phase = false;
-        [[fallthrough]];
-      }
       case 1:
-        advance(kernel, first_phase, bound);
+        if (advance(kernel, first_phase, bound)) kernel.phase = 2;
+        break;
+      case 2:
+        // Phases 2 and 1 in turn, without the switch between them, until the run stops or a postponed
+        // process runs.
+        for (;;) {
+          processes::run_ready(kernel, false);
+          if (kernel.status) break;
+          signals::next_time(kernel);
+          // Before time advances (or the run ends), the postponed processes run in phase 3 when one is
+          // ready; otherwise the next cycle follows at once.
+          if (!kernel.postponed_ready.empty() && !(kernel.has_next_time && kernel.next_time == kernel.now)) {
+            kernel.phase = 3;
+            break;
+          }
+          flush_reports(kernel);
+          if (!advance(kernel, false, bound)) {
+            kernel.phase = 1;
+            break;
+          }
+        }
         break;
       case 3:
         processes::run_ready(kernel, true);

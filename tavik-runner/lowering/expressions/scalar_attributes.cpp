@@ -80,6 +80,23 @@ std::optional<ScalarValue> scalar_object_subtype(FunctionLowering& lowering, Ent
   return layout;
 }
 
+// The declared subtype of the whole scalar object x of a prefix `x'SUBTYPE` that the frame does not hold (a
+// signal, a port, a generic or a constant of the instance); none for other prefixes.
+EntityRef declared_object_subtype(FunctionLowering& lowering, EntityRef prefix) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(prefix);
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr || attribute->attribute.predefined != static_cast<std::uint8_t>(A::Subtype))
+    return {};
+  EntityRef name{prefix.unit, attribute->prefix};
+  if (composites::is_element_name(lowering, name)) return {};
+  EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
+  if (!object.is_set()) return {};
+  EntityRef declared = values::object_subtype(lowering, object);
+  if (!declared.is_set() || composites::is_composite_type(lowering, declared)) return {};
+  return declared;
+}
+
 // A range attribute or 'LENGTH of an array object, value or type.
 LoweringResult<ScalarValue> array_attribute(FunctionLowering& lowering, EntityRef attribute) {
   auto value = composites::lower_array_attribute(lowering, attribute);
@@ -323,6 +340,7 @@ LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering
   EntityRef prefix{attribute.unit, name->prefix};
   bool has_parameter = parameter.is_set();
   EntityRef scalar_type = scalar_type_prefix(lowering, prefix);
+  if (!scalar_type.is_set()) scalar_type = declared_object_subtype(lowering, prefix);
   switch (designator) {
     case A::Left:
     case A::Right:

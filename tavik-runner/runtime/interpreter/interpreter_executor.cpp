@@ -76,7 +76,7 @@ InterpreterExecutor::InterpreterExecutor(std::shared_ptr<module::Module> module)
     ProcessState state;
     state.module = module;
     state.function_id = record.function;
-    state.scope_id = record.scope;
+    state.set_scope(record.scope);
     const module::FunctionEntry& entry = module->functions.entry(record.function);
     state.frame_slots = entry.locals;
     state.native_allowed = entry.native_process;

@@ -3,6 +3,8 @@
 #include "runtime/interpreter/process_entry.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -69,14 +71,15 @@ void require_module(const ProcessState& state, const InterpreterContext& context
   if (state.module.get() != context.module) util::fatal("a process of another module");
 }
 
-// The installed native code of the process function (counted), else null.
+// The installed native code of the process function, else null; `count` counts its run on the entry.
+template <bool count = true>
 NativeProcess installed_code(const ProcessState& state, const ProcessNativeCode& native) {
   std::uint32_t index = ~state.function_id;
   if (index >= native.entries.size()) return nullptr;
   ProcessNativeCode::Entry& entry = native.entries[index];
   std::uint64_t code = entry.entry();
   if (code == 0) return nullptr;
-  entry.count();
+  if constexpr (count) entry.count();
   return reinterpret_cast<NativeProcess>(code);
 }
 
@@ -103,7 +106,8 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
 [[noreturn, gnu::cold, gnu::noinline]] void another_instance(const module::ProcessRecord& process,
                                                              const ProcessState& state) {
   util::fatal("assertion failed: another process instance (fn" + std::to_string(~process.function) +
-              " runs as fn" + std::to_string(~state.function_id) + ")");
+              " in scope " + std::to_string(~process.scope) + " runs as fn" +
+              std::to_string(~state.function_id) + " in scope " + std::to_string(~state.scope_id) + ")");
 }
 
 // Runs the native code on the process frame that the context's call stack holds, restored: from the
@@ -143,7 +147,7 @@ void keep_temporaries(ProcessState& state, InterpreterContext& context) {
 // Makes the process's own frame, zero-filled, at its first native start.
 [[gnu::noinline]] void make_own_frame(ProcessState& state) {
   state.own_frame = std::make_unique<std::uint64_t[]>(std::max<std::uint32_t>(state.frame_slots, 1));
-  state.own_frame_address =
+  state.words.frame_address =
       memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(state.own_frame.get()));
 }
 
@@ -151,6 +155,18 @@ std::uint64_t* own_frame(ProcessState& state) {
   if (!state.own_frame) [[unlikely]]
     make_own_frame(state);
   return state.own_frame.get();
+}
+
+// The frame address, scope word and mark of the state to the record, where they lie in the same order.
+[[gnu::always_inline]] inline void copy_frame_words(const ProcessState& state,
+                                                    native::NativeContext& record) {
+  static_assert(sizeof(OwnFrameWords) == 16 && offsetof(OwnFrameWords, scope) == 8 &&
+                offsetof(OwnFrameWords, mark) == 12);
+  static_assert(
+      offsetof(native::NativeContext, scope) == offsetof(native::NativeContext, frame_address) + 8 &&
+      offsetof(native::NativeContext, tsp_mark) == offsetof(native::NativeContext, frame_address) + 12);
+  std::memcpy(reinterpret_cast<std::byte*>(&record) + offsetof(native::NativeContext, frame_address),
+              &state.words, sizeof(OwnFrameWords));
 }
 
 // What every activation of native code in its own frame finds the same on the context and in the record of
@@ -174,7 +190,7 @@ std::uint64_t* own_frame(ProcessState& state) {
 
 // Installed native code of a process that holds no suspension on a call stack and no temporaries, on its
 // own frame, on a context that `prepare_own_frames` prepared: from the start, or from where it suspended in
-// that frame, in scope `scope_id`. The context's call stack shows the frame as its bottom frame (native
+// that frame, in the scope of the state. The context's call stack shows the frame as its bottom frame (native
 // memory), for the instructions that the code leaves to the interpreter and the errors they locate, without
 // moving a slot. In line in the executor's loop over a ready list and in `run_in_own_frame`, whose callers
 // know that the state is the one of a process of the kernel, make the context the running interpreter and
@@ -182,30 +198,27 @@ std::uint64_t* own_frame(ProcessState& state) {
 // call site. The context stays prepared when the state keeps no temporaries afterwards. A suspension inside
 // the function sets `*frame_kept` when given.
 [[gnu::always_inline]] inline ExecutionStatus activate_own_frame(NativeProcess code, ProcessState& state,
-                                                                 std::uint32_t scope_id,
                                                                  InterpreterContext& context,
                                                                  const ProcessActivation& activation,
                                                                  bool* frame_kept = nullptr) {
   std::uint64_t* frame = own_frame(state);
   context.stack.place_outside(frame, state.frame_slots);
   context.function_id = state.function_id;
-  context.scope_id = scope_id;
+  context.scope_id = state.scope_id;
   native::NativeContext& record = activation.record.record;
   record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
   record.process_frame = frame;
-  record.frame_address = state.own_frame_address;
-  record.scope = native::scope_word(scope_id);
-  record.tsp_mark = state.kept_mark;
+  copy_frame_words(state, record);
   record.resume = state.kept_resume;
   std::int32_t result = code(&record);
   if (result == -1) {
     state.kept_resume = 0;
-    state.kept_mark = 0;
+    state.words.mark = 0;
     context.temp.reset_to(0);
     return ExecutionStatus::Failed;
   }
   state.kept_resume = record.resume;
-  state.kept_mark = record.tsp_mark;
+  state.words.mark = record.tsp_mark;
   if (record.resume == 0) {
     context.temp.reset_to(0);
   } else {
@@ -218,7 +231,6 @@ std::uint64_t* own_frame(ProcessState& state) {
 
 // The temporaries that the process kept go back on the context; the context is prepared afresh.
 [[gnu::always_inline]] inline ExecutionStatus run_in_own_frame(NativeProcess code, ProcessState& state,
-                                                               std::uint32_t scope_id,
                                                                InterpreterContext& context,
                                                                const ProcessActivation& activation) {
   if (state.kept_temporaries) {
@@ -227,7 +239,7 @@ std::uint64_t* own_frame(ProcessState& state) {
   }
   prepare_own_frames(context, activation);
   RunningNativeCode running_native(context, activation.record.record.call_site);
-  return activate_own_frame(code, state, scope_id, context, activation);
+  return activate_own_frame(code, state, context, activation);
 }
 
 // The same out of line, for the entries of the general path, once the state is known to be the one of the
@@ -236,12 +248,12 @@ std::uint64_t* own_frame(ProcessState& state) {
                                                   const module::ProcessRecord& process,
                                                   InterpreterContext& context,
                                                   const ProcessActivation& activation) {
-  if (process.function != state.function_id) [[unlikely]]
+  if (process.function != state.function_id || process.scope != state.scope_id) [[unlikely]]
     another_instance(process, state);
   TAVIK_ASSERT(activation.process_id != 0, "a native process runs as a process of the kernel");
   api::RunningInterpreter running_interpreter(context);
   native::prepare_for_processes(activation.record, context, activation.kernel);
-  return run_in_own_frame(code, state, process.scope, context, activation);
+  return run_in_own_frame(code, state, context, activation);
 }
 
 // Puts the frame that the process's native code kept on a call stack on the context, to resume at its
@@ -250,12 +262,12 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   context.stack.swap(state.kept_frame);
   context.function_id = state.function_id;
   context.pc = state.kept_resume;
-  context.tsp_mark = state.kept_mark;
+  context.tsp_mark = state.words.mark;
   context.wait_forbidden_depth = 0;
   context.scope_id = scope_id;
   if (state.kept_temporaries) std::swap(context.temp, state.kept_temp);
   state.kept_resume = 0;
-  state.kept_mark = 0;
+  state.words.mark = 0;
   state.kept_temporaries = false;
   state.kept_in_stack = false;
 }
@@ -264,7 +276,7 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
 // function; the context takes back the stacks it had.
 void keep_frame(ProcessState& state, InterpreterContext& context) {
   state.kept_resume = context.pc;
-  state.kept_mark = context.tsp_mark;
+  state.words.mark = context.tsp_mark;
   state.kept_in_stack = true;
   context.stack.swap(state.kept_frame);
   keep_temporaries(state, context);
@@ -434,8 +446,8 @@ ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std
   auto& executor = *static_cast<InterpreterExecutor*>(self);
   api::RunningInterpreter running_interpreter(executor.context_);
   native::prepare_for_processes(executor.record_, executor.context_, kernel);
-  ExecutionStatus status = run_in_own_frame(code, state, state.scope_id, executor.context_,
-                                            {kernel, process_id, executor.record_});
+  ExecutionStatus status =
+      run_in_own_frame(code, state, executor.context_, {kernel, process_id, executor.record_});
   return static_cast<ProcessOutcome>(status);
 }
 
@@ -462,6 +474,8 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   // runs outside native code, as it was found.
   RunningNativeCode running_native(context, executor.record_.record.call_site);
   const std::uint32_t* const outside = running_native.saved();
+  // The runs of installed code in the list, counted for the whole list.
+  std::uint64_t runs = 0;
   auto other = [&] [[gnu::always_inline]] (auto&& entry) {
     context.native_call_site = outside;
     ProcessOutcome outcome = entry();
@@ -483,9 +497,10 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       }
       return other([&] { return enter(self, kernel, process_id); });
     }
-    NativeProcess code = installed_code(state, executor.native);
+    NativeProcess code = installed_code<false>(state, executor.native);
     if (code == nullptr) [[unlikely]]
       return other([&] { return enter_any(self, kernel, process_id); });
+    ++runs;
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (state.kept_temporaries) [[unlikely]] {
       std::swap(context.temp, state.kept_temp);
@@ -493,8 +508,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       prepared = false;
     }
     if (!prepared) prepare_own_frames(context, activation);
-    ExecutionStatus status =
-        activate_own_frame(code, state, state.scope_id, context, activation, &executor.frame_kept_);
+    ExecutionStatus status = activate_own_frame(code, state, context, activation, &executor.frame_kept_);
     prepared = status == ExecutionStatus::Suspended && !state.kept_temporaries;
     return static_cast<ProcessOutcome>(status);
   };
@@ -504,6 +518,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     processes::run_list(kernel, list, activate, [&](std::uint32_t next_id) { fetch_ahead(states, next_id); });
   else
     processes::run_list(kernel, list, activate);
+  if (executor.native.listed_runs != nullptr) *executor.native.listed_runs += runs;
 }
 
 void InterpreterExecutor::run_listed_interpreted(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {

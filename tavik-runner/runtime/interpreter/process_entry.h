@@ -38,6 +38,14 @@ struct SavedActivation {
   bool temporaries = false;    // temporaries were live at the suspension
 };
 
+// The frame address, scope word and mark of a process's activations in its own frame, as they lie in the
+// native context's record, which each such activation copies them to at once.
+struct OwnFrameWords {
+  std::uint64_t frame_address = 0;  // the own frame as a native-memory address, made with it
+  std::uint32_t scope = 0;          // the complement of the process's scope ID
+  std::uint32_t mark = 0;           // the temp-stack mark of a suspension inside the function
+};
+
 // The entry state of one process. What an activation of native code reads and writes shares the first
 // cache line; the frame kept on a call stack, the module and the kept temp stack follow.
 struct alignas(64) ProcessState {
@@ -48,16 +56,16 @@ struct alignas(64) ProcessState {
   std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
   std::uint32_t function_id = 0xFFFFFFFFu;
   std::uint32_t frame_slots = 0;  // the locals of the process function, set with its ID
+  OwnFrameWords words;
   // The code offset at which native code resumes a suspension inside the function that it holds (0 for
   // none), in its own frame or, with `kept_in_stack`, in `kept_frame`; with durable temporaries (variables'
-  // storage) also their temp stack and mark, which change places with the context's around each activation.
+  // storage) also their temp stack and the mark in `words`, which change places with the context's around
+  // each activation.
   std::uint32_t kept_resume = 0;
-  std::uint32_t kept_mark = 0;
   bool native_allowed = false;
   bool kept_temporaries = false;
   bool kept_in_stack = false;
   std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
-  std::uint64_t own_frame_address = 0;   // `own_frame` as a native-memory address, made with it
   // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
   // stack that changes places with the context's around each activation: its frame addresses name the call
   // stack.
@@ -67,6 +75,12 @@ struct alignas(64) ProcessState {
   // The scoped signals and drivers that its interpreted runs resolved; made when the module is locked.
   std::unique_ptr<ResolvedIds> resolved;
   KnownStart known_start;  // of its interpreted starts in a new frame of `frame_slots`
+
+  // The instance, and the scope word of the native context's record for it.
+  void set_scope(std::uint32_t id) {
+    scope_id = id;
+    words.scope = ~id;
+  }
 };
 
 // Native code of a process function: answers the complement of the wait site it suspends on, or -1 when
@@ -80,6 +94,9 @@ struct ProcessNativeCode {
   std::uint8_t mode = 0;
   std::span<Entry> entries;
   NativeProcess (*tier_up)(module::Module& module, std::uint32_t function_id) = nullptr;
+  // Where the loops over ready lists add the runs of installed code they make, once per list, instead of
+  // counting them on the entries; not counted when null.
+  std::uint64_t* listed_runs = nullptr;
 
   bool allows_native() const { return mode == 1 || mode == 2; }
 };

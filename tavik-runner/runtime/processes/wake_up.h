@@ -17,13 +17,14 @@ namespace runtime::processes {
   w.ready_list->push_unchecked(module::id_of(process_index));
 }
 
-// The static watchers of a signal with an event whose wait they are at, on a list without guards.
+// The static watchers of a signal with an event whose wait they are at, on a list without guards. No entry's
+// wait is 0, which a process that waits for nothing holds.
 [[gnu::always_inline]] inline void wake_static(ProcessWait* waits, const module::WatcherEntry* entry,
                                                const module::WatcherEntry* end) {
   for (; entry != end; ++entry) {
     std::uint32_t process_index = module::index_of(entry->process_id);
     ProcessWait& w = waits[process_index];
-    if (w.wait_id != 0 && w.wait_id == entry->wait_id) wake(w, process_index);
+    if (w.wait_id == entry->wait_id) wake(w, process_index);
   }
 }
 
@@ -42,7 +43,7 @@ namespace runtime::processes {
     if (!last_result) continue;
     std::uint32_t process_index = module::index_of(entry->process_id);
     ProcessWait& w = waits[process_index];
-    if (w.wait_id != 0 && w.wait_id == entry->wait_id) wake(w, process_index);
+    if (w.wait_id == entry->wait_id) wake(w, process_index);
   }
 }
 
@@ -59,14 +60,13 @@ namespace runtime::processes {
   for (std::uint32_t signal_id : kernel.signals_with_event) {
     std::uint32_t signal_index = module::index_of(signal_id);
     SignalState& signal = signals[signal_index];
-    if ((signal.flags & SignalState::STATICALLY_WATCHED) != 0) {
-      const module::WatcherEntry* begin = watcher_entries + signal.watchers_begin;
-      const module::WatcherEntry* end = watcher_entries + signal.watchers_end;
-      if ((signal.flags & SignalState::GUARDED_WATCHERS) != 0) [[unlikely]]
-        wake_guarded(kernel, waits, begin, end, signal_id);
-      else
-        wake_static(waits, begin, end);
-    }
+    // An empty range for a signal that no process has in a static watcher list.
+    const module::WatcherEntry* begin = watcher_entries + signal.watchers_begin;
+    const module::WatcherEntry* end = watcher_entries + signal.watchers_end;
+    if ((signal.flags & SignalState::GUARDED_WATCHERS) != 0) [[unlikely]]
+      wake_guarded(kernel, waits, begin, end, signal_id);
+    else
+      wake_static(waits, begin, end);
     if (signal.watch != 0) [[unlikely]]
       wake_dynamic(kernel, signal);
   }

@@ -96,7 +96,7 @@ inline void next_time(Kernel& kernel) {
     kernel.next_time = kernel.now;
     return;
   }
-  if (kernel.force_list.empty() && !kernel.delta_forced) {
+  if ((kernel.rare & Kernel::RARE_FORCES) == 0 && !kernel.delta_forced) {
     kernel.driver_wakes.sort();
     kernel.process_wakes.sort();
     // Nothing at the current time, and the earliest driver entry is live and no later than any timeout.

@@ -96,17 +96,18 @@ struct Now {
 [[gnu::always_inline]] inline void mature_due(Kernel& kernel) {
   WakeList& wakes = kernel.driver_wakes;
   const Now now{kernel.cycle, kernel.now, kernel.delta};
-  while (!wakes.delta.empty()) {
-    std::uint32_t word = wakes.delta.back();
-    wakes.delta.pop_back();
+  // From the last word down; maturing lists no driver, so the list is emptied once at the end.
+  const std::uint32_t* words = wakes.delta.data();
+  for (std::uint64_t k = wakes.delta.size(); k != 0;) {
+    std::uint32_t word = words[--k];
     if (!WakeList::is_run_count(word)) [[likely]] {
       mature(kernel, module::index_of(word), now);
       continue;
     }
-    std::uint32_t first = module::index_of(wakes.delta.back());
-    wakes.delta.pop_back();
+    std::uint32_t first = module::index_of(words[--k]);
     mature_run(kernel, first, word, now);
   }
+  wakes.delta.clear();
   wakes.sort();
   while (!wakes.time.empty() && wakes.time.back().time == now.time) {
     std::uint32_t id = wakes.time.back().id;
@@ -118,7 +119,7 @@ struct Now {
 // mature_due, then the nets of the force list queued.
 [[gnu::always_inline]] inline void mature_drivers(Kernel& kernel) {
   mature_due(kernel);
-  if (!kernel.force_list.empty()) [[unlikely]]
+  if ((kernel.rare & Kernel::RARE_FORCES) != 0) [[unlikely]]
     queue_forced_nets(kernel);
 }
 
