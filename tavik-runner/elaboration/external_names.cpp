@@ -443,18 +443,20 @@ void bind_name_slot(Environment& environment, const PendingExternalName& pending
     reserved->second.value_layout = slot.value_layout;
 }
 
-// An external signal name of an alias of a part of a signal of the region: the name gets an ID view of the
-// part's leaves, and its drivers and watchers cover only those. A scalar part takes the layout of the
-// name's subtype, which must be static.
+// An external signal name of an alias of a part of a signal: the name gets an ID view of the part's
+// leaves, and its drivers and watchers cover only those. A scalar part takes the layout of the name's
+// subtype, which must be static. The alias is declared in the region with index `region` and scope
+// `scope`, or in a library package (`NO_REGION`, any scope).
 Attempt bind_signal_part(Environment& environment, const PendingExternalName& pending,
-                         const vhdl_ast::ExternalName& name, const ExternalRegion& region, EntityRef alias) {
+                         const vhdl_ast::ExternalName& name, std::uint32_t scope, std::uint32_t region,
+                         EntityRef alias) {
   lowering::LoweringContext& context = environment.lowering;
   environment::NodeStore& store = environment.store;
   auto refused = [&] {
     return Attempt{
         util::Err{context.not_supported(pending.node, pending.scope, "external names of object aliases")}};
   };
-  auto named = alias_signal_leaves(environment, region.scope, alias);
+  auto named = alias_signal_leaves(environment, scope, alias);
   if (!named) return Attempt{util::Err{std::move(named).error()}};
   if (named->kind != StaticSignalName::Kind::Leaves) return refused();
   const StaticLeaves& part = named->leaves;
@@ -472,7 +474,7 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
   bool composite = lowering::layouts::shape_is_composite(store, subtype);
   // The part is checked as a whole object would be; a composite part is read through the name's own
   // index ranges when its subtype gives them.
-  auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, region.index,
+  auto checked = check_subtype(environment, pending.node, pending.scope, subtype, alias, region,
                                composite ? part.layout : 0);
   if (!checked) return Attempt{util::Err{std::move(checked).error()}};
   std::uint64_t layout = *checked != 0 ? *checked : part.layout;
@@ -602,7 +604,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
         return failed("the object denoted by an external " + word + " name is not a " + word);
       }
       if (name.object_class == vhdl_ast::ObjectClass::Signal)
-        return bind_signal_part(environment, pending, name, region, target.declaration);
+        return bind_signal_part(environment, pending, name, region.scope, region.index, target.declaration);
       if (found == vhdl_ast::ObjectClass::Constant)
         return bind_constant_part(environment, pending, name, region.scope, region.index, target.declaration);
       return Attempt{
@@ -778,10 +780,11 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
       std::optional<vhdl_ast::ObjectClass> aliased = aliased_class(environment, written);
       if (aliased && *aliased != name.object_class)
         return failed("the object denoted by an external " + word + " name is not a " + word);
+      if (aliased == vhdl_ast::ObjectClass::Signal)
+        return bind_signal_part(environment, pending, name, pending.scope, ExternalNames::NO_REGION, written);
       if (aliased != vhdl_ast::ObjectClass::Constant)
-        return Attempt{util::Err{
-            context.not_supported(pending.node, pending.scope,
-                                  "external signal and variable names of aliases in library packages")}};
+        return Attempt{util::Err{context.not_supported(
+            pending.node, pending.scope, "external variable names of aliases in library packages")}};
       return bind_constant_part(environment, pending, name, pending.scope, ExternalNames::NO_REGION, written);
     }
     if (target_class(found) != name.object_class)

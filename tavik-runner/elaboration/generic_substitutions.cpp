@@ -461,10 +461,6 @@ Done GenericBinder::bind_subprogram(std::uint32_t scope, EntityRef generic, Enti
       environment::follow_aliases(environment.store,
                                   lowering::layouts::denoted_entity(environment.store, actual)));
   if (auto chained = target_.find(subprogram); chained != target_.end()) subprogram = chained->second;
-  // A generic that stands for a value attribute passes the attribute on.
-  if (const vhdl_ast::Node* node = environment.store.vhdl_node(subprogram);
-      node != nullptr && node->kind() == NodeKind::AttributeName)
-    return bind(scope, generic, subprogram);
   return bind_subprogram_to(scope, generic, subprogram);
 }
 
@@ -472,6 +468,8 @@ Done GenericBinder::bind_subprogram_to(std::uint32_t scope, EntityRef generic, E
   Environment& environment = environment_;
   const vhdl_ast::Node* formal = environment.store.vhdl_node(generic);
   const vhdl_ast::Node* target = environment.store.vhdl_node(subprogram);
+  // A generic that stands for a value attribute, as a component's bound to one, passes the attribute on.
+  if (target != nullptr && target->kind() == NodeKind::AttributeName) return bind(scope, generic, subprogram);
   bool callable = target != nullptr && (target->kind() == NodeKind::SubprogramDeclaration ||
                                         target->kind() == NodeKind::SubprogramBody ||
                                         target->kind() == NodeKind::ImplicitSubprogram);
@@ -704,8 +702,10 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     const auto* subprogram =
         environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceSubprogramDeclaration>();
     if (subprogram != nullptr && chosen != associated.end()) {
-      // A default that is a generic subprogram with an actual, as a component's, stands for that actual.
-      EntityRef fallback = environment::follow_aliases(environment.store, chosen->second);
+      // A default that is a generic subprogram with an actual, as a component's, stands for that actual; an
+      // instance of a generic subprogram for its copy.
+      EntityRef fallback = vhdl_analyzer::generics::instantiated_subprogram(
+          environment.store.context(), environment::follow_aliases(environment.store, chosen->second));
       if (auto chained = target_.find(fallback);
           chained != target_.end() && is_substituted_generic(environment, fallback))
         fallback = chained->second;

@@ -352,7 +352,8 @@ TEST(CompileFailure, IneligibleCalleeFailsItsCaller) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0].rfind("Wait in a native function (", 0), 0u);
   EXPECT_EQ(errors[1], "a callee failed to compile");
-  report_statistics(run.module());
+  // The program runs no process.
+  report_statistics(run.module(), 0);
   std::optional<Event> statistics = run.sink().find("JIT compile jobs");
   ASSERT_TRUE(statistics.has_value());
   EXPECT_EQ(statistics->field("failed"), "2");

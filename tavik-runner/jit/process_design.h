@@ -128,6 +128,7 @@ class NativeKernel {
     references_ = design.shared_module().use_count();
   }
   runtime::Kernel& kernel() { return *kernel_; }
+  std::uint64_t listed_process_runs() const { return executor_.listed_process_runs(); }
   void finish() { finish_compiles(design_.shared_module(), references_); }
 
  private:

@@ -50,7 +50,7 @@ TEST(NativeProcesses, CountEveryRunInTheStatistics) {
   define_clock(design);
   NativeKernel native(design, {Mode::Eager, 1, 1}, sink);
   runtime::run_cycle(native.kernel(), 200);
-  report_statistics(design.module());
+  report_statistics(design.module(), native.listed_process_runs());
   std::optional<Event> processes = sink.find("JIT processes");
   ASSERT_TRUE(processes.has_value());
   EXPECT_EQ(processes->field("compiled"), "1");

@@ -229,7 +229,7 @@ std::pair<std::string, std::string> field(const char* name, std::uint64_t value)
 
 }  // namespace
 
-void report_statistics(const runtime::module::Module& module) {
+void report_statistics(const runtime::module::Module& module, std::uint64_t listed_process_runs) {
   if (!module.jit) return;
   const JitState& state = *module.jit;
   if (const JitCompiler* compiler = state.existing_compiler()) compile::report_statistics(state, *compiler);
@@ -248,7 +248,7 @@ void report_statistics(const runtime::module::Module& module) {
     ++process_count;
     processes.add(state.function_entries[i]);
   }
-  processes.executions += state.listed_process_runs;
+  processes.executions += listed_process_runs;
   state.emit({TARGET,
               "JIT processes",
               {field("functions", process_count), field("counting", processes.counting),

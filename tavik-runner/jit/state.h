@@ -54,9 +54,6 @@ class JitState {
   std::uint32_t threads = 1;
   std::uint8_t mode = 0;
   EventSink* events = nullptr;  // debug events; none are kept without a sink
-  // Runs of installed process code from the loops over ready lists, added once per list; each of them runs
-  // the code of an entry that is compiled, counted with those entries' executions.
-  std::uint64_t listed_process_runs = 0;
 
   // The compiler, created on first use; null when it cannot be created (never retried).
   JitCompiler* compiler();
@@ -89,7 +86,8 @@ void mark_failed(JitState& state, CompileKey key);
 // Moves a region entry from Queued to `to`; answers the state it had.
 EntryState finish_region(JitState& state, std::uint32_t function_id, std::uint32_t region, EntryState to);
 
-// The end-of-run statistics events.
-void report_statistics(const runtime::module::Module& module);
+// The end-of-run statistics events. `listed_process_runs` are the runs of installed process code that the
+// executor's loops over ready lists made, counted with the processes' executions.
+void report_statistics(const runtime::module::Module& module, std::uint64_t listed_process_runs);
 
 }  // namespace jit

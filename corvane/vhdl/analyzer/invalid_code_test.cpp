@@ -1114,6 +1114,53 @@ const Row ROWS[] = {
      "package body p is type pt is protected body procedure clear is begin end; end protected body; end; "
      "use work.p.all; entity e is end; architecture a of e is shared variable r1, r2 : pt; begin "
      "process begin r1.clear; r2.clear; wait; end process; end;"},
+    {"slice of a two-dimensional array",
+     "entity e is end; architecture a of e is type m2 is array (0 to 1, 0 to 1) of integer; "
+     "constant c : m2 := ((1, 2), (3, 4)); constant d : boolean := c(0 to 0) = c(0 to 0); begin end;",
+     {"no-matching-overload", "no-matching-overload"},
+     "entity e is end; architecture a of e is type m2 is array (0 to 1, 0 to 1) of integer; "
+     "constant c : m2 := ((1, 2), (3, 4)); constant d : boolean := c(0, 1) = c(1, 0); begin end;"},
+    {"enumeration literal of two types passed to a function overloaded on both",
+     "entity e is end; architecture a of e is type t1 is (x, y); type t2 is (x, z); "
+     "function f(v : t1) return integer is begin return 1; end; "
+     "function f(v : t2) return integer is begin return 2; end; constant k : integer := f(x); begin end;",
+     {"ambiguous-name"},
+     "entity e is end; architecture a of e is type t1 is (x, y); type t2 is (x, z); "
+     "function f(v : t1) return integer is begin return 1; end; "
+     "function f(v : t2) return integer is begin return 2; end; "
+     "constant k : integer := f(t2'(x)) + f(y) + f(z); begin end;"},
+    {"integer literals as values of physical and floating types",
+     "entity e is end; architecture a of e is type dist is range 0 to 1000 units mm; cm = 10 mm; end units; "
+     "type prob is range 0.0 to 1.0; constant d : dist := 5; constant p : prob := 1; begin end;",
+     {"type-mismatch", "type-mismatch"},
+     "entity e is end; architecture a of e is type dist is range 0 to 1000 units mm; cm = 10 mm; end units; "
+     "type prob is range 0.0 to 1.0; constant d : dist := 5 mm; constant p : prob := 1.0; begin end;"},
+    {"product of two physical values",
+     "entity e is end; architecture a of e is type dist is range 0 to 1000 units mm; cm = 10 mm; end units; "
+     "constant d : dist := 5 cm * 2 cm; begin end;",
+     {"no-matching-overload"},
+     "entity e is end; architecture a of e is type dist is range 0 to 1000 units mm; cm = 10 mm; end units; "
+     "constant d : dist := 5 cm * 2; constant k : integer := 5 cm / 2 mm; begin end;"},
+    {"product of universal operands assigned to a real constant",
+     "entity e is end; architecture a of e is constant c : real := 2 * 1.5; begin end;",
+     {"type-mismatch"},
+     "entity e is end; architecture a of e is constant c : real := 2.0 * 1.5; constant t : time := 2 * 1.5 "
+     "ns; "
+     "begin end;"},
+    {"conversion between arrays whose elements are not closely related",
+     "entity e is end; architecture a of e is type iv is array (natural range <>) of integer; "
+     "type bv is array (natural range <>) of bit; constant a : iv := (1, 2); constant b : bv := bv(a); "
+     "begin end;",
+     {"not-closely-related"},
+     "entity e is end; architecture a of e is type iv is array (natural range <>) of integer; "
+     "type rv is array (natural range <>) of real; constant a : iv := (1, 2); constant b : rv := rv(a); "
+     "begin end;"},
+    {"array attribute of a dimension the array does not have",
+     "entity e is end; architecture a of e is type m2 is array (0 to 1, 0 to 1) of integer; "
+     "constant c : m2 := ((1, 2), (3, 4)); constant k : integer := c'length(3); begin end;",
+     {"attribute-not-applicable"},
+     "entity e is end; architecture a of e is type m2 is array (0 to 1, 0 to 1) of integer; "
+     "constant c : m2 := ((1, 2), (3, 4)); constant k : integer := c'length(2) + m2'high(1); begin end;"},
     {"port of mode linkage associated with a port that the instance reads",
      "entity c is port (x : in bit; y : inout bit); end; architecture a of c is begin end; "
      "entity e is port (l : linkage bit); end; architecture a of e is begin "

@@ -166,7 +166,7 @@ EntityRef body_in_entity_architectures(environment::NodeStore& store, EntityRef 
 
 EntityRef body_of(LoweringContext& context, EntityRef callee, ast_core::UnitId caller) {
   environment::NodeStore& store = context.store;
-  vhdl_analyzer::calls::RunCache cache;
+  vhdl_analyzer::calls::RunCache& cache = context.callee_bodies;
   if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee)) return found->body;
   // A subprogram of a nested package instance that was copied on its own stands for its copy.
   if (EntityRef copy = environment::substitute_fully(callee); copy != callee)

@@ -23,6 +23,7 @@
 #include "runtime/module/module.h"
 #include "runtime/module/run_errors.h"
 #include "util/result.h"
+#include "vhdl/analyzer/calls/deferred_calls.h"
 
 namespace lowering {
 
@@ -172,6 +173,8 @@ class LoweringContext {
   std::vector<EntityRef> pending_subprograms;
   // The bodies copied for instances of generic subprograms whose body lies apart, by instance declaration.
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> instance_bodies;
+  // The subprogram bodies of each loaded unit by declaration, found once for every call lowered.
+  vhdl_analyzer::calls::RunCache callee_bodies;
   // Package instances declared in a design entity that stand for generic packages of other design
   // entities, by the root of the instance's copy: the module scope ID of the instance holding their
   // objects, and the units whose code reaches them through a generic and so calls their subprograms in

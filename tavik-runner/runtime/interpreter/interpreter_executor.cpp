@@ -93,6 +93,12 @@ const ProcessState& InterpreterExecutor::process(std::uint32_t process_id) const
   return processes_.at(module::index_of(process_id));
 }
 
+std::uint64_t InterpreterExecutor::listed_process_runs() const {
+  std::uint64_t runs = 0;
+  for (const ProcessState& state : processes_) runs += state.listed_runs;
+  return runs;
+}
+
 bool InterpreterExecutor::call(void*, Kernel& kernel, const FunctionCall& request) {
   module::Module& module = *kernel.module;
   const module::FunctionEntry& entry = module.functions.entry(request.function_id);

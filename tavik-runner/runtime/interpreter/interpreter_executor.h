@@ -25,6 +25,8 @@ class InterpreterExecutor {
   Executor executor() { return {enter, call, this, run_listed}; }
 
   const ProcessState& process(std::uint32_t process_id) const;
+  // The runs of installed code that the loops over ready lists made, which the entries do not count.
+  std::uint64_t listed_process_runs() const;
   // The context that every process runs on, one after another.
   const InterpreterContext& context() const { return context_; }
 

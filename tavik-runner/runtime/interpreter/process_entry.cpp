@@ -474,8 +474,6 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   // runs outside native code, as it was found.
   RunningNativeCode running_native(context, executor.record_.record.call_site);
   const std::uint32_t* const outside = running_native.saved();
-  // The runs of installed code in the list, counted for the whole list.
-  std::uint64_t runs = 0;
   auto other = [&] [[gnu::always_inline]] (auto&& entry) {
     context.native_call_site = outside;
     ProcessOutcome outcome = entry();
@@ -500,7 +498,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     NativeProcess code = installed_code<false>(state, executor.native);
     if (code == nullptr) [[unlikely]]
       return other([&] { return enter_any(self, kernel, process_id); });
-    ++runs;
+    ++state.listed_runs;
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (state.kept_temporaries) [[unlikely]] {
       std::swap(context.temp, state.kept_temp);
@@ -518,7 +516,6 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     processes::run_list(kernel, list, activate, [&](std::uint32_t next_id) { fetch_ahead(states, next_id); });
   else
     processes::run_list(kernel, list, activate);
-  if (executor.native.listed_runs != nullptr) *executor.native.listed_runs += runs;
 }
 
 void InterpreterExecutor::run_listed_interpreted(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {

@@ -66,6 +66,8 @@ struct alignas(64) ProcessState {
   bool kept_temporaries = false;
   bool kept_in_stack = false;
   std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
+  // The runs of installed code that the loops over ready lists made, counted here rather than on the entry.
+  std::uint64_t listed_runs = 0;
   // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
   // stack that changes places with the context's around each activation: its frame addresses name the call
   // stack.
@@ -94,9 +96,6 @@ struct ProcessNativeCode {
   std::uint8_t mode = 0;
   std::span<Entry> entries;
   NativeProcess (*tier_up)(module::Module& module, std::uint32_t function_id) = nullptr;
-  // Where the loops over ready lists add the runs of installed code they make, once per list, instead of
-  // counting them on the entries; not counted when null.
-  std::uint64_t* listed_runs = nullptr;
 
   bool allows_native() const { return mode == 1 || mode == 2; }
 };

@@ -416,16 +416,14 @@ TEST(ProcessEntry, NativeCodeOnlyWhenTheModeAllowsIt) {
     entries[module::index_of(function)].native_entry = reinterpret_cast<std::uintptr_t>(&native_suspend);
     executor.native.mode = c.mode;
     executor.native.entries = entries;
-    std::uint64_t listed_runs = 0;
-    executor.native.listed_runs = &listed_runs;
     ProcessState& state = const_cast<ProcessState&>(executor.process(process));
     state.native_allowed = c.native_allowed;
     native_entries = 0;
     Kernel& kernel = design.start(executor.executor());
     run_cycle(kernel, 0);
     EXPECT_EQ(native_entries, c.entries);
-    // The runs are counted on the entry or, from the loop over the ready list, for the list.
-    EXPECT_EQ(entries[module::index_of(function)].counter + listed_runs, c.counter);
+    // The runs are counted on the entry or, from the loop over the ready list, on the process's state.
+    EXPECT_EQ(entries[module::index_of(function)].counter + executor.listed_process_runs(), c.counter);
     EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, c.entries == 1 ? 7u : 0xFFFFFFFFu);
   }
 }
@@ -524,8 +522,6 @@ TEST(ProcessEntry, NativeProcessesKeepTheFrameAddressesOfTheirOwnFramesAcrossWai
   entries[module::index_of(keeper)].native_entry = reinterpret_cast<std::uintptr_t>(&native_keeps_an_address);
   executor.native.mode = 2;
   executor.native.entries = entries;
-  std::uint64_t listed_runs = 0;
-  executor.native.listed_runs = &listed_runs;
   // The native code uses two frame words, which the interpreted body does not name.
   for (std::uint32_t process : {first, second}) {
     ProcessState& state = const_cast<ProcessState&>(executor.process(process));
@@ -547,7 +543,7 @@ TEST(ProcessEntry, NativeProcessesKeepTheFrameAddressesOfTheirOwnFramesAcrossWai
     EXPECT_FALSE(state.kept_in_stack);
     EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, KEEPER_SITE);
   }
-  EXPECT_EQ(entries[module::index_of(keeper)].counter + listed_runs, 10u);
+  EXPECT_EQ(entries[module::index_of(keeper)].counter + executor.listed_process_runs(), 10u);
   EXPECT_EQ(executor.context().temp.top(), 0u);
 }
 
@@ -590,8 +586,6 @@ TEST(ProcessEntry, EachActivationRunsTheCodeInstalledAndAllowedThen) {
   second_entry.state = jit::EntryState::Counting;
   executor.native.mode = 2;
   executor.native.entries = first;
-  std::uint64_t listed_runs = 0;
-  executor.native.listed_runs = &listed_runs;
   ProcessState& state = const_cast<ProcessState&>(executor.process(process));
   state.native_allowed = true;
   first_code_runs = 0;
@@ -627,8 +621,9 @@ TEST(ProcessEntry, EachActivationRunsTheCodeInstalledAndAllowedThen) {
     EXPECT_EQ(value_of(kernel, runs), step.interpreted);
     EXPECT_EQ(state.saved, nullptr);
   }
-  // Five runs of installed code: counted on the entries or, from the loops over the ready lists, per list.
-  EXPECT_EQ(first_entry.counter + second_entry.counter + listed_runs, 5u);
+  // Five runs of installed code: counted on the entries or, from the loops over the ready lists, on the
+  // state.
+  EXPECT_EQ(first_entry.counter + second_entry.counter + executor.listed_process_runs(), 5u);
   EXPECT_TRUE(kernel.reports.errors.empty());
 }
 
@@ -662,8 +657,6 @@ TEST(ProcessEntry, AFrameKeptOnACallStackGivesWayToTheOwnFrame) {
   entries[module::index_of(counter)].native_entry = reinterpret_cast<std::uintptr_t>(&native_restarts);
   executor.native.mode = 2;
   executor.native.entries = entries;
-  std::uint64_t listed_runs = 0;
-  executor.native.listed_runs = &listed_runs;
   const ProcessState& state = executor.process(process);
   const_cast<ProcessState&>(state).native_allowed = true;
   stays_inside = {true, false};
@@ -685,9 +678,10 @@ TEST(ProcessEntry, AFrameKeptOnACallStackGivesWayToTheOwnFrame) {
     EXPECT_EQ(restart_entries[k].second, state.own_frame.get()) << k;
   }
   // The two runs on a call stack take the general entry, which counts them on the entry; the two in the own
-  // frame run from the loop over the ready list, which counts them for the list.
+  // frame run from the loop over the ready list, which counts them on the process's state.
   EXPECT_EQ(entries[module::index_of(counter)].counter, 2u);
-  EXPECT_EQ(listed_runs, 2u);
+  EXPECT_EQ(state.listed_runs, 2u);
+  EXPECT_EQ(executor.listed_process_runs(), 2u);
   EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, KEEPER_SITE);
   EXPECT_EQ(value_of(kernel, count), 0u);
 }

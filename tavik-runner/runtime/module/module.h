@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "memory/heap.h"
 #include "memory/segmented_address.h"
 #include "runtime/files/files.h"
+#include "runtime/module/block_table.h"
 #include "runtime/module/design_tables.h"
 #include "runtime/module/function_table.h"
 #include "runtime/module/ids.h"
@@ -129,8 +129,9 @@ class Module {
   FunctionTable functions;
   ScopeTables global_scope;
   // One entry per instance: blocks, not one array, so that a design of many instances neither copies them as
-  // the table doubles nor holds the doubled room.
-  std::deque<ScopeTables> instance_scopes;
+  // the table doubles nor holds the doubled room. A nested scope's tables point into its enclosing scope's,
+  // which stay where they are.
+  BlockTable<ScopeTables, 256> instance_scopes;
   InstanceNameTable instance_name_table;
   std::optional<scope_tables::RunTimeScopeTables> runtime_scopes;  // present once locked
   std::vector<ProcessRecord> processes;

@@ -176,4 +176,18 @@ EntityRef formal_package_type_actual(Context& context, EntityRef formal, EntityR
   return {};
 }
 
+EntityRef formal_package_declaration_actual(const Context& context, EntityRef formal, EntityRef instance,
+                                            EntityRef declaration) {
+  EntityRef copy = generics::instance_root(context, formal);
+  if (!copy.is_set() || copy.unit != declaration.unit) return {};
+  EntityRef given = generics::instance_root(context, unalias(context, instance));
+  const auto* own = context.node(copy).get_if<vhdl_ast::PackageDeclaration>();
+  const auto* other = given.is_set() ? context.node(given).get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  if (own == nullptr || other == nullptr || own->declarations.size != other->declarations.size) return {};
+  for (std::size_t i = 0; i < own->declarations.size; ++i)
+    if (own->declarations.data[i] == declaration.node)
+      return EntityRef{given.unit, other->declarations.data[i]};
+  return {};
+}
+
 }  // namespace vhdl_analyzer::associations

@@ -2,6 +2,7 @@
 
 #include "vhdl/analyzer/associations/conversion_constraints.h"
 #include "vhdl/analyzer/associations/formal_conversions.h"
+#include "vhdl/analyzer/associations/formal_packages.h"
 #include "vhdl/analyzer/calls/actual_classes.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/objects/objects.h"
@@ -231,6 +232,13 @@ EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<
   // unit given as its actual is.
   if (context.kind(base) == NodeKind::InterfaceTypeDeclaration && base == base_type(context, declared))
     return {};
+  // A type of a formal package is the one its actual package declares there.
+  if (context.kind(base) == NodeKind::TypeDeclaration)
+    for (const MapRecord& record : records)
+      if (record.kind == MapRecord::Kind::Package)
+        if (EntityRef actual = formal_package_declaration_actual(context, record.formal, record.actual, base);
+            actual.is_set())
+          return actual;
   return replaced;
 }
 

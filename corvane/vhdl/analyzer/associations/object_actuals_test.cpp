@@ -107,5 +107,50 @@ TEST_P(ObjectActualRows, Codes) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ObjectActualRows, ::testing::ValuesIn(ROWS), testing::row_name<Row>);
 
+struct PackageRow {
+  const char* name;
+  const char* instance;  // an instance of entity sink (or of pass, which passes its package on to sink)
+  Codes expected;
+};
+
+constexpr const char* FORMAL_PACKAGE_UNITS =
+    "package g is generic (type t; n : positive); type vec is array (0 to n - 1) of t; end;\n"
+    "package gi is new work.g generic map (t => integer, n => 2);\n"
+    "package gj is new work.g generic map (t => integer, n => 2);\n"
+    "entity sink is generic (package p is new work.g generic map (<>)); port (v : in p.vec); end;\n"
+    "architecture x of sink is begin end;\n"
+    "entity pass is generic (package p is new work.g generic map (<>)); port (v : in p.vec); end;\n"
+    "architecture x of pass is signal w : p.vec; begin\n"
+    "s : entity work.sink generic map (p => p) port map (v => w); end;\n";
+
+const PackageRow PACKAGE_ROWS[] = {
+    {"array type of the actual package", "entity work.sink generic map (p => work.gi) port map (v => a)", {}},
+    {"array type of another instance of the same package",
+     "entity work.sink generic map (p => work.gi) port map (v => b)",
+     {"type-mismatch"}},
+    {"array type of a formal package passed on",
+     "entity work.pass generic map (p => work.gj) port map (v => b)",
+     {}},
+};
+
+class FormalPackagePortRows : public ::testing::TestWithParam<PackageRow> {};
+
+// A port whose type a formal package declares takes the type that the actual package declares there.
+TEST_P(FormalPackagePortRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("work", FORMAL_PACKAGE_UNITS);
+  std::string text = std::string(
+                         "entity e is end; architecture a of e is\n"
+                         "signal a : work.gi.vec; signal b : work.gj.vec;\n"
+                         "begin u : ") +
+                     GetParam().instance + "; end;";
+  auto [codes, spans] = libraries.analyse_reported("work", text);
+  EXPECT_EQ(codes, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FormalPackagePortRows, ::testing::ValuesIn(PACKAGE_ROWS),
+                         testing::row_name<PackageRow>);
+
 }  // namespace
 }  // namespace vhdl_analyzer::associations

@@ -86,9 +86,11 @@ bool is_nested_region(NodeKind kind) {
 const BodyMap& declaration_bodies(const Context& context, RunCache& cache, ast_core::UnitId unit_id) {
   auto found = cache.bodies.find(unit_id.value);
   if (found != cache.bodies.end()) return found->second;
-  BodyMap& map = cache.bodies[unit_id.value];
+  // A unit not loaded yet is not remembered: a cache kept across loads must still see its bodies later.
+  static const BodyMap none;
   const vhdl_ast::DesignUnit* unit = context.unit(unit_id);
-  if (unit == nullptr) return map;
+  if (unit == nullptr) return none;
+  BodyMap& map = cache.bodies[unit_id.value];
   std::span<const Node> nodes = unit->nodes();
   for (std::size_t i = 0; i < nodes.size(); ++i)
     if (const auto* body = nodes[i].get_if<vhdl_ast::SubprogramBody>())

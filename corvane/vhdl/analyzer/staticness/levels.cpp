@@ -139,9 +139,11 @@ class Levels {
         if (is_array_attribute(predefined) &&
             designates_unconstrained_array(at(expression, attribute.prefix)))
           return NOT_STATIC;
-        if (is_array_attribute(predefined) &&
-            array_prefix_level(at(expression, attribute.prefix), depth) == GLOBALLY_STATIC)
-          return GLOBALLY_STATIC;
+        if (is_array_attribute(predefined))
+          if (std::uint8_t level = array_prefix_level(at(expression, attribute.prefix), depth);
+              level != LOCALLY_STATIC)
+            return level;
+        if (scalar_subtype_level(at(expression, attribute.prefix), depth) == NOT_STATIC) return NOT_STATIC;
         return attribute.expression.is_some() ? of(at(expression, attribute.expression), depth + 1)
                                               : LOCALLY_STATIC;
       }
@@ -313,9 +315,9 @@ class Levels {
   }
 
   // The level that an array attribute takes from an object it is applied to: globally static when the
-  // object is a port or a parameter of an unconstrained array type, whose bounds come from its actual, or
-  // when an index range of its subtype is not locally static; locally static otherwise (and for prefixes
-  // other than object names, left to the attribute's resolution).
+  // object is a port or a parameter of an unconstrained array type, whose bounds come from its actual;
+  // the lowest level of its subtype's index ranges when constrained (locally static for prefixes other
+  // than object names, left to the attribute's resolution).
   std::uint8_t array_prefix_level(EntityRef prefix, std::uint32_t depth) {
     if (!prefix.is_set() || context_.kind(prefix) != NodeKind::SimpleName) return LOCALLY_STATIC;
     EntityRef target = name_target(context_, prefix);
@@ -351,13 +353,41 @@ class Levels {
     return index_constraint_level(subtype, depth);
   }
 
-  // Locally static when every index range of the array subtype's first constraint, found through
-  // subtype declarations, is; globally static otherwise.
+  // Not static when a range constraint of the named scalar subtype, found through subtype declarations,
+  // has a bound that is not static (a variable or a parameter); locally static otherwise, which leaves
+  // the level to the attribute's other parts.
+  std::uint8_t scalar_subtype_level(EntityRef prefix, std::uint32_t depth) {
+    if (!prefix.is_set()) return LOCALLY_STATIC;
+    NodeKind kind = context_.kind(prefix);
+    if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) return LOCALLY_STATIC;
+    EntityRef subtype = unalias(context_, name_target(context_, prefix));
+    for (int step = 0; step < MAX_PREFIX_STEPS && subtype.is_set(); ++step) {
+      const Node& node = context_.node(subtype);
+      if (const auto* declaration = node.get_if<vhdl_ast::SubtypeDeclaration>()) {
+        subtype = at(subtype, declaration->subtype);
+        continue;
+      }
+      const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>();
+      if (indication == nullptr) return LOCALLY_STATIC;
+      if (indication->constraint.is_some()) {
+        EntityRef constraint = at(subtype, indication->constraint);
+        if (const auto* scalar = context_.node(constraint).get_if<vhdl_ast::RangeConstraint>())
+          if (range(at(constraint, scalar->range), depth + 1) == NOT_STATIC) return NOT_STATIC;
+      }
+      EntityRef mark = at(subtype, indication->type_mark);
+      if (!mark.is_set()) return LOCALLY_STATIC;
+      subtype = unalias(context_, name_target(context_, mark));
+    }
+    return LOCALLY_STATIC;
+  }
+
+  // The lowest level of the index ranges of the array subtype's first constraint, found through subtype
+  // declarations.
   std::uint8_t index_constraint_level(EntityRef subtype, std::uint32_t depth) {
     auto ranges_level = [&](EntityRef owner, const vhdl_ast::NodeList& ranges) {
       std::uint8_t level = LOCALLY_STATIC;
       for (NodeId index_range : ranges) level = std::min(level, range(at(owner, index_range), depth + 1));
-      return level == LOCALLY_STATIC ? LOCALLY_STATIC : GLOBALLY_STATIC;
+      return level;
     };
     for (int step = 0; step < MAX_PREFIX_STEPS && subtype.is_set(); ++step) {
       const Node& node = context_.node(subtype);

@@ -341,6 +341,35 @@ TEST(RecordedLevels, CommitRecordsTheLevelOfEachValue) {
   for (const Expected& row : rows) EXPECT_EQ(value_level(units, row.name), row.level) << row.name;
 }
 
+TEST(RecordedLevels, AttributesOfSubtypesBoundedByAVariableAreNotStatic) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("ieee", SMALL_STD_LOGIC);
+  libraries.add("ieee", SMALL_NUMERIC_STD);
+  auto units = libraries.add(
+      "work", design("subtype fixed_t is natural range 0 to 7; subtype sized_t is natural range 0 to g;",
+                     "process\n"
+                     "  variable n : natural := 3;\n"
+                     "  subtype r_t is natural range 0 to n;\n"
+                     "  subtype r2_t is r_t;\n"
+                     "  variable buf : std_logic_vector(0 to n + 1);\n"
+                     "  constant sub_high : natural := r_t'high;\n"
+                     "  constant sub_of_sub_low : natural := r2_t'low;\n"
+                     "  constant buf_high : natural := buf'high;\n"
+                     "  constant buf_length : natural := buf'length;\n"
+                     "  constant fixed_high : natural := fixed_t'high;\n"
+                     "  constant w_high : natural := w'high;\n"
+                     "begin wait; end process;"));
+  struct Expected {
+    const char* name;
+    std::uint8_t level;
+  };
+  const Expected rows[] = {{"sub_high", NOT_STATIC},       {"sub_of_sub_low", NOT_STATIC},
+                           {"buf_high", NOT_STATIC},       {"buf_length", NOT_STATIC},
+                           {"fixed_high", LOCALLY_STATIC}, {"w_high", LOCALLY_STATIC}};
+  for (const Expected& row : rows) EXPECT_EQ(value_level(units, row.name), row.level) << row.name;
+}
+
 TEST(RecordedLevels, EveryResolvedSlotOfAnAnalysedUnitCarriesALevel) {
   TestLibraries libraries;
   libraries.add_standard();

@@ -75,7 +75,6 @@ ProcessNativeCode process_native_code(module::Module& module) {
   code.mode = module.jit->mode;
   code.entries = module.jit->function_entries;
   code.tier_up = &process_tier_up;
-  code.listed_runs = &module.jit->listed_process_runs;
   return code;
 }
 
