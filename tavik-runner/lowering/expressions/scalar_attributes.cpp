@@ -56,17 +56,23 @@ EntityRef scalar_type_prefix(FunctionLowering& lowering, EntityRef prefix) {
 
 std::uint64_t word_of(bool value) { return value ? 1 : 0; }
 
+// The prefix x of a name `x'SUBTYPE`; none for other names.
+EntityRef subtype_attribute_prefix(environment::NodeStore& store, EntityRef name) {
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr || attribute->attribute.predefined != static_cast<std::uint8_t>(A::Subtype))
+    return {};
+  return EntityRef{name.unit, attribute->prefix};
+}
+
 // The layout of `x'SUBTYPE` of a scalar object: the subtype operand that its assignments check against,
 // which for an object whose range is known only at run time is the layout built at its declaration; none
 // for other names.
 std::optional<ScalarValue> scalar_object_subtype(FunctionLowering& lowering, EntityRef prefix) {
   environment::NodeStore& store = lowering.context.store;
-  const vhdl_ast::Node* node = store.vhdl_node(prefix);
-  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
-  if (attribute == nullptr || attribute->attribute.predefined != static_cast<std::uint8_t>(A::Subtype))
-    return std::nullopt;
-  EntityRef object = environment::follow_aliases(
-      store, environment::try_name_target(store, EntityRef{prefix.unit, attribute->prefix}));
+  EntityRef name = subtype_attribute_prefix(store, prefix);
+  if (!name.is_set()) return std::nullopt;
+  EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
   std::optional<LoweredValue> bound = object.is_set() ? bound_value(lowering, object) : std::nullopt;
   if (!bound) return std::nullopt;
   std::optional<ScalarValue> layout;
@@ -84,12 +90,8 @@ std::optional<ScalarValue> scalar_object_subtype(FunctionLowering& lowering, Ent
 // signal, a port, a generic or a constant of the instance); none for other prefixes.
 EntityRef declared_object_subtype(FunctionLowering& lowering, EntityRef prefix) {
   environment::NodeStore& store = lowering.context.store;
-  const vhdl_ast::Node* node = store.vhdl_node(prefix);
-  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
-  if (attribute == nullptr || attribute->attribute.predefined != static_cast<std::uint8_t>(A::Subtype))
-    return {};
-  EntityRef name{prefix.unit, attribute->prefix};
-  if (composites::is_element_name(lowering, name)) return {};
+  EntityRef name = subtype_attribute_prefix(store, prefix);
+  if (!name.is_set() || composites::is_element_name(lowering, name)) return {};
   EntityRef object = environment::follow_aliases(store, environment::try_name_target(store, name));
   if (!object.is_set()) return {};
   EntityRef declared = values::object_subtype(lowering, object);
