@@ -74,6 +74,36 @@ TEST(RunCycle, ZeroDelayAssignmentsRunInDeltaCycles) {
   EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 a=1", "0ns+2 b=11"}));
 }
 
+// A process that assigns again and again before it suspends, as one without a wait does, keeps one wake
+// entry per pending time instead of one per assignment; the last value assigned at each time wins.
+TEST(RunCycle, RepeatedAssignmentsAtOneTimeKeepOneWakeEntry) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  std::uint64_t delta_entries = 0;
+  std::uint64_t time_entries = 0;
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      for (std::uint64_t k = 1; k <= 1000; ++k) {
+        api::schedule_transaction(drive_a, k, now(), 0);
+        api::schedule_transaction(drive_b, 5000 + k, now() + 2 * NS, 2 * NS);
+      }
+      delta_entries = design.kernel().driver_wakes.delta.size();
+      time_entries = design.kernel().driver_wakes.time.size();
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, a, "a");
+  monitor(design, log, b, "b");
+  EXPECT_EQ(run_to_end(design.start()), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_EQ(delta_entries, 1u);
+  EXPECT_EQ(time_entries, 1u);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 a=1000", "2ns+0 b=6000"}));
+}
+
 // The processes that run in the signal update (those of implicit GUARD signals) start before the others, and
 // what they drive changes in the cycle in which the signals they wait on do, through a chain of them too.
 TEST(RunCycle, ProcessesInTheUpdateDriveInTheSameCycle) {

@@ -60,8 +60,12 @@ inline void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::u
                                  Time reject) {
   std::uint32_t index = module::index_of(driver_id);
   ScalarDriver& driver = kernel.drivers[index];
+  // A pending transaction at the same time already has its entry, so that a process assigning again and
+  // again without a wait keeps one entry.
+  bool listed = driver.next_time == time;
   if (!signals::add_scheduled(driver, time == kernel.now && driver.elidable, kernel.delta_forced, value, time,
-                              reject))
+                              reject) ||
+      listed)
     return;
   if (time == kernel.now)
     kernel.driver_wakes.push_delta(driver_id);
