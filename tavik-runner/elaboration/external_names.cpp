@@ -385,11 +385,9 @@ util::Result<PackageView, Attempt> nested_package(Environment& environment,
   return view;
 }
 
-// The object of the region that an alias names as a whole, in its own subtype (aliases of aliases
-// followed); none for an alias of a part of an object, of an object of another region, or with a composite
-// subtype of its own.
-const ExternalTarget* aliased_target(Environment& environment, const ExternalRegion& region,
-                                     EntityRef alias) {
+// The declaration of the object that an alias names as a whole, in its own subtype (aliases of aliases
+// followed); none for an alias of a part of an object or with a composite subtype of its own.
+std::optional<EntityRef> aliased_whole_object(Environment& environment, EntityRef alias) {
   environment::NodeStore& store = environment.store;
   for (int step = 0; step < 64; ++step) {
     const vhdl_ast::Node* node = store.vhdl_node(alias);
@@ -397,24 +395,32 @@ const ExternalTarget* aliased_target(Environment& environment, const ExternalReg
     if (declaration == nullptr) break;
     if (declaration->subtype.is_some() &&
         lowering::layouts::shape_is_composite(store, EntityRef{alias.unit, declaration->subtype}))
-      return nullptr;
+      return std::nullopt;
     EntityRef aliased = environment::aliased_name(store, alias);
     const vhdl_ast::Node* named = store.vhdl_node(aliased);
     if (named == nullptr ||
         (named->kind() != NodeKind::SimpleName && named->kind() != NodeKind::SelectedName))
-      return nullptr;
+      return std::nullopt;
     // A selected name of a record field names a part.
     const vhdl_ast::Node* selected =
         store.vhdl_node(environment::substitute(vhdl_analyzer::name_entity(store.context(), aliased)));
-    if (selected != nullptr && selected->kind() == NodeKind::ElementDeclaration) return nullptr;
+    if (selected != nullptr && selected->kind() == NodeKind::ElementDeclaration) return std::nullopt;
     alias = environment::try_name_target(store, aliased);
     const vhdl_ast::Node* target = store.vhdl_node(alias);
-    if (target == nullptr || target->kind() == NodeKind::ElementDeclaration) return nullptr;
+    if (target == nullptr || target->kind() == NodeKind::ElementDeclaration) return std::nullopt;
   }
-  std::optional<std::string> text = declared_text(environment, alias);
+  return alias;
+}
+
+// The object of the region that an alias names as a whole (`aliased_whole_object`); none for an object of
+// another region.
+const ExternalTarget* aliased_target(Environment& environment, const ExternalRegion& region,
+                                     EntityRef alias) {
+  std::optional<EntityRef> whole = aliased_whole_object(environment, alias);
+  std::optional<std::string> text = whole ? declared_text(environment, *whole) : std::nullopt;
   if (!text) return nullptr;
   const ExternalTarget* target = environment.external_names.object(region, *text);
-  return target != nullptr && target->declaration == alias ? target : nullptr;
+  return target != nullptr && target->declaration == *whole ? target : nullptr;
 }
 
 // Enters the scope-table entry through which the name's code reads its signal: the slot reserved for it
@@ -774,19 +780,24 @@ Attempt package_object(Environment& environment, const PendingExternalName& pend
   for (ast_core::NodeId id : view->package->declarations) {
     EntityRef written{view->unit, id};
     if (declared_text(environment, written) != object) continue;
-    const vhdl_ast::Node& found = *environment.store.vhdl_node(written);
     std::string word = class_word(name.object_class);
-    if (found.kind() == NodeKind::AliasDeclaration) {
+    if (environment.store.vhdl_node(written)->kind() == NodeKind::AliasDeclaration) {
       std::optional<vhdl_ast::ObjectClass> aliased = aliased_class(environment, written);
       if (aliased && *aliased != name.object_class)
         return failed("the object denoted by an external " + word + " name is not a " + word);
       if (aliased == vhdl_ast::ObjectClass::Signal)
         return bind_signal_part(environment, pending, name, pending.scope, ExternalNames::NO_REGION, written);
-      if (aliased != vhdl_ast::ObjectClass::Constant)
+      if (aliased == vhdl_ast::ObjectClass::Constant)
+        return bind_constant_part(environment, pending, name, pending.scope, ExternalNames::NO_REGION,
+                                  written);
+      // A shared variable is named through an alias of it as a whole only.
+      std::optional<EntityRef> whole = aliased_whole_object(environment, written);
+      if (!whole)
         return Attempt{util::Err{context.not_supported(
-            pending.node, pending.scope, "external variable names of aliases in library packages")}};
-      return bind_constant_part(environment, pending, name, pending.scope, ExternalNames::NO_REGION, written);
+            pending.node, pending.scope, "external variable names of aliases of parts of shared variables")}};
+      written = *whole;
     }
+    const vhdl_ast::Node& found = *environment.store.vhdl_node(written);
     if (target_class(found) != name.object_class)
       return failed("the object denoted by an external " + word + " name is not a " + word);
     EntityRef declaration = elaborated_object(environment, written);
