@@ -24,7 +24,7 @@ use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 use work.cfg.all;
 entity child is
-  generic (spec : string := "12"; w : natural := width_of(spec));
+  generic (text : string := "12"; w : natural := width_of(text));
   port (q : out unsigned(w - 1 downto 0) := to_unsigned(2**w - 1, w));
 end;
 architecture a of child is
@@ -38,6 +38,6 @@ entity tb is end;
 architecture a of tb is
 begin
   u1 : entity work.child;
-  u2 : entity work.child generic map (spec => "4");
-  u3 : entity work.child generic map (spec => "3");
+  u2 : entity work.child generic map (text => "4");
+  u3 : entity work.child generic map (text => "3");
 end;
