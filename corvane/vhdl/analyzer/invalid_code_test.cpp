@@ -1169,6 +1169,13 @@ const Row ROWS[] = {
      "entity c is port (x : in bit; y : linkage bit); end; architecture a of c is begin end; "
      "entity e is port (l : linkage bit; i : in bit); end; architecture a of e is begin "
      "u1 : entity work.c port map (x => i, y => l); u2 : entity work.c port map (x => '0', y => i); end;"},
+    {"name attribute of a signal of a used package that the time unit of its name hides",
+     "package pk is signal ps : bit; end; use work.pk.all; entity e is end; architecture a of e is begin "
+     "process begin report ps'path_name; wait; end process; end;",
+     {"ambiguous-name"},
+     "package pk is signal ps : bit; constant pc : integer := 1; end; use work.pk.all; entity e is end; "
+     "architecture a of e is begin process begin report pc'path_name & work.pk.ps'path_name; wait; "
+     "end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

@@ -60,6 +60,15 @@ EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& 
   return report_undefined_name(context, name, designator);
 }
 
+EntityRef report_if_hidden_or_undeclared(Context& context, NodeId name, const Designator& designator) {
+  visibility::LookupResult found = visibility::lookup(context, designator, false);
+  if (found.outcome != visibility::LookupResult::Outcome::Ambiguous)
+    return report_if_undeclared(context, name, designator);
+  EntityRef error = visibility::report_ambiguous(context, context.node_span(name), found.declarations);
+  set_name_target(context, name, error);
+  return error;
+}
+
 void report_if_names_nothing(Context& context, NodeId name) {
   const Node& node = context.node(name);
   if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {

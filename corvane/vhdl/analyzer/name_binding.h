@@ -23,6 +23,9 @@ EntityRef report_undefined_name(Context& context, NodeId name, const Designator&
 // `undefined-name` at a name when the designator surely denotes nothing here (no declaration, none in
 // progress, every used package known); the Error node, else none.
 EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& designator);
+// `ambiguous-name` at a name whose designator two use clauses make visible for declarations that hide each
+// other, with the Error node as its target; otherwise as `report_if_undeclared`.
+EntityRef report_if_hidden_or_undeclared(Context& context, NodeId name, const Designator& designator);
 
 // Reports a name that denotes nothing as not declared, when that is sure: a simple name that no declaration
 // makes visible, or a name selected in a library or package that holds no such unit or declaration.

@@ -126,15 +126,8 @@ EntityRef report_unbound_unit_name(Context& context, NodeId name) {
   }
   const auto* simple = node.get_if<vhdl_ast::SimpleName>();
   if (simple == nullptr) return EntityRef{};
-  Designator designator = Designator::of(simple->identifier);
   // Units of one name made visible by two use clauses hide each other: the name denotes neither.
-  visibility::LookupResult found = visibility::lookup(context, designator, false);
-  if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
-    EntityRef error = visibility::report_ambiguous(context, context.node_span(name), found.declarations);
-    set_name_target(context, name, error);
-    return error;
-  }
-  return report_if_undeclared(context, name, designator);
+  return report_if_hidden_or_undeclared(context, name, Designator::of(simple->identifier));
 }
 
 // What an instantiated unit's name denotes when it is of the expected kind (a configuration stands for

@@ -149,9 +149,11 @@ void rewrite_as_attribute_slice(Context& context, NodeId node) {
 Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeName& attribute) {
   if (!name_target(context, context.here(attribute.prefix)).is_set() &&
       !bind_name_by_lookup(context, attribute.prefix).is_set()) {
-    // A simple name that denotes nothing visible (a package named without its library) is not declared.
+    // A simple name that denotes nothing visible (a package named without its library, or declarations
+    // of two used packages that hide each other) denotes no named entity.
     if (const auto* simple = context.current().node(attribute.prefix).get_if<vhdl_ast::SimpleName>()) {
-      EntityRef error = report_if_undeclared(context, attribute.prefix, Designator::of(simple->identifier));
+      EntityRef error =
+          report_if_hidden_or_undeclared(context, attribute.prefix, Designator::of(simple->identifier));
       if (error.is_set()) return erroneous(error);
     }
   }
