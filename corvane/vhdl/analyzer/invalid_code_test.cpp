@@ -1176,6 +1176,17 @@ const Row ROWS[] = {
      "package pk is signal ps : bit; constant pc : integer := 1; end; use work.pk.all; entity e is end; "
      "architecture a of e is begin process begin report pc'path_name & work.pk.ps'path_name; wait; "
      "end process; end;"},
+    {"driving attributes outside a process, or in a subprogram outside one of a signal it was not given",
+     "entity e is end; architecture a of e is signal s : bit; "
+     "impure function f return boolean is begin return s'driving; end; "
+     "constant c : boolean := s'driving; "
+     "procedure p(signal x : inout bit; r : out bit) is begin r := s'driving_value; end; begin end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable"},
+     "entity e is end; architecture a of e is signal s, t : bit; signal u : boolean; "
+     "procedure p(signal x : inout bit; r : out bit) is begin r := x'driving_value; end; begin "
+     "u <= t'driving; process variable v : bit; "
+     "impure function f return boolean is begin return s'driving; end; "
+     "begin s <= '0'; p(s, v); v := s'driving_value; assert f; wait; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

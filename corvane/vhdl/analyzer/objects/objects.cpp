@@ -516,9 +516,9 @@ bool AccessChecker::check_target(NodeId target, ObjectClass required) {
 
 namespace {
 
-// The interface object that an attribute's prefix names, also through indexes, slices and element
-// selections (`p(0)'driving`, `r.f'stable`); unset when it names none.
-EntityRef prefix_interface_object(Context& context, NodeId prefix) {
+// The declaration that the simple or expanded name at the root of an attribute's prefix denotes, through
+// indexes, slices and element selections (`p(0)'driving`, `r.f'stable`); unset when it denotes none.
+EntityRef prefix_root_object(Context& context, NodeId prefix) {
   const vhdl_ast::DesignUnit& unit = context.current();
   for (int step = 0; step < MAX_STEPS && prefix.is_some(); ++step) {
     const Node& node = unit.node(prefix);
@@ -535,13 +535,48 @@ EntityRef prefix_interface_object(Context& context, NodeId prefix) {
                context.kind(selected->target) == NodeKind::ElementDeclaration) {
       prefix = selected->prefix;
     } else {
-      if (node.kind() != NodeKind::SimpleName) return {};
-      EntityRef target = name_target(context, context.here(prefix));
-      return target.is_set() && context.kind(target) == NodeKind::InterfaceObjectDeclaration ? target
-                                                                                             : EntityRef{};
+      if (node.kind() != NodeKind::SimpleName && node.kind() != NodeKind::SelectedName) return {};
+      return name_target(context, context.here(prefix));
     }
   }
   return {};
+}
+
+// The interface object that an attribute's prefix names; unset when it names none.
+EntityRef prefix_interface_object(Context& context, NodeId prefix) {
+  EntityRef target = prefix_root_object(context, prefix);
+  return target.is_set() && context.kind(target) == NodeKind::InterfaceObjectDeclaration ? target
+                                                                                         : EntityRef{};
+}
+
+// Whether S'DRIVING or S'DRIVING_VALUE may stand here: within a process or a concurrent statement that
+// stands for one, or within a subprogram; a subprogram outside a process may ask only about its own
+// signal parameters (or those of a subprogram around it).
+bool driving_allowed(Context& context, AccessChecker& checker, const unevaluated::ParentMap& parents,
+                     NodeId node, NodeId prefix) {
+  bool in_subprogram = false;
+  for (NodeId at = parents.parent(node); at.is_some(); at = parents.parent(at)) {
+    switch (context.current().node(at).kind()) {
+      case NodeKind::ProcessStatement:
+      case NodeKind::ConcurrentProcedureCallStatement:
+      case NodeKind::ConcurrentAssertionStatement:
+      case NodeKind::ConcurrentSimpleSignalAssignment:
+      case NodeKind::ConcurrentConditionalSignalAssignment:
+      case NodeKind::ConcurrentSelectedSignalAssignment:
+        return true;
+      case NodeKind::SubprogramBody:
+        in_subprogram = true;
+        break;
+      default:
+        break;
+    }
+  }
+  EntityRef target = prefix_root_object(context, prefix);
+  // A prefix through an alias, or one not bound, is left alone.
+  if (!target.is_set() || context.kind(target) == NodeKind::AliasDeclaration ||
+      context.kind(target) == NodeKind::Error)
+    return true;
+  return in_subprogram && checker.is_signal_parameter(target);
 }
 
 // The prefix of a signal attribute is a static name: an index or a slice bound that is a variable, a
@@ -562,9 +597,11 @@ bool check_static_signal_prefix(Context& context, const vhdl_ast::AttributeName&
 }
 
 // S'DELAYED, S'STABLE, S'QUIET and S'TRANSACTION of a formal signal parameter of a subprogram, and
-// S'DRIVING and S'DRIVING_VALUE of an interface signal of mode in or linkage, which has no driver:
-// `attribute-not-applicable` at the attribute name.
-void check_signal_attribute_prefix(Context& context, AccessChecker& checker, NodeId node) {
+// S'DRIVING and S'DRIVING_VALUE of an interface signal of mode in or linkage, which has no driver, or
+// outside the processes and subprograms that may ask for them: `attribute-not-applicable` at the
+// attribute name.
+void check_signal_attribute_prefix(Context& context, AccessChecker& checker,
+                                   const unevaluated::ParentMap& parents, NodeId node) {
   const auto& attribute = context.current().node(node).get<vhdl_ast::AttributeName>();
   std::uint8_t code = attribute.attribute.predefined;
   std::string_view name =
@@ -573,6 +610,12 @@ void check_signal_attribute_prefix(Context& context, AccessChecker& checker, Nod
   bool implicit_signal = name == "delayed" || name == "stable" || name == "quiet" || name == "transaction";
   bool driving = name == "driving" || name == "driving_value";
   if (!implicit_signal && !driving) return;
+  if (driving && attribute.attribute_resolution.state == 1 &&
+      !driving_allowed(context, checker, parents, node, attribute.prefix)) {
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable));
+    return;
+  }
   EntityRef target = prefix_interface_object(context, attribute.prefix);
   if (!target.is_set()) return;
   Mode mode = checker.interface_mode(target);
@@ -615,7 +658,7 @@ void AccessChecker::check_unit(const unevaluated::ParentMap& parents) {
   const vhdl_ast::DesignUnit& unit = context_.current();
   for (NodeId node : parents.nodes()) {
     if (unit.node(node).kind() == NodeKind::AttributeName) {
-      check_signal_attribute_prefix(context_, *this, node);
+      check_signal_attribute_prefix(context_, *this, parents, node);
       check_array_attribute_prefix(context_, node);
     }
     Assignment assignment = assignment_of(unit.node(node));
