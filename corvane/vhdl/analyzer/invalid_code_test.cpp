@@ -1187,6 +1187,12 @@ const Row ROWS[] = {
      "u <= t'driving; process variable v : bit; "
      "impure function f return boolean is begin return s'driving; end; "
      "begin s <= '0'; p(s, v); v := s'driving_value; assert f; wait; end process; end;"},
+    {"element selected from an object of a generic type",
+     "entity e is generic (type t); port (got : in t); end; architecture a of e is begin "
+     "process (got) begin if got.user /= 2 then null; end if; end process; end;",
+     {"not-selectable"},
+     "entity e is generic (type t; value : t); port (got : in t); end; architecture a of e is begin "
+     "process (got) begin if got /= value then null; end if; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

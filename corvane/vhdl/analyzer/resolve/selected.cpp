@@ -125,6 +125,12 @@ void select_from_value(Context& context, SelectionRecord& record, std::size_t i,
     dereference = true;
   }
   DefinitionCode code = base_type_definition(context, type).code;
+  // A generic type of its own (not one a formal package maps to an actual) is neither a record nor a
+  // protected type: nothing is selected from its values.
+  if (code == DefinitionCode::Generic && !all && is_own_generic(context, type)) {
+    record.not_selectable = true;
+    return;
+  }
   if (is_unknown(code)) {
     // Nothing is known of the type: the selection is left to match every expectation.
     out.push_back(Interpretation{InterpretationResult::of(Tag::Error),
