@@ -1187,12 +1187,30 @@ const Row ROWS[] = {
      "u <= t'driving; process variable v : bit; "
      "impure function f return boolean is begin return s'driving; end; "
      "begin s <= '0'; p(s, v); v := s'driving_value; assert f; wait; end process; end;"},
+    {"driving attributes in a package procedure, an actual of a port map and a guard",
+     "package pp is signal g : bit; procedure bad(r : out boolean); end; "
+     "package body pp is procedure bad(r : out boolean) is begin r := g'driving; end; end; "
+     "entity c is port (i : in boolean); end; architecture a of c is begin end; "
+     "entity e is end; architecture a of e is signal s : bit; begin "
+     "u : entity work.c port map (i => s'driving); b : block (s'driving) begin end block; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable"},
+     "package pp is signal g : bit; procedure q(signal x : inout bit; r : out boolean); end; "
+     "package body pp is procedure q(signal x : inout bit; r : out boolean) is "
+     "procedure inner(r2 : out boolean) is begin r2 := x'driving; end; begin inner(r); end; end; "
+     "entity c is port (i : in boolean); end; architecture a of c is begin end; "
+     "entity e is end; architecture a of e is signal s : bit; alias sa is s; begin "
+     "u : entity work.c port map (i => true); b : block (true) begin end block; "
+     "g1 : for k in 0 to 0 generate process begin s <= '1'; assert sa'driving and work.pp.g'driving; wait; "
+     "end process; end generate; assert s'driving_value = '1'; end;"},
     {"element selected from an object of a generic type",
      "entity e is generic (type t); port (got : in t); end; architecture a of e is begin "
      "process (got) begin if got.user /= 2 then null; end if; end process; end;",
      {"not-selectable"},
      "entity e is generic (type t; value : t); port (got : in t); end; architecture a of e is begin "
-     "process (got) begin if got /= value then null; end if; end process; end;"},
+     "process (got) begin if got /= value then null; end if; end process; end; "
+     "package rp is type r is record user : integer; end record; end; package gp is generic (type t); end; "
+     "use work.rp.all; entity f is generic (package p is new work.gp generic map (t => r)); end; "
+     "architecture a of f is signal x : p.t; begin process begin assert x.user = 0; wait; end process; end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
