@@ -125,6 +125,11 @@ class Translator {
   x86::Mem frame_word(std::uint32_t r) const { return x86::qword_ptr(frame_, frame_offset(r)); }
 
   bool is_variable(std::uint32_t r) const { return r < in_frame_.size() && !in_frame_[r]; }
+  // Process code runs in a kernel of its module, whose tables hold every signal or driver of the module: a
+  // constant index below their count needs no test of the native context's table.
+  bool in_process_table(std::uint32_t index, std::size_t count) const {
+    return kind_ == Kind::Process && index < count;
+  }
   // A variable that no instruction reads as an operand: a value computed only to be kept there may be
   // dropped (a conditional branch still tests the result it computes).
   bool unread_operand(std::uint32_t r) const { return is_variable(r) && !read_as_operand_[r]; }
@@ -483,6 +488,8 @@ class Translator {
   void update_signal_records(const mir::Instruction& instruction, std::size_t cold_paths_before,
                              std::uint64_t calls_before);
   x86::Gp kernel_index(const mir::ScalarSource& operand);
+  // A constant signal operand whose reads in process code need no test of the signal table.
+  bool in_signal_table(const mir::ScalarSource& signal) const;
   // A property of the scalar signal that the operand names, with a constant operand's index known.
   x86::Gp operand_signal_property(mir::SignalPropertyKind property, const mir::ScalarSource& signal,
                                   const Label& slow);
@@ -536,7 +543,7 @@ class Translator {
   std::array<std::size_t, 5> pool_used_{};  // the three kinds of pools_, xmm_pools_, stack_pools_
   bool pooling_ = false;
   KnownRanges ranges_;                              // of the block being translated
-  std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process that keeps its frame
+  std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process
   bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
   bool scope_read_ = false;
   bool keeps_mark_ = false;  // a function that sets the temp-stack mark for its code and its return
@@ -565,7 +572,7 @@ class Translator {
   };
   std::optional<SignalRecords> signal_records_;
   std::uint64_t calls_emitted_ = 0;  // calls of the interpreter and of helpers emitted in line so far
-  x86::Gp context_, frame_, arguments_, results_, saved_mark_, entry_mark_, scope_, resume_;
+  x86::Gp context_, frame_, arguments_, results_, saved_mark_, scope_, resume_;
 };
 
 }  // namespace jit::translate

@@ -294,6 +294,7 @@ x86::Gp Translator::signal_record(const x86::Gp& index, const Label& slow,
     }
     if (keep) records.push_back({key->local, key->key, record});
   }
+  if (constant && in_process_table(*constant, module_.leaves.size())) return record;
   cc_.test(table, table);
   cc_.jz(slow);
   return record;
@@ -304,6 +305,11 @@ x86::Gp Translator::operand_signal_property(mir::SignalPropertyKind property, co
   if (signal.is_immediate())
     return signal_property(property, x86::Gp(), slow, static_cast<std::uint32_t>(signal.immediate_word()));
   return signal_property(property, x86::Gp(), slow, std::nullopt, signal.local_index().value);
+}
+
+bool Translator::in_signal_table(const mir::ScalarSource& signal) const {
+  return signal.is_immediate() &&
+         in_process_table(static_cast<std::uint32_t>(signal.immediate_word()), module_.leaves.size());
 }
 
 // The kernel index that a scalar signal or driver operand holds in its low 32 bits.
@@ -321,7 +327,7 @@ void Translator::signal_property_scalar(std::uint32_t i, const ins::SignalProper
   Label done = cc_.newLabel();
   define(read_property.result.value,
          operand_signal_property(read_property.property, read_property.signal, slow));
-  slow_path(i, slow, done);
+  if (!in_signal_table(read_property.signal)) slow_path(i, slow, done);
   cc_.bind(done);
 }
 
@@ -344,7 +350,7 @@ void Translator::branch_on_signal_property(std::uint32_t i, const ins::BranchOnS
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
   define(branch.result.value, operand_signal_property(branch.property, branch.signal, slow));
-  slow_path(i, slow, done);
+  if (!in_signal_table(branch.signal)) slow_path(i, slow, done);
   cc_.bind(done);
   branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
 }
@@ -443,8 +449,10 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
   x86::Gp id = temp32();
   // Outside a process the count is 0; the index of no driver is past every count.
   if (constant_index && std::uint64_t{*constant_index} * SCALAR_DRIVER_SIZE <= 0x7FFFFFFFu) {
-    cc_.cmp(x86::qword_ptr(context_, DRIVER_COUNT), *constant_index);
-    cc_.jbe(helper);
+    if (!in_process_table(*constant_index, module_.drivers.size())) {
+      cc_.cmp(x86::qword_ptr(context_, DRIVER_COUNT), *constant_index);
+      cc_.jbe(helper);
+    }
     cc_.mov(record, x86::qword_ptr(context_, DRIVERS));
     if (*constant_index != 0)
       cc_.add(record, static_cast<std::int32_t>(*constant_index * SCALAR_DRIVER_SIZE));

@@ -240,11 +240,10 @@ void Translator::process_prologue() {
   for (std::uint32_t i = 0; i < decoded_.instructions.size() && !keeps_frame_; ++i)
     if (decoded_.instruction(i).is<ins::Wait>() && resume_index(i) != 0) keeps_frame_ = true;
   cc_.mov(frame_, x86::qword_ptr(context_, PROCESS_FRAME));
-  entry_mark_ = cc_.newUInt32("entry_mark");
+  live_in_ = liveness::live_in(decoded_, entry_.locals);
   if (!keeps_frame_) return;
   resume_ = cc_.newUInt32("resume");
   cc_.mov(resume_, x86::dword_ptr(context_, RESUME));
-  live_in_ = liveness::live_in(decoded_, entry_.locals);
 }
 
 void Translator::process_dispatch() {
@@ -274,13 +273,16 @@ void Translator::process_dispatch() {
   }
   // Starting: the mark is the top of the temp stack.
   x86::Gp state = temp_pointer();
+  x86::Gp mark = temp32();
   cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-  cc_.mov(entry_mark_, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-  cc_.mov(x86::dword_ptr(context_, MARK), entry_mark_);
+  cc_.mov(mark, x86::dword_ptr(state, TEMP_TOP_OFFSET));
+  cc_.mov(x86::dword_ptr(context_, MARK), mark);
+  // Only the variables that some path from the start reads before writing them start at zero.
+  const std::vector<std::uint8_t>& live = live_in_[decoded_.block_of[0]];
   x86::Gp zero = temp64();
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r)
-    if (!in_frame_[r] && !unread_operand(r)) cc_.mov(variable(r), zero);
+    if (!in_frame_[r] && !unread_operand(r) && live[r]) cc_.mov(variable(r), zero);
 }
 
 std::vector<std::uint32_t> Translator::kept_across(std::uint32_t target) const {
@@ -986,15 +988,15 @@ void Translator::process_wait(std::uint32_t i) {
     for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variable(r));
     cc_.mov(x86::dword_ptr(context_, RESUME), target == 0 ? 0 : decoded_.offset(target));
   }
-  x86::Gp state = temp_pointer();
-  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  // Durable reservations of a process that keeps its frame (its variables' storage) stay below the mark;
+  // the temporaries of one that starts again at each activation end with the activation, where its entry
+  // empties the temp stack.
   if (keeps_frame_) {
-    // Durable reservations of the process (its variables' storage) stay below the mark.
+    x86::Gp state = temp_pointer();
+    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
     x86::Gp mark = temp32();
     cc_.mov(mark, x86::dword_ptr(context_, MARK));
     cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
-  } else {
-    cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), entry_mark_);
   }
   const std::uint32_t* code = entry_.code.code_pointer();
   std::uint32_t site = code[decoded_.offset(i) + 4];

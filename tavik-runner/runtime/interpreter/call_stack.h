@@ -57,12 +57,6 @@ class CallStack {
     storage_.frame_size = frame_size;
     native_frames = true;
   }
-  // Another bottom frame outside the stack in place of the one that `enter_outside` entered, the stack
-  // holding no slot still.
-  void place_outside(std::uint64_t* frame, std::uint32_t frame_size) {
-    storage_.frame_data = frame;
-    storage_.frame_size = frame_size;
-  }
   // False, pushing nothing, when the frame would take the stack past `LIMIT` slots.
   [[nodiscard]] bool push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
                                 std::uint32_t callee_frame_size);

@@ -173,8 +173,8 @@ std::uint64_t* own_frame(ProcessState& state) {
 // the kernel's processes, set before the first such activation and again after any other entry:
 // the context's stacks taken, its temp stack reserved (the record holding its base), the bottom frame
 // outside the call stack, no wait-forbidden depth and no library call running. An activation leaves them so
-// (its calls return to its frame, its library calls restore the site) unless it keeps temporaries, which
-// moves the temp stack.
+// (its calls return to its frame, its library calls restore the site, and the call stack keeps its slots)
+// unless it keeps temporaries, which moves the temp stack.
 [[gnu::always_inline]] inline void prepare_own_frames(InterpreterContext& context,
                                                       const ProcessActivation& activation) {
   if (context.stack.capacity() == 0) [[unlikely]]
@@ -185,28 +185,25 @@ std::uint64_t* own_frame(ProcessState& state) {
   native::NativeContext& record = activation.record.record;
   TAVIK_ASSERT(context.temp.has_reservation(), "a process enters native code with its temp stack reserved");
   record.temp_stack = reinterpret_cast<std::uintptr_t>(context.temp.base());
+  record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
   record.call_site = 0;
 }
 
 // Installed native code of a process that holds no suspension on a call stack and no temporaries, on its
 // own frame, on a context that `prepare_own_frames` prepared: from the start, or from where it suspended in
-// that frame, in the scope of the state. The context's call stack shows the frame as its bottom frame (native
-// memory), for the instructions that the code leaves to the interpreter and the errors they locate, without
-// moving a slot. In line in the executor's loop over a ready list and in `run_in_own_frame`, whose callers
-// know that the state is the one of a process of the kernel, make the context the running interpreter and
-// prepare the native context's record for the kernel's processes, and run it as native code at the record's
-// call site. The context stays prepared when the state keeps no temporaries afterwards. A suspension inside
-// the function sets `*frame_kept` when given.
+// that frame, in the scope of the state. The activation writes none of the context's frame, function and
+// scope: the code passes them to each instruction that it leaves to the interpreter, whose helper puts them
+// on the context for that instruction and the errors it locates. In line in the executor's loop over a ready
+// list and in `run_in_own_frame`, whose callers know that the state is the one of a process of the kernel,
+// make the context the running interpreter and prepare the native context's record for the kernel's
+// processes, and run it as native code at the record's call site. The context stays prepared when the state
+// keeps no temporaries afterwards. A suspension inside the function sets `*frame_kept` when given.
 [[gnu::always_inline]] inline ExecutionStatus activate_own_frame(NativeProcess code, ProcessState& state,
                                                                  InterpreterContext& context,
                                                                  const ProcessActivation& activation,
                                                                  bool* frame_kept = nullptr) {
   std::uint64_t* frame = own_frame(state);
-  context.stack.place_outside(frame, state.frame_slots);
-  context.function_id = state.function_id;
-  context.scope_id = state.scope_id;
   native::NativeContext& record = activation.record.record;
-  record.call_stack = reinterpret_cast<std::uintptr_t>(context.stack.slots());
   record.process_frame = frame;
   copy_frame_words(state, record);
   record.resume = state.kept_resume;

@@ -12,6 +12,7 @@
 #include "runtime/api/context.h"
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/interpreter/native/helpers.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/test_design.h"
 
@@ -426,6 +427,44 @@ TEST(ProcessEntry, NativeCodeOnlyWhenTheModeAllowsIt) {
     EXPECT_EQ(entries[module::index_of(function)].counter + executor.listed_process_runs(), c.counter);
     EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, c.entries == 1 ? 7u : 0xFFFFFFFFu);
   }
+}
+
+// Native code that leaves its first instruction to the interpreter, on its own frame, then suspends; the
+// context it finds and leaves shows no frame.
+std::uint32_t driving_function = 0;
+std::vector<const std::uint64_t*> frames_shown;
+std::int32_t native_leaves_a_drive(native::NativeContext* record) {
+  frames_shown.push_back(record->interpreter->stack.frame_view().data);
+  std::uint32_t status = native::execute_one(record, record->process_frame, 1, driving_function, 0);
+  frames_shown.push_back(record->interpreter->stack.frame_view().data);
+  return status == 0 ? ~std::int32_t{7} : -1;
+}
+
+// The activations of native code in their own frames write none of the context's frame, function and scope:
+// an instruction that the code leaves to the interpreter runs in the function and on the frame it names.
+TEST(ProcessEntry, InstructionsLeftToTheInterpreterRunInTheFunctionTheyName) {
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t s_driver = design.direct_driver(s);
+  std::uint32_t function = define(design.module(), 0, 0, 1, {drive(s_driver, imm(42)), wait_on(s, 0)});
+  std::uint32_t process = add_process(design.module(), function);
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+  entries[module::index_of(function)].native_entry = reinterpret_cast<std::uintptr_t>(&native_leaves_a_drive);
+  executor.native.mode = 1;
+  executor.native.entries = entries;
+  ProcessState& state = const_cast<ProcessState&>(executor.process(process));
+  state.native_allowed = true;
+  driving_function = module::index_of(function);
+  frames_shown.clear();
+  Kernel& kernel = design.start(executor.executor());
+  run_cycle(kernel, 0);
+  EXPECT_EQ(value_of(kernel, s), 42u);
+  ASSERT_GE(frames_shown.size(), 2u);
+  EXPECT_EQ(frames_shown[0], nullptr);
+  EXPECT_EQ(frames_shown[1], nullptr);
+  EXPECT_TRUE(kernel.reports.errors.empty());
 }
 
 std::int32_t native_failure(native::NativeContext*) { return -1; }

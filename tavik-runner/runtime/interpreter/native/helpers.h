@@ -26,7 +26,9 @@ struct WordPair {
   std::uint64_t second = 0;
 };
 
-// 0: runs the instruction at `position` of function `function_index` on the native frame.
+// 0: runs the instruction at `position` of function `function_index` on the native frame, in the scope of
+// the record; the frame, function and scope are on the context for the instruction only, unless the context
+// runs that function on that frame already (a process's native code in its own frame leaves them unset).
 std::uint32_t execute_one(NativeContext* native, std::uint64_t* frame, std::uint32_t frame_size,
                           std::uint32_t function_index, std::uint32_t position);
 // 1: the temp-stack address of `size` fresh bytes, 0 when they do not fit; the mark stays.
