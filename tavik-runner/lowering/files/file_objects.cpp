@@ -39,6 +39,10 @@ LoweringResult<FileElement> file_element(FunctionLowering& lowering, EntityRef f
   if (view.code != vhdl_analyzer::DefinitionCode::File)
     return util::Err{lowering.error_at(at, "a file object is not of a file type")};
   EntityRef element = environment::substitute(view.element);
+  // A scalar subtype whose range depends on generics is stored as its type: a value read is checked by
+  // the object it is read into.
+  if (!values::static_scalar_subtype(lowering, element) && !composites::is_composite_type(lowering, element))
+    element = vhdl_analyzer::base_type(context, element);
   if (values::static_scalar_subtype(lowering, element)) {
     // The element's own storage decides its width in the file: one byte for a CHARACTER.
     auto layout = composites::subtype_layout(lowering, element, at, true);
