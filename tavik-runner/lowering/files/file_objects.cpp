@@ -38,12 +38,17 @@ LoweringResult<FileElement> file_element(FunctionLowering& lowering, EntityRef f
   vhdl_analyzer::TypeDefinitionView view = vhdl_analyzer::base_type_definition(context, file_type);
   if (view.code != vhdl_analyzer::DefinitionCode::File)
     return util::Err{lowering.error_at(at, "a file object is not of a file type")};
-  EntityRef element = environment::substitute(view.element);
+  EntityRef declared = environment::substitute(view.element);
+  EntityRef element = declared;
+  // A scalar subtype whose range depends on generics is stored as its type: a value read is checked by
+  // the object it is read into.
+  if (!values::static_scalar_subtype(lowering, element) && !composites::is_composite_type(lowering, element))
+    element = vhdl_analyzer::base_type(context, element);
   if (values::static_scalar_subtype(lowering, element)) {
     // The element's own storage decides its width in the file: one byte for a CHARACTER.
     auto layout = composites::subtype_layout(lowering, element, at, true);
     if (!layout) return util::Err{std::move(layout).error()};
-    return FileElement{true, false, true, layout->layout};
+    return FileElement{true, false, true, layout->layout, declared};
   }
   if (!composites::is_composite_type(lowering, element))
     return util::Err{lowering.not_supported(at, "files of elements of this kind")};
@@ -53,12 +58,12 @@ LoweringResult<FileElement> file_element(FunctionLowering& lowering, EntityRef f
   environment::NodeStore& store = lowering.context.store;
   if (!environment::is_declared_in(store, vhdl_analyzer::base_type(context, file_type), "std", "textio",
                                    "text"))
-    return FileElement{true, layout->open, false, layout->layout};
+    return FileElement{true, layout->open, false, layout->layout, declared};
   if (!layout->open || !layout->layout.is_immediate())
     return util::Err{lowering.error_at(at, "a text file's element is no unconstrained STRING")};
   auto line = composites::place_array_layout(lowering.context, layout->layout.immediate_word(), 1, 0, true);
   if (!line) return util::Err{std::move(line).error()};
-  return FileElement{false, true, false, ScalarValue::immediate(*line)};
+  return FileElement{false, true, false, ScalarValue::immediate(*line), declared};
 }
 
 EntityRef file_declaration(FunctionLowering& lowering, EntityRef name) {

@@ -18,6 +18,7 @@ struct FileElement {
   bool unconstrained = false;
   bool scalar = false;
   ScalarValue layout;
+  EntityRef subtype;  // the element subtype of the file type, which the values written belong to
 };
 LoweringResult<FileElement> file_element(FunctionLowering& lowering, EntityRef file_type, EntityRef at);
 

@@ -5,11 +5,13 @@
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_places.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace lowering::files {
 
@@ -128,14 +130,22 @@ Done lower_file_write(FunctionLowering& lowering, EntityRef name, EntityRef valu
   if (!element) return util::Err{std::move(element).error()};
   auto file = file_operand(lowering, name);
   if (!file) return util::Err{std::move(file).error()};
+  // The value is the actual of WRITE's parameter, whose subtype is the file's element subtype.
   if (element->scalar) {
     auto lowered = values::lower_scalar(lowering, value);
     if (!lowered) return util::Err{std::move(lowered).error()};
+    auto check = expressions::scalar_subtype_layout(lowering, element->subtype, name);
+    if (!check) return util::Err{std::move(check).error()};
+    auto type = values::static_scalar_subtype(
+        lowering, vhdl_analyzer::base_type(lowering.context.store.context(), element->subtype));
+    if (!type || *check != ScalarValue::immediate(type->layout))
+      lowering.push(mir::ins::CheckSubtype{*lowered, *check, lowering.site()});
     lowering.push(mir::ins::FileWriteScalar{*file, *lowered, lowering.site_at(name)});
     return util::Unit{};
   }
   auto lowered = composites::lower_composite(lowering, value);
   if (!lowered) return util::Err{std::move(lowered).error()};
+  if (!element->unconstrained) composites::push_assignment_checks(lowering, *lowered, element->layout);
   lowering.push(mir::ins::FileWrite{*file, *lowered, lowering.site_at(name)});
   return util::Unit{};
 }

@@ -13,6 +13,8 @@
 #include "lowering/signals/signal_access.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/package_actual_constants.h"
+#include "lowering/values/scalar_subtypes.h"
+#include "vhdl/analyzer/type_queries.h"
 
 namespace lowering::signals {
 
@@ -139,18 +141,28 @@ bool part_reads_its_signal(FunctionLowering& lowering, EntityRef name, EntityRef
          }) > 1;
 }
 
-std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name) {
+std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name,
+                                                   bool type_layout) {
   EntityRef declaration = composite_signal_root(lowering, name);
   if (!declaration.is_set() || !composites::is_element_name(lowering, name)) return std::nullopt;
   EntityRef type = composites::expression_type(lowering, name);
   if (!type.is_set() || composites::is_composite_type(lowering, type)) return std::nullopt;
-  auto layout = composites::scalar_element_layout(lowering, type, name);
-  if (!layout) return std::nullopt;
+  std::uint64_t layout = 0;
+  if (auto element = composites::scalar_element_layout(lowering, type, name)) {
+    layout = *element;
+  } else if (auto base = type_layout
+                             ? values::static_scalar_subtype(
+                                   lowering, vhdl_analyzer::base_type(lowering.context.store.context(), type))
+                             : std::nullopt) {
+    layout = base->layout;
+  } else {
+    return std::nullopt;
+  }
   auto part = viewed_part(lowering, name, declaration, composite_signal(lowering, declaration)->ids);
   if (!part || !part->scalar) return std::nullopt;
   mir::LocalIndex index = lowering.new_local();
   lowering.push(mir::ins::Load{part->place.base, mir::AccessType::U32, index});
-  return SignalSlot{0, *layout, index};
+  return SignalSlot{0, layout, index};
 }
 
 mir::CompositeSource read_composite_signal(FunctionLowering& lowering, const CompositeSignal& signal) {

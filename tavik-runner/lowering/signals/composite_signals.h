@@ -36,8 +36,10 @@ std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& loweri
 bool part_reads_its_signal(FunctionLowering& lowering, EntityRef name, EntityRef declaration);
 
 // A scalar element of a composite signal that an element or field name denotes, as a scalar signal whose
-// kernel index is read from the signal's ID view; none for other names.
-std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name);
+// kernel index is read from the signal's ID view; none for other names. With `type_layout`, an element whose
+// range depends on generics has its type's layout (scalar_check_layout builds its own); else it has none.
+std::optional<SignalSlot> composite_signal_element(FunctionLowering& lowering, EntityRef name,
+                                                   bool type_layout = false);
 
 // The driver of the scalar element of a composite signal that an element or field name denotes, read from
 // the view of the drivers the function schedules on; none when the process has no driver of the signal.

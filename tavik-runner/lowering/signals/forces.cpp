@@ -124,7 +124,9 @@ LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at,
   if (value.is_some()) {
     auto lowered = values::lower_scalar(lowering, EntityRef{at.unit, value});
     if (!lowered) return util::Err{std::move(lowered).error()};
-    lowering.push(mir::ins::CheckSubtype{*lowered, ScalarValue::immediate(slot->subtype), lowering.site()});
+    auto check = scalar_check_layout(lowering, target_name, *slot);
+    if (!check) return util::Err{std::move(check).error()};
+    lowering.push(mir::ins::CheckSubtype{*lowered, *check, lowering.site()});
     forced = *lowered;
   }
   mir::LocalIndex signal = signal_index(lowering, *slot);

@@ -18,6 +18,7 @@
 #include "mir/layouts/records.h"
 #include "runtime/module/constants.h"
 #include "session/library_session.h"
+#include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::signals {
@@ -154,6 +155,11 @@ LoweringResult<util::Unit> push_resolution_call(FunctionLowering& lowering, Enti
   if (!element.ok())
     return util::Err{LoweringError{runtime::module::OtherError{std::move(element).error().message}}};
   auto element_subtype = values::static_scalar_subtype(context, *element);
+  // An element subtype whose range depends on generics: the sources, which belong to the signal's subtype,
+  // are handed over as values of its type.
+  if (!element_subtype)
+    element_subtype =
+        values::static_scalar_subtype(context, vhdl_analyzer::base_type(store.context(), *element));
   if (!element_subtype)
     return util::Err{lowering.not_supported(
         lowering.location, "resolution functions whose parameter has no static scalar element and index")};

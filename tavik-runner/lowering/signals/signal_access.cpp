@@ -2,10 +2,12 @@
 #include "lowering/signals/signal_access.h"
 
 #include "lowering/composites/aggregates.h"
+#include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/name_analyses.h"
+#include "lowering/expressions/scalar_expressions.h"
 #include "lowering/sensitivity/expression_names.h"
 #include "lowering/signals/composite_nulls.h"
 #include "lowering/signals/composite_signals.h"
@@ -27,16 +29,34 @@ std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef n
   }
   if (node->kind() != vhdl_ast::NodeKind::SimpleName && node->kind() != vhdl_ast::NodeKind::SelectedName &&
       node->kind() != vhdl_ast::NodeKind::ExternalName)
-    return composite_signal_element(lowering, name);
+    return composite_signal_element(lowering, name, true);
   // A selected name may select a field of a composite signal, a simple name may alias an element; an
   // external name is bound by its own node.
-  if (std::optional<SignalSlot> field = composite_signal_element(lowering, name)) return field;
+  if (std::optional<SignalSlot> field = composite_signal_element(lowering, name, true)) return field;
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
   if (std::optional<lowered::SignalFormal> formal = signal_formal(lowering, target))
-    return SignalSlot{0, formal->subtype.immediate_word(), formal->signal.local_index()};
+    return formal_slot(*formal);
   auto found = lowering.context.signals.find(target);
   if (found == lowering.context.signals.end() || found->second.value_layout != 0) return std::nullopt;
   return found->second;
+}
+
+SignalSlot formal_slot(const lowered::SignalFormal& formal) {
+  return SignalSlot{0, formal.subtype.is_immediate() ? formal.subtype.immediate_word() : 0,
+                    formal.signal.local_index()};
+}
+
+LoweringResult<ScalarValue> scalar_check_layout(FunctionLowering& lowering, EntityRef name,
+                                                const SignalSlot& slot) {
+  environment::NodeStore& store = lowering.context.store;
+  if (!composite_signal_root(lowering, name).is_set()) {
+    EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+    if (std::optional<lowered::SignalFormal> formal = signal_formal(lowering, target)) return formal->subtype;
+    return ScalarValue::immediate(slot.subtype);
+  }
+  EntityRef type = composites::expression_type(lowering, name);
+  if (composites::scalar_element_layout(lowering, type, name)) return ScalarValue::immediate(slot.subtype);
+  return expressions::scalar_subtype_layout(lowering, type, name);
 }
 
 std::optional<lowered::SignalFormal> signal_formal(FunctionLowering& lowering, EntityRef declaration) {
@@ -223,13 +243,14 @@ LoweringResult<util::Unit> lower_aggregate_signal_assignment(FunctionLowering& l
     }
     auto target = scalar_target_driver(lowering, at, leaf.name);
     if (!target) return util::Err{std::move(target).error()};
+    auto check = scalar_check_layout(lowering, leaf.name, target->first);
+    if (!check) return util::Err{std::move(check).error()};
     mir::ins::ScheduleTransactionsScalar schedule;
     for (std::size_t i = 0; i < values.size(); ++i) {
       mir::LocalIndex loaded = lowering.new_local();
       lowering.push(mir::ins::Load{values[i][k].value.base, *leaf.scalar, loaded});
       ScalarValue value = ScalarValue::local(loaded);
-      lowering.push(
-          mir::ins::CheckSubtype{value, ScalarValue::immediate(target->first.subtype), lowering.site()});
+      lowering.push(mir::ins::CheckSubtype{value, *check, lowering.site()});
       schedule.transactions.push_back({value, delays[i]});
     }
     schedule.target = target->second;
@@ -313,6 +334,8 @@ LoweringResult<util::Unit> lower_waveform_with_nulls(FunctionLowering& lowering,
     return lower_composite_waveform_with_nulls(lowering, at, target_name, delay, waveform_elements);
   auto target = scalar_target_driver(lowering, at, target_name);
   if (!target) return util::Err{std::move(target).error()};
+  auto check = scalar_check_layout(lowering, target_name, target->first);
+  if (!check) return util::Err{std::move(check).error()};
   vhdl_ast::DelayMechanism mechanism = delay;
   for (ast_core::NodeId id : waveform_elements) {
     const vhdl_ast::Node* node = store.vhdl_node(EntityRef{at.unit, id});
@@ -324,8 +347,7 @@ LoweringResult<util::Unit> lower_waveform_with_nulls(FunctionLowering& lowering,
     } else {
       auto value = values::lower_scalar(lowering, EntityRef{at.unit, element->value});
       if (!value) return util::Err{std::move(value).error()};
-      lowering.push(
-          mir::ins::CheckSubtype{*value, ScalarValue::immediate(target->first.subtype), lowering.site()});
+      lowering.push(mir::ins::CheckSubtype{*value, *check, lowering.site()});
       auto after_delay = element_delay(lowering, after);
       if (!after_delay) return util::Err{std::move(after_delay).error()};
       auto scheduled = delay_mechanism(lowering, at, mechanism);
@@ -384,8 +406,9 @@ LoweringResult<util::Unit> lower_signal_assignment(FunctionLowering& lowering, E
   if (!target_driver) return util::Err{std::move(target_driver).error()};
   auto [slot, driver] = *target_driver;
   if (waveform_elements.empty()) return util::Err{lowering.not_supported(at, "null waveforms")};
-  return schedule_scalar_waveform(lowering, at, driver, ScalarValue::immediate(slot.subtype), delay,
-                                  waveform_elements);
+  auto check = scalar_check_layout(lowering, target_name, slot);
+  if (!check) return util::Err{std::move(check).error()};
+  return schedule_scalar_waveform(lowering, at, driver, *check, delay, waveform_elements);
 }
 
 LoweringResult<util::Unit> schedule_scalar_waveform(FunctionLowering& lowering, EntityRef at,

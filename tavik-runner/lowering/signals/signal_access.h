@@ -13,6 +13,15 @@ namespace lowering::signals {
 // The signal slot that a name denotes, or none when it names no elaborated signal.
 std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef name);
 
+// The slot of a scalar signal formal; its subtype is 0 when the formal's range is known only at run time.
+SignalSlot formal_slot(const lowered::SignalFormal& formal);
+
+// The layout that checks a value scheduled on or forced onto the scalar signal a name denotes: the slot's
+// own, a signal formal's, or for an element of a composite signal whose range depends on generics (whose
+// slot has the layout of its type), that range's layout built as the code runs.
+LoweringResult<ScalarValue> scalar_check_layout(FunctionLowering& lowering, EntityRef name,
+                                                const SignalSlot& slot);
+
 // The binding of a signal formal of the function being lowered or of a subprogram around it, as the current
 // frame reaches it; none for other declarations.
 std::optional<lowered::SignalFormal> signal_formal(FunctionLowering& lowering, EntityRef declaration);

@@ -23,8 +23,7 @@ namespace lowering::values {
 std::optional<ScalarValue> bound_scalar(FunctionLowering& lowering, const LoweredValue& value) {
   if (const auto* scalar = std::get_if<lowered::Scalar>(&value)) return scalar->value;
   if (const auto* formal = std::get_if<lowered::SignalFormal>(&value))
-    return signals::read_signal(
-        lowering, SignalSlot{0, formal->subtype.immediate_word(), formal->signal.local_index()});
+    return signals::read_signal(lowering, signals::formal_slot(*formal));
   if (const auto* at = std::get_if<lowered::At>(&value)) {
     mir::LocalIndex result = lowering.new_local();
     lowering.push(mir::ins::Load{at->address, mir::AccessType::U64, result});
