@@ -486,14 +486,14 @@ Attempt bind_signal_part(Environment& environment, const PendingExternalName& pe
   std::uint64_t layout = *checked != 0 ? *checked : part.layout;
   ExternalPart recorded{part.first, part.count, 0, 0};
   if (!composite) {
-    std::optional<lowering::values::StaticScalarSubtype> scalar =
-        lowering::values::static_scalar_subtype(context, subtype);
-    if (!scalar || ids.size() != 1) return refused();
+    auto scalar = function0::scalar_subtype_layout(environment, {pending.node, pending.scope}, subtype);
+    if (!scalar) return Attempt{util::Err{std::move(scalar).error()}};
+    if (!*scalar || ids.size() != 1) return refused();
     auto cell = runtime::module::push_u32_constant(module, ids.front());
     if (!cell) return exhausted();
     std::uint32_t slot = enter_name_signal(environment, pending, {0, 0, cell->data, cell->layout});
     environment.design.part_id_cells.push_back({cell->data, cell->layout});
-    bind_name_slot(environment, pending, lowering::SignalSlot{~slot, scalar->layout, std::nullopt, 0});
+    bind_name_slot(environment, pending, lowering::SignalSlot{~slot, **scalar, std::nullopt, 0});
   } else {
     auto id_layout = design::layouts::signal_id_layout(module, layout);
     if (!id_layout) return Attempt{util::Err{internal_error(id_layout.error())}};

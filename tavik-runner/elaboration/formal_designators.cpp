@@ -369,6 +369,21 @@ lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environ
                                                             lowering::FunctionLowering& lowering,
                                                             const PartTree& tree, EntityRef at);
 
+// The direction of a discrete index subtype, whose bounds may be computed at elaboration (ones that read the
+// generics of a package instance, say); none for a subtype of another kind.
+util::Result<std::optional<bool>, ElaborationError> index_direction(Environment& environment,
+                                                                    std::uint32_t scope, EntityRef at,
+                                                                    EntityRef subtype) {
+  auto layout = function0::scalar_subtype_layout(environment, {at, scope}, subtype);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (!*layout) return std::optional<bool>{};
+  auto header =
+      mir::layouts::read_layout(design::layouts::ReadOnlyMemory(*environment.design.module), **layout);
+  const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header);
+  if (discrete == nullptr) return std::optional<bool>{};
+  return std::optional<bool>{discrete->ascending};
+}
+
 // The layout of an element or field: from the parts below it when some name it, else its own; none for an
 // unconstrained subtype that no part names.
 lowering::LoweringResult<std::optional<lowering::ScalarValue>> part_layout(
@@ -449,21 +464,23 @@ lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environ
   }
   auto index_subtype =
       lowering::layouts::array_index_subtype(environment.store, tree.subtype, tree.dimension);
-  std::optional<lowering::values::StaticScalarSubtype> index =
-      index_subtype ? lowering::values::static_scalar_subtype(environment.lowering, *index_subtype)
-                    : std::nullopt;
-  if (!index)
+  if (!index_subtype)
+    return util::Err{environment.lowering.not_supported(
+        at, scope, "unconstrained ports of this subtype associated in parts")};
+  auto ascending = index_direction(environment, scope, at, *index_subtype);
+  if (!ascending) return util::Err{std::move(ascending).error()};
+  if (!*ascending)
     return util::Err{environment.lowering.not_supported(
         at, scope, "unconstrained ports of this subtype associated in parts")};
   if (!tree.span)
     return util::Err{environment.lowering.not_supported(at, scope, "null ports associated in parts")};
   auto [low, high] = *tree.span;
-  std::int64_t left = index->ascending ? low : high;
-  std::int64_t right = index->ascending ? high : low;
+  std::int64_t left = **ascending ? low : high;
+  std::int64_t right = **ascending ? high : low;
   return lowering::composites::push_array_layout(lowering, element,
                                                  ScalarValue::immediate(static_cast<std::uint64_t>(left)),
                                                  ScalarValue::immediate(static_cast<std::uint64_t>(right)),
-                                                 ScalarValue::immediate(index->ascending ? 1 : 0), true);
+                                                 ScalarValue::immediate(**ascending ? 1 : 0), true);
 }
 }  // namespace
 

@@ -415,6 +415,16 @@ void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual, 
   }
 }
 
+EntityRef GenericBinder::chained_actual(EntityRef actual) const {
+  if (!is_substituted_generic(environment_, actual)) return actual;
+  if (auto chained = target_.find(actual); chained != target_.end()) return chained->second;
+  // A binder with a substitution of its own, as for a further copy of a package instance, sees the actuals
+  // of the enclosing instances' generics as well.
+  if (auto outer = environment_.substitution.find(actual); outer != environment_.substitution.end())
+    return outer->second;
+  return actual;
+}
+
 Done GenericBinder::bind(std::uint32_t scope, EntityRef generic, EntityRef actual) {
   // An actual that is itself a generic with an actual, as a component's generic type, stands for that.
   if (auto chained = target_.find(actual);
@@ -706,10 +716,7 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
       // instance of a generic subprogram for its copy.
       EntityRef fallback = vhdl_analyzer::generics::instantiated_subprogram(
           environment.store.context(), environment::follow_aliases(environment.store, chosen->second));
-      if (auto chained = target_.find(fallback);
-          chained != target_.end() && is_substituted_generic(environment, fallback))
-        fallback = chained->second;
-      if (auto done = bind_subprogram_to(scope, generic, fallback); !done) return done;
+      if (auto done = bind_subprogram_to(scope, generic, chained_actual(fallback)); !done) return done;
       continue;
     }
     if (subprogram != nullptr &&

@@ -60,6 +60,8 @@ class GenericBinder {
   bool rebinds_instance_generics() const { return rebinds_instance_generics_; }
 
  private:
+  // The actual that a generic with one stands for, else the reference itself.
+  EntityRef chained_actual(EntityRef actual) const;
   Done bind_subprogram(std::uint32_t scope, EntityRef generic, EntityRef actual);
   // The generic subprogram and its parameters for the subprogram declaration or body and its parameters.
   Done bind_subprogram_to(std::uint32_t scope, EntityRef generic, EntityRef subprogram);

@@ -200,19 +200,14 @@ Outcome reserve_late_implicit(Environment& environment, std::uint32_t scope, Ent
                               EntityRef name) {
   lowering::LoweringContext& context = environment.lowering;
   EntityRef type = implicit_type(environment, attribute);
-  std::optional<lowering::values::StaticScalarSubtype> scalar =
-      lowering::values::static_scalar_subtype(context, type);
-  if (!scalar && !lowering::layouts::shape_is_composite(environment.store, type))
-    return util::Err{
-        context.not_supported(attribute, scope,
-                              "scalar implicit signals of this subtype of an external name whose "
-                              "object is elaborated after the process's region")};
+  auto scalar = function0::scalar_subtype_layout(environment, {attribute, scope}, type);
+  if (!scalar) return util::Err{std::move(scalar).error()};
   runtime::module::ScopeTables& tables = environment.module.instance_scopes[runtime::module::index_of(scope)];
   auto slot = static_cast<std::uint32_t>(tables.signals.size());
   tables.signals.emplace_back();
   context.signals[attribute] =
-      scalar ? lowering::SignalSlot{~slot, scalar->layout}
-             : lowering::SignalSlot{~slot, 0, std::nullopt, lowering::SignalSlot::LAYOUT_IN_ENTRY};
+      *scalar ? lowering::SignalSlot{~slot, **scalar}
+              : lowering::SignalSlot{~slot, 0, std::nullopt, lowering::SignalSlot::LAYOUT_IN_ENTRY};
   environment.signal_objects.erase(attribute);
   context.late_external_signals.insert(attribute);
   external_names::implicit_of_late(environment, {scope, attribute, name, slot});
@@ -333,10 +328,10 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
     parameter = *value;
   }
   EntityRef type = implicit_type(environment, attribute);
-  std::optional<lowering::values::StaticScalarSubtype> scalar =
-      lowering::values::static_scalar_subtype(context, type);
+  auto scalar = function0::scalar_subtype_layout(environment, {attribute, scope}, type);
+  if (!scalar) return util::Err{std::move(scalar).error()};
   std::uint64_t value_layout = 0;
-  if (!scalar) {
+  if (!*scalar) {
     if (kind != ImplicitKind::Delayed)
       return util::Err{internal_error(std::string(kind_text(kind)) + " has no scalar subtype")};
     auto layout =
@@ -375,8 +370,7 @@ Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope,
     fill_shared_signal(environment, scope, slot, entry);
   else
     tables.signals.push_back(entry);
-  context.signals[attribute] =
-      lowering::SignalSlot{~slot, scalar ? scalar->layout : 0, std::nullopt, value_layout};
+  context.signals[attribute] = lowering::SignalSlot{~slot, scalar->value_or(0), std::nullopt, value_layout};
   environment.signal_objects[attribute] = {object, type, scope};
   return util::Unit{};
 }

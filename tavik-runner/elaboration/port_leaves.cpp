@@ -263,10 +263,7 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   // A whole external name of an alias of a part names the part's leaves; an unconstrained formal reads
   // their bounds through the name's ID view below.
   if (auto part = environment.external_parts.find(root); part != environment.external_parts.end()) {
-    if (!whole.is_set())
-      return util::Err{environment.lowering.not_supported(
-          name, scope, "actuals that are parts of external names of aliases of parts")};
-    if (!bounds_of.is_set())
+    if (whole.is_set() && !bounds_of.is_set())
       return std::optional<NamedLeaves>{
           NamedLeaves{object, part->second.first, part->second.count, part->second.layout}};
   }

@@ -205,6 +205,18 @@ Answer scalar_of_subtype(Environment& environment, const Site& site, EntityRef s
   return scalar_in_subtype(environment, site, subtype, expression, false);
 }
 
+util::Result<std::optional<std::uint64_t>, ElaborationError> scalar_subtype_layout(Environment& environment,
+                                                                                   const Site& site,
+                                                                                   EntityRef subtype) {
+  auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);
+  if (!scalar)
+    return util::Err{environment.lowering.error_at(site.node, site.scope, std::move(scalar).error().message)};
+  if (!*scalar) return std::optional<std::uint64_t>{};
+  auto word = scalar_of_subtype(environment, site, subtype, {});
+  if (!word) return util::Err{std::move(word).error()};
+  return std::optional<std::uint64_t>{word->layout};
+}
+
 std::optional<std::int64_t> known_scalar(Environment& environment, std::uint32_t scope,
                                          EntityRef expression) {
   if (std::optional<std::int64_t> value = scoped_scalar(environment, scope, expression)) return value;

@@ -16,6 +16,12 @@ namespace elaboration::function0 {
 util::Result<ScalarWord, ElaborationError> scalar_of_subtype(Environment& environment, const Site& site,
                                                              EntityRef subtype, EntityRef expression);
 
+// The layout of a scalar subtype: the static one, or the one computed now for bounds that elaboration
+// computes (ones that read generics, say); none for a composite subtype.
+util::Result<std::optional<std::uint64_t>, ElaborationError> scalar_subtype_layout(Environment& environment,
+                                                                                   const Site& site,
+                                                                                   EntityRef subtype);
+
 // A scalar value of the design computed at elaboration in the scope: folded by analysis, or through
 // function 0 against the expression's type.
 util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& environment, std::uint32_t scope,
