@@ -171,6 +171,28 @@ LoweringResult<ScalarValue> array_over(FunctionLowering& lowering, ScalarValue e
   return push_array_layout(lowering, element, range.left, range.right, range.ascending, false);
 }
 
+// The range from `low` to `high` in the direction that `ascending` gives.
+RangeOperands ordered_range(FunctionLowering& lowering, ScalarValue low, ScalarValue high,
+                            ScalarValue ascending) {
+  if (ascending.is_immediate()) {
+    bool up = ascending.immediate_word() != 0;
+    return RangeOperands{up ? low : high, up ? high : low, ascending};
+  }
+  // left = high + (low - high) * ascending, right = low + (high - low) * ascending.
+  using P = mir::Predefined2sTo1s;
+  auto difference = [&](ScalarValue a, ScalarValue b) {
+    if (a.is_immediate() && b.is_immediate()) return word(a.immediate_word() - b.immediate_word());
+    return expressions::push_binary(lowering, P::IntegerMinus, a, b);
+  };
+  ScalarValue left = expressions::push_binary(
+      lowering, P::IntegerPlus, high,
+      expressions::push_binary(lowering, P::IntegerMul, difference(low, high), ascending));
+  ScalarValue right = expressions::push_binary(
+      lowering, P::IntegerPlus, low,
+      expressions::push_binary(lowering, P::IntegerMul, difference(high, low), ascending));
+  return RangeOperands{left, right, ascending};
+}
+
 // The index range of a named aggregate without a constrained context, in the given dimension of its type:
 // from its lowest to its highest static choice in the direction of the index subtype, or the range of its
 // one choice known at run time.
@@ -195,20 +217,26 @@ LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef 
   EntityRef range = single ? choice_range(lowering, associations[0].choices[0]) : EntityRef{};
   // A range choice known only at run time, or a null one, keeps its own bounds.
   if (range.is_set() && (!all_static || low > high)) return discrete_range(lowering, range);
-  auto index = static_index_bounds(lowering, type, aggregate, dimension);
-  if (!index) return util::Err{std::move(index).error()};
-  bool ascending = index->ascending();
+  // The direction of the index subtype, read at run time when its bounds are known only then.
+  ScalarValue ascending;
+  if (std::optional<vhdl_analyzer::RangeBounds> index = static_index_range(lowering, type, dimension)) {
+    ascending = word(index->ascending() ? 1 : 0);
+  } else {
+    auto index_layout = index_subtype_layout(lowering, type, aggregate, dimension);
+    if (!index_layout) return util::Err{std::move(index_layout).error()};
+    ascending = array_attribute(lowering, *index_layout, mir::ArrayAttributeKind::Ascending);
+  }
   if (!all_static) {
     EntityRef one = single ? choice_index(lowering, associations[0].choices[0]) : EntityRef{};
     if (!one.is_set())
       return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
     auto value = values::lower_scalar(lowering, one);
     if (!value) return util::Err{std::move(value).error()};
-    return RangeOperands{*value, *value, word(ascending ? 1 : 0)};
+    return RangeOperands{*value, *value, ascending};
   }
   if (low > high) return util::Err{lowering.not_supported(aggregate, "null named aggregates")};
-  return RangeOperands{word(static_cast<std::uint64_t>(ascending ? low : high)),
-                       word(static_cast<std::uint64_t>(ascending ? high : low)), word(ascending ? 1 : 0)};
+  return ordered_range(lowering, word(static_cast<std::uint64_t>(low)),
+                       word(static_cast<std::uint64_t>(high)), ascending);
 }
 
 // The low and high bound of an aggregate's only choice, lowered at run time: an index stands for itself, a
@@ -285,22 +313,7 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
   } else if (low > high) {
     return *context;
   }
-  if (ascending.is_immediate()) {
-    bool up = ascending.immediate_word() != 0;
-    return array_over(lowering, inner_layout(lowering, *context),
-                      RangeOperands{up ? from : to, up ? to : from, ascending});
-  }
-  // left = high + (low - high) * ascending, right = low + (high - low) * ascending.
-  using P = mir::Predefined2sTo1s;
-  ScalarValue down = all_static ? word(static_cast<std::uint64_t>(low - high))
-                                : expressions::push_binary(lowering, P::IntegerMinus, from, to);
-  ScalarValue up = all_static ? word(static_cast<std::uint64_t>(high - low))
-                              : expressions::push_binary(lowering, P::IntegerMinus, to, from);
-  ScalarValue left = expressions::push_binary(
-      lowering, P::IntegerPlus, to, expressions::push_binary(lowering, P::IntegerMul, down, ascending));
-  ScalarValue right = expressions::push_binary(
-      lowering, P::IntegerPlus, from, expressions::push_binary(lowering, P::IntegerMul, up, ascending));
-  return array_over(lowering, inner_layout(lowering, *context), RangeOperands{left, right, ascending});
+  return array_over(lowering, inner_layout(lowering, *context), ordered_range(lowering, from, to, ascending));
 }
 
 LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expression,
@@ -699,15 +712,12 @@ LoweringResult<ScalarValue> slice_aggregate_layout(FunctionLowering& lowering, E
   ScalarValue left = array_attribute(lowering, *one, mir::ArrayAttributeKind::Left);
   ScalarValue ascending = array_attribute(lowering, *one, mir::ArrayAttributeKind::Ascending);
   ScalarValue right = offset_index(lowering, *one, add_scalars(lowering, count, word(~std::uint64_t{0})));
-  auto index_subtype = layouts::array_index_subtype(lowering.context.store, type, 0);
-  if (!index_subtype.ok())
-    return util::Err{lowering.error_at(aggregate, std::move(index_subtype).error().message)};
-  auto index_layout = subtype_layout(lowering, environment::substitute(*index_subtype), aggregate, false);
-  if (!index_layout) return util::Err{std::move(index_layout).error()};
+  auto index_layout = index_subtype_layout(lowering, type, aggregate);
+  if (!index_layout) return index_layout;
   ScalarValue made = push_array_layout(lowering, inner_layout(lowering, *one), left, right, ascending, false);
   // The right bound of a non-null aggregate lies in the index subtype.
   mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-  lowering.push(mir::ins::CheckSubtype{right, index_layout->layout, lowering.site()});
+  lowering.push(mir::ins::CheckSubtype{right, *index_layout, lowering.site()});
   lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, count,
                                                       word(0), lowering.new_local(), lowering.next_id()});
   return made;

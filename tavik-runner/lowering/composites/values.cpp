@@ -437,6 +437,8 @@ LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLower
                            is_predefined_concatenation(lowering, expression);
       if (!literal && !concatenation && !is_positional_aggregate(lowering, expression))
         return std::optional<ScalarValue>{};
+      // An index subtype whose bounds are known only at run time gives the value its bounds then.
+      if (!static_index_range(lowering, type)) return std::optional<ScalarValue>{};
       auto made = literal_layout(lowering, type, value.size(), expression);
       // A concatenation whose index subtype or element is known only at run time is built then.
       if (!made && concatenation) return std::optional<ScalarValue>{};
@@ -714,8 +716,13 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
     case NodeKind::Aggregate:
       return lower_aggregate(lowering, expression, context);
     case NodeKind::StringLiteral:
-    case NodeKind::BitStringLiteral:
-      return util::Err{lowering.not_supported(expression, "string literals without a value")};
+    case NodeKind::BitStringLiteral: {
+      // A literal whose index subtype has bounds known only at run time takes them then.
+      std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, expression);
+      if (!value || !value->is_array())
+        return util::Err{lowering.not_supported(expression, "string literals without a value")};
+      return place_literal(lowering, *value, expression_type(lowering, expression), expression);
+    }
     case NodeKind::QualifiedExpression:
       return lower_qualified(lowering, expression, node.get<vhdl_ast::QualifiedExpression>(), context);
     case NodeKind::TypeConversion: {
