@@ -10,6 +10,7 @@
 #include "lowering/composites/static_data.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/operators.h"
@@ -284,6 +285,26 @@ LoweringResult<NamedPart> alias_part(FunctionLowering& lowering, EntityRef alias
   return part;
 }
 
+// A constant generic of a subprogram instance: its actual under the generic's subtype.
+LoweringResult<mir::CompositeSource> generic_actual_value(FunctionLowering& lowering, EntityRef generic,
+                                                          EntityRef actual) {
+  EntityRef subtype = values::object_subtype(lowering, generic);
+  auto layout = subtype_layout(lowering, subtype, generic, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  auto value = lower_composite(lowering, actual, layout->open ? std::nullopt : std::optional{layout->layout});
+  if (!value) return value;
+  if (layout->open) {
+    auto own = layout_of_value(lowering, subtype, value->layout, generic, false);
+    if (!own) return util::Err{std::move(own).error()};
+    return mir::CompositeSource{value->base, *own};
+  }
+  if (!equal_layouts(lowering.context, layout->layout, value->layout)) {
+    lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});
+    lowering.push(mir::ins::CheckCompositeSubtype{*value, layout->layout, true, lowering.site()});
+  }
+  return mir::CompositeSource{value->base, layout->layout};
+}
+
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
@@ -362,6 +383,11 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     auto placed = static_constant(lowering, target);
     if (!placed) return util::Err{std::move(placed).error()};
     if (*placed) return NamedPart{**placed, false, mir::AccessType::U64};
+    if (EntityRef actual = environment::instance_generic_actual(store, target); actual.is_set()) {
+      auto value = generic_actual_value(lowering, target, actual);
+      if (!value) return util::Err{std::move(value).error()};
+      return NamedPart{*value, false, mir::AccessType::U64};
+    }
   } else if (auto viewed = lowering.bindings.find(name);
              viewed != lowering.bindings.end() &&
              std::holds_alternative<lowered::Composite>(viewed->second)) {
