@@ -171,6 +171,28 @@ LoweringResult<ScalarValue> array_over(FunctionLowering& lowering, ScalarValue e
   return push_array_layout(lowering, element, range.left, range.right, range.ascending, false);
 }
 
+// The range from `low` to `high` in the direction that `ascending` gives.
+RangeOperands ordered_range(FunctionLowering& lowering, ScalarValue low, ScalarValue high,
+                            ScalarValue ascending) {
+  if (ascending.is_immediate()) {
+    bool up = ascending.immediate_word() != 0;
+    return RangeOperands{up ? low : high, up ? high : low, ascending};
+  }
+  // left = high + (low - high) * ascending, right = low + (high - low) * ascending.
+  using P = mir::Predefined2sTo1s;
+  auto difference = [&](ScalarValue a, ScalarValue b) {
+    if (a.is_immediate() && b.is_immediate()) return word(a.immediate_word() - b.immediate_word());
+    return expressions::push_binary(lowering, P::IntegerMinus, a, b);
+  };
+  ScalarValue left = expressions::push_binary(
+      lowering, P::IntegerPlus, high,
+      expressions::push_binary(lowering, P::IntegerMul, difference(low, high), ascending));
+  ScalarValue right = expressions::push_binary(
+      lowering, P::IntegerPlus, low,
+      expressions::push_binary(lowering, P::IntegerMul, difference(high, low), ascending));
+  return RangeOperands{left, right, ascending};
+}
+
 // The index range of a named aggregate without a constrained context, in the given dimension of its type:
 // from its lowest to its highest static choice in the direction of the index subtype, or the range of its
 // one choice known at run time.
@@ -195,20 +217,26 @@ LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef 
   EntityRef range = single ? choice_range(lowering, associations[0].choices[0]) : EntityRef{};
   // A range choice known only at run time, or a null one, keeps its own bounds.
   if (range.is_set() && (!all_static || low > high)) return discrete_range(lowering, range);
-  auto index = static_index_bounds(lowering, type, aggregate, dimension);
-  if (!index) return util::Err{std::move(index).error()};
-  bool ascending = index->ascending();
+  // The direction of the index subtype, read at run time when its bounds are known only then.
+  ScalarValue ascending;
+  if (std::optional<vhdl_analyzer::RangeBounds> index = static_index_range(lowering, type, dimension)) {
+    ascending = word(index->ascending() ? 1 : 0);
+  } else {
+    auto index_layout = index_subtype_layout(lowering, type, aggregate, dimension);
+    if (!index_layout) return util::Err{std::move(index_layout).error()};
+    ascending = array_attribute(lowering, *index_layout, mir::ArrayAttributeKind::Ascending);
+  }
   if (!all_static) {
     EntityRef one = single ? choice_index(lowering, associations[0].choices[0]) : EntityRef{};
     if (!one.is_set())
       return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
     auto value = values::lower_scalar(lowering, one);
     if (!value) return util::Err{std::move(value).error()};
-    return RangeOperands{*value, *value, word(ascending ? 1 : 0)};
+    return RangeOperands{*value, *value, ascending};
   }
   if (low > high) return util::Err{lowering.not_supported(aggregate, "null named aggregates")};
-  return RangeOperands{word(static_cast<std::uint64_t>(ascending ? low : high)),
-                       word(static_cast<std::uint64_t>(ascending ? high : low)), word(ascending ? 1 : 0)};
+  return ordered_range(lowering, word(static_cast<std::uint64_t>(low)),
+                       word(static_cast<std::uint64_t>(high)), ascending);
 }
 
 // The low and high bound of an aggregate's only choice, lowered at run time: an index stands for itself, a
@@ -285,22 +313,7 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
   } else if (low > high) {
     return *context;
   }
-  if (ascending.is_immediate()) {
-    bool up = ascending.immediate_word() != 0;
-    return array_over(lowering, inner_layout(lowering, *context),
-                      RangeOperands{up ? from : to, up ? to : from, ascending});
-  }
-  // left = high + (low - high) * ascending, right = low + (high - low) * ascending.
-  using P = mir::Predefined2sTo1s;
-  ScalarValue down = all_static ? word(static_cast<std::uint64_t>(low - high))
-                                : expressions::push_binary(lowering, P::IntegerMinus, from, to);
-  ScalarValue up = all_static ? word(static_cast<std::uint64_t>(high - low))
-                              : expressions::push_binary(lowering, P::IntegerMinus, to, from);
-  ScalarValue left = expressions::push_binary(
-      lowering, P::IntegerPlus, to, expressions::push_binary(lowering, P::IntegerMul, down, ascending));
-  ScalarValue right = expressions::push_binary(
-      lowering, P::IntegerPlus, from, expressions::push_binary(lowering, P::IntegerMul, up, ascending));
-  return array_over(lowering, inner_layout(lowering, *context), RangeOperands{left, right, ascending});
+  return array_over(lowering, inner_layout(lowering, *context), ordered_range(lowering, from, to, ascending));
 }
 
 LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expression,
@@ -468,6 +481,25 @@ LoweringResult<util::Unit> store_nested(FunctionLowering& lowering, EntityRef ag
   return util::Unit{};
 }
 
+// The index range of a dimension of an aggregate without a constrained context whose index subtype has
+// bounds known only at run time: positional elements from its left bound, the last one checked against
+// it, or the static range of named choices in its direction.
+LoweringResult<RangeOperands> run_time_dimension(
+    FunctionLowering& lowering, EntityRef type, EntityRef aggregate, std::uint32_t dimension,
+    const std::variant<std::uint64_t, std::pair<std::int64_t, std::int64_t>, RangeOperands>& extent) {
+  auto index = index_subtype_layout(lowering, type, aggregate, dimension);
+  if (!index) return util::Err{std::move(index).error()};
+  ScalarValue ascending = array_attribute(lowering, *index, mir::ArrayAttributeKind::Ascending);
+  if (const auto* count = std::get_if<std::uint64_t>(&extent)) {
+    ScalarValue right = position_index(lowering, *index, *count - 1);
+    if (*count > 0) lowering.push(mir::ins::CheckSubtype{right, *index, lowering.site()});
+    return RangeOperands{array_attribute(lowering, *index, mir::ArrayAttributeKind::Left), right, ascending};
+  }
+  const auto& [low, high] = std::get<std::pair<std::int64_t, std::int64_t>>(extent);
+  return ordered_range(lowering, word(static_cast<std::uint64_t>(low)),
+                       word(static_cast<std::uint64_t>(high)), ascending);
+}
+
 // The layout of an aggregate of several dimensions without a constrained context. Each dimension takes its
 // range from the aggregate at that depth, descending into its first association: positional associations
 // (or a string literal at the last dimension) count from the left bound of the index subtype, static named
@@ -545,8 +577,16 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
       layout = *made;
       continue;
     }
-    auto bounds = static_index_bounds(lowering, type, aggregate, static_cast<std::uint32_t>(d));
-    if (!bounds) return util::Err{std::move(bounds).error()};
+    std::optional<vhdl_analyzer::RangeBounds> bounds =
+        static_index_range(lowering, type, static_cast<std::uint32_t>(d));
+    if (!bounds) {
+      auto range = run_time_dimension(lowering, type, aggregate, static_cast<std::uint32_t>(d), extents[d]);
+      if (!range) return util::Err{std::move(range).error()};
+      auto made = array_over(lowering, layout, *range);
+      if (!made) return made;
+      layout = *made;
+      continue;
+    }
     bool ascending = bounds->ascending();
     std::int64_t left = 0;
     std::int64_t right = 0;
@@ -592,8 +632,98 @@ LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering
   return target;
 }
 
+// A range choice whose value (of the expression) is an array of the aggregate's type: the value's elements
+// from left to right go to the range's indexes from its left bound on.
+LoweringResult<util::Unit> copy_slice_value(FunctionLowering& lowering, EntityRef expression,
+                                            mir::CompositeSource value, mir::CompositeSource target,
+                                            const RangeOperands& range) {
+  ScalarValue ascending = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Ascending);
+  if (range.ascending.is_immediate() && ascending.is_immediate() &&
+      range.ascending.immediate_word() == ascending.immediate_word()) {
+    mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
+    lowering.push(mir::ins::SliceLookup{target, range.left, range.right, range.ascending,
+                                        mir::Storage::temp_stack(lowering.elaboration_mode), lowering.site(),
+                                        slice});
+    push_checked_copy(lowering, value,
+                      mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)});
+    return util::Unit{};
+  }
+  ScalarValue count = range_count(lowering, range.left, range.right, range.ascending);
+  check_count(lowering, value.layout, count);
+  EntityRef type = expression_type(lowering, expression);
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  auto scalar = scalar_storage(lowering, environment::substitute(element_type), expression);
+  if (!scalar) return util::Err{std::move(scalar).error()};
+  return each_index(lowering, range.left, range.ascending, count, [&](ScalarValue index, ScalarValue k) {
+    mir::CompositeSource from = array_element(lowering, value, offset_index(lowering, value.layout, k));
+    mir::CompositeSource to = array_element(lowering, target, index);
+    if (!*scalar) {
+      push_checked_copy(lowering, from, to);
+      return LoweringResult<util::Unit>{util::Unit{}};
+    }
+    mir::LocalIndex loaded = lowering.new_local();
+    lowering.push(mir::ins::Load{from.base, **scalar, loaded});
+    store_scalar(lowering, ScalarValue::local(loaded), to, **scalar);
+    return LoweringResult<util::Unit>{util::Unit{}};
+  });
+}
+
+// A positional association whose value is an array of the aggregate's type: its elements go to the
+// target's from `position` positions after the left bound on; the position after them.
+ScalarValue copy_positional_slice(FunctionLowering& lowering, mir::CompositeSource value,
+                                  mir::CompositeSource target, ScalarValue position) {
+  ScalarValue next = add_scalars(lowering, position,
+                                 array_attribute(lowering, value.layout, mir::ArrayAttributeKind::Length));
+  ScalarValue first = offset_index(lowering, target.layout, position);
+  ScalarValue last =
+      offset_index(lowering, target.layout, add_scalars(lowering, next, word(~std::uint64_t{0})));
+  mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::SliceLookup{
+      target, first, last, array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Ascending),
+      mir::Storage::temp_stack(lowering.elaboration_mode), lowering.site(), slice});
+  push_checked_copy(lowering, value,
+                    mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)});
+  return next;
+}
+
+LoweringResult<util::Unit> copy_range_slice(FunctionLowering& lowering, EntityRef expression,
+                                            mir::CompositeSource target, const RangeOperands& range) {
+  auto value = lower_composite(lowering, expression);
+  if (!value) return util::Err{std::move(value).error()};
+  return copy_slice_value(lowering, expression, *value, target, range);
+}
+
+// The layout of a positional aggregate with `count` elements once its slices are counted: its context's,
+// its type's, or from the left bound and direction of the index subtype, over the element subtype's layout
+// or the given element layout.
+LoweringResult<ScalarValue> slice_aggregate_layout(FunctionLowering& lowering, EntityRef aggregate,
+                                                   EntityRef type, ScalarValue count,
+                                                   std::optional<ScalarValue> context,
+                                                   std::optional<ScalarValue> element = std::nullopt) {
+  if (context) return *context;
+  auto own = subtype_layout(lowering, type, aggregate, false);
+  if (!own) return util::Err{std::move(own).error()};
+  if (!own->open) return own->layout;
+  if (count.is_immediate()) return literal_layout(lowering, type, count.immediate_word(), aggregate, element);
+  auto one = literal_layout(lowering, type, 1, aggregate, element);
+  if (!one) return one;
+  ScalarValue left = array_attribute(lowering, *one, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, *one, mir::ArrayAttributeKind::Ascending);
+  ScalarValue right = offset_index(lowering, *one, add_scalars(lowering, count, word(~std::uint64_t{0})));
+  auto index_layout = index_subtype_layout(lowering, type, aggregate);
+  if (!index_layout) return index_layout;
+  ScalarValue made = push_array_layout(lowering, inner_layout(lowering, *one), left, right, ascending, false);
+  // The right bound of a non-null aggregate lies in the index subtype.
+  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
+  lowering.push(mir::ins::CheckSubtype{right, *index_layout, lowering.site()});
+  lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, count,
+                                                      word(0), lowering.new_local(), lowering.next_id()});
+  return made;
+}
+
 // An aggregate of elements that leave index ranges open, without a constrained context: the value of each
-// association is evaluated once, first, and the first one gives the element layout. With `others` the
+// association is evaluated once, first, and the first one gives the element layout (the first element of a
+// positional array of the aggregate's type, whose elements it gives). With `others` the
 // index range is the one the aggregate's subtype constrains (an object declared `arr(0 to 3)` of an array
 // type with unconstrained elements); `others` is written first and the other associations over it.
 LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lowering, EntityRef aggregate,
@@ -616,29 +746,38 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
     if (!range) return util::Err{std::move(range).error()};
     constrained = *range;
   }
+  // A positional association whose value is an array of the aggregate's type gives as many elements as it
+  // is long.
   std::vector<mir::CompositeSource> values;
+  std::vector<bool> slices;
+  ScalarValue count = word(0);
   EntityRef base = layouts::base_type_of(lowering.context.store, type);
   for (const Association& association : associations) {
     EntityRef value_type = expression_type(lowering, association.expression);
-    if (value_type.is_set() && layouts::base_type_of(lowering.context.store, value_type) == base)
-      return util::Err{
-          lowering.not_supported(aggregate, "aggregates whose elements are arrays of the aggregate's type")};
+    bool slice = value_type.is_set() && layouts::base_type_of(lowering.context.store, value_type) == base;
     auto value = lower_composite(lowering, association.expression);
     if (!value) return value;
     values.push_back(*value);
+    slices.push_back(slice);
+    count = add_scalars(
+        lowering, count,
+        slice ? array_attribute(lowering, value->layout, mir::ArrayAttributeKind::Length) : word(1));
   }
   if (values.empty())
     return util::Err{lowering.not_supported(aggregate, "null aggregates of unconstrained elements")};
-  auto element = layout_of_value(lowering, element_type, values.front().layout, aggregate, false);
+  ScalarValue first = slices.front() ? inner_layout(lowering, values.front().layout) : values.front().layout;
+  auto element = layout_of_value(lowering, element_type, first, aggregate, false);
   if (!element) return util::Err{std::move(element).error()};
   auto layout = [&]() -> LoweringResult<ScalarValue> {
     if (constrained) return array_over(lowering, *element, *constrained);
-    if (positional) return literal_layout(lowering, type, values.size(), aggregate, *element);
+    if (positional) return slice_aggregate_layout(lowering, aggregate, type, count, std::nullopt, *element);
     auto range = named_range(lowering, aggregate, type, associations);
     if (!range) return util::Err{std::move(range).error()};
     return array_over(lowering, *element, *range);
   }();
   if (!layout) return util::Err{std::move(layout).error()};
+  if (others && slices[*others])
+    return util::Err{lowering.error_at(aggregate, "`others` with an array of the aggregate's type")};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
   if (others) {
@@ -651,17 +790,25 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
     });
     if (!filled) return util::Err{std::move(filled).error()};
   }
-  std::uint64_t position = 0;
+  ScalarValue position = word(0);
   for (std::size_t k = 0; k < values.size(); ++k) {
     const Association& association = associations[k];
     if (others && k == *others) continue;
-    if (association.choices.empty()) {
+    if (association.choices.empty() && !slices[k]) {
       push_checked_copy(lowering, values[k],
-                        array_element(lowering, target, position_index(lowering, *layout, position++)));
+                        array_element(lowering, target, offset_index(lowering, *layout, position)));
+      position = add_scalars(lowering, position, word(1));
+      continue;
+    }
+    if (association.choices.empty()) {
+      position = copy_positional_slice(lowering, values[k], target, position);
       continue;
     }
     for (EntityRef choice : association.choices) {
       if (EntityRef one = choice_index(lowering, choice); one.is_set()) {
+        if (slices[k])
+          return util::Err{
+              lowering.error_at(choice, "an index choice with an array of the aggregate's type")};
         auto index = values::lower_scalar(lowering, one);
         if (!index) return util::Err{std::move(index).error()};
         push_checked_copy(lowering, values[k], array_element(lowering, target, *index));
@@ -671,6 +818,12 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
       if (!range.is_set()) return util::Err{lowering.not_supported(choice, "aggregate choices of this kind")};
       auto bounds = discrete_range(lowering, range);
       if (!bounds) return util::Err{std::move(bounds).error()};
+      if (slices[k]) {
+        if (auto copied = copy_slice_value(lowering, association.expression, values[k], target, *bounds);
+            !copied)
+          return util::Err{std::move(copied).error()};
+        continue;
+      }
       auto copied =
           each_index(lowering, bounds->left, bounds->ascending,
                      range_count(lowering, bounds->left, bounds->right, bounds->ascending),
@@ -682,72 +835,6 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
     }
   }
   return target;
-}
-
-// The layout of a positional aggregate with `count` elements once its slices are counted: its context's,
-// its type's, or from the left bound and direction of the index subtype.
-LoweringResult<ScalarValue> slice_aggregate_layout(FunctionLowering& lowering, EntityRef aggregate,
-                                                   EntityRef type, ScalarValue count,
-                                                   std::optional<ScalarValue> context) {
-  if (context) return *context;
-  auto own = subtype_layout(lowering, type, aggregate, false);
-  if (!own) return util::Err{std::move(own).error()};
-  if (!own->open) return own->layout;
-  if (count.is_immediate()) return literal_layout(lowering, type, count.immediate_word(), aggregate);
-  auto one = literal_layout(lowering, type, 1, aggregate);
-  if (!one) return one;
-  ScalarValue left = array_attribute(lowering, *one, mir::ArrayAttributeKind::Left);
-  ScalarValue ascending = array_attribute(lowering, *one, mir::ArrayAttributeKind::Ascending);
-  ScalarValue right = offset_index(lowering, *one, add_scalars(lowering, count, word(~std::uint64_t{0})));
-  auto index_subtype = layouts::array_index_subtype(lowering.context.store, type, 0);
-  if (!index_subtype.ok())
-    return util::Err{lowering.error_at(aggregate, std::move(index_subtype).error().message)};
-  auto index_layout = subtype_layout(lowering, environment::substitute(*index_subtype), aggregate, false);
-  if (!index_layout) return util::Err{std::move(index_layout).error()};
-  ScalarValue made = push_array_layout(lowering, inner_layout(lowering, *one), left, right, ascending, false);
-  // The right bound of a non-null aggregate lies in the index subtype.
-  mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
-  lowering.push(mir::ins::CheckSubtype{right, index_layout->layout, lowering.site()});
-  lowering.builder.replace(skip, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerEquality, false, count,
-                                                      word(0), lowering.new_local(), lowering.next_id()});
-  return made;
-}
-
-// A range choice whose value is an array of the aggregate's type: the value's elements from left to right
-// go to the range's indexes from its left bound on.
-LoweringResult<util::Unit> copy_range_slice(FunctionLowering& lowering, EntityRef expression,
-                                            mir::CompositeSource target, const RangeOperands& range) {
-  auto value = lower_composite(lowering, expression);
-  if (!value) return util::Err{std::move(value).error()};
-  ScalarValue ascending = array_attribute(lowering, target.layout, mir::ArrayAttributeKind::Ascending);
-  if (range.ascending.is_immediate() && ascending.is_immediate() &&
-      range.ascending.immediate_word() == ascending.immediate_word()) {
-    mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
-    lowering.push(mir::ins::SliceLookup{target, range.left, range.right, range.ascending,
-                                        mir::Storage::temp_stack(lowering.elaboration_mode), lowering.site(),
-                                        slice});
-    push_checked_copy(lowering, *value,
-                      mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)});
-    return util::Unit{};
-  }
-  ScalarValue count = range_count(lowering, range.left, range.right, range.ascending);
-  check_count(lowering, value->layout, count);
-  EntityRef type = expression_type(lowering, expression);
-  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
-  auto scalar = scalar_storage(lowering, environment::substitute(element_type), expression);
-  if (!scalar) return util::Err{std::move(scalar).error()};
-  return each_index(lowering, range.left, range.ascending, count, [&](ScalarValue index, ScalarValue k) {
-    mir::CompositeSource from = array_element(lowering, *value, offset_index(lowering, value->layout, k));
-    mir::CompositeSource to = array_element(lowering, target, index);
-    if (!*scalar) {
-      push_checked_copy(lowering, from, to);
-      return LoweringResult<util::Unit>{util::Unit{}};
-    }
-    mir::LocalIndex loaded = lowering.new_local();
-    lowering.push(mir::ins::Load{from.base, **scalar, loaded});
-    store_scalar(lowering, ScalarValue::local(loaded), to, **scalar);
-    return LoweringResult<util::Unit>{util::Unit{}};
-  });
 }
 
 LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering, EntityRef aggregate,
@@ -820,28 +907,16 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
     const Association& association = (*associations)[i];
     if (association.choices.empty()) {
       positional = true;
-      ScalarValue first = offset_index(lowering, *layout, position);
       if (!slice_values[i]) {
+        ScalarValue index = offset_index(lowering, *layout, position);
         if (auto stored = store_element(lowering, association.expression,
-                                        array_element(lowering, target, first), *scalar);
+                                        array_element(lowering, target, index), *scalar);
             !stored)
           return util::Err{std::move(stored).error()};
         position = add_scalars(lowering, position, word(1));
         continue;
       }
-      ScalarValue length =
-          array_attribute(lowering, slice_values[i]->layout, mir::ArrayAttributeKind::Length);
-      ScalarValue next = add_scalars(lowering, position, length);
-      ScalarValue last =
-          offset_index(lowering, *layout, add_scalars(lowering, next, word(~std::uint64_t{0})));
-      mir::CompositeTarget slice{lowering.new_local(), lowering.new_local()};
-      lowering.push(mir::ins::SliceLookup{target, first, last, ascending,
-                                          mir::Storage::temp_stack(lowering.elaboration_mode),
-                                          lowering.site(), slice});
-      push_checked_copy(
-          lowering, *slice_values[i],
-          mir::CompositeSource{ScalarValue::local(slice.base), ScalarValue::local(slice.layout)});
-      position = next;
+      position = copy_positional_slice(lowering, *slice_values[i], target, position);
       continue;
     }
     for (EntityRef choice : association.choices) {

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "lowering/composites/aggregate_indexes.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/queries.h"
+#include "util/fatal.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -70,12 +72,10 @@ bool within_index_bounds(const vhdl_analyzer::RangeBounds& bounds, std::int64_t 
 // where the literal is evaluated, as a right bound known only at run time does.
 LoweringResult<util::Unit> check_right_bound(FunctionLowering& lowering, EntityRef array_type,
                                              std::int64_t right, EntityRef at) {
-  auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, 0);
-  if (!index_subtype.ok()) return util::Err{lowering.error_at(at, std::move(index_subtype).error().message)};
-  auto index_layout = subtype_layout(lowering, environment::substitute(*index_subtype), at, false);
+  auto index_layout = index_subtype_layout(lowering, array_type, at, 0);
   if (!index_layout) return util::Err{std::move(index_layout).error()};
   lowering.push(mir::ins::CheckSubtype{ScalarValue::immediate(static_cast<std::uint64_t>(right)),
-                                       index_layout->layout, lowering.site()});
+                                       *index_layout, lowering.site()});
   return util::Unit{};
 }
 
@@ -107,11 +107,27 @@ LoweringResult<std::int64_t> null_literal_left(FunctionLowering& lowering, Entit
   return left + step;
 }
 
+// The layout of a literal whose index subtype has bounds known only at run time: from the left bound of that
+// subtype, in its direction, the right bound of a literal that is not null checked against it.
+LoweringResult<ScalarValue> run_time_literal_layout(FunctionLowering& lowering, EntityRef array_type,
+                                                    std::uint64_t count, ScalarValue element, EntityRef at) {
+  auto index = index_subtype_layout(lowering, array_type, at, 0);
+  if (!index) return index;
+  ScalarValue left = array_attribute(lowering, *index, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, *index, mir::ArrayAttributeKind::Ascending);
+  ScalarValue right = position_index(lowering, *index, count - 1);
+  if (count > 0) lowering.push(mir::ins::CheckSubtype{right, *index, lowering.site()});
+  return push_array_layout(lowering, element, left, right, ascending, false);
+}
+
 }  // namespace
 
 LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& lowering,
                                                         const vhdl_analyzer::StaticValue& value,
                                                         ScalarValue layout, EntityRef at) {
+  // A layout built at run time has no bytes to write here; `place_literal` places literals under one.
+  if (!layout.is_immediate())
+    return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
   ScalarValue size = layout_size(lowering, layout);
   std::vector<std::byte> bytes(size.immediate_word());
   if (!write_value(lowering.context, value, layout.immediate_word(), bytes.data()))
@@ -123,30 +139,45 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
                               layout};
 }
 
-LoweringResult<vhdl_analyzer::RangeBounds> static_index_bounds(FunctionLowering& lowering,
-                                                               EntityRef array_type, EntityRef at,
-                                                               std::uint32_t dimension) {
+std::optional<vhdl_analyzer::RangeBounds> static_index_range(FunctionLowering& lowering, EntityRef array_type,
+                                                             std::uint32_t dimension) {
   vhdl_analyzer::Context& context = lowering.context.store.context();
   auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, dimension);
   EntityRef index = index_subtype.ok() ? *index_subtype : EntityRef{};
+  if (!index.is_set()) return std::nullopt;
   vhdl_analyzer::Evaluator evaluator(context);
-  std::optional<vhdl_analyzer::RangeBounds> bounds =
-      index.is_set() ? vhdl_analyzer::subtype_bounds(evaluator, index, 0) : std::nullopt;
+  std::optional<vhdl_analyzer::RangeBounds> bounds = vhdl_analyzer::subtype_bounds(evaluator, index, 0);
   // The index subtype of a constrained array type may be the range of its definition.
-  if (!bounds && index.is_set()) bounds = vhdl_analyzer::range_node_bounds(evaluator, index, 0);
+  if (!bounds) bounds = vhdl_analyzer::range_node_bounds(evaluator, index, 0);
+  return bounds;
+}
+
+LoweringResult<vhdl_analyzer::RangeBounds> static_index_bounds(FunctionLowering& lowering,
+                                                               EntityRef array_type, EntityRef at,
+                                                               std::uint32_t dimension) {
+  std::optional<vhdl_analyzer::RangeBounds> bounds = static_index_range(lowering, array_type, dimension);
   if (!bounds)
     return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
   return *bounds;
+}
+
+LoweringResult<ScalarValue> index_subtype_layout(FunctionLowering& lowering, EntityRef array_type,
+                                                 EntityRef at, std::uint32_t dimension) {
+  auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, dimension);
+  if (!index_subtype.ok()) return util::Err{lowering.error_at(at, std::move(index_subtype).error().message)};
+  auto layout = subtype_layout(lowering, environment::substitute(*index_subtype), at, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  return layout->layout;
 }
 
 LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef array_type,
                                            std::uint64_t count, EntityRef at,
                                            std::optional<ScalarValue> given_element) {
   EntityRef element = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), array_type);
-  auto bounds = static_index_bounds(lowering, array_type, at);
-  if (!bounds) return util::Err{std::move(bounds).error()};
   if (!element.is_set())
     return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
+  if (count > 0x7FFFFFFFu)
+    return util::Err{LoweringError{runtime::module::OtherError{"literal is too long"}}};
   std::optional<ScalarValue> element_layout = given_element;
   if (!element_layout) {
     auto own = subtype_layout(lowering, environment::substitute(element), at, false);
@@ -155,14 +186,14 @@ LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef
       return util::Err{lowering.not_supported(at, "literals of arrays of unconstrained elements")};
     element_layout = own->layout;
   }
+  std::optional<vhdl_analyzer::RangeBounds> bounds = static_index_range(lowering, array_type, 0);
+  if (!bounds) return run_time_literal_layout(lowering, array_type, count, *element_layout, at);
   auto left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
   if (count == 0) {
     auto null_left = null_literal_left(lowering, array_type, *bounds, at);
     if (!null_left) return util::Err{std::move(null_left).error()};
     left = *null_left;
   }
-  if (count > 0x7FFFFFFFu)
-    return util::Err{LoweringError{runtime::module::OtherError{"literal is too long"}}};
   auto span = static_cast<std::int64_t>(count) - 1;
   std::int64_t right = bounds->ascending() ? left + span : left - span;
   if (count > 0 && !within_index_bounds(*bounds, right))
@@ -177,6 +208,30 @@ LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef
                                    bounds->ascending());
   if (!placed) return util::Err{std::move(placed).error()};
   return ScalarValue::immediate(*placed);
+}
+
+LoweringResult<mir::CompositeSource> place_literal(FunctionLowering& lowering,
+                                                   const vhdl_analyzer::StaticValue& value,
+                                                   EntityRef array_type, EntityRef at) {
+  TAVIK_ASSERT(value.is_array(), "a literal's value is an array");
+  EntityRef element = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), array_type);
+  auto element_layout = subtype_layout(lowering, environment::substitute(element), at, false);
+  if (!element_layout) return util::Err{std::move(element_layout).error()};
+  if (element_layout->open || !element_layout->layout.is_immediate())
+    return util::Err{
+        lowering.not_supported(at, "literals of arrays whose elements' range is known only at run time")};
+  auto layout = literal_layout(lowering, array_type, value.size(), at, element_layout->layout);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (layout->is_immediate()) return place_static_value(lowering, value, *layout, at);
+  // The elements lie from the left bound on whatever the bounds, so a layout of the same length and element
+  // places them.
+  auto length = static_cast<std::int64_t>(value.size());
+  auto stand_in =
+      place_array_layout(lowering.context, element_layout->layout.immediate_word(), 0, length - 1, true);
+  if (!stand_in) return util::Err{std::move(stand_in).error()};
+  auto placed = place_static_value(lowering, value, ScalarValue::immediate(*stand_in), at);
+  if (!placed) return placed;
+  return mir::CompositeSource{placed->base, *layout};
 }
 
 }  // namespace lowering::composites

@@ -16,16 +16,32 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
                                                         const vhdl_analyzer::StaticValue& value,
                                                         ScalarValue layout, EntityRef at);
 
+// The bounds of the index subtype of a dimension of an array type; none when they are known only at run
+// time.
+std::optional<vhdl_analyzer::RangeBounds> static_index_range(FunctionLowering& lowering, EntityRef array_type,
+                                                             std::uint32_t dimension = 0);
+
 // The bounds of the index subtype of a dimension of an array type, when static.
 LoweringResult<vhdl_analyzer::RangeBounds> static_index_bounds(FunctionLowering& lowering,
                                                                EntityRef array_type, EntityRef at,
                                                                std::uint32_t dimension = 0);
 
+// The layout of the index subtype of a dimension of an array type, static or built at run time.
+LoweringResult<ScalarValue> index_subtype_layout(FunctionLowering& lowering, EntityRef array_type,
+                                                 EntityRef at, std::uint32_t dimension = 0);
+
 // The layout of `count` elements of the array type from the left bound of its index subtype, in the
 // index subtype's direction (string literals and positional aggregates without a constrained context), over
-// the element subtype's static layout or the given element layout.
+// the element subtype's static layout or the given element layout; built at run time when the index
+// subtype's bounds are known only then.
 LoweringResult<ScalarValue> literal_layout(FunctionLowering& lowering, EntityRef array_type,
                                            std::uint64_t count, EntityRef at,
                                            std::optional<ScalarValue> given_element = std::nullopt);
+
+// A string or bit-string literal's value placed under the layout that `literal_layout` gives it, built at
+// run time when its index subtype's bounds are known only then.
+LoweringResult<mir::CompositeSource> place_literal(FunctionLowering& lowering,
+                                                   const vhdl_analyzer::StaticValue& value,
+                                                   EntityRef array_type, EntityRef at);
 
 }  // namespace lowering::composites

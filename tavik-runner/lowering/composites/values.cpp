@@ -10,6 +10,7 @@
 #include "lowering/composites/static_data.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/instance_origins.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/images.h"
 #include "lowering/expressions/operators.h"
@@ -284,6 +285,26 @@ LoweringResult<NamedPart> alias_part(FunctionLowering& lowering, EntityRef alias
   return part;
 }
 
+// A constant generic of a subprogram instance: its actual under the generic's subtype.
+LoweringResult<mir::CompositeSource> generic_actual_value(FunctionLowering& lowering, EntityRef generic,
+                                                          EntityRef actual) {
+  EntityRef subtype = values::object_subtype(lowering, generic);
+  auto layout = subtype_layout(lowering, subtype, generic, false);
+  if (!layout) return util::Err{std::move(layout).error()};
+  auto value = lower_composite(lowering, actual, layout->open ? std::nullopt : std::optional{layout->layout});
+  if (!value) return value;
+  if (layout->open) {
+    auto own = layout_of_value(lowering, subtype, value->layout, generic, false);
+    if (!own) return util::Err{std::move(own).error()};
+    return mir::CompositeSource{value->base, *own};
+  }
+  if (!equal_layouts(lowering.context, layout->layout, value->layout)) {
+    lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});
+    lowering.push(mir::ins::CheckCompositeSubtype{*value, layout->layout, true, lowering.site()});
+  }
+  return mir::CompositeSource{value->base, layout->layout};
+}
+
 LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   FunctionLowering::LocationScope location(lowering, name);
@@ -362,6 +383,11 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
     auto placed = static_constant(lowering, target);
     if (!placed) return util::Err{std::move(placed).error()};
     if (*placed) return NamedPart{**placed, false, mir::AccessType::U64};
+    if (EntityRef actual = environment::instance_generic_actual(store, target); actual.is_set()) {
+      auto value = generic_actual_value(lowering, target, actual);
+      if (!value) return util::Err{std::move(value).error()};
+      return NamedPart{*value, false, mir::AccessType::U64};
+    }
   } else if (auto viewed = lowering.bindings.find(name);
              viewed != lowering.bindings.end() &&
              std::holds_alternative<lowered::Composite>(viewed->second)) {
@@ -437,6 +463,8 @@ LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLower
                            is_predefined_concatenation(lowering, expression);
       if (!literal && !concatenation && !is_positional_aggregate(lowering, expression))
         return std::optional<ScalarValue>{};
+      // An index subtype whose bounds are known only at run time gives the value its bounds then.
+      if (!static_index_range(lowering, type)) return std::optional<ScalarValue>{};
       auto made = literal_layout(lowering, type, value.size(), expression);
       // A concatenation whose index subtype or element is known only at run time is built then.
       if (!made && concatenation) return std::optional<ScalarValue>{};
@@ -714,8 +742,13 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
     case NodeKind::Aggregate:
       return lower_aggregate(lowering, expression, context);
     case NodeKind::StringLiteral:
-    case NodeKind::BitStringLiteral:
-      return util::Err{lowering.not_supported(expression, "string literals without a value")};
+    case NodeKind::BitStringLiteral: {
+      // A literal whose index subtype has bounds known only at run time takes them then.
+      std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, expression);
+      if (!value || !value->is_array())
+        return util::Err{lowering.not_supported(expression, "string literals without a value")};
+      return place_literal(lowering, *value, expression_type(lowering, expression), expression);
+    }
     case NodeKind::QualifiedExpression:
       return lower_qualified(lowering, expression, node.get<vhdl_ast::QualifiedExpression>(), context);
     case NodeKind::TypeConversion: {
