@@ -28,23 +28,14 @@ void add_span(Edges& edges, std::uint32_t first, std::uint32_t end, bool delayed
 
 }  // namespace
 
-std::vector<design::DrivenRun> driven_runs(std::span<const design::DrivenRun> spans, std::uint32_t count,
-                                           std::span<const WholeResolution> wholes) {
+std::vector<design::DrivenRun> driven_runs(std::span<const design::DrivenRun> spans, std::uint32_t count) {
   Edges edges;
   edges.reserve(2 * spans.size());
-  for (const design::DrivenRun& span : spans) {
-    std::uint32_t first = std::min(span.first, count);
-    std::uint32_t end = std::min<std::uint64_t>(std::uint64_t{span.first} + span.count, count);
-    add_span(edges, first, end, span.delayed);
-    if (first >= end) continue;
-    // A process that drives part of a composite resolved as a whole drives all of it.
-    auto whole = std::partition_point(wholes.begin(), wholes.end(), [&](const WholeResolution& w) {
-      return std::uint64_t{w.first} + w.count <= first;
-    });
-    for (; whole != wholes.end() && whole->first < end; ++whole)
-      add_span(edges, whole->first,
-               std::min<std::uint64_t>(std::uint64_t{whole->first} + whole->count, count), false);
-  }
+  for (const design::DrivenRun& span : spans)
+    add_span(
+        edges, std::min(span.first, count),
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{span.first} + span.count, count)),
+        span.delayed);
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.at < b.at; });
   std::vector<design::DrivenRun> runs;
   std::optional<design::DrivenRun> open;  // its count known once it closes
@@ -64,6 +55,21 @@ std::vector<design::DrivenRun> driven_runs(std::span<const design::DrivenRun> sp
     if (!open && covering > 0) open = design::DrivenRun{at, 0, delayed > 0};
   }
   return runs;
+}
+
+const WholeResolution* partly_driven(std::span<const design::DrivenRun> runs,
+                                     std::span<const WholeResolution> wholes) {
+  auto run = runs.begin();
+  for (const WholeResolution& whole : wholes) {
+    std::uint64_t end = std::uint64_t{whole.first} + whole.count;
+    while (run != runs.end() && std::uint64_t{run->first} + run->count <= whole.first) ++run;
+    std::uint64_t covered = 0;
+    for (auto next = run; next != runs.end() && next->first < end; ++next)
+      covered += std::min<std::uint64_t>(std::uint64_t{next->first} + next->count, end) -
+                 std::max(next->first, whole.first);
+    if (covered != 0 && covered != whole.count) return &whole;
+  }
+  return nullptr;
 }
 
 }  // namespace elaboration

@@ -29,23 +29,32 @@ TEST(DrivenRuns, TargetsCombineIntoRunsInElementOrder) {
       {"null slices drive nothing", {{3, 0, false}, {8, 2, false}}, {}},
       {"none", {}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(driven_runs(c.spans, 8, {}), c.runs) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(driven_runs(c.spans, 8), c.runs) << c.name;
 }
 
-TEST(DrivenRuns, APartResolvedAsAWholeIsDrivenWhole) {
+TEST(DrivenRuns, APartResolvedAsAWholeMustBeDrivenWholeOrNotAtAll) {
   const std::vector<WholeResolution> wholes = {whole(0, 3), whole(3, 3), whole(6, 3), whole(9, 3)};
   struct Case {
     const char* name;
-    Runs spans;
     Runs runs;
+    int partly;  // index of the first part driven only in part, -1 for none
   };
   const std::vector<Case> cases = {
-      {"inside one", {{4, 1, false}}, {{3, 3, false}}},
-      {"across two", {{5, 2, false}}, {{3, 6, false}}},
-      {"its delay stays on its elements", {{10, 1, true}}, {{9, 1, false}, {10, 1, true}, {11, 1, false}}},
-      {"the last", {{11, 1, false}}, {{9, 3, false}}},
+      {"none", {}, -1},
+      {"one whole", {{3, 3, false}}, -1},
+      {"two wholes in one run", {{3, 6, false}}, -1},
+      {"a whole split by a delay", {{9, 1, false}, {10, 2, true}}, -1},
+      {"every element", {{0, 12, false}}, -1},
+      {"inside one", {{4, 1, false}}, 1},
+      {"across two", {{5, 2, false}}, 1},
+      {"the end of the last", {{11, 1, false}}, 3},
+      {"a whole, then part of the next", {{0, 4, false}}, 1},
+      {"two runs that leave a hole", {{6, 1, false}, {8, 1, true}}, 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(driven_runs(c.spans, 12, wholes), c.runs) << c.name;
+  for (const Case& c : cases) {
+    const WholeResolution* found = partly_driven(c.runs, wholes);
+    EXPECT_EQ(found == nullptr ? -1 : static_cast<int>(found - wholes.data()), c.partly) << c.name;
+  }
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
     design::SignalObjectId signal = 0;
     std::uint32_t count = 0;
     boost::container::small_vector<design::DrivenRun, 2> spans;
+    boost::container::small_vector<EntityRef, 2> sites;  // the target name of each span
     boost::container::small_vector<EntityRef, 2> names;
   };
   std::vector<Leaves> signals;
@@ -184,21 +185,30 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
     design::SignalObjectId signal = object->second.object;
     std::uint32_t count = environment.design.signal(signal).count;
     auto [found, inserted] = signal_index.try_emplace(signal, static_cast<std::uint32_t>(signals.size()));
-    if (inserted) signals.push_back({signal, count, {}, {}});
+    if (inserted) signals.push_back({signal, count, {}, {}, {}});
     Leaves& named = signals[found->second];
     if (std::find(named.names.begin(), named.names.end(), target) == named.names.end())
       named.names.push_back(target);
     auto leaves = driven_leaves(environment, scope, name, count);
     if (!leaves) return util::Err{std::move(leaves).error()};
     named.spans.push_back({leaves->first, leaves->count, late});
+    named.sites.push_back(name);
   }
   for (const Leaves& leaves : signals) {
     design::SignalObjectId signal = leaves.signal;
-    const SignalResolutions* resolved = environment.resolutions.find(signal);
-    std::vector<design::DrivenRun> runs =
-        driven_runs(leaves.spans, leaves.count,
-                    resolved != nullptr ? std::span<const WholeResolution>(resolved->wholes)
-                                        : std::span<const WholeResolution>());
+    std::vector<design::DrivenRun> runs = driven_runs(leaves.spans, leaves.count);
+    if (const SignalResolutions* resolved = environment.resolutions.find(signal); resolved != nullptr)
+      if (const WholeResolution* part = partly_driven(runs, resolved->wholes); part != nullptr) {
+        auto site =
+            std::find_if(leaves.spans.begin(), leaves.spans.end(), [&](const design::DrivenRun& span) {
+              return span.first < std::uint64_t{part->first} + part->count &&
+                     part->first < std::uint64_t{span.first} + span.count;
+            });
+        TAVIK_ASSERT(site != leaves.spans.end(), "a part that the runs reach is reached by a target");
+        return util::Err{environment.lowering.error_at(leaves.sites[site - leaves.spans.begin()], scope,
+                                                       "a process drives only part of a signal that is "
+                                                       "resolved as a whole")};
+      }
     auto whole = environment.design.add_process_drivers(process_id, signal, runs, view);
     if (!whole) return util::Err{ElaborationError{runtime::module::OtherError{whole.error().message}}};
     for (EntityRef target : leaves.names) {

@@ -147,7 +147,10 @@ void rewrite_as_attribute_slice(Context& context, NodeId node) {
 
 // Attributes of a named entity whose prefix is only bound, never resolved as an expression.
 Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeName& attribute) {
+  // A signature picks one of the subprograms or enumeration literals that the prefix names.
   if (!name_target(context, context.here(attribute.prefix)).is_set() &&
+      !(attribute.signature.is_some() &&
+        bind_name_by_signature(context, attribute.prefix, attribute.signature).is_set()) &&
       !bind_name_by_lookup(context, attribute.prefix).is_set()) {
     // A simple name that denotes nothing visible (a package named without its library, or declarations
     // of two used packages that hide each other) denotes no named entity.
@@ -183,8 +186,6 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
   if (!declaration.is_set()) return unknown();
   // The prefix must denote a named entity that was given the attribute.
   EntityRef entity = name_target(context, context.here(attribute.prefix));
-  if (!entity.is_set() && attribute.signature.is_some())
-    entity = bind_name_by_signature(context, attribute.prefix, attribute.signature);
   if (!specifications::may_have_attribute(context, entity, declaration))
     return erroneous(context.report_error(context.node_span(at), VhdlDiagnosticKind::AttributeNotApplicable));
   const auto& node = context.node(declaration).get<vhdl_ast::AttributeDeclaration>();

@@ -1,6 +1,6 @@
--- A signal whose array type is resolved as a whole: each process that assigns any part of it drives all
--- of it, the elements it never assigns keeping the signal's default, and the resolution function sees one
--- value per process.
+-- A signal whose array type is resolved as a whole: a process that assigns only some of its elements has
+-- no composite value to give the resolution function, which is an error of elaboration, reported at the
+-- first target of that signal in the process.
 entity tb is
 end entity;
 
