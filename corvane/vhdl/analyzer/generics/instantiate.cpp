@@ -130,6 +130,18 @@ void map_package_instances(const Context& context, EntityRef formal_root, Entity
   }
 }
 
+// The node that a copy was first copied from: a formal package of a formal package is a copy of the copy
+// that the inner package's formal package made. A node that is no copy is its own.
+EntityRef first_origin(const Context& context, EntityRef ref) {
+  for (int depth = 0; depth < 16; ++depth) {
+    const DesignUnit* unit = context.unit(ref.unit);
+    std::optional<EntityRef> origin = unit != nullptr ? unit->origin(ref.node) : std::nullopt;
+    if (!origin || !origin->is_set()) return ref;
+    ref = *origin;
+  }
+  return ref;
+}
+
 // The copies of the generics of the uninstantiated package that a formal package's instance holds (its
 // generics, left open by `<>`, are copied with it), each with the generic it was copied from.
 std::vector<std::pair<EntityRef, EntityRef>> generic_copies(const Context& context, EntityRef root) {
@@ -141,6 +153,7 @@ std::vector<std::pair<EntityRef, EntityRef>> generic_copies(const Context& conte
   // instance's origin rather than through parents, which a unit may not keep.
   std::optional<EntityRef> package_ref = unit->origin(root.node);
   if (!package_ref || !package_ref->is_set()) return out;
+  package_ref = first_origin(context, *package_ref);
   const DesignUnit* source = context.unit(package_ref->unit);
   if (source == nullptr || !package_ref->node.is_some() || package_ref->node.index() >= source->size())
     return out;
@@ -150,6 +163,7 @@ std::vector<std::pair<EntityRef, EntityRef>> generic_copies(const Context& conte
     EntityRef copy = entry.declaration;
     if (copy.unit != root.unit || !copy.node.is_some() || unit->parent(copy.node) != root.node) continue;
     std::optional<EntityRef> origin = unit->origin(copy.node);
+    if (origin) origin = first_origin(context, *origin);
     if (!origin || origin->unit != package_ref->unit) continue;
     for (NodeId generic : package->generics)
       if (generic == origin->node) out.emplace_back(*origin, copy);
