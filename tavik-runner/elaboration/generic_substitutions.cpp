@@ -568,8 +568,18 @@ Done GenericBinder::bind_package_to(std::uint32_t scope, EntityRef generic, Enti
   }
   for (const auto& [origin, copy] : instance_copies(store, EntityRef{generic.unit, formal->instance.node})) {
     auto found = actual_copies.find(origin);
+    // The instance of a formal package of a formal package is a copy of the copy that the package's own
+    // formal package made: the node first copied names the actual's copy, or the generic it stands for.
+    EntityRef first = origin;
+    for (int depth = 0; found == actual_copies.end() && depth < 16; ++depth) {
+      const vhdl_ast::DesignUnit* unit = store.unit(first.unit);
+      std::optional<EntityRef> before = unit != nullptr ? unit->origin(first.node) : std::nullopt;
+      if (!before) break;
+      first = *before;
+      found = actual_copies.find(first);
+    }
     if (found == actual_copies.end()) {
-      if (auto done = bind_formal_generic(scope, copy, origin, package, instantiation->reference); !done)
+      if (auto done = bind_formal_generic(scope, copy, first, package, instantiation->reference); !done)
         return done;
       continue;
     }

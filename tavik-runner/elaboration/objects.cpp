@@ -47,18 +47,22 @@ bool reads_static_value(Environment& environment, EntityRef item, std::uint32_t 
 
 // Evaluates the value of the declaration, of the subtype, into its planned constant.
 Done evaluate_constant(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef subtype,
-                       EntityRef value, bool scalar) {
+                       EntityRef value, bool scalar, std::span<const function0::KnownValue> known = {}) {
+  function0::Site site{item, scope, known};
   if (!scalar) {
-    auto evaluated = function0::composite_of_declaration(environment, {item, scope}, item, subtype, value);
+    auto evaluated = function0::composite_of_declaration(environment, site, item, subtype, value);
     if (!evaluated) return util::Err{std::move(evaluated).error()};
     return store_constant(environment, item, scope, *evaluated);
   }
-  auto evaluated = function0::scalar_of_subtype(environment, {item, scope}, subtype, value);
+  auto evaluated = function0::scalar_of_subtype(environment, site, subtype, value);
   if (!evaluated) return util::Err{std::move(evaluated).error()};
   return store_constant(environment, item, scope, *evaluated);
 }
 
-Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner) {
+}  // namespace
+
+Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner,
+                        std::span<const function0::KnownValue> known) {
   const auto& constant = environment.store.vhdl_node(item)->get<vhdl_ast::ConstantDeclaration>();
   // A deferred constant takes the value of its full declaration.
   if (!constant.value.is_some()) return util::Unit{};
@@ -77,7 +81,7 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
     return util::Unit{};
   std::uint32_t id = plan_constant(environment, item, owner);
   if (completes_deferred) environment.lowering.constants.try_emplace(constant.reference, id);
-  Done stored = evaluate_constant(environment, item, scope, subtype, value, scalar->has_value());
+  Done stored = evaluate_constant(environment, item, scope, subtype, value, scalar->has_value(), known);
   if (!stored && waits_for_use(owner, stored.error())) {
     environment.lowering.constants.erase(item);
     environment.lowering.constants.erase(constant.reference);
@@ -85,6 +89,8 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
   }
   return stored;
 }
+
+namespace {
 
 // The value of an attribute specification that is not static, evaluated once, here, into a constant of the
 // specification that the attribute's names read.

@@ -27,6 +27,11 @@ Done store_constant(Environment& environment, EntityRef declaration, std::uint32
 Done store_constant_word(Environment& environment, std::uint32_t id, std::uint32_t scope,
                          const function0::ScalarWord& value);
 
+// Elaborates a constant declaration in the scope: its value, when analysis could not fold it, computed
+// into its planned constant. `known` gives values that the evaluation takes as they are, such as the
+// initial values of the signals it reads.
+Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t scope, EntityRef owner,
+                        std::span<const function0::KnownValue> known = {});
 // Elaborates one declarative item in the scope when it is a constant, a file, an alias or a nested package
 // (others are left to the caller). `owner` is the design entity whose instance tables number the item's
 // objects; unset for a package declaration or body, whose items that elaboration cannot give a value yet are

@@ -24,21 +24,6 @@
 
 namespace elaboration {
 
-namespace {
-
-namespace ml = mir::layouts;
-using vhdl_ast::NodeKind;
-using Answer = util::Result<StaticSignalName, ElaborationError>;
-using Kind = StaticSignalName::Kind;
-
-constexpr int MAX_DEPTH = 64;
-
-StaticSignalName of_kind(Kind kind) { return StaticSignalName{kind, {}}; }
-
-StaticSignalName leaves(const StaticLeaves& named) { return StaticSignalName{Kind::Leaves, named}; }
-
-// Whether the expression calls an impure function (a method of a protected type among them): such a call
-// is never static, and evaluating it at elaboration would run its side effects.
 bool calls_impure(Environment& environment, EntityRef expression) {
   const vhdl_analyzer::Context& context = environment.store.context();
   std::vector<ast_core::NodeId> pending{expression.node};
@@ -59,6 +44,19 @@ bool calls_impure(Environment& environment, EntityRef expression) {
   }
   return false;
 }
+
+namespace {
+
+namespace ml = mir::layouts;
+using vhdl_ast::NodeKind;
+using Answer = util::Result<StaticSignalName, ElaborationError>;
+using Kind = StaticSignalName::Kind;
+
+constexpr int MAX_DEPTH = 64;
+
+StaticSignalName of_kind(Kind kind) { return StaticSignalName{kind, {}}; }
+
+StaticSignalName leaves(const StaticLeaves& named) { return StaticSignalName{Kind::Leaves, named}; }
 
 bool is_static(Environment& environment, EntityRef expression) {
   return vhdl_analyzer::staticness::expression_level(environment.store.context(),

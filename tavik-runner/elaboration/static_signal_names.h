@@ -26,6 +26,10 @@ struct StaticSignalName {
   StaticLeaves leaves;
 };
 
+// Whether the expression calls an impure function (a method of a protected type among them): such a call
+// is never static, and evaluating it at elaboration would run its side effects.
+bool calls_impure(Environment& environment, EntityRef expression);
+
 // The leaves that a signal name denotes in the scope; an index or a bound outside its array's index range
 // is a located error at the name.
 util::Result<StaticSignalName, ElaborationError> static_signal_leaves(Environment& environment,

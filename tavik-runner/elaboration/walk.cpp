@@ -15,6 +15,7 @@
 #include "elaboration/implicit_signals.h"
 #include "elaboration/instances.h"
 #include "elaboration/ports.h"
+#include "elaboration/process_constants.h"
 #include "elaboration/shared_signal_slots.h"
 #include "elaboration/signals.h"
 #include "elaboration/watchers.h"
@@ -51,6 +52,8 @@ Outcome elaborate_process(Environment& environment, const BlockScope& scope, Ent
                             node->kind() == NodeKind::TypeDeclaration))
       if (auto done = elaborate_declaration(environment, item, scope.scope, owner); !done) return done;
   }
+  if (auto done = elaborate_process_constants(environment, statement, process, scope.scope, owner); !done)
+    return done;
   auto process_id = runtime::module::id_of(environment.module.processes.size());
   auto drivers = process_drivers(environment, statement, scope.scope, process_id);
   if (!drivers) return util::Err{std::move(drivers).error()};

@@ -104,6 +104,12 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
   auto generic_word = [&](EntityRef generic) -> std::optional<std::int64_t> {
     for (const KnownValue& known : site.known)
       if (known.declaration == generic) return std::nullopt;
+    // A generic of a generic package has the value of the instance that a name selects it through, which
+    // the lowered name finds.
+    if (std::optional<EntityRef> parent = environment.store.context().parent_of(generic);
+        parent && environment.store.vhdl_node(*parent) != nullptr &&
+        environment.store.vhdl_node(*parent)->kind() == vhdl_ast::NodeKind::PackageDeclaration)
+      return std::nullopt;
     auto constant = environment.lowering.constants.find(generic);
     if (constant == environment.lowering.constants.end() || !is_integer(generic)) return std::nullopt;
     std::optional<std::uint64_t> word =

@@ -243,6 +243,9 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
       // Only a package instance declares a deferred constant in a frame: its body's full declaration gives
       // the value, which names of the deferred constant read.
       if (!constant->value.is_some()) continue;
+      // Elaboration evaluated a constant of a process whose value it could compute, which its names read.
+      if (lowering.kind == FunctionLowering::Kind::Process && lowering.context.constants.contains(item))
+        continue;
       done = lower_scalar_object(lowering, item, values::object_subtype(lowering, item),
                                  initial_value(item, constant->value), "constants of this kind", true);
       if (done && constant->reference.is_set() && constant->reference != item)

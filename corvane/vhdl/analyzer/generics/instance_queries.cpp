@@ -38,17 +38,35 @@ EntityRef instantiated_subprogram(const Context& context, EntityRef entity) {
   return root.is_set() ? root : entity;
 }
 
+namespace {
+
+// The actual that an instantiation's stored pairs give a formal; none when they give it none.
+EntityRef paired_actual(const Context& context, EntityRef instance, EntityRef formal) {
+  return context.node(instance).visit([&](const auto& payload) -> EntityRef {
+    if constexpr (requires { payload.pairs; }) {
+      for (const vhdl_ast::RefPair& pair : payload.pairs)
+        if (pair.first == formal && pair.second.is_set()) return pair.second;
+    }
+    return EntityRef{};
+  });
+}
+
+}  // namespace
+
 EntityRef seen_through_instance(const Context& context, EntityRef instance, EntityRef subtype) {
   if (!instance.is_set() || !subtype.is_set()) return subtype;
   EntityRef base = base_type(context, subtype);
   if (!base.is_set() || context.kind(base) != NodeKind::InterfaceTypeDeclaration) return subtype;
-  return context.node(instance).visit([&](const auto& payload) -> EntityRef {
-    if constexpr (requires { payload.pairs; }) {
-      for (const vhdl_ast::RefPair& pair : payload.pairs)
-        if (pair.first == base && pair.second.is_set()) return pair.second;
-    }
-    return subtype;
-  });
+  EntityRef actual = paired_actual(context, instance, base);
+  return actual.is_set() ? actual : subtype;
+}
+
+EntityRef package_seen_through_instance(const Context& context, EntityRef instance, EntityRef declaration) {
+  if (!instance.is_set() || !declaration.is_set() ||
+      context.kind(declaration) != NodeKind::InterfacePackageDeclaration)
+    return declaration;
+  EntityRef actual = paired_actual(context, instance, declaration);
+  return actual.is_set() ? actual : declaration;
 }
 
 }  // namespace vhdl_analyzer::generics

@@ -16,5 +16,8 @@ EntityRef instantiated_subprogram(const Context& context, EntityRef entity);
 // A subtype seen through a package instantiation or interface package: a generic type of the package, or a
 // subtype of one, as the actual that the generic map gives it; any other subtype unchanged.
 EntityRef seen_through_instance(const Context& context, EntityRef instance, EntityRef subtype);
+// A generic package of the uninstantiated package seen through its instance `instance`: the package that the
+// instance's generic map gives it; any other declaration unchanged.
+EntityRef package_seen_through_instance(const Context& context, EntityRef instance, EntityRef declaration);
 
 }  // namespace vhdl_analyzer::generics

@@ -130,6 +130,18 @@ void map_package_instances(const Context& context, EntityRef formal_root, Entity
   }
 }
 
+// The node that a copy was first copied from: a formal package of a formal package is a copy of the copy
+// that the inner package's formal package made. A node that is no copy is its own.
+EntityRef first_origin(const Context& context, EntityRef ref) {
+  for (int depth = 0; depth < 16; ++depth) {
+    const DesignUnit* unit = context.unit(ref.unit);
+    std::optional<EntityRef> origin = unit != nullptr ? unit->origin(ref.node) : std::nullopt;
+    if (!origin || !origin->is_set()) return ref;
+    ref = *origin;
+  }
+  return ref;
+}
+
 // The copies of the generics of the uninstantiated package that a formal package's instance holds (its
 // generics, left open by `<>`, are copied with it), each with the generic it was copied from.
 std::vector<std::pair<EntityRef, EntityRef>> generic_copies(const Context& context, EntityRef root) {
@@ -141,6 +153,7 @@ std::vector<std::pair<EntityRef, EntityRef>> generic_copies(const Context& conte
   // instance's origin rather than through parents, which a unit may not keep.
   std::optional<EntityRef> package_ref = unit->origin(root.node);
   if (!package_ref || !package_ref->is_set()) return out;
+  package_ref = first_origin(context, *package_ref);
   const DesignUnit* source = context.unit(package_ref->unit);
   if (source == nullptr || !package_ref->node.is_some() || package_ref->node.index() >= source->size())
     return out;
@@ -150,6 +163,7 @@ std::vector<std::pair<EntityRef, EntityRef>> generic_copies(const Context& conte
     EntityRef copy = entry.declaration;
     if (copy.unit != root.unit || !copy.node.is_some() || unit->parent(copy.node) != root.node) continue;
     std::optional<EntityRef> origin = unit->origin(copy.node);
+    if (origin) origin = first_origin(context, *origin);
     if (!origin || origin->unit != package_ref->unit) continue;
     for (NodeId generic : package->generics)
       if (generic == origin->node) out.emplace_back(*origin, copy);
@@ -192,35 +206,56 @@ void map_implicit_operations(const Context& context, EntityRef formal, EntityRef
   }
 }
 
-// What an instantiation's generic map gives a generic type or subprogram of its package; none else.
+// What an instantiation's generic map gives a generic type, subprogram or package of its package; none else.
 EntityRef paired_actual(const Context& context, EntityRef instantiation, EntityRef generic) {
   const auto* declaration = context.node(instantiation).get_if<vhdl_ast::PackageInstantiationDeclaration>();
   if (declaration == nullptr) return EntityRef{};
   NodeKind kind = context.kind(generic);
-  if (kind != NodeKind::InterfaceTypeDeclaration && kind != NodeKind::InterfaceSubprogramDeclaration)
+  if (kind != NodeKind::InterfaceTypeDeclaration && kind != NodeKind::InterfaceSubprogramDeclaration &&
+      kind != NodeKind::InterfacePackageDeclaration)
     return EntityRef{};
   for (const vhdl_ast::RefPair& pair : declaration->pairs)
     if (pair.first == generic) return pair.second;
   return EntityRef{};
 }
 
+void map_package(const Context& context, EntityRef formal, EntityRef actual, RefMap& substitution, int depth);
+
 // Maps the generic copies of a formal package's instance to the actual's copy of the same generic when the
-// actual is a formal package too, to what an actual instance's map gives a type or subprogram, else to the
-// generic itself, which an instance leaves uncopied.
+// actual is a formal package too, to what an actual instance's map gives a type, subprogram or package, else
+// to the generic itself, which an instance leaves uncopied.
 void map_formal_generics(const Context& context, EntityRef formal_root, EntityRef actual,
-                         EntityRef actual_root, RefMap& substitution) {
+                         EntityRef actual_root, RefMap& substitution, int depth) {
   std::vector<std::pair<EntityRef, EntityRef>> actual_copies = generic_copies(context, actual_root);
   for (const auto& [generic, copy] : generic_copies(context, formal_root)) {
     EntityRef bound = paired_actual(context, actual, generic);
     for (const auto& [other, other_copy] : actual_copies)
       if (other == generic) bound = other_copy;
     if (!bound.is_set() || context.error_node(bound)) bound = generic;
+    NodeKind kind = context.kind(generic);
+    if (bound != generic && kind == NodeKind::InterfacePackageDeclaration) {
+      // The formal package's own formal package reaches into the package its actual gives.
+      map_package(context, copy, bound, substitution, depth + 1);
+      continue;
+    }
     substitution[copy] = bound;
-    if (bound != generic && context.kind(generic) == NodeKind::InterfaceTypeDeclaration)
+    if (bound != generic && kind == NodeKind::InterfaceTypeDeclaration)
       map_implicit_operations(context, copy, bound, substitution);
     else
       map_parameters(context, copy, bound, substitution);
   }
+}
+
+// Maps a formal package, and the declarations and generics of its copy, to those of its actual package.
+void map_package(const Context& context, EntityRef formal, EntityRef actual, RefMap& substitution,
+                 int depth) {
+  actual = unalias(context, actual);
+  substitution[formal] = actual;
+  EntityRef formal_root = instance_root(context, formal);
+  EntityRef actual_root = instance_root(context, actual);
+  if (!formal_root.is_set() || !actual_root.is_set() || depth > 16) return;
+  map_package_instances(context, formal_root, actual_root, substitution);
+  map_formal_generics(context, formal_root, actual, actual_root, substitution, depth);
 }
 
 // Formal -> actual for the generic types, subprograms and packages of the map.
@@ -240,17 +275,9 @@ RefMap substitutions(Context& context, std::span<const GenericAssociation> assoc
         substitution[association.formal] = association.actual;
         map_parameters(context, association.formal, association.actual, substitution);
         break;
-      case GenericClass::Package: {
-        EntityRef actual = unalias(context, association.actual);
-        substitution[association.formal] = actual;
-        EntityRef formal_root = instance_root(context, association.formal);
-        EntityRef actual_root = instance_root(context, actual);
-        if (formal_root.is_set() && actual_root.is_set()) {
-          map_package_instances(context, formal_root, actual_root, substitution);
-          map_formal_generics(context, formal_root, actual, actual_root, substitution);
-        }
+      case GenericClass::Package:
+        map_package(context, association.formal, association.actual, substitution, 0);
         break;
-      }
     }
   }
   return substitution;

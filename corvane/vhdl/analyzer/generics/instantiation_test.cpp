@@ -147,6 +147,33 @@ TEST(Instantiation, AcceptanceRows) {
            "package v is new work.word_pkg generic map (t => bit, default_value => '1')); "
            "constant one : bit := v.zero; end;",
        {}},
+      {"a type, a constant and a function named through a formal package of a formal package",
+       "package num_g is generic (type t; zero : t); type vec is array (natural range <>) of t; "
+       "end; "
+       "package stats_g is generic (package np is new work.num_g generic map (<>)); end; "
+       "package report_g is generic (package sp is new work.stats_g generic map (<>)); "
+       "constant none : sp.np.t := sp.np.zero; function len (v : sp.np.vec) return integer; end; "
+       "package ni is new work.num_g generic map (t => integer, zero => 0); "
+       "package si is new work.stats_g generic map (np => work.ni); "
+       "package ri is new work.report_g generic map (sp => work.si); "
+       "entity e is end; architecture a of e is begin process "
+       "variable vi : work.ni.vec (1 to 2) := (3, 4); variable k : integer := work.ri.len (vi) + "
+       "work.ri.none; "
+       "begin wait; end process; end;",
+       {}},
+      {"a vector of another instance is no vector of the formal package's formal package",
+       "package num_g is generic (type t; zero : t); type vec is array (natural range <>) of t; end; "
+       "package stats_g is generic (package np is new work.num_g generic map (<>)); end; "
+       "package report_g is generic (package sp is new work.stats_g generic map (<>)); "
+       "function len (v : sp.np.vec) return integer; end; "
+       "package ni is new work.num_g generic map (t => integer, zero => 0); "
+       "package nj is new work.num_g generic map (t => integer, zero => 1); "
+       "package si is new work.stats_g generic map (np => work.ni); "
+       "package ri is new work.report_g generic map (sp => work.si); "
+       "entity e is end; architecture a of e is begin process "
+       "variable vj : work.nj.vec (1 to 2) := (3, 4); variable k : integer := work.ri.len (vj); "
+       "begin wait; end process; end;",
+       {"no-matching-overload"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

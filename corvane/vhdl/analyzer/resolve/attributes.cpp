@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vhdl/analyzer/declarations/object_constraints.h"
+#include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/analyzer/resolve/matching.h"
@@ -145,6 +146,36 @@ void rewrite_as_attribute_slice(Context& context, NodeId node) {
   if (unit.node(range).kind() != NodeKind::AttributeName) bind_type_mark(context, range);
 }
 
+// The prefix of a user-defined attribute that names overloaded subprograms or literals without a signature
+// (`f'cost`, where `f` may also be a character literal): bound to the first of those given the attribute
+// when they all take its value from the same specification, since the value is then the same whichever is
+// meant. None when the name denotes other declarations; an Error node when none of them has a visible
+// attribute of that name or their values differ.
+EntityRef bind_overloaded_prefix(Context& context, NodeId at, NodeId prefix, names::Identifier name) {
+  Candidates candidates = name_candidates(context, prefix);
+  if (candidates.empty()) return EntityRef{};
+  Candidates given;
+  EntityRef specification;
+  bool differ = false;
+  for (EntityRef candidate : candidates) {
+    if (!is_overloadable(context, candidate)) return EntityRef{};
+    EntityRef value = specifications::find_attribute_value_by_name(context, candidate, name);
+    if (!value.is_set()) continue;
+    differ = differ || (specification.is_set() && value != specification);
+    specification = value;
+    given.push_back(candidate);
+  }
+  if (given.empty()) {
+    if (!visible_attribute(context, name).is_set()) return EntityRef{};
+    return context.report_error(context.node_span(at), VhdlDiagnosticKind::AttributeNotApplicable);
+  }
+  if (differ)
+    return visibility::report_ambiguous(context, context.node_span(at),
+                                        std::span(given.begin(), given.end()));
+  set_name_target(context, prefix, given[0]);
+  return given[0];
+}
+
 // Attributes of a named entity whose prefix is only bound, never resolved as an expression.
 Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeName& attribute) {
   // A signature picks one of the subprograms or enumeration literals that the prefix names.
@@ -166,6 +197,10 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
                ? yields(value_of(context.standard(StandardSlot::Character)),
                         Expectation::value(context.standard(StandardSlot::Positive)))
                : yields(value_of(context.standard(StandardSlot::String)));
+  if (!name_target(context, context.here(attribute.prefix)).is_set() && !attribute.signature.is_some()) {
+    EntityRef bound = bind_overloaded_prefix(context, at, attribute.prefix, attribute.attribute.name);
+    if (bound.is_set() && context.kind(bound) == NodeKind::Error) return erroneous(bound);
+  }
   // The attribute that a specification gave the named entity, else the one its designator makes visible.
   EntityRef declaration = specifications::specified_attribute_named(
       context, name_target(context, context.here(attribute.prefix)), attribute.attribute.name);

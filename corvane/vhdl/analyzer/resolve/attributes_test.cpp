@@ -173,6 +173,26 @@ const Row ROWS[] = {
      "package p is constant k : integer := 3; constant c : integer := k'length;\n"
      "constant s : string := integer'image(integer'length); end;",
      {"attribute-not-applicable", "attribute-not-applicable"}},
+    {"a user attribute of a subprogram named without a signature, also a character literal",
+     "package p is function ff (v : integer) return integer; procedure pp;\n"
+     "attribute cost : integer; attribute cost of ff : function is 5; attribute cost of pp : procedure is "
+     "9;\n"
+     "constant k : integer := ff'cost + pp'cost; end;",
+     {}},
+    {"a user attribute of overloaded subprograms that one specification decorates",
+     "package p is function g (v : bit) return bit; function g (v : integer) return integer;\n"
+     "attribute cost : integer; attribute cost of g : function is 7; constant k : integer := g'cost; end;",
+     {}},
+    {"a user attribute of overloaded subprograms with different values needs a signature",
+     "package p is function g (v : bit) return bit; function g (v : integer) return integer;\n"
+     "attribute cost : integer; attribute cost of g [bit return bit] : function is 7;\n"
+     "attribute cost of g [integer return integer] : function is 8; constant k : integer := g'cost;\n"
+     "constant j : integer := g[bit return bit]'cost; end;",
+     {"ambiguous-name"}},
+    {"a user attribute that no overload of the prefix has",
+     "package p is function g (v : bit) return bit; function g (v : integer) return integer;\n"
+     "attribute cost : integer; constant k : integer := g'cost; end;",
+     {"attribute-not-applicable"}},
     {"the text of 5 ns has not nine characters",
      "package p is constant s : string(1 to 9) := time'image(5 ns); end;",
      {"static-check-failed"}},

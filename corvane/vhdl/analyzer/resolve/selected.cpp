@@ -79,7 +79,9 @@ void offer_declarations(Context& context, SelectionRecord& record, std::size_t i
   Meanings meanings;
   // Most declarations have one meaning, a subprogram two: itself and a call without arguments.
   meanings.reserve(declarations.size() * 2);
-  for (EntityRef declaration : declarations) {
+  for (EntityRef found : declarations) {
+    // A generic package of a package instance is the package its generic map gives.
+    EntityRef declaration = generics::package_seen_through_instance(context, instance, found);
     note_found(record, declaration);
     declaration_meanings(context, declaration, meanings);
   }

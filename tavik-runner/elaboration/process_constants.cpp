@@ -1,0 +1,166 @@
+// Process constants evaluated at elaboration.
+#include "elaboration/process_constants.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "elaboration/initial_reads.h"
+#include "elaboration/static_signal_names.h"
+#include "lowering/environment/names.h"
+#include "lowering/expressions/driver_walks.h"
+#include "vhdl/ast/node.h"
+#include "vhdl/ast/traversal.h"
+
+namespace elaboration {
+
+namespace {
+
+using vhdl_ast::NodeKind;
+using NodeSet = std::unordered_set<ast_core::NodeId>;
+
+// Calls `visit` with each node below `root`, `root` itself too when `with_root`; stops, answering false,
+// once `visit` answers false.
+template <class F>
+bool each_node_below(environment::NodeStore& store, EntityRef root, bool with_root, F&& visit) {
+  std::vector<ast_core::NodeId> pending;
+  auto push = [&](ast_core::NodeId child) { pending.push_back(child); };
+  if (with_root) {
+    pending.push_back(root.node);
+  } else if (const vhdl_ast::Node* node = store.vhdl_node(root)) {
+    vhdl_ast::visit_children(*node, push);
+  }
+  while (!pending.empty()) {
+    EntityRef at{root.unit, pending.back()};
+    pending.pop_back();
+    const vhdl_ast::Node* node = store.vhdl_node(at);
+    if (!visit(at, node)) return false;
+    if (node != nullptr) vhdl_ast::visit_children(*node, push);
+  }
+  return true;
+}
+
+// The nodes below the process's declarative items, the items among them.
+NodeSet declared_nodes(environment::NodeStore& store, EntityRef statement,
+                       const vhdl_ast::ProcessStatement& process) {
+  NodeSet nodes;
+  for (ast_core::NodeId id : process.declarations)
+    each_node_below(store, EntityRef{statement.unit, id}, true, [&](EntityRef at, const vhdl_ast::Node*) {
+      nodes.insert(at.node);
+      return true;
+    });
+  return nodes;
+}
+
+// The constants of the process that the names of the signals it drives or waits on name, directly or
+// through the values of other such constants: their values give the static names of its drivers and of
+// the signals it watches.
+NodeSet constants_of_static_names(environment::NodeStore& store, EntityRef statement,
+                                  const vhdl_ast::ProcessStatement& process) {
+  NodeSet constants;
+  auto note = [&](EntityRef at, const vhdl_ast::Node*) {
+    EntityRef target = environment::try_name_target(store, at);
+    const vhdl_ast::Node* declaration = target.is_set() ? store.vhdl_node(target) : nullptr;
+    if (target.unit == statement.unit && declaration != nullptr &&
+        declaration->kind() == NodeKind::ConstantDeclaration)
+      constants.insert(target.node);
+    return true;
+  };
+  std::vector<EntityRef> statements;
+  for (ast_core::NodeId id : process.statements) statements.push_back(EntityRef{statement.unit, id});
+  std::vector<lowering::expressions::DriverEntry> entries;
+  // A process whose drivers cannot be read is refused where its drivers are made.
+  if (!lowering::expressions::statement_drivers(store, statements, entries)) return constants;
+  for (const auto& entry : entries) each_node_below(store, entry.driven, true, note);
+  for (EntityRef at : statements)
+    each_node_below(store, at, true, [&](EntityRef wait, const vhdl_ast::Node* node) {
+      if (node != nullptr && node->kind() == NodeKind::WaitStatement)
+        each_node_below(store, wait, false, note);
+      return true;
+    });
+  // A constant's value names only constants declared before it.
+  for (auto id = process.declarations.end(); id != process.declarations.begin();) {
+    --id;
+    if (constants.contains(*id)) each_node_below(store, EntityRef{statement.unit, *id}, false, note);
+  }
+  return constants;
+}
+
+// What the subtype and value of a process constant read, for an evaluation at elaboration.
+enum class Reads : std::uint8_t {
+  // Nothing that the process declares other than constants evaluated already, no signal, variable or file,
+  // no external name (bound later) and no impure function.
+  Fixed,
+  // The same, but signals too, none of them a port.
+  Signals,
+  // The same, but ports too, whose initial values their actuals give only when simulation starts.
+  Ports,
+  // Anything else.
+  Other,
+};
+
+Reads constant_reads(Environment& environment, EntityRef statement, EntityRef constant,
+                     const NodeSet& declared) {
+  environment::NodeStore& store = environment.store;
+  if (calls_impure(environment, constant)) return Reads::Other;
+  bool signals = false;
+  bool ports = false;
+  bool fixed = each_node_below(store, constant, false, [&](EntityRef at, const vhdl_ast::Node* node) {
+    if (node == nullptr || node->kind() == NodeKind::ExternalName) return false;
+    EntityRef target = environment::try_name_target(store, at);
+    if (!target.is_set()) return true;
+    const vhdl_ast::Node* declaration = store.vhdl_node(target);
+    if (declaration == nullptr || declaration->kind() == NodeKind::VariableDeclaration ||
+        declaration->kind() == NodeKind::FileDeclaration)
+      return false;
+    if (target.unit == statement.unit && declared.contains(target.node))
+      return environment.lowering.constants.contains(target);
+    EntityRef object = environment::follow_aliases(store, target);
+    if (environment.signal_objects.contains(object)) {
+      signals = true;
+      const vhdl_ast::Node* signal = store.vhdl_node(object);
+      ports = ports || (signal != nullptr && signal->kind() == NodeKind::InterfaceObjectDeclaration);
+    }
+    return true;
+  });
+  if (!fixed) return Reads::Other;
+  if (ports) return Reads::Ports;
+  return signals ? Reads::Signals : Reads::Fixed;
+}
+
+}  // namespace
+
+Done elaborate_process_constants(Environment& environment, EntityRef statement,
+                                 const vhdl_ast::ProcessStatement& process, std::uint32_t scope,
+                                 EntityRef owner) {
+  environment::NodeStore& store = environment.store;
+  NodeSet declared;
+  std::optional<NodeSet> named;
+  for (ast_core::NodeId id : process.declarations) {
+    EntityRef item{statement.unit, id};
+    const vhdl_ast::Node* node = store.vhdl_node(item);
+    const auto* constant = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
+    if (constant == nullptr || !constant->value.is_some()) continue;
+    if (declared.empty()) declared = declared_nodes(store, statement, process);
+    Reads reads = constant_reads(environment, statement, item, declared);
+    if (reads == Reads::Other) continue;
+    if (reads == Reads::Fixed) {
+      if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
+      continue;
+    }
+    // A constant that reads signals is evaluated here only when static names need its value: the signals
+    // give their initial values, which a port has before its actual gives it another. The process
+    // computes the others when it starts.
+    if (!named) named = constants_of_static_names(store, statement, process);
+    if (!named->contains(id)) continue;
+    if (reads == Reads::Ports)
+      return util::Err{environment.lowering.not_supported(
+          item, scope,
+          "process constants that read ports and name parts of signals the process drives or waits on")};
+    auto initial = initial_signal_values(environment, scope, EntityRef{statement.unit, constant->value});
+    if (!initial) return util::Err{std::move(initial).error()};
+    if (auto done = elaborate_constant(environment, item, scope, owner, *initial); !done) return done;
+  }
+  return util::Unit{};
+}
+
+}  // namespace elaboration
