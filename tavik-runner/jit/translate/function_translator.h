@@ -153,6 +153,10 @@ class Translator {
   bool pooled_variable(std::uint32_t r) const { return kind_ == Kind::Function && facts_.block_local[r]; }
   // Gives the block-local variables of a function's block their registers before its code names them.
   void assign_block_locals(std::uint32_t block);
+  // A variable handed to a call in an argument register takes that register as the allocator's hint, and
+  // where another value holds it there the allocator leaves the variable on the stack throughout, its hot
+  // code included. Each call is handed a copy made just before it instead, which takes the hint.
+  void copy_lasting_arguments(BaseNode* first);
 
   // An operand as a 32-bit immediate when it is a small constant, else as a register.
   Operand read_operand(const mir::ScalarSource& source);
@@ -475,12 +479,12 @@ class Translator {
   x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow,
                           std::optional<std::uint32_t> constant = std::nullopt,
                           std::optional<std::uint32_t> local = std::nullopt);
-  // The state record of that signal, from the signal table that the straight-line code keeps, and kept
-  // itself for a constant index or one held in register `local` (which only the instructions writing it
-  // change); no table (reads outside a process) goes
-  // to `slow`.
-  x86::Gp signal_record(const x86::Gp& index, const Label& slow, std::optional<std::uint32_t> constant,
-                        std::optional<std::uint32_t> local = std::nullopt);
+  // The state record of that signal, from the signal table that the straight-line code keeps: at a fixed
+  // offset from the table for a constant index, else from a pointer, kept for an index held in register
+  // `local` (which only the instructions writing it change); no table (reads outside a process) goes to
+  // `slow`.
+  x86::Mem signal_record(const x86::Gp& index, const Label& slow, std::optional<std::uint32_t> constant,
+                         std::optional<std::uint32_t> local = std::nullopt);
   // After an instruction, what the signal table and records kept before it still give: nothing when it makes
   // a call (which may change the table) or has a slow path other than the one of a read finding no table
   // (which leaves the kept table null, so that the reads after it go to theirs too); else all but the
@@ -560,10 +564,9 @@ class Translator {
       branched_found_;                          // (target block, found at the branch)
   std::uint32_t fell_from_ = blocks::NO_BLOCK;  // the block whose code last ran on into the next one
   // The signal table of the context, loaded at the first signal read of the straight-line code being
-  // translated, and the records of signals with constant kernel indexes that it read since.
+  // translated, and the records of signals whose kernel indexes variables hold that it read since.
   struct SignalRecord {
-    bool local = false;  // the key is a variable holding the kernel index, else the index
-    std::uint32_t key = 0;
+    std::uint32_t local = 0;  // the variable holding the kernel index
     x86::Gp record;
   };
   struct SignalRecords {

@@ -205,23 +205,27 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
                                     std::optional<std::uint32_t> constant,
                                     std::optional<std::uint32_t> local) {
   using K = mir::SignalPropertyKind;
-  x86::Gp record = signal_record(index, slow, constant, local);
+  x86::Mem record = signal_record(index, slow, constant, local);
+  auto word = [&](std::size_t offset) {
+    x86::Mem field = record.cloneAdjusted(signal_field(offset));
+    field.setSize(8);
+    return field;
+  };
   x86::Gp value = temp64();
   switch (property) {
     case K::Value:
-      cc_.mov(value, x86::qword_ptr(record, signal_field(offsetof(runtime::SignalState, value))));
+      cc_.mov(value, word(offsetof(runtime::SignalState, value)));
       break;
     case K::LastValue:
-      cc_.mov(value, x86::qword_ptr(record, signal_field(offsetof(runtime::SignalState, last_value))));
+      cc_.mov(value, word(offsetof(runtime::SignalState, last_value)));
       break;
     case K::LastEvent:
     case K::LastActive: {
-      std::int32_t field =
-          signal_field(property == K::LastEvent ? offsetof(runtime::SignalState, event_time)
-                                                : offsetof(runtime::SignalState, active_time));
+      std::size_t field = property == K::LastEvent ? offsetof(runtime::SignalState, event_time)
+                                                   : offsetof(runtime::SignalState, active_time);
       x86::Gp time = temp64();
       x86::Gp high = temp64();
-      cc_.mov(time, x86::qword_ptr(record, field));
+      cc_.mov(time, word(field));
       cc_.mov(value, x86::qword_ptr(context_, NOW));
       cc_.sub(value, time);
       cc_.mov(high, runtime::TIME_HIGH);
@@ -232,15 +236,15 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
     case K::HasEvent:
     case K::IsActive: {
       bool event = property == K::HasEvent;
-      std::int32_t time_field = signal_field(event ? offsetof(runtime::SignalState, event_time)
-                                                   : offsetof(runtime::SignalState, active_time));
-      std::int32_t delta_field = signal_field(event ? offsetof(runtime::SignalState, event_delta)
-                                                    : offsetof(runtime::SignalState, active_delta));
+      std::size_t time_field =
+          event ? offsetof(runtime::SignalState, event_time) : offsetof(runtime::SignalState, active_time);
+      std::size_t delta_field =
+          event ? offsetof(runtime::SignalState, event_delta) : offsetof(runtime::SignalState, active_delta);
       x86::Gp time = temp64();
       x86::Gp delta = temp64();
       x86::Gp same_delta = temp64();
-      cc_.mov(time, x86::qword_ptr(record, time_field));
-      cc_.mov(delta, x86::qword_ptr(record, delta_field));
+      cc_.mov(time, word(time_field));
+      cc_.mov(delta, word(delta_field));
       cc_.xor_(value.r32(), value.r32());
       cc_.xor_(same_delta.r32(), same_delta.r32());
       cc_.cmp(time, x86::qword_ptr(context_, NOW));
@@ -254,8 +258,9 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
   return value;
 }
 
-x86::Gp Translator::signal_record(const x86::Gp& index, const Label& slow,
-                                  std::optional<std::uint32_t> constant, std::optional<std::uint32_t> local) {
+x86::Mem Translator::signal_record(const x86::Gp& index, const Label& slow,
+                                   std::optional<std::uint32_t> constant,
+                                   std::optional<std::uint32_t> local) {
   // At most this many records are kept, against the pressure on the registers.
   constexpr std::size_t KEPT_RECORDS = 4;
   if (!signal_records_) {
@@ -266,22 +271,19 @@ x86::Gp Translator::signal_record(const x86::Gp& index, const Label& slow,
   const x86::Gp table = signal_records_->table;
   std::vector<SignalRecord>& records = signal_records_->records;
   bool small = constant && std::uint64_t{*constant} * SIGNAL_STATE_SIZE <= 0x7FFFFFFFu - SIGNAL_STATE_SIZE;
-  std::optional<SignalRecord> key;
-  if (small) key = SignalRecord{false, *constant, {}};
-  if (local) key = SignalRecord{true, *local, {}};
-  auto kept = std::find_if(records.begin(), records.end(), [&](const SignalRecord& r) {
-    return key && r.local == key->local && r.key == key->key;
-  });
-  x86::Gp record;
-  if (kept != records.end()) {
-    record = kept->record;
+  x86::Mem record;
+  if (small) {
+    // The record of a constant index is addressed from the table itself, with no register of its own.
+    record = x86::ptr(table, static_cast<std::int32_t>(*constant * SIGNAL_STATE_SIZE));
   } else {
-    // Made before the test, so that the record is set on the slow path too, where the table is null.
-    bool keep = key && records.size() < KEPT_RECORDS;
-    record = keep ? cc_.newIntPtr() : temp_pointer();
-    if (small) {
-      cc_.lea(record, x86::ptr(table, static_cast<std::int32_t>(*constant * SIGNAL_STATE_SIZE)));
+    auto kept = std::find_if(records.begin(), records.end(),
+                             [&](const SignalRecord& r) { return local && r.local == *local; });
+    if (kept != records.end()) {
+      record = x86::ptr(kept->record);
     } else {
+      // Made before the test, so that the record is set on the slow path too, where the table is null.
+      bool keep = local && records.size() < KEPT_RECORDS;
+      x86::Gp pointer = keep ? cc_.newIntPtr() : temp_pointer();
       x86::Gp offset = temp64();
       if (constant)
         cc_.mov(offset.r32(), *constant);
@@ -290,9 +292,10 @@ x86::Gp Translator::signal_record(const x86::Gp& index, const Label& slow,
       else
         cc_.mov(offset.r32(), index.r32());
       cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
-      cc_.lea(record, x86::ptr(table, offset));
+      cc_.lea(pointer, x86::ptr(table, offset));
+      if (keep) records.push_back({*local, pointer});
+      record = x86::ptr(pointer);
     }
-    if (keep) records.push_back({key->local, key->key, record});
   }
   if (constant && in_process_table(*constant, module_.leaves.size())) return record;
   cc_.test(table, table);
@@ -445,17 +448,22 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
   using runtime::WakeList;
   using Ids = runtime::IdList<std::uint32_t>;
   using Times = runtime::IdList<runtime::TimedId>;
+  // The driver's fields are addressed from `record` at `displacement`: the table itself for a constant index.
   x86::Gp record = temp_pointer();
+  std::int32_t displacement = 0;
+  auto field = [&](std::size_t offset, std::uint32_t size) {
+    return x86::ptr(record, displacement + signal_field(offset), size);
+  };
   x86::Gp id = temp32();
   // Outside a process the count is 0; the index of no driver is past every count.
-  if (constant_index && std::uint64_t{*constant_index} * SCALAR_DRIVER_SIZE <= 0x7FFFFFFFu) {
+  if (constant_index &&
+      std::uint64_t{*constant_index} * SCALAR_DRIVER_SIZE <= 0x7FFFFFFFu - SCALAR_DRIVER_SIZE) {
     if (!in_process_table(*constant_index, module_.drivers.size())) {
       cc_.cmp(x86::qword_ptr(context_, DRIVER_COUNT), *constant_index);
       cc_.jbe(helper);
     }
     cc_.mov(record, x86::qword_ptr(context_, DRIVERS));
-    if (*constant_index != 0)
-      cc_.add(record, static_cast<std::int32_t>(*constant_index * SCALAR_DRIVER_SIZE));
+    displacement = static_cast<std::int32_t>(*constant_index * SCALAR_DRIVER_SIZE);
     cc_.mov(id, ~*constant_index);
   } else {
     x86::Gp offset = temp64();
@@ -471,9 +479,9 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     cc_.mov(record, x86::qword_ptr(context_, DRIVERS));
     cc_.add(record, offset);
   }
-  cc_.cmp(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, next_time))), -1);
+  cc_.cmp(field(offsetof(ScalarDriver, next_time), 8), -1);
   cc_.jne(helper);
-  cc_.cmp(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, queue))), 0);
+  cc_.cmp(field(offsetof(ScalarDriver, queue), 8), 0);
   cc_.jne(helper);
   x86::Gp time = temp64();
   cc_.mov(time, x86::qword_ptr(context_, NOW));
@@ -495,16 +503,16 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     constexpr std::size_t DELTA = offsetof(WakeList, delta);
     // An elidable connected driver given its own value only forces a delta cycle and stays quiet.
     Label assigned = cc_.newLabel();
-    cc_.cmp(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, elidable))), 0);
+    cc_.cmp(field(offsetof(ScalarDriver, elidable), 1), 0);
     cc_.je(assigned);
-    cc_.cmp(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, null))), 0);
+    cc_.cmp(field(offsetof(ScalarDriver, null), 1), 0);
     cc_.jne(assigned);
-    cc_.cmp(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, value))), value);
+    cc_.cmp(field(offsetof(ScalarDriver, value), 8), value);
     cc_.jne(assigned);
     x86::Gp forced = temp_pointer();
     cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
     cc_.mov(x86::byte_ptr(forced), 1);
-    cc_.mov(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, quiet))), 1);
+    cc_.mov(field(offsetof(ScalarDriver, quiet), 1), 1);
     cc_.jmp(elided);
     cc_.bind(assigned);
     cc_.mov(length, wake_list_word(wakes, DELTA, Ids::LENGTH));
@@ -539,10 +547,10 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     cc_.mov(x86::byte_ptr(wakes, signal_field(offsetof(WakeList, dirty))), 1);
   }
   cc_.bind(listed);
-  cc_.mov(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, quiet))), 0);
-  cc_.mov(x86::byte_ptr(record, signal_field(offsetof(ScalarDriver, next_null))), 0);
-  cc_.mov(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, next_value))), value);
-  cc_.mov(x86::qword_ptr(record, signal_field(offsetof(ScalarDriver, next_time))), time);
+  cc_.mov(field(offsetof(ScalarDriver, quiet), 1), 0);
+  cc_.mov(field(offsetof(ScalarDriver, next_null), 1), 0);
+  cc_.mov(field(offsetof(ScalarDriver, next_value), 8), value);
+  cc_.mov(field(offsetof(ScalarDriver, next_time), 8), time);
   cc_.bind(elided);
 }
 

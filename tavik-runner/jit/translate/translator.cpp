@@ -189,8 +189,36 @@ ColdCode Translator::translate() {
     cc_.mov(scope_, x86::dword_ptr(context_, SCOPE));
     cc_.setCursor(end);
   }
+  copy_lasting_arguments(function);
   cc_.endFunc();
   return {function, cold, cold_end};
+}
+
+void Translator::copy_lasting_arguments(BaseNode* first) {
+  std::vector<std::uint8_t> lasting(cc_.virtRegs().size(), 0);
+  auto mark = [&](const x86::Gp& reg) {
+    if (reg.isValid()) lasting[Operand::virtIdToIndex(reg.id())] = 1;
+  };
+  for (const x86::Gp& reg : variables_) mark(reg);
+  for (const x86::Gp& reg : block_local_pool_) mark(reg);
+  mark(frame_);
+  BaseNode* end = cc_.cursor();
+  for (BaseNode* node = first; node != nullptr; node = node->next()) {
+    if (!node->isInvoke()) continue;
+    InvokeNode* invoke = node->as<InvokeNode>();
+    for (std::uint32_t k = 0; k < invoke->argCount(); ++k) {
+      Operand& argument = invoke->arg(k, 0);
+      if (!argument.isReg() || !Operand::isVirtId(argument.id())) continue;
+      if (!lasting[Operand::virtIdToIndex(argument.id())]) continue;
+      x86::Gp value = argument.as<x86::Gp>();
+      cc_.setCursor(invoke->prev());
+      x86::Gp copy;
+      cc_._newReg(&copy, value);
+      cc_.mov(copy, value);
+      argument = copy;
+    }
+  }
+  cc_.setCursor(end);
 }
 
 void Translator::register_slots() { variables_.assign(entry_.locals, x86::Gp()); }
@@ -279,10 +307,15 @@ void Translator::process_dispatch() {
   cc_.mov(x86::dword_ptr(context_, MARK), mark);
   // Only the variables that some path from the start reads before writing them start at zero.
   const std::vector<std::uint8_t>& live = live_in_[decoded_.block_of[0]];
-  x86::Gp zero = temp64();
-  cc_.xor_(zero.r32(), zero.r32());
-  for (std::uint32_t r = 0; r < entry_.locals; ++r)
-    if (!in_frame_[r] && !unread_operand(r) && live[r]) cc_.mov(variable(r), zero);
+  x86::Gp zero;
+  for (std::uint32_t r = 0; r < entry_.locals; ++r) {
+    if (in_frame_[r] || unread_operand(r) || !live[r]) continue;
+    if (!zero.isValid()) {
+      zero = temp64();
+      cc_.xor_(zero.r32(), zero.r32());
+    }
+    cc_.mov(variable(r), zero);
+  }
 }
 
 std::vector<std::uint32_t> Translator::kept_across(std::uint32_t target) const {
@@ -508,7 +541,7 @@ void Translator::update_signal_records(const mir::Instruction& instruction, std:
   }
   std::vector<SignalRecord>& records = signal_records_->records;
   optimize::writes(instruction, [&](mir::LocalIndex l) {
-    std::erase_if(records, [&](const SignalRecord& r) { return r.local && r.key == l.value; });
+    std::erase_if(records, [&](const SignalRecord& r) { return r.local == l.value; });
   });
 }
 
