@@ -3,6 +3,7 @@
 // code (prepared_code.h), whose frequent instructions have checked forms. The function-context loop is the
 // same body with elaboration's refusals.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -421,6 +422,10 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   // proven loop never meets.
   Kernel* const process_kernel =
       current.kind == api::ContextKind::Process ? current.kernel : static_cast<Kernel*>(nullptr);
+  // The word that asks a process's run to stop, tested at every taken branch so that a loop that never
+  // suspends still ends; outside a process no one asks.
+  const std::atomic<int>& stop_request =
+      process_kernel != nullptr ? *process_kernel->stop_request : Kernel::NO_STOP_REQUEST;
   auto signal_kernel = [process_kernel]() -> Kernel& {
     if (!PROVEN && process_kernel == nullptr) [[unlikely]]
       util::fatal("signal operations must be executed in a process context");
@@ -517,12 +522,14 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
     DISPATCH();                          \
   } while (false)
 // A taken branch: native code branches itself, so the single-instruction mode only keeps the value.
-#define SPEND_STEP()                                        \
-  do {                                                      \
-    if constexpr (FUNCTION_CONTEXT) {                       \
-      if (--*steps == 0) [[unlikely]]                       \
-        FAIL(0, "the evaluation exceeded its step budget"); \
-    }                                                       \
+#define SPEND_STEP()                                                    \
+  do {                                                                  \
+    if constexpr (FUNCTION_CONTEXT) {                                   \
+      if (--*steps == 0) [[unlikely]]                                   \
+        FAIL(0, "the evaluation exceeded its step budget");             \
+    }                                                                   \
+    if (stop_request.load(std::memory_order_relaxed) != 0) [[unlikely]] \
+      goto stop_requested;                                              \
   } while (false)
 #define BRANCH_TO(target)    \
   do {                       \
@@ -1908,6 +1915,10 @@ op_CallPredefined2sTo1c : {
   }
   NEXT();
 }
+
+// A run asked to stop ends the activation as a failure without a message, which ends the run.
+stop_requested:
+  status = ExecutionStatus::Failed;
 
 done:
   if constexpr (!SINGLE) context.pc = PC();
