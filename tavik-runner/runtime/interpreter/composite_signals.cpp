@@ -509,8 +509,11 @@ template <bool DELTA>
                                                  std::uint64_t word) {
   Kernel& kernel = pending.kernel;
   ScalarDriver& driver = kernel.drivers[index];
+  // A driver with a transaction pending at the time has its entry already.
+  bool listed = signals::pending_at(driver, pending.at);
   if (!signals::add_scheduled(driver, DELTA && driver.elidable, pending.delta_forced, word, pending.at,
-                              pending.reject))
+                              pending.reject) ||
+      listed)
     return;
   if constexpr (!DELTA) {
     kernel.driver_wakes.push_time(pending.at, module::id_of(index));
