@@ -422,8 +422,9 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   // proven loop never meets.
   Kernel* const process_kernel =
       current.kind == api::ContextKind::Process ? current.kernel : static_cast<Kernel*>(nullptr);
-  // The word that asks a process's run to stop, tested at every taken branch so that a loop that never
-  // suspends still ends; outside a process no one asks.
+  // The word that asks a process's run to stop, tested at every jump and at the yield point of every loop
+  // (which conditional branches back to it pass), so that a loop that never suspends still ends; outside a
+  // process no one asks.
   const std::atomic<int>& stop_request =
       process_kernel != nullptr ? *process_kernel->stop_request : Kernel::NO_STOP_REQUEST;
   auto signal_kernel = [process_kernel]() -> Kernel& {
@@ -472,7 +473,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_BranchOnBinary,
       &&checked_BranchOnUnary,
       &&checked_Branch,
-      &&checked_IeeeIntegerSum};
+      &&checked_IeeeIntegerSum,
+      &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
 
 #define WORD(i) ip[i]
@@ -522,12 +524,15 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
     DISPATCH();                          \
   } while (false)
 // A taken branch: native code branches itself, so the single-instruction mode only keeps the value.
-#define SPEND_STEP()                                                    \
+#define SPEND_STEP()                                        \
+  do {                                                      \
+    if constexpr (FUNCTION_CONTEXT) {                       \
+      if (--*steps == 0) [[unlikely]]                       \
+        FAIL(0, "the evaluation exceeded its step budget"); \
+    }                                                       \
+  } while (false)
+#define POLL_STOP()                                                     \
   do {                                                                  \
-    if constexpr (FUNCTION_CONTEXT) {                                   \
-      if (--*steps == 0) [[unlikely]]                                   \
-        FAIL(0, "the evaluation exceeded its step budget");             \
-    }                                                                   \
     if (stop_request.load(std::memory_order_relaxed) != 0) [[unlikely]] \
       goto stop_requested;                                              \
   } while (false)
@@ -785,6 +790,7 @@ op_Wait : {
 }
 
 op_YieldPoint:
+  POLL_STOP();
   NEXT();
 
 op_EnterNative:
@@ -1287,6 +1293,13 @@ checked_BranchOnUnary : {
 checked_Branch:
   if ((CHECKED_OPERAND(WORD(2)) != 0) != ((WORD(3) & 0xFF) != 0)) BRANCH_TO(WORD(1));
   CHECKED_STEP(Branch);
+
+// A jump back closes a loop, the implicit one of a process among them, which may hold no yield point.
+checked_JumpBack:
+  SPEND_STEP();
+  POLL_STOP();
+  ip = code + WORD(1);
+  DISPATCH();
 
 op_CallIeee : {
   {
@@ -1934,6 +1947,7 @@ done:
 #undef STORAGE
 #undef BRANCH_TO
 #undef SPEND_STEP
+#undef POLL_STOP
 #undef STEP
 #undef CHECKED_LOCAL
 #undef CHECKED_OPERAND
