@@ -509,8 +509,9 @@ template <bool DELTA>
                                                  std::uint64_t word) {
   Kernel& kernel = pending.kernel;
   ScalarDriver& driver = kernel.drivers[index];
-  // A driver with a transaction pending at the time has its entry already.
-  bool listed = signals::pending_at(driver, pending.at);
+  // A driver whose next transaction is at the time has its entry already: the usual case of a process that
+  // assigns the target again and again without a wait, tested without a walk of a queue.
+  bool listed = driver.next_time == pending.at;
   if (!signals::add_scheduled(driver, DELTA && driver.elidable, pending.delta_forced, word, pending.at,
                               pending.reject) ||
       listed)
