@@ -1,6 +1,10 @@
 // Native processes give the kernel the same signal history as interpreted ones.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "jit/process_design.h"
 
 namespace jit::test {
@@ -415,6 +419,77 @@ FailingRun run_failing(Settings settings) {
   native.finish();
   run.errors = design.errors;
   return run;
+}
+
+// A process that never suspends: it counts in a loop and drives each count, going back by a jump or, past the
+// loop's yield point, by a conditional branch. A stop request that comes while it runs ends the run without
+// an error, in the interpreter, in native code and in the loop's region (whose compile the request waits for
+// in mode on).
+struct EndlessRun {
+  runtime::StepResult result;
+  bool driven = false;
+  std::size_t errors = 0;
+  EntryState region = EntryState::Ineligible;
+};
+
+EndlessRun run_endless(Settings settings, bool conditional) {
+  using P = mir::Predefined2sTo1s;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t count = design.signal(0);
+  std::uint32_t count_driver = design.direct_driver(count);
+  std::vector<mir::Instruction> body = {
+      ins::CopyScalar{imm(0), LocalIndex{0}},
+      ins::EnterNative{0},  // 1: the loop's head
+      ins::YieldPoint{},
+      ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), imm(1), LocalIndex{0}},
+      ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), loc(0), LocalIndex{1}},
+      ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), loc(0), LocalIndex{1}},
+      drive(count_driver, loc(1), 0)};
+  // The count is never 0 again.
+  if (conditional)
+    body.push_back(ins::BranchOn2s{P::IntegerEquality, true, loc(0), imm(0), LocalIndex{2}, label(1)});
+  else
+    body.push_back(ins::Jump{label(1)});
+  std::uint32_t endless = define(module, 0, 0, 3, std::move(body));
+  module.processes.push_back({0, 0xFFFFFFFFu, endless, 0, false});
+  module.functions.entry(endless).native_process = true;
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
+  std::atomic<int> request{0};
+  kernel.stop_request = &request;
+  std::thread stopper([&] {
+    if (settings.mode == Mode::On)
+      for (int i = 0; i < 5000 && module.jit->region_entry(endless, 0).current() != EntryState::Compiled; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    request = 2;
+  });
+  EndlessRun run;
+  run.result = runtime::run_cycle(kernel, std::nullopt);
+  stopper.join();
+  run.driven = kernel.drivers[runtime::module::index_of(count_driver)].next_value > 0;
+  run.errors = kernel.reports.errors.size();
+  if (settings.mode != Mode::Off) run.region = module.jit->region_entry(endless, 0).current();
+  native.finish();
+  return run;
+}
+
+TEST(NativeProcesses, AStopRequestEndsALoopThatNeverSuspends) {
+  for (bool conditional : {false, true}) {
+    for (Settings settings :
+         {Settings{Mode::Off, 1, 1}, Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 10, 1}}) {
+      SCOPED_TRACE(std::to_string(conditional) + " " + std::to_string(static_cast<int>(settings.mode)));
+      EndlessRun run = run_endless(settings, conditional);
+      EXPECT_EQ(run.result, (runtime::StepResult{runtime::RunStatus::Finished, 1}));
+      EXPECT_TRUE(run.driven);
+      EXPECT_EQ(run.errors, 0u);
+      if (settings.mode == Mode::On) {
+        EXPECT_EQ(run.region, EntryState::Compiled);
+      }
+    }
+  }
 }
 
 TEST(NativeProcesses, AFailureEndsTheListThatRunsThem) {

@@ -104,6 +104,49 @@ TEST(RunCycle, RepeatedAssignmentsAtOneTimeKeepOneWakeEntry) {
   EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 a=1000", "2ns+0 b=6000"}));
 }
 
+// The same for the other ways to schedule: a waveform of several elements, a null transaction, and a
+// transaction queued behind an earlier one. Each pending time keeps one entry, and the last schedule wins.
+TEST(RunCycle, RepeatedWaveformsNullsAndQueuedTransactionsKeepOneWakeEntryPerTime) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  std::uint32_t resolution = design.function([](const FunctionCall& call) {
+    std::uint64_t sum = 100 * call.arguments.size();
+    for (std::uint64_t word : call.arguments) sum += word;
+    call.results[0] = sum;
+    return true;
+  });
+  std::uint32_t c = design.signal(0);
+  std::vector<std::uint32_t> drive_c = design.resolved(c, 2, resolution, false);
+  std::uint64_t time_entries = 0;
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(drive_b, 1, 1 * NS, 0);
+      api::schedule_transaction(drive_c[0], 7, 1 * NS, 0);
+      api::schedule_transaction(drive_c[1], 8, 1 * NS, 0);
+      for (std::uint64_t k = 1; k <= 1000; ++k) {
+        std::vector<ScalarTransaction> waveform = {{2 * NS, k}, {3 * NS, k + 1}, {4 * NS, k + 2}};
+        api::schedule_waveform(drive_a, waveform, 0);
+        api::schedule_transaction(drive_b, 2000 + k, 3 * NS, 0);
+        api::schedule_null(drive_c[0], 5 * NS, 0);
+      }
+      time_entries = design.kernel().driver_wakes.time.size();
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, a, "a");
+  monitor(design, log, b, "b");
+  monitor(design, log, c, "c");
+  EXPECT_EQ(run_to_end(design.start()), (StepResult{RunStatus::Finished, 0}));
+  // a at 2, 3 and 4 ns; b at 1 and 3 ns; c's two drivers at 1 ns and the null at 5 ns.
+  EXPECT_EQ(time_entries, 3u + 2u + 3u);
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 b=1", "1ns+0 c=215", "2ns+0 a=1000", "3ns+0 b=3000",
+                                           "3ns+0 a=1001", "4ns+0 a=1002", "5ns+0 c=108"}));
+}
+
 // The processes that run in the signal update (those of implicit GUARD signals) start before the others, and
 // what they drive changes in the cycle in which the signals they wait on do, through a chain of them too.
 TEST(RunCycle, ProcessesInTheUpdateDriveInTheSameCycle) {

@@ -41,6 +41,7 @@ inline constexpr std::int32_t ALLOCATOR_BASE = context_field(offsetof(NativeCont
 inline constexpr std::int32_t PROCESS_FRAME = context_field(offsetof(NativeContext, process_frame));
 inline constexpr std::int32_t RESUME = context_field(offsetof(NativeContext, resume));
 inline constexpr std::int32_t CALL_SITE = context_field(offsetof(NativeContext, call_site));
+inline constexpr std::int32_t STOP_REQUEST = context_field(offsetof(NativeContext, stop_request));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
 
@@ -175,6 +176,11 @@ class Translator {
 
   // Counts the ways into each block, up to two; `first` is where translation starts.
   void count_entries(std::uint32_t first);
+  // Marks the blocks that a branch from them or from a later block enters: the heads of loops.
+  void find_loop_heads();
+  // At a loop's head: a run asked to stop leaves through the error exit, as a failure without a message, so
+  // that a loop that never suspends still ends.
+  void poll_stop_request();
 
   void translate_block(std::uint32_t block);
 
@@ -558,8 +564,9 @@ class Translator {
     x86::Gp id, value, layout;
   };
   std::optional<FoundAllocation> found_allocation_;
-  std::vector<std::uint8_t> entries_;   // per block: the ways into it, up to two
-  std::vector<std::uint8_t> searched_;  // per block: a case search has taken its branch
+  std::vector<std::uint8_t> entries_;     // per block: the ways into it, up to two
+  std::vector<std::uint8_t> loop_heads_;  // per block: a branch from it or a later block enters it
+  std::vector<std::uint8_t> searched_;    // per block: a case search has taken its branch
   std::vector<std::pair<std::uint32_t, FoundAllocation>>
       branched_found_;                          // (target block, found at the branch)
   std::uint32_t fell_from_ = blocks::NO_BLOCK;  // the block whose code last ran on into the next one
@@ -575,7 +582,7 @@ class Translator {
   };
   std::optional<SignalRecords> signal_records_;
   std::uint64_t calls_emitted_ = 0;  // calls of the interpreter and of helpers emitted in line so far
-  x86::Gp context_, frame_, arguments_, results_, saved_mark_, scope_, resume_;
+  x86::Gp context_, frame_, arguments_, results_, saved_mark_, scope_, resume_, stop_request_;
 };
 
 }  // namespace jit::translate

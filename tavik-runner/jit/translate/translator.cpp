@@ -142,11 +142,20 @@ ColdCode Translator::translate() {
   std::uint32_t first = kind_ == Kind::Region ? region_->start : 0;
   cc_.jmp(target_label(first));
   count_entries(first);
+  find_loop_heads();
+  // The stop word's address is taken once, before the first loop head.
+  if (std::find(loop_heads_.begin(), loop_heads_.end(), 1) != loop_heads_.end()) {
+    stop_request_ = cc_.newIntPtr("stop_request");
+    BaseNode* end = cc_.setCursor(scope_load);
+    cc_.mov(stop_request_, x86::qword_ptr(context_, STOP_REQUEST));
+    cc_.setCursor(end);
+  }
   pooling_ = true;
   searched_.assign(decoded_.blocks.size(), 0);
   for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
     if (!in_unit(b) || searched_[b]) continue;
     cc_.bind(block_labels_[b]);
+    if (loop_heads_[b]) poll_stop_request();
     translate_block(b);
   }
   found_allocation_.reset();
@@ -470,6 +479,25 @@ void Translator::count_entries(std::uint32_t first) {
   // The first block is entered from outside the code besides.
   std::uint32_t block = decoded_.block_of[first];
   if (block != blocks::NO_BLOCK) entries_[block] = 2;
+}
+
+void Translator::find_loop_heads() {
+  loop_heads_.assign(decoded_.blocks.size(), 0);
+  for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
+    auto [first, end] = decoded_.blocks[b];
+    if (first == end) continue;
+    // A wait suspends: the way back to where it resumes is no loop that runs on.
+    const mir::Instruction& last = decoded_.instruction(end - 1);
+    std::optional<std::uint32_t> target = blocks::branch_target(last);
+    if (!target || last.is<mir::ins::Wait>()) continue;
+    std::uint32_t head = decoded_.block_of[*target];
+    if (head != blocks::NO_BLOCK && head <= b) loop_heads_[head] = 1;
+  }
+}
+
+void Translator::poll_stop_request() {
+  cc_.cmp(x86::dword_ptr(stop_request_), 0);
+  cc_.jne(error_exit_);
 }
 
 void Translator::translate_block(std::uint32_t block) {

@@ -149,19 +149,7 @@ void schedule_null(std::uint32_t driver_id, Time time, Time reject) {
 
 void schedule_waveform(std::uint32_t driver_id, std::span<const ScalarTransaction> transactions,
                        Time reject) {
-  Kernel& kernel = process_kernel();
-  TAVIK_ASSERT(!transactions.empty(), "a waveform has at least one element");
-  ScalarDriver& driver = kernel.drivers[module::index_of(driver_id)];
-  if (transactions.size() == 1)
-    signals::add_transaction(driver, transactions[0].value, transactions[0].delay, reject);
-  else
-    signals::add_transactions(driver, transactions, reject);
-  for (const ScalarTransaction& t : transactions) {
-    if (t.delay == kernel.now)
-      kernel.driver_wakes.push_delta(driver_id);
-    else
-      kernel.driver_wakes.push_time(t.delay, driver_id);
-  }
+  runtime::schedule_waveform(process_kernel(), driver_id, transactions, reject);
 }
 
 void schedule_force(std::uint32_t signal_id, std::uint8_t mode, bool force, std::uint64_t value) {

@@ -509,8 +509,12 @@ template <bool DELTA>
                                                  std::uint64_t word) {
   Kernel& kernel = pending.kernel;
   ScalarDriver& driver = kernel.drivers[index];
+  // A driver whose next transaction is at the time has its entry already: the usual case of a process that
+  // assigns the target again and again without a wait, tested without a walk of a queue.
+  bool listed = driver.next_time == pending.at;
   if (!signals::add_scheduled(driver, DELTA && driver.elidable, pending.delta_forced, word, pending.at,
-                              pending.reject))
+                              pending.reject) ||
+      listed)
     return;
   if constexpr (!DELTA) {
     kernel.driver_wakes.push_time(pending.at, module::id_of(index));

@@ -3,6 +3,7 @@
 // code (prepared_code.h), whose frequent instructions have checked forms. The function-context loop is the
 // same body with elaboration's refusals.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -421,6 +422,11 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   // proven loop never meets.
   Kernel* const process_kernel =
       current.kind == api::ContextKind::Process ? current.kernel : static_cast<Kernel*>(nullptr);
+  // The word that asks a process's run to stop, tested at every jump and at the yield point of every loop
+  // (which conditional branches back to it pass), so that a loop that never suspends still ends; outside a
+  // process no one asks.
+  const std::atomic<int>& stop_request =
+      process_kernel != nullptr ? *process_kernel->stop_request : Kernel::NO_STOP_REQUEST;
   auto signal_kernel = [process_kernel]() -> Kernel& {
     if (!PROVEN && process_kernel == nullptr) [[unlikely]]
       util::fatal("signal operations must be executed in a process context");
@@ -467,7 +473,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_BranchOnBinary,
       &&checked_BranchOnUnary,
       &&checked_Branch,
-      &&checked_IeeeIntegerSum};
+      &&checked_IeeeIntegerSum,
+      &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
 
 #define WORD(i) ip[i]
@@ -523,6 +530,11 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       if (--*steps == 0) [[unlikely]]                       \
         FAIL(0, "the evaluation exceeded its step budget"); \
     }                                                       \
+  } while (false)
+#define POLL_STOP()                                                     \
+  do {                                                                  \
+    if (stop_request.load(std::memory_order_relaxed) != 0) [[unlikely]] \
+      goto stop_requested;                                              \
   } while (false)
 #define BRANCH_TO(target)    \
   do {                       \
@@ -778,6 +790,7 @@ op_Wait : {
 }
 
 op_YieldPoint:
+  POLL_STOP();
   NEXT();
 
 op_EnterNative:
@@ -1280,6 +1293,13 @@ checked_BranchOnUnary : {
 checked_Branch:
   if ((CHECKED_OPERAND(WORD(2)) != 0) != ((WORD(3) & 0xFF) != 0)) BRANCH_TO(WORD(1));
   CHECKED_STEP(Branch);
+
+// A jump back closes a loop, the implicit one of a process among them, which may hold no yield point.
+checked_JumpBack:
+  SPEND_STEP();
+  POLL_STOP();
+  ip = code + WORD(1);
+  DISPATCH();
 
 op_CallIeee : {
   {
@@ -1909,6 +1929,10 @@ op_CallPredefined2sTo1c : {
   NEXT();
 }
 
+// A run asked to stop ends the activation as a failure without a message, which ends the run.
+stop_requested:
+  status = ExecutionStatus::Failed;
+
 done:
   if constexpr (!SINGLE) context.pc = PC();
   return status;
@@ -1923,6 +1947,7 @@ done:
 #undef STORAGE
 #undef BRANCH_TO
 #undef SPEND_STEP
+#undef POLL_STOP
 #undef STEP
 #undef CHECKED_LOCAL
 #undef CHECKED_OPERAND

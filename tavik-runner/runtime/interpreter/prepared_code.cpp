@@ -165,6 +165,9 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
     // The Invalid after the code is a start too.
     bool starts_one = target == end || (target < end && prepared.starts[target]);
     if (!starts_one) words[start + field] = trap;
+    if (starts_one && target <= start && handler == mir::opcode_number(Opcode::Jump) &&
+        (header >> 16) == mir::head_words(Opcode::Jump))
+      words[start] = (header & 0xFFFF0000u) | prepared_number(PreparedHandler::JumpBack);
   }
 
   std::vector<std::uint64_t> pool;

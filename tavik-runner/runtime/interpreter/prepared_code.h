@@ -41,6 +41,8 @@ enum class PreparedHandler : std::uint16_t {
   // CallIeee of "+" or "-" of a vector and an integer into a vector: three argument operands, two result
   // locals and a result area in the frame.
   IeeeIntegerSum,
+  // A Jump to its own start or before it.
+  JumpBack,
   Count,
 };
 

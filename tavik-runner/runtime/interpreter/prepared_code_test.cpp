@@ -163,6 +163,23 @@ TEST(PreparedCode, TargetsThatStartNoInstructionLeadToTheTrap) {
   EXPECT_EQ(prepared.starts, starts);
 }
 
+// A jump to its own start or before it closes a loop: its handler tests the stop word, the others do not.
+TEST(PreparedCode, JumpsBackGetTheirOwnHandler) {
+  Assembler a;
+  a.emit(Opcode::Jump, {2});  // @0, forward
+  a.emit(Opcode::Jump, {2});  // @2, to itself
+  a.emit(Opcode::Jump, {0});  // @4, back
+  a.emit(Opcode::Jump, {3});  // @6, back into a field: the trap
+  auto owner = module::Module::create({}).value();
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  PreparedCode prepared = prepare_code(owner->functions.entry(0xFFFFFFFFu).code, 1);
+  std::span<const std::uint32_t> out = prepared.code.words();
+  EXPECT_EQ(out[0] & 0xFFFF, number(Opcode::Jump));
+  EXPECT_EQ(out[2] & 0xFFFF, number(PreparedHandler::JumpBack));
+  EXPECT_EQ(out[4] & 0xFFFF, number(PreparedHandler::JumpBack));
+  EXPECT_EQ(out[6] & 0xFFFF, number(Opcode::Jump));
+}
+
 TEST(PreparedCode, MalformedHeadersGetTheirFatalHandlers) {
   // An unknown opcode keeps its place in the walk; an instruction that runs past the end ends it.
   std::vector<std::uint32_t> words = {1u << 16 | 200, 9u << 16 | number(Opcode::Jump), 0};

@@ -7,11 +7,30 @@
 namespace runtime {
 
 void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reject) {
-  signals::add_transaction(kernel.drivers[module::index_of(driver_id)], 0, time, reject, true);
-  if (time == kernel.now)
-    kernel.driver_wakes.push_delta(driver_id);
+  ScalarDriver& driver = kernel.drivers[module::index_of(driver_id)];
+  bool listed = signals::pending_at(driver, time);
+  signals::add_transaction(driver, 0, time, reject, true);
+  if (!listed) list_wake(kernel, driver_id, time);
+}
+
+void schedule_waveform(Kernel& kernel, std::uint32_t driver_id,
+                       std::span<const ScalarTransaction> transactions, Time reject) {
+  TAVIK_ASSERT(!transactions.empty(), "a waveform has at least one element");
+  ScalarDriver& driver = kernel.drivers[module::index_of(driver_id)];
+  // The new times and the pending ones, both in time order, walked together from the back before the
+  // waveform replaces what it overlaps.
+  std::uint64_t end = signals::pending_end(driver);
+  for (std::size_t k = transactions.size(); k-- > 0;) {
+    Time time = transactions[k].delay;
+    end = signals::pending_before(driver, end, time);
+    bool listed = end < signals::pending_end(driver) &&
+                  (end == 0 ? driver.next_time : driver.queue->at(end - 1).time) == time;
+    if (!listed) list_wake(kernel, driver_id, time);
+  }
+  if (transactions.size() == 1)
+    signals::add_transaction(driver, transactions[0].value, transactions[0].delay, reject);
   else
-    kernel.driver_wakes.push_time(time, driver_id);
+    signals::add_transactions(driver, transactions, reject);
 }
 
 }  // namespace runtime

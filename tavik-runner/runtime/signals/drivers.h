@@ -51,7 +51,39 @@ inline bool add_scheduled(ScalarDriver& driver, bool now_elidable, bool& delta_f
   return true;
 }
 
+// Of the driver's pending transactions (its next one, then its queue, in time order), the number before
+// the first that is not earlier than `time`, walked from the back: the pending transactions from there on
+// are the ones that a new transaction at `time` replaces.
+inline std::uint64_t pending_before(const ScalarDriver& driver, std::uint64_t end, Time time) {
+  std::uint64_t first = driver.next_time == -1 ? 1 : 0;
+  while (end > first && !time_earlier(end == 1 ? driver.next_time : driver.queue->at(end - 2).time, time))
+    --end;
+  return end;
+}
+// The end of that walk over all pending transactions.
+inline std::uint64_t pending_end(const ScalarDriver& driver) {
+  return 1 + (driver.queue != nullptr ? driver.queue->size() : 0);
+}
+// Whether the driver has a transaction pending at `time`, whose wake entry is then listed already: one entry
+// per pending time, however often a process that never suspends assigns at that time.
+inline bool pending_at(const ScalarDriver& driver, Time time) {
+  if (driver.next_time == time) return true;
+  if (driver.queue == nullptr || driver.queue->empty()) return false;
+  // The next transaction is not at `time`, so one that the walk stops at is in the queue.
+  std::uint64_t end = pending_end(driver);
+  std::uint64_t before = pending_before(driver, end, time);
+  return before > 0 && before < end && driver.queue->at(before - 1).time == time;
+}
+
 }  // namespace signals
+
+// Lists the driver's wake entry for a transaction at `time`: in the delta list at the current time.
+inline void list_wake(Kernel& kernel, std::uint32_t driver_id, Time time) {
+  if (time == kernel.now)
+    kernel.driver_wakes.push_delta(driver_id);
+  else
+    kernel.driver_wakes.push_time(time, driver_id);
+}
 
 // One transaction; reject is the pulse rejection limit in fs, 0 for transport delay. A zero-delay
 // assignment of the current value to an elidable driver only drops the pending transactions. Inline, so
@@ -62,18 +94,19 @@ inline void schedule_transaction(Kernel& kernel, std::uint32_t driver_id, std::u
   ScalarDriver& driver = kernel.drivers[index];
   // A pending transaction at the same time already has its entry, so that a process assigning again and
   // again without a wait keeps one entry.
-  bool listed = driver.next_time == time;
+  bool listed = signals::pending_at(driver, time);
   if (!signals::add_scheduled(driver, time == kernel.now && driver.elidable, kernel.delta_forced, value, time,
                               reject) ||
       listed)
     return;
-  if (time == kernel.now)
-    kernel.driver_wakes.push_delta(driver_id);
-  else
-    kernel.driver_wakes.push_time(time, driver_id);
+  list_wake(kernel, driver_id, time);
 }
 // A null transaction, scheduled as one transaction is.
 void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reject);
+// A waveform of at least one transaction with strictly increasing times, each with a wake entry unless the
+// driver has a transaction pending at its time already.
+void schedule_waveform(Kernel& kernel, std::uint32_t driver_id,
+                       std::span<const ScalarTransaction> transactions, Time reject);
 
 }  // namespace runtime
 

@@ -27,6 +27,7 @@ class TransactionQueue {
   bool empty() const { return length_ == 0; }
   std::uint64_t capacity() const { return capacity_; }
   Transaction& at(std::uint64_t i) { return entries_[(head_ + i) & (capacity_ - 1)]; }
+  const Transaction& at(std::uint64_t i) const { return entries_[(head_ + i) & (capacity_ - 1)]; }
   Transaction& front() { return at(0); }
   Transaction& back() { return at(length_ - 1); }
 

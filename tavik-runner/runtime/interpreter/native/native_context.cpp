@@ -56,6 +56,7 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.tsp_mark = 0;
   record.resume = 0;
   record.call_site = 0;
+  record.stop_request = kernel != nullptr ? kernel->stop_request : &Kernel::NO_STOP_REQUEST;
   if (kernel != nullptr) {
     record.signals = kernel->signals.data();
     record.signal_count = kernel->signals.size();

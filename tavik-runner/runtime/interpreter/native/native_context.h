@@ -2,6 +2,7 @@
 // helper table, the kernel's tables and the current time, at fixed offsets.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -50,9 +51,11 @@ struct NativeContext {
   // raised in the library are located: 0 for none, FRAMES_LEAD_ON when the code was entered from such a
   // library (the interpreter's frames lead on).
   std::uint32_t call_site;
+  // The kernel's stop word (one that stays 0 outside a process), which loops test at their heads.
+  const std::atomic<int>* stop_request;
 };
 
-static_assert(sizeof(NativeContext) == 216);
+static_assert(sizeof(NativeContext) == 224);
 static_assert(offsetof(NativeContext, process_frame) == 0x38);
 static_assert(offsetof(NativeContext, interpreter) == 0x40);
 static_assert(offsetof(NativeContext, helpers) == 0x60);
@@ -64,6 +67,7 @@ static_assert(offsetof(NativeContext, fast_path_flag) == 0xB8);
 static_assert(offsetof(NativeContext, now) == 0xC0);
 static_assert(offsetof(NativeContext, resume) == 0xD0);
 static_assert(offsetof(NativeContext, call_site) == 0xD4);
+static_assert(offsetof(NativeContext, stop_request) == 0xD8);
 
 // Fills every word of the record for an entry into native code of the context's module: reserves the
 // context's temp stack on first use, takes the tables, time and delta of `kernel` (the current process
@@ -104,6 +108,7 @@ inline void prepare_for_processes(ProcessEntryRecord& entry, InterpreterContext&
   }
   entry.record.now = kernel.now;
   entry.record.delta = kernel.delta;
+  entry.record.stop_request = kernel.stop_request;
 }
 
 // Every word of the record when the context's temp stack (a process's own changes places with it) is not
