@@ -175,7 +175,7 @@ void end_without_settling(Kernel& kernel) {
     const auto* path = module.instance_path(module.processes[module::index_of(kernel.ready[0])].scope);
     if (path != nullptr && *path != nullptr) message += "; the last one woke a process of " + **path;
   }
-  kernel.reports.errors.push_back({std::move(message), 0});
+  reports::push_error(kernel.reports, {std::move(message), 0});
   kernel.end(RunStatus::Finished, 1);
 }
 
@@ -286,7 +286,7 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         flush_reports(kernel);
         signals::next_time(kernel);
         if (kernel.has_next_time && kernel.next_time == kernel.now) {
-          kernel.reports.errors.push_back({"postponed process execution triggered a delta cycle", 0});
+          reports::push_error(kernel.reports, {"postponed process execution triggered a delta cycle", 0});
           kernel.end(RunStatus::Finished, 1);
         } else {
           kernel.phase = 1;
