@@ -175,7 +175,7 @@ class Kernel {
   Kernel& operator=(const Kernel&) = delete;
   ~Kernel();
 
-  // Next-time result.
+  // Next-time result: no time while there is none, which no current time equals.
   bool has_next_time = false;
   Time next_time = NO_TIME;
 
