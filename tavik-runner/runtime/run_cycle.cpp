@@ -258,8 +258,7 @@ bool interrupted(const Kernel& kernel, bool first_phase) {
 
 }  // namespace
 
-// At a cache line's start, so that the placement of the code around it moves none of its loops.
-[[gnu::aligned(64)]] StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
+StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
   if (kernel.status == RunStatus::Finished) {
     flush_reports(kernel);
     return {RunStatus::Finished, kernel.exit_status};
