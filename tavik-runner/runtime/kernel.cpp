@@ -32,23 +32,23 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   TAVIK_ASSERT(m.drivers.size() < (std::size_t{1} << 31), "fewer than 2^31 drivers");
   drivers.resize(m.drivers.size());
   elidable.resize(m.drivers.size());
-  driver_targets.resize(m.drivers.size());
+  TAVIK_ASSERT(m.leaves.size() <= ScalarDriver::TARGET_INDEX && m.nets.size() <= ScalarDriver::TARGET_INDEX,
+               "a driver's target index leaves room for its two flags");
   for (std::size_t i = 0; i < m.drivers.size(); ++i) {
     const module::DriverDescriptor& d = m.drivers[i];
     drivers[i].value = d.initial;
     elidable[i] = d.direct && d.direct->elidable ? 1 : 0;
     drivers[i].elidable = drivers[i].quiet = elidable[i] != 0;
-    driver_targets[i] = d.direct
-                            ? DriverTarget{module::index_of(d.direct->signal_id), true, d.direct->observed}
-                            : DriverTarget{module::index_of(d.net_id), false, false};
+    drivers[i].target = d.direct ? module::index_of(d.direct->signal_id) | ScalarDriver::TARGET_DIRECT |
+                                       (d.direct->observed ? ScalarDriver::TARGET_OBSERVED : 0)
+                                 : module::index_of(d.net_id);
   }
   direct_spans.resize(m.drivers.size());
   for (std::size_t i = m.drivers.size(); i-- > 0;) {
-    const DriverTarget& target = driver_targets[i];
-    if (!target.direct) continue;
-    bool continued = i + 1 < m.drivers.size() && driver_targets[i + 1].direct &&
-                     driver_targets[i + 1].index == target.index + 1 &&
-                     driver_targets[i + 1].observed == target.observed;
+    std::uint32_t target = drivers[i].target;
+    if ((target & ScalarDriver::TARGET_DIRECT) == 0) continue;
+    // The next driver feeds the next signal, with the same flags.
+    bool continued = i + 1 < m.drivers.size() && drivers[i + 1].target == target + 1;
     direct_spans[i] = continued ? direct_spans[i + 1] + 1 : 1;
   }
   signals.resize(m.leaves.size());

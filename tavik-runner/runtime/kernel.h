@@ -85,15 +85,18 @@ struct ScalarDriver {
   // Elidable, connected and with nothing pending, kept so by every change of the driver: a zero-delay
   // assignment of the current value changes nothing but the forced delta cycle.
   bool quiet = false;
+  // Where a matured value goes, taken from the driver's descriptor: the index of its direct signal (with
+  // TARGET_DIRECT, and TARGET_OBSERVED when the signal's activity is observed), or of the net it feeds. In
+  // the record, so that maturing reads no table beside it.
+  std::uint32_t target = 0;
+
+  static constexpr std::uint32_t TARGET_DIRECT = 1u << 31;
+  static constexpr std::uint32_t TARGET_OBSERVED = 1u << 30;
+  static constexpr std::uint32_t TARGET_INDEX = TARGET_OBSERVED - 1;
 };
 
-// Where a matured driver's value goes, taken from its descriptor: the index of its direct signal, or of the
-// net it feeds.
-struct DriverTarget {
-  std::uint32_t index = 0;
-  bool direct = false;
-  bool observed = false;
-};
+// The target in the record's padding: a driver stays 48 bytes.
+static_assert(sizeof(ScalarDriver) == 48);
 
 struct ForceEntry {
   std::optional<std::uint64_t> driving_force;
@@ -172,7 +175,7 @@ class Kernel {
   Kernel& operator=(const Kernel&) = delete;
   ~Kernel();
 
-  // Next-time result.
+  // Next-time result: no time while there is none, which no current time equals.
   bool has_next_time = false;
   Time next_time = NO_TIME;
 
@@ -209,10 +212,9 @@ class Kernel {
   Executor executor;
 
   std::vector<std::uint8_t> elidable;
-  std::vector<DriverTarget> driver_targets;
   // Per driver, how many drivers from it on are direct with the same observed flag and feed consecutive
   // signals (0 for a driver of a net): a run of zero-delay transactions within that span matures in one
-  // loop over both tables.
+  // loop over the drivers.
   std::vector<std::uint32_t> direct_spans;
   std::unordered_map<std::uint32_t, ForceEntry> forces;
 

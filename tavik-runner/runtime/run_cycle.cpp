@@ -1,4 +1,5 @@
 // The kernel step: the phases of the simulation cycle as a resumable state machine.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -82,6 +83,7 @@ void find_next_time(Kernel& kernel) {
     bool has_process = kernel.process_wakes.candidate(kernel.now, process_time);
     if (!has_driver && !has_process) {
       kernel.has_next_time = false;
+      kernel.next_time = NO_TIME;
       return;
     }
     Time t = !has_driver                               ? process_time
@@ -175,7 +177,7 @@ void end_without_settling(Kernel& kernel) {
     const auto* path = module.instance_path(module.processes[module::index_of(kernel.ready[0])].scope);
     if (path != nullptr && *path != nullptr) message += "; the last one woke a process of " + **path;
   }
-  kernel.reports.errors.push_back({std::move(message), 0});
+  reports::push_error(kernel.reports, {std::move(message), 0});
   kernel.end(RunStatus::Finished, 1);
 }
 
@@ -185,17 +187,25 @@ std::uint64_t deadline_bound(const std::optional<Time>& deadline) {
   return deadline && time_valid(*deadline) ? static_cast<std::uint64_t>(*deadline) : UINT64_MAX;
 }
 
-// Phase 1: one simulation cycle, unless the run ends, the observer interrupts or the deadline comes first:
-// true when the cycle ran, and phase 2 follows. The reports of the processes run before are flushed; the
-// update and the wake-up empty the cycle's lists.
-[[gnu::always_inline]] inline bool advance(Kernel& kernel, bool first_phase, std::uint64_t bound) {
+// The bound of a cycle that runs: no later than the deadline bound, nor than the latest valid time, so that
+// a next time above it taken as unsigned is past the deadline or not valid, and no next time (which is then
+// no time) is above it too.
+std::uint64_t run_bound(std::uint64_t bound) { return std::min<std::uint64_t>(bound, INT64_MAX); }
+
+bool interrupted(const Kernel& kernel, bool first_phase) {
+  return !first_phase && (kernel.stop_request->load(std::memory_order_relaxed) != 0 ||
+                          ((kernel.rare & Kernel::RARE_OBSERVER) != 0 && kernel.attached->wants_attention()));
+}
+
+// A next time above the run bound: the run ends with no next time or with only invalid ones left, or stops
+// at an interrupt or the deadline, tested in this order. False, as no cycle runs.
+[[gnu::noinline]] bool stop_before(Kernel& kernel, bool first_phase, std::uint64_t bound) {
   if (!kernel.has_next_time) {
     kernel.end(RunStatus::Finished, 0);
     return false;
   }
   Time t = kernel.next_time;
-  if (!first_phase && (kernel.stop_request->load(std::memory_order_relaxed) != 0 ||
-                       ((kernel.rare & Kernel::RARE_OBSERVER) != 0 && kernel.attached->wants_attention()))) {
+  if (interrupted(kernel, first_phase)) {
     kernel.status = RunStatus::Interrupted;
     return false;
   }
@@ -204,9 +214,22 @@ std::uint64_t deadline_bound(const std::optional<Time>& deadline) {
     kernel.status = RunStatus::Deadline;
     return false;
   }
-  if (!time_valid(t)) {
-    // Only transactions or timeouts at no time (past TIME'HIGH) are left: nothing can happen any more.
-    kernel.end(RunStatus::Finished, 0);
+  // Only transactions or timeouts at no time (past TIME'HIGH) are left: nothing can happen any more.
+  TAVIK_ASSERT(!time_valid(t), "a next time above the run bound is past the deadline or not valid");
+  kernel.end(RunStatus::Finished, 0);
+  return false;
+}
+
+// Phase 1: one simulation cycle, unless the run ends, the observer interrupts or the deadline comes first:
+// true when the cycle ran, and phase 2 follows. The reports of the processes run before are flushed; the
+// update and the wake-up empty the cycle's lists.
+[[gnu::always_inline]] inline bool advance(Kernel& kernel, bool first_phase, std::uint64_t bound,
+                                           std::uint64_t cycle_bound) {
+  Time t = kernel.next_time;
+  if (static_cast<std::uint64_t>(t) > cycle_bound) [[unlikely]]
+    return stop_before(kernel, first_phase, bound);
+  if (interrupted(kernel, first_phase)) {
+    kernel.status = RunStatus::Interrupted;
     return false;
   }
   // The current time is always valid: it only ever takes valid times.
@@ -244,6 +267,7 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
   // Reports raised between steps keep the time at which they were raised.
   flush_reports(kernel);
   const std::uint64_t bound = deadline_bound(deadline);
+  const std::uint64_t cycle_bound = run_bound(bound);
   bool first_phase = true;
   while (!kernel.status) {
     switch (kernel.phase) {
@@ -258,7 +282,7 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         kernel.phase = 1;
         break;
       case 1:
-        if (advance(kernel, first_phase, bound)) kernel.phase = 2;
+        if (advance(kernel, first_phase, bound, cycle_bound)) kernel.phase = 2;
         break;
       case 2:
         // Phases 2 and 1 in turn, without the switch between them, until the run stops or a postponed
@@ -269,12 +293,12 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
           signals::next_time(kernel);
           // Before time advances (or the run ends), the postponed processes run in phase 3 when one is
           // ready; otherwise the next cycle follows at once.
-          if (!kernel.postponed_ready.empty() && !(kernel.has_next_time && kernel.next_time == kernel.now)) {
+          if (!kernel.postponed_ready.empty() && kernel.next_time != kernel.now) {
             kernel.phase = 3;
             break;
           }
           flush_reports(kernel);
-          if (!advance(kernel, false, bound)) {
+          if (!advance(kernel, false, bound, cycle_bound)) {
             kernel.phase = 1;
             break;
           }
@@ -285,8 +309,8 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         if (kernel.status) break;
         flush_reports(kernel);
         signals::next_time(kernel);
-        if (kernel.has_next_time && kernel.next_time == kernel.now) {
-          kernel.reports.errors.push_back({"postponed process execution triggered a delta cycle", 0});
+        if (kernel.next_time == kernel.now) {
+          reports::push_error(kernel.reports, {"postponed process execution triggered a delta cycle", 0});
           kernel.end(RunStatus::Finished, 1);
         } else {
           kernel.phase = 1;

@@ -90,7 +90,7 @@ void raise_error(std::uint32_t code, std::string_view message) {
     c.elaboration->end.message = std::string(message);
     return;
   }
-  c.kernel->reports.errors.push_back({std::string(message), code, running_path(c)});
+  reports::push_error(c.kernel->reports, {std::string(message), code, running_path(c)});
   c.kernel->end(RunStatus::Finished, 1);
 }
 

@@ -54,6 +54,12 @@ void push_report(ReportBuffer& buffer, const module::Module& module, Origin orig
   record.origin = origin;
   record.report = std::move(report);
   buffer.records.push_back(std::move(record));
+  ++buffer.pending;
+}
+
+void push_error(ReportBuffer& buffer, ErrorEntry error) {
+  buffer.errors.push_back(std::move(error));
+  ++buffer.pending;
 }
 
 void append_text(ReportBuffer& buffer, const module::Module& module, Origin origin, std::string_view bytes) {
@@ -72,11 +78,14 @@ void append_text(ReportBuffer& buffer, const module::Module& module, Origin orig
   record.start = buffer.text.size() - bytes.size();
   record.end = buffer.text.size();
   buffer.records.push_back(std::move(record));
+  ++buffer.pending;
 }
 
 void flush(ReportBuffer& buffer, const module::Module& module, Time now, std::uint64_t delta,
            const ReportSink* forward) {
   if (buffer.flushing || buffer.empty()) return;
+  TAVIK_ASSERT(buffer.pending == buffer.records.size() + buffer.errors.size(),
+               "the report buffer counts what it lists");
   buffer.flushing = true;
   if (!buffer.sorted)
     std::stable_sort(buffer.records.begin(), buffer.records.end(),
@@ -100,6 +109,7 @@ void flush(ReportBuffer& buffer, const module::Module& module, Time now, std::ui
   buffer.text.clear();
   buffer.errors.clear();
   buffer.total = 0;
+  buffer.pending = 0;
   buffer.sorted = true;
   buffer.flushing = false;
 }

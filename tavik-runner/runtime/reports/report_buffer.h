@@ -66,21 +66,26 @@ struct ReportSink {
 // before the other is written so that the two keep their order on a shared terminal.
 ReportSink standard_sink();
 
+// Records and errors are added only through the functions below, which count them.
 struct ReportBuffer {
   std::vector<Record> records;
   std::string text;
   std::uint64_t total = 0;
+  // The records and errors listed: one word for the test of every cycle.
+  std::uint64_t pending = 0;
   bool sorted = true;
   bool flushing = false;
   std::vector<ErrorEntry> errors;
   std::uint32_t net_location = 0;
   ReportSink sink = standard_sink();
 
-  bool empty() const { return records.empty() && errors.empty(); }
+  bool empty() const { return pending == 0; }
 };
 
 // Appends a report record; fatal when the process ID names no process.
 void push_report(ReportBuffer& buffer, const module::Module& module, Origin origin, Report report);
+// Appends a run-time error.
+void push_error(ReportBuffer& buffer, ErrorEntry error);
 // Appends text, extending the last record when it is text of the same origin.
 void append_text(ReportBuffer& buffer, const module::Module& module, Origin origin, std::string_view bytes);
 // Writes the records in key order, then the errors, and empties the buffer. Nested calls return at once.

@@ -167,12 +167,14 @@ namespace {
 // down as mature would; the tables are read once for the run.
 void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, Now now) {
   ScalarDriver* drivers = kernel.drivers.data() + first;
-  const DriverTarget target = kernel.driver_targets[first];
+  const std::uint32_t target = drivers[0].target;
+  const std::uint32_t index = target & ScalarDriver::TARGET_INDEX;
+  const bool observed = (target & ScalarDriver::TARGET_OBSERVED) != 0;
   for (std::uint32_t k = count; k-- > 0;) {
     ScalarDriver& driver = drivers[k];
     if (driver.matured == now.cycle || driver.next_time != now.time) continue;
     bool changed = take_next(driver, now);
-    feed_signal(kernel, target.index + k, target.observed, changed, driver.value, now);
+    feed_signal(kernel, index + k, observed, changed, driver.value, now);
   }
 }
 

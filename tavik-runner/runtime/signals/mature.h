@@ -77,13 +77,15 @@ struct Now {
   if (driver.matured == now.cycle || driver.next_time != now.time) return;
   bool changed = take_next(driver, now);
   std::uint64_t value = driver.value;
-  const DriverTarget target = kernel.driver_targets[index];
-  if (!target.direct) {
-    queue_net(kernel, module::id_of(target.index));
-    if (changed) kernel.net_stamps[target.index].changed = now.cycle;
+  const std::uint32_t target = driver.target;
+  if ((target & ScalarDriver::TARGET_DIRECT) == 0) {
+    // A net's index has neither flag.
+    queue_net(kernel, module::id_of(target));
+    if (changed) kernel.net_stamps[target].changed = now.cycle;
     return;
   }
-  feed_signal(kernel, target.index, target.observed, changed, value, now);
+  feed_signal(kernel, target & ScalarDriver::TARGET_INDEX, (target & ScalarDriver::TARGET_OBSERVED) != 0,
+              changed, value, now);
 }
 
 // A run of the delta list, from its last driver down as if each had its own entry; out of line, as most
