@@ -1,6 +1,7 @@
 // Subprogram calls and bodies.
 #include "lowering/calls/subprograms.h"
 
+#include <algorithm>
 #include <bit>
 #include <tuple>
 
@@ -979,6 +980,20 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
     actuals[i] = EntityRef{unit, object.default_value};
   }
   return actuals;
+}
+
+LoweringResult<std::optional<std::vector<EntityRef>>> native_actuals_of(FunctionLowering& lowering,
+                                                                        EntityRef call, EntityRef callee,
+                                                                        const vhdl_ast::NodeList& parameters,
+                                                                        ast_core::UnitId unit) {
+  FormalParts parts;
+  std::vector<EntityRef> conversions;
+  auto actuals = actuals_of(lowering, call, callee, parameters, unit, &parts, &conversions);
+  if (!actuals) return util::Err{std::move(actuals).error()};
+  bool individual = std::ranges::any_of(parts, [](const auto& part) { return !part.empty(); }) ||
+                    std::ranges::any_of(conversions, [](EntityRef c) { return c.is_set(); });
+  if (individual) return std::optional<std::vector<EntityRef>>{};
+  return std::optional<std::vector<EntityRef>>{std::move(*actuals)};
 }
 
 LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, EntityRef call,

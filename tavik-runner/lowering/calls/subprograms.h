@@ -40,6 +40,13 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
                                                   ast_core::UnitId unit, FormalParts* parts = nullptr,
                                                   std::vector<EntityRef>* conversions = nullptr);
 
+// The actuals of a call of a native operation in the order of the parameters; none when the call
+// associates a formal in parts or converts one, which leaves the call to the operation's body.
+LoweringResult<std::optional<std::vector<EntityRef>>> native_actuals_of(FunctionLowering& lowering,
+                                                                        EntityRef call, EntityRef callee,
+                                                                        const vhdl_ast::NodeList& parameters,
+                                                                        ast_core::UnitId unit);
+
 // Checks the value of a scalar actual against the subtype of its formal `parameter` unless it provably
 // belongs (it comes from an object of that subtype, or it is a constant within static bounds).
 LoweringResult<util::Unit> check_scalar_actual(FunctionLowering& lowering, ScalarValue value,

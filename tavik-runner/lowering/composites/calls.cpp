@@ -91,8 +91,10 @@ LoweringResult<std::optional<IeeeCall>> prepare_ieee_call(FunctionLowering& lowe
   std::optional<mir::IeeeBuiltin> builtin = native->builtin();
   if (!builtin) return std::optional<IeeeCall>{};
   const auto& parameters = store.vhdl_node(declaration)->get<vhdl_ast::SubprogramDeclaration>().parameters;
-  auto actuals = calls::actuals_of(lowering, call, callee, parameters, declaration.unit);
-  if (!actuals) return util::Err{std::move(actuals).error()};
+  auto native_actuals = calls::native_actuals_of(lowering, call, callee, parameters, declaration.unit);
+  if (!native_actuals) return util::Err{std::move(native_actuals).error()};
+  if (!*native_actuals) return std::optional<IeeeCall>{};
+  const std::vector<EntityRef>* actuals = &**native_actuals;
   IeeeCall prepared{*builtin, {}, std::nullopt, std::nullopt};
   std::vector<std::optional<ScalarValue>> layouts;
   std::vector<ScalarValue> scalars;

@@ -152,15 +152,6 @@ std::optional<vhdl_analyzer::RangeBounds> static_index_range(FunctionLowering& l
   return bounds;
 }
 
-LoweringResult<vhdl_analyzer::RangeBounds> static_index_bounds(FunctionLowering& lowering,
-                                                               EntityRef array_type, EntityRef at,
-                                                               std::uint32_t dimension) {
-  std::optional<vhdl_analyzer::RangeBounds> bounds = static_index_range(lowering, array_type, dimension);
-  if (!bounds)
-    return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
-  return *bounds;
-}
-
 LoweringResult<ScalarValue> index_subtype_layout(FunctionLowering& lowering, EntityRef array_type,
                                                  EntityRef at, std::uint32_t dimension) {
   auto index_subtype = layouts::array_index_subtype(lowering.context.store, array_type, dimension);

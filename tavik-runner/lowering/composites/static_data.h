@@ -21,11 +21,6 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
 std::optional<vhdl_analyzer::RangeBounds> static_index_range(FunctionLowering& lowering, EntityRef array_type,
                                                              std::uint32_t dimension = 0);
 
-// The bounds of the index subtype of a dimension of an array type, when static.
-LoweringResult<vhdl_analyzer::RangeBounds> static_index_bounds(FunctionLowering& lowering,
-                                                               EntityRef array_type, EntityRef at,
-                                                               std::uint32_t dimension = 0);
-
 // The layout of the index subtype of a dimension of an array type, static or built at run time.
 LoweringResult<ScalarValue> index_subtype_layout(FunctionLowering& lowering, EntityRef array_type,
                                                  EntityRef at, std::uint32_t dimension = 0);

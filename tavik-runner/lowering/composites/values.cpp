@@ -584,27 +584,28 @@ LoweringResult<ScalarValue> converted_layout(FunctionLowering& lowering, EntityR
                              array_attribute(lowering, level, mir::ArrayAttributeKind::Right),
                              array_attribute(lowering, level, mir::ArrayAttributeKind::Ascending), false);
   }
-  auto bounds = static_index_bounds(lowering, type, at, d);
-  if (!bounds) return util::Err{std::move(bounds).error()};
-  bool ascending = bounds->ascending();
-  std::uint64_t left = values::scalar_word(bounds->left);
+  auto index_layout = expressions::scalar_subtype_layout(lowering, *index, at);
+  if (!index_layout) return util::Err{std::move(index_layout).error()};
+  ScalarValue left = array_attribute(lowering, *index_layout, mir::ArrayAttributeKind::Left);
+  ScalarValue ascending = array_attribute(lowering, *index_layout, mir::ArrayAttributeKind::Ascending);
   ScalarValue length = array_attribute(lowering, level, mir::ArrayAttributeKind::Length);
-  ScalarValue right = ascending ? add_scalars(lowering, ScalarValue::immediate(left - 1), length)
-                                : expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus,
-                                                           ScalarValue::immediate(left + 1), length);
+  ScalarValue last = length.is_immediate()
+                         ? ScalarValue::immediate(length.immediate_word() - 1)
+                         : expressions::push_binary(lowering, mir::Predefined2sTo1s::IntegerMinus, length,
+                                                    ScalarValue::immediate(1));
+  ScalarValue right = offset_index(lowering, *index_layout, last);
   ScalarValue made;
-  if (converted_element.is_immediate() && right.is_immediate()) {
+  if (converted_element.is_immediate() && left.is_immediate() && right.is_immediate() &&
+      ascending.is_immediate()) {
     auto placed = place_array_layout(lowering.context, converted_element.immediate_word(),
-                                     static_cast<std::int64_t>(left),
-                                     static_cast<std::int64_t>(right.immediate_word()), ascending);
+                                     static_cast<std::int64_t>(left.immediate_word()),
+                                     static_cast<std::int64_t>(right.immediate_word()),
+                                     ascending.immediate_word() != 0);
     if (!placed) return util::Err{std::move(placed).error()};
     made = ScalarValue::immediate(*placed);
   } else {
-    made = push_array_layout(lowering, converted_element, ScalarValue::immediate(left), right,
-                             ScalarValue::immediate(ascending ? 1 : 0), false);
+    made = push_array_layout(lowering, converted_element, left, right, ascending, false);
   }
-  auto index_layout = expressions::scalar_subtype_layout(lowering, *index, at);
-  if (!index_layout) return util::Err{std::move(index_layout).error()};
   lowering.push(mir::ins::CheckBounds{made, *index_layout, true, lowering.site()});
   return made;
 }
