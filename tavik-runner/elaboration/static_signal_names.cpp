@@ -24,15 +24,21 @@
 
 namespace elaboration {
 
+using vhdl_ast::NodeKind;
+
 bool calls_impure(Environment& environment, EntityRef expression) {
   const vhdl_analyzer::Context& context = environment.store.context();
+  // The walk visits every node of the expression's tree: stopping early would call an impure call pure.
   std::vector<ast_core::NodeId> pending{expression.node};
-  for (std::size_t visited = 0; !pending.empty() && visited < 4096; ++visited) {
+  while (!pending.empty()) {
     EntityRef at{expression.unit, pending.back()};
     pending.pop_back();
     const vhdl_ast::Node* node = environment.store.vhdl_node(at);
     if (node == nullptr) continue;
     EntityRef callee = vhdl_analyzer::callee_of(context, at);
+    // A name of a function without actuals calls it.
+    if (!callee.is_set() && (node->kind() == NodeKind::SimpleName || node->kind() == NodeKind::SelectedName))
+      callee = environment::follow_aliases(environment.store, vhdl_analyzer::name_entity(context, at));
     if (const vhdl_ast::Node* called = callee.is_set() ? environment.store.vhdl_node(callee) : nullptr) {
       bool impure = false;
       called->visit([&](const auto& payload) {
@@ -48,7 +54,6 @@ bool calls_impure(Environment& environment, EntityRef expression) {
 namespace {
 
 namespace ml = mir::layouts;
-using vhdl_ast::NodeKind;
 using Answer = util::Result<StaticSignalName, ElaborationError>;
 using Kind = StaticSignalName::Kind;
 
