@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "elaboration/whole_port_sources.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/signals/guarded_signals.h"
 #include "lowering/signals/resolution_wrappers.h"
@@ -16,11 +17,13 @@ namespace {
 // part's leaves and each port joins all of them.
 util::Result<util::Unit, ElaborationError> join_whole(Environment& environment, design::SignalObjectId object,
                                                       const WholeResolution& whole, EntityRef declaration,
-                                                      std::uint32_t scope) {
+                                                      std::uint32_t scope, WholePortCheck& ports) {
   design::Design& design = environment.design;
   const design::SignalInfo& info = design.signal(object);
   std::vector<design::SignalId> leaves = design::leaf_ids(whole.first, whole.first + whole.count, info.first);
   if (leaves.empty()) return util::Unit{};
+  if (std::optional<std::string_view> fault = ports.fault(design, leaves))
+    return util::Err{environment.lowering.error_at(declaration, scope, std::string(*fault))};
   const auto& first = design.element(leaves.front()).sources;
   if (first.empty()) return util::Unit{};
   std::vector<design::SourceGroup> rows;
@@ -66,6 +69,7 @@ util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environm
     std::uint32_t id = 0;
   };
   std::vector<Wrapper> wrappers;
+  WholePortCheck ports;
   std::span<const SignalResolutions> by_index = environment.resolutions.by_index();
   for (std::size_t index = 0; index < by_index.size(); ++index) {
     const SignalResolutions& resolutions = by_index[index];
@@ -79,7 +83,7 @@ util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environm
       return environment.design.element(design::id_of(design::index_of(info.first) + leaf)).sources.size();
     };
     for (const WholeResolution& whole : resolutions.wholes)
-      if (auto joined = join_whole(environment, object, whole, declaration, scope); !joined)
+      if (auto joined = join_whole(environment, object, whole, declaration, scope, ports); !joined)
         return util::Err{std::move(joined).error()};
     for (const ResolvedLeaves& range : resolutions.ranges) {
       // A single value of the IEEE resolution resolves to itself; a guarded signal's drivers disconnect.

@@ -190,6 +190,15 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
           report_if_hidden_or_undeclared(context, attribute.prefix, Designator::of(simple->identifier));
       if (error.is_set()) return erroneous(error);
     }
+    // A name attribute of several subprograms or literals needs a signature to pick one of them.
+    if (attribute.attribute.predefined != UserDefined && !attribute.signature.is_some()) {
+      Candidates candidates = name_candidates(context, attribute.prefix);
+      if (candidates.size() > 1 &&
+          std::all_of(candidates.begin(), candidates.end(),
+                      [&](EntityRef candidate) { return is_overloadable(context, candidate); }))
+        return erroneous(
+            visibility::report_ambiguous(context, context.node_span(attribute.prefix), candidates));
+    }
   }
   // A name attribute gives a STRING; a parameter indexes one of its characters (`s'PATH_NAME(1)`).
   if (attribute.attribute.predefined != UserDefined)

@@ -140,6 +140,21 @@ const Row ROWS[] = {
      "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant k : integer := v'simple_name(1); "
      "end;",
      {"type-mismatch"}},
+    {"a name attribute of an overloaded operator needs a signature",
+     "package p is constant s : string := \"+\"'simple_name; end;",
+     {"ambiguous-name"}},
+    {"a name attribute of overloaded functions or literals needs a signature",
+     "package p is function f (a : integer) return integer; function f (a : bit) return bit;\n"
+     "type t1 is (red, green); type t2 is (red, blue); constant s : string := f'simple_name;\n"
+     "constant r : string := red'path_name; end;",
+     {"ambiguous-name", "ambiguous-name"}},
+    {"a name attribute of a single function or literal, or of one that a signature picks",
+     "package p is function g (a : integer) return integer; function f (a : integer) return integer;\n"
+     "function f (a : bit) return bit; type t1 is (red, green); type t2 is (red, blue);\n"
+     "constant s : string := g'simple_name & g'path_name & green'simple_name & f[bit return "
+     "bit]'simple_name\n"
+     "& red[return t2]'path_name & \"+\"[integer, integer return integer]'simple_name; end;",
+     {}},
     {"a user-defined attribute of the object",
      "package p is constant v : bit_vector(0 to 3) := \"0101\"; attribute cap : integer;\n"
      "attribute cap of v : constant is 3; constant k : integer := v'cap; end;",
