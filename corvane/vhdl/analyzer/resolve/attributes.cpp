@@ -149,11 +149,10 @@ void rewrite_as_attribute_slice(Context& context, NodeId node) {
 Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeName& attribute) {
   if (!name_target(context, context.here(attribute.prefix)).is_set() &&
       !bind_name_by_lookup(context, attribute.prefix).is_set()) {
-    // A simple name that denotes nothing visible (a package named without its library) is not declared.
-    if (const auto* simple = context.current().node(attribute.prefix).get_if<vhdl_ast::SimpleName>()) {
-      EntityRef error = report_if_undeclared(context, attribute.prefix, Designator::of(simple->identifier));
-      if (error.is_set()) return erroneous(error);
-    }
+    // A name that denotes nothing visible (a package named without its library) is not declared.
+    if (name_candidates(context, attribute.prefix).empty())
+      if (EntityRef error = report_if_names_nothing(context, attribute.prefix); error.is_set())
+        return erroneous(error);
   }
   // A name attribute gives a STRING; a parameter indexes one of its characters (`s'PATH_NAME(1)`).
   if (attribute.attribute.predefined != UserDefined)
