@@ -2,6 +2,7 @@
 // decided with its result and the expectation of its parameter, and the commit resolves the parameter.
 #include <algorithm>
 
+#include "vhdl/analyzer/attribute_codes.h"
 #include "vhdl/analyzer/declarations/object_constraints.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
@@ -65,7 +66,10 @@ bool is_array_attribute(std::uint8_t code) {
   return (code >= Left && code <= Ascending) || code == RangeCode || code == ReverseRange || code == Length ||
          code == Element;
 }
-bool is_signal_attribute(std::uint8_t code) { return code >= Delayed && code <= DrivingValue; }
+bool is_signal_attribute(std::uint8_t code) { return is_signal_attribute_code(code); }
+static_assert(is_signal_attribute_code(Delayed) && is_signal_attribute_code(DrivingValue) &&
+                  !is_signal_attribute_code(Element) && !is_signal_attribute_code(SimpleName),
+              "the signal attributes are DELAYED to DRIVING_VALUE");
 
 // A decision of the attribute build: a record, an error, or nothing known (a silent error).
 struct Outcome {
