@@ -66,7 +66,6 @@ bool is_array_attribute(std::uint8_t code) {
   return (code >= Left && code <= Ascending) || code == RangeCode || code == ReverseRange || code == Length ||
          code == Element;
 }
-bool is_signal_attribute(std::uint8_t code) { return is_signal_attribute_code(code); }
 static_assert(is_signal_attribute_code(Delayed) && is_signal_attribute_code(DrivingValue) &&
                   !is_signal_attribute_code(Element) && !is_signal_attribute_code(SimpleName),
               "the signal attributes are DELAYED to DRIVING_VALUE");
@@ -391,13 +390,13 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
     return yields(InterpretationResult::of(Tag::Type, attribute_subtype(context, attribute, prefix)));
   DefinitionCode definition = base_type_definition(context, prefix.type).code;
   // Within its own unit a generic type is private: no array or scalar attribute applies to it.
-  if (definition == DefinitionCode::Generic && !is_signal_attribute(code) &&
+  if (definition == DefinitionCode::Generic && !is_signal_attribute_code(code) &&
       is_own_generic(context, prefix.type))
     return yields(std::nullopt);
   // The signal attributes of a signal of a generic type are known; its other attributes are not.
-  if (is_unknown(definition) && !(definition == DefinitionCode::Generic && is_signal_attribute(code)))
+  if (is_unknown(definition) && !(definition == DefinitionCode::Generic && is_signal_attribute_code(code)))
     return unknown();
-  if (is_signal_attribute(code)) {
+  if (is_signal_attribute_code(code)) {
     if (prefix.type_mark) return yields(std::nullopt);
     // A prefix that is surely no signal; the class of other objects is left to the object checks.
     if (prefix.kind != ValueKind::Signal)
