@@ -69,23 +69,19 @@ EntityRef report_if_hidden_or_undeclared(Context& context, NodeId name, const De
   return error;
 }
 
-void report_if_names_nothing(Context& context, NodeId name) {
+EntityRef report_if_names_nothing(Context& context, NodeId name) {
   const Node& node = context.node(name);
-  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>()) {
-    report_if_undeclared(context, name, Designator::of(simple->identifier));
-    return;
-  }
+  if (const auto* simple = node.get_if<vhdl_ast::SimpleName>())
+    return report_if_undeclared(context, name, Designator::of(simple->identifier));
   const auto* selected = node.get_if<vhdl_ast::SelectedName>();
-  if (selected == nullptr || selected->suffix_all) return;
+  if (selected == nullptr || selected->suffix_all) return EntityRef{};
   EntityRef prefix = name_target(context, context.here(selected->prefix));
-  if (!prefix.is_set()) {
-    report_if_names_nothing(context, selected->prefix);
-    return;
-  }
-  if (context.error_node(prefix) || !lookup_is_complete(context)) return;
+  if (!prefix.is_set()) return report_if_names_nothing(context, selected->prefix);
+  if (context.error_node(prefix) || !lookup_is_complete(context)) return EntityRef{};
   NodeKind kind = context.kind(unalias(context, prefix));
   if (kind == NodeKind::LibraryReference || kind == NodeKind::PackageDeclaration)
-    report_undefined_name(context, name, selected->suffix);
+    return report_undefined_name(context, name, selected->suffix);
+  return EntityRef{};
 }
 
 bool is_uninstantiated_package(Context& context, EntityRef entity) {

@@ -28,8 +28,9 @@ EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& 
 EntityRef report_if_hidden_or_undeclared(Context& context, NodeId name, const Designator& designator);
 
 // Reports a name that denotes nothing as not declared, when that is sure: a simple name that no declaration
-// makes visible, or a name selected in a library or package that holds no such unit or declaration.
-void report_if_names_nothing(Context& context, NodeId name);
+// makes visible, or a name selected in a library or package that holds no such unit or declaration. Gives
+// the Error node of the report, or none.
+EntityRef report_if_names_nothing(Context& context, NodeId name);
 
 // Whether an entity is an uninstantiated generic package seen from outside its own declaration.
 bool is_uninstantiated_package(Context& context, EntityRef entity);

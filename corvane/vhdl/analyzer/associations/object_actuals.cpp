@@ -216,6 +216,11 @@ bool reads_signal_or_variable(Context& context, NodeId expression) {
       if (dynamic) return true;
       continue;
     }
+    // The prefix of an attribute names the object or subtype it asks about; its value is not read.
+    if (const auto* attribute = context.current().node(node).get_if<vhdl_ast::AttributeName>()) {
+      work.push_back(attribute->expression);
+      continue;
+    }
     vhdl_ast::visit_children(context.current().node(node), [&](NodeId child) { work.push_back(child); });
   }
   return false;

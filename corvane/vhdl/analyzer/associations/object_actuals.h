@@ -35,7 +35,8 @@ EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<
 EntityRef effective_type(const Context& context, EntityRef formal, std::span<const MapRecord> records);
 
 // Whether an expression surely reads a signal or a variable (then it is not static); names not yet bound
-// count when every visible declaration of theirs is such an object.
+// count when every visible declaration of theirs is such an object. The prefix of an attribute is not read:
+// the attributes that read a signal are never static, which callers check first.
 bool reads_signal_or_variable(Context& context, NodeId expression);
 
 // Resolves the actual of one association with an object formal. A generic map's actual other than `open`

@@ -121,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "entity e is end; architecture a of e is signal s : bit_vector(0 to 3); "
                  "function f return integer is begin return s'length; end; begin end;",
                  {}},
+        CallCase{"PureFunctionReadsTheHistoryOfAnArchitectureSignal",
+                 "entity e is end; architecture a of e is signal s : bit; signal v : bit_vector(0 to 1); "
+                 "function f return boolean is begin return s'event; end; "
+                 "function g return bit_vector is begin return v'driving_value; end; "
+                 "function h return boolean is begin return v(0)'stable(1 ns); end; begin end;",
+                 {"side-effect", "side-effect", "side-effect"}},
+        CallCase{"PureFunctionReadsTheHistoryOfItsSignalParameter",
+                 "entity e is end; architecture a of e is signal s : bit; "
+                 "function rose (signal c : bit) return boolean is begin "
+                 "return c'event and c = '1' and c'last_value = '0'; end; "
+                 "function named (signal c : bit) return string is begin return c'path_name; end; begin end;",
+                 {}},
         CallCase{"ImpureFunctionInAProcess",
                  "entity e is end; architecture a of e is signal s : bit; "
                  "impure function next_value return integer is begin return 1; end; "

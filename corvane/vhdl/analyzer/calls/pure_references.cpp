@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "vhdl/analyzer/attribute_codes.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -135,7 +136,8 @@ void check_pure_references(Context& context, RunCache& cache) {
       if (const auto* association = record.get_if<vhdl_ast::AssociationElement>()) {
         work.push_back(association->actual);
       } else if (const auto* attribute = record.get_if<vhdl_ast::AttributeName>()) {
-        // The prefix of an attribute reads no value of the object.
+        // The prefix of an attribute reads no value of the object, except for an attribute of a signal.
+        if (is_signal_attribute_code(attribute->attribute.predefined)) work.push_back(attribute->prefix);
         work.push_back(attribute->expression);
       } else {
         vhdl_ast::visit_children(record, [&](NodeId child) { work.push_back(child); });

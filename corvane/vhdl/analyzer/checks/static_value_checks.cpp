@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -364,6 +365,7 @@ class StaticValueChecks {
           return;
       }
     }
+    if (!others && positional.empty()) check_choices_in_index_subtype(type, choices);
     if (!others || (!positional.empty() && !choices.empty())) return;
     std::optional<RangeBounds> range = array_first_dimension_range(evaluator_, type, 0);
     if (!range) return;
@@ -384,6 +386,19 @@ class StaticValueChecks {
     }
     report(positional[static_cast<std::size_t>(*length)],
            allowed ? "the element is past the index range " + *allowed : std::string{});
+  }
+
+  // The choices of a named aggregate without `others` give its index range, which must lie in the index
+  // subtype of the array type.
+  void check_choices_in_index_subtype(EntityRef type, std::span<const NodeId> choices) {
+    EntityRef index = first_index_type(base_type(context_, type));
+    if (!index.is_set()) return;
+    std::optional<RangeBounds> bounds = subtype_bounds(evaluator_, index, 0);
+    if (!bounds) return;
+    std::optional<std::string> allowed = range_text(index, *bounds);
+    for (NodeId choice : choices)
+      if (choice_outside(choice, *bounds))
+        report(choice, allowed ? "the choice is outside the index subtype " + *allowed : std::string{});
   }
 
   bool choice_outside(NodeId choice, const RangeBounds& range) {

@@ -134,6 +134,24 @@ const Row ROWS[] = {
     {"named choice outside the range of an aggregate with others",
      "package p is constant c : bit_vector(0 to 3) := (5 => '1', others => '0'); end;",
      {"static-check-failed"}},
+    {"named choice outside the index subtype of an aggregate without context",
+     "package p is subtype addr is natural range 0 to 2; type tbl is array (addr range <>) of integer; "
+     "constant c : tbl := (1 => 5, 2 => 6, 3 => 9); end;",
+     {"static-check-failed"}},
+    {"range choice outside the index subtype of an enumeration index",
+     "package p is type level is (low, mid, high); subtype upper is level range mid to high; "
+     "type t is array (upper range <>) of bit; constant c : t := (low to mid => '1'); end;",
+     {"static-check-failed"}},
+    {"named choices inside the index subtype",
+     "package p is subtype addr is natural range 0 to 2; type tbl is array (addr range <>) of integer; "
+     "constant c : tbl := (2 => 5, 0 to 1 => 6); end;",
+     {}},
+    {"a choice outside the index subtype in a branch that never runs",
+     "entity e is end; architecture a of e is subtype addr is natural range 0 to 2; "
+     "type tbl is array (addr range <>) of integer; function f (x : tbl) return integer is begin "
+     "return x'length; end; begin process variable v : integer; begin "
+     "if false then v := f((2 => 5, 3 => 9)); end if; wait; end process; end;",
+     {}},
     {"qualified aggregate with a choice outside its range reported once",
      "package p is subtype w4 is bit_vector(0 to 3); constant c : w4 := w4'(5 => '1', others => '0'); end;",
      {"static-check-failed"}},
@@ -352,6 +370,12 @@ const SeverityRow SEVERITY_ROWS[] = {
      "entity e is end; architecture a of e is begin process variable n : integer; "
      "begin n := natural'(-1); wait; end process; end;",
      vhdl_diagnostic::Severity::Warning},
+    {"named choice outside the index subtype in a statement",
+     "entity e is end; architecture a of e is subtype addr is natural range 0 to 2; "
+     "type tbl is array (addr range <>) of integer; function f (x : tbl) return integer is begin "
+     "return x'length; end; begin process variable v : integer; begin "
+     "v := f((2 => 5, 3 => 9)); wait; end process; end;",
+     vhdl_diagnostic::Severity::Warning},
     {"concurrent assignment",
      "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin s <= 300; end;",
      vhdl_diagnostic::Severity::Error},
@@ -418,6 +442,9 @@ TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
       {"package p is subtype s is string(0 to 3); end;", "the range 0 to 3 is outside 1 to 2147483647"},
       {"package p is constant c : bit_vector(0 to 3) := (5 => '1', others => '0'); end;",
        "the choice is outside the index range 0 to 3"},
+      {"package p is type level is (low, mid, high); subtype upper is level range mid to high; "
+       "type t is array (upper range <>) of bit; constant c : t := (mid => '1', low => '0'); end;",
+       "the choice is outside the index subtype mid to high"},
       {"package p is constant c : bit_vector(0 to 1) := ('1', '0', '1', others => '0'); end;",
        "the element is past the index range 0 to 1"},
       {"package p is signal v : bit_vector(0 to 7); alias a : bit_vector(0 to 3) is v; end;",

@@ -36,6 +36,16 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
     Designator designator = Designator::of(simple->identifier);
     // Types of one name made visible by two use clauses hide each other: the mark names neither.
     visibility::LookupResult found = visibility::lookup(context, designator, false);
+    // The declaration's own name, `variable t : T`, hides the type; reported, the outer type is taken.
+    if (found.outcome == visibility::LookupResult::Outcome::NotFound && found.in_progress) {
+      visibility::VisibleLookup outer =
+          visibility::lookup_visible_outside_own_declaration(context, designator, context.node_span(mark));
+      if (outer.declarations.size() == 1 && context.type_entity(outer.declarations[0])) {
+        set_name_target(context, mark, outer.declarations[0]);
+        return outer.declarations[0];
+      }
+      return type;
+    }
     if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {
       EntityRef error = visibility::report_ambiguous(context, context.node_span(mark), found.declarations);
       set_name_target(context, mark, error);

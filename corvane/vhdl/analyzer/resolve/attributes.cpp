@@ -2,6 +2,7 @@
 // decided with its result and the expectation of its parameter, and the commit resolves the parameter.
 #include <algorithm>
 
+#include "vhdl/analyzer/attribute_codes.h"
 #include "vhdl/analyzer/declarations/object_constraints.h"
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/name_binding.h"
@@ -66,7 +67,9 @@ bool is_array_attribute(std::uint8_t code) {
   return (code >= Left && code <= Ascending) || code == RangeCode || code == ReverseRange || code == Length ||
          code == Element;
 }
-bool is_signal_attribute(std::uint8_t code) { return code >= Delayed && code <= DrivingValue; }
+static_assert(is_signal_attribute_code(Delayed) && is_signal_attribute_code(DrivingValue) &&
+                  !is_signal_attribute_code(Element) && !is_signal_attribute_code(SimpleName),
+              "the signal attributes are DELAYED to DRIVING_VALUE");
 
 // A decision of the attribute build: a record, an error, or nothing known (a silent error).
 struct Outcome {
@@ -190,6 +193,10 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
           report_if_hidden_or_undeclared(context, attribute.prefix, Designator::of(simple->identifier));
       if (error.is_set()) return erroneous(error);
     }
+    // A selected name whose prefix denotes nothing visible is not declared either.
+    if (name_candidates(context, attribute.prefix).empty())
+      if (EntityRef error = report_if_names_nothing(context, attribute.prefix); error.is_set())
+        return erroneous(error);
     // A name attribute of several subprograms or literals needs a signature to pick one of them.
     if (attribute.attribute.predefined != UserDefined && !attribute.signature.is_some()) {
       Candidates candidates = name_candidates(context, attribute.prefix);
@@ -435,13 +442,13 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
     return yields(InterpretationResult::of(Tag::Type, attribute_subtype(context, attribute, prefix)));
   DefinitionCode definition = base_type_definition(context, prefix.type).code;
   // Within its own unit a generic type is private: no array or scalar attribute applies to it.
-  if (definition == DefinitionCode::Generic && !is_signal_attribute(code) &&
+  if (definition == DefinitionCode::Generic && !is_signal_attribute_code(code) &&
       is_own_generic(context, prefix.type))
     return yields(std::nullopt);
   // The signal attributes of a signal of a generic type are known; its other attributes are not.
-  if (is_unknown(definition) && !(definition == DefinitionCode::Generic && is_signal_attribute(code)))
+  if (is_unknown(definition) && !(definition == DefinitionCode::Generic && is_signal_attribute_code(code)))
     return unknown();
-  if (is_signal_attribute(code)) {
+  if (is_signal_attribute_code(code)) {
     if (prefix.type_mark) return yields(std::nullopt);
     // A prefix that is surely no signal; the class of other objects is left to the object checks.
     if (prefix.kind != ValueKind::Signal)

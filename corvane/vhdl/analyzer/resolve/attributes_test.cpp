@@ -77,6 +77,22 @@ const Row ROWS[] = {
      "architecture a of e is signal s : bit; constant n : integer := f(s'simple_name);\n"
      "constant m : integer := f(e'path_name); begin end;",
      {}},
+    {"named entity attributes of overloaded and expanded names",
+     "package p is function f (x : string) return integer; function f (x : bit) return integer;\n"
+     "constant k : integer := 3; end; use work.p.all; entity e is end; architecture a of e is\n"
+     "constant n : integer := f(work.p.f'simple_name); constant m : integer := f(work.p.k'path_name);\n"
+     "begin end;",
+     {}},
+    {"a named entity attribute of a package that is not visible",
+     "package p is constant k : integer := 3; function f (x : string) return integer; end;\n"
+     "use work.p.all; entity e is end; architecture a of e is\n"
+     "constant n : integer := f(p.k'simple_name); begin end;",
+     {"undefined-name"}},
+    {"a named entity attribute of a name not in its package",
+     "package p is constant k : integer := 3; function f (x : string) return integer; end;\n"
+     "use work.p.all; entity e is end; architecture a of e is\n"
+     "constant n : integer := f(work.p.j'instance_name); begin end;",
+     {"undefined-name"}},
     {"a user-defined attribute has its declared type",
      "package p is constant c : integer := 1; attribute cap : integer; attribute cap of c : constant is 3;\n"
      "constant k : integer := c'cap; constant k2 : bit := c'cap; end;",

@@ -211,6 +211,22 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is constant c : integer := 1; begin process\n"
      "constant c : integer := c; begin wait; end process; end;",
      {"hidden-by-own-declaration"}},
+    {"a type mark hidden by the variable it declares",
+     "entity e is end; architecture a of e is type t is range 0 to 9; begin process\n"
+     "variable t : T := 0; begin wait; end process; end;",
+     {"hidden-by-own-declaration"}},
+    {"a type mark hidden by the signal it declares",
+     "entity e is end; architecture a of e is type t is range 0 to 9; begin b : block\n"
+     "signal T : t; begin end block; end;",
+     {"hidden-by-own-declaration"}},
+    {"a generic type hidden by a variable of a subprogram",
+     "package p is generic (type t); procedure q; end; package body p is\n"
+     "procedure q is variable T : t; begin end; end;",
+     {"hidden-by-own-declaration"}},
+    {"a type mark of another name beside an object of the type's name",
+     "entity e is end; architecture a of e is type t is range 0 to 9; subtype u is t; begin process\n"
+     "variable t : u := 0; begin wait; end process; end;",
+     {}},
     {"user equality hides the predefined one",
      "package p is type e is (x, y); function \"=\" (l, r : e) return boolean; constant b : boolean := x = "
      "y; end;",
