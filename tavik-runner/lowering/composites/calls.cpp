@@ -254,8 +254,9 @@ LoweringResult<util::Unit> return_composite(FunctionLowering& lowering, EntityRe
   } else if (!static_layout(lowering.context, layout) &&
              (lowering.return_array || is_array_expression(lowering, expression))) {
     // A layout built in this function's frame would dangle after the return: rebuild it on the temporary
-    // stack.
-    ScalarValue inner = inner_layout(lowering, layout);
+    // stack, over the element layout of the result's type where that gives one (the value's may lie in the
+    // frame too).
+    ScalarValue inner = lowering.return_element ? lowering.return_subtype : inner_layout(lowering, layout);
     layout =
         push_array_layout(lowering, inner, array_attribute(lowering, layout, mir::ArrayAttributeKind::Left),
                           array_attribute(lowering, layout, mir::ArrayAttributeKind::Right),

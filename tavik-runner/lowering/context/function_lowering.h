@@ -321,7 +321,10 @@ class FunctionLowering {
   bool composite_result = false;  // `result` and the local after it take the address and the layout
   bool return_open = false;       // the return subtype leaves the index range to the value
   bool return_array = false;      // the result is an array
-  bool return_access = false;     // an access result, returned without a subtype check
+  // `return_subtype` is the element layout of the result's one-dimensional array type, which lies outside
+  // the frame.
+  bool return_element = false;
+  bool return_access = false;  // an access result, returned without a subtype check
 
   mir::LocalIndex new_local() { return mir::LocalIndex{builder.locals++}; }
   mir::InstructionId push(mir::Instruction instruction) { return builder.push(std::move(instruction)); }
