@@ -10,6 +10,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/expressions/user_attributes.h"
@@ -80,11 +81,18 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
       reads_static_value(environment, item, scope, subtype))
     return util::Unit{};
   std::uint32_t id = plan_constant(environment, item, owner);
-  if (completes_deferred) environment.lowering.constants.try_emplace(constant.reference, id);
+  // In a package instance, names of the deferred constant name the instance's copy of it.
+  EntityRef deferred_copy =
+      completes_deferred ? environment::substitute_fully(constant.reference) : EntityRef{};
+  if (completes_deferred) {
+    environment.lowering.constants.try_emplace(constant.reference, id);
+    environment.lowering.constants.try_emplace(deferred_copy, id);
+  }
   Done stored = evaluate_constant(environment, item, scope, subtype, value, scalar->has_value(), known);
   if (!stored && waits_for_use(owner, stored.error())) {
     environment.lowering.constants.erase(item);
     environment.lowering.constants.erase(constant.reference);
+    environment.lowering.constants.erase(deferred_copy);
     return util::Unit{};
   }
   return stored;

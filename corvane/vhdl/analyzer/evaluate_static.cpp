@@ -917,8 +917,11 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
           return Err{*failed};
         return image_attribute(value.value(), facts, evaluator.state().budget());
       }
-      if (code == 7) return value_attribute(value.value(), facts);
       if (code == 8) return pos_attribute(value.value(), facts.bounds);
+      // The result of 'VALUE and 'VAL must belong to the subtype: one whose range is known only when
+      // elaborated checks it then.
+      if (!facts.bounds) return not_static();
+      if (code == 7) return value_attribute(value.value(), facts);
       return val_attribute(value.value(), facts);
     }
     case 10:

@@ -842,6 +842,9 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
       lowering.return_open = layout->open;
       auto shape = layouts::resolve_shape(context.store, result);
       lowering.return_array = shape.ok() && std::holds_alternative<layouts::shape::Array>(*shape);
+      if (lowering.return_array && layout->open && !layout->nested_open)
+        lowering.return_element_dimensions =
+            static_cast<std::uint32_t>(std::get<layouts::shape::Array>(*shape).dimensions);
     } else if (access::is_access_type(context.store, result)) {
       lowering.return_access = true;
     } else {

@@ -2,6 +2,7 @@
 #include "lowering/composites/calls.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/calls/subprograms.h"
@@ -256,12 +257,18 @@ LoweringResult<util::Unit> return_composite(FunctionLowering& lowering, EntityRe
   } else if (!static_layout(lowering.context, layout) &&
              (lowering.return_array || is_array_expression(lowering, expression))) {
     // A layout built in this function's frame would dangle after the return: rebuild it on the temporary
-    // stack.
-    ScalarValue inner = inner_layout(lowering, layout);
-    layout =
-        push_array_layout(lowering, inner, array_attribute(lowering, layout, mir::ArrayAttributeKind::Left),
-                          array_attribute(lowering, layout, mir::ArrayAttributeKind::Right),
-                          array_attribute(lowering, layout, mir::ArrayAttributeKind::Ascending), false);
+    // stack, each dimension, over the element layout of the result's type where that gives one (the value's
+    // may lie in the frame too).
+    std::uint32_t dimensions = std::max(lowering.return_element_dimensions, std::uint32_t{1});
+    std::vector<ScalarValue> levels{layout};
+    while (levels.size() < dimensions) levels.push_back(inner_layout(lowering, levels.back()));
+    layout = lowering.return_element_dimensions > 0 ? lowering.return_subtype
+                                                    : inner_layout(lowering, levels.back());
+    for (std::size_t d = levels.size(); d-- > 0;)
+      layout = push_array_layout(
+          lowering, layout, array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Left),
+          array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Right),
+          array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Ascending), false);
   }
   // The value may live in this function's frame: copy it where the caller can read it.
   mir::LocalIndex base = lowering.new_local();

@@ -456,7 +456,7 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
     return SubtypeLayout{ScalarValue::local(result), false};
   }
   if (std::holds_alternative<layouts::shape::Scalar>(*shape)) {
-    auto layout = layouts::run_time_scalar_layout(lowering, subtype, at);
+    auto layout = layouts::run_time_scalar_layout(lowering, subtype, at, durable);
     if (!layout) return util::Err{std::move(layout).error()};
     if (!*layout)
       return util::Err{lowering.not_supported(at, "elements whose range is known only at run time")};

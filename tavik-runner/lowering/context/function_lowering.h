@@ -321,7 +321,10 @@ class FunctionLowering {
   bool composite_result = false;  // `result` and the local after it take the address and the layout
   bool return_open = false;       // the return subtype leaves the index range to the value
   bool return_array = false;      // the result is an array
-  bool return_access = false;     // an access result, returned without a subtype check
+  // When not 0, the dimensions of the result's array type, and `return_subtype` its element layout, which
+  // lies outside the frame.
+  std::uint32_t return_element_dimensions = 0;
+  bool return_access = false;  // an access result, returned without a subtype check
 
   mir::LocalIndex new_local() { return mir::LocalIndex{builder.locals++}; }
   mir::InstructionId push(mir::Instruction instruction) { return builder.push(std::move(instruction)); }

@@ -47,7 +47,8 @@ EntityRef constraining_range(NodeStore& store, EntityRef subtype) {
 }  // namespace
 
 LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLowering& lowering,
-                                                                  EntityRef subtype, EntityRef at) {
+                                                                  EntityRef subtype, EntityRef at,
+                                                                  bool durable) {
   NodeStore& store = lowering.context.store;
   auto scalar = subtype_of_name(store, subtype);
   if (!scalar) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
@@ -59,9 +60,10 @@ LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLoweri
   mir::ScalarLayoutKind kind = (*scalar)->scalar_class == ScalarClass::Floating
                                    ? mir::ScalarLayoutKind::fp()
                                    : mir::ScalarLayoutKind::discrete(mir::AccessType::U64);
-  // Function 0 hands its layout back, which the frame does not outlive.
+  // Function 0 hands its layout back, and a durable composite layout its elements', which the frame does not
+  // outlive.
   mir::Storage storage = mir::Storage::temp_stack(true);
-  if (!lowering.elaboration_mode) {
+  if (!lowering.elaboration_mode && !durable) {
     mir::LocalIndex first = lowering.new_local();
     for (int i = 1; i < 5; ++i) lowering.new_local();
     storage = mir::Storage::call_stack(first);

@@ -10,9 +10,11 @@
 namespace lowering::layouts {
 
 // The layout of the subtype (a subtype indication, or a subtype declaration) through its chain of subtypes
-// to the first explicit range; none when the chain reaches a type without one. In function 0 the layout
-// lies on the temporary stack, elsewhere in the frame.
+// to the first explicit range; none when the chain reaches a type without one. In function 0, and for the
+// element of a durable composite layout (which a returned value carries out of the frame), the layout lies
+// on the temporary stack; elsewhere in the frame.
 LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLowering& lowering,
-                                                                  EntityRef subtype, EntityRef at);
+                                                                  EntityRef subtype, EntityRef at,
+                                                                  bool durable = false);
 
 }  // namespace lowering::layouts
