@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "function f return boolean is begin return s'event; end; "
                  "function g return bit_vector is begin return v'driving_value; end; "
                  "function h return boolean is begin return v(0)'stable(1 ns); end; begin end;",
-                 {"side-effect", "side-effect", "side-effect"}},
+                 // 'DRIVING_VALUE outside a process is refused as well.
+                 {"side-effect", "side-effect", "side-effect", "attribute-not-applicable"}},
         CallCase{"PureFunctionReadsTheHistoryOfItsSignalParameter",
                  "entity e is end; architecture a of e is signal s : bit; "
                  "function rose (signal c : bit) return boolean is begin "

@@ -80,7 +80,8 @@ const Row ROWS[] = {
     {"named entity attributes of overloaded and expanded names",
      "package p is function f (x : string) return integer; function f (x : bit) return integer;\n"
      "constant k : integer := 3; end; use work.p.all; entity e is end; architecture a of e is\n"
-     "constant n : integer := f(work.p.f'simple_name); constant m : integer := f(work.p.k'path_name);\n"
+     "constant n : integer := f(work.p.f[bit return integer]'simple_name); constant m : integer := "
+     "f(work.p.k'path_name);\n"
      "begin end;",
      {}},
     {"a named entity attribute of a package that is not visible",
