@@ -491,7 +491,11 @@ void Translator::find_loop_heads() {
     std::optional<std::uint32_t> target = blocks::branch_target(last);
     if (!target || last.is<mir::ins::Wait>()) continue;
     std::uint32_t head = decoded_.block_of[*target];
-    if (head != blocks::NO_BLOCK && head <= b) loop_heads_[head] = 1;
+    if (head == blocks::NO_BLOCK || head > b) continue;
+    // A loop whose head is a wait suspends on every round.
+    auto [head_first, head_end] = decoded_.blocks[head];
+    if (head_first != head_end && decoded_.instruction(head_first).is<mir::ins::Wait>()) continue;
+    loop_heads_[head] = 1;
   }
 }
 

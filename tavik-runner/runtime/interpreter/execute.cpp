@@ -422,11 +422,6 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   // proven loop never meets.
   Kernel* const process_kernel =
       current.kind == api::ContextKind::Process ? current.kernel : static_cast<Kernel*>(nullptr);
-  // The word that asks a process's run to stop, tested at every jump and at the yield point of every loop
-  // (which conditional branches back to it pass), so that a loop that never suspends still ends; outside a
-  // process no one asks.
-  const std::atomic<int>& stop_request =
-      process_kernel != nullptr ? *process_kernel->stop_request : Kernel::NO_STOP_REQUEST;
   auto signal_kernel = [process_kernel]() -> Kernel& {
     if (!PROVEN && process_kernel == nullptr) [[unlikely]]
       util::fatal("signal operations must be executed in a process context");
@@ -531,10 +526,15 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
         FAIL(0, "the evaluation exceeded its step budget"); \
     }                                                       \
   } while (false)
-#define POLL_STOP()                                                     \
-  do {                                                                  \
-    if (stop_request.load(std::memory_order_relaxed) != 0) [[unlikely]] \
-      goto stop_requested;                                              \
+// The word that asks a process's run to stop, tested at every jump back and at the yield point of every
+// loop (which conditional branches back to it pass), so that a loop that never suspends still ends; outside
+// a process no one asks. It is read from the kernel at each test, which keeps it out of the registers of
+// the activations that never test it.
+#define POLL_STOP()                                                                                      \
+  do {                                                                                                   \
+    if (process_kernel != nullptr && process_kernel->stop_request->load(std::memory_order_relaxed) != 0) \
+        [[unlikely]]                                                                                     \
+      goto stop_requested;                                                                               \
   } while (false)
 #define BRANCH_TO(target)    \
   do {                       \

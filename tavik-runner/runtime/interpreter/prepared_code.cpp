@@ -165,8 +165,10 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
     // The Invalid after the code is a start too.
     bool starts_one = target == end || (target < end && prepared.starts[target]);
     if (!starts_one) words[start + field] = trap;
+    // A jump back to a wait closes a loop that suspends on every round: it keeps the plain handler.
     if (starts_one && target <= start && handler == mir::opcode_number(Opcode::Jump) &&
-        (header >> 16) == mir::head_words(Opcode::Jump))
+        (header >> 16) == mir::head_words(Opcode::Jump) &&
+        (original[target] & 0xFFFF) != mir::opcode_number(Opcode::Wait))
       words[start] = (header & 0xFFFF0000u) | prepared_number(PreparedHandler::JumpBack);
   }
 

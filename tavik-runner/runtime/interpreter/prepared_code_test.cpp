@@ -180,6 +180,21 @@ TEST(PreparedCode, JumpsBackGetTheirOwnHandler) {
   EXPECT_EQ(out[6] & 0xFFFF, number(Opcode::Jump));
 }
 
+// A loop whose head is a wait suspends on every round: the jump back to it keeps the plain handler, the
+// jump back past the wait to the code after it tests the stop word.
+TEST(PreparedCode, JumpsBackToAWaitKeepThePlainHandler) {
+  Assembler a;
+  a.emit(Opcode::Wait, {1, a.constant(0), 0, 1, 4, mir::ABSENT_WORD});  // @0
+  a.emit(Opcode::Jump, {0});                                            // @7, to the wait
+  a.emit(Opcode::Jump, {7});                                            // @9, to the jump after it
+  auto owner = module::Module::create({}).value();
+  a.define(*owner, 0xFFFFFFFFu, 0, 0, 1);
+  PreparedCode prepared = prepare_code(owner->functions.entry(0xFFFFFFFFu).code, 1);
+  std::span<const std::uint32_t> out = prepared.code.words();
+  EXPECT_EQ(out[7] & 0xFFFF, number(Opcode::Jump));
+  EXPECT_EQ(out[9] & 0xFFFF, number(PreparedHandler::JumpBack));
+}
+
 TEST(PreparedCode, MalformedHeadersGetTheirFatalHandlers) {
   // An unknown opcode keeps its place in the walk; an instruction that runs past the end ends it.
   std::vector<std::uint32_t> words = {1u << 16 | 200, 9u << 16 | number(Opcode::Jump), 0};
