@@ -239,6 +239,23 @@ LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef 
                        word(static_cast<std::uint64_t>(high)), ascending);
 }
 
+// The choices of a named aggregate without a constrained context must belong to the index subtype of its
+// type; no check where both are static and the range fits.
+LoweringResult<util::Unit> check_choices_in_index_subtype(FunctionLowering& lowering, EntityRef aggregate,
+                                                          EntityRef type, const RangeOperands& range,
+                                                          ScalarValue layout) {
+  std::optional<vhdl_analyzer::RangeBounds> index = static_index_range(lowering, type, 0);
+  if (index && range.left.is_immediate() && range.right.is_immediate()) {
+    auto left = static_cast<std::int64_t>(range.left.immediate_word());
+    auto right = static_cast<std::int64_t>(range.right.immediate_word());
+    if (within_index_bounds(*index, left) && within_index_bounds(*index, right)) return util::Unit{};
+  }
+  auto index_layout = index_subtype_layout(lowering, type, aggregate, 0);
+  if (!index_layout) return util::Err{std::move(index_layout).error()};
+  lowering.push(mir::ins::CheckBounds{layout, *index_layout, true, lowering.site()});
+  return util::Unit{};
+}
+
 // The low and high bound of an aggregate's only choice, lowered at run time: an index stands for itself, a
 // range gives its ends when its direction is known here; none otherwise.
 LoweringResult<std::optional<std::pair<ScalarValue, ScalarValue>>> single_choice_bounds(
@@ -281,7 +298,11 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
     if (positional) return literal_layout(lowering, type, associations.size(), aggregate);
     auto range = named_range(lowering, aggregate, type, associations);
     if (!range) return util::Err{std::move(range).error()};
-    return array_over(lowering, own->layout, *range);
+    auto layout = array_over(lowering, own->layout, *range);
+    if (!layout) return layout;
+    auto checked = check_choices_in_index_subtype(lowering, aggregate, type, *range, *layout);
+    if (!checked) return util::Err{std::move(checked).error()};
+    return *layout;
   }
   // Named choices in a constrained context: the index range from the lowest to the highest choice, in the
   // context's direction.

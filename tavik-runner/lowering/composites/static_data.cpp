@@ -62,12 +62,6 @@ bool write_value(LoweringContext& context, const vhdl_analyzer::StaticValue& val
   return true;
 }
 
-bool within_index_bounds(const vhdl_analyzer::RangeBounds& bounds, std::int64_t index) {
-  auto low = static_cast<std::int64_t>(values::scalar_word(bounds.low()));
-  auto high = static_cast<std::int64_t>(values::scalar_word(bounds.high()));
-  return low <= index && index <= high;
-}
-
 // The right bound of a literal with more elements than its index subtype holds fails the subtype check
 // where the literal is evaluated, as a right bound known only at run time does.
 LoweringResult<util::Unit> check_right_bound(FunctionLowering& lowering, EntityRef array_type,
@@ -121,6 +115,12 @@ LoweringResult<ScalarValue> run_time_literal_layout(FunctionLowering& lowering, 
 }
 
 }  // namespace
+
+bool within_index_bounds(const vhdl_analyzer::RangeBounds& bounds, std::int64_t index) {
+  auto low = static_cast<std::int64_t>(values::scalar_word(bounds.low()));
+  auto high = static_cast<std::int64_t>(values::scalar_word(bounds.high()));
+  return low <= index && index <= high;
+}
 
 LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& lowering,
                                                         const vhdl_analyzer::StaticValue& value,

@@ -21,6 +21,9 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
 std::optional<vhdl_analyzer::RangeBounds> static_index_range(FunctionLowering& lowering, EntityRef array_type,
                                                              std::uint32_t dimension = 0);
 
+// Whether the index lies within the static bounds.
+bool within_index_bounds(const vhdl_analyzer::RangeBounds& bounds, std::int64_t index);
+
 // The layout of the index subtype of a dimension of an array type, static or built at run time.
 LoweringResult<ScalarValue> index_subtype_layout(FunctionLowering& lowering, EntityRef array_type,
                                                  EntityRef at, std::uint32_t dimension = 0);
