@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/staticness/levels.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -143,9 +144,9 @@ class Levels {
           if (std::uint8_t level = array_prefix_level(at(expression, attribute.prefix), depth);
               level != LOCALLY_STATIC)
             return level;
-        if (scalar_subtype_level(at(expression, attribute.prefix), depth) == NOT_STATIC) return NOT_STATIC;
-        return attribute.expression.is_some() ? of(at(expression, attribute.expression), depth + 1)
-                                              : LOCALLY_STATIC;
+        std::uint8_t bounds = scalar_subtype_level(at(expression, attribute.prefix), depth);
+        if (bounds == NOT_STATIC || !attribute.expression.is_some()) return bounds;
+        return std::min(bounds, of(at(expression, attribute.expression), depth + 1));
       }
       case NodeKind::ExternalName:
         return node.get<vhdl_ast::ExternalName>().object_class == vhdl_ast::ObjectClass::Constant
@@ -341,6 +342,11 @@ class Levels {
       target = name_target(context_, aliased);
     }
     NodeKind kind = context_.kind(target);
+    // A type mark of an array subtype: the level of its index ranges.
+    if (kind == NodeKind::SubtypeDeclaration || kind == NodeKind::TypeDeclaration)
+      return type_class_of(context_, target) == strings::TypeClass::Array
+                 ? index_constraint_level(target, depth)
+                 : LOCALLY_STATIC;
     bool formal = kind == NodeKind::InterfaceObjectDeclaration;
     if (!formal && kind != NodeKind::VariableDeclaration && kind != NodeKind::SignalDeclaration &&
         kind != NodeKind::ConstantDeclaration)
@@ -353,14 +359,16 @@ class Levels {
     return index_constraint_level(subtype, depth);
   }
 
-  // Not static when a range constraint of the named scalar subtype, found through subtype declarations,
-  // has a bound that is not static (a variable or a parameter); locally static otherwise, which leaves
-  // the level to the attribute's other parts.
+  // The level of the bounds of the named scalar subtype, found through subtype declarations: that of its
+  // nearest range constraint (globally static for bounds given by generics), and not static when any range
+  // constraint on the way has a bound that is not static (a variable or a parameter); locally static for
+  // other prefixes, which leaves the level to the attribute's other parts.
   std::uint8_t scalar_subtype_level(EntityRef prefix, std::uint32_t depth) {
     if (!prefix.is_set()) return LOCALLY_STATIC;
     NodeKind kind = context_.kind(prefix);
     if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) return LOCALLY_STATIC;
     EntityRef subtype = unalias(context_, name_target(context_, prefix));
+    std::optional<std::uint8_t> nearest;
     for (int step = 0; step < MAX_PREFIX_STEPS && subtype.is_set(); ++step) {
       const Node& node = context_.node(subtype);
       if (const auto* declaration = node.get_if<vhdl_ast::SubtypeDeclaration>()) {
@@ -368,17 +376,20 @@ class Levels {
         continue;
       }
       const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>();
-      if (indication == nullptr) return LOCALLY_STATIC;
+      if (indication == nullptr) break;
       if (indication->constraint.is_some()) {
         EntityRef constraint = at(subtype, indication->constraint);
-        if (const auto* scalar = context_.node(constraint).get_if<vhdl_ast::RangeConstraint>())
-          if (range(at(constraint, scalar->range), depth + 1) == NOT_STATIC) return NOT_STATIC;
+        if (const auto* scalar = context_.node(constraint).get_if<vhdl_ast::RangeConstraint>()) {
+          std::uint8_t level = range(at(constraint, scalar->range), depth + 1);
+          if (level == NOT_STATIC) return NOT_STATIC;
+          if (!nearest) nearest = level;
+        }
       }
       EntityRef mark = at(subtype, indication->type_mark);
-      if (!mark.is_set()) return LOCALLY_STATIC;
+      if (!mark.is_set()) break;
       subtype = unalias(context_, name_target(context_, mark));
     }
-    return LOCALLY_STATIC;
+    return nearest.value_or(LOCALLY_STATIC);
   }
 
   // The lowest level of the index ranges of the array subtype's first constraint, found through subtype

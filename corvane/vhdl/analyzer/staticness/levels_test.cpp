@@ -233,6 +233,31 @@ const Row ROWS[] = {
      design("subtype gword is std_logic_vector(g downto 0); signal gs : gword;",
             "process (p) begin case g is when gs'high => null; when others => null; end case; end process;"),
      {"not-static"}},
+    // Attributes of a subtype are as static as its bounds.
+    {"choices of attributes of subtypes ranged by a generic",
+     design("subtype gr is integer range 0 to g; subtype gword is std_logic_vector(g downto 0);",
+            "process (p) begin case g is\n"
+            "when gr'high => null; when gr'pos(1) => null; when gword'length => null;\n"
+            "when gword'range => null; when gr'low + 8 to 9 => null; when others => null; end case; end "
+            "process;"),
+     {"not-static", "not-static", "not-static", "not-static", "not-static"}},
+    {"choices of attributes of subtypes with static bounds",
+     design("constant five : integer := 5; subtype sr is integer range 1 to five;\n"
+            "subtype gr is integer range 0 to g; subtype nr is gr range 10 to 12;\n"
+            "subtype sword is std_logic_vector(15 downto 14); subtype bword is bit_vector(30 to 31);\n"
+            "type level is (low, mid, high); "
+            "subtype upper is level range mid to high;",
+            "process (p) variable l : level; begin case g is\n"
+            "when sr'high + 1 => null; when sr'low to sr'high => null; when nr'low | nr'high => null;\n"
+            "when sword'high to sword'high + 1 => null; when upper'pos(high) + 20 => null; when bword'range "
+            "=> null;\n"
+            "when others => null; end case;\n"
+            "case l is when upper'low => null; when level'low | upper'high => null; end case; end process;"),
+     {}},
+    {"case generate choices of attributes of subtypes ranged by a generic",
+     design("subtype gr is integer range 0 to g; subtype gword is std_logic_vector(g downto 0);",
+            "l : case g generate when gr'high => when gword'length + 1 => when others => end generate;"),
+     {}},
     {"choice LOW of a port of a static size",
      design("",
             "process (p) begin case g is when p'low => null; when others => null; end case; end process;"),
