@@ -204,13 +204,21 @@ ColdCode Translator::translate() {
 }
 
 void Translator::copy_lasting_arguments(BaseNode* first) {
-  std::vector<std::uint8_t> lasting(cc_.virtRegs().size(), 0);
+  // Per register: 0 when it does not last, else 1 + its rank among those that do.
+  std::vector<std::uint32_t> lasting(cc_.virtRegs().size(), 0);
+  std::uint32_t ranks = 0;
   auto mark = [&](const x86::Gp& reg) {
-    if (reg.isValid()) lasting[Operand::virtIdToIndex(reg.id())] = 1;
+    if (!reg.isValid()) return;
+    std::uint32_t& rank = lasting[Operand::virtIdToIndex(reg.id())];
+    if (rank == 0) rank = ++ranks;
   };
   for (const x86::Gp& reg : variables_) mark(reg);
   for (const x86::Gp& reg : block_local_pool_) mark(reg);
   mark(frame_);
+  // One copy of a lasting register per argument position serves every call that passes it there: each
+  // lives from its move to its call only, and the allocator's work grows with the count of registers.
+  constexpr std::uint32_t SHARED_POSITIONS = 8;
+  std::vector<x86::Gp> copies(static_cast<std::size_t>(ranks) * SHARED_POSITIONS);
   BaseNode* end = cc_.cursor();
   for (BaseNode* node = first; node != nullptr; node = node->next()) {
     if (!node->isInvoke()) continue;
@@ -218,11 +226,13 @@ void Translator::copy_lasting_arguments(BaseNode* first) {
     for (std::uint32_t k = 0; k < invoke->argCount(); ++k) {
       Operand& argument = invoke->arg(k, 0);
       if (!argument.isReg() || !Operand::isVirtId(argument.id())) continue;
-      if (!lasting[Operand::virtIdToIndex(argument.id())]) continue;
+      std::uint32_t rank = lasting[Operand::virtIdToIndex(argument.id())];
+      if (rank == 0) continue;
       x86::Gp value = argument.as<x86::Gp>();
+      x86::Gp fresh;
+      x86::Gp& copy = k < SHARED_POSITIONS ? copies[(rank - 1) * SHARED_POSITIONS + k] : fresh;
+      if (!copy.isValid() || copy.type() != value.type()) cc_._newReg(&copy, value);
       cc_.setCursor(invoke->prev());
-      x86::Gp copy;
-      cc_._newReg(&copy, value);
       cc_.mov(copy, value);
       argument = copy;
     }
