@@ -481,10 +481,11 @@ class Translator {
   void copy_signal_values(const ins::SignalProperty& property, const ElementCopy& copy, const Label& slow);
   void schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule);
   void schedule_signal_values(std::uint32_t i, const ins::ScheduleSignalValues& schedule);
-  // A property of the scalar signal with kernel index `index` (known at compile time when `constant` is).
+  // A property of the scalar signal with kernel index `index` (known at compile time when `constant` is),
+  // in `into` when valid (written once every read of the operands is done).
   x86::Gp signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow,
                           std::optional<std::uint32_t> constant = std::nullopt,
-                          std::optional<std::uint32_t> local = std::nullopt);
+                          std::optional<std::uint32_t> local = std::nullopt, const x86::Gp& into = x86::Gp());
   // The state record of that signal, from the signal table that the straight-line code keeps: at a fixed
   // offset from the table for a constant index, else from a pointer, kept for an index held in register
   // `local` (which only the instructions writing it change); no table (reads outside a process) goes to
@@ -502,7 +503,7 @@ class Translator {
   bool in_signal_table(const mir::ScalarSource& signal) const;
   // A property of the scalar signal that the operand names, with a constant operand's index known.
   x86::Gp operand_signal_property(mir::SignalPropertyKind property, const mir::ScalarSource& signal,
-                                  const Label& slow);
+                                  const Label& slow, const x86::Gp& into = x86::Gp());
   void signal_property_scalar(std::uint32_t i, const ins::SignalPropertyScalar& read_property);
   void signal_property_scoped(std::uint32_t i, const ins::SignalPropertyScoped& scoped);
   void branch_on_signal_property(std::uint32_t i, const ins::BranchOnSignalProperty& branch);

@@ -202,8 +202,8 @@ bool Translator::scoped_lookup(std::uint32_t i, const mir::ScalarSource& id, std
 // A property of the scalar signal with kernel index `index`, or `constant` when that is given; signal reads
 // outside a process go to `slow`.
 x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86::Gp& index, const Label& slow,
-                                    std::optional<std::uint32_t> constant,
-                                    std::optional<std::uint32_t> local) {
+                                    std::optional<std::uint32_t> constant, std::optional<std::uint32_t> local,
+                                    const x86::Gp& into) {
   using K = mir::SignalPropertyKind;
   x86::Mem record = signal_record(index, slow, constant, local);
   auto word = [&](std::size_t offset) {
@@ -211,7 +211,7 @@ x86::Gp Translator::signal_property(mir::SignalPropertyKind property, const x86:
     field.setSize(8);
     return field;
   };
-  x86::Gp value = temp64();
+  x86::Gp value = into.isValid() ? into : temp64();
   switch (property) {
     case K::Value:
       cc_.mov(value, word(offsetof(runtime::SignalState, value)));
@@ -304,10 +304,11 @@ x86::Mem Translator::signal_record(const x86::Gp& index, const Label& slow,
 }
 
 x86::Gp Translator::operand_signal_property(mir::SignalPropertyKind property, const mir::ScalarSource& signal,
-                                            const Label& slow) {
+                                            const Label& slow, const x86::Gp& into) {
   if (signal.is_immediate())
-    return signal_property(property, x86::Gp(), slow, static_cast<std::uint32_t>(signal.immediate_word()));
-  return signal_property(property, x86::Gp(), slow, std::nullopt, signal.local_index().value);
+    return signal_property(property, x86::Gp(), slow, static_cast<std::uint32_t>(signal.immediate_word()),
+                           std::nullopt, into);
+  return signal_property(property, x86::Gp(), slow, std::nullopt, signal.local_index().value, into);
 }
 
 bool Translator::in_signal_table(const mir::ScalarSource& signal) const {
@@ -328,8 +329,10 @@ x86::Gp Translator::kernel_index(const mir::ScalarSource& operand) {
 void Translator::signal_property_scalar(std::uint32_t i, const ins::SignalPropertyScalar& read_property) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  define(read_property.result.value,
-         operand_signal_property(read_property.property, read_property.signal, slow));
+  // A variable takes the value straight from the signal's state.
+  std::uint32_t result = read_property.result.value;
+  x86::Gp into = is_variable(result) && !pooled_variable(result) ? variable(result) : x86::Gp();
+  define(result, operand_signal_property(read_property.property, read_property.signal, slow, into));
   if (!in_signal_table(read_property.signal)) slow_path(i, slow, done);
   cc_.bind(done);
 }
