@@ -488,8 +488,11 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
   cc_.jne(helper);
   x86::Gp time = temp64();
   cc_.mov(time, x86::qword_ptr(context_, NOW));
-  cc_.test(time, time);
-  cc_.js(helper);
+  // Process code runs in a cycle of its kernel, whose time is never before 0.
+  if (kind_ != Kind::Process) {
+    cc_.test(time, time);
+    cc_.js(helper);
+  }
   x86::Gp wakes = temp_pointer();
   x86::Gp length = temp64();
   x86::Gp entries = temp_pointer();
