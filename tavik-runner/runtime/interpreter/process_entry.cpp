@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "memory/segmented_address.h"
 #include "runtime/api/context.h"
@@ -392,13 +393,12 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
 
 // The own frame of the process listed next, which its native code reads first thing, fetched while the
 // current one runs.
-[[gnu::always_inline]] inline void fetch_ahead(std::span<const ProcessState> processes,
+[[gnu::always_inline]] inline void fetch_ahead(const std::vector<ProcessState>& processes,
                                                std::uint32_t process_id) {
-  std::uint32_t index = module::index_of(process_id);
-  if (index >= processes.size()) [[unlikely]]
+  const ProcessState* state = table_element(processes, module::index_of(process_id));
+  if (state == nullptr) [[unlikely]]
     return;
-  const ProcessState& state = processes[index];
-  if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
+  if (state->kept_resume != 0) __builtin_prefetch(state->own_frame.get());
 }
 
 }  // namespace
@@ -420,9 +420,9 @@ ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint3
   executor.native_prepared_ = false;
   if (kernel.module.get() != executor.context_.module) return enter_any(self, kernel, process_id);
   // Process ID 0 (no process) has the index past every table.
-  std::uint32_t index = module::index_of(process_id);
-  if (index >= executor.processes_.size()) return enter_any(self, kernel, process_id);
-  ProcessState& state = executor.processes_[index];
+  ProcessState* entered = table_element(executor.processes_, module::index_of(process_id));
+  if (entered == nullptr) return enter_any(self, kernel, process_id);
+  ProcessState& state = *entered;
   // A process that runs on the interpreter, with native code off or not allowed for it, and that holds
   // nothing to resume, starts its frame at once, as the general entry would.
   if (!executor.native.allows_native() || !state.native_allowed) {
@@ -466,7 +466,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   native::prepare_for_processes(executor.record_, context, kernel);
   bool& prepared = executor.native_prepared_;
   // The table is made with the executor and never resized: its bounds stay in registers across the calls.
-  const std::span<ProcessState> states(executor.processes_);
+  std::vector<ProcessState>& states = executor.processes_;
   // The native code of the list runs at the record's call site, set once for the list; every other entry
   // runs outside native code, as it was found.
   RunningNativeCode running_native(context, executor.record_.record.call_site);
@@ -479,10 +479,10 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   };
   auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id) {
     // Process ID 0 (no process) has the index past every table.
-    std::uint32_t index = module::index_of(process_id);
-    if (index >= states.size()) [[unlikely]]
+    ProcessState* listed = table_element(states, module::index_of(process_id));
+    if (listed == nullptr) [[unlikely]]
       return other([&] { return enter_any(self, kernel, process_id); });
-    ProcessState& state = states[index];
+    ProcessState& state = *listed;
     if (!state.native_allowed || state.saved || state.kept_in_stack) {
       // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
       // too.
