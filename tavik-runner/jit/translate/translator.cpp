@@ -217,8 +217,10 @@ void Translator::copy_lasting_arguments(BaseNode* first) {
   mark(frame_);
   // One copy of a lasting register per argument position serves every call that passes it there: each
   // lives from its move to its call only, and the allocator's work grows with the count of registers.
-  constexpr std::uint32_t SHARED_POSITIONS = 8;
-  std::vector<x86::Gp> copies(static_cast<std::size_t>(ranks) * SHARED_POSITIONS);
+  std::uint32_t positions = 0;
+  for (BaseNode* node = first; node != nullptr; node = node->next())
+    if (node->isInvoke()) positions = std::max(positions, node->as<InvokeNode>()->argCount());
+  std::vector<x86::Gp> copies(static_cast<std::size_t>(ranks) * positions);
   BaseNode* end = cc_.cursor();
   for (BaseNode* node = first; node != nullptr; node = node->next()) {
     if (!node->isInvoke()) continue;
@@ -229,8 +231,7 @@ void Translator::copy_lasting_arguments(BaseNode* first) {
       std::uint32_t rank = lasting[Operand::virtIdToIndex(argument.id())];
       if (rank == 0) continue;
       x86::Gp value = argument.as<x86::Gp>();
-      x86::Gp fresh;
-      x86::Gp& copy = k < SHARED_POSITIONS ? copies[(rank - 1) * SHARED_POSITIONS + k] : fresh;
+      x86::Gp& copy = copies[(rank - 1) * positions + k];
       if (!copy.isValid() || copy.type() != value.type()) cc_._newReg(&copy, value);
       cc_.setCursor(invoke->prev());
       cc_.mov(copy, value);
