@@ -691,6 +691,22 @@ const Row ROWS[] = {
      {"static-check-failed"},
      "entity e is end; architecture r of e is type m is array (natural range <>, natural range <>) of "
      "integer; constant n : m := (0 => (1, 2, 6), 1 => (3, 4, 5)); begin end;"},
+    {"choices of the rows of a matrix aggregate: non-static beside others, repeated, leaving a gap",
+     "entity e is generic (g : integer := 1); end; architecture r of e is "
+     "type m is array (0 to 1, 0 to 3) of bit; "
+     "constant c1 : m := (others => (g => '1', others => '0')); "
+     "constant c2 : m := (0 => (0 => '1', 0 => '0', others => '0'), 1 => (others => '0')); "
+     "constant c3 : m := (0 => (0 | 1 => '1', 3 => '0'), 1 => (others => '0')); "
+     "constant c4 : m := (0 => (others => '1'), 0 => (others => '0')); begin end;",
+     {"not-static", "duplicate-choice", "missing-choices", "duplicate-choice"},
+     "entity e is generic (g : integer := 1); end; architecture r of e is "
+     "type m is array (0 to 1, 0 to 3) of bit; type m2 is array (0 to 1, 0 to 1) of bit; "
+     "type ms is array (0 to 1) of m2; "
+     "constant c1 : m := (others => (0 => '1', others => '0')); "
+     "constant c2 : m := (0 => (0 => '1', 1 to 3 => '0'), 1 => (3 downto 0 => '0')); "
+     "constant c3 : m := (g - 1 to g => (others => '0')); "
+     "constant c4 : m := (0 => (others => '1'), 1 => ((\"0101\"))); "
+     "constant c5 : ms := (others => (0 => (0 => '1', 1 => '0'), 1 => (others => '1'))); begin end;"},
     {"wait in a process with a sensitivity list",
      "entity e is end; architecture r of e is signal c : bit; begin process (c) begin wait for 1 ns; end "
      "process; end;",
