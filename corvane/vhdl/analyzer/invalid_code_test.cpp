@@ -707,6 +707,15 @@ const Row ROWS[] = {
      "constant c3 : m := (g - 1 to g => (others => '0')); "
      "constant c4 : m := (0 => (others => '1'), 1 => ((\"0101\"))); "
      "constant c5 : ms := (others => (0 => (0 => '1', 1 => '0'), 1 => (others => '1'))); begin end;"},
+    {"design unit, label and type names in sensitivity lists",
+     "entity e is end; architecture a of e is signal s : bit; begin "
+     "p : process (s, e) begin end process; process (bit) begin end process; "
+     "process begin wait on a; end process; process begin wait on s, p; end process; end;",
+     {"wrong-class", "wrong-class", "wrong-class", "wrong-class"},
+     "entity e is port (i : in bit); end; architecture a of e is signal s : bit; alias sa is s; "
+     "type r is record f : bit; end record; signal rs : r; begin "
+     "p : process (s, i, sa, rs.f, s'stable, s'transaction) begin end process; "
+     "process begin wait on a.s, e.i, sa; end process; end;"},
     {"wait in a process with a sensitivity list",
      "entity e is end; architecture r of e is signal c : bit; begin process (c) begin wait for 1 ns; end "
      "process; end;",
