@@ -716,6 +716,16 @@ const Row ROWS[] = {
      "type r is record f : bit; end record; signal rs : r; begin "
      "p : process (s, i, sa, rs.f, s'stable, s'transaction) begin end process; "
      "process begin wait on a.s, e.i, sa; end process; end;"},
+    {"record aggregate with more positional values than elements",
+     "entity e is end; architecture r of e is type pair is record a : integer; b : bit; end record; "
+     "constant c : pair := (1, '0', '1'); begin process variable v : pair; "
+     "begin v := (2, '1', 3); wait; end process; end;",
+     {"no-matching-overload", "no-matching-overload"},
+     "entity e is end; architecture r of e is type pair is record a : integer; b : bit; end record; "
+     "type pairs is record p, q : pair; end record; "
+     "constant c : pair := (1, '0'); constant d : pairs := ((1, '0'), (a => 2, b => '1')); "
+     "begin process variable v : pair; begin v := (2, b => '1'); v := (3, others => '0'); wait; "
+     "end process; end;"},
     {"wait in a process with a sensitivity list",
      "entity e is end; architecture r of e is signal c : bit; begin process (c) begin wait for 1 ns; end "
      "process; end;",

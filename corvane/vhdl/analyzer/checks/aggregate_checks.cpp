@@ -15,6 +15,7 @@ namespace vhdl_analyzer::checks {
 namespace {
 
 struct Association {
+  NodeId node;
   std::span<const NodeId> choices;
   bool others = false;
 };
@@ -29,7 +30,7 @@ std::vector<Association> associations_of(const Context& context, const vhdl_ast:
       complete = false;
       continue;
     }
-    Association entry{association->choices.items()};
+    Association entry{id, association->choices.items()};
     for (NodeId choice : entry.choices)
       entry.others = entry.others || context.current().node(choice).kind() == NodeKind::OthersChoice;
     out.push_back(entry);
@@ -123,7 +124,13 @@ void check_record(Context& context, NodeId aggregate, EntityRef type,
       continue;
     }
     if (association.choices.empty()) {
-      if (named_seen || position >= elements.size()) return;
+      if (named_seen) return;
+      // A positional association past the last element gives a value to no element.
+      if (position >= elements.size()) {
+        context.push_diagnostic(context.make_diagnostic(context.node_span(association.node),
+                                                        VhdlDiagnosticKind::NoMatchingOverload));
+        return;
+      }
       covered[position++] = true;
       continue;
     }
