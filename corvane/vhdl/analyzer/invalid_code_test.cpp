@@ -726,6 +726,25 @@ const Row ROWS[] = {
      "constant c : pair := (1, '0'); constant d : pairs := ((1, '0'), (a => 2, b => '1')); "
      "begin process variable v : pair; begin v := (2, b => '1'); v := (3, others => '0'); wait; "
      "end process; end;"},
+    {"case choices of another length than a static slice, element or call result",
+     "entity e is end; architecture r of e is type vv is array (0 to 1) of bit_vector(1 downto 0); "
+     "subtype t2 is bit_vector(1 downto 0); signal m : vv; signal v : bit_vector(3 downto 0); "
+     "function f(x : integer) return t2 is begin return \"00\"; end; begin process (m, v) begin "
+     "case v(1 downto 0) is when \"0\" => null; when others => null; end case; "
+     "case m(0) is when \"000\" => null; when others => null; end case; "
+     "case f(1) is when \"1\" => null; when others => null; end case; end process; end;",
+     {"invalid-choice", "invalid-choice", "invalid-choice"},
+     "entity e is end; architecture r of e is type vv is array (0 to 1) of bit_vector(1 downto 0); "
+     "subtype t2 is bit_vector(1 downto 0); signal m : vv; signal v : bit_vector(3 downto 0); "
+     "function f(x : integer) return t2 is begin return \"00\"; end; "
+     "function g(x : bit_vector) return integer is begin "
+     "case x(1 downto 0) is when \"0\" => return 0; when others => return 1; end case; end; "
+     "begin process (m, v) variable i : integer := 0; begin "
+     "case v(3 downto 2) is when \"00\" => null; when \"01\" | \"10\" | \"11\" => null; end case; "
+     "case v(i + 1 downto i) is when \"000\" => null; when others => null; end case; "
+     "case m(i) is when \"0\" => null; when others => null; end case; "
+     "case m(0) is when \"01\" => null; when others => null; end case; "
+     "case f(1) is when \"11\" => null; when others => null; end case; end process; end;"},
     {"wait in a process with a sensitivity list",
      "entity e is end; architecture r of e is signal c : bit; begin process (c) begin wait for 1 ns; end "
      "process; end;",
