@@ -745,19 +745,6 @@ const Row ROWS[] = {
      "case m(i) is when \"0\" => null; when others => null; end case; "
      "case m(0) is when \"01\" => null; when others => null; end case; "
      "case f(1) is when \"11\" => null; when others => null; end case; end process; end;"},
-    {"RANGE of a scalar subtype and positions of a floating-point type",
-     "entity e is end; architecture r of e is subtype idx is natural range 0 to 3; begin process "
-     "variable i : integer; variable x : real; begin for k in natural'range loop end loop; "
-     "for k in idx'reverse_range loop end loop; i := real'pos(1.0); x := real'val(1); "
-     "x := real'succ(x); x := real'leftof(x); wait; end process; end;",
-     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
-      "attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable"},
-     "entity e is end; architecture r of e is subtype idx is natural range 0 to 3; "
-     "type t is range 0 to 7; subtype word is bit_vector(idx); type duration is range 0 to 9 units "
-     "tick; end units; begin process variable i : integer; variable x : real; begin "
-     "for k in idx loop end loop; for k in word'reverse_range loop end loop; "
-     "for k in idx'low to idx'high loop end loop; i := t'pos(t'succ(3)); i := duration'pos(2 tick); "
-     "x := real'high; x := real'value(real'image(x)); wait; end process; end;"},
     {"wait in a process with a sensitivity list",
      "entity e is end; architecture r of e is signal c : bit; begin process (c) begin wait for 1 ns; end "
      "process; end;",

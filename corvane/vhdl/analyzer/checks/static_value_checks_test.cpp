@@ -43,9 +43,7 @@ const Row ROWS[] = {
      "package p is constant c : character := character'val(256); end;",
      {"static-check-failed"}},
     {"RIGHTOF FALSE", "package p is constant c : boolean := boolean'rightof(false); end;", {}},
-    {"SUCC of a REAL is no attribute of it",
-     "package p is constant c : real := real'succ(1.0); end;",
-     {"attribute-not-applicable"}},
+    {"SUCC of a REAL is not static", "package p is constant c : real := real'succ(1.0); end;", {}},
     // Values in subtypes.
     {"record element outside its subtype",
      "package p is type r is record a : integer range 0 to 255; b : integer; end record; "

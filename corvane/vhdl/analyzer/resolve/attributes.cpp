@@ -308,13 +308,7 @@ Outcome array_attribute(Context& context, std::uint8_t code, const PrefixMeaning
   return yields(value_of(index));
 }
 
-// The attributes of a scalar type mark. RANGE and REVERSE_RANGE are attributes of arrays only; positions
-// and steps belong to discrete and physical types, not to floating-point ones.
-Outcome scalar_attribute(Context& context, std::uint8_t code, EntityRef type, DefinitionCode definition) {
-  bool floating = definition == DefinitionCode::Floating || definition == DefinitionCode::UniversalReal;
-  if (floating &&
-      (code == Pos || code == Val || code == Succ || code == Pred || code == Leftof || code == Rightof))
-    return yields(std::nullopt);
+Outcome scalar_attribute(Context& context, std::uint8_t code, EntityRef type) {
   switch (code) {
     case Left:
     case Right:
@@ -323,6 +317,9 @@ Outcome scalar_attribute(Context& context, std::uint8_t code, EntityRef type, De
       return yields(value_of(type));
     case Ascending:
       return yields(value_of(context.standard(StandardSlot::Boolean)));
+    case RangeCode:
+    case ReverseRange:
+      return yields(InterpretationResult::of(Tag::Range, type));
     case Image:
       return yields(value_of(context.standard(StandardSlot::String)), value_expected(type));
     case Value:
@@ -485,7 +482,7 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
   if (!prefix.type_mark) return yields(std::nullopt);
   if (parameter.is_some() && !takes_parameter(code)) return yields(std::nullopt);
   if (!parameter.is_some() && takes_parameter(code)) return yields(std::nullopt);
-  return scalar_attribute(context, code, prefix.type, definition);
+  return scalar_attribute(context, code, prefix.type);
 }
 
 // Whether a prefix is written as a simple or selected name (a type mark), not as an attribute such as

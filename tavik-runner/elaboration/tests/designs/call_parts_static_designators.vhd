@@ -1,5 +1,5 @@
 -- Parts of formals named with locally static indexes and ranges of every form: literals, constants and
--- expressions of them, enumeration literals, the bounds of a static subtype and a subtype as the range.
+-- expressions of them, enumeration literals, the range of a static subtype and a subtype as the range.
 entity tb is
 end entity tb;
 
@@ -22,7 +22,7 @@ begin
     constant one : natural := 1;
   begin
     show(v(first) => '1', v(one) => '0', v(high_bits'range) => "11");
-    show(v(low'low to low'high) => "01", v(one + 1) => '1', v(3) => '0');
+    show(v(low'range) => "01", v(one + 1) => '1', v(3) => '0');
     show(v(first to one) => "10", v(2 to 3) => "01");
     paint(s(red) => 1, s(color'succ(red)) => 2, s(blue) => 3);
     wait;
