@@ -691,6 +691,60 @@ const Row ROWS[] = {
      {"static-check-failed"},
      "entity e is end; architecture r of e is type m is array (natural range <>, natural range <>) of "
      "integer; constant n : m := (0 => (1, 2, 6), 1 => (3, 4, 5)); begin end;"},
+    {"choices of the rows of a matrix aggregate: non-static beside others, repeated, leaving a gap",
+     "entity e is generic (g : integer := 1); end; architecture r of e is "
+     "type m is array (0 to 1, 0 to 3) of bit; "
+     "constant c1 : m := (others => (g => '1', others => '0')); "
+     "constant c2 : m := (0 => (0 => '1', 0 => '0', others => '0'), 1 => (others => '0')); "
+     "constant c3 : m := (0 => (0 | 1 => '1', 3 => '0'), 1 => (others => '0')); "
+     "constant c4 : m := (0 => (others => '1'), 0 => (others => '0')); begin end;",
+     {"not-static", "duplicate-choice", "missing-choices", "duplicate-choice"},
+     "entity e is generic (g : integer := 1); end; architecture r of e is "
+     "type m is array (0 to 1, 0 to 3) of bit; type m2 is array (0 to 1, 0 to 1) of bit; "
+     "type ms is array (0 to 1) of m2; "
+     "constant c1 : m := (others => (0 => '1', others => '0')); "
+     "constant c2 : m := (0 => (0 => '1', 1 to 3 => '0'), 1 => (3 downto 0 => '0')); "
+     "constant c3 : m := (g - 1 to g => (others => '0')); "
+     "constant c4 : m := (0 => (others => '1'), 1 => ((\"0101\"))); "
+     "constant c5 : ms := (others => (0 => (0 => '1', 1 => '0'), 1 => (others => '1'))); begin end;"},
+    {"design unit, label and type names in sensitivity lists",
+     "entity e is end; architecture a of e is signal s : bit; begin "
+     "p : process (s, e) begin end process; process (bit) begin end process; "
+     "process begin wait on a; end process; process begin wait on s, p; end process; end;",
+     {"wrong-class", "wrong-class", "wrong-class", "wrong-class"},
+     "entity e is port (i : in bit); end; architecture a of e is signal s : bit; alias sa is s; "
+     "type r is record f : bit; end record; signal rs : r; begin "
+     "p : process (s, i, sa, rs.f, s'stable, s'transaction) begin end process; "
+     "process begin wait on a.s, e.i, sa; end process; end;"},
+    {"record aggregate with more positional values than elements",
+     "entity e is end; architecture r of e is type pair is record a : integer; b : bit; end record; "
+     "constant c : pair := (1, '0', '1'); begin process variable v : pair; "
+     "begin v := (2, '1', 3); wait; end process; end;",
+     {"no-matching-overload", "no-matching-overload"},
+     "entity e is end; architecture r of e is type pair is record a : integer; b : bit; end record; "
+     "type pairs is record p, q : pair; end record; "
+     "constant c : pair := (1, '0'); constant d : pairs := ((1, '0'), (a => 2, b => '1')); "
+     "begin process variable v : pair; begin v := (2, b => '1'); v := (3, others => '0'); wait; "
+     "end process; end;"},
+    {"case choices of another length than a static slice, element or call result",
+     "entity e is end; architecture r of e is type vv is array (0 to 1) of bit_vector(1 downto 0); "
+     "subtype t2 is bit_vector(1 downto 0); signal m : vv; signal v : bit_vector(3 downto 0); "
+     "function f(x : integer) return t2 is begin return \"00\"; end; begin process (m, v) begin "
+     "case v(1 downto 0) is when \"0\" => null; when others => null; end case; "
+     "case m(0) is when \"000\" => null; when others => null; end case; "
+     "case f(1) is when \"1\" => null; when others => null; end case; end process; end;",
+     {"invalid-choice", "invalid-choice", "invalid-choice"},
+     "entity e is end; architecture r of e is type vv is array (0 to 1) of bit_vector(1 downto 0); "
+     "subtype t2 is bit_vector(1 downto 0); signal m : vv; signal v : bit_vector(3 downto 0); "
+     "function f(x : integer) return t2 is begin return \"00\"; end; "
+     "function g(x : bit_vector) return integer is begin "
+     "case x(1 downto 0) is when \"0\" => return 0; when others => return 1; end case; end; "
+     "begin process (m, v) variable i : integer := 0; begin "
+     "case v(3 downto 2) is when \"00\" => null; when \"01\" | \"10\" | \"11\" => null; end case; "
+     "case v(i + 1 downto i) is when \"000\" => null; when others => null; end case; "
+     "case m(i) is when \"0\" => null; when others => null; end case; "
+     "case m(0) is when \"01\" => null; when others => null; end case; "
+     "case f(1) is when \"11\" => null; when others => null; end case; end process; end;"},
     {"wait in a process with a sensitivity list",
      "entity e is end; architecture r of e is signal c : bit; begin process (c) begin wait for 1 ns; end "
      "process; end;",

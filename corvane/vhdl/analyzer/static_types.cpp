@@ -136,14 +136,20 @@ std::size_t enumeration_literal_count(const Context& context, EntityRef type) {
   return enumeration == nullptr ? 0 : enumeration->literals.size;
 }
 
-EntityRef first_index_subtype(const Context& context, EntityRef type) {
+EntityRef index_subtype_of_dimension(const Context& context, EntityRef type, std::size_t dimension) {
   EntityRef definition = type_definition(context, type);
   const Node& node = context.node(definition);
   if (const auto* unbounded = node.get_if<vhdl_ast::UnboundedArrayDefinition>())
-    return unbounded->index_types.size == 0 ? EntityRef{} : at(definition, unbounded->index_types[0]);
+    return dimension >= unbounded->index_types.size ? EntityRef{}
+                                                    : at(definition, unbounded->index_types[dimension]);
   if (const auto* constrained = node.get_if<vhdl_ast::ConstrainedArrayDefinition>())
-    return constrained->index_ranges.size == 0 ? EntityRef{} : at(definition, constrained->index_ranges[0]);
+    return dimension >= constrained->index_ranges.size ? EntityRef{}
+                                                       : at(definition, constrained->index_ranges[dimension]);
   return EntityRef{};
+}
+
+EntityRef first_index_subtype(const Context& context, EntityRef type) {
+  return index_subtype_of_dimension(context, type, 0);
 }
 
 EntityRef array_element_subtype(const Context& context, EntityRef type) {

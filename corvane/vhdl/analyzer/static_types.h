@@ -31,6 +31,9 @@ strings::TypeClass type_class_of(const Context& context, EntityRef type);
 std::vector<TextDesignator> enumeration_literals(const Context& context, EntityRef type);
 // The number of enumeration_literals, without reading them.
 std::size_t enumeration_literal_count(const Context& context, EntityRef type);
+// The index subtype of the given dimension (from 0) of an array type's definition; none for other types
+// and past its last dimension.
+EntityRef index_subtype_of_dimension(const Context& context, EntityRef type, std::size_t dimension);
 // The index of the first index subtype of an array type's definition; none for other types.
 EntityRef first_index_subtype(const Context& context, EntityRef type);
 // The element subtype of an array type, or none.

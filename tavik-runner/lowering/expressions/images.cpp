@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "lowering/composites/values.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/values/subtype_checks.h"
 #include "mir/layouts/records.h"
 #include "runtime/scalar_format.h"
 #include "util/utf8.h"
 #include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_queries.h"
+#include "vhdl/tokenizer/intrinsic.h"
 
 namespace lowering::expressions {
 
@@ -154,6 +158,16 @@ const vhdl_ast::AttributeName* image_attribute(FunctionLowering& lowering, Entit
   return name;
 }
 
+// Whether an expression is of type universal_integer, such as `now / 1 fs`: its implicit conversion to
+// the prefix's type fails for a value outside that type.
+bool is_universal_integer(FunctionLowering& lowering, EntityRef expression) {
+  EntityRef type = composites::expression_type(lowering, expression);
+  if (!type.is_set()) return false;
+  auto scalar = layouts::subtype_of_name(lowering.context.store, type);
+  return scalar.ok() && *scalar &&
+         (*scalar)->marker == static_cast<std::uint8_t>(vhdl_tokenizer::Intrinsic::UniversalInteger);
+}
+
 }  // namespace
 
 LoweringResult<mir::CompositeSource> lower_image_attribute(FunctionLowering& lowering, EntityRef attribute) {
@@ -178,6 +192,12 @@ LoweringResult<mir::CompositeSource> lower_image_attribute_of(FunctionLowering& 
   auto value = lower_scalar_expression(lowering, parameter);
   if (!value) return util::Err{std::move(value).error()};
   FunctionLowering::LocationScope location(lowering, attribute);
+  if (is_universal_integer(lowering, parameter)) {
+    auto layout = scalar_subtype_layout(
+        lowering, vhdl_analyzer::base_type(lowering.context.store.context(), type), attribute);
+    if (!layout) return util::Err{std::move(layout).error()};
+    values::check_scalar(lowering, *value, values::value_subtype(lowering, parameter), *layout);
+  }
   return push_scalar_image(lowering, *value, type, attribute);
 }
 

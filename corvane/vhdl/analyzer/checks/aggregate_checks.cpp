@@ -15,6 +15,7 @@ namespace vhdl_analyzer::checks {
 namespace {
 
 struct Association {
+  NodeId node;
   std::span<const NodeId> choices;
   bool others = false;
 };
@@ -29,7 +30,7 @@ std::vector<Association> associations_of(const Context& context, const vhdl_ast:
       complete = false;
       continue;
     }
-    Association entry{association->choices.items()};
+    Association entry{id, association->choices.items()};
     for (NodeId choice : entry.choices)
       entry.others = entry.others || context.current().node(choice).kind() == NodeKind::OthersChoice;
     out.push_back(entry);
@@ -37,31 +38,63 @@ std::vector<Association> associations_of(const Context& context, const vhdl_ast:
   return out;
 }
 
-// The type an aggregate stands for: the one resolution recorded, or the subtype of the object whose
-// initial value it is, or the element subtype of an enclosing array aggregate.
-EntityRef aggregate_type(const Context& context, const unevaluated::ParentMap& parents, NodeId aggregate,
-                         int depth) {
+// The type an aggregate stands for and, for an array type, the dimension its choices index: a
+// sub-aggregate of a multidimensional array aggregate indexes the dimension after that of its enclosing
+// aggregate.
+struct AggregateType {
+  EntityRef type;
+  std::size_t dimension = 0;
+};
+
+// The aggregate whose element association gives the value `aggregate`, through parentheses; none when
+// there is none.
+NodeId enclosing_aggregate(const Context& context, const unevaluated::ParentMap& parents, NodeId aggregate) {
+  NodeId child = aggregate;
+  NodeId parent = parents.parent(child);
+  while (parent.is_some() && context.current().node(parent).kind() == NodeKind::ParenthesizedExpression) {
+    child = parent;
+    parent = parents.parent(child);
+  }
+  if (!parent.is_some()) return {};
+  const auto* association = context.current().node(parent).get_if<vhdl_ast::ElementAssociation>();
+  if (association == nullptr || association->expression != child) return {};
+  NodeId outer = parents.parent(parent);
+  if (!outer.is_some() || context.current().node(outer).kind() != NodeKind::Aggregate) return {};
+  return outer;
+}
+
+std::size_t array_dimensions(const Context& context, EntityRef type) {
+  if (type_class_of(context, type) != strings::TypeClass::Array) return 0;
+  return base_type_definition(context, type).dimensions;
+}
+
+// The aggregate's type: the one resolution recorded, or the subtype of the object whose initial value it
+// is, or the element subtype of an enclosing array aggregate.
+AggregateType aggregate_type(const Context& context, const unevaluated::ParentMap& parents, NodeId aggregate,
+                             int depth) {
   EntityRef recorded = recorded_type(context, context.here(aggregate));
-  if (recorded.is_set()) return recorded;
   if (depth > 32) return {};
+  if (recorded.is_set() && array_dimensions(context, recorded) < 2) return {recorded};
+  if (NodeId outer = enclosing_aggregate(context, parents, aggregate); outer.is_some()) {
+    AggregateType enclosing = aggregate_type(context, parents, outer, depth + 1);
+    std::size_t dimensions = enclosing.type.is_set() ? array_dimensions(context, enclosing.type) : 0;
+    if (enclosing.dimension + 1 < dimensions &&
+        (!recorded.is_set() || base_type(context, recorded) == base_type(context, enclosing.type)))
+      return {enclosing.type, enclosing.dimension + 1};
+    if (!recorded.is_set() && dimensions > 0 && enclosing.dimension + 1 == dimensions)
+      return {array_element_subtype(context, enclosing.type)};
+  }
+  if (recorded.is_set()) return {recorded};
   NodeId parent = parents.parent(aggregate);
   if (!parent.is_some()) return {};
   const Node& node = context.current().node(parent);
   if (const auto* constant = node.get_if<vhdl_ast::ConstantDeclaration>())
-    return constant->value == aggregate ? object_subtype(context, context.here(parent)) : EntityRef{};
+    return {constant->value == aggregate ? object_subtype(context, context.here(parent)) : EntityRef{}};
   if (const auto* signal = node.get_if<vhdl_ast::SignalDeclaration>())
-    return signal->default_value == aggregate ? object_subtype(context, context.here(parent)) : EntityRef{};
+    return {signal->default_value == aggregate ? object_subtype(context, context.here(parent)) : EntityRef{}};
   if (const auto* variable = node.get_if<vhdl_ast::VariableDeclaration>())
-    return variable->default_value == aggregate ? object_subtype(context, context.here(parent)) : EntityRef{};
-  if (const auto* association = node.get_if<vhdl_ast::ElementAssociation>()) {
-    if (association->expression != aggregate) return {};
-    NodeId outer = parents.parent(parent);
-    if (!outer.is_some() || context.current().node(outer).kind() != NodeKind::Aggregate) return {};
-    EntityRef outer_type = aggregate_type(context, parents, outer, depth + 1);
-    if (!outer_type.is_set() || type_class_of(context, outer_type) != strings::TypeClass::Array) return {};
-    if (base_type_definition(context, outer_type).dimensions != 1) return {};
-    return array_element_subtype(context, outer_type);
-  }
+    return {variable->default_value == aggregate ? object_subtype(context, context.here(parent))
+                                                 : EntityRef{}};
   return {};
 }
 
@@ -91,7 +124,13 @@ void check_record(Context& context, NodeId aggregate, EntityRef type,
       continue;
     }
     if (association.choices.empty()) {
-      if (named_seen || position >= elements.size()) return;
+      if (named_seen) return;
+      // A positional association past the last element gives a value to no element.
+      if (position >= elements.size()) {
+        context.push_diagnostic(context.make_diagnostic(context.node_span(association.node),
+                                                        VhdlDiagnosticKind::NoMatchingOverload));
+        return;
+      }
       covered[position++] = true;
       continue;
     }
@@ -125,10 +164,9 @@ void check_record(Context& context, NodeId aggregate, EntityRef type,
   }
 }
 
-void check_array(Evaluator& evaluator, NodeId aggregate, EntityRef type,
+void check_array(Evaluator& evaluator, NodeId aggregate, AggregateType type,
                  const std::vector<Association>& associations, bool complete) {
   Context& context = evaluator.context();
-  if (base_type_definition(context, type).dimensions != 1) return;
   std::vector<NodeId> choices;
   bool others = false;
   bool positional = false;
@@ -147,8 +185,9 @@ void check_array(Evaluator& evaluator, NodeId aggregate, EntityRef type,
     failed = true;
   }
   if (failed) return;
-  std::optional<std::vector<choices::ChoiceEntry>> entries = choices::choice_entries(
-      evaluator, context.here(aggregate), choices, first_index_subtype(context, type));
+  std::optional<std::vector<choices::ChoiceEntry>> entries =
+      choices::choice_entries(evaluator, context.here(aggregate), choices,
+                              index_subtype_of_dimension(context, type.type, type.dimension));
   if (!entries) return;
   for (const choices::ChoiceEntry& entry : *entries) {
     if (!entry.is_null()) continue;
@@ -182,16 +221,16 @@ void check_aggregates(Evaluator& evaluator, const unevaluated::ParentMap& parent
   for (NodeId node : parents.nodes()) {
     const auto* aggregate = context.current().node(node).get_if<vhdl_ast::Aggregate>();
     if (aggregate == nullptr) continue;
-    EntityRef type = aggregate_type(context, parents, node, 0);
-    if (!type.is_set() || context.kind(type) == NodeKind::Error) continue;
+    AggregateType type = aggregate_type(context, parents, node, 0);
+    if (!type.type.is_set() || context.kind(type.type) == NodeKind::Error) continue;
     bool complete = true;
     std::vector<Association> associations = associations_of(context, *aggregate, complete);
     std::vector<std::span<const NodeId>> choice_lists;
     for (const Association& association : associations) choice_lists.push_back(association.choices);
     if (!choices::check_others_placement(context, choice_lists)) continue;
-    strings::TypeClass type_class = type_class_of(context, type);
+    strings::TypeClass type_class = type_class_of(context, type.type);
     if (type_class == strings::TypeClass::Record)
-      check_record(context, node, type, associations, complete);
+      check_record(context, node, type.type, associations, complete);
     else if (type_class == strings::TypeClass::Array)
       check_array(evaluator, node, type, associations, complete);
   }

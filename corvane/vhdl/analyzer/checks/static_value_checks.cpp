@@ -393,8 +393,14 @@ class StaticValueChecks {
   void check_choices_in_index_subtype(EntityRef type, std::span<const NodeId> choices) {
     EntityRef index = first_index_type(base_type(context_, type));
     if (!index.is_set()) return;
-    std::optional<RangeBounds> bounds = subtype_bounds(evaluator_, index, 0);
+    // A constrained array definition, `array (0 to 7) of bit`, gives its index subtype as a range.
+    std::optional<RangeBounds> bounds = context_.kind(index) == NodeKind::ExplicitRange
+                                            ? range_node_bounds(evaluator_, index, 0)
+                                            : subtype_bounds(evaluator_, index, 0);
     if (!bounds) return;
+    // The bounds of a range show as values of the type of its left bound.
+    if (const auto* range = context_.node(index).get_if<vhdl_ast::ExplicitRange>())
+      index = recorded_type(context_, EntityRef{index.unit, range->left});
     std::optional<std::string> allowed = range_text(index, *bounds);
     for (NodeId choice : choices)
       if (choice_outside(choice, *bounds))

@@ -142,6 +142,16 @@ const Row ROWS[] = {
      "package p is type level is (low, mid, high); subtype upper is level range mid to high; "
      "type t is array (upper range <>) of bit; constant c : t := (low to mid => '1'); end;",
      {"static-check-failed"}},
+    {"named choices outside the ranges of constrained array definitions",
+     "package p is type colors is (r, g, b); type ca is array (r to g) of integer; "
+     "type ia is array (0 to 2) of integer; constant c : ca := (r => 1, g => 2, b => 3); "
+     "constant d : ia := (1 to 3 => 0); end;",
+     {"static-check-failed", "static-check-failed"}},
+    {"named choices inside the ranges of constrained array definitions",
+     "package p is type colors is (r, g, b); type ca is array (r to g) of integer; "
+     "type ia is array (0 to 2) of integer; constant c : ca := (g => 2, r => 1); "
+     "constant d : ia := (2 => 1, 0 to 1 => 0); constant e : ia := (1 => 5, others => 0); end;",
+     {}},
     {"named choices inside the index subtype",
      "package p is subtype addr is natural range 0 to 2; type tbl is array (addr range <>) of integer; "
      "constant c : tbl := (2 => 5, 0 to 1 => 6); end;",

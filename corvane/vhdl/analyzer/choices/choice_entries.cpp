@@ -9,6 +9,7 @@
 #include "vhdl/analyzer/choices/check_choices.h"
 #include "vhdl/analyzer/eval/scalar_ranges.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace vhdl_analyzer::choices {
@@ -171,9 +172,19 @@ std::optional<RangeBounds> selector_range(Evaluator& evaluator, EntityRef select
     if (paren == nullptr) break;
     selector = at(selector, paren->expression);
   }
+  // A slice, by a static range, of a selector whose index range is static has the slice's range.
+  if (const auto* slicing = context.node(selector).get_if<vhdl_ast::Slicing>()) {
+    if (!selector_range(evaluator, at(selector, slicing->prefix))) return std::nullopt;
+    return range_node_bounds(evaluator, at(selector, slicing->range), 0);
+  }
+  // An element or a call, by locally static indexes or actuals, has the subtype of its type.
+  if (const auto* apply = context.node(selector).get_if<vhdl_ast::ApplyArguments>())
+    for (NodeId argument : apply->arguments)
+      if (staticness::expression_level(context, at(selector, argument)) < 2) return std::nullopt;
   switch (context.kind(selector)) {
     case NodeKind::SimpleName:
     case NodeKind::SelectedName:
+    case NodeKind::ApplyArguments:
     case NodeKind::FunctionCall:
     case NodeKind::IndexedName:
     case NodeKind::SliceName:

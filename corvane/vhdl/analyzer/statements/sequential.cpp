@@ -187,16 +187,19 @@ void analyze_procedure_call(Context& context, NodeId statement, NodeId call) {
 void check_sensitivity_name(Context& context, NodeId name) {
   if (!name.is_some()) return;
   Expectation any = Expectation::of(Expectation::Tag::Any);
-  if (resolve_expression(context, name, std::span(&any, 1)).tag != InterpretationResult::Tag::Value) return;
-  objects::AccessChecker checker(context);
-  objects::ObjectClass found = checker.target_class(context.here(name));
-  if (found == objects::ObjectClass::None || found == objects::ObjectClass::Value) return;
-  if (found != objects::ObjectClass::Signal) {
+  InterpretationResult::Tag meaning = resolve_expression(context, name, std::span(&any, 1)).tag;
+  if (meaning == InterpretationResult::Tag::Error) return;
+  auto report_not_signal = [&] {
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(name), VhdlDiagnosticKind::WrongClass, {},
                                 vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Signal}));
-    return;
-  }
+  };
+  // A type, a design unit, a label or a subprogram is no signal either.
+  if (meaning != InterpretationResult::Tag::Value) return report_not_signal();
+  objects::AccessChecker checker(context);
+  objects::ObjectClass found = checker.target_class(context.here(name));
+  if (found == objects::ObjectClass::None || found == objects::ObjectClass::Value) return;
+  if (found != objects::ObjectClass::Signal) return report_not_signal();
   if (require_static_name(context, name)) checker.check_reads(name, false);
 }
 
