@@ -1,0 +1,735 @@
+#!/usr/bin/env python3
+"""Random test benches of values and expressions, run through Tavik and through GHDL and compared.
+
+Usage:
+  scripts/difftest-values.py gen --seed N [--errors]          print the program of seed N
+  scripts/difftest-values.py run --seed N --count M [--errors] [--jobs J] [--build DIR] [--keep DIR]
+      generates programs N .. N+M-1, runs each with `tavik analyze` + `tavik-runner run` (jit off and
+      eager) and with GHDL, and compares standard output, the report lines (location and text) and the
+      exit status. Programs that disagree are written to DIR (default /tmp/difftest-values) with the
+      outputs of both tools. With --errors each program ends in one deliberate run error; then only the
+      output before it and a non-zero status of both tools are compared.
+The programs are deterministic: one process computes integer, real, physical, enumeration, logic, vector,
+numeric_std, string, record and array values and prints them with `report` and textio.
+"""
+import argparse
+import concurrent.futures
+import difflib
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+INT_MAX = 2**31 - 1
+INT_MIN = -(2**31)
+STD_ULOGIC = "UX01ZWLH-"
+
+
+def trunc_div(a, b):
+    q = abs(a) // abs(b)
+    return q if (a >= 0) == (b >= 0) else -q
+
+
+def vhdl_rem(a, b):
+    return a - trunc_div(a, b) * b
+
+
+def vhdl_mod(a, b):
+    return a % b  # Python's % takes the sign of the right operand, as mod does
+
+
+def int_lit(v):
+    return str(v) if v >= 0 else f"(-{-v})"
+
+
+class Program:
+    def __init__(self, rng, errors):
+        self.rng = rng
+        self.errors = errors
+        self.arch_decls = []
+        self.vars = []
+        self.stmts = []
+        self.ints = {}  # integer variable -> current value
+        self.counter = 0
+        self.funcs = set()
+
+    def name(self, prefix):
+        self.counter += 1
+        return f"{prefix}{self.counter}"
+
+    def out(self, text_expr):
+        """Prints a STRING expression, by report or by textio."""
+        if self.rng.random() < 0.7:
+            severity = self.rng.choice(["", "", "", " severity note", " severity warning"])
+            self.stmts.append(f'report "{self.name("r")}: " & {text_expr}{severity};')
+        else:
+            self.stmts.append(f"write(l, string'(\"{self.name('w')}: \") & {text_expr});")
+            self.stmts.append("writeline(output, l);")
+
+    def var(self, name, typ, init=None):
+        self.vars.append(f"variable {name} : {typ}" + (f" := {init};" if init is not None else ";"))
+
+    # ---- integers ---------------------------------------------------------------------------------
+    def int_leaf(self):
+        r = self.rng.random()
+        if r < 0.45 and self.ints:
+            n = self.rng.choice(sorted(self.ints))
+            return n, self.ints[n]
+        if r < 0.55:
+            v = self.rng.choice([INT_MAX, INT_MIN + 1, 0, 1, -1, 2**16, 2**30])
+        elif r < 0.85:
+            v = self.rng.randint(-20, 20)
+        else:
+            v = self.rng.randint(-100000, 100000)
+        return int_lit(v), v
+
+    def int_expr(self, depth):
+        for _ in range(30):
+            got = self.try_int_expr(depth)
+            if got is not None:
+                return got
+        return self.int_leaf()
+
+    def try_int_expr(self, depth):
+        if depth <= 0 or self.rng.random() < 0.25:
+            return self.int_leaf()
+        op = self.rng.choice(["+", "-", "*", "/", "mod", "rem", "abs", "neg", "**", "+", "-"])
+        if op in ("abs", "neg"):
+            t, v = self.int_expr(depth - 1)
+            r = abs(v) if op == "abs" else -v
+            text = f"(abs {t})" if op == "abs" else f"(-{t})"
+        elif op == "**":
+            base = self.rng.randint(-6, 6)
+            exp = self.rng.randint(0, 9)
+            t, v = self.int_expr(depth - 1)
+            if self.rng.random() < 0.5 and -6 <= v <= 6:
+                bt, base = t, v
+            else:
+                bt = int_lit(base)
+            et = str(exp)
+            if self.ints and self.rng.random() < 0.3:
+                n = self.rng.choice(sorted(self.ints))
+                if 0 <= self.ints[n] <= 12:
+                    et, exp = n, self.ints[n]
+            r = base**exp
+            text = f"({bt} ** {et})"
+        else:
+            lt, lv = self.int_expr(depth - 1)
+            rt, rv = self.int_expr(depth - 1)
+            if op == "+":
+                r = lv + rv
+            elif op == "-":
+                r = lv - rv
+            elif op == "*":
+                r = lv * rv
+            else:
+                if rv == 0:
+                    return None
+                r = {"/": trunc_div, "mod": vhdl_mod, "rem": vhdl_rem}[op](lv, rv)
+            text = f"({lt} {op} {rt})"
+        if not INT_MIN < r <= INT_MAX:
+            return None
+        return text, r
+
+    def gen_integers(self):
+        for _ in range(self.rng.randint(1, 3)):
+            n = self.name("i")
+            t, v = self.int_expr(2)
+            self.var(n, "integer")
+            self.stmts.append(f"{n} := {t};")
+            self.ints[n] = v
+        for _ in range(self.rng.randint(2, 5)):
+            if self.rng.random() < 0.2:
+                saved, self.ints = self.ints, {}
+                t, _ = self.int_expr(self.rng.randint(1, 4))
+                self.ints = saved
+                c = self.name("c")
+                self.vars.insert(0, f"constant {c} : integer := {t};")
+                t = c
+            else:
+                t, _ = self.int_expr(self.rng.randint(1, 4))
+            self.out(f"integer'image({t})")
+        # subtypes and ranges
+        lo = self.rng.randint(-50, 10)
+        hi = lo + self.rng.randint(0, 60)
+        st = self.name("sub")
+        self.arch_decls.append(f"subtype {st} is integer range {int_lit(lo)} to {int_lit(hi)};")
+        sv = self.name("sv")
+        self.var(sv, st)
+        self.out(f"integer'image({sv}) & \" \" & integer'image({st}'low) & \" \" & integer'image({st}'high)")
+        val = self.rng.randint(lo, hi)
+        self.stmts.append(f"{sv} := {int_lit(val)};")
+        self.out(f"integer'image({sv} + 1) & \" \" & boolean'image({sv} >= {st}'low)")
+        self.out(f"integer'image({st}'pos({sv})) & \" \" & integer'image({st}'val({int_lit(val)}))")
+        if lo < hi:
+            self.out(f"integer'image({st}'succ({int_lit(lo)})) & \" \" & integer'image({st}'pred({int_lit(hi)}))")
+        dn = self.name("down")
+        self.arch_decls.append(f"subtype {dn} is integer range {int_lit(hi)} downto {int_lit(lo)};")
+        self.out(
+            f"integer'image({dn}'left) & \" \" & integer'image({dn}'right) & \" \" & boolean'image({dn}'ascending)"
+            + (f" & \" \" & integer'image({dn}'leftof({int_lit(lo)})) & \" \" & integer'image({dn}'rightof({int_lit(hi)}))" if lo < hi else "")
+        )
+        self.out(f"integer'image(integer'value(\" {int_lit(val).strip('()')} \"))")
+        # a loop with exit and next
+        acc = self.name("acc")
+        self.var(acc, "integer", "0")
+        k = self.rng.randint(1, 7)
+        a, b = self.rng.randint(-10, 10), self.rng.randint(-10, 10)
+        direction = self.rng.choice(["to", "downto"])
+        stop = self.rng.randint(-10, 40)
+        skip = self.rng.randint(2, 4)
+        self.stmts.append(f"for j in {int_lit(a)} {direction} {int_lit(b)} loop")
+        self.stmts.append(f"  next when j mod {skip} = 0;")
+        self.stmts.append(f"  {acc} := {acc} + j * {k};")
+        self.stmts.append(f"  exit when {acc} > {stop};")
+        self.stmts.append("end loop;")
+        self.out(f"integer'image({acc})")
+        w = self.name("n")
+        self.var(w, "natural", str(self.rng.randint(0, 30)))
+        self.stmts.append(f"while {w} > 3 loop {w} := {w} / 2 + ({w} mod 3); end loop;")
+        self.out(f"integer'image({w}) & \" \" & integer'image(minimum({w}, {k})) & \" \" & integer'image(maximum({int_lit(a)}, {int_lit(b)}))")
+
+    # ---- enumerations -----------------------------------------------------------------------------
+    def gen_enums(self):
+        pool = ["idle", "run", "stop", "wait_s", "load", "store", "fetch", "decode", "halt", "reset", "xa", "yb"]
+        count = self.rng.randint(2, 8)
+        lits = self.rng.sample(pool, count)
+        use_char = self.rng.random() < 0.3
+        if use_char:
+            lits[self.rng.randrange(count)] = "'q'"
+        t = self.name("enum")
+        self.arch_decls.append(f"type {t} is ({', '.join(lits)});")
+        v = self.name("e")
+        idx = self.rng.randrange(count)
+        self.var(v, t, lits[idx])
+        self.out(f"{t}'image({v}) & \" \" & integer'image({t}'pos({v}))")
+        if idx < count - 1:
+            self.out(f"{t}'image({t}'succ({v})) & \" \" & {t}'image({t}'rightof({v}))")
+        if idx > 0:
+            self.out(f"{t}'image({t}'pred({v})) & \" \" & {t}'image({t}'leftof({v}))")
+        j = self.rng.randrange(count)
+        self.out(f"{t}'image({t}'val({j})) & \" \" & {t}'image({t}'high) & \" \" & {t}'image({t}'low)")
+        text = lits[j]
+        if not text.startswith("'"):
+            text = "".join(c.upper() if self.rng.random() < 0.5 else c for c in text)
+        text = " " * self.rng.randint(0, 2) + text + " " * self.rng.randint(0, 2)
+        self.out(f"{t}'image({t}'value(\"{text}\")) & \" \" & boolean'image({v} < {t}'val({j}))")
+        if count >= 3:
+            lo, hi = sorted(self.rng.sample(range(count), 2))
+            st = self.name("esub")
+            self.arch_decls.append(f"subtype {st} is {t} range {lits[lo]} to {lits[hi]};")
+            acc = self.name("es")
+            self.var(acc, "integer", "0")
+            self.stmts.append(f"for k in {st} loop {acc} := {acc} * 3 + {t}'pos(k); end loop;")
+            self.out(f"integer'image({acc}) & \" \" & {t}'image({st}'left) & \" \" & integer'image({st}'pos({st}'high))")
+            rev = self.name("erev")
+            self.arch_decls.append(f"subtype {rev} is {t} range {lits[hi]} downto {lits[lo]};")
+            self.stmts.append(f"{acc} := 0;")
+            self.stmts.append(f"for k in {rev} loop {acc} := {acc} * 3 + {t}'pos(k); exit when k = {lits[(lo + hi) // 2]}; end loop;")
+            self.out(f"integer'image({acc}) & \" \" & {t}'image({rev}'rightof({lits[hi]}))" if hi > lo else f"integer'image({acc})")
+        ch = self.rng.choice("azAZ09 !~")
+        self.out(f"character'image('{ch}') & \" \" & integer'image(character'pos('{ch}')) & \" \" & character'image(character'val({self.rng.randint(32, 126)}))")
+        self.out(f"boolean'image(boolean'succ(false)) & \" \" & bit'image(bit'pred('1')) & \" \" & severity_level'image(severity_level'val({self.rng.randint(0, 3)}))")
+
+    # ---- reals and physical types -----------------------------------------------------------------
+    def real_lit(self):
+        v = self.rng.choice([0.5, 1.25, 2.0, 3.75, 0.1, 10.0, 100.0, 1.0e3, 2.5e-3, 7.0, 0.125])
+        v *= self.rng.choice([1, -1, 1])
+        s = repr(v)
+        if "e" not in s and "." not in s:
+            s += ".0"
+        return f"({s})" if v < 0 else s, v
+
+    def real_expr(self, depth):
+        if depth <= 0 or self.rng.random() < 0.3:
+            return self.real_lit()
+        op = self.rng.choice(["+", "-", "*", "/", "abs", "**"])
+        if op == "abs":
+            t, v = self.real_expr(depth - 1)
+            return f"(abs {t})", abs(v)
+        if op == "**":
+            t, v = self.real_expr(depth - 1)
+            # Folding takes the power function of doubles and the run time multiplies: kept to the
+            # exponents where both are exact.
+            e = self.rng.choice([-1, 0, 1, 2])
+            if v == 0 or abs(v) > 1e30:
+                return t, v
+            return f"({t} ** {int_lit(e)})", v**e
+        lt, lv = self.real_expr(depth - 1)
+        rt, rv = self.real_expr(depth - 1)
+        if op == "/" and rv == 0:
+            return lt, lv
+        r = {"+": lv + rv, "-": lv - rv, "*": lv * rv}.get(op, lv / rv if rv else 0)
+        return f"({lt} {op} {rt})", r
+
+    def gen_reals(self):
+        r = self.name("re")
+        t, rv = self.real_expr(2)
+        self.var(r, "real", t)
+        for _ in range(self.rng.randint(1, 3)):
+            t, _ = self.real_expr(3)
+            self.out(f"real'image({t} + {r})")
+        self.out(f"real'image({r} ** {int_lit(self.rng.randint(-3 if rv else 0, 3))})")
+        x = self.rng.choice([0.5, 1.5, 2.5, -0.5, -1.5, 2.4999, 3.5001, -7.5, 1.0e6, 12.75])
+        self.out(f"integer'image(integer({x!r} * 1.0)) & \" \" & real'image(real({self.rng.randint(-99, 99)}))")
+        self.out(f"boolean'image({r} < {self.real_lit()[0]}) & \" \" & real'image(maximum({r}, 1.0)) & \" \" & to_string({r}, {self.rng.randint(0, 4)})")
+        # time
+        t1 = self.name("t")
+        units = ["fs", "ps", "ns", "us", "ms"]
+        scale = {u: 1000**i for i, u in enumerate(units)}
+        a, ua = self.rng.randint(1, 999), self.rng.choice(units[1:])
+        b, ub = self.rng.randint(1, 99), self.rng.choice(units[:4])
+        if a * scale[ua] // (b * scale[ub]) > INT_MAX:
+            ub = ua  # TIME / TIME is an INTEGER here: GHDL's INTEGER has 32 bits
+        self.var(t1, "time", f"{a} {ua}")
+        t2 = f"{b} {ub}"
+        k = self.rng.randint(1, 9)
+        self.out(f"time'image({t1} + {t2}) & \" \" & time'image({t1} * {k}) & \" \" & time'image({t1} / {k})")
+        self.out(f"integer'image({t1} / ({t2})) & \" \" & time'image({t1} mod ({t2})) & \" \" & time'image({t1} rem ({t2}))")
+        self.out(f"time'image(abs (-{t1})) & \" \" & boolean'image({t1} > {t2}) & \" \" & time'image({self.rng.choice(['2.0', '0.75', '1.5', '(-3.0)', '0.1', '10.0'])} * {t1})")
+        self.out(f"to_string({t1}, {self.rng.choice(units)}) & \" \" & integer'image(time'pos({self.rng.randint(0, 999)} {self.rng.choice(units[:2])})) & \" \" & time'image(time'val({self.rng.randint(0, 10**6)}))")
+        d = self.name("dist")
+        self.arch_decls.append(f"type {d} is range 0 to 1000000000 units um; mm = 1000 um; cm = 10 mm; m = 100 cm; end units;")
+        dv = self.name("dv")
+        self.var(dv, d, f"{self.rng.randint(1, 99)} {self.rng.choice(['um', 'mm', 'cm', 'm'])}")
+        self.out(f"{d}'image({dv}) & \" \" & {d}'image({dv} * 2 + 3 mm) & \" \" & integer'image({dv} / (1 mm)) & \" \" & {d}'image({d}'value(\"{self.rng.randint(1, 50)} cm\"))")
+
+    # ---- logic ------------------------------------------------------------------------------------
+    def gen_logic(self):
+        a = self.name("u")
+        b = self.name("u")
+        self.var(a, "std_ulogic", f"'{self.rng.choice(STD_ULOGIC)}'")
+        self.var(b, "std_ulogic", f"'{self.rng.choice(STD_ULOGIC)}'")
+        for op in self.rng.sample(["and", "or", "nand", "nor", "xor", "xnor"], 3):
+            self.out(f"std_ulogic'image({a} {op} {b}) & to_string({b} {op} {a})")
+        self.out(f"std_ulogic'image(not {a}) & \" \" & std_ulogic'image(to_x01({a})) & std_ulogic'image(to_ux01({b})) & boolean'image(is_x({a}))")
+        self.out(f"std_ulogic'image({a} ?= {b}) & std_ulogic'image({a} ?/= {b}) & boolean'image({a} = {b}) & boolean'image({a} < {b})")
+        self.out(f"bit'image(to_bit({a}, '1')) & \" \" & std_ulogic'image(resolved(std_ulogic_vector'({a}, {b})))")
+        x, y = self.rng.choice("01"), self.rng.choice("01")
+        p, q = self.rng.choice(["true", "false"]), self.rng.choice(["true", "false"])
+        self.out(f"bit'image('{x}' xor '{y}') & bit'image('{x}' nand '{y}') & boolean'image({p} xnor {q}) & boolean'image({p} nor {q}) & boolean'image({p} < {q})")
+        self.out(f"boolean'image(??{a}) & std_ulogic'image(to_stdulogic('{x}'))")
+        # a truth table
+        tab = self.name("tab")
+        self.var(tab, "string(1 to 81)")
+        op = self.rng.choice(["and", "or", "xor", "nand", "nor", "xnor"])
+        self.stmts.append(f"for i in std_ulogic loop for j in std_ulogic loop")
+        self.stmts.append(f"  {tab}(std_ulogic'pos(i) * 9 + std_ulogic'pos(j) + 1) := std_ulogic'image(i {op} j)(2);")
+        self.stmts.append("end loop; end loop;")
+        self.out(tab)
+
+    # ---- bit and logic vectors ----------------------------------------------------------------------
+    def vec_decl(self, elem_values, typ):
+        n = self.rng.randint(1, 12)
+        lo = self.rng.randint(0, 8)
+        direction = self.rng.choice(["downto", "to"])
+        rng_text = f"{lo + n - 1} downto {lo}" if direction == "downto" else f"{lo} to {lo + n - 1}"
+        name = self.name("v")
+        value = "".join(self.rng.choice(elem_values) for _ in range(n))
+        self.var(name, f"{typ}({rng_text})", f'"{value}"')
+        return name, n, lo, direction
+
+    def slice_of(self, name, n, lo, direction):
+        a = self.rng.randint(lo, lo + n - 1)
+        b = self.rng.randint(a, lo + n - 1)
+        return f"{name}({b} downto {a})" if direction == "downto" else f"{name}({a} to {b})", b - a + 1
+
+    def gen_vectors(self):
+        bv = [self.vec_decl("01", "bit_vector") for _ in range(3)]
+        sv = [self.vec_decl(self.rng.choice(["01", "01", STD_ULOGIC]), "std_logic_vector") for _ in range(3)]
+        for vs in (bv, sv):
+            a, b = self.rng.sample(vs, 2)
+            self.out(f"to_string({a[0]} & {b[0]}) & \" \" & to_string({a[0]} & '1')")
+            s, _ = self.slice_of(*a)
+            self.out(f"to_string({s}) & \" \" & to_string({s} & {b[0]}({b[0]}'left))")
+            self.out(f"boolean'image({a[0]} < {b[0]}) & boolean'image({a[0]} = {b[0]}) & boolean'image({a[0]} >= {b[0]}) & boolean'image({s} > {a[0]})")
+            self.out(f"to_string(not {a[0]}) & \" \" & std_ulogic'image(xor {a[0]})(2) & \" \" & to_string(and {b[0]})" if vs is sv else
+                     f"to_string(not {a[0]}) & \" \" & bit'image(xor {a[0]}) & \" \" & to_string(or {b[0]})")
+            same = [v for v in vs if v[1] == a[1] and v is not a]
+            if same:
+                self.out(f"to_string({a[0]} {self.rng.choice(['and', 'or', 'xor', 'nor', 'xnor'])} {same[0][0]})")
+            self.out(f"to_hstring({a[0]}) & \" \" & to_ostring({b[0]}) & \" \" & to_string({a[0]}'left) & integer'image({a[0]}'high) & boolean'image({a[0]}'ascending)")
+        for a in bv:
+            ops = self.rng.sample(["sll", "srl", "sla", "sra", "rol", "ror"], 3)
+            amounts = [self.rng.randint(-3, a[1] + 2) for _ in ops]
+            self.out(" & \" \" & ".join(f"to_string({a[0]} {op} {int_lit(k)})" for op, k in zip(ops, amounts)))
+        for a in sv:
+            op = self.rng.choice(["sll", "srl", "rol", "ror"])
+            self.out(f"to_string({a[0]} {op} {self.rng.randint(0, a[1] + 1)})")
+        a = self.rng.choice(bv)
+        self.out(f"to_string(bit_vector'({a[0]}'reverse_range => '0') & {a[0]}) & integer'image({a[0]}'low) & integer'image({a[0]}'right)")
+        cnt = self.name("cnt")
+        self.var(cnt, "integer", "0")
+        self.stmts.append(f"for k in {a[0]}'range loop if {a[0]}(k) = '1' then {cnt} := {cnt} + k; end if; end loop;")
+        self.stmts.append(f"for k in {a[0]}'reverse_range loop next when k mod 2 = 0; {cnt} := {cnt} * 2 - k; end loop;")
+        self.out(f"integer'image({cnt})")
+        # bit-string literals
+        self.out(f"to_string(bit_vector'(x\"{self.rng.randint(0, 255):02x}\")) & \" \" & to_string(std_logic_vector'(8ux\"{self.rng.randint(0, 15):x}\")) & \" \" & to_string(bit_vector'(6sb\"{self.rng.choice(['01', '10', '1', '0'])}\")) & \" \" & to_string(std_logic_vector'(o\"{self.rng.randint(0, 7)}\"))")
+        self.out(f"to_hstring(std_logic_vector'(\"{''.join(self.rng.choice(STD_ULOGIC) for _ in range(self.rng.randint(1, 9)))}\")) & \" \" & to_ostring(std_logic_vector'(\"{''.join(self.rng.choice('01ZX') for _ in range(self.rng.randint(1, 9)))}\"))")
+        self.out(f"to_string(std_match(std_logic_vector'(\"{''.join(self.rng.choice('01-') for _ in range(4))}\"), std_logic_vector'(\"{''.join(self.rng.choice(STD_ULOGIC) for _ in range(4))}\")))")
+
+    # ---- numeric_std ------------------------------------------------------------------------------
+    def num_decl(self, typ):
+        n = self.rng.randint(1, 14)
+        v = self.rng.randrange(2**n)
+        name = self.name("n")
+        self.var(name, f"{typ}({n - 1} downto 0)", f'"{v:0{n}b}"')
+        if typ == "signed":
+            v = v - 2**n if v >= 2 ** (n - 1) else v
+        return name, n, v
+
+    def gen_numeric(self):
+        us = [self.num_decl("unsigned") for _ in range(3)]
+        ss = [self.num_decl("signed") for _ in range(3)]
+        for vs in (us, ss):
+            a, b = self.rng.sample(vs, 2)
+            for op in self.rng.sample(["+", "-", "*", "/", "mod", "rem"], 4):
+                if op in ("/", "mod", "rem") and b[2] == 0:
+                    continue
+                self.out(f"to_string({a[0]} {op} {b[0]})")
+            k = self.rng.randint(0, 20) if vs is us else self.rng.randint(-20, 20)
+            if k != 0:
+                self.out(f"to_string({a[0]} + {int_lit(k)}) & \" \" & to_string({a[0]} / {int_lit(k)}) & \" \" & to_string({int_lit(k)} - {b[0]})")
+            self.out(f"to_string(resize({a[0]}, {self.rng.randint(1, 18)})) & \" \" & integer'image(to_integer({a[0]})) & \" \" & to_string(shift_left({a[0]}, {self.rng.randint(0, 15)})) & \" \" & to_string(shift_right({b[0]}, {self.rng.randint(0, 15)}))")
+            self.out(f"to_string(rotate_left({a[0]}, {self.rng.randint(0, 20)})) & \" \" & to_string(rotate_right({b[0]}, {self.rng.randint(0, 20)})) & \" \" & to_string({a[0]} sll {self.rng.randint(0, 4)}) & to_string({b[0]} sra {self.rng.randint(0, 4)})")
+            k2 = self.rng.randint(0, 300) if vs is us else self.rng.randint(-300, 300)
+            self.out(f"boolean'image({a[0]} < {int_lit(k2)}) & boolean'image({a[0]} = {int_lit(k2)}) & boolean'image({int_lit(k2)} >= {b[0]}) & boolean'image({a[0]} > {b[0]}) & boolean'image({a[0]} = {b[0]})")
+            self.out(f"to_string(maximum({a[0]}, {b[0]})) & \" \" & to_string({a[0]} ?< {b[0]}) & to_string({a[0]} ?= {b[0]}) & \" \" & to_hstring({a[0]}) & \" \" & to_string(not {b[0]})")
+        s = self.rng.choice(ss)
+        self.out(f"to_string(abs {s[0]}) & \" \" & to_string(-{s[0]}) & \" \" & to_string(resize({s[0]}, {self.rng.randint(1, 18)}))")
+        u = self.rng.choice(us)
+        n = self.rng.randint(1, 16)
+        self.out(f"to_string(to_unsigned({self.rng.randrange(2**n)}, {n})) & \" \" & to_string(to_signed({self.rng.randint(-(2 ** (n - 1)), 2 ** (n - 1) - 1)}, {n})) & \" \" & to_string(signed({u[0]})) & \" \" & integer'image(to_integer(unsigned(std_logic_vector({s[0]}))))")
+        self.out(f"boolean'image(std_match({u[0]}, {u[0]})) & \" \" & to_string(unsigned'(\"{''.join(self.rng.choice('01') for _ in range(4))}\") * {self.rng.randint(0, 15)})")
+        # numeric_std_unsigned on std_logic_vector
+        x = self.name("slv")
+        y = self.name("slv")
+        nx, ny = self.rng.randint(1, 12), self.rng.randint(1, 12)
+        vx, vy = self.rng.randrange(2**nx), self.rng.randrange(2**ny)
+        self.var(x, f"std_logic_vector({nx - 1} downto 0)", f'"{vx:0{nx}b}"')
+        self.var(y, f"std_logic_vector({ny - 1} downto 0)", f'"{vy:0{ny}b}"')
+        self.out(f"to_string(nsu.\"+\"({x}, {y})) & \" \" & to_string(nsu.\"-\"({x}, {self.rng.randint(0, 9)})) & \" \" & integer'image(nsu.to_integer({x})) & \" \" & to_string(nsu.to_slv({self.rng.randint(0, 255)}, 8))")
+        self.out(f"boolean'image(nsu.\"<\"({x}, {self.rng.randint(0, 300)})) & boolean'image(nsu.\">\"({x}, {y})) & \" \" & to_string(nsu.\"*\"({x}, {y}))"
+                 + (f" & \" \" & to_string(nsu.\"/\"({x}, {y})) & to_string(nsu.\"mod\"({x}, {y}))" if vy else ""))
+
+    # ---- strings, aggregates, records, arrays -----------------------------------------------------
+    def gen_composites(self):
+        words = ["abc", "Hello", "x", "", "zz top", "VHDL", "a_b", "0123"]
+        s1, s2 = self.rng.choice(words[:3] + words[4:]), self.rng.choice(words)
+        a = self.name("s")
+        self.var(a, f"string(1 to {len(s1)})", f'"{s1}"')
+        self.out(f"{a} & \"|\" & \"{s2}\" & '!'")
+        self.out(f"boolean'image({a} < \"{s2}\") & boolean'image({a} = \"{s2}\") & boolean'image(\"{s2}\" > {a}) & boolean'image({a} /= {a}(1 to {len(s1)}))")
+        i = self.rng.randint(1, len(s1))
+        j = self.rng.randint(i, len(s1))
+        self.out(f"{a}({i} to {j}) & character'image({a}({i})) & integer'image({a}'length) & integer'image({a}'right)")
+        self.out(f"(string'(\"ab\") & \"cd\") & string'(\"{s2}\")" if self.rng.random() < 0.5 else f"string'(1 to 3 => '{self.rng.choice('xyz')}') & string'(\"ab\") & (\"q\" & \"{s2}\")")
+        # aggregates
+        n = self.rng.randint(2, 10)
+        ag = self.name("ag")
+        self.var(ag, f"bit_vector({n - 1} downto 0)")
+        k = self.rng.randint(0, n - 1)
+        hi = self.rng.randint(k, n - 1)
+        choice = self.rng.choice([
+            f"(others => '{self.rng.choice('01')}')",
+            f"({k} => '1', others => '0')",
+            f"({hi} downto {k} => '1', others => '0')",
+            f"('1', others => '0')",
+            f"({k} | {hi} => '1', others => '0')" if k != hi else f"({k} => '1', others => '0')",
+        ])
+        self.stmts.append(f"{ag} := {choice};")
+        self.out(f"to_string({ag}) & \" \" & to_string(bit_vector'({ag}'range => '1') xor {ag})")
+        # records
+        rt = self.name("rec")
+        self.arch_decls.append(f"type {rt} is record id : integer; flag : boolean; bits : bit_vector(3 downto 0); name : string(1 to 3); end record;")
+        rv = self.name("rv")
+        rid = self.rng.randint(-99, 99)
+        self.var(rv, rt, f"({int_lit(rid)}, {self.rng.choice(['true', 'false'])}, \"{''.join(self.rng.choice('01') for _ in range(4))}\", \"abc\")")
+        rw = self.name("rv")
+        self.var(rw, rt, f"(name => \"xyz\", bits => (others => '1'), flag => true, id => {self.rng.randint(0, 9)})")
+        self.stmts.append(f"{rw}.bits(1 downto 0) := {rv}.bits(3 downto 2); {rw}.name(2) := {rv}.name(3);")
+        self.out(f"integer'image({rv}.id + {rw}.id) & boolean'image({rv}.flag) & to_string({rw}.bits) & {rw}.name & boolean'image({rv} = {rw})")
+        self.stmts.append(f"{rw} := {rv};")
+        self.out(f"boolean'image({rv} = {rw}) & to_string({rw}.bits)")
+        # two-dimensional arrays and arrays of arrays
+        r, c = self.rng.randint(1, 4), self.rng.randint(1, 4)
+        mt = self.name("mat")
+        self.arch_decls.append(f"type {mt} is array (natural range <>, natural range <>) of integer;")
+        mv = self.name("m")
+        rows = ", ".join("(" + ", ".join(str(self.rng.randint(-9, 9)) for _ in range(c)) + ")" if c > 1 else f"(1 => {self.rng.randint(-9, 9)})" for _ in range(r))
+        if r == 1:
+            rows = f"0 => {rows}"
+        self.var(mv, f"{mt}(0 to {r - 1}, 1 to {c})", f"({rows})")
+        sm = self.name("sum")
+        self.var(sm, "integer", "0")
+        self.stmts.append(f"for i in {mv}'range(1) loop for j in {mv}'reverse_range(2) loop {sm} := {sm} * 2 + {mv}(i, j); end loop; end loop;")
+        self.out(f"integer'image({sm}) & integer'image({mv}'length(1)) & integer'image({mv}'high(2)) & integer'image({mv}({self.rng.randint(0, r - 1)}, {self.rng.randint(1, c)}))")
+        at = self.name("arr")
+        self.arch_decls.append(f"type {at} is array (integer range <>) of bit_vector(1 to 3);")
+        av = self.name("aa")
+        self.var(av, f"{at}(-1 to 1)", f"(\"101\", \"011\", others => \"111\")")
+        self.stmts.append(f"{av}(0)(2) := '0';")
+        self.out(f"to_string({av}(-1) & {av}(0) & {av}(1)) & bit'image({av}(1)(3))")
+
+    # ---- subprograms ------------------------------------------------------------------------------
+    def gen_subprograms(self):
+        which = self.rng.choice(["fact", "fib", "gcd", "rev", "swap", "acc", "pow"])
+        if which in self.funcs:
+            return
+        self.funcs.add(which)
+        if which == "fact":
+            self.arch_decls.append("function fact(n : natural) return positive is begin if n <= 1 then return 1; else return n * fact(n - 1); end if; end function;")
+            self.out(f"integer'image(fact({self.rng.randint(0, 12)}))")
+        elif which == "fib":
+            self.arch_decls.append("function fib(n : natural) return natural is begin if n < 2 then return n; end if; return fib(n - 1) + fib(n - 2); end function;")
+            self.out(f"integer'image(fib({self.rng.randint(0, 18)}))")
+        elif which == "gcd":
+            self.arch_decls.append("function gcd(a, b : integer) return integer is begin if b = 0 then return abs a; end if; return gcd(b, a rem b); end function;")
+            self.out(f"integer'image(gcd({int_lit(self.rng.randint(-500, 500))}, {int_lit(self.rng.randint(-500, 500))}))")
+        elif which == "rev":
+            self.arch_decls.append("function rev(v : bit_vector) return bit_vector is variable r : bit_vector(v'reverse_range); begin for i in v'range loop r(i) := v(i); end loop; return r; end function;")
+            self.arch_decls.append("function ones(v : std_logic_vector) return natural is variable n : natural := 0; begin for i in v'range loop if v(i) = '1' then n := n + 1; end if; end loop; return n; end function;")
+            bits = "".join(self.rng.choice("01") for _ in range(self.rng.randint(1, 10)))
+            self.out(f"to_string(rev(\"{bits}\")) & integer'image(ones(\"{bits}\" & \"1\"))")
+        elif which == "swap":
+            self.arch_decls.append("procedure swap(a, b : inout integer) is variable t : integer; begin t := a; a := b; b := t; end procedure;")
+            x, y = self.name("p"), self.name("p")
+            self.var(x, "integer", int_lit(self.rng.randint(-50, 50)))
+            self.var(y, "integer", int_lit(self.rng.randint(-50, 50)))
+            self.stmts.append(f"swap({x}, {y});")
+            self.out(f"integer'image({x}) & \" \" & integer'image({y})")
+        elif which == "acc":
+            self.arch_decls.append("procedure split(v : in integer; q, r : out integer; d : in positive := 7) is begin q := v / d; r := v mod d; end procedure;")
+            self.arch_decls.append("procedure bump(x : inout bit_vector; n : out natural) is begin n := 0; for i in x'range loop n := n + 1; if x(i) = '0' then x(i) := '1'; exit; end if; x(i) := '0'; end loop; end procedure;")
+            q, r = self.name("q"), self.name("q")
+            self.var(q, "integer")
+            self.var(r, "integer")
+            b = self.name("bv")
+            width = self.rng.randint(1, 8)
+            self.var(b, f"bit_vector({width - 1} downto 0)", f"\"{''.join(self.rng.choice('01') for _ in range(width))}\"")
+            cnt = self.name("bn")
+            self.var(cnt, "natural")
+            self.stmts.append(f"split({int_lit(self.rng.randint(-100, 100))}, {q}, {r}" + (f", {self.rng.randint(1, 9)});" if self.rng.random() < 0.5 else ");"))
+            self.stmts.append(f"bump({b}, {cnt});")
+            self.out(f"integer'image({q}) & \" \" & integer'image({r}) & \" \" & to_string({b}) & integer'image({cnt})")
+        else:
+            self.arch_decls.append("function ipow(b : integer; e : natural) return integer is variable r : integer := 1; begin for i in 1 to e loop r := r * b; end loop; return r; end function;")
+            self.out(f"integer'image(ipow({int_lit(self.rng.randint(-5, 5))}, {self.rng.randint(0, 10)}))")
+
+    # ---- one deliberate run error -----------------------------------------------------------------
+    def gen_error(self):
+        kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice", "numeric"])
+        e = self.name("err")
+        if kind == "index":
+            self.var(e, "integer", str(self.rng.choice([4, -1, 100])))
+            self.var(e + "v", "bit_vector(3 downto 0)", '"0101"')
+            self.stmts.append(f"{e}v({e}) := '1';")
+        elif kind == "overflow":
+            self.var(e, "integer", "integer'high - 2")
+            self.stmts.append(f"{e} := {e} + {self.rng.randint(3, 10)};")
+        elif kind == "range":
+            self.var(e, "integer range 0 to 9", "5")
+            self.stmts.append(f"{e} := {e} * {self.rng.randint(2, 5)};")
+        elif kind == "div":
+            self.var(e, "integer", "0")
+            self.stmts.append(f"{e} := {self.rng.randint(1, 9)} {self.rng.choice(['/', 'mod', 'rem'])} {e};")
+        elif kind == "length":
+            self.var(e, "bit_vector(3 downto 0)")
+            self.var(e + "n", "natural", str(self.rng.choice([3, 5])))
+            self.stmts.append(f"{e} := ({e}n - 1 downto 0 => '1');")
+        elif kind == "succ":
+            self.var(e, "boolean", "true")
+            self.stmts.append(f"{e} := boolean'succ({e});")
+        elif kind == "value":
+            self.var(e, "integer")
+            self.var(e + "s", "string(1 to 3)", '"1x2"')
+            self.stmts.append(f"{e} := integer'value({e}s);")
+        elif kind == "natural":
+            self.var(e, "natural", "1")
+            self.stmts.append(f"{e} := {e} - {self.rng.randint(2, 5)};")
+        elif kind == "slice":
+            self.var(e, "string(1 to 4)", '"abcd"')
+            self.var(e + "n", "integer", "5")
+            self.stmts.append(f"report {e}(2 to {e}n);")
+        else:
+            self.var(e, "unsigned(3 downto 0)", '"1001"')
+            self.var(e + "z", "unsigned(3 downto 0)", '"0000"')
+            self.stmts.append(f"{e} := {e} / {e}z;")
+        self.stmts.append(f'report "after the error {e}";')
+
+    def render(self):
+        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms]
+        picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
+        for g in picks:
+            g()
+        if self.errors:
+            self.gen_error()
+        lines = [
+            "library ieee;",
+            "use ieee.std_logic_1164.all;",
+            "use ieee.numeric_std.all;",
+            "use std.textio.all;",
+            "entity tb is",
+            "end entity;",
+            "architecture test of tb is",
+        ]
+        lines += ["  " + d for d in self.arch_decls]
+        lines += ["begin", "  process", "    variable l : line;"]
+        lines += ["    " + v for v in self.vars]
+        lines += ["  begin"]
+        lines += ["    " + s for s in self.stmts]
+        lines += ["    wait;", "  end process;", "end architecture;"]
+        text = "\n".join(lines) + "\n"
+        # numeric_std_unsigned is used by selected names, so its operators on std_logic_vector do not
+        # hide the ones of std_logic_1164.
+        return text.replace("nsu.", "ieee.numeric_std_unsigned.")
+
+
+def generate(seed, errors):
+    return Program(random.Random(seed), errors).render()
+
+
+# ---- the driver -----------------------------------------------------------------------------------
+REPORT = re.compile(r"^(?:[^:\s]*\.vhdl?):(\d+):(\d+):@[^:]*:\((report|assertion) (\w+)\): (.*?)(?: \(:tb:\))?$")
+
+
+def report_key(m):
+    # Assertions of the IEEE packages are placed at their callers by Tavik's native operations and in
+    # the packages' bodies by GHDL: their places are not compared.
+    line, column, kind, severity, text = m.groups()
+    if re.match(r"[A-Z_0-9]+\.", text):
+        line = column = "-"
+    return ":".join((line, column, kind, severity, text))
+
+
+def normalise(stdout, stderr):
+    """The plain output lines and the report lines as LINE:COLUMN:KIND:SEVERITY:TEXT. GHDL writes its
+    reports to standard output, Tavik to standard error; other lines of standard error are left out."""
+    plain, reports = [], []
+    for line in stdout.splitlines():
+        m = REPORT.match(line)
+        if m:
+            reports.append(report_key(m))
+        else:
+            plain.append(line)
+    for line in stderr.splitlines():
+        m = REPORT.match(line)
+        if m:
+            reports.append(report_key(m))
+    return plain, reports
+
+
+def run(cmd, cwd, env):
+    try:
+        # No limit on the address space: the runner reserves much more than it uses.
+        p = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, text=True, errors="replace", timeout=20)
+        return p.returncode, p.stdout, p.stderr
+    except subprocess.TimeoutExpired:
+        return "timeout", "", ""
+
+
+def check(seed, args, base_env):
+    text = generate(seed, args.errors)
+    work = tempfile.mkdtemp(prefix=f"dt{seed}-", dir=args.scratch)
+    try:
+        tdir, gdir = os.path.join(work, "t"), os.path.join(work, "g")
+        os.makedirs(tdir)
+        os.makedirs(gdir)
+        for d in (tdir, gdir):
+            with open(os.path.join(d, "tb.vhd"), "w") as f:
+                f.write(text)
+        env = dict(base_env, TAVIK_SIMULATOR_DIR=os.path.join(work, "sims"))
+        os.makedirs(env["TAVIK_SIMULATOR_DIR"], mode=0o700)
+        results = {}
+        rc, out, err = run(["ghdl", "-a", "--std=08", "tb.vhd"], gdir, env)
+        if rc == 0:
+            rc, out, err = run(["ghdl", "--elab-run", "--std=08", "tb"], gdir, env)
+        else:
+            rc = f"analysis {rc}"
+        results["ghdl"] = (rc, out, err)
+        rc, out, err = run([args.tavik, "analyze", "tb.vhd"], tdir, env)
+        if rc != 0:
+            for jit in ("off", "eager"):
+                results[f"tavik-{jit}"] = (f"analysis {rc}", out, err)
+        else:
+            for jit in ("off", "eager"):
+                opts = '{"format":2,"top":"tb","websocket":"disable","jit":"%s"}' % jit
+                results[f"tavik-{jit}"] = run([args.runner, "run", opts], tdir, env)
+        views = {}
+        for k, (rc, out, err) in results.items():
+            plain, reports = normalise(out, err)
+            if args.errors:
+                # Only what comes before the error, and whether the run failed.
+                views[k] = (rc != 0 and not str(rc).startswith("analysis"), plain, reports)
+            else:
+                views[k] = (rc, plain, reports)
+        if len(set(map(repr, views.values()))) == 1:
+            return seed, None
+        dest = os.path.join(args.keep, str(seed))
+        shutil.rmtree(dest, ignore_errors=True)
+        os.makedirs(dest)
+        with open(os.path.join(dest, "tb.vhd"), "w") as f:
+            f.write(text)
+        for k, (rc, out, err) in results.items():
+            with open(os.path.join(dest, k + ".txt"), "w") as f:
+                f.write(f"status {rc}\n--- stdout\n{out}--- stderr\n{err}")
+        with open(os.path.join(dest, "diff.txt"), "w") as f:
+            for k in ("tavik-off", "tavik-eager"):
+                theirs, ours = views["ghdl"], views[k]
+                if theirs == ours:
+                    continue
+                f.write(f"=== ghdl against {k}\n")
+                if theirs[0] != ours[0]:
+                    f.write(f"status {theirs[0]} against {ours[0]}\n")
+                for what, a, b in (("stdout", theirs[1], ours[1]), ("reports", theirs[2], ours[2])):
+                    f.writelines(f"{line}\n" for line in difflib.unified_diff(a, b, what + " ghdl", k, n=0, lineterm=""))
+        return seed, dest
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("mode", choices=["gen", "run"])
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--count", type=int, default=100)
+    parser.add_argument("--errors", action="store_true")
+    parser.add_argument("--jobs", type=int, default=4)
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--build", default=os.path.join(root, "build", "release"))
+    parser.add_argument("--keep", default="/tmp/difftest-values")
+    args = parser.parse_args()
+    if args.mode == "gen":
+        sys.stdout.write(generate(args.seed, args.errors))
+        return
+    args.tavik = os.path.join(args.build, "tavik", "tavik")
+    args.runner = os.path.join(args.build, "tavik-runner", "tavik-runner")
+    args.scratch = tempfile.mkdtemp(prefix="difftest-")
+    env = {k: v for k, v in os.environ.items() if not k.startswith("TAVIK_") and k != "NO_COLOR"}
+    env.update(XDG_CACHE_HOME=os.path.join(args.scratch, "cache"), HOME=os.path.join(args.scratch, "home"),
+               TAVIK_HOME=os.path.join(args.scratch, "store"))
+    os.makedirs(env["HOME"])
+    try:
+        # The first analysis builds the cache of the built-in libraries, before the runs share it.
+        warm = os.path.join(args.scratch, "warm")
+        os.makedirs(warm)
+        with open(os.path.join(warm, "tb.vhd"), "w") as f:
+            f.write("entity tb is end;\narchitecture a of tb is begin end;\n")
+        run([args.tavik, "analyze", "tb.vhd"], warm, env)
+        failed = []
+        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            for seed, dest in pool.map(lambda s: check(s, args, env), range(args.seed, args.seed + args.count)):
+                if dest:
+                    failed.append(seed)
+                    print(f"seed {seed}: disagreement, kept in {dest}", flush=True)
+        print(f"{args.count} programs, {len(failed)} disagreements" + (f": {failed}" if failed else ""))
+        sys.exit(1 if failed else 0)
+    finally:
+        shutil.rmtree(args.scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
