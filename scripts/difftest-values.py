@@ -519,6 +519,65 @@ class Program:
             self.arch_decls.append("function ipow(b : integer; e : natural) return integer is variable r : integer := 1; begin for i in 1 to e loop r := r * b; end loop; return r; end function;")
             self.out(f"integer'image(ipow({int_lit(self.rng.randint(-5, 5))}, {self.rng.randint(0, 10)}))")
 
+    # ---- bounds of array results, case statements, text conversions ---------------------------------
+    def bounds_helpers(self):
+        if "bounds" in self.funcs:
+            return
+        self.funcs.add("bounds")
+        self.arch_decls.append("function bnd(v : bit_vector) return string is begin return integer'image(v'left) & (1 to 1 => ':') & integer'image(v'right) & boolean'image(v'ascending) & (1 to 1 => '/') & to_string(v); end function;")
+        self.arch_decls.append("function bnd(v : std_logic_vector) return string is begin return integer'image(v'left) & ':' & integer'image(v'right) & boolean'image(v'ascending) & '/' & to_string(v); end function;")
+        self.arch_decls.append("function bnd(v : string) return string is begin return integer'image(v'left) & ':' & integer'image(v'right) & boolean'image(v'ascending) & '/' & v; end function;")
+        self.arch_decls.append("function bnd(v : unsigned) return string is begin return integer'image(v'left) & ':' & integer'image(v'right) & boolean'image(v'ascending) & '/' & to_string(v); end function;")
+        self.arch_decls.append("function bnd(v : signed) return string is begin return integer'image(v'left) & ':' & integer'image(v'right) & boolean'image(v'ascending) & '/' & to_string(v); end function;")
+
+    def gen_bounds(self):
+        self.bounds_helpers()
+        bv = [self.vec_decl("01", "bit_vector") for _ in range(2)]
+        a, b = bv
+        sa, _ = self.slice_of(*a)
+        lo = self.rng.randint(0, 5)
+        hi = lo + self.rng.randint(0, 4)
+        forms = [
+            f"{a[0]} & {b[0]}", f"'1' & {a[0]}", f"{a[0]} & '0'", f"{sa} & {b[0]}", f"{sa}",
+            f"bit_vector'({hi} downto {lo} => '1')", f"bit_vector'({lo} to {hi} => '1')",
+            f"bit_vector'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(0, 5)))}\") & {a[0]}",
+            f"bit_vector'(\"\") & {b[0]}", f"{a[0]} & bit_vector'(\"\")", f"bit_vector'('0' & '1')",
+            f"bit_vector'({lo + 1} => '1', {lo} => '0')", f"{a[0]} sll 1", f"{a[0]} ror 2", f"not {sa}",
+            f"{a[0]}({a[0]}'range)", f"bit_vector'('1', '0', '1')",
+        ]
+        for f in self.rng.sample(forms, 5):
+            self.out(f"bnd({f})")
+        sv = self.vec_decl("01XZ", "std_logic_vector")
+        self.out(f"bnd({sv[0]} & '1') & \" \" & bnd(std_logic_vector'(\"01\") & {sv[0]}) & \" \" & bnd(to_stdlogicvector({a[0]}))")
+        u = self.num_decl("unsigned")
+        s = self.num_decl("signed")
+        self.out(f"bnd({u[0]} + {u[0]}) & \" \" & bnd(resize({u[0]}, {self.rng.randint(1, 9)})) & \" \" & bnd({s[0]} * {s[0]}) & \" \" & bnd(-{s[0]})")
+        st = self.name("st")
+        self.var(st, "string(1 to 3)", '"xyz"')
+        self.out(f"bnd(string'(\"ab\") & \"cd\") & \" \" & bnd({st}(2 to 3)) & \" \" & bnd('a' & string'(\"\")) & \" \" & bnd(integer'image({self.rng.randint(-99, 99)}))")
+        # an unconstrained constant's bounds come from its value
+        n = self.name("uc")
+        self.vars.append(f"constant {n} : bit_vector := {b[0]} & {a[0]};")
+        self.out(f"bnd({n})")
+        # case statements
+        c = self.name("cs")
+        self.var(c, "integer", "0")
+        k = self.rng.randint(-5, 15)
+        self.stmts.append(f"case {int_lit(k)} + {c} is when 0 to 3 => {c} := 1; when 4 | 6 | 8 => {c} := 2; when -5 to -1 => {c} := 3; when others => {c} := 4; end case;")
+        self.stmts.append(f"case {a[0]}({a[0]}'left) is when '0' => {c} := {c} * 10; when '1' => {c} := {c} * 100; end case;")
+        v3 = "".join(self.rng.choice("01") for _ in range(3))
+        self.stmts.append(f"case bit_vector'(\"{v3}\") is when \"000\" | \"111\" => {c} := {c} + 1; when \"010\" => {c} := {c} + 2; when others => {c} := {c} + 3; end case;")
+        # GHDL's case? takes no choice with '-' as matching (std_match covers '-')
+        l4 = "".join(self.rng.choice("01") for _ in range(4))
+        r4 = "".join(self.rng.choice("01") for _ in range(4))
+        self.stmts.append(f"case? std_logic_vector'(\"{r4}\") is when \"{l4}\" => {c} := {c} + 5; when others => {c} := {c} + 7; end case?;")
+        self.out(f"integer'image({c})")
+        # text conversions
+        self.out(f"to_string({self.rng.randint(-999, 999)}) & \" \" & to_string({self.rng.choice(['true', 'false'])}) & \" \" & to_string({self.rng.choice(['bit', 'std_ulogic', 'character'])}'('{self.rng.choice('01')}')) & \" \" & to_string({self.rng.randint(1, 99)} ns) & \" \" & to_string({self.rng.choice(['1.5', '0.25', '(-2.0)', '100.0'])}, \"%{self.rng.randint(1, 9)}.{self.rng.randint(0, 4)}f\")")
+        self.out(f"real'image(real'value(\"{self.rng.choice(['1.5', '-2.25e2', '3.0E-1', '1_000.5', '16#A.8#'])}\")) & \" \" & time'image(time'value(\"{self.rng.randint(0, 99)} {self.rng.choice(['fs', 'ps', 'ns', 'us'])}\")) & \" \" & integer'image(integer'value(\"{self.rng.choice(['16#FF#', '2#1010#', '1_000', '-42', '8#17#', '1E3'])}\"))")
+        self.out(f"boolean'image(boolean'value(\"{self.rng.choice(['TRUE', 'false', ' True '])}\")) & \" \" & character'image(character'value(\"'{self.rng.choice('ab@')}'\")) & \" \" & std_ulogic'image(std_ulogic'value(\"'{self.rng.choice(STD_ULOGIC)}'\"))")
+        self.out(f"to_hstring(bit_vector'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(1, 13)))}\")) & \" \" & to_ostring(bit_vector'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(1, 13)))}\")) & \" \" & to_hstring(signed'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(1, 13)))}\"))")
+
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice", "numeric"])
@@ -555,13 +614,14 @@ class Program:
             self.var(e + "n", "integer", "5")
             self.stmts.append(f"report {e}(2 to {e}n);")
         else:
+            # (numeric_std's division by zero is no run error: the native operations yield 'X's)
             self.var(e, "unsigned(3 downto 0)", '"1001"')
-            self.var(e + "z", "unsigned(3 downto 0)", '"0000"')
-            self.stmts.append(f"{e} := {e} / {e}z;")
+            self.var(e + "v", "bit_vector(0 to 7)")
+            self.stmts.append(f"{e}v(to_integer({e})) := '1';")
         self.stmts.append(f'report "after the error {e}";')
 
     def render(self):
-        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms]
+        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
@@ -613,7 +673,7 @@ def normalise(stdout, stderr):
         m = REPORT.match(line)
         if m:
             reports.append(report_key(m))
-        else:
+        elif re.match(r"w\d+: ", line):  # what the program writes; GHDL's own messages are left out
             plain.append(line)
     for line in stderr.splitlines():
         m = REPORT.match(line)
@@ -660,6 +720,9 @@ def check(seed, args, base_env):
                 results[f"tavik-{jit}"] = run([args.runner, "run", opts], tdir, env)
         views = {}
         for k, (rc, out, err) in results.items():
+            if args.errors:
+                # GHDL's message of the run error and the call stack after it end its output.
+                out = out.split("/usr/bin/ghdl-mcode:error:")[0]
             plain, reports = normalise(out, err)
             if args.errors:
                 # Only what comes before the error, and whether the run failed.
