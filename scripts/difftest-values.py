@@ -578,6 +578,111 @@ class Program:
         self.out(f"boolean'image(boolean'value(\"{self.rng.choice(['TRUE', 'false', ' True '])}\")) & \" \" & character'image(character'value(\"'{self.rng.choice('ab@')}'\")) & \" \" & std_ulogic'image(std_ulogic'value(\"'{self.rng.choice(STD_ULOGIC)}'\"))")
         self.out(f"to_hstring(bit_vector'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(1, 13)))}\")) & \" \" & to_ostring(bit_vector'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(1, 13)))}\")) & \" \" & to_hstring(signed'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(1, 13)))}\"))")
 
+    # ---- VHDL-2008 operations on arrays, math_real, arrays indexed by enumerations -------------------
+    def gen_mixed(self):
+        bv = self.vec_decl("01", "bit_vector")
+        sv = self.vec_decl(self.rng.choice(["01", STD_ULOGIC]), "std_logic_vector")
+        b = self.rng.choice("01")
+        u = self.rng.choice(STD_ULOGIC)
+        op = self.rng.choice(["and", "or", "xor", "nand", "nor", "xnor"])
+        self.out(f"to_string({bv[0]} {op} '{b}') & \" \" & to_string('{b}' {op} {bv[0]}) & \" \" & to_string({sv[0]} {op} '{u}') & \" \" & to_string('{u}' {op} {sv[0]})")
+        self.out(f"std_ulogic'image(and {sv[0]}) & std_ulogic'image(nor {sv[0]}) & std_ulogic'image(xnor {sv[0]}) & bit'image(nand {bv[0]}) & \" \" & std_ulogic'image({sv[0]} ?= {sv[0]}) & std_ulogic'image({sv[0]} ?/= not {sv[0]})")
+        n = self.rng.randint(1, 6)
+        ints = ", ".join(int_lit(self.rng.randint(-50, 50)) for _ in range(n))
+        iv = self.name("iv")
+        self.var(iv, f"integer_vector(1 to {n})", f"({ints})" if n > 1 else f"(1 => {ints})")
+        self.out(f"integer'image(maximum({iv})) & \" \" & integer'image(minimum({iv})) & \" \" & integer'image(({iv} & {iv})'length)" .replace(f" & \" \" & integer'image(({iv} & {iv})'length)", ""))
+        self.out(f"boolean'image({iv} < (1, 2)) & boolean'image({iv} = {iv}) & \" \" & to_string(maximum({bv[0]}, not {bv[0]})) & \" \" & bit'image(maximum({bv[0]})) & bit'image(minimum({bv[0]}))")
+        bl = self.name("bl")
+        self.var(bl, "boolean_vector(0 to 2)", f"({self.rng.choice(['true', 'false'])}, {self.rng.choice(['true', 'false'])}, others => true)")
+        self.out(f"boolean'image(and {bl}) & boolean'image(or {bl}) & boolean'image(xor {bl}) & boolean'image(maximum({bl}))")
+        rv = self.name("rvv")
+        self.var(rv, "real_vector(0 to 1)", f"({self.real_lit()[0]}, {self.real_lit()[0]})")
+        self.out(f"real'image(maximum({rv})) & \" \" & real'image(minimum({rv}(0), {rv}(1)))")
+        tv = self.name("tvv")
+        self.var(tv, "time_vector(1 to 2)", f"({self.rng.randint(0, 99)} ns, {self.rng.randint(0, 99)} ps)")
+        self.out(f"time'image(maximum({tv})) & \" \" & time'image(minimum({tv}))")
+        # arrays indexed by an enumeration, arrays of enumerations compared
+        lits = self.rng.sample(["red", "green", "blue", "cyan", "black"], self.rng.randint(2, 5))
+        t = self.name("col")
+        self.arch_decls.append(f"type {t} is ({', '.join(lits)});")
+        at = self.name("tab")
+        self.arch_decls.append(f"type {at} is array ({t}) of integer;")
+        ct = self.name("cv")
+        self.arch_decls.append(f"type {ct} is array (natural range <>) of {t};")
+        av = self.name("ta")
+        vals = [self.rng.randint(-9, 9) for _ in lits]
+        self.var(av, at, "(" + ", ".join(f"{l} => {v}" for l, v in zip(lits, vals)) + ")" if len(lits) > 1 else f"(others => {vals[0]})")
+        acc = self.name("ts")
+        self.var(acc, "integer", "0")
+        self.stmts.append(f"for c in {at}'range loop {acc} := {acc} * 2 + {av}(c); end loop;")
+        self.out(f"integer'image({acc}) & \" \" & {t}'image({at}'left) & {t}'image({at}'high) & integer'image({at}'length) & integer'image({av}({lits[-1]}))")
+        x = ", ".join(self.rng.choice(lits) for _ in range(self.rng.randint(2, 4)))
+        y = ", ".join(self.rng.choice(lits) for _ in range(self.rng.randint(2, 4)))
+        self.out(f"boolean'image({ct}'({x}) < {ct}'({y})) & boolean'image({ct}'({x}) = {ct}'({y})) & boolean'image({ct}'({x}) >= {ct}'({y}))")
+        # null slices and null arrays
+        self.out(f"integer'image({bv[0]}({bv[2]} to {bv[2] - 1})'length) & \" \" & to_string({bv[0]} & {bv[0]}({bv[2] + 2} to {bv[2] + 1})) & boolean'image(bit_vector'(\"\") < {bv[0]})"
+                 if bv[3] == "to" else f"integer'image({bv[0]}({bv[2]} downto {bv[2] + 1})'length) & \" \" & to_string({bv[0]}({bv[2]} downto {bv[2] + 1}) & {bv[0]}) & boolean'image(bit_vector'(\"\") < {bv[0]})")
+        # math_real
+        xs = [self.rng.choice([0.5, 1.5, 2.5, -0.5, -2.5, 3.7, -3.7, 0.0, 10.25, 1.0e10, -7.999])]
+        xv = self.name("mx")
+        self.var(xv, "real", repr(xs[0]) if xs[0] >= 0 else f"({xs[0]!r})")
+        self.out(f"real'image(floor({xv})) & \" \" & real'image(ceil({xv})) & \" \" & real'image(round({xv})) & \" \" & real'image(trunc({xv})) & \" \" & real'image(sign({xv}))")
+        self.out(f"real'image(realmax({xv}, 1.0)) & \" \" & real'image(realmin({xv}, 1.0)) & \" \" & real'image(\"mod\"({xv}, {self.rng.choice(['2.0', '(-3.0)', '0.75'])})) & \" \" & real'image(sqrt(abs {xv})) & \" \" & real'image(math_pi) & \" \" & integer'image(integer(round(exp(1.0) * 1000.0)))")
+        # physical text forms
+        tv2 = self.name("tf")
+        self.var(tv2, "time", f"{self.rng.randint(-99999, 99999)} {self.rng.choice(['fs', 'ps'])}")
+        self.out(f"to_string({tv2}, {self.rng.choice(['fs', 'ps', 'ns', 'us'])}) & \" \" & time'image({tv2}) & \" \" & to_string({tv2})")
+        self.out(f"real'image({self.rng.choice(['1.0e300', '1.0e-300', '(-0.0)', '123456789.0', '0.1', '1.0e15', '1.0e16', '2.0 ** 60', '1.0 / 3.0'])}) & \" \" & integer'image(integer'low) & \" \" & real'image(real'high) & \" \" & real'image(real'low)")
+
+    # ---- subprograms over composites ----------------------------------------------------------------
+    def gen_composite_calls(self):
+        if "ccalls" not in self.funcs:
+            self.funcs.add("ccalls")
+            self.arch_decls += [
+                "type pt is record x, y : integer; tag : bit_vector(1 to 2); end record;",
+                "type pts is array (natural range <>) of pt;",
+                "function mk(a, b : integer) return pt is begin return (x => a, y => b, tag => (others => '1')); end function;",
+                "function sum(p : pts) return pt is variable r : pt := (0, 0, \"00\"); begin for i in p'range loop r.x := r.x + p(i).x; r.y := r.y - p(i).y; r.tag := r.tag xor p(i).tag; end loop; return r; end function;",
+                "procedure fill(v : out bit_vector; b : in bit) is begin for i in v'range loop v(i) := b; b_loop : for k in 1 to 1 loop next b_loop; end loop; end loop; end procedure;",
+                "procedure inc(v : inout unsigned; by : natural := 1) is begin v := v + by; end procedure;",
+                "procedure minmax(a : in integer_vector; lo, hi : out integer) is begin lo := integer'high; hi := integer'low; for i in a'range loop if a(i) < lo then lo := a(i); end if; if a(i) > hi then hi := a(i); end if; end loop; end procedure;",
+                "function count(s : string; c : character) return natural is variable n : natural := 0; begin for i in s'range loop if s(i) = c then n := n + 1; end if; end loop; return n; end function;",
+                "function collatz(n : positive) return natural is begin if n = 1 then return 0; elsif n mod 2 = 0 then return 1 + collatz(n / 2); else return 1 + collatz(3 * n + 1); end if; end function;",
+                "function image(p : pt) return string is begin return '(' & integer'image(p.x) & ',' & integer'image(p.y) & ',' & to_string(p.tag) & ')'; end function;",
+            ]
+        n = self.rng.randint(1, 4)
+        ps = self.name("ps")
+        self.var(ps, f"pts(0 to {n - 1})", "(" + ", ".join(f"mk({int_lit(self.rng.randint(-9, 9))}, {int_lit(self.rng.randint(-9, 9))})" for _ in range(n)) + ")" if n > 1 else f"(0 => mk(1, 2))")
+        self.stmts.append(f"{ps}(0).tag(2) := '0';")
+        self.out(f"image(sum({ps})) & image({ps}({n - 1})) & boolean'image({ps}(0) = mk(1, 2))")
+        bv = self.vec_decl("01", "bit_vector")
+        sl, _ = self.slice_of(*bv)
+        self.stmts.append(f"fill({sl}, '{self.rng.choice('01')}');")
+        self.out(f"to_string({bv[0]})")
+        u = self.num_decl("unsigned")
+        self.stmts.append(f"inc({u[0]});" if self.rng.random() < 0.5 else f"inc({u[0]}, by => {self.rng.randint(0, 40)});")
+        self.stmts.append(f"inc({u[0]}({u[1] - 1} downto {self.rng.randint(0, u[1] - 1)}));")
+        self.out(f"to_string({u[0]})")
+        lo, hi = self.name("lo"), self.name("hi")
+        self.var(lo, "integer")
+        self.var(hi, "integer")
+        m = self.rng.randint(1, 5)
+        self.stmts.append(f"minmax(({', '.join(int_lit(self.rng.randint(-99, 99)) for _ in range(m))}{', 0' if m == 1 else ''}), {lo}, {hi});")
+        self.out(f"integer'image({lo}) & \" \" & integer'image({hi}) & \" \" & integer'image(count(\"{self.rng.choice(['banana', 'aaa', 'xyz', 'a'])}\", 'a')) & \" \" & integer'image(collatz({self.rng.randint(1, 200)}))")
+        acc = self.name("cc")
+        self.var(acc, "integer", "0")
+        self.stmts.append(f"for i in 1 to {self.rng.randint(10, 300)} loop {acc} := ({acc} + collatz(i mod 50 + 1) * i) mod 100003; end loop;")
+        self.out(f"integer'image({acc})")
+        mt = self.name("mt")
+        self.arch_decls.append(f"type {mt} is array (1 to 2, 1 to 3) of character;")
+        mv = self.name("mv")
+        self.var(mv, mt, f"(others => (others => '{self.rng.choice('ab')}'))")
+        self.stmts.append(f"{mv}(2, {self.rng.randint(1, 3)}) := 'z'; {mv}(1, 1) := {mv}(2, 3);")
+        self.out(f"{mv}(1, 1) & {mv}(1, 2) & {mv}(1, 3) & {mv}(2, 1) & {mv}(2, 2) & {mv}(2, 3) & integer'image({mv}'length(2))")
+        s = self.num_decl("signed")
+        self.out(f"integer'image(to_integer({s[0]})) & \" \" & to_string(resize({s[0]}, {max(1, s[1] - 2)})) & \" \" & to_string(shift_right({s[0]}, {self.rng.randint(0, 5)})) & \" \" & to_string({s[0]} sra {self.rng.randint(0, 5)}) & \" \" & to_string(unsigned'(\"0011\") - unsigned'(\"0101\"))")
+
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice", "numeric"])
@@ -621,7 +726,7 @@ class Program:
         self.stmts.append(f'report "after the error {e}";')
 
     def render(self):
-        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds]
+        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
@@ -631,6 +736,7 @@ class Program:
             "library ieee;",
             "use ieee.std_logic_1164.all;",
             "use ieee.numeric_std.all;",
+            "use ieee.math_real.all;",
             "use std.textio.all;",
             "entity tb is",
             "end entity;",
