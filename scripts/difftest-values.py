@@ -683,6 +683,76 @@ class Program:
         s = self.num_decl("signed")
         self.out(f"integer'image(to_integer({s[0]})) & \" \" & to_string(resize({s[0]}, {max(1, s[1] - 2)})) & \" \" & to_string(shift_right({s[0]}, {self.rng.randint(0, 5)})) & \" \" & to_string({s[0]} sra {self.rng.randint(0, 5)}) & \" \" & to_string(unsigned'(\"0011\") - unsigned'(\"0101\"))")
 
+    # ---- constants: values of literals only, folded at analysis or computed at elaboration ------------
+    def bits(self, n, alphabet="01"):
+        return "".join(self.rng.choice(alphabet) for _ in range(n))
+
+    def gen_constants(self):
+        saved, self.ints = self.ints, {}
+        texts = []
+        for _ in range(self.rng.randint(1, 3)):
+            t, _ = self.int_expr(self.rng.randint(1, 4))
+            texts.append(f"integer'image({t})")
+        self.ints = saved
+        a, b = self.bits(self.rng.randint(1, 8)), self.bits(self.rng.randint(1, 8))
+        op = self.rng.choice(["sll", "srl", "sla", "sra", "rol", "ror"])
+        k = self.rng.randint(-2, 9)
+        texts += [
+            f"to_string(bit_vector'(\"{a}\") {op} {int_lit(k)})",
+            f"to_string(bit_vector'(\"{a}\") & \"{b}\")",
+            f"boolean'image(bit_vector'(\"{a}\") < \"{b}\") & boolean'image(string'(\"{a}\") >= \"{b}\")",
+            f"to_string(not bit_vector'(\"{a}\")) & bit'image(xor bit_vector'(\"{a}\"))",
+            f"to_hstring(bit_vector'(\"{a}\")) & to_ostring(bit_vector'(\"{b}\"))",
+            f"to_string(to_unsigned({self.rng.randint(0, 15)}, 4) + {self.rng.randint(0, 20)}) & to_string(to_signed({self.rng.randint(-8, 7)}, 4) * to_signed({self.rng.randint(-8, 7)}, 5))",
+            f"to_string(std_logic_vector'(\"{self.bits(4, STD_ULOGIC)}\") and \"{self.bits(4, STD_ULOGIC)}\")",
+            f"time'image({self.rng.randint(1, 999)} ns + {self.rng.randint(1, 999)} ps) & time'image({self.rng.randint(1, 99)} us / {self.rng.randint(1, 9)}) & integer'image({self.rng.randint(1, 99)} ns / {self.rng.randint(1, 99)} ps)",
+            f"real'image({self.real_expr(2)[0]})",
+            f"character'image(character'val({self.rng.randint(32, 126)})) & boolean'image(character'succ('a') = 'b') & integer'image(severity_level'pos(failure))",
+            f"integer'image(integer'value(\"{self.rng.randint(-999, 999)}\")) & std_ulogic'image(std_ulogic'val({self.rng.randint(0, 8)}))",
+            f"integer'image(positive'low) & integer'image(natural'high / {self.rng.randint(1, 9)}) & integer'image(integer'low rem {self.rng.randint(1, 9)})",
+        ]
+        for t in self.rng.sample(texts, min(len(texts), 6)):
+            c = self.name("k")
+            place = self.rng.random()
+            if place < 0.4:
+                self.arch_decls.append(f"constant {c} : string := {t};")
+            elif place < 0.8:
+                self.vars.insert(0, f"constant {c} : string := {t};")
+            else:
+                c = t
+            self.out(c)
+
+    # ---- numeric_std and std_logic_1164 with metavalues -------------------------------------------------
+    def gen_metavalues(self):
+        def meta(n):
+            v = list(self.bits(n))
+            for _ in range(self.rng.randint(0, 2)):
+                v[self.rng.randrange(n)] = self.rng.choice("UXZW-LH")
+            return "".join(v)
+        typ = self.rng.choice(["unsigned", "signed"])
+        na, nb = self.rng.randint(1, 8), self.rng.randint(1, 8)
+        a, b = self.name("ma"), self.name("mb")
+        self.var(a, f"{typ}({na - 1} downto 0)", f'"{meta(na)}"')
+        self.var(b, f"{typ}({nb - 1} downto 0)", f'"{meta(nb)}"')
+        ops = ["+", "-", "*", "<", "<=", ">", ">=", "=", "/=", "?=", "?<", "?>="]
+        for op in self.rng.sample(ops, 4):
+            text = f"{a} {op} {b}"
+            if op in ("<", "<=", ">", ">=", "=", "/="):
+                self.out(f"boolean'image({text})")
+            elif op.startswith("?"):
+                self.out(f"std_ulogic'image({text})")
+            else:
+                self.out(f"to_string({text})")
+        k = self.rng.randint(0, 20)
+        self.out(f"to_string({a} + {k}) & \" \" & boolean'image({a} = {k}) & \" \" & boolean'image({k} < {b}) & \" \" & integer'image(to_integer({a}))")
+        self.out(f"to_string(resize({a}, {self.rng.randint(1, 10)})) & \" \" & to_string(to_01({b})) & to_string(to_01({b}, '1')) & \" \" & to_string(shift_left({a}, {self.rng.randint(0, 3)})) & \" \" & boolean'image(std_match({a}, {a}))")
+        if self.rng.random() < 0.5:
+            self.out(f"to_string(abs {b}) & to_string(-{b})" if typ == "signed" else f"to_string(not {b}) & to_string({b} sll 1)")
+        s = self.name("ms")
+        self.var(s, f"std_logic_vector(1 to {na})", f'"{meta(na)}"')
+        self.out(f"to_string(to_x01({s})) & \" \" & to_string(to_ux01({s})) & \" \" & to_string(to_x01z({s})) & \" \" & boolean'image(is_x({s})) & \" \" & to_hstring({s}) & \" \" & to_string({s} srl 1) & \" \" & to_string(to_bitvector({s}, '1'))")
+        self.out(f"to_string(ieee.numeric_std_unsigned.to_integer(\"{self.bits(4)}\" & {s}(1 to 1)) + 0) & \" \" & to_string(std_logic_vector({a}) xnor std_logic_vector({a}))")
+
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice", "numeric"])
@@ -726,7 +796,7 @@ class Program:
         self.stmts.append(f'report "after the error {e}";')
 
     def render(self):
-        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls]
+        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
