@@ -753,6 +753,69 @@ class Program:
         self.out(f"to_string(to_x01({s})) & \" \" & to_string(to_ux01({s})) & \" \" & to_string(to_x01z({s})) & \" \" & boolean'image(is_x({s})) & \" \" & to_hstring({s}) & \" \" & to_string({s} srl 1) & \" \" & to_string(to_bitvector({s}, '1'))")
         self.out(f"to_string(ieee.numeric_std_unsigned.to_integer(\"{self.bits(4)}\" & {s}(1 to 1)) + 0) & \" \" & to_string(std_logic_vector({a}) xnor std_logic_vector({a}))")
 
+    # ---- textio: formatted writes, reads back from lines, aliases, access values ---------------------------
+    def gen_textio(self):
+        lw = self.name("lw")
+        self.var(lw, "line")
+        side = lambda: self.rng.choice(["right", "left"])
+        width = lambda: self.rng.randint(0, 12)
+        parts = [
+            f"write({lw}, {int_lit(self.rng.randint(-9999, 9999))}, {side()}, {width()});",
+            f"write({lw}, {self.rng.choice(['true', 'false'])}, {side()}, {width()});",
+            f"write({lw}, bit_vector'(\"{self.bits(self.rng.randint(1, 9))}\"), {side()}, {width()});",
+            f"write({lw}, {self.real_lit()[0]}, {side()}, {width()}, {self.rng.randint(0, 5)});",
+            f"write({lw}, {self.rng.randint(1, 9999)} ps, {side()}, {width()}, {self.rng.choice(['fs', 'ps', 'ns'])});",
+            f"write({lw}, character'('{self.rng.choice('az#')}'), {side()}, {width()});",
+            f"write({lw}, string'(\"{self.rng.choice(['ab', 'xyz', ''])}\"), {side()}, {width()});",
+            f"write({lw}, std_logic_vector'(\"{self.bits(self.rng.randint(1, 9), STD_ULOGIC)}\"), {side()}, {width()});",
+            f"hwrite({lw}, std_logic_vector'(\"{self.bits(self.rng.randint(1, 12))}\"), {side()}, {width()});",
+            f"owrite({lw}, std_logic_vector'(\"{self.bits(self.rng.randint(1, 12))}\"), {side()}, {width()});",
+            f"swrite({lw}, \"{self.rng.choice(['hi', 'there'])}\");",
+            f"write({lw}, bit'('1'), {side()}, {width()}); write({lw}, severity_level'image({self.rng.choice(['note', 'error'])}));",
+        ]
+        for p in self.rng.sample(parts, 5):
+            self.stmts.append(p)
+            self.stmts.append(f"write({lw}, '|');")
+        self.stmts.append(f"write(l, string'(\"{self.name('w')}: \")); write(l, {lw}.all); writeline(output, l); deallocate({lw});")
+        # reads back
+        ri, rb, rr, rt, rs, ok = (self.name(x) for x in ("ri", "rb", "rr", "rt", "rs", "ok"))
+        self.var(ri, "integer")
+        self.var(rb, "bit_vector(1 to 4)")
+        self.var(rr, "real")
+        self.var(rt, "time")
+        self.var(rs, "std_logic_vector(7 downto 0)")
+        self.var(ok, "boolean")
+        lr = self.name("lr")
+        self.var(lr, "line")
+        text = f"  {self.rng.randint(-999, 999)} {self.bits(4)}\" & HT & \"{self.rng.choice(['1.5', '-2.25', '3.0e2', '0.125'])} {self.rng.randint(0, 99)} {self.rng.choice(['ns', 'ps', 'us'])} {self.rng.randint(0, 255):02X} {self.rng.choice(['x', '12', ''])}"
+        self.stmts.append(f"{lr} := new string'(\"{text}\");")
+        # What a failed read leaves of the line differs (GHDL drops the blanks): its length is taken before.
+        rl = self.name("rl")
+        self.var(rl, "integer")
+        self.stmts.append(f"read({lr}, {ri}); read({lr}, {rb}); read({lr}, {rr}); read({lr}, {rt}); hread({lr}, {rs}); {rl} := {lr}'length; read({lr}, {ri}, {ok});")
+        self.out(f"integer'image({ri}) & to_string({rb}) & real'image({rr}) & time'image({rt}) & to_string({rs}) & boolean'image({ok}) & integer'image({rl})")
+        # aliases with other directions
+        v = self.vec_decl("01", "bit_vector")
+        al = self.name("al")
+        n = v[1]
+        lo = self.rng.randint(0, 5)
+        self.vars.append(f"alias {al} : bit_vector({lo} to {lo + n - 1}) is {v[0]};")
+        i = self.rng.randint(lo, lo + n - 1)
+        self.stmts.append(f"{al}({i}) := not {al}({i});")
+        self.out(f"to_string({al}) & to_string({v[0]}) & integer'image({al}'left) & bit'image({al}({lo}))")
+        # access values
+        if "list" not in self.funcs:
+            self.funcs.add("list")
+            self.arch_decls += ["type node;", "type node_ptr is access node;", "type node is record val : integer; link : node_ptr; end record;"]
+        hd = self.name("hd")
+        self.var(hd, "node_ptr")
+        sm = self.name("lsum")
+        self.var(sm, "integer", "0")
+        cnt = self.rng.randint(0, 6)
+        self.stmts.append(f"for i in 1 to {cnt} loop {hd} := new node'(i * {int_lit(self.rng.randint(-5, 5))}, {hd}); end loop;")
+        self.stmts.append(f"while {hd} /= null loop {sm} := {sm} * 3 + {hd}.val; {hd} := {hd}.link; end loop;")
+        self.out(f"integer'image({sm}) & boolean'image({hd} = null)")
+
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice", "numeric"])
@@ -796,7 +859,7 @@ class Program:
         self.stmts.append(f'report "after the error {e}";')
 
     def render(self):
-        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues]
+        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
