@@ -55,6 +55,8 @@ class Program:
         self.ints = {}  # integer variable -> current value
         self.counter = 0
         self.funcs = set()
+        self.package = []  # a package before the entity
+        self.generics = []  # the generics of tb, with defaults
 
     def name(self, prefix):
         self.counter += 1
@@ -816,6 +818,40 @@ class Program:
         self.stmts.append(f"while {hd} /= null loop {sm} := {sm} * 3 + {hd}.val; {hd} := {hd}.link; end loop;")
         self.out(f"integer'image({sm}) & boolean'image({hd} = null)")
 
+    # ---- packages with deferred constants, generics and signals' initial values ---------------------------
+    def gen_package(self):
+        if self.package:
+            return
+        n = self.rng.randint(1, 9)
+        k = self.rng.randint(-20, 20)
+        w = self.rng.randint(1, 10)
+        self.package = [
+            "package pk is",
+            f"  constant width : positive := {w};",
+            "  constant mask : bit_vector;",
+            f"  constant scale : integer := {int_lit(k)} * width - {n};",
+            "  type small is range -100 to 100;",
+            "  subtype word is bit_vector(width - 1 downto 0);",
+            "  function twice(x : integer) return integer;",
+            "  function pattern(n : natural) return word;",
+            "end package;",
+            "package body pk is",
+            f"  constant mask : bit_vector := \"{self.bits(self.rng.randint(1, 6))}\" & '1';",
+            "  function twice(x : integer) return integer is begin return 2 * x + scale; end function;",
+            "  function pattern(n : natural) return word is variable r : word := (others => '0'); begin for i in r'range loop if (i + n) mod 3 = 0 then r(i) := '1'; end if; end loop; return r; end function;",
+            "end package body;",
+        ]
+        g = self.rng.randint(-50, 50)
+        self.generics = [f"g_count : integer := {int_lit(g)}", f"g_name : string := \"{self.rng.choice(['abc', 'tb', 'x y'])}\"",
+                         f"g_bits : bit_vector := \"{self.bits(self.rng.randint(1, 6))}\"", f"g_delay : time := {self.rng.randint(0, 99)} ns"]
+        self.arch_decls.append(f"constant from_generics : integer := g_count * pk.width + g_bits'length;")
+        self.arch_decls.append(f"signal sig : pk.word := pk.pattern({self.rng.randint(0, 5)});")
+        self.arch_decls.append(f"signal sig_int : integer range -10 to 10;")
+        self.arch_decls.append(f"signal sig_small : pk.small := pk.\"-\"(pk.small'high, {self.rng.randint(0, 9)});")
+        self.out("integer'image(pk.width) & to_string(pk.mask) & integer'image(pk.scale) & integer'image(pk.twice(g_count)) & to_string(pk.pattern(g_count mod 7))")
+        self.out("g_name & integer'image(g_name'length) & to_string(g_bits) & integer'image(g_bits'left) & time'image(g_delay) & integer'image(from_generics)")
+        self.out("to_string(sig) & integer'image(sig'length) & integer'image(sig_int) & pk.small'image(sig_small) & integer'image(pk.word'high) & boolean'image(sig = pk.pattern(0))")
+
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice", "numeric"])
@@ -859,19 +895,24 @@ class Program:
         self.stmts.append(f'report "after the error {e}";')
 
     def render(self):
-        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio]
+        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio, self.gen_package]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
         if self.errors:
             self.gen_error()
-        lines = [
+        lines = []
+        if self.package:
+            lines += self.package
+        lines += [
             "library ieee;",
             "use ieee.std_logic_1164.all;",
             "use ieee.numeric_std.all;",
             "use ieee.math_real.all;",
             "use std.textio.all;",
+            *(["use work.pk;"] if self.package else []),
             "entity tb is",
+            *(["  generic (" + "; ".join(self.generics) + ");"] if self.generics else []),
             "end entity;",
             "architecture test of tb is",
         ]
