@@ -593,7 +593,7 @@ class Program:
         ints = ", ".join(int_lit(self.rng.randint(-50, 50)) for _ in range(n))
         iv = self.name("iv")
         self.var(iv, f"integer_vector(1 to {n})", f"({ints})" if n > 1 else f"(1 => {ints})")
-        self.out(f"integer'image(maximum({iv})) & \" \" & integer'image(minimum({iv})) & \" \" & integer'image(({iv} & {iv})'length)" .replace(f" & \" \" & integer'image(({iv} & {iv})'length)", ""))
+        self.out(f"integer'image(maximum({iv})) & \" \" & integer'image(minimum({iv}))")
         self.out(f"boolean'image({iv} < (1, 2)) & boolean'image({iv} = {iv}) & \" \" & to_string(maximum({bv[0]}, not {bv[0]})) & \" \" & bit'image(maximum({bv[0]})) & bit'image(minimum({bv[0]}))")
         bl = self.name("bl")
         self.var(bl, "boolean_vector(0 to 2)", f"({self.rng.choice(['true', 'false'])}, {self.rng.choice(['true', 'false'])}, others => true)")
@@ -854,7 +854,8 @@ class Program:
 
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
-        kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice", "numeric"])
+        kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice",
+                                "numeric", "val", "time", "char", "concat", "null", "exponent", "enum_range"])
         e = self.name("err")
         if kind == "index":
             self.var(e, "integer", str(self.rng.choice([4, -1, 100])))
@@ -887,6 +888,28 @@ class Program:
             self.var(e, "string(1 to 4)", '"abcd"')
             self.var(e + "n", "integer", "5")
             self.stmts.append(f"report {e}(2 to {e}n);")
+        elif kind == "val":
+            self.var(e, "integer", str(self.rng.choice([2, -1])))
+            self.stmts.append(f"report boolean'image(boolean'val({e}));")
+        elif kind == "time":
+            self.var(e, "time", "time'high")
+            self.stmts.append(f"{e} := {e} + {self.rng.randint(1, 9)} fs;")
+        elif kind == "char":
+            self.var(e, "integer", "256")
+            self.stmts.append(f"report character'image(character'val({e}));")
+        elif kind == "concat":
+            self.var(e, "string(1 to 3)", '"abc"')
+            self.stmts.append(f"{e} := {e} & \"x\";")
+        elif kind == "null":
+            self.var(e, "line")
+            self.var(e + "c", "character")
+            self.stmts.append(f"{e}c := {e}.all(1);")  # (GHDL breaks down on `report {e}.all`)
+        elif kind == "exponent":
+            self.var(e, "integer", "-1")
+            self.stmts.append(f"report integer'image(2 ** {e});")
+        elif kind == "enum_range":
+            self.var(e, "character range 'a' to 'f'", "'e'")
+            self.stmts.append(f"{e} := character'succ(character'succ({e}));")
         else:
             # (numeric_std's division by zero is no run error: the native operations yield 'X's)
             self.var(e, "unsigned(3 downto 0)", '"1001"')
