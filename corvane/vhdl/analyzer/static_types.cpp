@@ -71,6 +71,9 @@ EntityRef loop_parameter_type(const Context& context, EntityRef parameter) {
 }
 
 EntityRef recorded_type(const Context& context, EntityRef expression) {
+  // Parentheses record nothing: the type is their operand's.
+  while (const auto* paren = context.node(expression).get_if<vhdl_ast::ParenthesizedExpression>())
+    expression = at(expression, paren->expression);
   EntityRef recorded;
   context.node(expression).visit([&](const auto& payload) {
     if constexpr (requires { payload.resolution.ref; })

@@ -1,0 +1,1101 @@
+#!/usr/bin/env python3
+"""Random test benches of values and expressions, run through Tavik and through GHDL and compared.
+
+Usage:
+  scripts/difftest-values.py gen --seed N [--errors]          print the program of seed N
+  scripts/difftest-values.py run --seed N --count M [--errors] [--jobs J] [--build DIR] [--keep DIR]
+      generates programs N .. N+M-1, runs each with `tavik analyze` + `tavik-runner run` (jit off and
+      eager) and with GHDL, and compares standard output, the report lines (location and text) and the
+      exit status. Programs that disagree are written to DIR (default /tmp/difftest-values) with the
+      outputs of both tools. With --errors each program ends in one deliberate run error; then only the
+      output before it and a non-zero status of both tools are compared.
+The programs are deterministic: one process computes integer, real, physical, enumeration, logic, vector,
+numeric_std, string, record and array values and prints them with `report` and textio.
+"""
+import argparse
+import concurrent.futures
+import difflib
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+INT_MAX = 2**31 - 1
+INT_MIN = -(2**31)
+STD_ULOGIC = "UX01ZWLH-"
+
+
+def trunc_div(a, b):
+    q = abs(a) // abs(b)
+    return q if (a >= 0) == (b >= 0) else -q
+
+
+def vhdl_rem(a, b):
+    return a - trunc_div(a, b) * b
+
+
+def vhdl_mod(a, b):
+    return a % b  # Python's % takes the sign of the right operand, as mod does
+
+
+def int_lit(v):
+    return str(v) if v >= 0 else f"(-{-v})"
+
+
+class Program:
+    def __init__(self, rng, errors):
+        self.rng = rng
+        self.errors = errors
+        self.arch_decls = []
+        self.vars = []
+        self.stmts = []
+        self.ints = {}  # integer variable -> current value
+        self.counter = 0
+        self.funcs = set()
+        self.package = []  # a package before the entity
+        self.generics = []  # the generics of tb, with defaults
+
+    def name(self, prefix):
+        self.counter += 1
+        return f"{prefix}{self.counter}"
+
+    def out(self, text_expr):
+        """Prints a STRING expression, by report or by textio."""
+        if self.rng.random() < 0.7:
+            severity = self.rng.choice(["", "", "", " severity note", " severity warning"])
+            self.stmts.append(f'report "{self.name("r")}: " & {text_expr}{severity};')
+        else:
+            self.stmts.append(f"write(l, string'(\"{self.name('w')}: \") & {text_expr});")
+            self.stmts.append("writeline(output, l);")
+
+    def var(self, name, typ, init=None):
+        self.vars.append(f"variable {name} : {typ}" + (f" := {init};" if init is not None else ";"))
+
+    # ---- integers ---------------------------------------------------------------------------------
+    def int_leaf(self):
+        r = self.rng.random()
+        if r < 0.45 and self.ints:
+            n = self.rng.choice(sorted(self.ints))
+            return n, self.ints[n]
+        if r < 0.55:
+            v = self.rng.choice([INT_MAX, INT_MIN + 1, 0, 1, -1, 2**16, 2**30])
+        elif r < 0.85:
+            v = self.rng.randint(-20, 20)
+        else:
+            v = self.rng.randint(-100000, 100000)
+        return int_lit(v), v
+
+    def int_expr(self, depth):
+        for _ in range(30):
+            got = self.try_int_expr(depth)
+            if got is not None:
+                return got
+        return self.int_leaf()
+
+    def try_int_expr(self, depth):
+        if depth <= 0 or self.rng.random() < 0.25:
+            return self.int_leaf()
+        op = self.rng.choice(["+", "-", "*", "/", "mod", "rem", "abs", "neg", "**", "+", "-"])
+        if op in ("abs", "neg"):
+            t, v = self.int_expr(depth - 1)
+            r = abs(v) if op == "abs" else -v
+            text = f"(abs {t})" if op == "abs" else f"(-{t})"
+        elif op == "**":
+            base = self.rng.randint(-6, 6)
+            exp = self.rng.randint(0, 9)
+            t, v = self.int_expr(depth - 1)
+            if self.rng.random() < 0.5 and -6 <= v <= 6:
+                bt, base = t, v
+            else:
+                bt = int_lit(base)
+            et = str(exp)
+            if self.ints and self.rng.random() < 0.3:
+                n = self.rng.choice(sorted(self.ints))
+                if 0 <= self.ints[n] <= 12:
+                    et, exp = n, self.ints[n]
+            r = base**exp
+            text = f"({bt} ** {et})"
+        else:
+            lt, lv = self.int_expr(depth - 1)
+            rt, rv = self.int_expr(depth - 1)
+            if op == "+":
+                r = lv + rv
+            elif op == "-":
+                r = lv - rv
+            elif op == "*":
+                r = lv * rv
+            else:
+                if rv == 0:
+                    return None
+                r = {"/": trunc_div, "mod": vhdl_mod, "rem": vhdl_rem}[op](lv, rv)
+            text = f"({lt} {op} {rt})"
+        if not INT_MIN < r <= INT_MAX:
+            return None
+        return text, r
+
+    def gen_integers(self):
+        for _ in range(self.rng.randint(1, 3)):
+            n = self.name("i")
+            t, v = self.int_expr(2)
+            self.var(n, "integer")
+            self.stmts.append(f"{n} := {t};")
+            self.ints[n] = v
+        for _ in range(self.rng.randint(2, 5)):
+            if self.rng.random() < 0.2:
+                saved, self.ints = self.ints, {}
+                t, _ = self.int_expr(self.rng.randint(1, 4))
+                self.ints = saved
+                c = self.name("c")
+                self.vars.insert(0, f"constant {c} : integer := {t};")
+                t = c
+            else:
+                t, _ = self.int_expr(self.rng.randint(1, 4))
+            self.out(f"integer'image({t})")
+        # subtypes and ranges
+        lo = self.rng.randint(-50, 10)
+        hi = lo + self.rng.randint(0, 60)
+        st = self.name("sub")
+        self.arch_decls.append(f"subtype {st} is integer range {int_lit(lo)} to {int_lit(hi)};")
+        sv = self.name("sv")
+        self.var(sv, st)
+        self.out(f"integer'image({sv}) & \" \" & integer'image({st}'low) & \" \" & integer'image({st}'high)")
+        val = self.rng.randint(lo, hi)
+        self.stmts.append(f"{sv} := {int_lit(val)};")
+        self.out(f"integer'image({sv} + 1) & \" \" & boolean'image({sv} >= {st}'low)")
+        self.out(f"integer'image({st}'pos({sv})) & \" \" & integer'image({st}'val({int_lit(val)}))")
+        if lo < hi:
+            self.out(f"integer'image({st}'succ({int_lit(lo)})) & \" \" & integer'image({st}'pred({int_lit(hi)}))")
+        dn = self.name("down")
+        self.arch_decls.append(f"subtype {dn} is integer range {int_lit(hi)} downto {int_lit(lo)};")
+        self.out(
+            f"integer'image({dn}'left) & \" \" & integer'image({dn}'right) & \" \" & boolean'image({dn}'ascending)"
+            + (f" & \" \" & integer'image({dn}'leftof({int_lit(lo)})) & \" \" & integer'image({dn}'rightof({int_lit(hi)}))" if lo < hi else "")
+        )
+        self.out(f"integer'image(integer'value(\" {int_lit(val).strip('()')} \"))")
+        # a loop with exit and next
+        acc = self.name("acc")
+        self.var(acc, "integer", "0")
+        k = self.rng.randint(1, 7)
+        a, b = self.rng.randint(-10, 10), self.rng.randint(-10, 10)
+        direction = self.rng.choice(["to", "downto"])
+        stop = self.rng.randint(-10, 40)
+        skip = self.rng.randint(2, 4)
+        self.stmts.append(f"for j in {int_lit(a)} {direction} {int_lit(b)} loop")
+        self.stmts.append(f"  next when j mod {skip} = 0;")
+        self.stmts.append(f"  {acc} := {acc} + j * {k};")
+        self.stmts.append(f"  exit when {acc} > {stop};")
+        self.stmts.append("end loop;")
+        self.out(f"integer'image({acc})")
+        w = self.name("n")
+        self.var(w, "natural", str(self.rng.randint(0, 30)))
+        self.stmts.append(f"while {w} > 3 loop {w} := {w} / 2 + ({w} mod 3); end loop;")
+        self.out(f"integer'image({w}) & \" \" & integer'image(minimum({w}, {k})) & \" \" & integer'image(maximum({int_lit(a)}, {int_lit(b)}))")
+
+    # ---- enumerations -----------------------------------------------------------------------------
+    def gen_enums(self):
+        pool = ["idle", "run", "stop", "wait_s", "load", "store", "fetch", "decode", "halt", "reset", "xa", "yb"]
+        count = self.rng.randint(2, 8)
+        lits = self.rng.sample(pool, count)
+        use_char = self.rng.random() < 0.3
+        if use_char:
+            lits[self.rng.randrange(count)] = "'q'"
+        t = self.name("enum")
+        self.arch_decls.append(f"type {t} is ({', '.join(lits)});")
+        v = self.name("e")
+        idx = self.rng.randrange(count)
+        self.var(v, t, lits[idx])
+        self.out(f"{t}'image({v}) & \" \" & integer'image({t}'pos({v}))")
+        if idx < count - 1:
+            self.out(f"{t}'image({t}'succ({v})) & \" \" & {t}'image({t}'rightof({v}))")
+        if idx > 0:
+            self.out(f"{t}'image({t}'pred({v})) & \" \" & {t}'image({t}'leftof({v}))")
+        j = self.rng.randrange(count)
+        self.out(f"{t}'image({t}'val({j})) & \" \" & {t}'image({t}'high) & \" \" & {t}'image({t}'low)")
+        text = lits[j]
+        if not text.startswith("'"):
+            text = "".join(c.upper() if self.rng.random() < 0.5 else c for c in text)
+        text = " " * self.rng.randint(0, 2) + text + " " * self.rng.randint(0, 2)
+        self.out(f"{t}'image({t}'value(\"{text}\")) & \" \" & boolean'image({v} < {t}'val({j}))")
+        if count >= 3:
+            lo, hi = sorted(self.rng.sample(range(count), 2))
+            st = self.name("esub")
+            self.arch_decls.append(f"subtype {st} is {t} range {lits[lo]} to {lits[hi]};")
+            acc = self.name("es")
+            self.var(acc, "integer", "0")
+            self.stmts.append(f"for k in {st} loop {acc} := {acc} * 3 + {t}'pos(k); end loop;")
+            self.out(f"integer'image({acc}) & \" \" & {t}'image({st}'left) & \" \" & integer'image({st}'pos({st}'high))")
+            rev = self.name("erev")
+            self.arch_decls.append(f"subtype {rev} is {t} range {lits[hi]} downto {lits[lo]};")
+            self.stmts.append(f"{acc} := 0;")
+            self.stmts.append(f"for k in {rev} loop {acc} := {acc} * 3 + {t}'pos(k); exit when k = {lits[(lo + hi) // 2]}; end loop;")
+            self.out(f"integer'image({acc}) & \" \" & {t}'image({rev}'rightof({lits[hi]}))" if hi > lo else f"integer'image({acc})")
+        ch = self.rng.choice("azAZ09 !~")
+        self.out(f"character'image('{ch}') & \" \" & integer'image(character'pos('{ch}')) & \" \" & character'image(character'val({self.rng.randint(32, 126)}))")
+        self.out(f"boolean'image(boolean'succ(false)) & \" \" & bit'image(bit'pred('1')) & \" \" & severity_level'image(severity_level'val({self.rng.randint(0, 3)}))")
+
+    # ---- reals and physical types -----------------------------------------------------------------
+    def real_lit(self):
+        v = self.rng.choice([0.5, 1.25, 2.0, 3.75, 0.1, 10.0, 100.0, 1.0e3, 2.5e-3, 7.0, 0.125])
+        v *= self.rng.choice([1, -1, 1])
+        s = repr(v)
+        if "e" not in s and "." not in s:
+            s += ".0"
+        return f"({s})" if v < 0 else s, v
+
+    def real_expr(self, depth):
+        if depth <= 0 or self.rng.random() < 0.3:
+            return self.real_lit()
+        op = self.rng.choice(["+", "-", "*", "/", "abs", "**"])
+        if op == "abs":
+            t, v = self.real_expr(depth - 1)
+            return f"(abs {t})", abs(v)
+        if op == "**":
+            t, v = self.real_expr(depth - 1)
+            # Folding takes the power function of doubles and the run time multiplies: kept to the
+            # exponents where both are exact.
+            e = self.rng.choice([-1, 0, 1, 2])
+            if v == 0 or abs(v) > 1e30:
+                return t, v
+            return f"({t} ** {int_lit(e)})", v**e
+        lt, lv = self.real_expr(depth - 1)
+        rt, rv = self.real_expr(depth - 1)
+        if op == "/" and rv == 0:
+            return lt, lv
+        r = {"+": lv + rv, "-": lv - rv, "*": lv * rv}.get(op, lv / rv if rv else 0)
+        return f"({lt} {op} {rt})", r
+
+    def gen_reals(self):
+        r = self.name("re")
+        t, rv = self.real_expr(2)
+        self.var(r, "real", t)
+        for _ in range(self.rng.randint(1, 3)):
+            t, _ = self.real_expr(3)
+            self.out(f"real'image({t} + {r})")
+        self.out(f"real'image({r} ** {int_lit(self.rng.randint(-3 if rv else 0, 3))})")
+        x = self.rng.choice([0.5, 1.5, 2.5, -0.5, -1.5, 2.4999, 3.5001, -7.5, 1.0e6, 12.75])
+        self.out(f"integer'image(integer({x!r} * 1.0)) & \" \" & real'image(real({self.rng.randint(-99, 99)}))")
+        self.out(f"boolean'image({r} < {self.real_lit()[0]}) & \" \" & real'image(maximum({r}, 1.0)) & \" \" & to_string({r}, {self.rng.randint(0, 4)})")
+        # time
+        t1 = self.name("t")
+        units = ["fs", "ps", "ns", "us", "ms"]
+        scale = {u: 1000**i for i, u in enumerate(units)}
+        a, ua = self.rng.randint(1, 999), self.rng.choice(units[1:])
+        b, ub = self.rng.randint(1, 99), self.rng.choice(units[:4])
+        if a * scale[ua] // (b * scale[ub]) > INT_MAX:
+            ub = ua  # TIME / TIME is an INTEGER here: GHDL's INTEGER has 32 bits
+        self.var(t1, "time", f"{a} {ua}")
+        t2 = f"{b} {ub}"
+        k = self.rng.randint(1, 9)
+        self.out(f"time'image({t1} + {t2}) & \" \" & time'image({t1} * {k}) & \" \" & time'image({t1} / {k})")
+        self.out(f"integer'image({t1} / ({t2})) & \" \" & time'image({t1} mod ({t2})) & \" \" & time'image({t1} rem ({t2}))")
+        self.out(f"time'image(abs (-{t1})) & \" \" & boolean'image({t1} > {t2}) & \" \" & time'image({self.rng.choice(['2.0', '0.75', '1.5', '(-3.0)', '0.1', '10.0'])} * {t1})")
+        self.out(f"to_string({t1}, {self.rng.choice(units)}) & \" \" & integer'image(time'pos({self.rng.randint(0, 999)} {self.rng.choice(units[:2])})) & \" \" & time'image(time'val({self.rng.randint(0, 10**6)}))")
+        d = self.name("dist")
+        self.arch_decls.append(f"type {d} is range 0 to 1000000000 units um; mm = 1000 um; cm = 10 mm; m = 100 cm; end units;")
+        dv = self.name("dv")
+        self.var(dv, d, f"{self.rng.randint(1, 99)} {self.rng.choice(['um', 'mm', 'cm', 'm'])}")
+        self.out(f"{d}'image({dv}) & \" \" & {d}'image({dv} * 2 + 3 mm) & \" \" & integer'image({dv} / (1 mm)) & \" \" & {d}'image({d}'value(\"{self.rng.randint(1, 50)} cm\"))")
+
+    # ---- logic ------------------------------------------------------------------------------------
+    def gen_logic(self):
+        a = self.name("u")
+        b = self.name("u")
+        self.var(a, "std_ulogic", f"'{self.rng.choice(STD_ULOGIC)}'")
+        self.var(b, "std_ulogic", f"'{self.rng.choice(STD_ULOGIC)}'")
+        for op in self.rng.sample(["and", "or", "nand", "nor", "xor", "xnor"], 3):
+            self.out(f"std_ulogic'image({a} {op} {b}) & to_string({b} {op} {a})")
+        self.out(f"std_ulogic'image(not {a}) & \" \" & std_ulogic'image(to_x01({a})) & std_ulogic'image(to_ux01({b})) & boolean'image(is_x({a}))")
+        self.out(f"std_ulogic'image({a} ?= {b}) & std_ulogic'image({a} ?/= {b}) & boolean'image({a} = {b}) & boolean'image({a} < {b})")
+        self.out(f"bit'image(to_bit({a}, '1')) & \" \" & std_ulogic'image(resolved(std_ulogic_vector'({a}, {b})))")
+        x, y = self.rng.choice("01"), self.rng.choice("01")
+        p, q = self.rng.choice(["true", "false"]), self.rng.choice(["true", "false"])
+        self.out(f"bit'image('{x}' xor '{y}') & bit'image('{x}' nand '{y}') & boolean'image({p} xnor {q}) & boolean'image({p} nor {q}) & boolean'image({p} < {q})")
+        self.out(f"boolean'image(??{a}) & std_ulogic'image(to_stdulogic('{x}'))")
+        # a truth table
+        tab = self.name("tab")
+        self.var(tab, "string(1 to 81)")
+        op = self.rng.choice(["and", "or", "xor", "nand", "nor", "xnor"])
+        self.stmts.append(f"for i in std_ulogic loop for j in std_ulogic loop")
+        self.stmts.append(f"  {tab}(std_ulogic'pos(i) * 9 + std_ulogic'pos(j) + 1) := std_ulogic'image(i {op} j)(2);")
+        self.stmts.append("end loop; end loop;")
+        self.out(tab)
+
+    # ---- bit and logic vectors ----------------------------------------------------------------------
+    def vec_decl(self, elem_values, typ):
+        n = self.rng.randint(1, 12)
+        lo = self.rng.randint(0, 8)
+        direction = self.rng.choice(["downto", "to"])
+        rng_text = f"{lo + n - 1} downto {lo}" if direction == "downto" else f"{lo} to {lo + n - 1}"
+        name = self.name("v")
+        value = "".join(self.rng.choice(elem_values) for _ in range(n))
+        self.var(name, f"{typ}({rng_text})", f'"{value}"')
+        return name, n, lo, direction
+
+    def slice_of(self, name, n, lo, direction):
+        a = self.rng.randint(lo, lo + n - 1)
+        b = self.rng.randint(a, lo + n - 1)
+        return f"{name}({b} downto {a})" if direction == "downto" else f"{name}({a} to {b})", b - a + 1
+
+    def gen_vectors(self):
+        bv = [self.vec_decl("01", "bit_vector") for _ in range(3)]
+        sv = [self.vec_decl(self.rng.choice(["01", "01", STD_ULOGIC]), "std_logic_vector") for _ in range(3)]
+        for vs in (bv, sv):
+            a, b = self.rng.sample(vs, 2)
+            self.out(f"to_string({a[0]} & {b[0]}) & \" \" & to_string({a[0]} & '1')")
+            s, _ = self.slice_of(*a)
+            self.out(f"to_string({s}) & \" \" & to_string({s} & {b[0]}({b[0]}'left))")
+            self.out(f"boolean'image({a[0]} < {b[0]}) & boolean'image({a[0]} = {b[0]}) & boolean'image({a[0]} >= {b[0]}) & boolean'image({s} > {a[0]})")
+            self.out(f"to_string(not {a[0]}) & \" \" & std_ulogic'image(xor {a[0]})(2) & \" \" & to_string(and {b[0]})" if vs is sv else
+                     f"to_string(not {a[0]}) & \" \" & bit'image(xor {a[0]}) & \" \" & to_string(or {b[0]})")
+            same = [v for v in vs if v[1] == a[1] and v is not a]
+            if same:
+                self.out(f"to_string({a[0]} {self.rng.choice(['and', 'or', 'xor', 'nor', 'xnor'])} {same[0][0]})")
+            self.out(f"to_hstring({a[0]}) & \" \" & to_ostring({b[0]}) & \" \" & to_string({a[0]}'left) & integer'image({a[0]}'high) & boolean'image({a[0]}'ascending)")
+        for a in bv:
+            ops = self.rng.sample(["sll", "srl", "sla", "sra", "rol", "ror"], 3)
+            amounts = [self.rng.randint(-3, a[1] + 2) for _ in ops]
+            self.out(" & \" \" & ".join(f"to_string({a[0]} {op} {int_lit(k)})" for op, k in zip(ops, amounts)))
+        for a in sv:
+            op = self.rng.choice(["sll", "srl", "rol", "ror"])
+            self.out(f"to_string({a[0]} {op} {self.rng.randint(0, a[1] + 1)})")
+        a = self.rng.choice(bv)
+        self.out(f"to_string(bit_vector'({a[0]}'reverse_range => '0') & {a[0]}) & integer'image({a[0]}'low) & integer'image({a[0]}'right)")
+        cnt = self.name("cnt")
+        self.var(cnt, "integer", "0")
+        self.stmts.append(f"for k in {a[0]}'range loop if {a[0]}(k) = '1' then {cnt} := {cnt} + k; end if; end loop;")
+        self.stmts.append(f"for k in {a[0]}'reverse_range loop next when k mod 2 = 0; {cnt} := {cnt} * 2 - k; end loop;")
+        self.out(f"integer'image({cnt})")
+        # bit-string literals
+        self.out(f"to_string(bit_vector'(x\"{self.rng.randint(0, 255):02x}\")) & \" \" & to_string(std_logic_vector'(8ux\"{self.rng.randint(0, 15):x}\")) & \" \" & to_string(bit_vector'(6sb\"{self.rng.choice(['01', '10', '1', '0'])}\")) & \" \" & to_string(std_logic_vector'(o\"{self.rng.randint(0, 7)}\"))")
+        self.out(f"to_hstring(std_logic_vector'(\"{''.join(self.rng.choice(STD_ULOGIC) for _ in range(self.rng.randint(1, 9)))}\")) & \" \" & to_ostring(std_logic_vector'(\"{''.join(self.rng.choice('01ZX') for _ in range(self.rng.randint(1, 9)))}\"))")
+        self.out(f"to_string(std_match(std_logic_vector'(\"{''.join(self.rng.choice('01-') for _ in range(4))}\"), std_logic_vector'(\"{''.join(self.rng.choice(STD_ULOGIC) for _ in range(4))}\")))")
+
+    # ---- numeric_std ------------------------------------------------------------------------------
+    def num_decl(self, typ):
+        n = self.rng.randint(1, 14)
+        v = self.rng.randrange(2**n)
+        name = self.name("n")
+        self.var(name, f"{typ}({n - 1} downto 0)", f'"{v:0{n}b}"')
+        if typ == "signed":
+            v = v - 2**n if v >= 2 ** (n - 1) else v
+        return name, n, v
+
+    def gen_numeric(self):
+        us = [self.num_decl("unsigned") for _ in range(3)]
+        ss = [self.num_decl("signed") for _ in range(3)]
+        for vs in (us, ss):
+            a, b = self.rng.sample(vs, 2)
+            for op in self.rng.sample(["+", "-", "*", "/", "mod", "rem"], 4):
+                if op in ("/", "mod", "rem") and b[2] == 0:
+                    continue
+                self.out(f"to_string({a[0]} {op} {b[0]})")
+            k = self.rng.randint(0, 20) if vs is us else self.rng.randint(-20, 20)
+            if k != 0:
+                self.out(f"to_string({a[0]} + {int_lit(k)}) & \" \" & to_string({a[0]} / {int_lit(k)}) & \" \" & to_string({int_lit(k)} - {b[0]})")
+            self.out(f"to_string(resize({a[0]}, {self.rng.randint(1, 18)})) & \" \" & integer'image(to_integer({a[0]})) & \" \" & to_string(shift_left({a[0]}, {self.rng.randint(0, 15)})) & \" \" & to_string(shift_right({b[0]}, {self.rng.randint(0, 15)}))")
+            self.out(f"to_string(rotate_left({a[0]}, {self.rng.randint(0, 20)})) & \" \" & to_string(rotate_right({b[0]}, {self.rng.randint(0, 20)})) & \" \" & to_string({a[0]} sll {self.rng.randint(0, 4)}) & to_string({b[0]} sra {self.rng.randint(0, 4)})")
+            k2 = self.rng.randint(0, 300) if vs is us else self.rng.randint(-300, 300)
+            self.out(f"boolean'image({a[0]} < {int_lit(k2)}) & boolean'image({a[0]} = {int_lit(k2)}) & boolean'image({int_lit(k2)} >= {b[0]}) & boolean'image({a[0]} > {b[0]}) & boolean'image({a[0]} = {b[0]})")
+            self.out(f"to_string(maximum({a[0]}, {b[0]})) & \" \" & to_string({a[0]} ?< {b[0]}) & to_string({a[0]} ?= {b[0]}) & \" \" & to_hstring({a[0]}) & \" \" & to_string(not {b[0]})")
+        s = self.rng.choice(ss)
+        self.out(f"to_string(abs {s[0]}) & \" \" & to_string(-{s[0]}) & \" \" & to_string(resize({s[0]}, {self.rng.randint(1, 18)}))")
+        u = self.rng.choice(us)
+        n = self.rng.randint(1, 16)
+        self.out(f"to_string(to_unsigned({self.rng.randrange(2**n)}, {n})) & \" \" & to_string(to_signed({self.rng.randint(-(2 ** (n - 1)), 2 ** (n - 1) - 1)}, {n})) & \" \" & to_string(signed({u[0]})) & \" \" & integer'image(to_integer(unsigned(std_logic_vector({s[0]}))))")
+        self.out(f"boolean'image(std_match({u[0]}, {u[0]})) & \" \" & to_string(unsigned'(\"{''.join(self.rng.choice('01') for _ in range(4))}\") * {self.rng.randint(0, 15)})")
+        # numeric_std_unsigned on std_logic_vector
+        x = self.name("slv")
+        y = self.name("slv")
+        nx, ny = self.rng.randint(1, 12), self.rng.randint(1, 12)
+        vx, vy = self.rng.randrange(2**nx), self.rng.randrange(2**ny)
+        self.var(x, f"std_logic_vector({nx - 1} downto 0)", f'"{vx:0{nx}b}"')
+        self.var(y, f"std_logic_vector({ny - 1} downto 0)", f'"{vy:0{ny}b}"')
+        self.out(f"to_string(nsu.\"+\"({x}, {y})) & \" \" & to_string(nsu.\"-\"({x}, {self.rng.randint(0, 9)})) & \" \" & integer'image(nsu.to_integer({x})) & \" \" & to_string(nsu.to_slv({self.rng.randint(0, 255)}, 8))")
+        self.out(f"boolean'image(nsu.\"<\"({x}, {self.rng.randint(0, 300)})) & boolean'image(nsu.\">\"({x}, {y})) & \" \" & to_string(nsu.\"*\"({x}, {y}))"
+                 + (f" & \" \" & to_string(nsu.\"/\"({x}, {y})) & to_string(nsu.\"mod\"({x}, {y}))" if vy else ""))
+
+    # ---- strings, aggregates, records, arrays -----------------------------------------------------
+    def gen_composites(self):
+        words = ["abc", "Hello", "x", "", "zz top", "VHDL", "a_b", "0123"]
+        s1, s2 = self.rng.choice(words[:3] + words[4:]), self.rng.choice(words)
+        a = self.name("s")
+        self.var(a, f"string(1 to {len(s1)})", f'"{s1}"')
+        self.out(f"{a} & \"|\" & \"{s2}\" & '!'")
+        self.out(f"boolean'image({a} < \"{s2}\") & boolean'image({a} = \"{s2}\") & boolean'image(\"{s2}\" > {a}) & boolean'image({a} /= {a}(1 to {len(s1)}))")
+        i = self.rng.randint(1, len(s1))
+        j = self.rng.randint(i, len(s1))
+        self.out(f"{a}({i} to {j}) & character'image({a}({i})) & integer'image({a}'length) & integer'image({a}'right)")
+        self.out(f"(string'(\"ab\") & \"cd\") & string'(\"{s2}\")" if self.rng.random() < 0.5 else f"string'(1 to 3 => '{self.rng.choice('xyz')}') & string'(\"ab\") & (\"q\" & \"{s2}\")")
+        # aggregates
+        n = self.rng.randint(2, 10)
+        ag = self.name("ag")
+        self.var(ag, f"bit_vector({n - 1} downto 0)")
+        k = self.rng.randint(0, n - 1)
+        hi = self.rng.randint(k, n - 1)
+        choice = self.rng.choice([
+            f"(others => '{self.rng.choice('01')}')",
+            f"({k} => '1', others => '0')",
+            f"({hi} downto {k} => '1', others => '0')",
+            f"('1', others => '0')",
+            f"({k} | {hi} => '1', others => '0')" if k != hi else f"({k} => '1', others => '0')",
+        ])
+        self.stmts.append(f"{ag} := {choice};")
+        self.out(f"to_string({ag}) & \" \" & to_string(bit_vector'({ag}'range => '1') xor {ag})")
+        # records
+        rt = self.name("rec")
+        self.arch_decls.append(f"type {rt} is record id : integer; flag : boolean; bits : bit_vector(3 downto 0); name : string(1 to 3); end record;")
+        rv = self.name("rv")
+        rid = self.rng.randint(-99, 99)
+        self.var(rv, rt, f"({int_lit(rid)}, {self.rng.choice(['true', 'false'])}, \"{''.join(self.rng.choice('01') for _ in range(4))}\", \"abc\")")
+        rw = self.name("rv")
+        self.var(rw, rt, f"(name => \"xyz\", bits => (others => '1'), flag => true, id => {self.rng.randint(0, 9)})")
+        self.stmts.append(f"{rw}.bits(1 downto 0) := {rv}.bits(3 downto 2); {rw}.name(2) := {rv}.name(3);")
+        self.out(f"integer'image({rv}.id + {rw}.id) & boolean'image({rv}.flag) & to_string({rw}.bits) & {rw}.name & boolean'image({rv} = {rw})")
+        self.stmts.append(f"{rw} := {rv};")
+        self.out(f"boolean'image({rv} = {rw}) & to_string({rw}.bits)")
+        # two-dimensional arrays and arrays of arrays
+        r, c = self.rng.randint(1, 4), self.rng.randint(1, 4)
+        mt = self.name("mat")
+        self.arch_decls.append(f"type {mt} is array (natural range <>, natural range <>) of integer;")
+        mv = self.name("m")
+        rows = ", ".join("(" + ", ".join(str(self.rng.randint(-9, 9)) for _ in range(c)) + ")" if c > 1 else f"(1 => {self.rng.randint(-9, 9)})" for _ in range(r))
+        if r == 1:
+            rows = f"0 => {rows}"
+        self.var(mv, f"{mt}(0 to {r - 1}, 1 to {c})", f"({rows})")
+        sm = self.name("sum")
+        self.var(sm, "integer", "0")
+        self.stmts.append(f"for i in {mv}'range(1) loop for j in {mv}'reverse_range(2) loop {sm} := {sm} * 2 + {mv}(i, j); end loop; end loop;")
+        self.out(f"integer'image({sm}) & integer'image({mv}'length(1)) & integer'image({mv}'high(2)) & integer'image({mv}({self.rng.randint(0, r - 1)}, {self.rng.randint(1, c)}))")
+        at = self.name("arr")
+        self.arch_decls.append(f"type {at} is array (integer range <>) of bit_vector(1 to 3);")
+        av = self.name("aa")
+        self.var(av, f"{at}(-1 to 1)", f"(\"101\", \"011\", others => \"111\")")
+        self.stmts.append(f"{av}(0)(2) := '0';")
+        self.out(f"to_string({av}(-1) & {av}(0) & {av}(1)) & bit'image({av}(1)(3))")
+
+    # ---- subprograms ------------------------------------------------------------------------------
+    def gen_subprograms(self):
+        which = self.rng.choice(["fact", "fib", "gcd", "rev", "swap", "acc", "pow"])
+        if which in self.funcs:
+            return
+        self.funcs.add(which)
+        if which == "fact":
+            self.arch_decls.append("function fact(n : natural) return positive is begin if n <= 1 then return 1; else return n * fact(n - 1); end if; end function;")
+            self.out(f"integer'image(fact({self.rng.randint(0, 12)}))")
+        elif which == "fib":
+            self.arch_decls.append("function fib(n : natural) return natural is begin if n < 2 then return n; end if; return fib(n - 1) + fib(n - 2); end function;")
+            self.out(f"integer'image(fib({self.rng.randint(0, 18)}))")
+        elif which == "gcd":
+            self.arch_decls.append("function gcd(a, b : integer) return integer is begin if b = 0 then return abs a; end if; return gcd(b, a rem b); end function;")
+            self.out(f"integer'image(gcd({int_lit(self.rng.randint(-500, 500))}, {int_lit(self.rng.randint(-500, 500))}))")
+        elif which == "rev":
+            self.arch_decls.append("function rev(v : bit_vector) return bit_vector is variable r : bit_vector(v'reverse_range); begin for i in v'range loop r(i) := v(i); end loop; return r; end function;")
+            self.arch_decls.append("function ones(v : std_logic_vector) return natural is variable n : natural := 0; begin for i in v'range loop if v(i) = '1' then n := n + 1; end if; end loop; return n; end function;")
+            bits = "".join(self.rng.choice("01") for _ in range(self.rng.randint(1, 10)))
+            self.out(f"to_string(rev(\"{bits}\")) & integer'image(ones(\"{bits}\" & \"1\"))")
+        elif which == "swap":
+            self.arch_decls.append("procedure swap(a, b : inout integer) is variable t : integer; begin t := a; a := b; b := t; end procedure;")
+            x, y = self.name("p"), self.name("p")
+            self.var(x, "integer", int_lit(self.rng.randint(-50, 50)))
+            self.var(y, "integer", int_lit(self.rng.randint(-50, 50)))
+            self.stmts.append(f"swap({x}, {y});")
+            self.out(f"integer'image({x}) & \" \" & integer'image({y})")
+        elif which == "acc":
+            self.arch_decls.append("procedure split(v : in integer; q, r : out integer; d : in positive := 7) is begin q := v / d; r := v mod d; end procedure;")
+            self.arch_decls.append("procedure bump(x : inout bit_vector; n : out natural) is begin n := 0; for i in x'range loop n := n + 1; if x(i) = '0' then x(i) := '1'; exit; end if; x(i) := '0'; end loop; end procedure;")
+            q, r = self.name("q"), self.name("q")
+            self.var(q, "integer")
+            self.var(r, "integer")
+            b = self.name("bv")
+            width = self.rng.randint(1, 8)
+            self.var(b, f"bit_vector({width - 1} downto 0)", f"\"{''.join(self.rng.choice('01') for _ in range(width))}\"")
+            cnt = self.name("bn")
+            self.var(cnt, "natural")
+            self.stmts.append(f"split({int_lit(self.rng.randint(-100, 100))}, {q}, {r}" + (f", {self.rng.randint(1, 9)});" if self.rng.random() < 0.5 else ");"))
+            self.stmts.append(f"bump({b}, {cnt});")
+            self.out(f"integer'image({q}) & \" \" & integer'image({r}) & \" \" & to_string({b}) & integer'image({cnt})")
+        else:
+            self.arch_decls.append("function ipow(b : integer; e : natural) return integer is variable r : integer := 1; begin for i in 1 to e loop r := r * b; end loop; return r; end function;")
+            self.out(f"integer'image(ipow({int_lit(self.rng.randint(-5, 5))}, {self.rng.randint(0, 10)}))")
+
+    # ---- bounds of array results, case statements, text conversions ---------------------------------
+    def bounds_helpers(self):
+        if "bounds" in self.funcs:
+            return
+        self.funcs.add("bounds")
+        self.arch_decls.append("function bnd(v : bit_vector) return string is begin return integer'image(v'left) & (1 to 1 => ':') & integer'image(v'right) & boolean'image(v'ascending) & (1 to 1 => '/') & to_string(v); end function;")
+        self.arch_decls.append("function bnd(v : std_logic_vector) return string is begin return integer'image(v'left) & ':' & integer'image(v'right) & boolean'image(v'ascending) & '/' & to_string(v); end function;")
+        self.arch_decls.append("function bnd(v : string) return string is begin return integer'image(v'left) & ':' & integer'image(v'right) & boolean'image(v'ascending) & '/' & v; end function;")
+        self.arch_decls.append("function bnd(v : unsigned) return string is begin return integer'image(v'left) & ':' & integer'image(v'right) & boolean'image(v'ascending) & '/' & to_string(v); end function;")
+        self.arch_decls.append("function bnd(v : signed) return string is begin return integer'image(v'left) & ':' & integer'image(v'right) & boolean'image(v'ascending) & '/' & to_string(v); end function;")
+
+    def gen_bounds(self):
+        self.bounds_helpers()
+        bv = [self.vec_decl("01", "bit_vector") for _ in range(2)]
+        a, b = bv
+        sa, _ = self.slice_of(*a)
+        lo = self.rng.randint(0, 5)
+        hi = lo + self.rng.randint(0, 4)
+        forms = [
+            f"{a[0]} & {b[0]}", f"'1' & {a[0]}", f"{a[0]} & '0'", f"{sa} & {b[0]}", f"{sa}",
+            f"bit_vector'({hi} downto {lo} => '1')", f"bit_vector'({lo} to {hi} => '1')",
+            f"bit_vector'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(0, 5)))}\") & {a[0]}",
+            f"bit_vector'(\"\") & {b[0]}", f"{a[0]} & bit_vector'(\"\")", f"bit_vector'('0' & '1')",
+            f"bit_vector'({lo + 1} => '1', {lo} => '0')", f"{a[0]} sll 1", f"{a[0]} ror 2", f"not {sa}",
+            f"{a[0]}({a[0]}'range)", f"bit_vector'('1', '0', '1')",
+        ]
+        for f in self.rng.sample(forms, 5):
+            self.out(f"bnd({f})")
+        sv = self.vec_decl("01XZ", "std_logic_vector")
+        self.out(f"bnd({sv[0]} & '1') & \" \" & bnd(std_logic_vector'(\"01\") & {sv[0]}) & \" \" & bnd(to_stdlogicvector({a[0]}))")
+        u = self.num_decl("unsigned")
+        s = self.num_decl("signed")
+        self.out(f"bnd({u[0]} + {u[0]}) & \" \" & bnd(resize({u[0]}, {self.rng.randint(1, 9)})) & \" \" & bnd({s[0]} * {s[0]}) & \" \" & bnd(-{s[0]})")
+        st = self.name("st")
+        self.var(st, "string(1 to 3)", '"xyz"')
+        self.out(f"bnd(string'(\"ab\") & \"cd\") & \" \" & bnd({st}(2 to 3)) & \" \" & bnd('a' & string'(\"\")) & \" \" & bnd(integer'image({self.rng.randint(-99, 99)}))")
+        # an unconstrained constant's bounds come from its value
+        n = self.name("uc")
+        self.vars.append(f"constant {n} : bit_vector := {b[0]} & {a[0]};")
+        self.out(f"bnd({n})")
+        # case statements
+        c = self.name("cs")
+        self.var(c, "integer", "0")
+        k = self.rng.randint(-5, 15)
+        self.stmts.append(f"case {int_lit(k)} + {c} is when 0 to 3 => {c} := 1; when 4 | 6 | 8 => {c} := 2; when -5 to -1 => {c} := 3; when others => {c} := 4; end case;")
+        self.stmts.append(f"case {a[0]}({a[0]}'left) is when '0' => {c} := {c} * 10; when '1' => {c} := {c} * 100; end case;")
+        v3 = "".join(self.rng.choice("01") for _ in range(3))
+        self.stmts.append(f"case bit_vector'(\"{v3}\") is when \"000\" | \"111\" => {c} := {c} + 1; when \"010\" => {c} := {c} + 2; when others => {c} := {c} + 3; end case;")
+        # GHDL's case? takes no choice with '-' as matching (std_match covers '-')
+        l4 = "".join(self.rng.choice("01") for _ in range(4))
+        r4 = "".join(self.rng.choice("01") for _ in range(4))
+        self.stmts.append(f"case? std_logic_vector'(\"{r4}\") is when \"{l4}\" => {c} := {c} + 5; when others => {c} := {c} + 7; end case?;")
+        self.out(f"integer'image({c})")
+        # text conversions
+        self.out(f"to_string({self.rng.randint(-999, 999)}) & \" \" & to_string({self.rng.choice(['true', 'false'])}) & \" \" & to_string({self.rng.choice(['bit', 'std_ulogic', 'character'])}'('{self.rng.choice('01')}')) & \" \" & to_string({self.rng.randint(1, 99)} ns) & \" \" & to_string({self.rng.choice(['1.5', '0.25', '(-2.0)', '100.0'])}, \"%{self.rng.randint(1, 9)}.{self.rng.randint(0, 4)}f\")")
+        self.out(f"real'image(real'value(\"{self.rng.choice(['1.5', '-2.25e2', '3.0E-1', '1_000.5', '16#A.8#'])}\")) & \" \" & time'image(time'value(\"{self.rng.randint(0, 99)} {self.rng.choice(['fs', 'ps', 'ns', 'us'])}\")) & \" \" & integer'image(integer'value(\"{self.rng.choice(['16#FF#', '2#1010#', '1_000', '-42', '8#17#', '1E3'])}\"))")
+        self.out(f"boolean'image(boolean'value(\"{self.rng.choice(['TRUE', 'false', ' True '])}\")) & \" \" & character'image(character'value(\"'{self.rng.choice('ab@')}'\")) & \" \" & std_ulogic'image(std_ulogic'value(\"'{self.rng.choice(STD_ULOGIC)}'\"))")
+        self.out(f"to_hstring(bit_vector'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(1, 13)))}\")) & \" \" & to_ostring(bit_vector'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(1, 13)))}\")) & \" \" & to_hstring(signed'(\"{''.join(self.rng.choice('01') for _ in range(self.rng.randint(1, 13)))}\"))")
+
+    # ---- VHDL-2008 operations on arrays, math_real, arrays indexed by enumerations -------------------
+    def gen_mixed(self):
+        bv = self.vec_decl("01", "bit_vector")
+        sv = self.vec_decl(self.rng.choice(["01", STD_ULOGIC]), "std_logic_vector")
+        b = self.rng.choice("01")
+        u = self.rng.choice(STD_ULOGIC)
+        op = self.rng.choice(["and", "or", "xor", "nand", "nor", "xnor"])
+        self.out(f"to_string({bv[0]} {op} '{b}') & \" \" & to_string('{b}' {op} {bv[0]}) & \" \" & to_string({sv[0]} {op} '{u}') & \" \" & to_string('{u}' {op} {sv[0]})")
+        self.out(f"std_ulogic'image(and {sv[0]}) & std_ulogic'image(nor {sv[0]}) & std_ulogic'image(xnor {sv[0]}) & bit'image(nand {bv[0]}) & \" \" & std_ulogic'image({sv[0]} ?= {sv[0]}) & std_ulogic'image({sv[0]} ?/= not {sv[0]})")
+        n = self.rng.randint(1, 6)
+        ints = ", ".join(int_lit(self.rng.randint(-50, 50)) for _ in range(n))
+        iv = self.name("iv")
+        self.var(iv, f"integer_vector(1 to {n})", f"({ints})" if n > 1 else f"(1 => {ints})")
+        self.out(f"integer'image(maximum({iv})) & \" \" & integer'image(minimum({iv}))")
+        self.out(f"boolean'image({iv} < (1, 2)) & boolean'image({iv} = {iv}) & \" \" & to_string(maximum({bv[0]}, not {bv[0]})) & \" \" & bit'image(maximum({bv[0]})) & bit'image(minimum({bv[0]}))")
+        bl = self.name("bl")
+        self.var(bl, "boolean_vector(0 to 2)", f"({self.rng.choice(['true', 'false'])}, {self.rng.choice(['true', 'false'])}, others => true)")
+        self.out(f"boolean'image(and {bl}) & boolean'image(or {bl}) & boolean'image(xor {bl}) & boolean'image(maximum({bl}))")
+        rv = self.name("rvv")
+        self.var(rv, "real_vector(0 to 1)", f"({self.real_lit()[0]}, {self.real_lit()[0]})")
+        self.out(f"real'image(maximum({rv})) & \" \" & real'image(minimum({rv}(0), {rv}(1)))")
+        tv = self.name("tvv")
+        self.var(tv, "time_vector(1 to 2)", f"({self.rng.randint(0, 99)} ns, {self.rng.randint(0, 99)} ps)")
+        self.out(f"time'image(maximum({tv})) & \" \" & time'image(minimum({tv}))")
+        # arrays indexed by an enumeration, arrays of enumerations compared
+        lits = self.rng.sample(["red", "green", "blue", "cyan", "black"], self.rng.randint(2, 5))
+        t = self.name("col")
+        self.arch_decls.append(f"type {t} is ({', '.join(lits)});")
+        at = self.name("tab")
+        self.arch_decls.append(f"type {at} is array ({t}) of integer;")
+        ct = self.name("cv")
+        self.arch_decls.append(f"type {ct} is array (natural range <>) of {t};")
+        av = self.name("ta")
+        vals = [self.rng.randint(-9, 9) for _ in lits]
+        self.var(av, at, "(" + ", ".join(f"{l} => {v}" for l, v in zip(lits, vals)) + ")" if len(lits) > 1 else f"(others => {vals[0]})")
+        acc = self.name("ts")
+        self.var(acc, "integer", "0")
+        self.stmts.append(f"for c in {at}'range loop {acc} := {acc} * 2 + {av}(c); end loop;")
+        self.out(f"integer'image({acc}) & \" \" & {t}'image({at}'left) & {t}'image({at}'high) & integer'image({at}'length) & integer'image({av}({lits[-1]}))")
+        x = ", ".join(self.rng.choice(lits) for _ in range(self.rng.randint(2, 4)))
+        y = ", ".join(self.rng.choice(lits) for _ in range(self.rng.randint(2, 4)))
+        self.out(f"boolean'image({ct}'({x}) < {ct}'({y})) & boolean'image({ct}'({x}) = {ct}'({y})) & boolean'image({ct}'({x}) >= {ct}'({y}))")
+        # null slices and null arrays
+        self.out(f"integer'image({bv[0]}({bv[2]} to {bv[2] - 1})'length) & \" \" & to_string({bv[0]} & {bv[0]}({bv[2] + 2} to {bv[2] + 1})) & boolean'image(bit_vector'(\"\") < {bv[0]})"
+                 if bv[3] == "to" else f"integer'image({bv[0]}({bv[2]} downto {bv[2] + 1})'length) & \" \" & to_string({bv[0]}({bv[2]} downto {bv[2] + 1}) & {bv[0]}) & boolean'image(bit_vector'(\"\") < {bv[0]})")
+        # math_real
+        xs = [self.rng.choice([0.5, 1.5, 2.5, -0.5, -2.5, 3.7, -3.7, 0.0, 10.25, 1.0e10, -7.999])]
+        xv = self.name("mx")
+        self.var(xv, "real", repr(xs[0]) if xs[0] >= 0 else f"({xs[0]!r})")
+        self.out(f"real'image(floor({xv})) & \" \" & real'image(ceil({xv})) & \" \" & real'image(round({xv})) & \" \" & real'image(trunc({xv})) & \" \" & real'image(sign({xv}))")
+        self.out(f"real'image(realmax({xv}, 1.0)) & \" \" & real'image(realmin({xv}, 1.0)) & \" \" & real'image(\"mod\"({xv}, {self.rng.choice(['2.0', '(-3.0)', '0.75'])})) & \" \" & real'image(sqrt(abs {xv})) & \" \" & real'image(math_pi) & \" \" & integer'image(integer(round(exp(1.0) * 1000.0)))")
+        # physical text forms
+        tv2 = self.name("tf")
+        self.var(tv2, "time", f"{self.rng.randint(-99999, 99999)} {self.rng.choice(['fs', 'ps'])}")
+        self.out(f"to_string({tv2}, {self.rng.choice(['fs', 'ps', 'ns', 'us'])}) & \" \" & time'image({tv2}) & \" \" & to_string({tv2})")
+        self.out(f"real'image({self.rng.choice(['1.0e300', '1.0e-300', '(-0.0)', '123456789.0', '0.1', '1.0e15', '1.0e16', '2.0 ** 60', '1.0 / 3.0'])}) & \" \" & integer'image(integer'low) & \" \" & real'image(real'high) & \" \" & real'image(real'low)")
+
+    # ---- subprograms over composites ----------------------------------------------------------------
+    def gen_composite_calls(self):
+        if "ccalls" not in self.funcs:
+            self.funcs.add("ccalls")
+            self.arch_decls += [
+                "type pt is record x, y : integer; tag : bit_vector(1 to 2); end record;",
+                "type pts is array (natural range <>) of pt;",
+                "function mk(a, b : integer) return pt is begin return (x => a, y => b, tag => (others => '1')); end function;",
+                "function sum(p : pts) return pt is variable r : pt := (0, 0, \"00\"); begin for i in p'range loop r.x := r.x + p(i).x; r.y := r.y - p(i).y; r.tag := r.tag xor p(i).tag; end loop; return r; end function;",
+                "procedure fill(v : out bit_vector; b : in bit) is begin for i in v'range loop v(i) := b; b_loop : for k in 1 to 1 loop next b_loop; end loop; end loop; end procedure;",
+                "procedure inc(v : inout unsigned; by : natural := 1) is begin v := v + by; end procedure;",
+                "procedure minmax(a : in integer_vector; lo, hi : out integer) is begin lo := integer'high; hi := integer'low; for i in a'range loop if a(i) < lo then lo := a(i); end if; if a(i) > hi then hi := a(i); end if; end loop; end procedure;",
+                "function count(s : string; c : character) return natural is variable n : natural := 0; begin for i in s'range loop if s(i) = c then n := n + 1; end if; end loop; return n; end function;",
+                "function collatz(n : positive) return natural is begin if n = 1 then return 0; elsif n mod 2 = 0 then return 1 + collatz(n / 2); else return 1 + collatz(3 * n + 1); end if; end function;",
+                "function image(p : pt) return string is begin return '(' & integer'image(p.x) & ',' & integer'image(p.y) & ',' & to_string(p.tag) & ')'; end function;",
+            ]
+        n = self.rng.randint(1, 4)
+        ps = self.name("ps")
+        self.var(ps, f"pts(0 to {n - 1})", "(" + ", ".join(f"mk({int_lit(self.rng.randint(-9, 9))}, {int_lit(self.rng.randint(-9, 9))})" for _ in range(n)) + ")" if n > 1 else f"(0 => mk(1, 2))")
+        self.stmts.append(f"{ps}(0).tag(2) := '0';")
+        self.out(f"image(sum({ps})) & image({ps}({n - 1})) & boolean'image({ps}(0) = mk(1, 2))")
+        bv = self.vec_decl("01", "bit_vector")
+        sl, _ = self.slice_of(*bv)
+        self.stmts.append(f"fill({sl}, '{self.rng.choice('01')}');")
+        self.out(f"to_string({bv[0]})")
+        u = self.num_decl("unsigned")
+        self.stmts.append(f"inc({u[0]});" if self.rng.random() < 0.5 else f"inc({u[0]}, by => {self.rng.randint(0, 40)});")
+        self.stmts.append(f"inc({u[0]}({u[1] - 1} downto {self.rng.randint(0, u[1] - 1)}));")
+        self.out(f"to_string({u[0]})")
+        lo, hi = self.name("lo"), self.name("hi")
+        self.var(lo, "integer")
+        self.var(hi, "integer")
+        m = self.rng.randint(1, 5)
+        self.stmts.append(f"minmax(({', '.join(int_lit(self.rng.randint(-99, 99)) for _ in range(m))}{', 0' if m == 1 else ''}), {lo}, {hi});")
+        self.out(f"integer'image({lo}) & \" \" & integer'image({hi}) & \" \" & integer'image(count(\"{self.rng.choice(['banana', 'aaa', 'xyz', 'a'])}\", 'a')) & \" \" & integer'image(collatz({self.rng.randint(1, 200)}))")
+        acc = self.name("cc")
+        self.var(acc, "integer", "0")
+        self.stmts.append(f"for i in 1 to {self.rng.randint(10, 300)} loop {acc} := ({acc} + collatz(i mod 50 + 1) * i) mod 100003; end loop;")
+        self.out(f"integer'image({acc})")
+        mt = self.name("mt")
+        self.arch_decls.append(f"type {mt} is array (1 to 2, 1 to 3) of character;")
+        mv = self.name("mv")
+        self.var(mv, mt, f"(others => (others => '{self.rng.choice('ab')}'))")
+        self.stmts.append(f"{mv}(2, {self.rng.randint(1, 3)}) := 'z'; {mv}(1, 1) := {mv}(2, 3);")
+        self.out(f"{mv}(1, 1) & {mv}(1, 2) & {mv}(1, 3) & {mv}(2, 1) & {mv}(2, 2) & {mv}(2, 3) & integer'image({mv}'length(2))")
+        s = self.num_decl("signed")
+        self.out(f"integer'image(to_integer({s[0]})) & \" \" & to_string(resize({s[0]}, {max(1, s[1] - 2)})) & \" \" & to_string(shift_right({s[0]}, {self.rng.randint(0, 5)})) & \" \" & to_string({s[0]} sra {self.rng.randint(0, 5)}) & \" \" & to_string(unsigned'(\"0011\") - unsigned'(\"0101\"))")
+
+    # ---- constants: values of literals only, folded at analysis or computed at elaboration ------------
+    def bits(self, n, alphabet="01"):
+        return "".join(self.rng.choice(alphabet) for _ in range(n))
+
+    def gen_constants(self):
+        saved, self.ints = self.ints, {}
+        texts = []
+        for _ in range(self.rng.randint(1, 3)):
+            t, _ = self.int_expr(self.rng.randint(1, 4))
+            texts.append(f"integer'image({t})")
+        self.ints = saved
+        a, b = self.bits(self.rng.randint(1, 8)), self.bits(self.rng.randint(1, 8))
+        op = self.rng.choice(["sll", "srl", "sla", "sra", "rol", "ror"])
+        k = self.rng.randint(-2, 9)
+        texts += [
+            f"to_string(bit_vector'(\"{a}\") {op} {int_lit(k)})",
+            f"to_string(bit_vector'(\"{a}\") & \"{b}\")",
+            f"boolean'image(bit_vector'(\"{a}\") < \"{b}\") & boolean'image(string'(\"{a}\") >= \"{b}\")",
+            f"to_string(not bit_vector'(\"{a}\")) & bit'image(xor bit_vector'(\"{a}\"))",
+            f"to_hstring(bit_vector'(\"{a}\")) & to_ostring(bit_vector'(\"{b}\"))",
+            f"to_string(to_unsigned({self.rng.randint(0, 15)}, 4) + {self.rng.randint(0, 20)}) & to_string(to_signed({self.rng.randint(-8, 7)}, 4) * to_signed({self.rng.randint(-8, 7)}, 5))",
+            f"to_string(std_logic_vector'(\"{self.bits(4, STD_ULOGIC)}\") and \"{self.bits(4, STD_ULOGIC)}\")",
+            f"time'image({self.rng.randint(1, 999)} ns + {self.rng.randint(1, 999)} ps) & time'image({self.rng.randint(1, 99)} us / {self.rng.randint(1, 9)}) & integer'image({self.rng.randint(1, 99)} ns / {self.rng.randint(1, 99)} ps)",
+            f"real'image({self.real_expr(2)[0]})",
+            f"character'image(character'val({self.rng.randint(32, 126)})) & boolean'image(character'succ('a') = 'b') & integer'image(severity_level'pos(failure))",
+            f"integer'image(integer'value(\"{self.rng.randint(-999, 999)}\")) & std_ulogic'image(std_ulogic'val({self.rng.randint(0, 8)}))",
+            f"integer'image(positive'low) & integer'image(natural'high / {self.rng.randint(1, 9)}) & integer'image(integer'low rem {self.rng.randint(1, 9)})",
+        ]
+        for t in self.rng.sample(texts, min(len(texts), 6)):
+            c = self.name("k")
+            place = self.rng.random()
+            if place < 0.4:
+                self.arch_decls.append(f"constant {c} : string := {t};")
+            elif place < 0.8:
+                self.vars.insert(0, f"constant {c} : string := {t};")
+            else:
+                c = t
+            self.out(c)
+
+    # ---- numeric_std and std_logic_1164 with metavalues -------------------------------------------------
+    def gen_metavalues(self):
+        def meta(n):
+            v = list(self.bits(n))
+            for _ in range(self.rng.randint(0, 2)):
+                v[self.rng.randrange(n)] = self.rng.choice("UXZW-LH")
+            return "".join(v)
+        typ = self.rng.choice(["unsigned", "signed"])
+        na, nb = self.rng.randint(1, 8), self.rng.randint(1, 8)
+        a, b = self.name("ma"), self.name("mb")
+        self.var(a, f"{typ}({na - 1} downto 0)", f'"{meta(na)}"')
+        self.var(b, f"{typ}({nb - 1} downto 0)", f'"{meta(nb)}"')
+        ops = ["+", "-", "*", "<", "<=", ">", ">=", "=", "/=", "?=", "?<", "?>="]
+        for op in self.rng.sample(ops, 4):
+            text = f"{a} {op} {b}"
+            if op in ("<", "<=", ">", ">=", "=", "/="):
+                self.out(f"boolean'image({text})")
+            elif op.startswith("?"):
+                self.out(f"std_ulogic'image({text})")
+            else:
+                self.out(f"to_string({text})")
+        k = self.rng.randint(0, 20)
+        self.out(f"to_string({a} + {k}) & \" \" & boolean'image({a} = {k}) & \" \" & boolean'image({k} < {b}) & \" \" & integer'image(to_integer({a}))")
+        self.out(f"to_string(resize({a}, {self.rng.randint(1, 10)})) & \" \" & to_string(to_01({b})) & to_string(to_01({b}, '1')) & \" \" & to_string(shift_left({a}, {self.rng.randint(0, 3)})) & \" \" & boolean'image(std_match({a}, {a}))")
+        if self.rng.random() < 0.5:
+            self.out(f"to_string(abs {b}) & to_string(-{b})" if typ == "signed" else f"to_string(not {b}) & to_string({b} sll 1)")
+        s = self.name("ms")
+        self.var(s, f"std_logic_vector(1 to {na})", f'"{meta(na)}"')
+        self.out(f"to_string(to_x01({s})) & \" \" & to_string(to_ux01({s})) & \" \" & to_string(to_x01z({s})) & \" \" & boolean'image(is_x({s})) & \" \" & to_hstring({s}) & \" \" & to_string({s} srl 1) & \" \" & to_string(to_bitvector({s}, '1'))")
+        self.out(f"to_string(ieee.numeric_std_unsigned.to_integer(\"{self.bits(4)}\" & {s}(1 to 1)) + 0) & \" \" & to_string(std_logic_vector({a}) xnor std_logic_vector({a}))")
+
+    # ---- textio: formatted writes, reads back from lines, aliases, access values ---------------------------
+    def gen_textio(self):
+        lw = self.name("lw")
+        self.var(lw, "line")
+        side = lambda: self.rng.choice(["right", "left"])
+        width = lambda: self.rng.randint(0, 12)
+        parts = [
+            f"write({lw}, {int_lit(self.rng.randint(-9999, 9999))}, {side()}, {width()});",
+            f"write({lw}, {self.rng.choice(['true', 'false'])}, {side()}, {width()});",
+            f"write({lw}, bit_vector'(\"{self.bits(self.rng.randint(1, 9))}\"), {side()}, {width()});",
+            f"write({lw}, {self.real_lit()[0]}, {side()}, {width()}, {self.rng.randint(0, 5)});",
+            f"write({lw}, {self.rng.randint(1, 9999)} ps, {side()}, {width()}, {self.rng.choice(['fs', 'ps', 'ns'])});",
+            f"write({lw}, character'('{self.rng.choice('az#')}'), {side()}, {width()});",
+            f"write({lw}, string'(\"{self.rng.choice(['ab', 'xyz', ''])}\"), {side()}, {width()});",
+            f"write({lw}, std_logic_vector'(\"{self.bits(self.rng.randint(1, 9), STD_ULOGIC)}\"), {side()}, {width()});",
+            f"hwrite({lw}, std_logic_vector'(\"{self.bits(self.rng.randint(1, 12))}\"), {side()}, {width()});",
+            f"owrite({lw}, std_logic_vector'(\"{self.bits(self.rng.randint(1, 12))}\"), {side()}, {width()});",
+            f"swrite({lw}, \"{self.rng.choice(['hi', 'there'])}\");",
+            f"write({lw}, bit'('1'), {side()}, {width()}); write({lw}, severity_level'image({self.rng.choice(['note', 'error'])}));",
+        ]
+        for p in self.rng.sample(parts, 5):
+            self.stmts.append(p)
+            self.stmts.append(f"write({lw}, '|');")
+        self.stmts.append(f"write(l, string'(\"{self.name('w')}: \")); write(l, {lw}.all); writeline(output, l); deallocate({lw});")
+        # reads back
+        ri, rb, rr, rt, rs, ok = (self.name(x) for x in ("ri", "rb", "rr", "rt", "rs", "ok"))
+        self.var(ri, "integer")
+        self.var(rb, "bit_vector(1 to 4)")
+        self.var(rr, "real")
+        self.var(rt, "time")
+        self.var(rs, "std_logic_vector(7 downto 0)")
+        self.var(ok, "boolean")
+        lr = self.name("lr")
+        self.var(lr, "line")
+        text = f"  {self.rng.randint(-999, 999)} {self.bits(4)}\" & HT & \"{self.rng.choice(['1.5', '-2.25', '3.0e2', '0.125'])} {self.rng.randint(0, 99)} {self.rng.choice(['ns', 'ps', 'us'])} {self.rng.randint(0, 255):02X} {self.rng.choice(['x', '12', ''])}"
+        self.stmts.append(f"{lr} := new string'(\"{text}\");")
+        # What a failed read leaves of the line differs (GHDL drops the blanks): its length is taken before.
+        rl = self.name("rl")
+        self.var(rl, "integer")
+        self.stmts.append(f"read({lr}, {ri}); read({lr}, {rb}); read({lr}, {rr}); read({lr}, {rt}); hread({lr}, {rs}); {rl} := {lr}'length; read({lr}, {ri}, {ok});")
+        self.out(f"integer'image({ri}) & to_string({rb}) & real'image({rr}) & time'image({rt}) & to_string({rs}) & boolean'image({ok}) & integer'image({rl})")
+        # aliases with other directions
+        v = self.vec_decl("01", "bit_vector")
+        al = self.name("al")
+        n = v[1]
+        lo = self.rng.randint(0, 5)
+        self.vars.append(f"alias {al} : bit_vector({lo} to {lo + n - 1}) is {v[0]};")
+        i = self.rng.randint(lo, lo + n - 1)
+        self.stmts.append(f"{al}({i}) := not {al}({i});")
+        self.out(f"to_string({al}) & to_string({v[0]}) & integer'image({al}'left) & bit'image({al}({lo}))")
+        # access values
+        if "list" not in self.funcs:
+            self.funcs.add("list")
+            self.arch_decls += ["type node;", "type node_ptr is access node;", "type node is record val : integer; link : node_ptr; end record;"]
+        hd = self.name("hd")
+        self.var(hd, "node_ptr")
+        sm = self.name("lsum")
+        self.var(sm, "integer", "0")
+        cnt = self.rng.randint(0, 6)
+        self.stmts.append(f"for i in 1 to {cnt} loop {hd} := new node'(i * {int_lit(self.rng.randint(-5, 5))}, {hd}); end loop;")
+        self.stmts.append(f"while {hd} /= null loop {sm} := {sm} * 3 + {hd}.val; {hd} := {hd}.link; end loop;")
+        self.out(f"integer'image({sm}) & boolean'image({hd} = null)")
+
+    # ---- packages with deferred constants, generics and signals' initial values ---------------------------
+    def gen_package(self):
+        if self.package:
+            return
+        n = self.rng.randint(1, 9)
+        k = self.rng.randint(-20, 20)
+        w = self.rng.randint(1, 10)
+        self.package = [
+            "package pk is",
+            f"  constant width : positive := {w};",
+            "  constant mask : bit_vector;",
+            f"  constant scale : integer := {int_lit(k)} * width - {n};",
+            "  type small is range -100 to 100;",
+            "  subtype word is bit_vector(width - 1 downto 0);",
+            "  function twice(x : integer) return integer;",
+            "  function pattern(n : natural) return word;",
+            "end package;",
+            "package body pk is",
+            f"  constant mask : bit_vector := \"{self.bits(self.rng.randint(1, 6))}\" & '1';",
+            "  function twice(x : integer) return integer is begin return 2 * x + scale; end function;",
+            "  function pattern(n : natural) return word is variable r : word := (others => '0'); begin for i in r'range loop if (i + n) mod 3 = 0 then r(i) := '1'; end if; end loop; return r; end function;",
+            "end package body;",
+        ]
+        g = self.rng.randint(-50, 50)
+        self.generics = [f"g_count : integer := {int_lit(g)}", f"g_name : string := \"{self.rng.choice(['abc', 'tb', 'x y'])}\"",
+                         f"g_bits : bit_vector := \"{self.bits(self.rng.randint(1, 6))}\"", f"g_delay : time := {self.rng.randint(0, 99)} ns"]
+        self.arch_decls.append(f"constant from_generics : integer := g_count * pk.width + g_bits'length;")
+        self.arch_decls.append(f"signal sig : pk.word := pk.pattern({self.rng.randint(0, 5)});")
+        self.arch_decls.append(f"signal sig_int : integer range -10 to 10;")
+        self.arch_decls.append(f"signal sig_small : pk.small := pk.\"-\"(pk.small'high, {self.rng.randint(0, 9)});")
+        self.out("integer'image(pk.width) & to_string(pk.mask) & integer'image(pk.scale) & integer'image(pk.twice(g_count)) & to_string(pk.pattern(g_count mod 7))")
+        self.out("g_name & integer'image(g_name'length) & to_string(g_bits) & integer'image(g_bits'left) & time'image(g_delay) & integer'image(from_generics)")
+        self.out("to_string(sig) & integer'image(sig'length) & integer'image(sig_int) & pk.small'image(sig_small) & integer'image(pk.word'high) & boolean'image(sig = pk.pattern(0))")
+
+    # ---- one deliberate run error -----------------------------------------------------------------
+    def gen_error(self):
+        kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice",
+                                "numeric", "val", "time", "char", "concat", "null", "exponent", "enum_range"])
+        e = self.name("err")
+        if kind == "index":
+            self.var(e, "integer", str(self.rng.choice([4, -1, 100])))
+            self.var(e + "v", "bit_vector(3 downto 0)", '"0101"')
+            self.stmts.append(f"{e}v({e}) := '1';")
+        elif kind == "overflow":
+            self.var(e, "integer", "integer'high - 2")
+            self.stmts.append(f"{e} := {e} + {self.rng.randint(3, 10)};")
+        elif kind == "range":
+            self.var(e, "integer range 0 to 9", "5")
+            self.stmts.append(f"{e} := {e} * {self.rng.randint(2, 5)};")
+        elif kind == "div":
+            self.var(e, "integer", "0")
+            self.stmts.append(f"{e} := {self.rng.randint(1, 9)} {self.rng.choice(['/', 'mod', 'rem'])} {e};")
+        elif kind == "length":
+            self.var(e, "bit_vector(3 downto 0)")
+            self.var(e + "n", "natural", str(self.rng.choice([3, 5])))
+            self.stmts.append(f"{e} := ({e}n - 1 downto 0 => '1');")
+        elif kind == "succ":
+            self.var(e, "boolean", "true")
+            self.stmts.append(f"{e} := boolean'succ({e});")
+        elif kind == "value":
+            self.var(e, "integer")
+            self.var(e + "s", "string(1 to 3)", '"1x2"')
+            self.stmts.append(f"{e} := integer'value({e}s);")
+        elif kind == "natural":
+            self.var(e, "natural", "1")
+            self.stmts.append(f"{e} := {e} - {self.rng.randint(2, 5)};")
+        elif kind == "slice":
+            self.var(e, "string(1 to 4)", '"abcd"')
+            self.var(e + "n", "integer", "5")
+            self.stmts.append(f"report {e}(2 to {e}n);")
+        elif kind == "val":
+            self.var(e, "integer", str(self.rng.choice([2, -1])))
+            self.stmts.append(f"report boolean'image(boolean'val({e}));")
+        elif kind == "time":
+            self.var(e, "time", "time'high")
+            self.stmts.append(f"{e} := {e} + {self.rng.randint(1, 9)} fs;")
+        elif kind == "char":
+            self.var(e, "integer", "256")
+            self.stmts.append(f"report character'image(character'val({e}));")
+        elif kind == "concat":
+            self.var(e, "string(1 to 3)", '"abc"')
+            self.stmts.append(f"{e} := {e} & \"x\";")
+        elif kind == "null":
+            self.var(e, "line")
+            self.var(e + "c", "character")
+            self.stmts.append(f"{e}c := {e}.all(1);")  # (GHDL breaks down on `report {e}.all`)
+        elif kind == "exponent":
+            self.var(e, "integer", "-1")
+            self.stmts.append(f"report integer'image(2 ** {e});")
+        elif kind == "enum_range":
+            self.var(e, "character range 'a' to 'f'", "'e'")
+            self.stmts.append(f"{e} := character'succ(character'succ({e}));")
+        else:
+            # (numeric_std's division by zero is no run error: the native operations yield 'X's)
+            self.var(e, "unsigned(3 downto 0)", '"1001"')
+            self.var(e + "v", "bit_vector(0 to 7)")
+            self.stmts.append(f"{e}v(to_integer({e})) := '1';")
+        self.stmts.append(f'report "after the error {e}";')
+
+    def render(self):
+        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio, self.gen_package]
+        picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
+        for g in picks:
+            g()
+        if self.errors:
+            self.gen_error()
+        lines = []
+        if self.package:
+            lines += self.package
+        lines += [
+            "library ieee;",
+            "use ieee.std_logic_1164.all;",
+            "use ieee.numeric_std.all;",
+            "use ieee.math_real.all;",
+            "use std.textio.all;",
+            *(["use work.pk;"] if self.package else []),
+            "entity tb is",
+            *(["  generic (" + "; ".join(self.generics) + ");"] if self.generics else []),
+            "end entity;",
+            "architecture test of tb is",
+        ]
+        lines += ["  " + d for d in self.arch_decls]
+        lines += ["begin", "  process", "    variable l : line;"]
+        lines += ["    " + v for v in self.vars]
+        lines += ["  begin"]
+        lines += ["    " + s for s in self.stmts]
+        lines += ["    wait;", "  end process;", "end architecture;"]
+        text = "\n".join(lines) + "\n"
+        # numeric_std_unsigned is used by selected names, so its operators on std_logic_vector do not
+        # hide the ones of std_logic_1164.
+        return text.replace("nsu.", "ieee.numeric_std_unsigned.")
+
+
+def generate(seed, errors):
+    return Program(random.Random(seed), errors).render()
+
+
+# ---- the driver -----------------------------------------------------------------------------------
+REPORT = re.compile(r"^(?:[^:\s]*\.vhdl?):(\d+):(\d+):@[^:]*:\((report|assertion) (\w+)\): (.*?)(?: \(:tb:\))?$")
+
+
+def report_key(m):
+    # Assertions of the IEEE packages are placed at their callers by Tavik's native operations and in
+    # the packages' bodies by GHDL: their places are not compared.
+    line, column, kind, severity, text = m.groups()
+    if re.match(r"[A-Z_0-9]+\.", text):
+        line = column = "-"
+    return ":".join((line, column, kind, severity, text))
+
+
+def normalise(stdout, stderr):
+    """The plain output lines and the report lines as LINE:COLUMN:KIND:SEVERITY:TEXT. GHDL writes its
+    reports to standard output, Tavik to standard error; other lines of standard error are left out."""
+    plain, reports = [], []
+    for line in stdout.splitlines():
+        m = REPORT.match(line)
+        if m:
+            reports.append(report_key(m))
+        elif re.match(r"w\d+: ", line):  # what the program writes; GHDL's own messages are left out
+            plain.append(line)
+    for line in stderr.splitlines():
+        m = REPORT.match(line)
+        if m:
+            reports.append(report_key(m))
+    return plain, reports
+
+
+def run(cmd, cwd, env):
+    try:
+        # No limit on the address space: the runner reserves much more than it uses.
+        p = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, text=True, errors="replace", timeout=20)
+        return p.returncode, p.stdout, p.stderr
+    except subprocess.TimeoutExpired:
+        return "timeout", "", ""
+
+
+def check(seed, args, base_env):
+    text = generate(seed, args.errors)
+    work = tempfile.mkdtemp(prefix=f"dt{seed}-", dir=args.scratch)
+    try:
+        tdir, gdir = os.path.join(work, "t"), os.path.join(work, "g")
+        os.makedirs(tdir)
+        os.makedirs(gdir)
+        for d in (tdir, gdir):
+            with open(os.path.join(d, "tb.vhd"), "w") as f:
+                f.write(text)
+        env = dict(base_env, TAVIK_SIMULATOR_DIR=os.path.join(work, "sims"))
+        os.makedirs(env["TAVIK_SIMULATOR_DIR"], mode=0o700)
+        results = {}
+        rc, out, err = run(["ghdl", "-a", "--std=08", "tb.vhd"], gdir, env)
+        if rc == 0:
+            rc, out, err = run(["ghdl", "--elab-run", "--std=08", "tb"], gdir, env)
+        else:
+            rc = f"analysis {rc}"
+        results["ghdl"] = (rc, out, err)
+        rc, out, err = run([args.tavik, "analyze", "tb.vhd"], tdir, env)
+        if rc != 0:
+            for jit in ("off", "eager"):
+                results[f"tavik-{jit}"] = (f"analysis {rc}", out, err)
+        else:
+            for jit in ("off", "eager"):
+                opts = '{"format":2,"top":"tb","websocket":"disable","jit":"%s"}' % jit
+                results[f"tavik-{jit}"] = run([args.runner, "run", opts], tdir, env)
+        views = {}
+        for k, (rc, out, err) in results.items():
+            if args.errors:
+                # GHDL's message of the run error and the call stack after it end its output.
+                out = out.split("/usr/bin/ghdl-mcode:error:")[0]
+            plain, reports = normalise(out, err)
+            if args.errors:
+                # Only what comes before the error, and whether the run failed.
+                views[k] = (rc != 0 and not str(rc).startswith("analysis"), plain, reports)
+            else:
+                views[k] = (rc, plain, reports)
+        if len(set(map(repr, views.values()))) == 1:
+            return seed, None
+        dest = os.path.join(args.keep, str(seed))
+        shutil.rmtree(dest, ignore_errors=True)
+        os.makedirs(dest)
+        with open(os.path.join(dest, "tb.vhd"), "w") as f:
+            f.write(text)
+        for k, (rc, out, err) in results.items():
+            with open(os.path.join(dest, k + ".txt"), "w") as f:
+                f.write(f"status {rc}\n--- stdout\n{out}--- stderr\n{err}")
+        with open(os.path.join(dest, "diff.txt"), "w") as f:
+            for k in ("tavik-off", "tavik-eager"):
+                theirs, ours = views["ghdl"], views[k]
+                if theirs == ours:
+                    continue
+                f.write(f"=== ghdl against {k}\n")
+                if theirs[0] != ours[0]:
+                    f.write(f"status {theirs[0]} against {ours[0]}\n")
+                for what, a, b in (("stdout", theirs[1], ours[1]), ("reports", theirs[2], ours[2])):
+                    f.writelines(f"{line}\n" for line in difflib.unified_diff(a, b, what + " ghdl", k, n=0, lineterm=""))
+        return seed, dest
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("mode", choices=["gen", "run"])
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--count", type=int, default=100)
+    parser.add_argument("--errors", action="store_true")
+    parser.add_argument("--jobs", type=int, default=4)
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--build", default=os.path.join(root, "build", "release"))
+    parser.add_argument("--keep", default="/tmp/difftest-values")
+    args = parser.parse_args()
+    if args.mode == "gen":
+        sys.stdout.write(generate(args.seed, args.errors))
+        return
+    args.tavik = os.path.join(args.build, "tavik", "tavik")
+    args.runner = os.path.join(args.build, "tavik-runner", "tavik-runner")
+    args.scratch = tempfile.mkdtemp(prefix="difftest-")
+    env = {k: v for k, v in os.environ.items() if not k.startswith("TAVIK_") and k != "NO_COLOR"}
+    env.update(XDG_CACHE_HOME=os.path.join(args.scratch, "cache"), HOME=os.path.join(args.scratch, "home"),
+               TAVIK_HOME=os.path.join(args.scratch, "store"))
+    os.makedirs(env["HOME"])
+    try:
+        # The first analysis builds the cache of the built-in libraries, before the runs share it.
+        warm = os.path.join(args.scratch, "warm")
+        os.makedirs(warm)
+        with open(os.path.join(warm, "tb.vhd"), "w") as f:
+            f.write("entity tb is end;\narchitecture a of tb is begin end;\n")
+        run([args.tavik, "analyze", "tb.vhd"], warm, env)
+        failed = []
+        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            for seed, dest in pool.map(lambda s: check(s, args, env), range(args.seed, args.seed + args.count)):
+                if dest:
+                    failed.append(seed)
+                    print(f"seed {seed}: disagreement, kept in {dest}", flush=True)
+        print(f"{args.count} programs, {len(failed)} disagreements" + (f": {failed}" if failed else ""))
+        sys.exit(1 if failed else 0)
+    finally:
+        shutil.rmtree(args.scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
