@@ -65,8 +65,8 @@ class Program:
             expr = f"{sig}'{kind}({t * 1000 + 500 if t else 0} ps)"
             self.watched.append((expr, f'" {kind}{t}({sig})=" & boolean\'image({expr})'))
         elif kind == "delayed":
-            t = t or 1  # GHDL's S'DELAYED(0 ns) does not follow S
-            expr = f"{sig}'delayed({t} ns)"
+            # GHDL's S'DELAYED(0 ns) does not follow S, and its S'DELAYED(T) drops a value that S holds for T
+            expr = f"{sig}'delayed({t * 1000 + 500 if t else 1500} ps)"
             self.watched.append((expr, f'" del{t}({sig})=" & {image_of(expr)}'))
         else:
             expr = f"{sig}'transaction"
@@ -180,12 +180,14 @@ def feature_concurrent(p, sigs):
         elif logic and c < 0.55:
             a = r.choice(logic)
             p.decls.append(f"signal {d} : std_logic := 'U';")
+            mech = "" if mech.startswith("reject") else mech  # GHDL ignores it in conditional assignments
             p.stmts.append(
                 f"{d} <= {mech}'1'{delay} when {a} = '1' else 'Z'{delay} when {a} = 'Z' else '0'{delay};")
             p.watch(d, image_sl(d))
         elif ints and c < 0.75:
             a = r.choice(ints)
             p.decls.append(f"signal {d} : integer := -1;")
+            mech = "" if mech.startswith("reject") else mech
             p.stmts.append(
                 f"with {a} select {d} <= {mech}{a} + 10{delay} when 0 | 1 | 2, {a} * 2{delay} when 3 to 6,"
                 f" 99{delay} when others;")
