@@ -436,7 +436,8 @@ def generate(seed):
                        "report \"stopping\" severity error;\n    std.env.stop;"])
     check = ""
     if r.random() < 0.3:
-        w, _ = r.choice(p.watched)
+        # GHDL keeps S'STABLE(T) of a vector with several drivers true when only some elements change
+        w, _ = r.choice([(w, text) for w, text in p.watched if "to_string(" not in text])
         sev = r.choice(["note", "warning", "error"])
         check = f"\n      assert {w}'stable(1500 ps) report \"changed within 1 ns\" severity {sev};" \
             if "'" not in w else ""
@@ -574,7 +575,7 @@ def main():
                                    f"{work}/t", env, limit=False)
                 results[f"tavik-{jit}"] = ("run", st) + normalise(out, err, "tavik")
         g = results["ghdl"]
-        if "__ghdl_signal_next_assign_null is undefined" in g[2] + g[3]:
+        if "__ghdl_signal_next_assign_null is undefined" in g[2] + g[3] or "GHDL Bug occurred" in g[2] + g[3]:
             unsupported += 1
             continue
         bad = [k for k in results if k != "ghdl" and results[k] != g]
