@@ -50,7 +50,8 @@ class Program:
             parts.append(f'" ac=" & boolean\'image({sig}\'active)')
         if attrs and self.rnd.random() < 0.4:
             parts.append(f'" le=" & tn({sig}\'last_event)')
-        if attrs and self.rnd.random() < 0.3:
+        # a composite's 'LAST_VALUE here is its value before its last event, not each element's own
+        if attrs and self.rnd.random() < 0.3 and not image.startswith("to_string("):
             last = image.replace(f"({sig})", f"({sig}'last_value)")
             parts.append(f'" lv=" & {last}')
         self.watched.append((sig, " & ".join(parts)))
@@ -403,6 +404,64 @@ def feature_postponed(p, sigs):
                    f" & {img(s)};\n  end process;")
 
 
+def feature_sequential(p, sigs):
+    """A process following the stimulus with wait until, sequential conditional and selected assignments,
+    unaffected and a whole-vector waveform."""
+    r = p.rnd
+    logic = [s for s, _, img in sigs if img is image_sl]
+    ints = [s for s, _, img in sigs if img is image_int]
+    a = r.choice([s for s, _, _ in sigs])
+    q = p.name("w")
+    vec = p.name("wv")
+    p.decls.append(f"signal {q} : std_logic := 'U';")
+    p.decls.append(f"signal {vec} : std_logic_vector(1 to 3) := \"000\";")
+    body = [f"wait until {a}'event for {r.randint(2, 9)} ns;"]
+    if logic:
+        b = r.choice(logic)
+        body.append(f"{q} <= '1' after {r.randint(0, 3)} ns when {b} = '1' else unaffected when {b} = 'Z' "
+                    f"else '0' after 1 ns;")
+    else:
+        body.append(f"{q} <= '1' after 1 ns when {a}'event else unaffected;")
+    if ints:
+        n = r.choice(ints)
+        # GHDL does not parse selected signal assignments in processes
+        body.append(f"case {n} is\n        when 0 to 4 => {vec} <= \"101\" after 1 ns, \"010\" after 3 ns;\n"
+                    f"        when others => {vec} <= \"Z1Z\";\n      end case;")
+    else:
+        body.append(f"{vec}(2 to 3) <= transport \"1H\" after 1 ns, \"0L\" after 2 ns;")
+    body.append(f"wait on {a} until {a}'last_value /= {a} for {r.randint(3, 12)} ns;")
+    body.append(f"{vec}(1) <= {sl(r)};")
+    p.stmts.append(f"process begin\n    for i in 1 to {r.randint(1, 4)} loop\n      " + "\n      ".join(body)
+                   + "\n    end loop;\n    wait;\n  end process;")
+    p.watch(q, image_sl(q))
+    p.watch(vec, image_vec(vec))
+
+
+def feature_block(p, sigs):
+    """A block with its own ports and generics, and a whole-record waveform."""
+    r = p.rnd
+    a = r.choice([s for s, _, _ in sigs])
+    typ = {image_sl: "std_logic", image_int: "integer", image_bit: "bit"}[[img for s, _, img in sigs if s == a][0]]
+    out = p.name("bo")
+    if "brec_t" not in "".join(p.decls):
+        p.decls.append("type brec_t is record x : std_logic; k : integer; end record;")
+    rec = p.name("br")
+    p.decls.append(f"signal {out} : {typ};")
+    p.decls.append(f"signal {rec} : brec_t := ('0', 0);")
+    d = r.randint(0, 3)
+    p.stmts.append(
+        f"blk{out}: block\n    generic (g : time := {d} ns);\n    generic map (g => {r.randint(1, 4)} ns);\n"
+        f"    port (i : in {typ}; o : out {typ}; rr : out brec_t);\n    port map (i => {a}, o => {out}, rr => {rec});\n"
+        f"  begin\n    o <= transport i after g;\n    process (i) begin\n      rr <= ('1', 1) after g, "
+        f"('0', rr.k + 2) after 2 * g;\n    end process;\n  end block;")
+    p.watch(out, {"std_logic": image_sl, "integer": image_int, "bit": image_bit}[typ](out))
+    p.watch(f"{rec}.x", image_sl(f"{rec}.x"), attrs=False)
+    p.watch(f"{rec}.k", image_int(f"{rec}.k"), attrs=False)
+    if r.random() < 0.5:
+        p.watched.append((rec, f'" {rec}ev=" & boolean\'image({rec}\'event) & " le=" & tn({rec}\'last_event) & '
+                               f'" lvk=" & integer\'image({rec}\'last_value.k)'))
+
+
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
@@ -422,6 +481,10 @@ def generate(seed):
         feature_force(p, sigs)
     if r.random() < 0.35:
         feature_clocked(p)
+    if r.random() < 0.35:
+        feature_sequential(p, sigs)
+    if r.random() < 0.3:
+        feature_block(p, sigs)
     postponed = r.random() < 0.3
     if postponed:
         feature_postponed(p, sigs)
