@@ -209,7 +209,7 @@ def feature_concurrent(p, sigs):
         else:
             a = r.choice([s for s, _, _ in sigs])
             p.decls.append(f"signal {d} : boolean;")
-            p.stmts.append(f"{d} <= {mech}{a}'stable(2500 ps){delay};")
+            p.stmts.append(f"{d} <= {mech}{a}'stable(2300 ps){delay};")
             p.watch(d, f"boolean'image({d})")
 
 
@@ -502,7 +502,7 @@ def generate(seed):
         # GHDL keeps S'STABLE(T) of a vector with several drivers true when only some elements change
         w, _ = r.choice([(w, text) for w, text in p.watched if "to_string(" not in text])
         sev = r.choice(["note", "warning", "error"])
-        check = f"\n      assert {w}'stable(1500 ps) report \"changed within 1 ns\" severity {sev};" \
+        check = f"\n      assert {w}'stable(1300 ps) report \"changed within 1 ns\" severity {sev};" \
             if "'" not in w else ""
     monitor = f"""process
     variable last : time := -1 ns;
