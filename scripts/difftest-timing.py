@@ -459,7 +459,7 @@ def feature_block(p, sigs):
     p.watch(f"{rec}.k", image_int(f"{rec}.k"), attrs=False)
     if r.random() < 0.5:
         p.watched.append((rec, f'" {rec}ev=" & boolean\'image({rec}\'event) & " le=" & tn({rec}\'last_event) & '
-                               f'" lvk=" & integer\'image({rec}\'last_value.k)'))
+                               f'" lvsame=" & boolean\'image({rec}\'last_value = {rec})'))
 
 
 def generate(seed):
@@ -596,6 +596,7 @@ def main():
     ap.add_argument("--first", type=int, default=0)
     ap.add_argument("--tavik-build", default=os.path.join(os.path.dirname(__file__), "..", "build", "release"))
     ap.add_argument("--keep", default="/tmp/difftest-timing")
+    ap.add_argument("--keep-unsupported", action="store_true", help="keep the programs that GHDL cannot run")
     ap.add_argument("--print", action="store_true", help="print the programs instead of running them")
     args = ap.parse_args()
     build = os.path.realpath(args.tavik_build)
@@ -640,6 +641,11 @@ def main():
         g = results["ghdl"]
         if "__ghdl_signal_next_assign_null is undefined" in g[2] + g[3] or "GHDL Bug occurred" in g[2] + g[3]:
             unsupported += 1
+            if args.keep_unsupported:
+                keep = os.path.join(args.keep, f"unsupported-s{args.seed}-{i}")
+                os.makedirs(keep, exist_ok=True)
+                with open(f"{keep}/tb.vhd", "w") as f:
+                    f.write(text)
             continue
         bad = [k for k in results if k != "ghdl" and results[k] != g]
         if "tavik" in results:
