@@ -43,7 +43,7 @@ class Program:
         self.counter += 1
         return f"{prefix}{self.counter}"
 
-    def watch(self, sig, image, attrs=True):
+    def watch(self, sig, image, attrs=True, last_value=True):
         parts = [f'" {sig}=" & {image}']
         if attrs and self.rnd.random() < 0.6:
             parts.append(f'" ev=" & boolean\'image({sig}\'event)')
@@ -51,7 +51,7 @@ class Program:
         if attrs and self.rnd.random() < 0.4:
             parts.append(f'" le=" & tn({sig}\'last_event)')
         # a composite's 'LAST_VALUE here is its value before its last event, not each element's own
-        if attrs and self.rnd.random() < 0.3 and not image.startswith("to_string("):
+        if attrs and last_value and self.rnd.random() < 0.3 and not image.startswith("to_string("):
             last = image.replace(f"({sig})", f"({sig}'last_value)")
             parts.append(f'" lv=" & {last}')
         self.watched.append((sig, " & ".join(parts)))
@@ -462,6 +462,118 @@ def feature_block(p, sigs):
                                f'" lvsame=" & boolean\'image({rec}\'last_value = {rec})'))
 
 
+LEAF_ENTITY = """library ieee; use ieee.std_logic_1164.all;
+entity leaf is
+  port (i : in std_logic; n : in integer; o : out std_logic; b : buffer std_logic := '1'; m : out integer);
+end entity;
+architecture rtl of leaf is
+begin
+  o <= i;
+  b <= not b when i'event else b;
+  m <= n + 1 when i = '1' else n;
+end architecture;
+library ieee; use ieee.std_logic_1164.all;
+entity mid is
+  port (i : in std_logic; n : in integer; o : out std_logic; b : buffer std_logic; m : out integer);
+end entity;
+architecture rtl of mid is
+  signal inner : std_logic;
+begin
+  u : entity work.leaf port map (i => i, n => n, o => inner, b => b, m => m);
+  o <= inner;
+end architecture;
+"""
+
+RESOLVED_INT = """package wired is
+  type int_vector is array (natural range <>) of integer;
+  function total(v : int_vector) return integer;
+  subtype wired_int is total integer;
+end package;
+package body wired is
+  function total(v : int_vector) return integer is
+    variable sum : integer := 0;
+  begin
+    for k in v'range loop
+      sum := sum + v(k);
+    end loop;
+    return sum + 100 * v'length;
+  end function;
+end package body;
+"""
+
+
+def feature_ports(p, sigs):
+    """Two levels of instances with port expressions, conversion functions, buffer ports and open actuals."""
+    r = p.rnd
+    if LEAF_ENTITY not in p.units:
+        p.units.append(LEAF_ENTITY)
+    logic = [s for s, _, img in sigs if img is image_sl]
+    ints = [s for s, _, img in sigs if img is image_int]
+    a = r.choice(logic) if logic else "'1'"
+    o, b, m = p.name("po"), p.name("pb"), p.name("pm")
+    p.decls.append(f"signal {o}, {b} : std_logic;")
+    p.decls.append(f"signal {m} : integer;")
+    if "function to_int" not in "".join(p.decls):
+        p.decls.append("function to_int(x : std_logic) return integer is begin if x = '1' then return 1; "
+                       "else return 0; end if; end function;")
+    i_actual = r.choice([a, f"not {a}", f"{a} xor {r.choice(logic)}" if logic else a])
+    n_actual = r.choice([f"to_int({a})", r.choice(ints) if ints else "3", f"{r.choice(ints)} + 1" if ints else "4"])
+    ent = r.choice(["leaf", "mid"])
+    bmap = r.choice([f"b => {b}", "b => open"])
+    p.stmts.append(f"u{o}: entity work.{ent} port map (i => {i_actual}, n => {n_actual}, o => {o}, {bmap}, m => {m});")
+    p.watch(o, image_sl(o))
+    if bmap != "b => open":
+        p.watch(b, image_sl(b))
+    p.watch(m, image_int(m))
+
+
+def feature_wired(p):
+    """An integer signal resolved by a user function, its drivers disconnecting through guards."""
+    r = p.rnd
+    if RESOLVED_INT not in p.units:
+        p.units.append(RESOLVED_INT)
+        p.decls.insert(0, "use work.wired.all;")
+    w, en = p.name("wi"), p.name("wen")
+    kind = r.choice(["", " bus", " register"])
+    p.decls.append(f"signal {w} : wired_int{kind} := 0;")
+    p.decls.append(f"signal {en} : boolean := false;")
+    p.stmts.append(f"{en} <= true after {r.randint(1, 4)} ns, false after {r.randint(5, 9)} ns, true after "
+                   f"{r.randint(10, 14)} ns;")
+    for _ in range(r.randint(1, 3)):
+        body = []
+        for _ in range(r.randint(1, 3)):
+            wave, first = waveform(r, lambda: str(r.randint(0, 9)))
+            body.append(f"{w} <= {mechanism(r, first) if first else ''}{wave};")
+            body.append(f"wait for {r.randint(1, 5)} ns;")
+        body.append("wait;")
+        p.stmts.append("process begin\n    " + "\n    ".join(body) + "\n  end process;")
+    if kind:
+        p.stmts.append(f"b{w}: block ({en}) begin\n    {w} <= guarded {r.randint(1, 9)} after {r.randint(0, 2)} ns;\n"
+                       f"  end block;")
+    # GHDL's 'LAST_VALUE before the first event is the declared initial value, not the resolved one
+    p.watch(w, image_int(w), last_value=False)
+
+
+def feature_last_active(p, sigs):
+    """'LAST_ACTIVE and 'DRIVING_VALUE, copied into watched signals by the process that drives."""
+    r = p.rnd
+    s, val, img = r.choice(sigs)
+    la, dv, own = p.name("la"), p.name("dv"), p.name("own")
+    p.decls.append(f"signal {la} : integer := -1;")
+    p.decls.append(f"signal {own} : integer := 0;")
+    p.decls.append(f"signal {dv} : integer := -1;")
+    body = []
+    for _ in range(r.randint(2, 4)):
+        body.append(f"{own} <= {r.randint(0, 9)} after {r.randint(0, 3)} ns;")
+        body.append(f"wait on {s} for {r.randint(1, 5)} ns;")
+        body.append(f"{dv} <= {own}'driving_value;")
+        body.append(f"if {s}'last_active /= time'high then {la} <= {s}'last_active / 1 ps; end if;")
+    body.append("wait;")
+    p.stmts.append("process begin\n    " + "\n    ".join(body) + "\n  end process;")
+    p.watch(la, image_int(la), attrs=False)
+    p.watch(dv, image_int(dv), attrs=False)
+
+
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
@@ -485,6 +597,12 @@ def generate(seed):
         feature_sequential(p, sigs)
     if r.random() < 0.3:
         feature_block(p, sigs)
+    if r.random() < 0.35:
+        feature_ports(p, sigs)
+    if r.random() < 0.3:
+        feature_wired(p)
+    if r.random() < 0.3:
+        feature_last_active(p, sigs)
     postponed = r.random() < 0.3
     if postponed:
         feature_postponed(p, sigs)
