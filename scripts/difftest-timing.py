@@ -490,13 +490,17 @@ RESOLVED_INT = """package wired is
   subtype wired_int is total integer;
 end package;
 package body wired is
+  -- the greatest value, so that drivers of the initial value resolve to it: GHDL does not resolve at
+  -- initialisation; no driver gives -1
   function total(v : int_vector) return integer is
-    variable sum : integer := 0;
+    variable best : integer := -1;
   begin
     for k in v'range loop
-      sum := sum + v(k);
+      if v(k) > best then
+        best := v(k);
+      end if;
     end loop;
-    return sum + 100 * v'length;
+    return best;
   end function;
 end package body;
 """
