@@ -3,6 +3,7 @@
 compares what Tavik and GHDL print and their exit status.
 
 Usage: scripts/difftest-timing.py --seed N --count M [--tavik-build build/release] [--keep DIR] [--print]
+       [--all-variants] [--keep-unsupported]
 Each program is seeded by (seed, index), so one disagreeing program is made again with
 `--seed N --first I --count 1 --print`. Disagreements are kept under DIR (default /tmp/difftest-timing).
 One process (the monitor) prints, on every change of the signals it watches, the time, a delta count,
@@ -663,6 +664,12 @@ REPORT = re.compile(r"^(?:[^:\s]+\.vhd:\d+:\d+:)?@(\d+)\s*(fs|ps|ns|us|ms|sec|s)
 SCALE = {"fs": 1, "ps": 10**3, "ns": 10**6, "us": 10**9, "ms": 10**12, "sec": 10**15, "s": 10**15, None: 1}
 
 
+VARIANTS = ['"jit":"off"', '"jit":"eager"', '"jit":"off","opt-level":"off"', '"jit":"off","opt-level":"full"',
+            '"jit":"off","opt.collapse-signals":"off"', '"jit":"off","opt.direct-nets":"off"',
+            '"jit":"off","opt.wake-guards":"off"', '"jit":"off","opt.specialize-processes":"off"',
+            '"jit":"on","jit-threshold":1']
+
+
 def normalise(out, err, tool):
     """The lines of a run as (standard output, reports): GHDL writes its reports to standard output, Tavik
     to standard error; report lines become `@FS kind severity: message`, without GHDL's own lines."""
@@ -718,6 +725,7 @@ def main():
     ap.add_argument("--first", type=int, default=0)
     ap.add_argument("--tavik-build", default=os.path.join(os.path.dirname(__file__), "..", "build", "release"))
     ap.add_argument("--keep", default="/tmp/difftest-timing")
+    ap.add_argument("--all-variants", action="store_true", help="run Tavik with each optional pass off too")
     ap.add_argument("--keep-unsupported", action="store_true", help="keep the programs that GHDL cannot run")
     ap.add_argument("--print", action="store_true", help="print the programs instead of running them")
     args = ap.parse_args()
@@ -756,10 +764,10 @@ def main():
         if st != 0:
             results["tavik"] = ("analysis", st, out, err)
         else:
-            for jit in ("off", "eager"):
-                st, out, err = run([runner, "run", '{"format":2,"top":"tb","websocket":"disable","jit":"%s"}' % jit],
-                                   f"{work}/t", env, limit=False)
-                results[f"tavik-{jit}"] = ("run", st) + normalise(out, err, "tavik")
+            for variant in VARIANTS if args.all_variants else VARIANTS[:2]:
+                options = '{"format":2,"top":"tb","websocket":"disable",%s}' % variant
+                st, out, err = run([runner, "run", options], f"{work}/t", env, limit=False)
+                results[f"tavik {{{variant}}}"] = ("run", st) + normalise(out, err, "tavik")
         g = results["ghdl"]
         if "__ghdl_signal_next_assign_null is undefined" in g[2] + g[3] or "GHDL Bug occurred" in g[2] + g[3]:
             unsupported += 1
