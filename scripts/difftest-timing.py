@@ -579,6 +579,72 @@ def feature_last_active(p, sigs):
     p.watch(dv, image_int(dv), attrs=False)
 
 
+SUBPROGRAMS = """library ieee; use ieee.std_logic_1164.all;
+package timing_subprograms is
+  signal global_level : integer := 0;
+  procedure pulse(signal x : out std_logic; constant width : time; constant gap : time);
+  procedure count_edges(signal c : in std_logic; signal n : out integer; constant limit : natural);
+  function changed(signal x : std_logic) return string;
+end package;
+package body timing_subprograms is
+  procedure pulse(signal x : out std_logic; constant width : time; constant gap : time) is
+  begin
+    x <= '1', '0' after width;
+    wait for gap;
+    x <= transport 'H' after width / 2;
+  end procedure;
+  procedure count_edges(signal c : in std_logic; signal n : out integer; constant limit : natural) is
+  begin
+    for k in 1 to limit loop
+      wait until c = '1' or c = 'H' for 10 ns;
+      n <= k;
+    end loop;
+  end procedure;
+  function changed(signal x : std_logic) return string is
+  begin
+    if x'event then
+      return "event:" & std_logic'image(x'last_value);
+    elsif x'active then
+      return "active";
+    end if;
+    return "quiet";
+  end function;
+end package body;
+"""
+
+
+def feature_subprograms(p, sigs):
+    """Procedures that wait and drive signal parameters, a function reading signal attributes of its
+    parameter, a concurrent procedure call and a signal of a package."""
+    r = p.rnd
+    if SUBPROGRAMS not in p.units:
+        p.units.append(SUBPROGRAMS)
+        p.decls.insert(0, "use work.timing_subprograms.all;")
+    x, n, m = p.name("px"), p.name("pn"), p.name("pm")
+    p.decls.append(f"signal {x} : std_logic := '0';")
+    p.decls.append(f"signal {n} : integer := 0;")
+    p.decls.append(f"signal {m} : integer := 0;")
+    body = []
+    for _ in range(r.randint(1, 3)):
+        body.append(f"pulse({x}, {r.randint(1, 4)} ns, {r.randint(1, 6)} ns);")
+        if r.random() < 0.5:
+            body.append(f"global_level <= global_level + {r.randint(1, 3)} after {r.randint(0, 2)} ns;")
+    body.append("wait;")
+    p.stmts.append("process begin\n    " + "\n    ".join(body) + "\n  end process;")
+    p.stmts.append(f"count_edges({x}, {n}, {r.randint(1, 4)});")
+    logic = [s for s, _, img in sigs if img is image_sl]
+    if logic and r.random() < 0.6:
+        a = r.choice(logic)
+        p.stmts.append(f"process ({a}) begin\n    {m} <= {m} + 1 when changed({a})(1) = 'e' else {m};\n"
+                       f"  end process;")
+        p.watched.append((a, f'" ch({a})=" & changed({a})'))
+    p.watch(x, image_sl(x))
+    p.watch(n, image_int(n))
+    p.watch(m, image_int(m), attrs=False)
+    if "global_level" not in "".join(w for w, _ in p.watched):
+        p.watch("global_level", image_int("global_level"))
+
+
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
@@ -608,6 +674,8 @@ def generate(seed):
         feature_wired(p)
     if r.random() < 0.3:
         feature_last_active(p, sigs)
+    if r.random() < 0.35:
+        feature_subprograms(p, sigs)
     postponed = r.random() < 0.3
     if postponed:
         feature_postponed(p, sigs)
