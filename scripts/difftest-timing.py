@@ -645,6 +645,25 @@ def feature_subprograms(p, sigs):
         p.watch("global_level", image_int("global_level"))
 
 
+def feature_deltas(p, sigs):
+    """Runs of delta cycles: a counter fed back through a zero-delay assignment, a process stepping with
+    wait for 0 ns, and a two-signal ring that settles."""
+    r = p.rnd
+    a = r.choice([s for s, _, _ in sigs])
+    d, e, x, y = p.name("dc"), p.name("ds"), p.name("rx"), p.name("ry")
+    limit = r.randint(2, 12)
+    p.decls.append(f"signal {d}, {e} : integer := 0;")
+    p.decls.append(f"signal {x}, {y} : bit := '0';")
+    p.stmts.append(f"{d} <= 0 when {a}'event else {d} + 1 when {d} < {limit} else {d};")
+    p.stmts.append(f"process begin\n    wait on {a};\n    for k in 1 to {r.randint(1, 5)} loop\n      {e} <= {e} + k;\n"
+                   f"      wait for 0 ns;\n    end loop;\n  end process;")
+    p.stmts.append(f"{x} <= not {y} when {d} = 1 else {x};")
+    p.stmts.append(f"{y} <= {x};")
+    p.watch(d, image_int(d))
+    p.watch(e, image_int(e), attrs=False)
+    p.watch(y, image_bit(y))
+
+
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
@@ -676,6 +695,8 @@ def generate(seed):
         feature_last_active(p, sigs)
     if r.random() < 0.35:
         feature_subprograms(p, sigs)
+    if r.random() < 0.3:
+        feature_deltas(p, sigs)
     postponed = r.random() < 0.3
     if postponed:
         feature_postponed(p, sigs)
