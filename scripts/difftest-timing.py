@@ -859,6 +859,11 @@ def main():
                 results[f"tavik {{{variant}}}"] = ("run", st) + normalise(out, err, "tavik")
         g = results["ghdl"]
         if "__ghdl_signal_next_assign_null is undefined" in g[2] + g[3] or "GHDL Bug occurred" in g[2] + g[3]:
+            # Tavik's variants are still compared with each other
+            tavik_results = [v for k, v in results.items() if k != "ghdl"]
+            if any(v != tavik_results[0] for v in tavik_results):
+                disagreements += 1
+                print(f"program {i}: Tavik's variants disagree (GHDL cannot run it)")
             unsupported += 1
             if args.keep_unsupported:
                 keep = os.path.join(args.keep, f"unsupported-s{args.seed}-{i}")
