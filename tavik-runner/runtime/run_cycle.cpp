@@ -238,9 +238,12 @@ template <class Update>
   if (kernel.rare != 0) [[unlikely]] {
     if (!update_with_rare_work(kernel)) return false;
   } else {
-    signals::mature_due(kernel);
+    // The timeouts wake first, as the wake-up after the update would: maturing and the update change no
+    // wait, and the static watchers of most events then wake as their signals change.
+    processes::wake_timeouts(kernel);
+    signals::mature_due<signals::Events::Waking>(kernel);
     if (!update(kernel)) return false;
-    processes::wake_up(kernel);
+    processes::wake_listed(kernel);
   }
   if (kernel.delta >= DELTA_LIMIT) {
     end_without_settling(kernel);
