@@ -222,8 +222,9 @@ bool interrupted(const Kernel& kernel, bool first_phase) {
 }
 
 // The cycle at `t`, the next time: the time or delta cycle advanced to, then the maturing, the update and the
-// wake-up with `update` (the update that runs for a queued net); false when the run ended.
-template <class Update>
+// wake-up with `update` (the update that runs for a queued net); false when the run ended. RARE: the cycle
+// may have rare work, which the caller tested otherwise.
+template <bool RARE, class Update>
 [[gnu::always_inline]] inline bool run_cycle_at(Kernel& kernel, Time t, Update&& update) {
   // The current time is always valid: it only ever takes valid times.
   if (kernel.now < t) {
@@ -235,7 +236,7 @@ template <class Update>
   ++kernel.cycle;
   kernel.reached = t;
   kernel.delta_forced = false;
-  if (kernel.rare != 0) [[unlikely]] {
+  if (RARE && kernel.rare != 0) [[unlikely]] {
     if (!update_with_rare_work(kernel)) return false;
   } else {
     // The timeouts wake first, as the wake-up after the update would: maturing and the update change no
@@ -264,7 +265,7 @@ template <class Update>
     kernel.status = RunStatus::Interrupted;
     return false;
   }
-  return run_cycle_at(kernel, t, update);
+  return run_cycle_at<true>(kernel, t, update);
 }
 
 // The update of a chained cycle, which runs within the process context of the loop over the ready list:
@@ -295,8 +296,9 @@ bool run_next_cycle(Kernel& kernel) {
         static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
         kernel.stop_request->load(std::memory_order_relaxed) != 0)
       return false;
-    if (!run_cycle_at(kernel, t,
-                      [](Kernel& k) { return k.nets_to_update.empty() || update_outside_processes(k); }))
+    // No rare work: it was tested above, and finding the next time makes none.
+    if (!run_cycle_at<false>(
+            kernel, t, [](Kernel& k) { return k.nets_to_update.empty() || update_outside_processes(k); }))
       return false;
     if (!kernel.ready.empty()) return true;
   }

@@ -507,10 +507,12 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     prepared = status == ExecutionStatus::Suspended && !state.kept_temporaries;
     return static_cast<ProcessOutcome>(status);
   };
-  // A cycle that the loop goes on to has its own time and delta in the record.
+  // A cycle that the loop goes on to has its own time and delta in the record, whose other words stay those
+  // of the list's kernel and context.
   auto next_cycle = [&] {
     if (!processes::run_next_cycle(kernel)) return false;
-    native::prepare_for_processes(executor.record_, context, kernel);
+    executor.record_.record.now = kernel.now;
+    executor.record_.record.delta = kernel.delta;
     return true;
   };
   // The own frame of the next process is fetched ahead only for one that resumes inside its function; until a
