@@ -244,6 +244,11 @@ class Kernel {
   // The leaf runs of composite signal operations on read-only layouts, made at their first use.
   std::unique_ptr<interpreter::LeafRunCache> leaf_runs;
 
+  // While the ready list of a step's cycles runs: the step's bound on the time of a cycle that runs, and
+  // whether the loop over the list may go on to the next cycle itself (processes::run_next_cycle).
+  std::uint64_t cycle_bound = 0;
+  bool chaining = false;
+
   // Sets the status to Finished or Stopped with the exit status.
   void end(RunStatus end_status, std::uint32_t end_exit_status) {
     status = end_status;

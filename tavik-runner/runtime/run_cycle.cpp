@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/api/context.h"
 #include "runtime/kernel.h"
 #include "runtime/observer/observer.h"
 #include "runtime/processes/wake_up.h"
@@ -220,6 +221,38 @@ bool interrupted(const Kernel& kernel, bool first_phase) {
   return false;
 }
 
+// The cycle at `t`, the next time: the time or delta cycle advanced to, then the maturing, the update and the
+// wake-up with `update` (the update that runs for a queued net); false when the run ended. RARE: the cycle
+// may have rare work, which the caller tested otherwise.
+template <bool RARE, class Update>
+[[gnu::always_inline]] inline bool run_cycle_at(Kernel& kernel, Time t, Update&& update) {
+  // The current time is always valid: it only ever takes valid times.
+  if (kernel.now < t) {
+    kernel.now = t;
+    kernel.delta = 0;
+  } else {
+    ++kernel.delta;
+  }
+  ++kernel.cycle;
+  kernel.reached = t;
+  kernel.delta_forced = false;
+  if (RARE && kernel.rare != 0) [[unlikely]] {
+    if (!update_with_rare_work(kernel)) return false;
+  } else {
+    // The timeouts wake first, as the wake-up after the update would: maturing and the update change no
+    // wait, and the static watchers of most events then wake as their signals change.
+    processes::wake_timeouts(kernel);
+    signals::mature_due<signals::Events::Waking>(kernel);
+    if (!update(kernel)) return false;
+    processes::wake_listed(kernel);
+  }
+  if (kernel.delta >= DELTA_LIMIT) {
+    end_without_settling(kernel);
+    return false;
+  }
+  return true;
+}
+
 // Phase 1: one simulation cycle, unless the run ends, the observer interrupts or the deadline comes first:
 // true when the cycle ran, and phase 2 follows. The reports of the processes run before are flushed; the
 // update and the wake-up empty the cycle's lists.
@@ -232,31 +265,46 @@ bool interrupted(const Kernel& kernel, bool first_phase) {
     kernel.status = RunStatus::Interrupted;
     return false;
   }
-  // The current time is always valid: it only ever takes valid times.
-  if (kernel.now < t) {
-    kernel.now = t;
-    kernel.delta = 0;
-  } else {
-    ++kernel.delta;
-  }
-  ++kernel.cycle;
-  kernel.reached = t;
-  kernel.delta_forced = false;
-  if (kernel.rare != 0) [[unlikely]] {
-    if (!update_with_rare_work(kernel)) return false;
-  } else {
-    signals::mature_due(kernel);
-    if (!update(kernel)) return false;
-    processes::wake_up(kernel);
-  }
-  if (kernel.delta >= DELTA_LIMIT) {
-    end_without_settling(kernel);
-    return false;
-  }
-  return true;
+  return run_cycle_at<true>(kernel, t, update);
+}
+
+// The update of a chained cycle, which runs within the process context of the loop over the ready list:
+// the conversion and resolution functions that it calls run in none, as outside that loop.
+[[gnu::noinline]] bool update_outside_processes(Kernel& kernel) {
+  api::CurrentContext& current = api::current();
+  const api::CurrentContext processes = current;
+  current = api::CurrentContext{};
+  bool ok = update(kernel);
+  current = processes;
+  return ok;
 }
 
 }  // namespace
+
+namespace processes {
+
+// The phase-2 loop of run_cycle from the test of the status after the ready list ran, up to the next ready
+// list: any work that the loop does around a cycle beside the next time (flushing reports, the postponed
+// processes, an interrupt, the deadline, the rare work) ends the chain before it is due, and the loop does
+// it.
+bool run_next_cycle(Kernel& kernel) {
+  for (;;) {
+    if (kernel.status || !kernel.reports.empty() || kernel.rare != 0) return false;
+    signals::next_time(kernel);
+    Time t = kernel.next_time;
+    if ((!kernel.postponed_ready.empty() && t != kernel.now) ||
+        static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
+        kernel.stop_request->load(std::memory_order_relaxed) != 0)
+      return false;
+    // No rare work: it was tested above, and finding the next time makes none.
+    if (!run_cycle_at<false>(
+            kernel, t, [](Kernel& k) { return k.nets_to_update.empty() || update_outside_processes(k); }))
+      return false;
+    if (!kernel.ready.empty()) return true;
+  }
+}
+
+}  // namespace processes
 
 StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
   if (kernel.status == RunStatus::Finished) {
@@ -268,6 +316,7 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
   flush_reports(kernel);
   const std::uint64_t bound = deadline_bound(deadline);
   const std::uint64_t cycle_bound = run_bound(bound);
+  kernel.cycle_bound = cycle_bound;
   bool first_phase = true;
   while (!kernel.status) {
     switch (kernel.phase) {
@@ -288,7 +337,9 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         // Phases 2 and 1 in turn, without the switch between them, until the run stops or a postponed
         // process runs.
         for (;;) {
+          kernel.chaining = true;
           processes::run_ready(kernel, false);
+          kernel.chaining = false;
           if (kernel.status) break;
           signals::next_time(kernel);
           // Before time advances (or the run ends), the postponed processes run in phase 3 when one is

@@ -344,6 +344,33 @@ TEST(RunCycle, ResolutionOfSeveralDriversRunsOncePerCycle) {
   EXPECT_EQ(kernel.signals[0].active_time, 8 * NS);
 }
 
+// The cycles that follow one another within the loop over the ready list run their net updates as the
+// step's loop would: the resolution function runs with no process current, and the processes after it in
+// their own context, each cycle at its own time.
+TEST(RunCycle, ChainedCyclesResolveOutsideTheProcessContext) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::vector<std::uint32_t> callers;
+  std::uint32_t resolution = design.function([&](const FunctionCall& call) {
+    callers.push_back(api::current().process_id);
+    call.results[0] = call.arguments[0] + call.arguments[1];
+    return true;
+  });
+  std::uint32_t s = design.signal(0);
+  std::vector<std::uint32_t> drivers = design.resolved(s, 2, resolution);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 3) return suspend_forever();
+    api::schedule_transaction(drivers[run.step % 2], run.step + 1, now() + NS, 0);
+    return suspend_for(NS);
+  });
+  monitor(design, log, s, "s");
+  Kernel& kernel = design.start();
+  callers.clear();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 s=1", "2ns+0 s=3", "3ns+0 s=5"}));
+  EXPECT_EQ(callers, (std::vector<std::uint32_t>(3, 0)));
+}
+
 // Two drivers of a resolved signal (the sum of the sources plus 100 per source) that null transactions
 // disconnect one after the other; a value reconnects the first.
 std::vector<std::string> disconnections(bool register_kind) {

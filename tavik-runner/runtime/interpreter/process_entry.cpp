@@ -507,12 +507,22 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     prepared = status == ExecutionStatus::Suspended && !state.kept_temporaries;
     return static_cast<ProcessOutcome>(status);
   };
+  // A cycle that the loop goes on to has its own time and delta in the record, whose other words stay those
+  // of the list's kernel and context.
+  auto next_cycle = [&] {
+    if (!processes::run_next_cycle(kernel)) return false;
+    executor.record_.record.now = kernel.now;
+    executor.record_.record.delta = kernel.delta;
+    return true;
+  };
   // The own frame of the next process is fetched ahead only for one that resumes inside its function; until a
   // process has suspended so, the loop does not look at the next one.
   if (executor.frame_kept_)
-    processes::run_list(kernel, list, activate, [&](std::uint32_t next_id) { fetch_ahead(states, next_id); });
+    processes::run_list(
+        kernel, list, activate, [&](std::uint32_t next_id) { fetch_ahead(states, next_id); }, next_cycle);
   else
-    processes::run_list(kernel, list, activate);
+    processes::run_list(
+        kernel, list, activate, [](std::uint32_t) {}, next_cycle);
 }
 
 void InterpreterExecutor::run_listed_interpreted(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {

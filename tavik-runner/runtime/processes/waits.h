@@ -32,36 +32,57 @@ bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t sig
 // A process that did not suspend: its return is fatal, its failure ends the run.
 [[gnu::cold, gnu::noinline]] void not_suspended(Kernel& kernel, ProcessOutcome outcome);
 
+// After the ready list of a cycle ran in full, while the kernel chains its cycles: the kernel's work up to
+// the next ready list (next time, maturing, update, wake-up) when that next cycle needs nothing of the step
+// around it (no report to flush, no postponed process, no interrupt, deadline or rare work): true when the
+// ready list then holds the processes of the cycle that followed. False leaves the step's loop to go on.
+bool run_next_cycle(Kernel& kernel);
+
 // Runs `list` (a ready list of the kernel) in list order, each process through `enter` (its outcome) in the
 // process context switched to it, after `ahead` is given the process listed next, if any, to fetch what it
 // will read. A process that stops or fails ends the phase; it and the processes behind it stay in the list.
+// The kernel's ready list, while the kernel chains its cycles, goes on with the lists of the cycles that
+// run_next_cycle runs, each after `next_cycle` (which returns run_next_cycle's result), in one process
+// context.
+template <class Enter, class Ahead, class NextCycle>
+[[gnu::always_inline]] inline void run_list(Kernel& kernel, IdList<std::uint32_t>& list, Enter&& enter,
+                                            Ahead&& ahead, NextCycle&& next_cycle) {
+  TAVIK_ASSERT(!list.empty(), "a listed process is run");
+  const bool chained = kernel.chaining && &list == &kernel.ready;
+  api::ProcessContext context(kernel, list[0]);
+  for (;;) {
+    // Only the wake-up lists processes, so the list runs in place.
+    const std::uint64_t count = list.size();
+    std::uint64_t k = 0;
+    for (; k < count; ++k) {
+      std::uint32_t process_id = list[k];
+      if (k + 1 < count) ahead(list[k + 1]);
+      context.switch_to(process_id);
+      ProcessOutcome outcome = enter(process_id);
+      if (outcome != ProcessOutcome::Suspended) [[unlikely]] {
+        not_suspended(kernel, outcome);
+        break;
+      }
+      if (kernel.status) [[unlikely]] {
+        ++k;
+        break;
+      }
+    }
+    TAVIK_ASSERT(list.size() == count, "no process is listed while the ready list runs");
+    if (k != count) {
+      list.drop_front(k);
+      return;
+    }
+    list.clear();
+    if (!chained || !next_cycle()) return;
+  }
+}
+
+// The same with each cycle chained through run_next_cycle alone.
 template <class Enter, class Ahead>
 [[gnu::always_inline]] inline void run_list(Kernel& kernel, IdList<std::uint32_t>& list, Enter&& enter,
                                             Ahead&& ahead) {
-  TAVIK_ASSERT(!list.empty(), "a listed process is run");
-  // Only the wake-up lists processes, so the list runs in place.
-  const std::uint64_t count = list.size();
-  std::uint64_t k = 0;
-  api::ProcessContext context(kernel, list[0]);
-  for (; k < count; ++k) {
-    std::uint32_t process_id = list[k];
-    if (k + 1 < count) ahead(list[k + 1]);
-    context.switch_to(process_id);
-    ProcessOutcome outcome = enter(process_id);
-    if (outcome != ProcessOutcome::Suspended) [[unlikely]] {
-      not_suspended(kernel, outcome);
-      break;
-    }
-    if (kernel.status) [[unlikely]] {
-      ++k;
-      break;
-    }
-  }
-  TAVIK_ASSERT(list.size() == count, "no process is listed while the ready list runs");
-  if (k == count)
-    list.clear();
-  else
-    list.drop_front(k);
+  run_list(kernel, list, enter, ahead, [&] { return run_next_cycle(kernel); });
 }
 
 // The same with nothing fetched ahead.

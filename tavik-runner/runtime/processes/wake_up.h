@@ -73,14 +73,23 @@ namespace runtime::processes {
   kernel.signals_with_event.clear();
 }
 
-// The timeouts, then the watchers, each when listed: most cycles have no timeout due now, and those of
-// unwatched signals no event listed.
-[[gnu::always_inline]] inline void wake_up(Kernel& kernel) {
+// The processes whose timeout is now, when one may be: most cycles have none due.
+[[gnu::always_inline]] inline void wake_timeouts(Kernel& kernel) {
   const WakeList& timeouts = kernel.process_wakes;
   if (!timeouts.delta.empty() ||
       (!timeouts.time.empty() && (timeouts.dirty || timeouts.time.back().time == kernel.now)))
     expire_timeouts(kernel);
+}
+
+// The watchers of the signals with an event listed, when one is: those of unwatched signals list none.
+[[gnu::always_inline]] inline void wake_listed(Kernel& kernel) {
   if (!kernel.signals_with_event.empty()) wake_watchers(kernel);
+}
+
+// The timeouts, then the watchers.
+[[gnu::always_inline]] inline void wake_up(Kernel& kernel) {
+  wake_timeouts(kernel);
+  wake_listed(kernel);
 }
 
 }  // namespace runtime::processes

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "runtime/kernel.h"
+#include "runtime/processes/wake_up.h"
 
 namespace runtime::signals {
 
@@ -60,7 +61,37 @@ struct Now {
   return value != old || null != was_null;
 }
 
+// How the event of a matured value reaches the processes that watch its signal.
+enum class Events : bool {
+  // Listed for the wake-up after the update.
+  Listed,
+  // In a cycle whose due timeouts are woken already: while no event is listed before it, the static watchers
+  // of a signal without guards or dynamic watchers wake at once, in the order the wake-up of the list would
+  // wake them; any other event is listed. Not with an observer attached, which records the listed events.
+  Waking,
+};
+
+// The event of a signal whose value changed from `old` in a cycle of Events::Waking.
+[[gnu::always_inline]] inline void set_event_waking(Kernel& kernel, std::uint32_t signal_index,
+                                                    std::uint64_t old, Now now) {
+  SignalState& s = kernel.signals[signal_index];
+  s.last_value = old;
+  if (s.event_time == now.time && s.event_delta == now.delta) return;
+  s.event_time = now.time;
+  s.event_delta = now.delta;
+  constexpr std::uint8_t STATIC_FLAGS = SignalState::STATICALLY_WATCHED | SignalState::GUARDED_WATCHERS;
+  if ((s.flags & STATIC_FLAGS) == SignalState::STATICALLY_WATCHED && s.watch == 0 &&
+      kernel.signals_with_event.empty()) [[likely]] {
+    const module::WatcherEntry* entries = kernel.module->static_watchers.items.data();
+    processes::wake_static(kernel.waits.data(), entries + s.watchers_begin, entries + s.watchers_end);
+    return;
+  }
+  if ((s.flags & SignalState::STATICALLY_WATCHED) != 0 || s.watch != 0 || kernel.attached)
+    kernel.signals_with_event.push_unchecked(::runtime::module::id_of(signal_index));
+}
+
 // The matured value of a direct driver into its signal.
+template <Events EVENTS = Events::Listed>
 [[gnu::always_inline]] inline void feed_signal(Kernel& kernel, std::uint32_t signal_index, bool observed,
                                                bool changed, std::uint64_t value, Now now) {
   SignalState& signal = kernel.signals[signal_index];
@@ -68,10 +99,15 @@ struct Now {
   if (!changed) return;
   std::uint64_t previous = signal.value;
   signal.value = value;
-  if (signal.changes(previous, value)) kernel.set_event(signal_index, previous, now.time, now.delta);
+  if (!signal.changes(previous, value)) return;
+  if constexpr (EVENTS == Events::Waking)
+    set_event_waking(kernel, signal_index, previous, now);
+  else
+    kernel.set_event(signal_index, previous, now.time, now.delta);
 }
 
 // Run once per driver due by the loops of mature_drivers and mature_run.
+template <Events EVENTS = Events::Listed>
 [[gnu::always_inline]] inline void mature(Kernel& kernel, std::uint32_t index, Now now) {
   ScalarDriver& driver = kernel.drivers[index];
   if (driver.matured == now.cycle || driver.next_time != now.time) return;
@@ -84,8 +120,8 @@ struct Now {
     if (changed) kernel.net_stamps[target].changed = now.cycle;
     return;
   }
-  feed_signal(kernel, target & ScalarDriver::TARGET_INDEX, (target & ScalarDriver::TARGET_OBSERVED) != 0,
-              changed, value, now);
+  feed_signal<EVENTS>(kernel, target & ScalarDriver::TARGET_INDEX,
+                      (target & ScalarDriver::TARGET_OBSERVED) != 0, changed, value, now);
 }
 
 // A run of the delta list, from its last driver down as if each had its own entry; out of line, as most
@@ -94,7 +130,9 @@ struct Now {
 // Queues the nets of the signals in the force list, and empties it.
 [[gnu::noinline]] void queue_forced_nets(Kernel& kernel);
 
-// Matures the drivers due now in wake-list order.
+// Matures the drivers due now in wake-list order, the events reaching the watchers as EVENTS says (the runs
+// of the delta list list theirs).
+template <Events EVENTS = Events::Listed>
 [[gnu::always_inline]] inline void mature_due(Kernel& kernel) {
   WakeList& wakes = kernel.driver_wakes;
   const Now now{kernel.cycle, kernel.now, kernel.delta};
@@ -103,7 +141,7 @@ struct Now {
   for (std::uint64_t k = wakes.delta.size(); k != 0;) {
     std::uint32_t word = words[--k];
     if (!WakeList::is_run_count(word)) [[likely]] {
-      mature(kernel, module::index_of(word), now);
+      mature<EVENTS>(kernel, module::index_of(word), now);
       continue;
     }
     std::uint32_t first = module::index_of(words[--k]);
@@ -114,7 +152,7 @@ struct Now {
   while (!wakes.time.empty() && wakes.time.back().time == now.time) {
     std::uint32_t id = wakes.time.back().id;
     wakes.pop_time();
-    mature(kernel, module::index_of(id), now);
+    mature<EVENTS>(kernel, module::index_of(id), now);
   }
 }
 
