@@ -160,7 +160,7 @@ begin
       lookup(address, way);
       uniform(seed1, seed2, r);
       if r < 0.3 then
-        value := to_unsigned((n * 40503) mod 65536, 16);
+        value := to_unsigned((n mod 1619) * 40503 mod 65536, 16);
         cache(address / LINE_WORDS mod SETS)(way).data(address mod LINE_WORDS) := value;
         cache(address / LINE_WORDS mod SETS)(way).dirty := true;
         reference(address) := value;
