@@ -186,8 +186,9 @@ TEST(NativePredefined, DivisionModAndRemAgreeOnEverySign) {
   for (P op : {P::IntegerDiv, P::IntegerMod, P::IntegerRem, P::PhysicalIntegerDiv, P::PhysicalPhysicalDiv,
                P::PhysicalMod, P::PhysicalRem}) {
     for (std::uint64_t x : values) {
-      for (std::uint64_t y :
-           {std::uint64_t{0}, std::uint64_t{3}, minus, minus - 2, std::uint64_t{1021}, lowest}) {
+      for (std::uint64_t y : {std::uint64_t{0}, std::uint64_t{3}, minus, minus - 2, std::uint64_t{1021},
+                              lowest, std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{16},
+                              std::uint64_t{1} << 32, std::uint64_t{1} << 62}) {
         for (bool is_checked : {true, false}) {
           for (bool constant : {true, false}) {
             SCOPED_TRACE(std::string(mir::enum_name(op)) + " of " + std::to_string(x) + " by " +
@@ -202,6 +203,13 @@ TEST(NativePredefined, DivisionModAndRemAgreeOnEverySign) {
   EXPECT_EQ(eager.run().errors, std::vector<std::string>{"division by zero"});
   ProgramRun mod(quotient(P::IntegerMod, true, true, minus - 6, 3), {Mode::Eager, 1000, 1});
   EXPECT_EQ(mod.run().values, std::vector<std::uint64_t>{2});
+  // A constant power of two: -7 div 4 = -1, -7 mod 4 = 1, -7 rem 4 = -3.
+  const std::pair<P, std::uint64_t> by_four[] = {
+      {P::IntegerDiv, minus}, {P::IntegerMod, 1}, {P::IntegerRem, minus - 2}};
+  for (auto [op, expected] : by_four) {
+    ProgramRun run(quotient(op, true, true, minus - 6, 4), {Mode::Eager, 1000, 1});
+    EXPECT_EQ(run.run().values, std::vector<std::uint64_t>{expected}) << mir::enum_name(op);
+  }
 }
 
 TEST(NativePredefined, IntegerPowersAgreeAndOverflowOnTheInterpreter) {

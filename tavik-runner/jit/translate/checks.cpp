@@ -18,11 +18,41 @@ constexpr std::uint32_t CHECK_COMPOSITE_SUBTYPE = 18;
 constexpr std::uint32_t COMPOSITE_BINARY = 21;
 constexpr std::int32_t INNER_LAYOUT = 32;
 
+// The array layout of a constant operand, if it names one.
+std::optional<mir::layouts::ArrayLayout> constant_array(const runtime::module::Module& module,
+                                                        const mir::ScalarSource& layout) {
+  const std::byte* record = constant_record(module, layout);
+  if (record == nullptr) return std::nullopt;
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
+  if (const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header)) return *array;
+  return std::nullopt;
+}
+
+std::uint64_t constant_length(const mir::layouts::ArrayLayout& array) {
+  std::int64_t span =
+      array.ascending() ? std::int64_t{array.right} - array.left : std::int64_t{array.left} - array.right;
+  return span < 0 ? 0 : static_cast<std::uint64_t>(span) + 1;
+}
+
+// A trusted composite check passes for elements of a constant discrete layout whose range is not null.
+bool discrete_with_values(const runtime::module::Module& module, std::uint64_t layout) {
+  const std::byte* record = constant_record(module, layout);
+  if (record == nullptr) return false;
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
+  const auto* discrete = std::get_if<mir::layouts::DiscreteLayout>(&header);
+  return discrete != nullptr &&
+         (discrete->ascending ? discrete->left <= discrete->right : discrete->right <= discrete->left);
+}
+
 }  // namespace
 
 const std::byte* constant_record(const runtime::module::Module& module, const mir::ScalarSource& layout) {
-  if (!layout.is_immediate() || !module.locked()) return nullptr;
-  std::uint64_t address = layout.immediate_word();
+  if (!layout.is_immediate()) return nullptr;
+  return constant_record(module, layout.immediate_word());
+}
+
+const std::byte* constant_record(const runtime::module::Module& module, std::uint64_t address) {
+  if (!module.locked()) return nullptr;
   if (memory::segment_tag(address) != static_cast<std::uint8_t>(memory::Segment::ReadOnlyHeap))
     return nullptr;
   std::uint64_t offset = memory::segment_offset(address);
@@ -151,15 +181,29 @@ void Translator::check_element_match(std::uint32_t i, const ins::CheckElementMat
   x86::Gp formal = read(check.formal);
   cc_.cmp(formal, read(check.actual));
   cc_.je(done);
-  x86::Gp a = array_record(check.formal, helper);
-  x86::Gp b = array_record(check.actual, helper);
-  x86::Gp inner = temp64();
-  cc_.mov(inner, x86::qword_ptr(a, INNER_LAYOUT));
-  cc_.cmp(inner, x86::qword_ptr(b, INNER_LAYOUT));
-  cc_.jne(helper);
-  x86::Gp length = array_length(a);
-  cc_.cmp(length, array_length(b));
-  cc_.jne(helper);
+  if (std::optional<mir::layouts::ArrayLayout> constant = constant_array(module_, check.formal)) {
+    // The formal's element layout and length are folded; only the actual's record is read.
+    x86::Gp b = array_record(check.actual, helper);
+    cc_.cmp(x86::qword_ptr(b, INNER_LAYOUT), constant_word(constant->inner_layout));
+    cc_.jne(helper);
+    std::uint64_t length = constant_length(*constant);
+    if (length <= static_cast<std::uint64_t>(INT32_MAX)) {
+      cc_.cmp(array_length(b), imm(static_cast<std::int64_t>(length)));
+    } else {
+      cc_.cmp(array_length(b), constant_word(length));
+    }
+    cc_.jne(helper);
+  } else {
+    x86::Gp a = array_record(check.formal, helper);
+    x86::Gp b = array_record(check.actual, helper);
+    x86::Gp inner = temp64();
+    cc_.mov(inner, x86::qword_ptr(a, INNER_LAYOUT));
+    cc_.cmp(inner, x86::qword_ptr(b, INNER_LAYOUT));
+    cc_.jne(helper);
+    x86::Gp length = array_length(a);
+    cc_.cmp(length, array_length(b));
+    cc_.jne(helper);
+  }
   cold_paths_.push_back([this, i, c = &check, helper, done] {
     cc_.bind(helper);
     x86::Gp formal_layout = read(c->formal);
@@ -260,6 +304,21 @@ void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompos
   }
   Label helper = cc_.newLabel();
   x86::Gp a = array_record(check.value.layout, helper);
+  std::optional<mir::layouts::ArrayLayout> constant = constant_array(module_, check.subtype);
+  if (constant && discrete_with_values(module_, constant->inner_layout)) {
+    // The subtype's element is a discrete layout with values: a value of the same element layout passes.
+    x86::Gp length = array_length(a);
+    cc_.test(length, length);
+    cc_.jz(done);
+    cc_.cmp(x86::qword_ptr(a, INNER_LAYOUT), constant_word(constant->inner_layout));
+    cc_.jne(helper);
+    cold_paths_.push_back([this, through_helper, helper, done] {
+      cc_.bind(helper);
+      through_helper(done);
+    });
+    cc_.bind(done);
+    return;
+  }
   x86::Gp b = array_record(check.subtype, helper);
   x86::Gp length = array_length(a);
   cc_.test(length, length);

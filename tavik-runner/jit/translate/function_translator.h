@@ -53,6 +53,8 @@ std::uint32_t resume_of(const blocks::DecodedFunction& decoded, std::uint32_t i)
 // The bytes of a layout record that a constant operand names on the read-only heap of the locked module,
 // which no longer changes; null for anything else.
 const std::byte* constant_record(const runtime::module::Module& module, const mir::ScalarSource& layout);
+// The same for a layout reference held as a word, such as the element layout of a constant array.
+const std::byte* constant_record(const runtime::module::Module& module, std::uint64_t address);
 
 enum class Kind : std::uint8_t { Function, Process, Region };
 
@@ -285,6 +287,8 @@ class Translator {
   // Division, mod and rem of integers and physical values; divisors 0 and -1 run on the interpreter.
   bool division(std::uint32_t i, Predefined2sTo1s op, const mir::ScalarSource& lhs,
                 const mir::ScalarSource& rhs, std::uint32_t result);
+  // The quotient, modulus or remainder (by op) of lhs by a constant power of two greater than 1.
+  x86::Gp power_of_two_quotient(Predefined2sTo1s op, const mir::ScalarSource& lhs, std::int64_t divisor);
   // A BranchOn2s of an integer, enumeration or physical comparison as a compare and a conditional jump,
   // its result set only when some instruction reads it; false, with no code, for other operations.
   bool compare_and_branch(const ins::BranchOn2s& branch);

@@ -27,6 +27,23 @@ constexpr std::uint32_t DEALLOCATE = 26;
 constexpr std::uint32_t ALLOCATE_UNSET = 27;
 constexpr std::uint32_t FILL = 22;
 
+// A global constant that elaboration has set, whose entry no longer changes once the module is locked;
+// none for a constant of an instance, or one the module does not hold yet.
+const runtime::module::ConstantEntry* global_constant(const runtime::module::Module& module,
+                                                      const mir::ScalarSource& constant) {
+  if (!constant.is_immediate() || !module.locked()) return nullptr;
+  auto id = static_cast<std::uint32_t>(constant.immediate_word());
+  if (id == 0xFFFFFFFFu || runtime::module::is_instance_local(id)) return nullptr;
+  const auto& constants = module.global_scope.constants;
+  std::uint32_t index = runtime::module::scoped_index(id);
+  if (index >= constants.size() || constants[index].set == 0) return nullptr;
+  return &constants[index];
+}
+
+std::uint64_t read_only_address(std::uint64_t offset) {
+  return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+}
+
 // The bounds and the element stride of a constant array layout whose range is not null.
 struct ConstantArray {
   std::int64_t left = 0;
@@ -278,6 +295,11 @@ bool Translator::variable_lookup(std::uint32_t i, const ins::VariableLookup& loo
 }
 
 void Translator::constant_lookup(const ins::ConstantLookup& lookup) {
+  if (const runtime::module::ConstantEntry* entry = global_constant(module_, lookup.constant)) {
+    define(lookup.result.base.value, constant_word(read_only_address(entry->value)));
+    define(lookup.result.layout.value, constant_word(read_only_address(entry->layout)));
+    return;
+  }
   x86::Gp constant = read(lookup.constant);
   x86::Mem results = stack_area(16);
   x86::Gp pointer = temp_pointer();
@@ -555,7 +577,18 @@ void Translator::deallocate(const ins::Deallocate& deallocate) {
   invoke->setArg(1, allocation);
 }
 
+// A global constant's value is read from the read-only heap once; others through the helper.
 void Translator::constant_lookup_scalar(const ins::ConstantLookupScalar& lookup) {
+  if (const runtime::module::ConstantEntry* entry = global_constant(module_, lookup.constant)) {
+    const std::byte* record = constant_record(module_, read_only_address(entry->layout));
+    const std::uint64_t length = module_.read_only_heap.length();
+    if (record != nullptr && entry->value <= length && length - entry->value >= 8) {
+      std::uint64_t value = runtime::interpreter::read_discrete(
+          module_.read_only_heap.base() + entry->value, runtime::interpreter::scalar_access_of(record));
+      define(lookup.result.value, constant_word(value));
+      return;
+    }
+  }
   x86::Gp constant = read(lookup.constant);
   InvokeNode* invoke = invoke_helper(CONSTANT_LOOKUP_SCALAR,
                                      FuncSignatureT<std::uint64_t, void*, std::uint32_t>(CallConvId::kHost));

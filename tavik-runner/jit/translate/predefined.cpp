@@ -1,6 +1,8 @@
 // Predefined scalar operations in native code: integer, enumeration, physical, access, boolean and
 // floating-point operations inline, std_ulogic operations through tables; every other operation runs on the
 // interpreter.
+#include <bit>
+
 #include "jit/tables.h"
 #include "jit/translate/function_translator.h"
 #include "runtime/interpreter/scalar_built_ins.h"
@@ -183,6 +185,13 @@ bool Translator::division(std::uint32_t i, P op, const mir::ScalarSource& lhs, c
                           std::uint32_t result) {
   std::optional<Quotient> kind = quotient_kind(op);
   if (!kind) return false;
+  if (rhs.is_immediate()) {
+    std::int64_t divisor = static_cast<std::int64_t>(rhs.immediate_word());
+    if (divisor > 1 && std::has_single_bit(static_cast<std::uint64_t>(divisor))) {
+      define(result, power_of_two_quotient(op, lhs, divisor));
+      return true;
+    }
+  }
   // A constant divisor other than 0 and -1 needs no test.
   bool tested = !rhs.is_immediate() || rhs.immediate_word() + 1 <= 1;
   Label slow = cc_.newLabel();
@@ -225,6 +234,35 @@ bool Translator::division(std::uint32_t i, P op, const mir::ScalarSource& lhs, c
   if (tested) slow_path(i, slow, done);
   cc_.bind(done);
   return true;
+}
+
+// Division by a constant power of two 2^k, which never overflows: mod is the low k bits; div and rem round
+// toward zero, so a negative dividend is first raised by 2^k - 1.
+x86::Gp Translator::power_of_two_quotient(P op, const mir::ScalarSource& lhs, std::int64_t divisor) {
+  const Quotient kind = *quotient_kind(op);
+  const auto shift = static_cast<std::uint32_t>(std::countr_zero(static_cast<std::uint64_t>(divisor)));
+  auto operand = [this](std::int64_t value) -> Operand {
+    if (value == static_cast<std::int32_t>(value)) return imm(value);
+    return constant_word(static_cast<std::uint64_t>(value));
+  };
+  x86::Gp value = temp64();
+  cc_.mov(value, read(lhs));
+  if (kind == Quotient::Mod) {
+    cc_.emit(x86::Inst::kIdAnd, value, operand(divisor - 1));
+    return value;
+  }
+  x86::Gp raised = temp64();
+  cc_.mov(raised, value);
+  cc_.sar(raised, 63);
+  cc_.shr(raised, 64 - shift);
+  cc_.add(raised, value);
+  if (kind == Quotient::Div) {
+    cc_.sar(raised, shift);
+    return raised;
+  }
+  cc_.emit(x86::Inst::kIdAnd, raised, operand(-divisor));
+  cc_.sub(value, raised);
+  return value;
 }
 
 std::optional<x86::Gp> Translator::inline_binary(P op, const mir::ScalarSource& lhs,
