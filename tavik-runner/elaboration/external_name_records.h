@@ -245,6 +245,9 @@ struct ExternalNames {
   // The external names written in a node and beneath it, in tree order, by node: the same in every instance.
   boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash> written;
   bool draining = false;
+  // Whether regions record their objects and labels: not when no source of the design's libraries writes
+  // an external name, which a large design would otherwise pay a record per port of every instance for.
+  bool recording = true;
   // Bumped by every newly elaborated region; a drain runs only when it moved since the last one.
   std::uint64_t generation = 0;
   std::uint64_t drained = 0;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "builtin/builtin_library.h"
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/composite_signals.h"
@@ -33,6 +34,8 @@
 #include "mir/layouts/queries.h"
 #include "runtime/module/constants.h"
 #include "runtime/module/scope_entries.h"
+#include "session/library_session.h"
+#include "source/file.h"
 #include "vhdl/analyzer/interface_class.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/static_types.h"
@@ -1185,14 +1188,40 @@ void record_item(Environment& environment, ExternalRegion& region, EntityRef ite
 
 }  // namespace
 
+namespace {
+
+// The text of a source: a built-in library's, known by its digest, without reading the file from disk;
+// none when it cannot be read.
+std::optional<std::string_view> source_text(const session::SourceFileRecord& file) {
+  if (file.text == nullptr) return std::nullopt;
+  for (const builtin::BuiltinLibrary* library : {&builtin::std_library(), &builtin::ieee_library()})
+    for (const builtin::BuiltinSource& source : library->sources)
+      if (source.digest == file.text->digest()) return source.text;
+  const source::file::SourceText* text = file.text->contents();
+  if (text == nullptr) return std::nullopt;
+  return text->text();
+}
+
+}  // namespace
+
+bool may_be_written(const session::LibrarySession& session) {
+  for (std::size_t k = 0; k < session.file_count(); ++k) {
+    std::optional<std::string_view> text = source_text(session.file(session::FileKey::from_index(k)));
+    if (!text || text->find("<<") != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 void record_objects(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
                     const vhdl_ast::NodeList& items) {
+  if (!environment.external_names.recording) return;
   ExternalRegion& region = environment.external_names.recorded_region(scope);
   for (ast_core::NodeId id : items) record_item(environment, region, EntityRef{unit, id});
   ++environment.external_names.generation;
 }
 
 void record_object(Environment& environment, std::uint32_t scope, EntityRef declaration) {
+  if (!environment.external_names.recording) return;
   ExternalRegion& region = environment.external_names.recorded_region(scope);
   record_item(environment, region, declaration);
   ++environment.external_names.generation;
@@ -1200,6 +1229,7 @@ void record_object(Environment& environment, std::uint32_t scope, EntityRef decl
 
 void record_statements(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
                        const vhdl_ast::NodeList& statements) {
+  if (!environment.external_names.recording) return;
   ExternalRegion& region = environment.external_names.recorded_region(scope);
   region.statements_known = true;
   for (ast_core::NodeId id : statements)
