@@ -2,8 +2,9 @@
 # Peak memory and CPU of `tavik analyze` and `tavik-runner run` (Release, interpreter and native code) on
 # generated designs of shapes that users write, beside GHDL's (`ghdl -a`, `ghdl --elab-run`) when it is
 # installed:
-#   ram_signal    a RAM of 2**20 words of std_logic_vector(31 downto 0) as a signal, written and read on
-#                 1 000 clock cycles;
+#   ram_signal    a RAM of 2**RAM_BITS words (RAM_BITS default 20) of std_logic_vector(31 downto 0) as a
+#                 signal, written and read on 1 000 clock cycles: both simulators take some 350 bytes a bit,
+#                 about 12 GB at 2**20 words;
 #   ram_variable  the same RAM as a process variable;
 #   ram_shared    the same RAM in a shared variable of a protected type;
 #   grid          a 64 x 64 array of register instances made by two nested generates, 1 000 cycles;
@@ -15,6 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shapes=("$@")
+RAM_BITS="${RAM_BITS:-20}"
 [ ${#shapes[@]} -eq 0 ] && shapes=(ram_signal ram_variable ram_shared grid deep processes records)
 source scripts/bench-runner-setup.sh
 
@@ -41,7 +43,7 @@ use ieee.numeric_std.all;
 entity tb is
 end entity tb;
 architecture bench of tb is
-  type ram_type is array (0 to 2**20 - 1) of std_logic_vector(31 downto 0);
+  type ram_type is array (0 to 2**$RAM_BITS - 1) of std_logic_vector(31 downto 0);
   signal ram : ram_type := (others => (others => '0'));
   signal clk : std_logic := '0';
   signal sum : unsigned(31 downto 0) := (others => '0');
@@ -52,8 +54,8 @@ $(clock_bench 1000)
   begin
     if rising_edge(clk) then
       ram(address) <= std_logic_vector(to_unsigned(address, 32));
-      sum <= sum + unsigned(ram((address + 2**19) mod 2**20));
-      address := (address + 1021) mod 2**20;
+      sum <= sum + unsigned(ram((address + 2**$((RAM_BITS - 1))) mod 2**$RAM_BITS));
+      address := (address + 1021) mod 2**$RAM_BITS;
     end if;
   end process;
   finish : process is
@@ -74,7 +76,7 @@ use ieee.numeric_std.all;
 entity tb is
 end entity tb;
 architecture bench of tb is
-  type ram_type is array (0 to 2**20 - 1) of std_logic_vector(31 downto 0);
+  type ram_type is array (0 to 2**$RAM_BITS - 1) of std_logic_vector(31 downto 0);
   signal clk : std_logic := '0';
   signal sum : unsigned(31 downto 0) := (others => '0');
 begin
@@ -85,8 +87,8 @@ $(clock_bench 1000)
   begin
     if rising_edge(clk) then
       ram(address) := std_logic_vector(to_unsigned(address, 32));
-      sum <= sum + unsigned(ram((address + 2**19) mod 2**20)) + unsigned(ram(address));
-      address := (address + 1021) mod 2**20;
+      sum <= sum + unsigned(ram((address + 2**$((RAM_BITS - 1))) mod 2**$RAM_BITS)) + unsigned(ram(address));
+      address := (address + 1021) mod 2**$RAM_BITS;
     end if;
   end process;
   finish : process is
@@ -105,7 +107,7 @@ library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 package memory is
-  type ram_type is array (0 to 2**20 - 1) of std_logic_vector(31 downto 0);
+  type ram_type is array (0 to 2**$RAM_BITS - 1) of std_logic_vector(31 downto 0);
   type ram is protected
     procedure write (address : natural; word : std_logic_vector(31 downto 0));
     impure function read (address : natural) return std_logic_vector;
@@ -142,15 +144,15 @@ $(clock_bench 1000)
   begin
     if rising_edge(clk) then
       mem.write(address, std_logic_vector(to_unsigned(address, 32)));
-      address := (address + 1021) mod 2**20;
+      address := (address + 1021) mod 2**$RAM_BITS;
     end if;
   end process;
   reader : process (clk) is
-    variable address : natural := 2**19;
+    variable address : natural := 2**$((RAM_BITS - 1));
   begin
     if rising_edge(clk) then
       sum <= sum + unsigned(mem.read(address));
-      address := (address + 1021) mod 2**20;
+      address := (address + 1021) mod 2**$RAM_BITS;
     end if;
   end process;
   finish : process is
