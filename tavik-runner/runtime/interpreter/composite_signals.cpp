@@ -264,7 +264,7 @@ bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t vi
       cached.runs.push_back(run);
     }
   }
-  kernel.leaf_runs->entries.emplace(key, std::move(cached));
+  kernel.leaf_runs->entries.emplace(key, std::make_unique<CachedRuns>(std::move(cached)));
   return mismatch;
 }
 

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "mir/layouts/records.h"
 #include "mir/small_list.h"
@@ -106,9 +108,12 @@ class ViewRunCache {
 
 struct LeafRunCache {
   using Key = std::pair<std::uint64_t, std::uint64_t>;
-  std::unordered_map<Key, CachedRuns, LayoutPairHash> entries;
+  // Open addressing: a design of thousands of instances that each read their own port views misses the
+  // recent keys at most activations, and a probe then reads the key beside its neighbours'. The runs stay in
+  // place while the map grows.
+  boost::unordered_flat_map<Key, std::unique_ptr<CachedRuns>, LayoutPairHash> entries;
   // The last keys found, in front of the map: a process that reads and assigns a few composite signals
-  // every activation meets the same few pairs. The map's elements never move.
+  // every activation meets the same few pairs.
   std::array<std::pair<Key, const CachedRuns*>, 8> recent{};
   std::uint32_t next_recent = 0;
   EntitySpanCache spans;
@@ -119,9 +124,9 @@ struct LeafRunCache {
       if (runs != nullptr && seen == key) return runs;
     auto found = entries.find(key);
     if (found == entries.end()) return nullptr;
-    recent[next_recent] = {key, &found->second};
+    recent[next_recent] = {key, found->second.get()};
     next_recent = (next_recent + 1) % recent.size();
-    return &found->second;
+    return found->second.get();
   }
 };
 
