@@ -1190,24 +1190,23 @@ void record_item(Environment& environment, ExternalRegion& region, EntityRef ite
 
 namespace {
 
-// The text of a source: a built-in library's, known by its digest, without reading the file from disk;
-// none when it cannot be read.
-std::optional<std::string_view> source_text(const session::SourceFileRecord& file) {
-  if (file.text == nullptr) return std::nullopt;
+// Whether the source is one of the built-in libraries', known by its digest: they write no external name.
+bool is_builtin(const source::file::SourceFile& file) {
   for (const builtin::BuiltinLibrary* library : {&builtin::std_library(), &builtin::ieee_library()})
     for (const builtin::BuiltinSource& source : library->sources)
-      if (source.digest == file.text->digest()) return source.text;
-  const source::file::SourceText* text = file.text->contents();
-  if (text == nullptr) return std::nullopt;
-  return text->text();
+      if (source.digest == file.digest()) return true;
+  return false;
 }
 
 }  // namespace
 
 bool may_be_written(const session::LibrarySession& session) {
   for (std::size_t k = 0; k < session.file_count(); ++k) {
-    std::optional<std::string_view> text = source_text(session.file(session::FileKey::from_index(k)));
-    if (!text || text->find("<<") != std::string_view::npos) return true;
+    const session::SourceFileRecord& file = session.file(session::FileKey::from_index(k));
+    if (file.text == nullptr) return true;
+    if (is_builtin(*file.text)) continue;
+    const source::file::SourceText* text = file.text->contents();
+    if (text == nullptr || text->text().find("<<") != std::string_view::npos) return true;
   }
   return false;
 }

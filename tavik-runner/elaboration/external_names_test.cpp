@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "builtin/builtin_library.h"
 #include "session/library_session.h"
 
 namespace elaboration {
@@ -27,6 +28,13 @@ TEST(ExternalNamesWritten, SeenOnlyOnceASourceWritesOne) {
                                    session::LANGUAGE_VHDL)
                   .ok());
   EXPECT_TRUE(external_names::may_be_written(session));
+}
+
+// The built-in libraries are passed over by their digests, unread: none of their sources writes one.
+TEST(ExternalNamesWritten, NoBuiltInSourceWritesOne) {
+  for (const builtin::BuiltinLibrary* library : {&builtin::std_library(), &builtin::ieee_library()})
+    for (const builtin::BuiltinSource& source : library->sources)
+      EXPECT_EQ(source.text.find("<<"), std::string_view::npos) << source.name;
 }
 
 }  // namespace
