@@ -233,7 +233,7 @@ bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t vi
     bool fixed = true;
     return collect(fixed);
   }
-  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>();
+  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>(kernel.waits.size());
   std::pair<std::uint64_t, std::uint64_t> key{view_layout, value_layout};
   if (const CachedRuns* found = kernel.leaf_runs->find(key)) {
     // Runs exist only for leaves, so that both values have storage when there is one.
@@ -298,7 +298,7 @@ bool names_entities(const LeafRuns& runs) {
 }
 
 LeafRunCache& leaf_run_cache(Kernel& kernel) {
-  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>();
+  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>(kernel.waits.size());
   return *kernel.leaf_runs;
 }
 
