@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "elaboration/external_names.h"
 #include "elaboration/function0/pure_calls.h"
 
 namespace elaboration {
@@ -20,6 +21,7 @@ Environment::Environment(const session::LibrarySession& session,
   lowering.region_heads = options.jit_enabled;
   design.switches = options.pass_switches;
   lowering.call_folder = {this, function0::fold_pure_call};
+  external_names.recording = elaboration::external_names::may_be_written(session);
 }
 
 std::uint32_t Environment::add_scope(std::string_view path, std::string_view instance_name, EntityRef region,

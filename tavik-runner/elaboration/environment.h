@@ -91,7 +91,7 @@ class Environment {
   std::vector<PendingFileOpen> pending_file_opens;
   ExternalNames external_names;
   // The nested scopes whose tables started as copies of each scope's, by the scope's index.
-  std::vector<std::vector<TableCopy>> table_copies;
+  TableCopies table_copies;
   // Functions whose reachable callees function 0 found defined.
   std::unordered_set<std::uint32_t> checked_callees;
   function0::InstanceScalarMemo instance_scalars;

@@ -151,6 +151,51 @@ struct TableCopy {
   std::uint32_t signals = 0;
 };
 
+// The copies made of each scope's tables, by the scope's index, in the order they were made: one list per
+// scope threaded through a single table, since a large design has a million scopes with one copy or none.
+class TableCopies {
+ public:
+  void add(std::uint32_t scope_index, TableCopy copy) {
+    if (scope_index >= lists_.size()) lists_.resize(std::size_t{scope_index} + 1);
+    List& list = lists_[scope_index];
+    auto link = static_cast<std::uint32_t>(links_.size());
+    links_.push_back({copy, NONE});
+    if (list.count == 0)
+      list.first = link;
+    else
+      links_[list.last].next = link;
+    list.last = link;
+    ++list.count;
+  }
+  std::uint32_t count(std::uint32_t scope_index) const {
+    return scope_index < lists_.size() ? lists_[scope_index].count : 0;
+  }
+  // Calls `visit` with the position of each copy of the scope's tables and the copy, in order.
+  template <class Visit>
+  void each(std::uint32_t scope_index, Visit visit) const {
+    if (scope_index >= lists_.size()) return;
+    std::uint32_t position = 0;
+    for (std::uint32_t link = lists_[scope_index].first; position < lists_[scope_index].count; ++position) {
+      visit(position, links_[link].copy);
+      link = links_[link].next;
+    }
+  }
+
+ private:
+  static constexpr std::uint32_t NONE = ~std::uint32_t{0};
+  struct List {
+    std::uint32_t first = NONE;
+    std::uint32_t last = NONE;
+    std::uint32_t count = 0;
+  };
+  struct Link {
+    TableCopy copy;
+    std::uint32_t next = NONE;
+  };
+  std::vector<List> lists_;
+  std::vector<Link> links_;
+};
+
 // Hashes text of any string type alike, so a map keyed by strings is searched with a view.
 struct TextHash {
   using is_transparent = void;
@@ -200,6 +245,9 @@ struct ExternalNames {
   // The external names written in a node and beneath it, in tree order, by node: the same in every instance.
   boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash> written;
   bool draining = false;
+  // Whether regions record their objects and labels: not when no source of the design's libraries writes
+  // an external name, which a large design would otherwise pay a record per port of every instance for.
+  bool recording = true;
   // Bumped by every newly elaborated region; a drain runs only when it moved since the last one.
   std::uint64_t generation = 0;
   std::uint64_t drained = 0;

@@ -126,5 +126,30 @@ TEST(ExternalNameRegions, AnObjectRecordGivesBackItsTarget) {
   }
 }
 
+// Copies of two scopes' tables made in turn: each scope lists its own copies in the order they were made.
+TEST(TableCopies, InterleavedCopiesListPerScopeInOrder) {
+  TableCopies copies;
+  copies.add(3, {10, 1});
+  copies.add(0, {11, 2});
+  copies.add(3, {12, 3});
+  copies.add(3, {13, 4});
+  auto listed = [&](std::uint32_t scope) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+    copies.each(scope, [&](std::uint32_t position, const TableCopy& copy) {
+      EXPECT_EQ(position, found.size());
+      found.emplace_back(copy.scope, copy.signals);
+    });
+    return found;
+  };
+  using Listed = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  EXPECT_EQ(listed(3), (Listed{{10, 1}, {12, 3}, {13, 4}}));
+  EXPECT_EQ(listed(0), (Listed{{11, 2}}));
+  EXPECT_EQ(listed(1), Listed{});
+  EXPECT_EQ(listed(7), Listed{});
+  EXPECT_EQ(copies.count(3), 3u);
+  EXPECT_EQ(copies.count(2), 0u);
+  EXPECT_EQ(copies.count(9), 0u);
+}
+
 }  // namespace
 }  // namespace elaboration

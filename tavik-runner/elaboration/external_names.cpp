@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "builtin/builtin_library.h"
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/composite_signals.h"
@@ -33,6 +34,8 @@
 #include "mir/layouts/queries.h"
 #include "runtime/module/constants.h"
 #include "runtime/module/scope_entries.h"
+#include "session/library_session.h"
+#include "source/file.h"
 #include "vhdl/analyzer/interface_class.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/static_types.h"
@@ -1185,14 +1188,39 @@ void record_item(Environment& environment, ExternalRegion& region, EntityRef ite
 
 }  // namespace
 
+namespace {
+
+// Whether the source is one of the built-in libraries', known by its digest: they write no external name.
+bool is_builtin(const source::file::SourceFile& file) {
+  for (const builtin::BuiltinLibrary* library : {&builtin::std_library(), &builtin::ieee_library()})
+    for (const builtin::BuiltinSource& source : library->sources)
+      if (source.digest == file.digest()) return true;
+  return false;
+}
+
+}  // namespace
+
+bool may_be_written(const session::LibrarySession& session) {
+  for (std::size_t k = 0; k < session.file_count(); ++k) {
+    const session::SourceFileRecord& file = session.file(session::FileKey::from_index(k));
+    if (file.text == nullptr) return true;
+    if (is_builtin(*file.text)) continue;
+    const source::file::SourceText* text = file.text->contents();
+    if (text == nullptr || text->text().find("<<") != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 void record_objects(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
                     const vhdl_ast::NodeList& items) {
+  if (!environment.external_names.recording) return;
   ExternalRegion& region = environment.external_names.recorded_region(scope);
   for (ast_core::NodeId id : items) record_item(environment, region, EntityRef{unit, id});
   ++environment.external_names.generation;
 }
 
 void record_object(Environment& environment, std::uint32_t scope, EntityRef declaration) {
+  if (!environment.external_names.recording) return;
   ExternalRegion& region = environment.external_names.recorded_region(scope);
   record_item(environment, region, declaration);
   ++environment.external_names.generation;
@@ -1200,6 +1228,7 @@ void record_object(Environment& environment, std::uint32_t scope, EntityRef decl
 
 void record_statements(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
                        const vhdl_ast::NodeList& statements) {
+  if (!environment.external_names.recording) return;
   ExternalRegion& region = environment.external_names.recorded_region(scope);
   region.statements_known = true;
   for (ast_core::NodeId id : statements)

@@ -8,6 +8,10 @@
 
 namespace elaboration::external_names {
 
+// Whether a source of the session's libraries may write an external name: one whose text holds `<<`, or
+// one whose text cannot be read. The built-in libraries' sources, known by their digests, write none.
+bool may_be_written(const session::LibrarySession& session);
+
 // Makes the objects and statement labels of a region, an instance scope, findable by the scope's path text.
 void record_objects(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
                     const vhdl_ast::NodeList& items);

@@ -37,9 +37,12 @@ void record_forced_signals(Environment& environment) {
 util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
   if (auto resolved = external_names::resolve_remaining(environment); !resolved) return resolved;
   if (auto resolved = resolve_signals(environment); !resolved) return resolved;
-  // Every external name is bound: its records go before the design passes, whose peak they would otherwise
-  // add to (a record per port of every instance).
+  // Every external name is bound and every resolved signal has its resolution: their records, and the
+  // table copies that late names were entered through, go before the design passes, whose peak they would
+  // otherwise add to (a record per port of every instance).
   environment.external_names = ExternalNames{};
+  environment.resolutions = ObjectResolutions{};
+  environment.table_copies = TableCopies{};
   if (environment.lowering.observes_activity) environment.design.observe_all_activity = true;
   record_forced_signals(environment);
   environment.design.shrink_tables();

@@ -70,11 +70,11 @@ util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environm
   };
   std::vector<Wrapper> wrappers;
   WholePortCheck ports;
-  std::span<const SignalResolutions> by_index = environment.resolutions.by_index();
-  for (std::size_t index = 0; index < by_index.size(); ++index) {
-    const SignalResolutions& resolutions = by_index[index];
-    if (resolutions.empty()) continue;
+  for (std::size_t index = 0; index < environment.resolutions.size(); ++index) {
     design::SignalObjectId object = design::id_of(index);
+    const SignalResolutions* resolved = environment.resolutions.find(object);
+    if (resolved == nullptr) continue;
+    const SignalResolutions& resolutions = *resolved;
     const design::SignalOrigin& origin = environment.design.signal_origins[design::index_of(object)];
     EntityRef declaration = environment.declarations[origin.declaration];
     std::uint32_t scope = origin.scope;

@@ -1,6 +1,8 @@
 // Resolved leaves of signals.
 #include "elaboration/resolved_leaves.h"
 
+#include <boost/container_hash/hash.hpp>
+
 #include "design/layouts.h"
 #include "elaboration/environment.h"
 #include "elaboration/user_errors.h"
@@ -204,6 +206,31 @@ util::Result<SignalResolutions, ElaborationError> signal_resolutions(Environment
   if (!leaves) return util::Err{std::move(leaves).error()};
   if (remembered) memo.emplace(NodeAndLayout{subtype, layout}, resolutions);
   return resolutions;
+}
+
+std::size_t SignalResolutionsHash::operator()(const SignalResolutions& resolutions) const {
+  std::size_t seed = resolutions.ranges.size();
+  auto mix = [&seed](std::uint64_t word) { boost::hash_combine(seed, word); };
+  auto ref = [&mix](EntityRef node) { mix(std::uint64_t{node.unit.value} << 32 | node.node.value); };
+  for (const ResolvedLeaves& range : resolutions.ranges) {
+    ref(range.resolution);
+    ref(range.subtype);
+    mix(std::uint64_t{range.first} << 32 | range.count);
+  }
+  for (const WholeResolution& whole : resolutions.wholes) {
+    ref(whole.resolution);
+    mix(whole.layout);
+    mix(std::uint64_t{whole.first} << 32 | whole.count);
+  }
+  return seed;
+}
+
+void ObjectResolutions::set(design::SignalObjectId object, SignalResolutions resolutions) {
+  auto [found, added] = indexes_.try_emplace(resolutions, static_cast<std::uint32_t>(distinct_.size()));
+  if (added) distinct_.push_back(std::move(resolutions));
+  std::size_t index = design::index_of(object);
+  if (index >= by_object_.size()) by_object_.resize(index + 1, NONE);
+  by_object_[index] = found->second;
 }
 
 }  // namespace elaboration

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <deque>
 #include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "ast-core/ids.h"
 #include "design/ids.h"
@@ -40,28 +42,34 @@ struct SignalResolutions {
   std::vector<ResolvedLeaves> ranges;   // in leaf order
   std::vector<WholeResolution> wholes;  // in leaf order
   bool empty() const { return ranges.empty() && wholes.empty(); }
+  friend bool operator==(const SignalResolutions&, const SignalResolutions&) = default;
 };
 
-// The resolutions of the signal objects, by object index: most signals of a design are resolved, and the
-// finish reads them all in object order.
+struct SignalResolutionsHash {
+  std::size_t operator()(const SignalResolutions& resolutions) const;
+};
+
+// The resolutions of the signal objects, by object index: most signals of a design are resolved, nearly
+// all alike (every std_logic port of every instance), so each object keeps the index of its resolutions
+// among the distinct ones met.
 class ObjectResolutions {
  public:
-  // The object's resolutions; none when it has none.
+  // The object's resolutions; none when it has none. The answer stays valid while the table lives.
   const SignalResolutions* find(design::SignalObjectId object) const {
     std::size_t index = design::index_of(object);
-    if (index >= by_object_.size() || by_object_[index].empty()) return nullptr;
-    return &by_object_[index];
+    if (index >= by_object_.size() || by_object_[index] == NONE) return nullptr;
+    return &distinct_[by_object_[index]];
   }
-  void set(design::SignalObjectId object, SignalResolutions resolutions) {
-    std::size_t index = design::index_of(object);
-    if (index >= by_object_.size()) by_object_.resize(index + 1);
-    by_object_[index] = std::move(resolutions);
-  }
-  // Every object's resolutions by object index, empty for an object that has none.
-  std::span<const SignalResolutions> by_index() const { return by_object_; }
+  void set(design::SignalObjectId object, SignalResolutions resolutions);
+  // One past the largest object index that has resolutions.
+  std::size_t size() const { return by_object_.size(); }
 
  private:
-  std::vector<SignalResolutions> by_object_;
+  static constexpr std::uint32_t NONE = ~std::uint32_t{0};
+  std::vector<std::uint32_t> by_object_;
+  // The distinct resolutions, which stay in place, and the index of each.
+  std::deque<SignalResolutions> distinct_;
+  boost::unordered_flat_map<SignalResolutions, std::uint32_t, SignalResolutionsHash> indexes_;
 };
 
 // The resolutions of a signal of `subtype` whose value layout is `layout` (0 for a scalar signal).

@@ -15,11 +15,6 @@ runtime::module::ScopeTable<runtime::module::IdArrayEntry>& signal_table(Environ
   return environment.module.instance_scopes[runtime::module::index_of(scope)].signals;
 }
 
-const std::vector<TableCopy>* copies_of(const Environment& environment, std::uint32_t scope) {
-  std::uint32_t index = runtime::module::index_of(scope);
-  return index < environment.table_copies.size() ? &environment.table_copies[index] : nullptr;
-}
-
 // The scope and the copies of its tables, at any depth, that the test admits: called with the position of
 // the copied scope in the answer (0 for the scope itself), the copy's position among its copies and the copy.
 template <class Admits>
@@ -27,24 +22,22 @@ std::vector<std::uint32_t> sharing_scopes(const Environment& environment, std::u
                                           Admits admits) {
   std::vector<std::uint32_t> scopes{scope};
   for (std::size_t k = 0; k < scopes.size(); ++k)
-    if (const std::vector<TableCopy>* copies = copies_of(environment, scopes[k]))
-      for (std::size_t c = 0; c < copies->size(); ++c)
-        if (admits(k, c, (*copies)[c])) scopes.push_back((*copies)[c].scope);
+    environment.table_copies.each(runtime::module::index_of(scopes[k]),
+                                  [&](std::uint32_t c, const TableCopy& copy) {
+                                    if (admits(k, c, copy)) scopes.push_back(copy.scope);
+                                  });
   return scopes;
 }
 
 }  // namespace
 
 void record_table_copy(Environment& environment, std::uint32_t parent, std::uint32_t child) {
-  std::uint32_t index = runtime::module::index_of(parent);
-  if (environment.table_copies.size() <= index) environment.table_copies.resize(index + 1);
   auto copied = static_cast<std::uint32_t>(signal_table(environment, parent).size());
-  environment.table_copies[index].push_back({child, copied});
+  environment.table_copies.add(runtime::module::index_of(parent), {child, copied});
 }
 
 std::uint32_t table_copy_count(const Environment& environment, std::uint32_t scope) {
-  const std::vector<TableCopy>* copies = copies_of(environment, scope);
-  return copies == nullptr ? 0 : static_cast<std::uint32_t>(copies->size());
+  return environment.table_copies.count(runtime::module::index_of(scope));
 }
 
 std::uint32_t enter_shared_signal(Environment& environment, std::uint32_t scope, std::uint32_t first_copy,

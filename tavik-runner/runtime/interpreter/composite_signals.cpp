@@ -233,7 +233,7 @@ bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t vi
     bool fixed = true;
     return collect(fixed);
   }
-  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>();
+  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>(kernel.waits.size());
   std::pair<std::uint64_t, std::uint64_t> key{view_layout, value_layout};
   if (const CachedRuns* found = kernel.leaf_runs->find(key)) {
     // Runs exist only for leaves, so that both values have storage when there is one.
@@ -264,7 +264,7 @@ bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t vi
       cached.runs.push_back(run);
     }
   }
-  kernel.leaf_runs->entries.emplace(key, std::move(cached));
+  kernel.leaf_runs->entries.emplace(key, std::make_unique<CachedRuns>(std::move(cached)));
   return mismatch;
 }
 
@@ -298,7 +298,7 @@ bool names_entities(const LeafRuns& runs) {
 }
 
 LeafRunCache& leaf_run_cache(Kernel& kernel) {
-  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>();
+  if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>(kernel.waits.size());
   return *kernel.leaf_runs;
 }
 

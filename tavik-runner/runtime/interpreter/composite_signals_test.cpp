@@ -301,7 +301,7 @@ TEST(EntitySpans, ScanOfIdWords) {
     if (c.span.step != 0) {
       EXPECT_EQ(span.first, c.span.first) << c.words[0];
     }
-    EntitySpanCache cache;
+    EntitySpanCache cache(64);
     EXPECT_EQ(cache.find(run).step, c.span.step);
     EXPECT_EQ(cache.find(run).step, c.span.step);
   }

@@ -2,10 +2,15 @@
 // layouts that stay fixed for the run.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+#include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "mir/layouts/records.h"
 #include "mir/small_list.h"
@@ -48,9 +53,11 @@ struct EntitySpan {
 // table keyed by the run's ID pointer, count and stride, filled by a scan of the words at a miss.
 class EntitySpanCache {
  public:
+  // A table of `entries` entries, a power of two.
+  explicit EntitySpanCache(std::size_t entries) : entries_(entries) {}
   EntitySpan find(const LeafRun& run) {
     auto key = reinterpret_cast<std::uintptr_t>(run.id);
-    Entry& entry = entries_[(key >> 2 ^ key >> 9 ^ run.count) % entries_.size()];
+    Entry& entry = entries_[(key >> 2 ^ key >> 9 ^ run.count) & (entries_.size() - 1)];
     if (entry.id != run.id || entry.count != run.count || entry.id_stride != run.id_stride)
       entry = Entry{run.id, run.id_stride, run.count, scan(run)};
     return entry.span;
@@ -65,7 +72,7 @@ class EntitySpanCache {
     std::uint32_t count = 0;
     EntitySpan span;
   };
-  std::array<Entry, 64> entries_{};
+  std::vector<Entry> entries_;
 };
 
 // The run of an ID view of fixed IDs that is one array of scalars, with its span: a vector signal or
@@ -75,6 +82,8 @@ class EntitySpanCache {
 // direct-mapped table keyed by the view's address and its layout's.
 class ViewRunCache {
  public:
+  // A table of `entries` entries, a power of two.
+  explicit ViewRunCache(std::size_t entries) : entries_(entries) {}
   struct Entry {
     std::uint64_t view = 0;
     std::uint64_t view_layout = 0;
@@ -97,18 +106,27 @@ class ViewRunCache {
   void insert(const Entry& entry) { entries_[slot(entry.view, entry.view_layout)] = entry; }
 
  private:
-  static std::size_t slot(std::uint64_t view, std::uint64_t view_layout) {
-    return static_cast<std::size_t>((view >> 3 ^ view_layout >> 5) % ENTRIES);
+  std::size_t slot(std::uint64_t view, std::uint64_t view_layout) const {
+    return static_cast<std::size_t>(view >> 3 ^ view_layout >> 5) & (entries_.size() - 1);
   }
-  static constexpr std::size_t ENTRIES = 32;
-  std::array<Entry, ENTRIES> entries_{};
+  std::vector<Entry> entries_;
 };
 
 struct LeafRunCache {
+  // Tables sized for a design of that many processes: most processes of a large design read and assign views
+  // of their own (the ports of their instance), which a few dozen entries would keep evicting.
+  explicit LeafRunCache(std::size_t processes)
+      : spans(table_entries(processes)), views(table_entries(processes)) {}
+  static std::size_t table_entries(std::size_t processes) {
+    return std::bit_ceil(std::clamp<std::size_t>(4 * processes, 64, 16384));
+  }
   using Key = std::pair<std::uint64_t, std::uint64_t>;
-  std::unordered_map<Key, CachedRuns, LayoutPairHash> entries;
+  // Open addressing: a design of thousands of instances that each read their own port views misses the
+  // recent keys at most activations, and a probe then reads the key beside its neighbours'. The runs stay in
+  // place while the map grows.
+  boost::unordered_flat_map<Key, std::unique_ptr<CachedRuns>, LayoutPairHash> entries;
   // The last keys found, in front of the map: a process that reads and assigns a few composite signals
-  // every activation meets the same few pairs. The map's elements never move.
+  // every activation meets the same few pairs.
   std::array<std::pair<Key, const CachedRuns*>, 8> recent{};
   std::uint32_t next_recent = 0;
   EntitySpanCache spans;
@@ -119,9 +137,9 @@ struct LeafRunCache {
       if (runs != nullptr && seen == key) return runs;
     auto found = entries.find(key);
     if (found == entries.end()) return nullptr;
-    recent[next_recent] = {key, &found->second};
+    recent[next_recent] = {key, found->second.get()};
     next_recent = (next_recent + 1) % recent.size();
-    return &found->second;
+    return found->second.get();
   }
 };
 

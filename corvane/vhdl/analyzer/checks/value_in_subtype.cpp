@@ -59,8 +59,19 @@ Membership array_membership(Evaluator& evaluator, EntityRef subtype, const Stati
     }
     return answer;
   }
+  // The elements of an aggregate such as (others => (others => '0')) share one composite value, which is
+  // checked once rather than once for each of a RAM's million words.
+  const StaticValue* checked = nullptr;
+  Membership checked_answer = Membership::Unknown;
   for (const StaticValue* e : shape.elements) {
-    answer = combine(answer, value_in_subtype(evaluator, element, *e, false, depth + 1));
+    bool shared = checked != nullptr && e->is_composite() && e->is_array() == checked->is_array() &&
+                  checked->is_composite() && e->elements().data() == checked->elements().data() &&
+                  e->size() == checked->size();
+    if (!shared) {
+      checked = e;
+      checked_answer = value_in_subtype(evaluator, element, *e, false, depth + 1);
+    }
+    answer = combine(answer, checked_answer);
     if (answer == Membership::No) return answer;
   }
   return answer;

@@ -83,6 +83,28 @@ TEST(ValueInSubtype, ScalarsArraysAndRecords) {
   EXPECT_EQ(in("pair_subtype", StaticValue::record({integer(3)})), Membership::Unknown);
 }
 
+// Rows that share one value, as an `others` choice gives them, answer as that value does; a row of its own
+// after them is still compared.
+TEST(ValueInSubtype, SharedRowsAnswerAsTheirValueAndARowOfItsOwnIsStillCompared) {
+  Package package(
+      "package p is subtype digit is integer range 0 to 9; type row is array (0 to 2) of digit; "
+      "type rows is array (0 to 3) of row; subtype table is rows; end;");
+  Evaluator evaluator(*package.context);
+  auto in = [&](const StaticValue& value) {
+    return checks::value_in_subtype(evaluator, package.subtype("table"), value, false, 0);
+  };
+  auto row = [&](std::int64_t a, std::int64_t b, std::int64_t c) {
+    return StaticValue::array({integer(a), integer(b), integer(c)});
+  };
+  StaticValue good = row(1, 2, 3);
+  StaticValue bad = row(1, 2, 10);
+  EXPECT_EQ(in(StaticValue::array({good, good, good, good})), Membership::Yes);
+  EXPECT_EQ(in(StaticValue::array({bad, bad, bad, bad})), Membership::No);
+  EXPECT_EQ(in(StaticValue::array({good, good, good, bad})), Membership::No);
+  EXPECT_EQ(in(StaticValue::array({good, good, good, StaticValue::array({integer(1)})})), Membership::No);
+  EXPECT_EQ(in(StaticValue::array({good, good, good, row(4, 5, 6)})), Membership::Yes);
+}
+
 // The elements of an array are each compared with its element subtype: one outside a narrower
 // enumeration subtype excludes the value, one that is not a scalar leaves it unknown.
 TEST(ValueInSubtype, ArrayElementsOfANarrowerEnumerationSubtype) {
