@@ -276,6 +276,7 @@ void keep_frame(ProcessState& state, InterpreterContext& context) {
   state.kept_resume = context.pc;
   state.words.mark = context.tsp_mark;
   state.kept_in_stack = true;
+  state.listed_entry = nullptr;
   context.stack.swap(state.kept_frame);
   keep_temporaries(state, context);
 }
@@ -320,6 +321,7 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   if (!saved) saved = std::make_unique<SavedActivation>();
   save(*saved, context);
   state.saved = std::move(saved);
+  state.listed_entry = nullptr;
   return status;
 }
 
@@ -461,6 +463,8 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
 
 void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
+  if (executor.native.entries.data() != executor.listed_table_) [[unlikely]]
+    executor.forget_listed_entries();
   InterpreterContext& context = executor.context_;
   api::RunningInterpreter running_interpreter(context);
   native::prepare_for_processes(executor.record_, context, kernel);
@@ -483,18 +487,29 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     if (listed == nullptr) [[unlikely]]
       return other([&] { return enter_any(self, kernel, process_id); });
     ProcessState& state = *listed;
-    if (!state.native_allowed || state.saved || state.kept_in_stack) {
-      // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
-      // too.
-      if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack) {
-        prepared = false;
-        return other([&] { return run_interpreted(state, running_interpreter); });
+    const ProcessNativeCode::Entry* entry = state.listed_entry;
+    NativeProcess code = nullptr;
+    if (entry != nullptr && state.native_allowed) [[likely]]
+      code = reinterpret_cast<NativeProcess>(entry->entry());
+    if (code == nullptr) [[unlikely]] {
+      if (!state.native_allowed || state.saved || state.kept_in_stack) {
+        // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
+        // too.
+        if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack) {
+          prepared = false;
+          return other([&] { return run_interpreted(state, running_interpreter); });
+        }
+        return other([&] { return enter(self, kernel, process_id); });
       }
-      return other([&] { return enter(self, kernel, process_id); });
+      code = installed_code<false>(state, executor.native);
+      if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
+      state.listed_entry = &executor.native.entries[~state.function_id];
     }
-    NativeProcess code = installed_code<false>(state, executor.native);
-    if (code == nullptr) [[unlikely]]
-      return other([&] { return enter_any(self, kernel, process_id); });
+#ifndef NDEBUG
+    TAVIK_ASSERT(
+        !state.saved && !state.kept_in_stack && code == installed_code<false>(state, executor.native),
+        "a process's listed entry is its function's in the table while it may run from the loop");
+#endif
     ++state.listed_runs;
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (state.kept_temporaries) [[unlikely]] {

@@ -65,9 +65,13 @@ struct alignas(64) ProcessState {
   bool native_allowed = false;
   bool kept_temporaries = false;
   bool kept_in_stack = false;
-  std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
+  // The entry of the process function in the executor's table of native code while the loops over ready
+  // lists may run its installed code at once: no saved activation and no frame kept on a call stack. Set
+  // by such a loop, cleared where either changes and, for every state, when the table is another.
+  const jit::JitEntry* listed_entry = nullptr;
   // The runs of installed code that the loops over ready lists made, counted here rather than on the entry.
   std::uint64_t listed_runs = 0;
+  std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
   // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
   // stack that changes places with the context's around each activation: its frame addresses name the call
   // stack.
