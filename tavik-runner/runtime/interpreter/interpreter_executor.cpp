@@ -94,7 +94,7 @@ const ProcessState& InterpreterExecutor::process(std::uint32_t process_id) const
 }
 
 void InterpreterExecutor::forget_listed_entries() {
-  for (ProcessState& state : processes_) state.listed_entry = nullptr;
+  for (ProcessState& state : processes_) state.listed_code = nullptr;
   listed_table_ = native.entries.data();
 }
 

@@ -53,8 +53,8 @@ class InterpreterExecutor {
   [[gnu::noinline]] static void run_listed_interpreted(void* self, Kernel& kernel,
                                                        IdList<std::uint32_t>& list);
 
-  // The states' listed entries point into the table of native code at `listed_table_`; another table
-  // clears them.
+  // The states' listed code was found in the table of native code at `listed_table_`; another table clears
+  // it.
   [[gnu::cold, gnu::noinline]] void forget_listed_entries();
 
   std::vector<ProcessState> processes_;

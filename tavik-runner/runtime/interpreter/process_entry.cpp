@@ -95,7 +95,7 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
     jit::EntryState current = entry.current();
     if (current != jit::EntryState::Counting && current != jit::EntryState::Queued &&
         current != jit::EntryState::Compiled) {
-      state.native_allowed = false;
+      state.refuse_native();
       return nullptr;
     }
   }
@@ -276,7 +276,7 @@ void keep_frame(ProcessState& state, InterpreterContext& context) {
   state.kept_resume = context.pc;
   state.words.mark = context.tsp_mark;
   state.kept_in_stack = true;
-  state.listed_entry = nullptr;
+  state.listed_code = nullptr;
   context.stack.swap(state.kept_frame);
   keep_temporaries(state, context);
 }
@@ -321,7 +321,7 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   if (!saved) saved = std::make_unique<SavedActivation>();
   save(*saved, context);
   state.saved = std::move(saved);
-  state.listed_entry = nullptr;
+  state.listed_code = nullptr;
   return status;
 }
 
@@ -487,10 +487,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     if (listed == nullptr) [[unlikely]]
       return other([&] { return enter_any(self, kernel, process_id); });
     ProcessState& state = *listed;
-    const ProcessNativeCode::Entry* entry = state.listed_entry;
-    NativeProcess code = nullptr;
-    if (entry != nullptr && state.native_allowed) [[likely]]
-      code = reinterpret_cast<NativeProcess>(entry->entry());
+    NativeProcess code = state.listed_code;
     if (code == nullptr) [[unlikely]] {
       if (!state.native_allowed || state.saved || state.kept_in_stack) {
         // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
@@ -503,12 +500,12 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       }
       code = installed_code<false>(state, executor.native);
       if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
-      state.listed_entry = &executor.native.entries[~state.function_id];
+      state.listed_code = code;
     }
 #ifndef NDEBUG
-    TAVIK_ASSERT(
-        !state.saved && !state.kept_in_stack && code == installed_code<false>(state, executor.native),
-        "a process's listed entry is its function's in the table while it may run from the loop");
+    TAVIK_ASSERT(state.native_allowed && !state.saved && !state.kept_in_stack &&
+                     code == installed_code<false>(state, executor.native),
+                 "a process's listed code is its installed code while it may run from the loop");
 #endif
     ++state.listed_runs;
     ProcessActivation activation{kernel, process_id, executor.record_};
