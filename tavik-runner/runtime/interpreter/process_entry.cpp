@@ -126,6 +126,10 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
       {reinterpret_cast<std::uintptr_t>(context.stack.slots()), context.stack.frame(),
        context.stack.frame_base_address(), native::scope_word(process.scope), context.tsp_mark, context.pc});
   record.call_site = 0;
+#ifndef NDEBUG
+  // Process code starts with the temp-stack mark at 0.
+  TAVIK_ASSERT(context.pc != 0 || context.temp.top() == 0, "process code starts on an empty temp stack");
+#endif
   api::RunningInterpreter running_interpreter(context);
   RunningNativeCode running_native(context, record.call_site);
   std::int32_t result = code(&record);
@@ -208,6 +212,10 @@ std::uint64_t* own_frame(ProcessState& state) {
   record.process_frame = frame;
   copy_frame_words(state, record);
   record.resume = state.kept_resume;
+#ifndef NDEBUG
+  // Process code starts with the temp-stack mark at 0.
+  TAVIK_ASSERT(record.resume != 0 || context.temp.top() == 0, "process code starts on an empty temp stack");
+#endif
   std::int32_t result = code(&record);
   if (result == -1) {
     state.kept_resume = 0;
