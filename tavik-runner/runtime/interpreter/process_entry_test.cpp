@@ -726,6 +726,45 @@ TEST(ProcessEntry, AFrameKeptOnACallStackGivesWayToTheOwnFrame) {
   EXPECT_EQ(value_of(kernel, count), 0u);
 }
 
+// A process whose native code ran from the loop over the ready list, and whose interpreted run then saved an
+// activation inside its function while native code was off, resumes that activation once native code is on
+// again, through the general entry; the loop runs its code in its own frame again only after that.
+TEST(ProcessEntry, AnActivationSavedAfterRunsFromTheLoopIsResumed) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  auto [count, counter] = add_counter(design, clock);
+  std::uint32_t process = add_process(design.module(), counter);
+  design.watch(clock.signal, {process, KEEPER_SITE, 0});
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+  entries[module::index_of(counter)].native_entry = reinterpret_cast<std::uintptr_t>(&native_restarts);
+  executor.native.mode = 2;
+  executor.native.entries = entries;
+  const ProcessState& state = executor.process(process);
+  const_cast<ProcessState&>(state).native_allowed = true;
+  stays_inside.clear();
+  restart_entries.clear();
+  Kernel& kernel = design.start(executor.executor());
+  run_cycle(kernel, 0);
+  EXPECT_EQ(state.listed_runs, 1u);
+  executor.native.mode = 0;
+  run_cycle(kernel, 5);
+  ASSERT_NE(state.saved, nullptr);
+  executor.native.mode = 2;
+  for (Time deadline : {10, 15}) {
+    run_cycle(kernel, deadline);
+    EXPECT_EQ(state.saved, nullptr) << deadline;
+  }
+  ASSERT_EQ(restart_entries.size(), 3u);
+  EXPECT_EQ(restart_entries[0].first, 0u);
+  EXPECT_NE(restart_entries[1].first, 0u);
+  EXPECT_EQ(restart_entries[2].first, 0u);
+  EXPECT_EQ(entries[module::index_of(counter)].counter, 1u);
+  EXPECT_EQ(state.listed_runs, 2u);
+  EXPECT_TRUE(kernel.reports.errors.empty());
+}
+
 // The executor's processes are those of its module: a kernel of another module entering them is an
 // invariant violation, with native code on or off.
 TEST(ProcessEntry, AKernelOfAnotherModuleIsAnInvariantViolation) {
