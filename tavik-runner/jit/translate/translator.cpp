@@ -319,12 +319,8 @@ void Translator::process_dispatch() {
     cc_.ud2();
     cc_.bind(start);
   }
-  // Starting: the mark is the top of the temp stack.
-  x86::Gp state = temp_pointer();
-  x86::Gp mark = temp32();
-  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-  cc_.mov(mark, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-  cc_.mov(x86::dword_ptr(context_, MARK), mark);
+  // Starting: the mark is the top of the temp stack, which every start of process code finds empty.
+  cc_.mov(x86::dword_ptr(context_, MARK), 0);
   // Only the variables that some path from the start reads before writing them start at zero.
   const std::vector<std::uint8_t>& live = live_in_[decoded_.block_of[0]];
   x86::Gp zero;

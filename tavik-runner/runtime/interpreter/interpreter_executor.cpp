@@ -93,6 +93,11 @@ const ProcessState& InterpreterExecutor::process(std::uint32_t process_id) const
   return processes_.at(module::index_of(process_id));
 }
 
+void InterpreterExecutor::forget_listed_entries() {
+  for (ProcessState& state : processes_) state.listed_code = nullptr;
+  listed_table_ = native.entries.data();
+}
+
 std::uint64_t InterpreterExecutor::listed_process_runs() const {
   std::uint64_t runs = 0;
   for (const ProcessState& state : processes_) runs += state.listed_runs;

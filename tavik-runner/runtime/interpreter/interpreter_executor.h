@@ -53,6 +53,10 @@ class InterpreterExecutor {
   [[gnu::noinline]] static void run_listed_interpreted(void* self, Kernel& kernel,
                                                        IdList<std::uint32_t>& list);
 
+  // The states' listed code was found in the table of native code at `listed_table_`; another table clears
+  // it.
+  [[gnu::cold, gnu::noinline]] void forget_listed_entries();
+
   std::vector<ProcessState> processes_;
   InterpreterContext context_;
   native::ProcessEntryRecord record_;
@@ -62,6 +66,7 @@ class InterpreterExecutor {
   // A process's native code suspended inside its function in its own frame in a loop over a ready list, once:
   // from the next list on, the loop fetches each listed process's own frame ahead.
   bool frame_kept_ = false;
+  const ProcessNativeCode::Entry* listed_table_ = nullptr;
 };
 
 }  // namespace runtime::interpreter

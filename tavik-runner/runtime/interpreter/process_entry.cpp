@@ -95,7 +95,7 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
     jit::EntryState current = entry.current();
     if (current != jit::EntryState::Counting && current != jit::EntryState::Queued &&
         current != jit::EntryState::Compiled) {
-      state.native_allowed = false;
+      state.refuse_native();
       return nullptr;
     }
   }
@@ -126,6 +126,10 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
       {reinterpret_cast<std::uintptr_t>(context.stack.slots()), context.stack.frame(),
        context.stack.frame_base_address(), native::scope_word(process.scope), context.tsp_mark, context.pc});
   record.call_site = 0;
+#ifndef NDEBUG
+  // Process code starts with the temp-stack mark at 0.
+  TAVIK_ASSERT(context.pc != 0 || context.temp.top() == 0, "process code starts on an empty temp stack");
+#endif
   api::RunningInterpreter running_interpreter(context);
   RunningNativeCode running_native(context, record.call_site);
   std::int32_t result = code(&record);
@@ -208,6 +212,10 @@ std::uint64_t* own_frame(ProcessState& state) {
   record.process_frame = frame;
   copy_frame_words(state, record);
   record.resume = state.kept_resume;
+#ifndef NDEBUG
+  // Process code starts with the temp-stack mark at 0.
+  TAVIK_ASSERT(record.resume != 0 || context.temp.top() == 0, "process code starts on an empty temp stack");
+#endif
   std::int32_t result = code(&record);
   if (result == -1) {
     state.kept_resume = 0;
@@ -276,6 +284,7 @@ void keep_frame(ProcessState& state, InterpreterContext& context) {
   state.kept_resume = context.pc;
   state.words.mark = context.tsp_mark;
   state.kept_in_stack = true;
+  state.listed_code = nullptr;
   context.stack.swap(state.kept_frame);
   keep_temporaries(state, context);
 }
@@ -320,6 +329,7 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   if (!saved) saved = std::make_unique<SavedActivation>();
   save(*saved, context);
   state.saved = std::move(saved);
+  state.listed_code = nullptr;
   return status;
 }
 
@@ -461,6 +471,8 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
 
 void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
+  if (executor.native.entries.data() != executor.listed_table_) [[unlikely]]
+    executor.forget_listed_entries();
   InterpreterContext& context = executor.context_;
   api::RunningInterpreter running_interpreter(context);
   native::prepare_for_processes(executor.record_, context, kernel);
@@ -483,18 +495,26 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     if (listed == nullptr) [[unlikely]]
       return other([&] { return enter_any(self, kernel, process_id); });
     ProcessState& state = *listed;
-    if (!state.native_allowed || state.saved || state.kept_in_stack) {
-      // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
-      // too.
-      if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack) {
-        prepared = false;
-        return other([&] { return run_interpreted(state, running_interpreter); });
+    NativeProcess code = state.listed_code;
+    if (code == nullptr) [[unlikely]] {
+      if (!state.native_allowed || state.saved || state.kept_in_stack) {
+        // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
+        // too.
+        if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack) {
+          prepared = false;
+          return other([&] { return run_interpreted(state, running_interpreter); });
+        }
+        return other([&] { return enter(self, kernel, process_id); });
       }
-      return other([&] { return enter(self, kernel, process_id); });
+      code = installed_code<false>(state, executor.native);
+      if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
+      state.listed_code = code;
     }
-    NativeProcess code = installed_code<false>(state, executor.native);
-    if (code == nullptr) [[unlikely]]
-      return other([&] { return enter_any(self, kernel, process_id); });
+#ifndef NDEBUG
+    TAVIK_ASSERT(state.native_allowed && !state.saved && !state.kept_in_stack &&
+                     code == installed_code<false>(state, executor.native),
+                 "a process's listed code is its installed code while it may run from the loop");
+#endif
     ++state.listed_runs;
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (state.kept_temporaries) [[unlikely]] {

@@ -29,6 +29,10 @@ struct NativeContext;
 struct ProcessEntryRecord;
 }  // namespace native
 
+// Native code of a process function: answers the complement of the wait site it suspends on, or -1 when
+// it failed (its error is raised already).
+using NativeProcess = std::int32_t (*)(native::NativeContext* context);
+
 // What a process keeps while it is suspended inside its function. Its stacks change places with the
 // context's around each activation: while the process runs they hold the context's former ones.
 struct SavedActivation {
@@ -65,9 +69,14 @@ struct alignas(64) ProcessState {
   bool native_allowed = false;
   bool kept_temporaries = false;
   bool kept_in_stack = false;
-  std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
+  // The installed code of the process function while the loops over ready lists may run it at once: native
+  // code allowed, no saved activation and no frame kept on a call stack. Set by such a loop from the
+  // executor's table of native code, whose installed code stays as it is; cleared where any of the three
+  // changes and, for every state, when the table is another.
+  NativeProcess listed_code = nullptr;
   // The runs of installed code that the loops over ready lists made, counted here rather than on the entry.
   std::uint64_t listed_runs = 0;
+  std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
   // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
   // stack that changes places with the context's around each activation: its frame addresses name the call
   // stack.
@@ -78,16 +87,18 @@ struct alignas(64) ProcessState {
   std::unique_ptr<ResolvedIds> resolved;
   KnownStart known_start;  // of its interpreted starts in a new frame of `frame_slots`
 
+  // Native code is not run for the process from now on.
+  void refuse_native() {
+    native_allowed = false;
+    listed_code = nullptr;
+  }
+
   // The instance, and the scope word of the native context's record for it.
   void set_scope(std::uint32_t id) {
     scope_id = id;
     words.scope = ~id;
   }
 };
-
-// Native code of a process function: answers the complement of the wait site it suspends on, or -1 when
-// it failed (its error is raised already).
-using NativeProcess = std::int32_t (*)(native::NativeContext* context);
 
 // The native code that process entry may call: the JIT mode byte (1 on, 2 eager; any other byte is off),
 // the installed entries by function index, and the process tier-up asked when a function has none.

@@ -600,7 +600,8 @@ std::int32_t second_code(native::NativeContext*) {
 }
 
 // Between two clock events the executor's native code, the table of installed code or the process's own
-// permission changes; the next activation runs what the general entry would pick then.
+// permission changes; the next activation runs what the general entry would pick then. Installed code
+// stays installed in its table, as the compiler installs it.
 TEST(ProcessEntry, EachActivationRunsTheCodeInstalledAndAllowedThen) {
   TestDesign design;
   Clock clock = add_clock(design, 5);
@@ -617,12 +618,13 @@ TEST(ProcessEntry, EachActivationRunsTheCodeInstalledAndAllowedThen) {
   InterpreterExecutor executor(design.shared_module());
   std::vector<ProcessNativeCode::Entry> first(design.module().functions.size());
   std::vector<ProcessNativeCode::Entry> second(design.module().functions.size());
+  std::vector<ProcessNativeCode::Entry> none(design.module().functions.size());
   ProcessNativeCode::Entry& first_entry = first[module::index_of(function)];
   ProcessNativeCode::Entry& second_entry = second[module::index_of(function)];
   first_entry.native_entry = reinterpret_cast<std::uintptr_t>(&first_code);
   second_entry.native_entry = reinterpret_cast<std::uintptr_t>(&second_code);
   // Still counting towards its tier-up: without code the process stays allowed native code.
-  second_entry.state = jit::EntryState::Counting;
+  none[module::index_of(function)].state = jit::EntryState::Counting;
   executor.native.mode = 2;
   executor.native.entries = first;
   ProcessState& state = const_cast<ProcessState&>(executor.process(process));
@@ -642,10 +644,9 @@ TEST(ProcessEntry, EachActivationRunsTheCodeInstalledAndAllowedThen) {
       {"native code turned off", [&] { executor.native.mode = 0; }, 2, 0, 1},
       {"native code turned on again", [&] { executor.native.mode = 1; }, 3, 0, 1},
       {"another table", [&] { executor.native.entries = second; }, 3, 1, 1},
-      {"the code taken out", [&] { second_entry.native_entry = 0; }, 3, 1, 2},
-      {"the code installed again",
-       [&] { second_entry.native_entry = reinterpret_cast<std::uintptr_t>(&first_code); }, 4, 1, 2},
-      {"native code refused to the process", [&] { state.native_allowed = false; }, 4, 1, 3},
+      {"a table without the code", [&] { executor.native.entries = none; }, 3, 1, 2},
+      {"the first table again", [&] { executor.native.entries = first; }, 4, 1, 2},
+      {"native code refused to the process", [&] { state.refuse_native(); }, 4, 1, 3},
   };
   Kernel& kernel = design.start(executor.executor());
   Time deadline = 0;
@@ -723,6 +724,45 @@ TEST(ProcessEntry, AFrameKeptOnACallStackGivesWayToTheOwnFrame) {
   EXPECT_EQ(executor.listed_process_runs(), 2u);
   EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, KEEPER_SITE);
   EXPECT_EQ(value_of(kernel, count), 0u);
+}
+
+// A process whose native code ran from the loop over the ready list, and whose interpreted run then saved an
+// activation inside its function while native code was off, resumes that activation once native code is on
+// again, through the general entry; the loop runs its code in its own frame again only after that.
+TEST(ProcessEntry, AnActivationSavedAfterRunsFromTheLoopIsResumed) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  auto [count, counter] = add_counter(design, clock);
+  std::uint32_t process = add_process(design.module(), counter);
+  design.watch(clock.signal, {process, KEEPER_SITE, 0});
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+  entries[module::index_of(counter)].native_entry = reinterpret_cast<std::uintptr_t>(&native_restarts);
+  executor.native.mode = 2;
+  executor.native.entries = entries;
+  const ProcessState& state = executor.process(process);
+  const_cast<ProcessState&>(state).native_allowed = true;
+  stays_inside.clear();
+  restart_entries.clear();
+  Kernel& kernel = design.start(executor.executor());
+  run_cycle(kernel, 0);
+  EXPECT_EQ(state.listed_runs, 1u);
+  executor.native.mode = 0;
+  run_cycle(kernel, 5);
+  ASSERT_NE(state.saved, nullptr);
+  executor.native.mode = 2;
+  for (Time deadline : {10, 15}) {
+    run_cycle(kernel, deadline);
+    EXPECT_EQ(state.saved, nullptr) << deadline;
+  }
+  ASSERT_EQ(restart_entries.size(), 3u);
+  EXPECT_EQ(restart_entries[0].first, 0u);
+  EXPECT_NE(restart_entries[1].first, 0u);
+  EXPECT_EQ(restart_entries[2].first, 0u);
+  EXPECT_EQ(entries[module::index_of(counter)].counter, 1u);
+  EXPECT_EQ(state.listed_runs, 2u);
+  EXPECT_TRUE(kernel.reports.errors.empty());
 }
 
 // The executor's processes are those of its module: a kernel of another module entering them is an
