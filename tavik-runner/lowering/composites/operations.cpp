@@ -29,6 +29,7 @@
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/node.h"
+#include "vhdl/tokenizer/intrinsic.h"
 
 namespace lowering::composites {
 
@@ -267,6 +268,16 @@ LoweringResult<mir::CompositeSource> lower_predefined_composite(FunctionLowering
       if (!value) return util::Err{std::move(value).error()};
       EntityRef type = expression_type(lowering, operands[0]);
       auto scalar = layouts::subtype_of_name(lowering.context.store, type);
+      // TO_STRING of a universal integer such as `now / 1 fs` is that of INTEGER, to which the value is
+      // converted: a value outside INTEGER fails.
+      EntityRef integer = lowering.context.store.context().standard(vhdl_analyzer::StandardSlot::Integer);
+      if (integer.is_set() && scalar.ok() && *scalar &&
+          (*scalar)->marker == static_cast<std::uint8_t>(vhdl_tokenizer::Intrinsic::UniversalInteger)) {
+        auto layout = expressions::scalar_subtype_layout(lowering, integer, call);
+        if (!layout) return util::Err{std::move(layout).error()};
+        FunctionLowering::LocationScope location(lowering, call);
+        values::check_scalar(lowering, *value, values::value_subtype(lowering, operands[0]), *layout);
+      }
       if (scalar.ok() && *scalar && (*scalar)->scalar_class == layouts::ScalarClass::Enumeration) {
         auto format = to_string_format(lowering, type, call);
         if (!format) return util::Err{std::move(format).error()};

@@ -97,6 +97,21 @@ bool reads_children(const Context& context, EntityRef parent) {
   }
 }
 
+// Names of an element, a slice or an expanded name of an object: an alias of one has the class and the
+// writability of the object that the name leads to.
+bool is_object_part(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::SelectedName:
+    case NodeKind::IndexedName:
+    case NodeKind::ApplyArguments:
+    case NodeKind::SliceName:
+    case NodeKind::Slicing:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 NodeId AccessChecker::parent_in(EntityRef node) {
@@ -178,8 +193,9 @@ ObjectClass AccessChecker::entity_class(EntityRef entity) {
       case NodeKind::ImplicitParameter:
         return interface_mode(entity) == Mode::In ? ObjectClass::Constant : ObjectClass::Variable;
       case NodeKind::AliasDeclaration: {
-        EntityRef next =
-            name_target(context_, at(entity, node.get<vhdl_ast::AliasDeclaration>().aliased_name));
+        EntityRef aliased = at(entity, node.get<vhdl_ast::AliasDeclaration>().aliased_name);
+        if (is_object_part(context_.kind(aliased))) return target_class(aliased);
+        EntityRef next = name_target(context_, aliased);
         if (!next.is_set() || next == entity) return ObjectClass::None;
         entity = next;
         break;
@@ -322,7 +338,13 @@ bool AccessChecker::is_writable(EntityRef name) {
       continue;
     }
     if (const auto* alias = node.get_if<vhdl_ast::AliasDeclaration>()) {
-      EntityRef next = name_target(context_, at(entity, alias->aliased_name));
+      // An alias of an element or a slice (`alias x is c(0)`) is as writable as the object it is part of.
+      EntityRef aliased = at(entity, alias->aliased_name);
+      if (is_object_part(context_.kind(aliased))) {
+        entity = aliased;
+        continue;
+      }
+      EntityRef next = name_target(context_, aliased);
       if (!next.is_set() || next == entity) return true;
       entity = next;
       continue;

@@ -157,6 +157,19 @@ const Row ROWS[] = {
      "procedure q (signal x : in bit_vector(1 downto 0)) is begin x(1 downto 0) <= \"01\"; end;\n"
      "begin i(1 downto 0) <= \"01\"; ac(1 downto 0) <= \"01\"; end;",
      {"not-writable", "not-writable", "not-writable"}},
+    {"aliases of an element, a slice and a field of a constant, of an in port and of an alias",
+     "entity e is port (i : in bit_vector(1 downto 0)); end; architecture a of e is\n"
+     "type r is record f : integer; g : bit_vector(3 downto 0); end record; constant cr : r := (0, x\"0\");\n"
+     "alias ai : bit is i(0); begin ai <= '1'; process alias af : integer is cr.f; alias ag : bit is "
+     "cr.g(1);\n"
+     "alias as is cr.g(3 downto 2); alias aa is as(3); begin af := 1; ag := '1'; as := \"11\"; aa := '1';\n"
+     "wait; end process; end;",
+     {"not-writable", "not-writable", "not-writable", "not-writable", "not-writable"}},
+    {"aliases of elements of a signal and of a variable assigned as the other class",
+     "entity e is end; architecture a of e is signal s : bit_vector(1 downto 0); begin process\n"
+     "variable v : bit_vector(1 downto 0); alias as : bit is s(0); alias av : bit is v(1 downto 0)(1);\n"
+     "begin as := '1'; av <= '1'; wait; end process; end;",
+     {"wrong-class", "wrong-class"}},
     {"force of slices of a constant and of a variable",
      "entity e is end; architecture a of e is constant c : bit_vector(1 downto 0) := \"00\"; begin "
      "process variable v : bit_vector(1 downto 0); begin c(1 downto 0) <= force \"01\"; "
@@ -186,6 +199,13 @@ const Row ROWS[] = {
      "vr(0).f(low) := \"10\"; v(3 downto 0)(3 downto 2) := \"11\"; q(o, v); q(s, vr(1).f);\n"
      "o(3 downto 2) <= force \"01\"; i(1 downto 0) <= force \"10\"; i(3 downto 2) <= force in \"11\";\n"
      "io(1 downto 0) <= release; wait on s(3 downto 2), i(1 downto 0); end process; end;",
+     {}},
+    {"aliases of elements, slices and fields of signals, variables and out ports written",
+     "entity e is port (o : out bit_vector(1 downto 0)); end; architecture a of e is\n"
+     "type r is record f : integer; g : bit_vector(3 downto 0); end record; signal sr : r;\n"
+     "alias ao : bit is o(1); alias asg is sr.g(3 downto 2); begin ao <= '1'; asg <= \"01\"; process\n"
+     "variable v : r; alias af : integer is v.f; alias ag : bit is v.g(1); alias aa is asg(3);\n"
+     "begin af := 1; ag := '1'; aa <= '0'; wait; end process; end;",
      {}},
 };
 

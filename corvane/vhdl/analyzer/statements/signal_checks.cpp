@@ -19,11 +19,40 @@ bool is_signal_parameter(Context& context, EntityRef object) {
   return objects::AccessChecker(context).is_signal_parameter(object);
 }
 
-// The object a name denotes, aliases followed; none when it denotes no declared entity.
-EntityRef denoted_object(Context& context, NodeId name) {
-  NameClassification classified = classify_name(context, context.here(name));
-  if (classified.code != NameCode::Entity) return {};
-  return aliased_object(context, classified.entity);
+// Bounds the walk through aliases and the parts of their names.
+constexpr int MAX_STEPS = 64;
+
+// The object at the root of a target name: through indexes, slices and record elements, and through
+// aliases of such parts (`alias valid is b.valid` leads to b); none when the root denotes nothing.
+EntityRef root_object(const Context& context, EntityRef name) {
+  for (int step = 0; step < MAX_STEPS; ++step) {
+    const Node& node = context.node(name);
+    NodeId prefix;
+    if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) prefix = indexed->prefix;
+    if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) prefix = applied->prefix;
+    if (const auto* slice = node.get_if<vhdl_ast::SliceName>()) prefix = slice->prefix;
+    if (const auto* slicing = node.get_if<vhdl_ast::Slicing>()) prefix = slicing->prefix;
+    if (const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+        selected != nullptr && selected->target.is_set() &&
+        context.kind(selected->target) == NodeKind::ElementDeclaration)
+      prefix = selected->prefix;
+    if (prefix.is_some()) {
+      name = EntityRef{name.unit, prefix};
+      continue;
+    }
+    EntityRef target = name_target(context, name);
+    while (target.is_set() && step < MAX_STEPS) {
+      const auto* implicit = context.node(target).get_if<vhdl_ast::ImplicitAlias>();
+      if (implicit == nullptr) break;
+      target = implicit->aliased.ref;
+      ++step;
+    }
+    if (!target.is_set()) return target;
+    const auto* alias = context.node(target).get_if<vhdl_ast::AliasDeclaration>();
+    if (alias == nullptr) return target;
+    name = EntityRef{target.unit, alias->aliased_name};
+  }
+  return EntityRef{};
 }
 
 // The waveforms of a signal assignment of either statement part, `Error` items left out.
@@ -255,7 +284,7 @@ void check_procedure_signal_target(Context& context, NodeId target) {
   objects::AccessChecker checker(context);
   for (NodeId name : target_signals(context, target)) {
     if (checker.target_class(context.here(name)) != objects::ObjectClass::Signal) continue;
-    EntityRef object = denoted_object(context, name);
+    EntityRef object = root_object(context, context.here(name));
     if (!object.is_set() || is_signal_parameter(context, object)) continue;
     NodeKind kind = context.kind(object);
     if (kind == NodeKind::Error || kind == NodeKind::ImplicitSignal) continue;

@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
             "package k is signal ps : bit; procedure w (signal x : out bit); end; package body k is "
             "procedure w (signal x : out bit) is begin x <= '1'; ps <= '1'; end; end;",
             {"not-writable"}},
+        Row{"ProcedureAssigningPartsOfAPackageSignalAndOfItsParameterThroughAliases",
+            "package k is type r is record v : bit; d : bit_vector(1 downto 0); end record; signal ps : r;\n"
+            "procedure w (signal x : inout r); end; package body k is procedure w (signal x : inout r) is\n"
+            "alias xv is x.v; alias xd : bit_vector(1 downto 0) is x.d; alias xl is xd(0); alias pv is "
+            "ps.v;\n"
+            "alias pd is ps.d(1 downto 0); begin xv <= '1'; xd <= \"01\"; xl <= '0'; pv <= '1'; pd <= "
+            "\"00\";\n"
+            "end; end;",
+            {"not-writable", "not-writable"}},
         Row{"ProcedureInAProcessAssigningASignal",
             architecture("", "process procedure w is begin s <= '1'; end; begin w; wait; end process;"),
             {}}),
