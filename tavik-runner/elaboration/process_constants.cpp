@@ -113,7 +113,9 @@ Reads constant_reads(Environment& environment, EntityRef statement, EntityRef co
         declaration->kind() == NodeKind::FileDeclaration)
       return false;
     if (target.unit == statement.unit && declared.contains(target.node))
-      return environment.lowering.constants.contains(target);
+      return environment.lowering.constants.contains(target) ||
+             declaration->kind() == NodeKind::SubprogramBody ||
+             declaration->kind() == NodeKind::SubprogramDeclaration;
     EntityRef object = environment::follow_aliases(store, target);
     if (environment.signal_objects.contains(object)) {
       signals = true;

@@ -517,6 +517,7 @@ template <bool DELTA>
       listed)
     return;
   if constexpr (!DELTA) {
+    signals::ensure_wake_room(kernel, 1);
     kernel.driver_wakes.push_time(pending.at, module::id_of(index));
   } else if (pending.run_count != 0 && index == pending.run_first + pending.run_count) {
     ++pending.run_count;
