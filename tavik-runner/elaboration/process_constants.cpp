@@ -113,9 +113,7 @@ Reads constant_reads(Environment& environment, EntityRef statement, EntityRef co
         declaration->kind() == NodeKind::FileDeclaration)
       return false;
     if (target.unit == statement.unit && declared.contains(target.node))
-      return environment.lowering.constants.contains(target) ||
-             declaration->kind() == NodeKind::SubprogramBody ||
-             declaration->kind() == NodeKind::SubprogramDeclaration;
+      return environment.lowering.constants.contains(target);
     EntityRef object = environment::follow_aliases(store, target);
     if (environment.signal_objects.contains(object)) {
       signals = true;
