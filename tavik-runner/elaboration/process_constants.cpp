@@ -90,10 +90,8 @@ enum class Reads : std::uint8_t {
   // Nothing that the process declares other than constants evaluated already, no signal, variable or file,
   // no external name (bound later) and no impure function.
   Fixed,
-  // The same, but signals too, none of them a port.
+  // The same, but signals (ports among them) too.
   Signals,
-  // The same, but ports too, whose initial values their actuals give only when simulation starts.
-  Ports,
   // Anything else.
   Other,
 };
@@ -103,7 +101,6 @@ Reads constant_reads(Environment& environment, EntityRef statement, EntityRef co
   environment::NodeStore& store = environment.store;
   if (calls_impure(environment, constant)) return Reads::Other;
   bool signals = false;
-  bool ports = false;
   bool fixed = each_node_below(store, constant, false, [&](EntityRef at, const vhdl_ast::Node* node) {
     if (node == nullptr || node->kind() == NodeKind::ExternalName) return false;
     EntityRef target = environment::try_name_target(store, at);
@@ -115,15 +112,10 @@ Reads constant_reads(Environment& environment, EntityRef statement, EntityRef co
     if (target.unit == statement.unit && declared.contains(target.node))
       return environment.lowering.constants.contains(target);
     EntityRef object = environment::follow_aliases(store, target);
-    if (environment.signal_objects.contains(object)) {
-      signals = true;
-      const vhdl_ast::Node* signal = store.vhdl_node(object);
-      ports = ports || (signal != nullptr && signal->kind() == NodeKind::InterfaceObjectDeclaration);
-    }
+    signals = signals || environment.signal_objects.contains(object);
     return true;
   });
   if (!fixed) return Reads::Other;
-  if (ports) return Reads::Ports;
   return signals ? Reads::Signals : Reads::Fixed;
 }
 
@@ -148,15 +140,12 @@ Done elaborate_process_constants(Environment& environment, EntityRef statement,
       continue;
     }
     // A constant that reads signals is evaluated here only when static names need its value: the signals
-    // give their initial values, which a port has before its actual gives it another. The process
+    // give their initial values, an in port its actual's, which it starts simulation with. The process
     // computes the others when it starts.
     if (!named) named = constants_of_static_names(store, statement, process);
     if (!named->contains(id)) continue;
-    if (reads == Reads::Ports)
-      return util::Err{environment.lowering.not_supported(
-          item, scope,
-          "process constants that read ports and name parts of signals the process drives or waits on")};
-    auto initial = initial_signal_values(environment, scope, EntityRef{statement.unit, constant->value});
+    auto initial = initial_signal_values(environment, scope, EntityRef{statement.unit, constant->value},
+                                         PortStarts::Actual);
     if (!initial) return util::Err{std::move(initial).error()};
     if (auto done = elaborate_constant(environment, item, scope, owner, *initial); !done) return done;
   }
