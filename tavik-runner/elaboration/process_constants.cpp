@@ -1,13 +1,18 @@
 // Process constants evaluated at elaboration.
 #include "elaboration/process_constants.h"
 
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "elaboration/initial_reads.h"
 #include "elaboration/static_signal_names.h"
+#include "lowering/calls/subprograms.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
+#include "lowering/processes/process_function.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
 
@@ -17,6 +22,11 @@ namespace {
 
 using vhdl_ast::NodeKind;
 using NodeSet = std::unordered_set<ast_core::NodeId>;
+
+bool is_subprogram(const vhdl_ast::Node& declaration) {
+  return declaration.kind() == NodeKind::SubprogramBody ||
+         declaration.kind() == NodeKind::SubprogramDeclaration;
+}
 
 // Calls `visit` with each node below `root`, `root` itself too when `with_root`; stops, answering false,
 // once `visit` answers false.
@@ -85,10 +95,61 @@ NodeSet constants_of_static_names(environment::NodeStore& store, EntityRef state
   return constants;
 }
 
+// The subprograms declared in a process that reach none of its objects: their names read only their own
+// declarations, the process's constants evaluated already, what lies outside the process, and subprograms
+// of the process that are such subprograms too. Elaboration calls them without the process's frame.
+class FramelessSubprograms {
+ public:
+  FramelessSubprograms(Environment& environment, EntityRef statement, const NodeSet& declared)
+      : environment_(environment), statement_(statement), declared_(declared) {}
+
+  // Whether `frameless` was asked since the last call.
+  bool take_asked() { return std::exchange(asked_, false); }
+
+  bool frameless(EntityRef subprogram) {
+    asked_ = true;
+    EntityRef body = lowering::calls::body_of(environment_.lowering, subprogram, statement_.unit);
+    if (!body.is_set() || body.unit != statement_.unit || !declared_.contains(body.node)) return false;
+    // A subprogram that calls itself is answered by the rest of its body.
+    auto [answer, added] = answers_.try_emplace(body.node, true);
+    if (!added) return answer->second;
+    bool result = reaches_no_frame(body);
+    answers_[body.node] = result;
+    return result;
+  }
+
+ private:
+  bool reaches_no_frame(EntityRef body) {
+    environment::NodeStore& store = environment_.store;
+    NodeSet own;
+    each_node_below(store, body, true, [&](EntityRef at, const vhdl_ast::Node*) {
+      own.insert(at.node);
+      return true;
+    });
+    return each_node_below(store, body, false, [&](EntityRef at, const vhdl_ast::Node* node) {
+      if (node == nullptr || node->kind() == NodeKind::ExternalName) return false;
+      EntityRef target = environment::try_name_target(store, at);
+      if (!target.is_set() || target.unit != statement_.unit || !declared_.contains(target.node) ||
+          own.contains(target.node))
+        return true;
+      if (environment_.lowering.constants.contains(target)) return true;
+      const vhdl_ast::Node* declaration = store.vhdl_node(target);
+      return declaration != nullptr && is_subprogram(*declaration) && frameless(target);
+    });
+  }
+
+  Environment& environment_;
+  EntityRef statement_;
+  const NodeSet& declared_;
+  std::unordered_map<ast_core::NodeId, bool> answers_;
+  bool asked_ = false;
+};
+
 // What the subtype and value of a process constant read, for an evaluation at elaboration.
 enum class Reads : std::uint8_t {
-  // Nothing that the process declares other than constants evaluated already, no signal, variable or file,
-  // no external name (bound later) and no impure function.
+  // Nothing that the process declares other than constants evaluated already and subprograms that reach
+  // no object of the process, no signal, variable or file, no external name (bound later) and no impure
+  // function.
   Fixed,
   // The same, but signals (ports among them) too.
   Signals,
@@ -97,7 +158,7 @@ enum class Reads : std::uint8_t {
 };
 
 Reads constant_reads(Environment& environment, EntityRef statement, EntityRef constant,
-                     const NodeSet& declared) {
+                     const NodeSet& declared, FramelessSubprograms& frameless) {
   environment::NodeStore& store = environment.store;
   if (calls_impure(environment, constant)) return Reads::Other;
   bool signals = false;
@@ -110,7 +171,8 @@ Reads constant_reads(Environment& environment, EntityRef statement, EntityRef co
         declaration->kind() == NodeKind::FileDeclaration)
       return false;
     if (target.unit == statement.unit && declared.contains(target.node))
-      return environment.lowering.constants.contains(target);
+      return environment.lowering.constants.contains(target) ||
+             (is_subprogram(*declaration) && frameless.frameless(target));
     EntityRef object = environment::follow_aliases(store, target);
     signals = signals || environment.signal_objects.contains(object);
     return true;
@@ -118,6 +180,37 @@ Reads constant_reads(Environment& environment, EntityRef statement, EntityRef co
   if (!fixed) return Reads::Other;
   return signals ? Reads::Signals : Reads::Fixed;
 }
+
+// While constants of the process are evaluated, the functions it declares are called without its frame,
+// lowered with no bindings of it; the process's own code lowers them again.
+class FramelessFrame {
+ public:
+  FramelessFrame(lowering::LoweringContext& context, EntityRef process)
+      : context_(context), process_(process) {}
+  // Once, before the first evaluation that calls such a function.
+  void enter() {
+    if (entered_) return;
+    entered_ = true;
+    lowering::processes::forget_nested_subprograms(context_, process_);
+    auto [bindings, added] = context_.frame_bindings.try_emplace(process_);
+    if (!added) saved_ = std::exchange(bindings->second, {});
+    context_.frameless_process = process_;
+  }
+  ~FramelessFrame() {
+    if (!entered_) return;
+    context_.frameless_process = EntityRef{};
+    // The entry stays, so that lowering the process forgets what elaboration lowered.
+    if (saved_) context_.frame_bindings[process_] = std::move(*saved_);
+  }
+  FramelessFrame(const FramelessFrame&) = delete;
+  FramelessFrame& operator=(const FramelessFrame&) = delete;
+
+ private:
+  lowering::LoweringContext& context_;
+  EntityRef process_;
+  bool entered_ = false;
+  std::optional<lowering::Bindings> saved_;
+};
 
 }  // namespace
 
@@ -127,23 +220,31 @@ Done elaborate_process_constants(Environment& environment, EntityRef statement,
   environment::NodeStore& store = environment.store;
   NodeSet declared;
   std::optional<NodeSet> named;
+  FramelessSubprograms frameless(environment, statement, declared);
+  FramelessFrame frame(environment.lowering, statement);
   for (ast_core::NodeId id : process.declarations) {
     EntityRef item{statement.unit, id};
     const vhdl_ast::Node* node = store.vhdl_node(item);
     const auto* constant = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
     if (constant == nullptr || !constant->value.is_some()) continue;
     if (declared.empty()) declared = declared_nodes(store, statement, process);
-    Reads reads = constant_reads(environment, statement, item, declared);
+    Reads reads = constant_reads(environment, statement, item, declared, frameless);
+    bool calls_declared = frameless.take_asked();
     if (reads == Reads::Other) continue;
+    if (reads == Reads::Fixed && !calls_declared) {
+      if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
+      continue;
+    }
+    // A constant that reads signals or calls a function of the process is evaluated here only when static
+    // names need its value: the signals give their initial values, an in port its actual's, which it
+    // starts simulation with. The process computes the others when it starts.
+    if (!named) named = constants_of_static_names(store, statement, process);
+    if (!named->contains(id)) continue;
+    if (calls_declared) frame.enter();
     if (reads == Reads::Fixed) {
       if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
       continue;
     }
-    // A constant that reads signals is evaluated here only when static names need its value: the signals
-    // give their initial values, an in port its actual's, which it starts simulation with. The process
-    // computes the others when it starts.
-    if (!named) named = constants_of_static_names(store, statement, process);
-    if (!named->contains(id)) continue;
     auto initial = initial_signal_values(environment, scope, EntityRef{statement.unit, constant->value},
                                          PortStarts::Actual);
     if (!initial) return util::Err{std::move(initial).error()};
