@@ -13,6 +13,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
 #include "lowering/processes/process_function.h"
+#include "lowering/values/static_values.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
 
@@ -22,6 +23,16 @@ namespace {
 
 using vhdl_ast::NodeKind;
 using NodeSet = std::unordered_set<ast_core::NodeId>;
+
+// Whether names of the process's constant read a value known at elaboration: one evaluated already, or a
+// composite value that analysis knows, which names read as it is.
+bool evaluated_constant(Environment& environment, EntityRef constant) {
+  if (environment.lowering.constants.contains(constant)) return true;
+  const vhdl_ast::Node* node = environment.store.vhdl_node(constant);
+  const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
+  return declaration != nullptr && declaration->value.is_some() &&
+         lowering::values::static_value(environment.store, EntityRef{constant.unit, declaration->value});
+}
 
 bool is_subprogram(const vhdl_ast::Node& declaration) {
   return declaration.kind() == NodeKind::SubprogramBody ||
@@ -132,7 +143,7 @@ class FramelessSubprograms {
       if (!target.is_set() || target.unit != statement_.unit || !declared_.contains(target.node) ||
           own.contains(target.node))
         return true;
-      if (environment_.lowering.constants.contains(target)) return true;
+      if (evaluated_constant(environment_, target)) return true;
       const vhdl_ast::Node* declaration = store.vhdl_node(target);
       return declaration != nullptr && is_subprogram(*declaration) && frameless(target);
     });
@@ -171,7 +182,7 @@ Reads constant_reads(Environment& environment, EntityRef statement, EntityRef co
         declaration->kind() == NodeKind::FileDeclaration)
       return false;
     if (target.unit == statement.unit && declared.contains(target.node))
-      return environment.lowering.constants.contains(target) ||
+      return evaluated_constant(environment, target) ||
              (is_subprogram(*declaration) && frameless.frameless(target));
     EntityRef object = environment::follow_aliases(store, target);
     signals = signals || environment.signal_objects.contains(object);
