@@ -34,11 +34,6 @@ bool evaluated_constant(Environment& environment, EntityRef constant) {
          lowering::values::static_value(environment.store, EntityRef{constant.unit, declaration->value});
 }
 
-bool is_subprogram(const vhdl_ast::Node& declaration) {
-  return declaration.kind() == NodeKind::SubprogramBody ||
-         declaration.kind() == NodeKind::SubprogramDeclaration;
-}
-
 // Calls `visit` with each node below `root`, `root` itself too when `with_root`; stops, answering false,
 // once `visit` answers false.
 template <class F>
@@ -106,46 +101,66 @@ NodeSet constants_of_static_names(environment::NodeStore& store, EntityRef state
   return constants;
 }
 
-// The subprograms declared in a process that reach none of its objects: their names read only their own
-// declarations, the process's constants evaluated already, what lies outside the process, and subprograms
-// of the process that are such subprograms too. Elaboration calls them without the process's frame.
-class FramelessSubprograms {
+// The items declared in a process that elaboration can read without the process's frame: constants
+// evaluated already, types and subtypes whose declarations read only such items, the literals, elements and
+// units of types, and subprograms whose names read only their own declarations, such items and what lies
+// outside the process. Elaboration calls such subprograms without the process's frame.
+class FramelessItems {
  public:
-  FramelessSubprograms(Environment& environment, EntityRef statement, const NodeSet& declared)
+  FramelessItems(Environment& environment, EntityRef statement, const NodeSet& declared)
       : environment_(environment), statement_(statement), declared_(declared) {}
 
-  // Whether `frameless` was asked since the last call.
-  bool take_asked() { return std::exchange(asked_, false); }
+  // Whether a subprogram was asked about since the last call.
+  bool take_called() { return std::exchange(called_, false); }
 
-  bool frameless(EntityRef subprogram) {
-    asked_ = true;
-    EntityRef body = lowering::calls::body_of(environment_.lowering, subprogram, statement_.unit);
-    if (!body.is_set() || body.unit != statement_.unit || !declared_.contains(body.node)) return false;
-    // A subprogram that calls itself is answered by the rest of its body.
-    auto [answer, added] = answers_.try_emplace(body.node, true);
-    if (!added) return answer->second;
-    bool result = reaches_no_frame(body);
-    answers_[body.node] = result;
-    return result;
+  // For an item declared in the process.
+  bool known(EntityRef item) {
+    if (evaluated_constant(environment_, item)) return true;
+    const vhdl_ast::Node* declaration = environment_.store.vhdl_node(item);
+    if (declaration == nullptr) return false;
+    switch (declaration->kind()) {
+      case NodeKind::EnumerationLiteral:
+      case NodeKind::ElementDeclaration:
+      case NodeKind::PhysicalUnit:
+        return true;
+      case NodeKind::TypeDeclaration:
+      case NodeKind::SubtypeDeclaration:
+        return answer(item);
+      case NodeKind::SubprogramBody:
+      case NodeKind::SubprogramDeclaration: {
+        called_ = true;
+        EntityRef body = lowering::calls::body_of(environment_.lowering, item, statement_.unit);
+        return body.is_set() && body.unit == statement_.unit && declared_.contains(body.node) && answer(body);
+      }
+      default:
+        return false;
+    }
   }
 
  private:
-  bool reaches_no_frame(EntityRef body) {
+  // A declaration that names itself (a recursive subprogram, an access type) is answered by the rest of it.
+  bool answer(EntityRef declaration) {
+    auto [found, added] = answers_.try_emplace(declaration.node, true);
+    if (!added) return found->second;
+    bool result = reads_known(declaration);
+    answers_[declaration.node] = result;
+    return result;
+  }
+
+  bool reads_known(EntityRef declaration) {
     environment::NodeStore& store = environment_.store;
     NodeSet own;
-    each_node_below(store, body, true, [&](EntityRef at, const vhdl_ast::Node*) {
+    each_node_below(store, declaration, true, [&](EntityRef at, const vhdl_ast::Node*) {
       own.insert(at.node);
       return true;
     });
-    return each_node_below(store, body, false, [&](EntityRef at, const vhdl_ast::Node* node) {
+    return each_node_below(store, declaration, false, [&](EntityRef at, const vhdl_ast::Node* node) {
       if (node == nullptr || node->kind() == NodeKind::ExternalName) return false;
       EntityRef target = environment::try_name_target(store, at);
       if (!target.is_set() || target.unit != statement_.unit || !declared_.contains(target.node) ||
           own.contains(target.node))
         return true;
-      if (evaluated_constant(environment_, target)) return true;
-      const vhdl_ast::Node* declaration = store.vhdl_node(target);
-      return declaration != nullptr && is_subprogram(*declaration) && frameless(target);
+      return known(target);
     });
   }
 
@@ -153,14 +168,13 @@ class FramelessSubprograms {
   EntityRef statement_;
   const NodeSet& declared_;
   std::unordered_map<ast_core::NodeId, bool> answers_;
-  bool asked_ = false;
+  bool called_ = false;
 };
 
 // What the subtype and value of a process constant read, for an evaluation at elaboration.
 enum class Reads : std::uint8_t {
-  // Nothing that the process declares other than constants evaluated already and subprograms that reach
-  // no object of the process, no signal, variable or file, no external name (bound later) and no impure
-  // function.
+  // Nothing that the process declares other than the items that elaboration reads without its frame, no
+  // signal, variable or file, no external name (bound later) and no impure function.
   Fixed,
   // The same, but signals (ports among them) too.
   Signals,
@@ -169,7 +183,7 @@ enum class Reads : std::uint8_t {
 };
 
 Reads constant_reads(Environment& environment, EntityRef statement, EntityRef constant,
-                     const NodeSet& declared, FramelessSubprograms& frameless) {
+                     const NodeSet& declared, FramelessItems& frameless) {
   environment::NodeStore& store = environment.store;
   if (calls_impure(environment, constant)) return Reads::Other;
   bool signals = false;
@@ -181,9 +195,7 @@ Reads constant_reads(Environment& environment, EntityRef statement, EntityRef co
     if (declaration == nullptr || declaration->kind() == NodeKind::VariableDeclaration ||
         declaration->kind() == NodeKind::FileDeclaration)
       return false;
-    if (target.unit == statement.unit && declared.contains(target.node))
-      return evaluated_constant(environment, target) ||
-             (is_subprogram(*declaration) && frameless.frameless(target));
+    if (target.unit == statement.unit && declared.contains(target.node)) return frameless.known(target);
     EntityRef object = environment::follow_aliases(store, target);
     signals = signals || environment.signal_objects.contains(object);
     return true;
@@ -231,7 +243,7 @@ Done elaborate_process_constants(Environment& environment, EntityRef statement,
   environment::NodeStore& store = environment.store;
   NodeSet declared;
   std::optional<NodeSet> named;
-  FramelessSubprograms frameless(environment, statement, declared);
+  FramelessItems frameless(environment, statement, declared);
   FramelessFrame frame(environment.lowering, statement);
   for (ast_core::NodeId id : process.declarations) {
     EntityRef item{statement.unit, id};
@@ -240,7 +252,7 @@ Done elaborate_process_constants(Environment& environment, EntityRef statement,
     if (constant == nullptr || !constant->value.is_some()) continue;
     if (declared.empty()) declared = declared_nodes(store, statement, process);
     Reads reads = constant_reads(environment, statement, item, declared, frameless);
-    bool calls_declared = frameless.take_asked();
+    bool calls_declared = frameless.take_called();
     if (reads == Reads::Other) continue;
     if (reads == Reads::Fixed && !calls_declared) {
       if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
