@@ -1,9 +1,9 @@
 -- A process constant computed by functions that the process declares (one calling the other, one reading
 -- an earlier constant of the process) indexes the bit the process drives and the bit it waits on; a
--- second instance computes its own.
+-- second instance computes its own, as do instances in a generate and one alike the first.
 entity one_hot is
   generic (width : positive := 8; base : natural := 1);
-  port (done : out boolean);
+  port (done : out boolean := false);
 end entity;
 
 architecture rtl of one_hot is
@@ -40,7 +40,10 @@ architecture sim of tb is
   signal d1, d2 : boolean := false;
 begin
   u1 : entity work.one_hot port map (done => d1);
-  u2 : entity work.one_hot generic map (width => 4, base => 3) port map (done => d2);
+  u2 : entity work.one_hot port map (done => d2);
+  g : for i in 0 to 2 generate
+    u : entity work.one_hot generic map (width => 8, base => i);
+  end generate;
   process
   begin
     wait until d1 and d2;
