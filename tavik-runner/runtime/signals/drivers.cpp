@@ -75,6 +75,31 @@ void make_wake_room(Kernel& kernel, std::uint64_t count) {
   time.reserve_room(std::max(count, time.size()));
 }
 
+void make_delta_room(Kernel& kernel, std::uint64_t count) {
+  IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
+  auto due = [&](std::uint32_t id) { return kernel.drivers[module::index_of(id)].next_time == kernel.now; };
+  std::unordered_set<std::uint64_t> kept_keys;
+  std::uint64_t kept = 0;
+  for (std::uint64_t k = 0; k < delta.size();) {
+    const std::uint32_t first = delta[k];
+    if (k + 1 < delta.size() && WakeList::is_run_count(delta[k + 1])) {
+      const std::uint32_t run = delta[k + 1];
+      k += 2;
+      bool live = false;
+      for (std::uint32_t i = 0; i < run && !live; ++i) live = due(module::id_of(module::index_of(first) + i));
+      if (!live || !kept_keys.emplace(std::uint64_t{first} << 32 | run).second) continue;
+      delta[kept++] = first;
+      delta[kept++] = run;
+      continue;
+    }
+    ++k;
+    if (!due(first) || !kept_keys.emplace(std::uint64_t{first} << 32).second) continue;
+    delta[kept++] = first;
+  }
+  delta.truncate(kept);
+  delta.reserve_room(std::max(count, delta.size()));
+}
+
 void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null) {
   driver.quiet = false;
   if (driver.queue != nullptr && !driver.queue->empty()) {
