@@ -24,10 +24,8 @@ namespace {
 using vhdl_ast::NodeKind;
 using NodeSet = std::unordered_set<ast_core::NodeId>;
 
-// Whether names of the process's constant read a value known at elaboration: one evaluated already, or a
-// composite value that analysis knows, which names read as it is.
-bool evaluated_constant(Environment& environment, EntityRef constant) {
-  if (environment.lowering.constants.contains(constant)) return true;
+// Whether the process's constant has a value that analysis knows, which its names read as it is.
+bool static_constant(Environment& environment, EntityRef constant) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(constant);
   const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
   return declaration != nullptr && declaration->value.is_some() &&
@@ -110,12 +108,20 @@ class FramelessItems {
   FramelessItems(Environment& environment, EntityRef statement, const NodeSet& declared)
       : environment_(environment), statement_(statement), declared_(declared) {}
 
-  // Whether a subprogram was asked about since the last call.
-  bool take_called() { return std::exchange(called_, false); }
+  // What was asked about since the last call: whether an item other than a constant evaluated already (a
+  // constant then evaluated at elaboration only where static names need it, as before), and whether a
+  // subprogram.
+  struct Asked {
+    bool beyond_constants = false;
+    bool subprograms = false;
+  };
+  Asked take_asked() { return std::exchange(asked_, Asked{}); }
 
   // For an item declared in the process.
   bool known(EntityRef item) {
-    if (evaluated_constant(environment_, item)) return true;
+    if (environment_.lowering.constants.contains(item)) return true;
+    asked_.beyond_constants = true;
+    if (static_constant(environment_, item)) return true;
     const vhdl_ast::Node* declaration = environment_.store.vhdl_node(item);
     if (declaration == nullptr) return false;
     switch (declaration->kind()) {
@@ -128,7 +134,7 @@ class FramelessItems {
         return answer(item);
       case NodeKind::SubprogramBody:
       case NodeKind::SubprogramDeclaration: {
-        called_ = true;
+        asked_.subprograms = true;
         EntityRef body = lowering::calls::body_of(environment_.lowering, item, statement_.unit);
         return body.is_set() && body.unit == statement_.unit && declared_.contains(body.node) && answer(body);
       }
@@ -168,7 +174,7 @@ class FramelessItems {
   EntityRef statement_;
   const NodeSet& declared_;
   std::unordered_map<ast_core::NodeId, bool> answers_;
-  bool called_ = false;
+  Asked asked_;
 };
 
 // What the subtype and value of a process constant read, for an evaluation at elaboration.
@@ -252,18 +258,18 @@ Done elaborate_process_constants(Environment& environment, EntityRef statement,
     if (constant == nullptr || !constant->value.is_some()) continue;
     if (declared.empty()) declared = declared_nodes(store, statement, process);
     Reads reads = constant_reads(environment, statement, item, declared, frameless);
-    bool calls_declared = frameless.take_called();
+    FramelessItems::Asked asked = frameless.take_asked();
     if (reads == Reads::Other) continue;
-    if (reads == Reads::Fixed && !calls_declared) {
+    if (reads == Reads::Fixed && !asked.beyond_constants) {
       if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
       continue;
     }
-    // A constant that reads signals or calls a function of the process is evaluated here only when static
+    // A constant that reads signals or other items of the process is evaluated here only when static
     // names need its value: the signals give their initial values, an in port its actual's, which it
     // starts simulation with. The process computes the others when it starts.
     if (!named) named = constants_of_static_names(store, statement, process);
     if (!named->contains(id)) continue;
-    if (calls_declared) frame.enter();
+    if (asked.subprograms) frame.enter();
     if (reads == Reads::Fixed) {
       if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
       continue;
