@@ -31,10 +31,25 @@ EntityRef signal_declaration(Environment& environment, EntityRef name) {
   return {};
 }
 
+// The value an element holds when simulation starts, as far as elaboration knows it: an in port associated
+// with a signal as it is takes the value of its actual; none for an in port whose actual is an expression
+// or passes a conversion, which only initialisation computes.
+std::optional<std::uint64_t> start_value(const design::Design& design, design::SignalId element) {
+  for (int step = 0; step < 1024; ++step) {
+    const design::PortLink& link = design.port_link(element);
+    if (link.state == design::NOT_A_PORT || link.state == design::PORT_OPEN ||
+        link.mode != design::PortMode::In)
+      break;
+    if (link.state != design::PORT_ASSOCIATED || link.actual_function != 0) return std::nullopt;
+    element = link.actual;
+  }
+  return design.element(element).initial;
+}
+
 }  // namespace
 
 util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signal_values(
-    Environment& environment, std::uint32_t scope, EntityRef expression) {
+    Environment& environment, std::uint32_t scope, EntityRef expression, PortStarts ports) {
   design::Design& design = environment.design;
   runtime::module::Module& module = environment.module;
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
@@ -49,12 +64,23 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signa
       continue;
     design::SignalObjectId object = environment.signal_objects.at(declaration).object;
     const design::SignalInfo& info = design.signal(object);
+    bool unknown = false;
     auto initial = [&](std::uint32_t j) {
-      return design.element(design::id_of(design::index_of(info.first) + j)).initial;
+      design::SignalId element = design::id_of(design::index_of(info.first) + j);
+      if (ports == PortStarts::Own) return design.element(element).initial;
+      std::optional<std::uint64_t> value = start_value(design, element);
+      unknown = unknown || !value;
+      return value.value_or(0);
+    };
+    auto refuse = [&] {
+      return util::Err{environment.lowering.not_supported(
+          name, scope, "reads at elaboration of in ports whose actuals are expressions or conversions")};
     };
     if (!info.composite) {
+      std::uint64_t word = initial(0);
+      if (unknown) return refuse();
       known.push_back(
-          {declaration, lowering::lowered::Scalar{lowering::ScalarValue::immediate(initial(0)),
+          {declaration, lowering::lowered::Scalar{lowering::ScalarValue::immediate(word),
                                                   lowering::ScalarValue::immediate(slot->second.subtype)}});
       continue;
     }
@@ -70,6 +96,7 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signa
       std::memcpy(memory.resolve(leaf.address), &word, leaf.is_fp ? 8 : leaf.width);
       ++j;
     });
+    if (unknown) return refuse();
     known.push_back({declaration, lowering::lowered::Composite{lowering::ScalarValue::immediate(data),
                                                                lowering::ScalarValue::immediate(layout)}});
   }

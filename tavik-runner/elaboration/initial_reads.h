@@ -10,9 +10,14 @@
 
 namespace elaboration {
 
+// Which initial value a port gives: its own (its default), or the value it starts simulation with, which
+// an in port takes from its actual.
+enum class PortStarts : std::uint8_t { Own, Actual };
+
 // Each signal that `expression` reads in `scope`, bound to its initial value: a scalar word, or a
-// composite value placed on the read-only heap.
+// composite value placed on the read-only heap. With `PortStarts::Actual` an in port whose actual is an
+// expression or a conversion, whose value only initialisation computes, is refused.
 util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signal_values(
-    Environment& environment, std::uint32_t scope, EntityRef expression);
+    Environment& environment, std::uint32_t scope, EntityRef expression, PortStarts ports = PortStarts::Own);
 
 }  // namespace elaboration

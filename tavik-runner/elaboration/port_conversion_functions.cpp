@@ -33,12 +33,17 @@ struct Side {
   bool resolved = false;  // some of the elements are resolved
 };
 
-// Whether a resolution function resolves some of the elements of the actual.
+// Whether a resolution function resolves some of the elements of the actual, one by one or as a whole.
 bool resolves_part(Environment& environment, const NamedLeaves& actual) {
   const SignalResolutions* found = environment.resolutions.find(actual.signal);
   if (found == nullptr) return false;
+  auto overlaps = [&](std::uint32_t first, std::uint32_t count) {
+    return first < actual.first + actual.count && actual.first < first + count;
+  };
   for (const ResolvedLeaves& range : found->ranges)
-    if (range.first < actual.first + actual.count && actual.first < range.first + range.count) return true;
+    if (overlaps(range.first, range.count)) return true;
+  for (const WholeResolution& whole : found->wholes)
+    if (overlaps(whole.first, whole.count)) return true;
   return false;
 }
 

@@ -1,13 +1,19 @@
 // Process constants evaluated at elaboration.
 #include "elaboration/process_constants.h"
 
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "elaboration/initial_reads.h"
 #include "elaboration/static_signal_names.h"
+#include "lowering/calls/subprograms.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
+#include "lowering/processes/process_function.h"
+#include "lowering/values/static_values.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
 
@@ -17,6 +23,14 @@ namespace {
 
 using vhdl_ast::NodeKind;
 using NodeSet = std::unordered_set<ast_core::NodeId>;
+
+// Whether the process's constant has a value that analysis knows, which its names read as it is.
+bool static_constant(Environment& environment, EntityRef constant) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(constant);
+  const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
+  return declaration != nullptr && declaration->value.is_some() &&
+         lowering::values::static_value(environment.store, EntityRef{constant.unit, declaration->value});
+}
 
 // Calls `visit` with each node below `root`, `root` itself too when `with_root`; stops, answering false,
 // once `visit` answers false.
@@ -85,25 +99,100 @@ NodeSet constants_of_static_names(environment::NodeStore& store, EntityRef state
   return constants;
 }
 
+// The items declared in a process that elaboration can read without the process's frame: constants
+// evaluated already, types and subtypes whose declarations read only such items, the literals, elements and
+// units of types, and subprograms whose names read only their own declarations, such items and what lies
+// outside the process. Elaboration calls such subprograms without the process's frame.
+class FramelessItems {
+ public:
+  FramelessItems(Environment& environment, EntityRef statement, const NodeSet& declared)
+      : environment_(environment), statement_(statement), declared_(declared) {}
+
+  // What was asked about since the last call: whether an item other than a constant evaluated already (a
+  // constant then evaluated at elaboration only where static names need it, as before), and whether a
+  // subprogram.
+  struct Asked {
+    bool beyond_constants = false;
+    bool subprograms = false;
+  };
+  Asked take_asked() { return std::exchange(asked_, Asked{}); }
+
+  // For an item declared in the process.
+  bool known(EntityRef item) {
+    if (environment_.lowering.constants.contains(item)) return true;
+    asked_.beyond_constants = true;
+    if (static_constant(environment_, item)) return true;
+    const vhdl_ast::Node* declaration = environment_.store.vhdl_node(item);
+    if (declaration == nullptr) return false;
+    switch (declaration->kind()) {
+      case NodeKind::EnumerationLiteral:
+      case NodeKind::ElementDeclaration:
+      case NodeKind::PhysicalUnit:
+        return true;
+      case NodeKind::TypeDeclaration:
+      case NodeKind::SubtypeDeclaration:
+        return answer(item);
+      case NodeKind::SubprogramBody:
+      case NodeKind::SubprogramDeclaration: {
+        asked_.subprograms = true;
+        EntityRef body = lowering::calls::body_of(environment_.lowering, item, statement_.unit);
+        return body.is_set() && body.unit == statement_.unit && declared_.contains(body.node) && answer(body);
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // A declaration that names itself (a recursive subprogram, an access type) is answered by the rest of it.
+  bool answer(EntityRef declaration) {
+    auto [found, added] = answers_.try_emplace(declaration.node, true);
+    if (!added) return found->second;
+    bool result = reads_known(declaration);
+    answers_[declaration.node] = result;
+    return result;
+  }
+
+  bool reads_known(EntityRef declaration) {
+    environment::NodeStore& store = environment_.store;
+    NodeSet own;
+    each_node_below(store, declaration, true, [&](EntityRef at, const vhdl_ast::Node*) {
+      own.insert(at.node);
+      return true;
+    });
+    return each_node_below(store, declaration, false, [&](EntityRef at, const vhdl_ast::Node* node) {
+      if (node == nullptr || node->kind() == NodeKind::ExternalName) return false;
+      EntityRef target = environment::try_name_target(store, at);
+      if (!target.is_set() || target.unit != statement_.unit || !declared_.contains(target.node) ||
+          own.contains(target.node))
+        return true;
+      return known(target);
+    });
+  }
+
+  Environment& environment_;
+  EntityRef statement_;
+  const NodeSet& declared_;
+  std::unordered_map<ast_core::NodeId, bool> answers_;
+  Asked asked_;
+};
+
 // What the subtype and value of a process constant read, for an evaluation at elaboration.
 enum class Reads : std::uint8_t {
-  // Nothing that the process declares other than constants evaluated already, no signal, variable or file,
-  // no external name (bound later) and no impure function.
+  // Nothing that the process declares other than the items that elaboration reads without its frame, no
+  // signal, variable or file, no external name (bound later) and no impure function.
   Fixed,
-  // The same, but signals too, none of them a port.
+  // The same, but signals (ports among them) too.
   Signals,
-  // The same, but ports too, whose initial values their actuals give only when simulation starts.
-  Ports,
   // Anything else.
   Other,
 };
 
 Reads constant_reads(Environment& environment, EntityRef statement, EntityRef constant,
-                     const NodeSet& declared) {
+                     const NodeSet& declared, FramelessItems& frameless) {
   environment::NodeStore& store = environment.store;
   if (calls_impure(environment, constant)) return Reads::Other;
   bool signals = false;
-  bool ports = false;
   bool fixed = each_node_below(store, constant, false, [&](EntityRef at, const vhdl_ast::Node* node) {
     if (node == nullptr || node->kind() == NodeKind::ExternalName) return false;
     EntityRef target = environment::try_name_target(store, at);
@@ -112,20 +201,45 @@ Reads constant_reads(Environment& environment, EntityRef statement, EntityRef co
     if (declaration == nullptr || declaration->kind() == NodeKind::VariableDeclaration ||
         declaration->kind() == NodeKind::FileDeclaration)
       return false;
-    if (target.unit == statement.unit && declared.contains(target.node))
-      return environment.lowering.constants.contains(target);
+    if (target.unit == statement.unit && declared.contains(target.node)) return frameless.known(target);
     EntityRef object = environment::follow_aliases(store, target);
-    if (environment.signal_objects.contains(object)) {
-      signals = true;
-      const vhdl_ast::Node* signal = store.vhdl_node(object);
-      ports = ports || (signal != nullptr && signal->kind() == NodeKind::InterfaceObjectDeclaration);
-    }
+    signals = signals || environment.signal_objects.contains(object);
     return true;
   });
   if (!fixed) return Reads::Other;
-  if (ports) return Reads::Ports;
   return signals ? Reads::Signals : Reads::Fixed;
 }
+
+// While constants of the process are evaluated, the functions it declares are called without its frame,
+// lowered with no bindings of it; the process's own code lowers them again.
+class FramelessFrame {
+ public:
+  FramelessFrame(lowering::LoweringContext& context, EntityRef process)
+      : context_(context), process_(process) {}
+  // Once, before the first evaluation that calls such a function.
+  void enter() {
+    if (entered_) return;
+    entered_ = true;
+    lowering::processes::forget_nested_subprograms(context_, process_);
+    auto [bindings, added] = context_.frame_bindings.try_emplace(process_);
+    if (!added) saved_ = std::exchange(bindings->second, {});
+    context_.frameless_process = process_;
+  }
+  ~FramelessFrame() {
+    if (!entered_) return;
+    context_.frameless_process = EntityRef{};
+    // The entry stays, so that lowering the process forgets what elaboration lowered.
+    if (saved_) context_.frame_bindings[process_] = std::move(*saved_);
+  }
+  FramelessFrame(const FramelessFrame&) = delete;
+  FramelessFrame& operator=(const FramelessFrame&) = delete;
+
+ private:
+  lowering::LoweringContext& context_;
+  EntityRef process_;
+  bool entered_ = false;
+  std::optional<lowering::Bindings> saved_;
+};
 
 }  // namespace
 
@@ -135,28 +249,33 @@ Done elaborate_process_constants(Environment& environment, EntityRef statement,
   environment::NodeStore& store = environment.store;
   NodeSet declared;
   std::optional<NodeSet> named;
+  FramelessItems frameless(environment, statement, declared);
+  FramelessFrame frame(environment.lowering, statement);
   for (ast_core::NodeId id : process.declarations) {
     EntityRef item{statement.unit, id};
     const vhdl_ast::Node* node = store.vhdl_node(item);
     const auto* constant = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
     if (constant == nullptr || !constant->value.is_some()) continue;
     if (declared.empty()) declared = declared_nodes(store, statement, process);
-    Reads reads = constant_reads(environment, statement, item, declared);
+    Reads reads = constant_reads(environment, statement, item, declared, frameless);
+    FramelessItems::Asked asked = frameless.take_asked();
     if (reads == Reads::Other) continue;
+    if (reads == Reads::Fixed && !asked.beyond_constants) {
+      if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
+      continue;
+    }
+    // A constant that reads signals or other items of the process is evaluated here only when static
+    // names need its value: the signals give their initial values, an in port its actual's, which it
+    // starts simulation with. The process computes the others when it starts.
+    if (!named) named = constants_of_static_names(store, statement, process);
+    if (!named->contains(id)) continue;
+    if (asked.subprograms) frame.enter();
     if (reads == Reads::Fixed) {
       if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
       continue;
     }
-    // A constant that reads signals is evaluated here only when static names need its value: the signals
-    // give their initial values, which a port has before its actual gives it another. The process
-    // computes the others when it starts.
-    if (!named) named = constants_of_static_names(store, statement, process);
-    if (!named->contains(id)) continue;
-    if (reads == Reads::Ports)
-      return util::Err{environment.lowering.not_supported(
-          item, scope,
-          "process constants that read ports and name parts of signals the process drives or waits on")};
-    auto initial = initial_signal_values(environment, scope, EntityRef{statement.unit, constant->value});
+    auto initial = initial_signal_values(environment, scope, EntityRef{statement.unit, constant->value},
+                                         PortStarts::Actual);
     if (!initial) return util::Err{std::move(initial).error()};
     if (auto done = elaborate_constant(environment, item, scope, owner, *initial); !done) return done;
   }

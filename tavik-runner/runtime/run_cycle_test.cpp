@@ -147,6 +147,60 @@ TEST(RunCycle, RepeatedWaveformsNullsAndQueuedTransactionsKeepOneWakeEntryPerTim
                                            "3ns+0 a=1001", "4ns+0 a=1002", "5ns+0 c=108"}));
 }
 
+// A transaction at the current time deletes the one pending 1 ns later, which the next assignment adds
+// again, pass after pass: entries of deleted transactions are dropped before the time list grows, and the
+// one live entry at 1 ns matures the last value. Reversed (the later one first) the same holds.
+TEST(RunCycle, TransactionsDeletedAndScheduledAgainKeepTheTimeListBounded) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  std::uint64_t most_entries = 0;
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      for (std::uint64_t k = 1; k <= 100000; ++k) {
+        api::schedule_transaction(drive_a, k, 0, 0);
+        api::schedule_transaction(drive_a, 1000000 + k, 1 * NS, 0);
+        api::schedule_transaction(drive_b, 2000000 + k, 1 * NS, 0);
+        api::schedule_transaction(drive_b, k, 0, 0);
+        most_entries = std::max(most_entries, design.kernel().driver_wakes.time.size());
+      }
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, a, "a");
+  monitor(design, log, b, "b");
+  EXPECT_EQ(run_to_end(design.start()), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_LE(most_entries, 16u);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 b=100000", "0ns+1 a=100000", "1ns+0 a=1100000"}));
+}
+
+// An inertial transaction 1 ns later rejects the one at the current time that the pass before scheduled
+// again: the delta list drops the entries of rejected transactions before it grows.
+TEST(RunCycle, InertiallyRejectedDeltaTransactionsKeepTheDeltaListBounded) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint64_t most_entries = 0;
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      for (std::uint64_t k = 1; k <= 100000; ++k) {
+        api::schedule_transaction(drive_a, k, 0, 0);
+        api::schedule_transaction(drive_a, 1000000 + k, 1 * NS, 1 * NS);
+        most_entries = std::max(most_entries, design.kernel().driver_wakes.delta.size());
+      }
+    }
+    return suspend_forever();
+  });
+  monitor(design, log, a, "a");
+  EXPECT_EQ(run_to_end(design.start()), (StepResult{RunStatus::Finished, 0}));
+  EXPECT_LE(most_entries, 16u);
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 a=1100000"}));
+}
+
 // The processes that run in the signal update (those of implicit GUARD signals) start before the others, and
 // what they drive changes in the cycle in which the signals they wait on do, through a chain of them too.
 TEST(RunCycle, ProcessesInTheUpdateDriveInTheSameCycle) {

@@ -572,6 +572,7 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
   }
   if (entry.owner.is_set()) {
     std::optional<ScalarValue> link = static_link(lowering, entry.owner);
+    if (!link && entry.owner == lowering.context.frameless_process) link = ScalarValue::immediate(0);
     if (!link)
       return util::Err{lowering.not_supported(
           call, "calls of subprograms declared in a process or subprogram from outside its frame")};

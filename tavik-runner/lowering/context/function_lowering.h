@@ -168,6 +168,9 @@ class LoweringContext {
   // The bindings of each process and subprogram after its declarations, by statement or body: the
   // subprograms declared in it reach its objects through them.
   std::unordered_map<EntityRef, Bindings, EntityRefHash> frame_bindings;
+  // The process whose constants elaboration evaluates by calls of functions the process declares, which
+  // reach none of its objects: they are called with no frame, and the process's code lowers them again.
+  EntityRef frameless_process;
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;

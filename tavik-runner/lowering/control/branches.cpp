@@ -10,7 +10,9 @@
 #include "lowering/control/statements.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
+#include "lowering/expressions/scalar_attributes.h"
 #include "lowering/layouts/shape.h"
+#include "lowering/layouts/type_environment.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -314,6 +316,19 @@ Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef sel
 
 // The test of a value against one choice value of a scalar selector: the matching equality of STD_ULOGIC
 // values must give '1'; any other equality is the integer equality of the values' words.
+// Whether a choice expression stands for a range: a name of a type or subtype, or 'RANGE or 'REVERSE_RANGE.
+bool names_subtype(environment::NodeStore& store, EntityRef expression) {
+  const vhdl_ast::Node* node = store.vhdl_node(expression);
+  if (const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr) {
+    auto kind = static_cast<expressions::PredefinedAttribute>(attribute->attribute.predefined);
+    return kind == expressions::PredefinedAttribute::Range ||
+           kind == expressions::PredefinedAttribute::ReverseRange;
+  }
+  const vhdl_ast::Node* declaration = store.vhdl_node(layouts::denoted_entity(store, expression));
+  return declaration != nullptr && (declaration->kind() == vhdl_ast::NodeKind::SubtypeDeclaration ||
+                                    declaration->kind() == vhdl_ast::NodeKind::TypeDeclaration);
+}
+
 ChoiceTest scalar_test(FunctionLowering& lowering, bool std_ulogic, ScalarValue selector, ScalarValue value) {
   if (!std_ulogic)
     return {lowering.push(mir::ins::Invalid{}), mir::Predefined2sTo1s::IntegerEquality, selector, value};
@@ -386,14 +401,31 @@ Done lower_choices(FunctionLowering& lowering, EntityRef at, ast_core::NodeId se
         vhdl_analyzer::Evaluator evaluator(store.context());
         std::optional<vhdl_analyzer::RangeBounds> bounds =
             vhdl_analyzer::range_node_bounds(evaluator, range, 0);
-        if (!bounds && expression != nullptr)
-          return util::Err{lowering.not_supported(choice_ref, "case choices that are not static scalars")};
-        if (!bounds || bounds->left.kind == vhdl_analyzer::ScalarKind::Real)
+        // A choice that analysis found locally static but cannot fold here (a name through a package
+        // instance, `work.p4.word'high`) is computed: analysis has checked that the choices differ.
+        if (!bounds && expression != nullptr && !names_subtype(store, range)) {
+          auto computed = values::lower_scalar(lowering, range);
+          if (!computed) return util::Err{std::move(computed).error()};
+          tests[k].push_back(scalar_test(lowering, std_ulogic, value, *computed));
+          continue;
+        }
+        std::optional<std::pair<ScalarValue, ScalarValue>> limits;
+        if (bounds && bounds->left.kind != vhdl_analyzer::ScalarKind::Real)
+          limits = std::pair{ScalarValue::immediate(values::scalar_word(bounds->low())),
+                             ScalarValue::immediate(values::scalar_word(bounds->high()))};
+        if (!bounds) {
+          auto computed = composites::discrete_range(lowering, range);
+          if (!computed) return util::Err{std::move(computed).error()};
+          if (computed->ascending.is_immediate())
+            limits = computed->ascending.immediate_word() != 0 ? std::pair{computed->left, computed->right}
+                                                               : std::pair{computed->right, computed->left};
+        }
+        if (!limits || (std_ulogic && (!limits->first.is_immediate() || !limits->second.is_immediate())))
           return util::Err{
               lowering.not_supported(choice_ref, "case choices over ranges that are not static")};
-        std::uint64_t low = values::scalar_word(bounds->low());
-        std::uint64_t high = values::scalar_word(bounds->high());
         if (std_ulogic) {
+          std::uint64_t low = limits->first.immediate_word();
+          std::uint64_t high = limits->second.immediate_word();
           // Each value of the range, matched on its own.
           for (std::uint64_t p = low; p <= high && p < STD_ULOGIC_VALUES; ++p)
             tests[k].push_back(scalar_test(lowering, true, value, ScalarValue::immediate(p)));
@@ -404,12 +436,11 @@ Done lower_choices(FunctionLowering& lowering, EntityRef at, ast_core::NodeId se
         mir::InstructionId above = lowering.push(mir::ins::Invalid{});
         tests[k].push_back({lowering.push(mir::ins::Invalid{}), std::nullopt, {}, {}});
         mir::InstructionId next = lowering.next_id();
+        lowering.builder.replace(below, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerLess, false, value,
+                                                             limits->first, lowering.new_local(), next});
         lowering.builder.replace(
-            below, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerLess, false, value,
-                                        ScalarValue::immediate(low), lowering.new_local(), next});
-        lowering.builder.replace(
-            above, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerGreater, false, value,
-                                        ScalarValue::immediate(high), lowering.new_local(), next});
+            above, mir::ins::BranchOn2s{mir::Predefined2sTo1s::IntegerGreater, false, value, limits->second,
+                                        lowering.new_local(), next});
       } else {
         return not_a_choice(lowering, choice_ref, choice);
       }

@@ -18,8 +18,6 @@
 
 namespace lowering::processes {
 
-namespace {
-
 void forget_nested_subprograms(LoweringContext& context, EntityRef process) {
   std::erase_if(context.subprograms, [&](const auto& entry) {
     return lies_inside(context.store, entry.first, process, context.package_instance_homes);
@@ -32,6 +30,8 @@ void forget_nested_subprograms(LoweringContext& context, EntityRef process) {
     return lies_inside(context.store, entry.first, process, context.package_instance_homes);
   });
 }
+
+namespace {
 
 // A process with the sensitivity list `all` cannot wake on what a subprogram of another design unit reads.
 LoweringError foreign_read_error(FunctionLowering& lowering, const sensitivity::CalledReads& called) {

@@ -6,6 +6,10 @@
 
 namespace lowering::processes {
 
+// Forgets the subprograms declared in the process (and the constructors of its protected types), lowered
+// for another instance or for elaboration: the next request lowers them again.
+void forget_nested_subprograms(LoweringContext& context, EntityRef process);
+
 // Lowers the process statement in the instance scope, or copies the function of an earlier instance that
 // lowers it alike, and answers its function ID; `drivers` gives the scoped driver IDs of the signals it
 // drives, by declaration.

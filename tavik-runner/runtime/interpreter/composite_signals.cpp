@@ -517,12 +517,12 @@ template <bool DELTA>
       listed)
     return;
   if constexpr (!DELTA) {
+    signals::ensure_wake_room(kernel, 1);
     kernel.driver_wakes.push_time(pending.at, module::id_of(index));
   } else if (pending.run_count != 0 && index == pending.run_first + pending.run_count) {
     ++pending.run_count;
   } else {
-    if (pending.run_count != 0)
-      kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
+    if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
     pending.run_first = index;
     pending.run_count = 1;
   }
@@ -701,8 +701,7 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
                                  else
                                    schedule_run_by_access<false>(pending, run, span);
                                });
-  if (pending.run_count != 0)
-    kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
+  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
   if (pending.delta_forced) kernel.delta_forced = true;
   return mismatch;
 }
@@ -776,8 +775,7 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
     schedule_run_with<true, WORD_ACCESS>(pending, to, to_span);
   else
     schedule_run_with<false, WORD_ACCESS>(pending, to, to_span);
-  if (pending.run_count != 0)
-    kernel.driver_wakes.push_delta_run(module::id_of(pending.run_first), pending.run_count);
+  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
   if (pending.delta_forced) kernel.delta_forced = true;
 }
 

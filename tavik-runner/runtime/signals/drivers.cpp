@@ -2,9 +2,24 @@
 // force and release requests applied at the next net update.
 #include "runtime/signals/drivers.h"
 
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
 #include "runtime/signals/mature.h"
 
 namespace runtime {
+
+namespace {
+
+struct WakeKeyHash {
+  std::size_t operator()(const std::pair<std::uint32_t, Time>& key) const {
+    return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(key.second) * 0x9E3779B97F4A7C15u ^
+                                      key.first);
+  }
+};
+
+}  // namespace
 
 void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reject) {
   ScalarDriver& driver = kernel.drivers[module::index_of(driver_id)];
@@ -16,6 +31,8 @@ void schedule_null(Kernel& kernel, std::uint32_t driver_id, Time time, Time reje
 void schedule_waveform(Kernel& kernel, std::uint32_t driver_id,
                        std::span<const ScalarTransaction> transactions, Time reject) {
   TAVIK_ASSERT(!transactions.empty(), "a waveform has at least one element");
+  // The entries are listed before the transactions are added: room first, so that no drop runs between.
+  signals::ensure_wake_room(kernel, transactions.size());
   ScalarDriver& driver = kernel.drivers[module::index_of(driver_id)];
   // The new times and the pending ones, both in time order, walked together from the back before the
   // waveform replaces what it overlaps.
@@ -36,6 +53,52 @@ void schedule_waveform(Kernel& kernel, std::uint32_t driver_id,
 }  // namespace runtime
 
 namespace runtime::signals {
+
+void make_wake_room(Kernel& kernel, std::uint64_t count) {
+  WakeList& wakes = kernel.driver_wakes;
+  IdList<TimedId>& time = wakes.time;
+  std::unordered_set<std::pair<std::uint32_t, Time>, WakeKeyHash> kept_keys;
+  std::uint64_t kept = 0;
+  std::uint64_t sorted_kept = 0;
+  for (std::uint64_t i = 0; i < time.size(); ++i) {
+    const TimedId entry = time[i];
+    if (!pending_at(kernel.drivers[module::index_of(entry.id)], entry.time) ||
+        !kept_keys.emplace(entry.id, entry.time).second)
+      continue;
+    if (i < wakes.sorted) ++sorted_kept;
+    time[kept++] = entry;
+  }
+  time.truncate(kept);
+  // Dropping entries keeps the order of the sorted prefix.
+  wakes.sorted = sorted_kept;
+  if (time.empty() && !wakes.heap.empty()) wakes.refill();
+  time.reserve_room(std::max(count, time.size()));
+}
+
+void make_delta_room(Kernel& kernel, std::uint64_t count) {
+  IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
+  auto due = [&](std::uint32_t id) { return kernel.drivers[module::index_of(id)].next_time == kernel.now; };
+  std::unordered_set<std::uint64_t> kept_keys;
+  std::uint64_t kept = 0;
+  for (std::uint64_t k = 0; k < delta.size();) {
+    const std::uint32_t first = delta[k];
+    if (k + 1 < delta.size() && WakeList::is_run_count(delta[k + 1])) {
+      const std::uint32_t run = delta[k + 1];
+      k += 2;
+      bool live = false;
+      for (std::uint32_t i = 0; i < run && !live; ++i) live = due(module::id_of(module::index_of(first) + i));
+      if (!live || !kept_keys.emplace(std::uint64_t{first} << 32 | run).second) continue;
+      delta[kept++] = first;
+      delta[kept++] = run;
+      continue;
+    }
+    ++k;
+    if (!due(first) || !kept_keys.emplace(std::uint64_t{first} << 32).second) continue;
+    delta[kept++] = first;
+  }
+  delta.truncate(kept);
+  delta.reserve_room(std::max(count, delta.size()));
+}
 
 void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time reject, bool null) {
   driver.quiet = false;

@@ -77,12 +77,46 @@ inline bool pending_at(const ScalarDriver& driver, Time time) {
 
 }  // namespace signals
 
-// Lists the driver's wake entry for a transaction at `time`: in the delta list at the current time.
+namespace signals {
+// Drops the entries of the time list of driver wakes that no pending transaction needs (a transaction at
+// that time was deleted, or another entry lists the same driver and time), then leaves room for at least
+// `count` more entries and for as many as it keeps, so that the next drop comes after as many pushes.
+// Every transaction pending must have its entry listed already.
+[[gnu::noinline]] void make_wake_room(Kernel& kernel, std::uint64_t count);
+// make_wake_room when the time list has room for fewer than `count` entries.
+inline void ensure_wake_room(Kernel& kernel, std::uint64_t count) {
+  const IdList<TimedId>& time = kernel.driver_wakes.time;
+  if (time.capacity() - time.size() < count) [[unlikely]]
+    make_wake_room(kernel, count);
+}
+// The same for the delta list: an entry is needed while its driver's next transaction is at the current
+// time; a run while one of its drivers' is.
+[[gnu::noinline]] void make_delta_room(Kernel& kernel, std::uint64_t count);
+inline void ensure_delta_room(Kernel& kernel, std::uint64_t count) {
+  const IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
+  if (delta.capacity() - delta.size() < count) [[unlikely]]
+    make_delta_room(kernel, count);
+}
+}  // namespace signals
+
+// Lists the driver's wake entry for a transaction at `time`, which the driver holds already: in the delta
+// list at the current time. A process that never suspends and deletes its own transactions (`s <= transport
+// a; s <= transport b after 1 ns;`) pushes an entry each pass; the lists drop the needless ones before
+// they grow.
 inline void list_wake(Kernel& kernel, std::uint32_t driver_id, Time time) {
-  if (time == kernel.now)
+  if (time == kernel.now) {
+    signals::ensure_delta_room(kernel, 1);
     kernel.driver_wakes.push_delta(driver_id);
-  else
-    kernel.driver_wakes.push_time(time, driver_id);
+    return;
+  }
+  signals::ensure_wake_room(kernel, 1);
+  kernel.driver_wakes.push_time(time, driver_id);
+}
+// Lists the entries of `count` drivers with consecutive indexes due at the current time, the first with ID
+// `first_id`, whose transactions are pending already.
+inline void list_delta_run(Kernel& kernel, std::uint32_t first_id, std::uint32_t count) {
+  signals::ensure_delta_room(kernel, 2);
+  kernel.driver_wakes.push_delta_run(first_id, count);
 }
 
 // One transaction; reject is the pulse rejection limit in fs, 0 for transport delay. A zero-delay
