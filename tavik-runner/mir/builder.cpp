@@ -97,7 +97,12 @@ void FunctionBuilder::reserve_frame_words(std::uint32_t first, std::uint32_t wor
 
 optimize::OptimizedFunction FunctionBuilder::optimize() {
   optimize::FrameDescription frame;
-  if (!frame_pointer_taken) frame.memory_ranges = memory_ranges;
+  if (!frame_pointer_taken) {
+    frame.memory_ranges = memory_ranges;
+  } else if (nested_reach) {
+    frame.memory_ranges = memory_ranges;
+    if (*nested_reach != 0) frame.memory_ranges->push_back({0, *nested_reach});
+  }
   frame.parameters = parameters;
   frame.results = results;
   frame.locals = locals;
@@ -107,6 +112,7 @@ optimize::OptimizedFunction FunctionBuilder::optimize() {
   optimize::OptimizedFunction optimized =
       optimize::optimize_function(instructions, function, switches, std::move(frame));
   frame_pointer_taken = false;
+  nested_reach.reset();
   memory_ranges.clear();
   return optimized;
 }

@@ -62,6 +62,9 @@ class FunctionBuilder {
   bool simulation_only = false;
   bool context_switch = false;
   bool frame_pointer_taken = false;
+  // With the frame pointer taken: the locals below this count are all that nested code reaches through it
+  // (the frame's declared objects); absent, any local may be reached.
+  std::optional<std::uint32_t> nested_reach;
   PassSwitches switches{};
 
  private:

@@ -73,6 +73,19 @@ TEST(FunctionBuilder, FramePointerWithholdsMemoryRanges) {
   EXPECT_FALSE(c.finish().memory_ranges.has_value());
 }
 
+TEST(FunctionBuilder, NestedReachBoundsTheLocalsInMemory) {
+  // The frame pointer goes to nested code that reaches locals 0..2 only; a frame area stays in memory too.
+  FunctionBuilder b = builder_with_locals(8);
+  b.reserve_frame_words(4, 2, LocalIndex{6});
+  b.push(ins::LoadFramePointer{LocalIndex{7}});
+  b.nested_reach = 3;
+  b.push(ret());
+  FunctionDefinition reached = b.finish();
+  ASSERT_TRUE(reached.memory_ranges.has_value());
+  EXPECT_EQ(*reached.memory_ranges, (std::vector<optimize::MemoryRange>{{4, 2}, {0, 3}}));
+  EXPECT_FALSE(b.nested_reach.has_value());
+}
+
 TEST(FunctionBuilder, RetainingKeepsTheOptimisedBody) {
   FunctionBuilder b = builder_with_locals(2);
   b.push(copy(imm(1), 0));

@@ -860,6 +860,8 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   if (declares_nested_code(context.store, body_ref.unit, body.declarations.items()))
     context.frame_bindings.insert_or_assign(body_ref, lowering.bindings);
   std::uint32_t declared_locals = lowering.builder.locals;
+  // The bindings that nested code receives hold only locals made so far.
+  lowering.builder.nested_reach = declared_locals;
   if (auto statements = control::lower_statement_list(lowering, body_ref.unit, body.statements.items());
       !statements)
     return statements;

@@ -79,6 +79,8 @@ LoweringResult<std::uint32_t> lower_new_process(
   if (!declarations) return util::Err{std::move(declarations).error()};
   context.frame_bindings.insert_or_assign(process, lowering.bindings);
   std::uint32_t declared_locals = lowering.builder.locals;
+  // The bindings that nested code receives hold only locals made so far.
+  lowering.builder.nested_reach = declared_locals;
   mir::InstructionId start = lowering.next_id();
   auto body = control::lower_statement_list(lowering, process.unit, statement.statements.items());
   if (!body) return util::Err{std::move(body).error()};
