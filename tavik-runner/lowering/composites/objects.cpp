@@ -1,6 +1,8 @@
 // Composite objects of a function and variable assignments to them.
 #include "lowering/composites/objects.h"
 
+#include <utility>
+
 #include "lowering/composites/aggregates.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
@@ -20,6 +22,20 @@ namespace lowering::composites {
 
 namespace {
 
+// Storage of the layout for a composite object: the function's own, or an allocator object when the
+// function asks for one, which it is told of.
+ScalarValue object_storage(FunctionLowering& lowering, ScalarValue layout) {
+  if (lowering.object_allocation == nullptr)
+    return ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), true));
+  mir::LocalIndex allocation = lowering.new_local();
+  lowering.push(mir::ins::Allocate{layout, allocation});
+  mir::CompositeTarget value{lowering.new_local(), lowering.new_local()};
+  lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value, mir::SiteId{}});
+  *std::exchange(lowering.object_allocation, nullptr) =
+      FunctionLowering::ObjectAllocation{allocation, value.base};
+  return ScalarValue::local(value.base);
+}
+
 // Binds the declaration to storage of its layout holding the value (its default without one); a constant
 // whose value lowering placed on the read-only heap needs no storage of its own.
 void bind_object(FunctionLowering& lowering, EntityRef declaration, ScalarValue layout,
@@ -28,8 +44,7 @@ void bind_object(FunctionLowering& lowering, EntityRef declaration, ScalarValue 
     lowering.bindings.insert_or_assign(declaration, lowered::Composite{value->base, value->layout});
     return;
   }
-  mir::CompositeSource place{
-      ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout), true)), layout};
+  mir::CompositeSource place{object_storage(lowering, layout), layout};
   if (value)
     push_checked_copy(lowering, *value, place);
   else
@@ -103,9 +118,7 @@ LoweringResult<util::Unit> declare_composite_object(FunctionLowering& lowering, 
       auto fill = others_fill(lowering, initial, layout->layout);
       if (!fill) return util::Err{std::move(fill).error()};
       if (*fill) {
-        mir::CompositeSource place{
-            ScalarValue::local(reserve_storage(lowering, layout_size(lowering, layout->layout), true)),
-            layout->layout};
+        mir::CompositeSource place{object_storage(lowering, layout->layout), layout->layout};
         if (auto filled = fill_others(lowering, **fill, place); !filled) return filled;
         lowering.bindings.insert_or_assign(declaration, lowered::Composite{place.base, place.layout});
         return util::Unit{};

@@ -302,6 +302,13 @@ class FunctionLowering {
   // values): the index and slice-bound operands lowered for it, by expression node, so that each is
   // evaluated once.
   std::unordered_map<EntityRef, std::array<ScalarValue, 3>, EntityRefHash>* part_operands = nullptr;
+  // While a protected object's composite field is declared: the next composite object takes its storage
+  // from the allocator and records its allocation and base here, so that the field is built in place.
+  struct ObjectAllocation {
+    mir::LocalIndex allocation;
+    mir::LocalIndex base;
+  };
+  std::optional<ObjectAllocation>* object_allocation = nullptr;
   EntityRef location;             // the node whose source position instructions carry
   std::uint32_t scope = 0;        // instance scope of errors and sites
   bool elaboration_mode = false;  // the function is function 0

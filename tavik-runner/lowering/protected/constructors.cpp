@@ -26,12 +26,15 @@ void store_word(FunctionLowering& lowering, ScalarValue object, std::uint32_t sl
 }
 
 // A variable, constant or file field: its declared value or file, made as a frame object of the
-// constructor, goes to the field's slots.
+// constructor, goes to the field's slots. A composite one is built in an allocator object when its
+// declaration makes storage, else copied to one.
 Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef item,
                       const ProtectedField& field) {
-  if (auto declared = processes::lower_frame_declarations(lowering, item.unit, std::span{&item.node, 1});
-      !declared)
-    return declared;
+  std::optional<FunctionLowering::ObjectAllocation> built;
+  if (field.kind == ProtectedField::Kind::Composite) lowering.object_allocation = &built;
+  auto declared = processes::lower_frame_declarations(lowering, item.unit, std::span{&item.node, 1});
+  lowering.object_allocation = nullptr;
+  if (!declared) return declared;
   const LoweredValue& value = lowering.bindings.at(item);
   if (field.kind == ProtectedField::Kind::Scalar) {
     const auto* scalar = std::get_if<lowered::Scalar>(&value);
@@ -50,6 +53,10 @@ Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef 
   const auto* composite = std::get_if<lowered::Composite>(&value);
   if (composite == nullptr)
     return util::Err{lowering.not_supported(item, "fields of protected types of this kind")};
+  if (built && composite->base == ScalarValue::local(built->base)) {
+    store_word(lowering, object, field.slot, ScalarValue::local(built->allocation));
+    return util::Unit{};
+  }
   mir::LocalIndex allocation = lowering.new_local();
   lowering.push(mir::ins::AllocateFrom{mir::CompositeSource{composite->base, composite->layout}, allocation});
   store_word(lowering, object, field.slot, ScalarValue::local(allocation));
