@@ -85,6 +85,11 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
                                                      : &ready;
     waits[i].ready_list->push_back(module::id_of(i));
   }
+  static_watchers.reserve(m.static_watchers.items.size());
+  for (const module::WatcherEntry& entry : m.static_watchers.items) {
+    TAVIK_ASSERT(module::index_of(entry.process_id) < waits.size(), "a static watcher names a process");
+    static_watchers.push_back({&waits[module::index_of(entry.process_id)], entry.wait_id, entry.process_id});
+  }
 }
 
 Kernel::~Kernel() {

@@ -135,6 +135,14 @@ struct ProcessWait {
   std::uint32_t timeout_armed = 0;
 };
 
+// A static watcher as the wake-up of a list without guards walks it: its process's wait record, found once
+// when the kernel is made, the wait it watches at, and the process's ID to list.
+struct StaticWatcher {
+  ProcessWait* wait = nullptr;
+  std::uint32_t wait_id = 0;
+  std::uint32_t process_id = 0;
+};
+
 struct ReportSettings {
   bool stop_enabled = true;
   std::uint8_t threshold = 3;  // failure
@@ -248,6 +256,9 @@ class Kernel {
   // whether the loop over the list may go on to the next cycle itself (processes::run_next_cycle).
   std::uint64_t cycle_bound = 0;
   bool chaining = false;
+  // The module's static watcher entries with the same indices, each with its process's wait record: the
+  // wait records are made once, with the kernel, and never move.
+  std::vector<StaticWatcher> static_watchers;
 
   // Sets the status to Finished or Stopped with the exit status.
   void end(RunStatus end_status, std::uint32_t end_exit_status) {

@@ -19,12 +19,13 @@ namespace runtime::processes {
 
 // The static watchers of a signal with an event whose wait they are at, on a list without guards. No entry's
 // wait is 0, which a process that waits for nothing holds.
-[[gnu::always_inline]] inline void wake_static(ProcessWait* waits, const module::WatcherEntry* entry,
-                                               const module::WatcherEntry* end) {
+[[gnu::always_inline]] inline void wake_static(const StaticWatcher* entry, const StaticWatcher* end) {
   for (; entry != end; ++entry) {
-    std::uint32_t process_index = module::index_of(entry->process_id);
-    ProcessWait& w = waits[process_index];
-    if (w.wait_id == entry->wait_id) wake(w, process_index);
+    ProcessWait& w = *entry->wait;
+    if (w.wait_id != entry->wait_id) continue;
+    w.wait_id = 0;
+    w.timeout_armed = 0;
+    w.ready_list->push_unchecked(entry->process_id);
   }
 }
 
@@ -54,6 +55,7 @@ namespace runtime::processes {
 // Wakes the watchers of each signal with an event and empties the list of those signals.
 [[gnu::always_inline]] inline void wake_watchers(Kernel& kernel) {
   const module::WatcherEntry* watcher_entries = kernel.module->static_watchers.items.data();
+  const StaticWatcher* static_watchers = kernel.static_watchers.data();
   // Neither the guards nor the dynamic wake resize these tables.
   SignalState* signals = kernel.signals.data();
   ProcessWait* waits = kernel.waits.data();
@@ -61,12 +63,11 @@ namespace runtime::processes {
     std::uint32_t signal_index = module::index_of(signal_id);
     SignalState& signal = signals[signal_index];
     // An empty range for a signal that no process has in a static watcher list.
-    const module::WatcherEntry* begin = watcher_entries + signal.watchers_begin;
-    const module::WatcherEntry* end = watcher_entries + signal.watchers_end;
     if ((signal.flags & SignalState::GUARDED_WATCHERS) != 0) [[unlikely]]
-      wake_guarded(kernel, waits, begin, end, signal_id);
+      wake_guarded(kernel, waits, watcher_entries + signal.watchers_begin,
+                   watcher_entries + signal.watchers_end, signal_id);
     else
-      wake_static(waits, begin, end);
+      wake_static(static_watchers + signal.watchers_begin, static_watchers + signal.watchers_end);
     if (signal.watch != 0) [[unlikely]]
       wake_dynamic(kernel, signal);
   }

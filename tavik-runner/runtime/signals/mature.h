@@ -82,8 +82,8 @@ enum class Events : bool {
   constexpr std::uint8_t STATIC_FLAGS = SignalState::STATICALLY_WATCHED | SignalState::GUARDED_WATCHERS;
   if ((s.flags & STATIC_FLAGS) == SignalState::STATICALLY_WATCHED && s.watch == 0 &&
       kernel.signals_with_event.empty()) [[likely]] {
-    const module::WatcherEntry* entries = kernel.module->static_watchers.items.data();
-    processes::wake_static(kernel.waits.data(), entries + s.watchers_begin, entries + s.watchers_end);
+    const StaticWatcher* entries = kernel.static_watchers.data();
+    processes::wake_static(entries + s.watchers_begin, entries + s.watchers_end);
     return;
   }
   if ((s.flags & SignalState::STATICALLY_WATCHED) != 0 || s.watch != 0 || kernel.attached)
