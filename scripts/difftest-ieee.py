@@ -134,6 +134,92 @@ class Program:
             else:
                 self.out(f"to_string(-{a})")
 
+    # ---- fixed_pkg over operands of different formats, with reals, integers and metavalues ----------
+    def gen_fixed_mixed(self):
+        ri = self.rng.randint
+        fmts = [(ri(0, 8), -ri(0, 6)) for _ in range(3)]
+        a = self.var(f"sfixed({fmts[0][0]} downto {fmts[0][1]})")
+        b = self.var(f"sfixed({fmts[1][0]} downto {fmts[1][1]})")
+        u = self.var(f"ufixed({fmts[2][0]} downto {fmts[2][1]})")
+        w = self.var(f"ufixed({fmts[1][0]} downto {fmts[1][1]})")
+        for n, (h, lo), kind in ((a, fmts[0], "s"), (b, fmts[1], "s"), (u, fmts[2], "u"), (w, fmts[1], "u")):
+            m = 2 ** max(h, 1)
+            src = self.rng.random()
+            if src < 0.15:
+                bits = "".join(self.rng.choice("01" * 6 + "XUZ-") for _ in range(h - lo + 1))
+                self.stmts.append(f'{n} := "{bits}";')
+            elif src < 0.3:
+                self.stmts.append(f"{n} := to_{kind}fixed(std_logic_vector'(\"{''.join(self.rng.choice('01') for _ in range(h - lo + 1))}\"), {h}, {lo});")
+            else:
+                lim = -m if kind == "s" else 0
+                self.stmts.append(f"{n} := to_{kind}fixed({self.real_lit(lim, m)}, {n});")
+        ops = [
+            f"{a} + {b}", f"{a} - {b}", f"{a} * {b}", f"{u} + {w}", f"{u} - {w}", f"{u} * {w}", f"{a} + {self.real_lit(-4, 4)}",
+            f"{u} + {ri(0, 5)}", f"{a} * {lit(ri(-3, 3))}", f"{a} sll {lit(ri(-2, 3))}", f"{u} srl {ri(0, 3)}", f"{a} sra {ri(0, 3)}",
+            f"{a} rol {ri(0, 3)}", f"{u} ror {ri(0, 3)}", f"abs {a}", f"-{b}", f"resize({a}, {b})", f"resize({u}, {w}, fixed_wrap, fixed_truncate)",
+            f"saturate({a})", f"to_sfixed({lit(ri(-300, 300))}, {a}'high, {a}'low, fixed_saturate)",
+            f"to_ufixed({ri(0, 300)}, {u}, fixed_wrap)", f"scalb({u}, {lit(ri(-2, 2))})", f"{a} and {a}", f"not {u}",
+            f"to_sfixed({u})", f"{a} mod {b}", f"{a} rem {b}", f"{u} mod {w}", f"{u} / {w}", f"{a} / {b}",
+            f"divide({a}, {b}, fixed_truncate, {ri(0, 3)})", f"reciprocal({u})", f"to_sfixed(to_slv({b}), {b})",
+        ]
+        for _ in range(ri(4, 10)):
+            e = self.rng.choice(ops)
+            guard = ""
+            if any(op in e for op in (" / ", " mod ", " rem ", "divide", "reciprocal")):
+                guard = f"{w} /= 0 and {b} /= 0 and not is_x(to_slv({w})) and not is_x(to_slv({b}))"
+            if guard:
+                self.stmts.append(f"if {guard} then")
+            self.out(f"to_string({e})")
+            if guard:
+                self.stmts.append("end if;")
+        for _ in range(ri(1, 4)):
+            e = self.rng.choice([
+                f"integer'image(to_integer({a}))", f"integer'image(to_integer({u}))", real_text(f"to_real({b})"),
+                f"boolean'image({a} = {b}) & boolean'image({a} < {b}) & boolean'image({u} >= {w}) & boolean'image({u} = {ri(0, 4)})",
+                f"boolean'image({a} > {self.real_lit(-4, 4)})", f"std_ulogic'image({a} ?= {b}) & std_ulogic'image({u} ?< {w})",
+                f"to_hstring({a}) & \" \" & to_ostring({b}) & \" \" & to_hstring({u})", f"to_string(to_slv({a})) & to_string(to_sulv({u}))",
+                f"integer'image(find_leftmost({a}, '1')) & integer'image(find_rightmost({u}, '1'))",
+                f"boolean'image(is_negative({a})) & std_ulogic'image(and {a}) & std_ulogic'image(xor {u})",
+                f"integer'image(sfixed_high({a}, '*', {b})) & integer'image(sfixed_low({a}, '/', {b})) & integer'image(ufixed_high({u}, '+', {w}))",
+                f"to_string(std_logic_vector(to_unsigned({u}, 6))) & to_string(std_logic_vector(to_signed({a}, 6)))" if not self.numeric_bit else f"to_string({a})",
+            ])
+            self.out(e)
+
+    # ---- float_pkg in small formats, with rounding and conversions -----------------------------
+    def gen_float_small(self):
+        ri = self.rng.randint
+        e, f = ri(3, 6), ri(2, 9)
+        t = f"float({e} downto -{f})"
+        a, b = self.var(t), self.var(t)
+        big = 2.0 ** (2 ** (e - 1))
+        for n in (a, b):
+            r = self.rng.random()
+            if r < 0.15:
+                self.stmts.append(f"{n} := to_float({self.real_lit(-1e-3, 1e-3)}, {e}, {f});")
+            elif r < 0.3:
+                self.stmts.append(f"{n} := to_float({lit(ri(-300, 300))}, {e}, {f});")
+            elif r < 0.4:
+                self.stmts.append(f'{n} := "{"".join(self.rng.choice("01") for _ in range(e + f + 1))}";')
+            else:
+                rnd = self.rng.choice(["", ", round_nearest", ", round_zero", ", round_inf", ", round_neginf"])
+                self.stmts.append(f"{n} := to_float({self.real_lit(-big, big)}, {e}, {f}{rnd});")
+        for _ in range(ri(3, 8)):
+            x = self.rng.choice([
+                f"to_string({a} + {b})", f"to_string({a} - {b})", f"to_string({a} * {b})", f"to_string({a} / {b})",
+                f"to_string(sqrt(abs {a}))", f"to_string({a} rem {b})", f"to_string({a} mod {b})", f"to_string(nextafter({a}, {b}))",
+                f"to_string(copysign({a}, {b}))", f"to_string(scalb({a}, {lit(ri(-4, 4))}))",
+                f"integer'image(to_integer({a}))", f"to_string(std_logic_vector(to_unsigned(abs {a}, 8)))" if not self.numeric_bit else f"to_string({a})",
+                f"to_string(to_sfixed({a}, 6, -3))", f"to_string(to_ufixed(abs {a}, 6, -3))", f"to_string(resize({a}, 8, 23))",
+                f"to_string(resize({a}, {max(3, e - 1)}, {max(2, f - 2)}))", f"to_string(to_float(to_slv({b}), {e}, {f}))",
+                f"valid_fpstate'image(classfp({a})) & valid_fpstate'image(classfp({a} / {b}))",
+                f"boolean'image({a} = {b}) & boolean'image({a} < {b}) & boolean'image(eq({a}, {b})) & boolean'image(unordered({a}, {b}))",
+                f"boolean'image(finite({a})) & boolean'image(isnan({a})) & boolean'image(Unordered({b}, {b}))",
+                real_text(f"to_real({a})") + " & \" \" & " + real_text(f"to_real({b})"), f"to_string({a} + {self.real_lit(-8, 8)})",
+                f"to_string({a} * {lit(ri(-5, 5))})", f"to_string(reciprocal({a}))", f"to_string(dividebyp2({a}, {b}))",
+                f"to_hstring({a}) & \" \" & to_ostring({b})", f"to_string(maximum({a}, {b})) & to_string(minimum({a}, {b}))",
+            ])
+            self.out(x)
+
     # ---- float_pkg --------------------------------------------------------------------------------
     def float_val(self, t):
         r = self.rng.random()
@@ -307,7 +393,7 @@ class Program:
             self.out(e)
 
     def render(self):
-        gens = [self.gen_fixed, self.gen_float, self.gen_math, self.gen_complex, self.gen_numeric_bit, self.gen_reads, self.gen_value, self.gen_logic]
+        gens = [self.gen_fixed, self.gen_fixed_mixed, self.gen_float, self.gen_float_small, self.gen_math, self.gen_complex, self.gen_numeric_bit, self.gen_reads, self.gen_value, self.gen_logic]
         for g in self.rng.sample(gens, self.rng.randint(1, 4)):
             g()
         lines = [
