@@ -422,15 +422,12 @@ class Program:
 
 
 def report_key(m):
-    # The messages of fixed_pkg and float_pkg name their package after a colon; their places are not
-    # compared either (the native operations place them at the caller).
+    # The program's own reports begin with "rN: "; every other one comes from an IEEE package, whose
+    # place is not compared (the native operations place it at the caller).
     line, column, kind, severity, text = m.groups()
-    if text.startswith(":ieee:") or re.search(r" in [A-Z0-9_*]+(\(|$)", text):
-        return ":".join(("-", "-", kind, severity, text))
-    return dv_report_key(m)
-
-
-dv_report_key = dv.report_key
+    if not re.match(r"r\d+: ", text):
+        line = column = "-"
+    return ":".join((line, column, kind, severity, text))
 
 
 def generate(seed, errors):
