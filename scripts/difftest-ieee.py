@@ -275,6 +275,39 @@ class Program:
             self.stmts.append(f"for i in 1 to {self.rng.randint(1, 5)} loop uniform({s1}, {s2}, {r}); end loop;")
             self.out(real_text(r) + f" & integer'image({s1}) & integer'image({s2})")
 
+    # ---- math_real at the edges of its functions ----------------------------------------------
+    def gen_math_edges(self):
+        edge = ["0.0", "(-0.0)", "1.0", "(-1.0)", "0.5", "(-0.5)", "2.5", "(-2.5)", "1.5", "(-1.5)", "1.0e15", "(-1.0e15)",
+                "4503599627370497.0", "1.0e300", "1.0e-300", "3.14159265358979", "(-1.5707963267949)", "1.0e-10", "700.0", "(-745.0)", "0.9999999"]
+        for _ in range(self.rng.randint(3, 8)):
+            x, y = self.rng.choice(edge), self.rng.choice(edge)
+            f = self.rng.choice(["ceil", "floor", "round", "trunc", "sign", "sqrt", "cbrt", "exp", "log", "log2", "log10", "sin", "cos", "tan",
+                                 "arcsin", "arccos", "arctan", "sinh", "cosh", "tanh", "arcsinh", "arccosh", "arctanh", "arctan2", "mod", "realmax",
+                                 "realmin", "pow", "logb", "iexp"])
+            ok = {"sqrt": x.lstrip("(").startswith("-") is False, "log": not x.startswith("(-") and x not in ("0.0",),
+                  "log2": not x.startswith("(-") and x not in ("0.0",), "log10": not x.startswith("(-") and x not in ("0.0",),
+                  "arcsin": x in ("0.0", "(-0.0)", "1.0", "(-1.0)", "0.5", "(-0.5)", "1.0e-10", "1.0e-300", "0.9999999"),
+                  "arccos": x in ("0.0", "(-0.0)", "1.0", "(-1.0)", "0.5", "(-0.5)", "1.0e-10", "1.0e-300", "0.9999999"),
+                  "arccosh": not x.startswith("(-") and x not in ("0.0", "0.5", "1.0e-10", "1.0e-300", "0.9999999"),
+                  "arctanh": x in ("0.0", "(-0.0)", "0.5", "(-0.5)", "1.0e-10", "1.0e-300", "0.9999999"),
+                  "arctan2": not (x in ("0.0", "(-0.0)") and y in ("0.0", "(-0.0)")), "mod": y not in ("0.0", "(-0.0)"),
+                  "pow": not x.startswith("(-") and x not in ("0.0",), "logb": not x.startswith("(-") and x not in ("0.0", "1.0"),
+                  "exp": x not in ("1.0e300", "1.0e15", "4503599627370497.0"), "sinh": x in ("0.0", "1.0", "(-1.0)", "0.5", "700.0", "(-0.5)"),
+                  "cosh": x in ("0.0", "1.0", "(-1.0)", "0.5", "700.0"), "iexp": True}.get(f, True)
+            if not ok:
+                continue
+            e = {"arctan2": f"arctan({x}, {y})", "mod": f'"mod"({x}, {y})', "realmax": f"realmax({x}, {y})", "realmin": f"realmin({x}, {y})",
+                 "pow": f"{x} ** {self.rng.choice(['0.0', '0.5', '(-1.0)', '2.0', '1.0e-3'])}", "logb": f"log({x}, {self.rng.choice(['2.0', '10.0', '0.5'])})",
+                 "iexp": f"{x} ** {self.rng.choice(['0', '1', '(-1)', '3'])}"}.get(f, f"{f}({x})")
+            r = self.var("real")
+            self.stmts.append(f"{r} := {e};")
+            self.out(real_text(r) + f" & \" \" & real'image({r})" * (f in ("ceil", "floor", "round", "trunc", "sign", "realmax", "realmin")))
+        s1 = self.var("positive", self.rng.choice(["1", "2147483562", "12345", "2147483647"]))
+        s2 = self.var("positive", self.rng.choice(["1", "2147483398", "678", "2147483647"]))
+        r = self.var("real")
+        self.stmts.append(f"uniform({s1}, {s2}, {r});")
+        self.out(real_text(r) + f" & integer'image({s1}) & \" \" & integer'image({s2})")
+
     def gen_complex(self):
         a, b = self.var("complex"), self.var("complex_polar")
         self.stmts.append(f"{a} := cmplx({self.real_lit(-10, 10)}, {self.real_lit(-10, 10)});")
@@ -316,8 +349,11 @@ class Program:
         good = self.var("boolean")
         cases = [
             ("std_logic_vector(3 downto 0)", "read", ["0101", " 1X0Z", "10_01", "10", "1h01", "  UW-L"]),
-            ("std_logic_vector(7 downto 0)", "hread", ["A5", " 0f", "_ff", "1G", "x1", "A_5"]),
-            ("std_logic_vector(5 downto 0)", "oread", ["75", " 07", "8", "7_7"]),
+            ("std_logic_vector(7 downto 0)", "hread", ["A5", " 0f", "_ff", "1G", "x1", "A_5", "XZ", "zz", "-1", "U0"]),
+            ("std_logic_vector(5 downto 0)", "hread", ["3F", "4F", "0A", "FF"]),
+            ("std_ulogic_vector(1 to 5)", "read", ["UX01Z", "WLH-1", "01", "0 1 0 1 0"]),
+            ("std_logic_vector(5 downto 0)", "oread", ["75", " 07", "8", "7_7", "XZ", "1Z"]),
+            ("std_logic_vector(4 downto 0)", "oread", ["37", "77", "x7"]),
             ("std_logic_vector(3 downto 0)", "bread", ["1010", "101", "1_0_1_0"]),
             ("std_ulogic", "read", ["1", " Z", "q", "-"]),
             ("integer", "read", ["42", " -17", "+3", "12abc", "abc", "2147483647", "16#FF#"]),
@@ -348,13 +384,13 @@ class Program:
     # ---- 'VALUE and formats -----------------------------------------------------------------------
     def gen_value(self):
         cases = [
-            ("integer", ["  42", "-7  ", " 1_000 ", "16#1F#", "  +0"], "integer'image"),
+            ("integer", ["  42", "-7  ", " 1_000 ", "16#1F#", "  +0", "-0", "2#1010#", "1E3", "8#17#", "16#ff#"], "integer'image"),
             ("boolean", [" TRUE", "False  ", " tRuE "], "boolean'image"),
             ("character", ["'a'", " 'Z' ", "NUL", " nul", "CR"], "character'image"),
             ("std_ulogic", ["'1'", " 'x' ", "'Z'  "], "std_ulogic'image"),
             ("severity_level", [" Warning", "ERROR ", "note"], "severity_level'image"),
-            ("real", [" 1.5", "-2.0e3 ", " 1.0E-2", "3_1.5"], None),
-            ("time", [" 5 NS", "10 ps ", "2 Us", " 1 min"], "time'image"),
+            ("real", [" 1.5", "-2.0e3 ", " 1.0E-2", "3_1.5", "16#F.8#", "2#1.1#e2", "1.0e+2", "0.000_1"], None),
+            ("time", [" 5 NS", "10 ps ", "2 Us", " 1 min", "1.5 ns", "16#A# fs", " 0 hr"], "time'image"),
             ("bit", ["'0'", " '1' "], "bit'image"),
         ]
         for _ in range(self.rng.randint(1, 4)):
@@ -393,7 +429,7 @@ class Program:
             self.out(e)
 
     def render(self):
-        gens = [self.gen_fixed, self.gen_fixed_mixed, self.gen_float, self.gen_float_small, self.gen_math, self.gen_complex, self.gen_numeric_bit, self.gen_reads, self.gen_value, self.gen_logic]
+        gens = [self.gen_fixed, self.gen_fixed_mixed, self.gen_float, self.gen_float_small, self.gen_math, self.gen_math_edges, self.gen_complex, self.gen_numeric_bit, self.gen_reads, self.gen_value, self.gen_logic]
         for g in self.rng.sample(gens, self.rng.randint(1, 4)):
             g()
         lines = [
