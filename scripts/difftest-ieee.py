@@ -137,13 +137,14 @@ class Program:
     # ---- fixed_pkg over operands of different formats, with reals, integers and metavalues ----------
     def gen_fixed_mixed(self):
         ri = self.rng.randint
-        fmts = [(ri(0, 8), -ri(0, 6)) for _ in range(3)]
+        wide = self.rng.random() < 0.4  # results beyond 64 bits
+        fmts = [(ri(0, 40), -ri(0, 40)) if wide else (ri(0, 8), -ri(0, 6)) for _ in range(3)]
         a = self.var(f"sfixed({fmts[0][0]} downto {fmts[0][1]})")
         b = self.var(f"sfixed({fmts[1][0]} downto {fmts[1][1]})")
         u = self.var(f"ufixed({fmts[2][0]} downto {fmts[2][1]})")
         w = self.var(f"ufixed({fmts[1][0]} downto {fmts[1][1]})")
         for n, (h, lo), kind in ((a, fmts[0], "s"), (b, fmts[1], "s"), (u, fmts[2], "u"), (w, fmts[1], "u")):
-            m = 2 ** max(h, 1)
+            m = 2 ** min(max(h, 1), 30)
             src = self.rng.random()
             if src < 0.15:
                 bits = "".join(self.rng.choice("01" * 6 + "XUZ-") for _ in range(h - lo + 1))
@@ -174,7 +175,8 @@ class Program:
                 self.stmts.append("end if;")
         for _ in range(ri(1, 4)):
             e = self.rng.choice([
-                f"integer'image(to_integer({a}))", f"integer'image(to_integer({u}))", real_text(f"to_real({b})"),
+                f"integer'image(to_integer({a}))" if not wide else real_text(f"to_real({a})"),
+                f"integer'image(to_integer({u}))" if not wide else real_text(f"to_real({u})"), real_text(f"to_real({b})"),
                 f"boolean'image({a} = {b}) & boolean'image({a} < {b}) & boolean'image({u} >= {w}) & boolean'image({u} = {ri(0, 4)})",
                 f"boolean'image({a} > {self.real_lit(-4, 4)})", f"std_ulogic'image({a} ?= {b}) & std_ulogic'image({u} ?< {w})",
                 f"to_hstring({a}) & \" \" & to_ostring({b}) & \" \" & to_hstring({u})", f"to_string(to_slv({a})) & to_string(to_sulv({u}))",
@@ -182,6 +184,8 @@ class Program:
                 f"boolean'image(is_negative({a})) & std_ulogic'image(and {a}) & std_ulogic'image(xor {u})",
                 f"integer'image(sfixed_high({a}, '*', {b})) & integer'image(sfixed_low({a}, '/', {b})) & integer'image(ufixed_high({u}, '+', {w}))",
                 f"to_string(std_logic_vector(to_unsigned({u}, 6))) & to_string(std_logic_vector(to_signed({a}, 6)))" if not self.numeric_bit else f"to_string({a})",
+                f"to_string(from_string(to_string({a}), {a}'high, {a}'low)) & to_string(from_hstring(to_hstring({u}), {u}'high, {u}'low))",
+                f"to_string(to_ufixed(to_real({u}) * 0.75, {u}))",
             ])
             self.out(e)
 
@@ -327,21 +331,22 @@ class Program:
 
     def gen_numeric_bit(self):
         ri = self.rng.randint
-        n = ri(1, 9)
+        n = ri(1, 9) if self.rng.random() < 0.7 else ri(60, 70)
         if self.numeric_bit:
             a, b, s = self.var(f"unsigned({n - 1} downto 0)", self.bits(n)), self.var(f"unsigned({n - 1} downto 0)", self.bits(n)), self.var(f"signed({n} downto 0)", self.bits(n + 1))
             for _ in range(ri(3, 7)):
-                e = self.rng.choice([f"{a} + {b}", f"{a} - {b}", f"{a} * {b}", f"{s} * {s}", f"{s} + {lit(ri(-5, 5))}", f"{a} + {ri(0, 9)}", f"shift_left({a}, {ri(0, n + 1)})", f"shift_right({s}, {ri(0, n + 1)})", f"rotate_left({s}, {ri(0, n + 2)})", f"resize({s}, {ri(1, 12)})", f"resize({a}, {ri(1, 12)})", f"{a} sla {lit(ri(-2, 3))}", f"{s} sra {lit(ri(-2, 3))}", f"abs {s}", f"-{s}", f"to_unsigned({ri(0, 2 ** n - 1)}, {n})", f"to_signed({lit(ri(-(2 ** (n - 1)), 2 ** (n - 1) - 1))}, {n})", f"{a} srl {lit(ri(-2, 3))}"])
+                e = self.rng.choice([f"{a} + {b}", f"{a} - {b}", f"{a} * {b}", f"{s} * {s}", f"{s} + {lit(ri(-5, 5))}", f"{a} + {ri(0, 9)}", f"shift_left({a}, {ri(0, n + 1)})", f"shift_right({s}, {ri(0, n + 1)})", f"rotate_left({s}, {ri(0, n + 2)})", f"resize({s}, {ri(1, 12)})", f"resize({a}, {ri(1, 12)})", f"{a} sla {lit(ri(-2, 3))}", f"{s} sra {lit(ri(-2, 3))}", f"abs {s}", f"-{s}", f"to_unsigned({ri(0, min(2 ** n - 1, dv.INT_MAX))}, {n})", f"to_signed({lit(ri(-min(2 ** (n - 1), dv.INT_MAX), min(2 ** (n - 1) - 1, dv.INT_MAX)))}, {n})", f"{a} srl {lit(ri(-2, 3))}"])
                 self.out(f"to_string({e})")
                 self.stmts.append(f"if {b} /= 0 then")
                 self.out(f"to_string({a} / {b}) & to_string({a} rem {b}) & to_string({a} mod {b})")
                 self.stmts.append("end if;")
-                self.out(f"integer'image(to_integer({s})) & boolean'image({a} < {b}) & boolean'image({s} >= {lit(ri(-4, 4))}) & to_string({a} ?= {b})")
+                # (INTEGER has 32 bits in GHDL, 64 in Tavik: wide values are not converted)
+                self.out((f"integer'image(to_integer({s})) & " if n < 31 else "") + f"boolean'image({a} < {b}) & boolean'image({s} >= {lit(ri(-4, 4))}) & to_string({a} ?= {b})")
         v = self.var(f"bit_vector({n - 1} downto 0)", self.bits(n))
         for _ in range(ri(1, 4)):
-            e = self.rng.choice([f"{v} + {v}", f"{v} - {ri(0, 9)}", f"{v} * {v}", f"nbu.to_bitvector({ri(0, 2 ** n - 1)}, {n})", f"nbu.resize({v}, {ri(1, 12)})", f"nbu.shift_left({v}, {ri(0, n)})", f"nbu.maximum({v}, {self.bits(n)})"])
+            e = self.rng.choice([f"{v} + {v}", f"{v} - {ri(0, 9)}", f"{v} * {v}", f"nbu.to_bitvector({ri(0, min(2 ** n - 1, dv.INT_MAX))}, {n})", f"nbu.resize({v}, {ri(1, 12)})", f"nbu.shift_left({v}, {ri(0, n)})", f"nbu.maximum({v}, {self.bits(n)})"])
             self.out(f"to_string({e})")
-        self.out(f"integer'image(nbu.to_integer({v})) & boolean'image({v} < {ri(0, 9)}) & to_string({v} ?< {self.bits(n)})")
+        self.out((f"integer'image(nbu.to_integer({v})) & " if n < 31 else "") + f"boolean'image({v} < {ri(0, 9)}) & to_string({v} ?< {self.bits(n)})")
 
     # ---- reads from lines -----------------------------------------------------------------------
     def gen_reads(self):
