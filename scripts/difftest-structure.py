@@ -251,19 +251,19 @@ def steps(p):
     return out
 
 
-def feature_mid(p):
+def mid_entity(p, n, w, mode=None, comp=None):
     """A mid entity with a for generate of leaves, nested if and case generates with local signals,
-    partial associations of unconstrained ports, expression actuals and conversions."""
+    partial associations of unconstrained ports, expression actuals and conversions; returns its name and
+    whether its counts come out as vectors."""
     r = p.rnd
     p.unit(LEAF)
-    n, w = r.randint(1, 3), r.randint(1, 4)
-    mode = r.randint(0, 3)
+    mode = r.randint(0, 3) if mode is None else mode
     ent = p.name("mid")
     asc = r.random() < 0.5
     rng = "0 to N * W - 1" if asc else "N * W - 1 downto 0"
     slc = "i * W to i * W + W - 1" if asc else "i * W + W - 1 downto i * W"
     loc_rng = "0 to W - 1" if r.random() < 0.5 else "W - 1 downto 0"
-    comp = r.random() < 0.5
+    comp = r.random() < 0.5 if comp is None else comp
     inst = "leaf" if comp else "entity work.leaf(rtl)"
     comp_decl = """component leaf is
     generic (INV : boolean := false; TAG : string := "leaf"; D : time := 1 ns; OFS : integer := 0;
@@ -274,7 +274,7 @@ def feature_mid(p):
     # unconstrained formals associated whole or per element take their bounds from the associations
     ymap = r.choice(["y => loc_y", ", ".join(f"y({k}) => loc_y({k})" for k in range(w))])
     amap = r.choice(["a => loc", ", ".join(f"a({k}) => loc({k})" for k in range(w))])
-    if r.random() < 0.25:
+    if r.random() < 0.1:
         # GHDL cannot elaborate an operator as an actual
         amap = r.choice(["a => not loc", "a => loc xor x(" + slc + ")"])
     nmap = r.choice(["n => cnt(i)", "to_slv8(n) => cs(i)", "integer(n) => cnt(i)"])
@@ -293,7 +293,8 @@ def feature_mid(p):
   else generate
   {body}
   end generate;"""
-    elif gen_kind == 2:
+    elif gen_kind == 2 and r.random() < 0.3:
+        # GHDL fails with an internal error on some alternatives with declarations
         inner = f"""  g2: case i mod 3 generate
     when 0 =>
   {body}
@@ -303,6 +304,14 @@ def feature_mid(p):
   {body.replace("loc_y", "t")}
       loc_y <= t;
     end;
+  end generate;"""
+    elif gen_kind == 2:
+        other = body.replace("TAG => NAME", 'TAG => NAME & "c"')
+        inner = f"""  g2: case i mod 3 generate
+    when 0 | 2 =>
+  {body}
+    when others =>
+  {other}
   end generate;"""
     else:
         inner = f"""  g3: for j in 0 to 0 generate
@@ -331,6 +340,14 @@ begin
 end architecture;
 """
     p.units.append(text)
+    return ent, "to_slv8" in nmap
+
+
+def feature_mid(p):
+    """A mid entity instantiated in the top."""
+    r = p.rnd
+    n, w = r.randint(1, 3), r.randint(1, 4)
+    ent, slv = mid_entity(p, n, w)
     x = p.vector(n * w)
     z, cnt, cs = p.name("z"), p.name("cnt"), p.name("cs")
     p.decls.append(f"signal {z} : std_logic_vector({n * w - 1} downto 0);")
@@ -342,10 +359,59 @@ end architecture;
     for _ in range(n):
         p.report_time()
     p.watch(f"to_string({z})")
-    if "to_slv8" in nmap:
+    if slv:
         p.watch(f"to_string({cs}(0))")
     else:
         p.watch(f"integer'image({cnt}(0))")
+
+
+def feature_outer(p):
+    """Four levels: the top instantiates a configuration of an outer entity whose generate holds mids
+    as components; the configuration binds them and chooses the architecture of their leaves."""
+    r = p.rnd
+    m, n, w = r.randint(1, 3), r.randint(1, 2), r.randint(1, 3)
+    mid, slv = mid_entity(p, n, w, mode=0, comp=True)
+    ent, cfg = p.name("outer"), p.name("ocfg")
+    p.units.append(f"""library ieee; use ieee.std_logic_1164.all; use work.slv8.all;
+entity {ent} is
+  generic (M : positive; BASE : time);
+  port (x : in std_logic_vector(M * {n * w} - 1 downto 0); z : out std_logic_vector(M * {n * w} - 1 downto 0));
+end entity;
+architecture rtl of {ent} is
+  component {mid} is
+    generic (N : positive; W : positive; NAME : string; BASE : time);
+    port (x : in std_logic_vector(N * W - 1 downto 0); z : out std_logic_vector(N * W - 1 downto 0);
+          cnt : out integer_vector(0 to N - 1); cs : out slv8_arr(0 to N - 1));
+  end component;
+begin
+  g: for k in 0 to M - 1 generate
+    u: {mid} generic map (N => {n}, W => {w}, NAME => "o" & integer'image(k) & "_", BASE => BASE + k * {n} ns)
+      port map (x => x((k + 1) * {n * w} - 1 downto k * {n * w}), z => z((k + 1) * {n * w} - 1 downto k * {n * w}),
+                cnt => open, cs => open);
+  end generate;
+end architecture;
+""")
+    arch = [r.choice(["rtl", "other"]) for _ in range(m)]
+    parts = []
+    for k in range(m):
+        parts.append(f"""    for g({k})
+      for u : {mid} use entity work.{mid}(rtl);
+        for rtl
+          for g
+            for u : leaf use entity work.leaf({arch[k]}); end for;
+          end for;
+        end for;
+      end for;
+    end for;""")
+    p.units.append(f"configuration {cfg} of {ent} is\n  for rtl\n" + "\n".join(parts) + "\n  end for;\nend configuration;\n")
+    x, z = p.vector(m * n * w), p.name("z")
+    p.decls.append(f"signal {z} : std_logic_vector({m * n * w - 1} downto 0);")
+    base = p.report_time()
+    for _ in range(m * n):
+        p.report_time()
+    p.stmts.append(f"{p.name('o')}: configuration work.{cfg} generic map (M => {m}, BASE => {base}) "
+                   f"port map (x => {x}, z => {z});")
+    p.watch(f"to_string({z})")
 
 
 SLV8 = """library ieee; use ieee.std_logic_1164.all;
@@ -514,7 +580,7 @@ def feature_generic_package(p):
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
-    features = [feature_mid, feature_records, feature_bus, feature_block, feature_generic_type, feature_config,
+    features = [feature_mid, feature_outer, feature_records, feature_bus, feature_block, feature_generic_type, feature_config,
                 feature_generic_package]
     # GHDL cannot elaborate an entity with a generic type: such programs are compared across Tavik's variants
     chosen = [f for f in features if r.random() < (0.12 if f is feature_generic_type else 0.4)] or [feature_mid]
