@@ -202,6 +202,19 @@ end architecture;
 """
 
 
+BIDIR = """library ieee; use ieee.std_logic_1164.all;
+entity bidir is
+  generic (V : std_logic_vector(3 downto 0) := "1010"; D : time := 1 ns);
+  port (io : inout std_logic_vector(3 downto 0); sel : in std_logic := '0'; seen : out std_logic_vector(3 downto 0));
+end entity;
+architecture rtl of bidir is
+begin
+  io <= V after D when sel = '1' else "ZZZZ" after D;
+  seen <= io;
+end architecture;
+"""
+
+
 class Program:
     def __init__(self, rnd):
         self.rnd = rnd
@@ -469,6 +482,29 @@ def feature_bus(p):
     p.watch(f"to_string({bus})")
 
 
+def feature_inout(p):
+    """Inout ports of instances on one resolved bus, with type conversions on both sides."""
+    r = p.rnd
+    p.unit(BIDIR)
+    bus, sel, seen = p.name("ubus"), p.name("sel"), p.name("seen")
+    k = r.randint(2, 3)
+    p.decls.append(f"signal {bus} : unsigned(3 downto 0);")
+    p.decls.append(f"signal {sel} : std_logic_vector(0 to {k - 1}) := (others => '0');")
+    p.decls.append(f"type {seen}_t is array (0 to {k - 1}) of std_logic_vector(3 downto 0);")
+    p.decls.append(f"signal {seen} : {seen}_t;")
+    for _ in range(4):
+        p.stim.append(f"{sel} <= \"{''.join(r.choice('01') for _ in range(k))}\";")
+    for j in range(k):
+        # an inout port needs conversions both ways
+        io = f"unsigned(io) => std_logic_vector({bus})"
+        smap = r.choice([f"sel => {sel}({j})", "sel => open"]) if j else f"sel => {sel}({j})"
+        v = "".join(r.choice("01HL") for _ in range(4))
+        p.stmts.append(f"{p.name('bd')}: entity work.bidir generic map (V => \"{v}\", D => {r.randint(1, 3)} ns) "
+                       f"port map ({io}, {smap}, seen => {seen}({j}));")
+    p.watch(f"to_string({bus})")
+    p.watch(f"to_string({seen}({k - 1}))")
+
+
 def feature_block(p):
     """A block with generics and ports, nested in a generate."""
     r = p.rnd
@@ -580,7 +616,7 @@ def feature_generic_package(p):
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
-    features = [feature_mid, feature_outer, feature_records, feature_bus, feature_block, feature_generic_type, feature_config,
+    features = [feature_mid, feature_outer, feature_inout, feature_records, feature_bus, feature_block, feature_generic_type, feature_config,
                 feature_generic_package]
     # GHDL cannot elaborate an entity with a generic type: such programs are compared across Tavik's variants
     chosen = [f for f in features if r.random() < (0.12 if f is feature_generic_type else 0.4)] or [feature_mid]
@@ -609,7 +645,7 @@ def generate(seed):
   end process;"""
     stim = "process begin\n    " + "\n    ".join(steps(p) + ["wait;"]) + "\n  end process;"
     text = "".join(u + "\n" for u in p.units)
-    text += """library ieee; use ieee.std_logic_1164.all; use work.pk.all; use work.slv8.all;
+    text += """library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all; use work.pk.all; use work.slv8.all;
 entity tb is end entity;
 architecture sim of tb is
   """ + "\n  ".join(p.decls) + "\nbegin\n  " + "\n  ".join([stim] + p.stmts + [monitor]) + "\nend architecture;\n"
