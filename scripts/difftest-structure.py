@@ -286,6 +286,10 @@ def mid_entity(p, n, w, mode=None, comp=None):
     en = r.choice(["", "en => open, ", "en => '1', ", "en => x(x'left), "])
     # unconstrained formals associated whole or per element take their bounds from the associations
     ymap = r.choice(["y => loc_y", ", ".join(f"y({k}) => loc_y({k})" for k in range(w))])
+    if w > 1 and r.random() < 0.4:
+        # a slice of an unconstrained formal runs the way of its index subtype
+        rest = f"loc_y(1 to {w - 1})" if loc_rng.startswith("0") else f"loc_y({w - 1} downto 1)"
+        ymap = f"y(0) => loc_y(0), y(1 to {w - 1}) => {rest}"
     amap = r.choice(["a => loc", ", ".join(f"a({k}) => loc({k})" for k in range(w))])
     if r.random() < 0.1:
         # GHDL cannot elaborate an operator as an actual
