@@ -768,7 +768,7 @@ def normalise(out, err, tool):
         if m:
             msg = m.group(5)
             if tool == "tavik":
-                msg = re.sub(r" \(:[^()]*:\)$", "", msg)
+                msg = re.sub(r" \(:[^ ]*:\)$", "", msg)
             reports.append(f"@{int(m.group(1)) * SCALE[m.group(2)]}fs {m.group(3)} {m.group(4)}: {msg}")
         elif tool == "ghdl" and re.match(r"^(simulation (stopped|finished) @|\S*ghdl\S*:error: |in process |  from: )",
                                          line):
@@ -807,13 +807,14 @@ def run(cmd, cwd, env, limit=True):
         return "timeout", "", ""
 
 
-def main():
+def main(make=generate, name="timing"):
+    """Runs the programs that `make` writes from a seed; `name` names the scratch and kept directories."""
     ap = argparse.ArgumentParser()
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=100)
     ap.add_argument("--first", type=int, default=0)
     ap.add_argument("--tavik-build", default=os.path.join(os.path.dirname(__file__), "..", "build", "release"))
-    ap.add_argument("--keep", default="/tmp/difftest-timing")
+    ap.add_argument("--keep", default=f"/tmp/difftest-{name}")
     ap.add_argument("--all-variants", action="store_true", help="run Tavik with each optional pass off too")
     ap.add_argument("--keep-unsupported", action="store_true", help="keep the programs that GHDL cannot run")
     ap.add_argument("--print", action="store_true", help="print the programs instead of running them")
@@ -821,7 +822,7 @@ def main():
     build = os.path.realpath(args.tavik_build)
     tavik = os.path.join(build, "tavik", "tavik")
     runner = os.path.join(build, "tavik-runner", "tavik-runner")
-    scratch = tempfile.mkdtemp(prefix="difftest-timing-")
+    scratch = tempfile.mkdtemp(prefix=f"difftest-{name}-")
     env = dict(os.environ, XDG_CACHE_HOME=f"{scratch}/cache", HOME=f"{scratch}/home", TAVIK_HOME=f"{scratch}/store",
                TAVIK_SIMULATOR_DIR=f"{scratch}/sims")
     for k in ("NO_COLOR", "TAVIK_RUNNER_LOG_LEVEL", "TAVIK_DUMP_CODE", "TAVIK_PRINT_AFTER"):
@@ -831,7 +832,7 @@ def main():
     disagreements = 0
     unsupported = 0
     for i in range(args.first, args.first + args.count):
-        text = generate(args.seed * 1_000_003 + i)
+        text = make(args.seed * 1_000_003 + i)
         if args.print:
             print(text)
             continue
@@ -858,7 +859,8 @@ def main():
                 st, out, err = run([runner, "run", options], f"{work}/t", env, limit=False)
                 results[f"tavik {{{variant}}}"] = ("run", st) + normalise(out, err, "tavik")
         g = results["ghdl"]
-        if "__ghdl_signal_next_assign_null is undefined" in g[2] + g[3] or "GHDL Bug occurred" in g[2] + g[3]:
+        if any(m in g[2] + g[3] for m in ("__ghdl_signal_next_assign_null is undefined", "GHDL Bug occurred",
+                                           "ghdl-mcode:internal error")):
             # Tavik's variants are still compared with each other
             tavik_results = [v for k, v in results.items() if k != "ghdl"]
             if any(v != tavik_results[0] for v in tavik_results):
