@@ -106,7 +106,8 @@ class Big {
     limbs_[size_++] = value;
   }
 
-  std::array<std::uint32_t, CAPACITY> limbs_{};
+  // Only the first size_ limbs are ever read, so the rest stay unset.
+  std::array<std::uint32_t, CAPACITY> limbs_;
   std::uint32_t size_ = 0;
 };
 
