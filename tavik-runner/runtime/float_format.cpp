@@ -9,6 +9,8 @@
 
 namespace runtime::float_format {
 
+__extension__ using U128 = unsigned __int128;
+
 // An unsigned integer of at most 37 32-bit limbs, least significant first: enough for every double.
 class Big {
  public:
@@ -80,6 +82,15 @@ class Big {
     return true;
   }
 
+  // The value as 128 bits when it is below 2^`bits` (at most 128).
+  std::optional<U128> narrow(std::uint32_t bits) const {
+    if (size_ > 4) return std::nullopt;
+    U128 value = 0;
+    for (std::uint32_t i = size_; i-- > 0;) value = (value << 32) | limbs_[i];
+    if (bits < 128 && (value >> bits) != 0) return std::nullopt;
+    return value;
+  }
+
   friend int compare(const Big& a, const Big& b) {
     if (a.size_ != b.size_) return a.size_ < b.size_ ? -1 : 1;
     for (std::uint32_t i = a.size_; i-- > 0;) {
@@ -95,7 +106,8 @@ class Big {
     limbs_[size_++] = value;
   }
 
-  std::array<std::uint32_t, CAPACITY> limbs_{};
+  // Only the first size_ limbs are ever read, so the rest stay unset.
+  std::array<std::uint32_t, CAPACITY> limbs_;
   std::uint32_t size_ = 0;
 };
 
@@ -114,6 +126,59 @@ bool sum_exceeds(const Big& a, const Big& b, const Big& c) {
   Big sum = a;
   sum.add(b);
   return compare(sum, c) > 0;
+}
+
+// The digit loop on exact big integers, for values whose scale does not fit in 128 bits.
+void generate_digits(Big& r, const Big& s, Big& plus, Big& minus, ShortestDigits& result) {
+  while (true) {
+    r.multiply_small(10);
+    plus.multiply_small(10);
+    minus.multiply_small(10);
+    char digit = 0;
+    while (r.subtract_if_not_less(s)) ++digit;
+    bool low = compare(r, minus) < 0;
+    bool high = sum_exceeds(r, plus, s);
+    if (!low && !high) {
+      result.digits[result.count++] = static_cast<char>('0' + digit);
+      TAVIK_ASSERT(result.count < result.digits.size(), "a double needs at most 17 digits");
+      continue;
+    }
+    if (high && !low) {
+      ++digit;
+    } else if (high && low) {
+      Big twice = r;
+      twice.add(r);
+      if (compare(twice, s) > 0) ++digit;
+    }
+    result.digits[result.count++] = static_cast<char>('0' + digit);
+    return;
+  }
+}
+
+// The same loop on 128 bits: r < s and r + plus <= s on entry, so with s below 2^123 every 10 r + 10 plus
+// fits.
+void generate_digits(U128 r, U128 s, U128 plus, U128 minus, ShortestDigits& result) {
+  while (true) {
+    r *= 10;
+    plus *= 10;
+    minus *= 10;
+    auto digit = static_cast<char>(r / s);
+    r -= static_cast<U128>(digit) * s;
+    bool low = r < minus;
+    bool high = r + plus > s;
+    if (!low && !high) {
+      result.digits[result.count++] = static_cast<char>('0' + digit);
+      TAVIK_ASSERT(result.count < result.digits.size(), "a double needs at most 17 digits");
+      continue;
+    }
+    if (high && !low) {
+      ++digit;
+    } else if (high && low) {
+      if (2 * r > s) ++digit;
+    }
+    result.digits[result.count++] = static_cast<char>('0' + digit);
+    return;
+  }
 }
 
 }  // namespace
@@ -170,29 +235,16 @@ ShortestDigits shortest_digits(double value) {
   ShortestDigits result;
   result.negative = negative;
   result.exponent = k;
-  while (true) {
-    r.multiply_small(10);
-    plus.multiply_small(10);
-    minus.multiply_small(10);
-    char digit = 0;
-    while (r.subtract_if_not_less(s)) ++digit;
-    bool low = compare(r, minus) < 0;
-    bool high = sum_exceeds(r, plus, s);
-    if (!low && !high) {
-      result.digits[result.count++] = static_cast<char>('0' + digit);
-      TAVIK_ASSERT(result.count < result.digits.size(), "a double needs at most 17 digits");
-      continue;
-    }
-    if (high && !low) {
-      ++digit;
-    } else if (high && low) {
-      Big twice = r;
-      twice.add(r);
-      if (compare(twice, s) > 0) ++digit;
-    }
-    result.digits[result.count++] = static_cast<char>('0' + digit);
-    return result;
+  std::optional<U128> narrow_s = s.narrow(123);
+  std::optional<U128> narrow_r = r.narrow(128);
+  std::optional<U128> narrow_plus = plus.narrow(128);
+  std::optional<U128> narrow_minus = minus.narrow(128);
+  if (narrow_s && narrow_r && narrow_plus && narrow_minus) {
+    generate_digits(*narrow_r, *narrow_s, *narrow_plus, *narrow_minus, result);
+  } else {
+    generate_digits(r, s, plus, minus, result);
   }
+  return result;
 }
 
 std::string real_image(double value) {

@@ -41,8 +41,29 @@ TEST(RealImage, Table) {
   for (const Case& c : cases) EXPECT_EQ(real_image(c.value), c.image) << c.image;
 }
 
-// Every image reads back as the same double, and is no longer than the shortest form that reads back
+// The image of `value` reads back as the same double, and is no longer than the shortest form that reads back
 // under round-to-nearest-even, except where that form lies exactly halfway to a neighbour.
+void check_shortest_round_trip(double value) {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  std::string image = real_image(value);
+  double back = std::strtod(image.c_str(), nullptr);
+  ASSERT_EQ(std::bit_cast<std::uint64_t>(back), bits) << image;
+  ShortestDigits digits = shortest_digits(value);
+  char buffer[64];
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  std::string_view reference(buffer, static_cast<std::size_t>(end - buffer));
+  std::size_t mantissa = reference.find('e');
+  std::size_t count = mantissa - (reference[0] == '-' ? 1 : 0) - (reference.find('.') < mantissa ? 1 : 0);
+  ASSERT_GE(digits.count, count) << image << " " << reference;
+  if (digits.count > count) {
+    long double tie = std::strtold(std::string(reference).c_str(), nullptr);
+    long double below = std::nextafter(value, -INFINITY);
+    long double above = std::nextafter(value, INFINITY);
+    long double v = value;
+    ASSERT_TRUE(tie == (v + below) / 2 || tie == (v + above) / 2) << image << " " << reference;
+  }
+}
+
 TEST(RealImage, RoundTripsRandomDoubles) {
   std::mt19937_64 random(12345);
   for (int i = 0; i < 20000; ++i) {
@@ -51,23 +72,25 @@ TEST(RealImage, RoundTripsRandomDoubles) {
     if (i % 4 == 1) bits = (bits & 0x800FFFFFFFFFFFFFull) | (static_cast<std::uint64_t>(1023 + i % 64) << 52);
     double value = std::bit_cast<double>(bits);
     if (!std::isfinite(value)) continue;
-    std::string image = real_image(value);
-    double back = std::strtod(image.c_str(), nullptr);
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(back), bits) << image;
-    ShortestDigits digits = shortest_digits(value);
-    char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    std::string_view reference(buffer, static_cast<std::size_t>(end - buffer));
-    std::size_t mantissa = reference.find('e');
-    std::size_t count = mantissa - (reference[0] == '-' ? 1 : 0) - (reference.find('.') < mantissa ? 1 : 0);
-    ASSERT_GE(digits.count, count) << image << " " << reference;
-    if (digits.count > count) {
-      long double tie = std::strtold(std::string(reference).c_str(), nullptr);
-      long double below = std::nextafter(value, -INFINITY);
-      long double above = std::nextafter(value, INFINITY);
-      long double v = value;
-      ASSERT_TRUE(tie == (v + below) / 2 || tie == (v + above) / 2) << image << " " << reference;
-    }
+    check_shortest_round_trip(value);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Magnitudes from 2^-140 to 2^140 straddle the scale where digits stop being generated on 128 bits.
+TEST(RealImage, RoundTripsDoublesAroundTheNarrowScale) {
+  std::mt19937_64 random(777);
+  for (int i = 0; i < 40000; ++i) {
+    std::uint64_t exponent = static_cast<std::uint64_t>(1023 - 140 + i % 281);
+    std::uint64_t bits = (random() & 0x800FFFFFFFFFFFFFull) | (exponent << 52);
+    if (i % 8 == 0) bits &= ~0x000FFFFFFFFFFFFFull;  // powers of two, whose gap below is narrower
+    check_shortest_round_trip(std::bit_cast<double>(bits));
+    if (HasFatalFailure()) return;
+  }
+  for (int j = 0; j < 100000; ++j) {
+    check_shortest_round_trip(j * 0.25);
+    check_shortest_round_trip(j / 7.0);
+    if (HasFatalFailure()) return;
   }
 }
 
