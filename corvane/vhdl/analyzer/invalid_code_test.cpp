@@ -1149,6 +1149,13 @@ const Row ROWS[] = {
      "package p is function pick(x : bit_vector) return bit; subtype rb is pick bit; "
      "type iv is array (natural range <>) of integer; function first(x : iv) return integer; "
      "subtype ri is first integer; end;"},
+    {"resolution function name that denotes an object or a label",
+     "entity e is end; architecture a of e is constant k : natural := 1; subtype rk is k bit; "
+     "begin l : process begin wait; end process; b : block is subtype rl is l bit; begin end block; end;",
+     {"no-matching-overload", "no-matching-overload"},
+     "entity e is end; architecture a of e is function k(v : bit_vector) return bit is begin return '0'; "
+     "end; "
+     "subtype rk is k bit; begin l : process begin wait; end process; end;"},
     {"attribute of a function whose signature fits none of its overloads",
      "entity e is end; architecture a of e is attribute cost : integer; "
      "function f(x : integer) return integer is begin return x; end; "

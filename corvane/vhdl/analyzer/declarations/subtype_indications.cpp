@@ -212,6 +212,22 @@ bool resolves_base_type(const std::optional<resolve::SubprogramSignature>& signa
          takes_array_of(context, signature->formals[0].type, base);
 }
 
+// Whether the entity may be a function whose signature is not known yet; an object, a type or a label is not.
+bool may_denote_function(Context& context, EntityRef entity) {
+  switch (context.node(unalias(context, entity)).kind()) {
+    case NodeKind::SubprogramDeclaration:
+    case NodeKind::SubprogramBody:
+    case NodeKind::InterfaceSubprogramDeclaration:
+    case NodeKind::SubprogramInstantiationDeclaration:
+    case NodeKind::ImplicitSubprogram:
+    case NodeKind::AttributeName:
+    case NodeKind::AliasDeclaration:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Binds a resolution function name to the one visible function of a single parameter that returns the
 // resolved type, so that elaboration can call it; an ambiguous or missing meaning stays unbound.
 ResolutionBinding bind_resolution_function(Context& context, NodeId name, EntityRef type) {
@@ -222,8 +238,9 @@ ResolutionBinding bind_resolution_function(Context& context, NodeId name, Entity
   bool judged = candidates->size() > 0 && base.is_set();
   for (EntityRef candidate : *candidates) {
     std::optional<resolve::SubprogramSignature> signature = resolve::signature_of(context, candidate);
-    if (!signature || context.error_node(candidate) ||
-        (signature->return_type.is_set() && !base_type(context, signature->return_type).is_set()))
+    if ((!signature && may_denote_function(context, candidate)) || context.error_node(candidate) ||
+        (signature && signature->return_type.is_set() &&
+         !base_type(context, signature->return_type).is_set()))
       judged = false;
     if (!resolves_base_type(signature, context, base)) continue;
     if (chosen.is_set()) return ResolutionBinding::Undecided;
