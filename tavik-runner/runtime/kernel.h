@@ -103,6 +103,8 @@ struct ForceEntry {
   bool driving_release = false;
   std::optional<std::uint64_t> effective_force;
   bool effective_release = false;
+  // Set while the signal stands in the force list, so repeated forces in one cycle list it once.
+  bool listed = false;
 };
 
 struct NetStamp {

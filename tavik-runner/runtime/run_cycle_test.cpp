@@ -514,6 +514,26 @@ TEST(RunCycle, ForcesAndReleasesApplyAtTheNextNetUpdate) {
   EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 s=1", "2ns+1 s=9", "4ns+1 s=2"}));
 }
 
+TEST(RunCycle, RepeatedForcesInOneCycleListTheSignalOnceAndTheLastWins) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t resolution = design.function([](const FunctionCall& call) {
+    call.results[0] = call.arguments[0];
+    return true;
+  });
+  std::uint32_t s = design.signal(0);
+  design.resolved(s, 1, resolution);
+  design.process([&](ProcessRun& run) {
+    if (run.step != 0) return suspend_forever();
+    for (std::uint64_t i = 1; i <= 1000; ++i) api::schedule_force(s, 0, true, i);
+    EXPECT_EQ(api::current().kernel->force_list.size(), 1u);
+    return suspend_forever();
+  });
+  monitor(design, log, s, "s");
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 s=1000"}));
+}
+
 TEST(RunCycle, SignalAttributes) {
   TestDesign design;
   std::vector<std::string> log;

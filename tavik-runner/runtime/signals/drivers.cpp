@@ -173,7 +173,10 @@ void schedule_force(Kernel& kernel, std::uint32_t signal_id, std::uint8_t mode, 
     }
   }
   kernel.signals[index].flags |= SignalState::FORCE_SCHEDULED;
-  kernel.force_list.push_back(signal_id);
+  if (!entry.listed) {
+    entry.listed = true;
+    kernel.force_list.push_back(signal_id);
+  }
   kernel.rare |= Kernel::RARE_FORCES;
 }
 
@@ -255,6 +258,7 @@ void queue_forced_nets(Kernel& kernel) {
   for (std::uint32_t signal_id : kernel.force_list) {
     std::uint32_t index = module::index_of(signal_id);
     if ((kernel.signals[index].flags & SignalState::FORCE_SCHEDULED) == 0) continue;
+    scheduled_entry(kernel, index).listed = false;
     std::uint32_t net_id = kernel.module->leaves[index].net_id;
     queue_net(kernel, net_id);
     kernel.net_stamps[module::index_of(net_id)].changed = kernel.cycle;
