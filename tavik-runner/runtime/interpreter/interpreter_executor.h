@@ -60,9 +60,6 @@ class InterpreterExecutor {
   std::vector<ProcessState> processes_;
   InterpreterContext context_;
   native::ProcessEntryRecord record_;
-  // The context is as prepare_own_frames leaves it: its last use was an activation of native code in an own
-  // frame that suspended and kept no temporaries. Every other entry clears it.
-  bool native_prepared_ = false;
   // A process's native code suspended inside its function in its own frame in a loop over a ready list, once:
   // from the next list on, the loop fetches each listed process's own frame ahead.
   bool frame_kept_ = false;

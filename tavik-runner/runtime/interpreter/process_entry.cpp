@@ -202,12 +202,13 @@ std::uint64_t* own_frame(ProcessState& state) {
 // list and in `run_in_own_frame`, whose callers know that the state is the one of a process of the kernel,
 // make the context the running interpreter and prepare the native context's record for the kernel's
 // processes, and run it as native code at the record's call site. The context stays prepared when the state
-// keeps no temporaries afterwards. A suspension inside the function sets `*frame_kept` when given.
+// keeps no temporaries afterwards. A suspension inside the function sets `*frame_kept` when given. `frame` is
+// the state's own frame, made already.
 [[gnu::always_inline]] inline ExecutionStatus activate_own_frame(NativeProcess code, ProcessState& state,
+                                                                 std::uint64_t* frame,
                                                                  InterpreterContext& context,
                                                                  const ProcessActivation& activation,
                                                                  bool* frame_kept = nullptr) {
-  std::uint64_t* frame = own_frame(state);
   native::NativeContext& record = activation.record.record;
   record.process_frame = frame;
   copy_frame_words(state, record);
@@ -225,7 +226,7 @@ std::uint64_t* own_frame(ProcessState& state) {
   }
   state.kept_resume = record.resume;
   state.words.mark = record.tsp_mark;
-  if (record.resume == 0) {
+  if (record.resume == 0) [[likely]] {
     context.temp.reset_to(0);
   } else {
     if (frame_kept != nullptr) *frame_kept = true;
@@ -245,7 +246,7 @@ std::uint64_t* own_frame(ProcessState& state) {
   }
   prepare_own_frames(context, activation);
   RunningNativeCode running_native(context, activation.record.record.call_site);
-  return activate_own_frame(code, state, context, activation);
+  return activate_own_frame(code, state, own_frame(state), context, activation);
 }
 
 // The same out of line, for the entries of the general path, once the state is known to be the one of the
@@ -403,12 +404,9 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
 
 // The own frame of the process listed next, which its native code reads first thing, fetched while the
 // current one runs.
-[[gnu::always_inline]] inline void fetch_ahead(const std::vector<ProcessState>& processes,
-                                               std::uint32_t process_id) {
-  const ProcessState* state = table_element(processes, module::index_of(process_id));
-  if (state == nullptr) [[unlikely]]
-    return;
-  if (state->kept_resume != 0) __builtin_prefetch(state->own_frame.get());
+[[gnu::always_inline]] inline void fetch_ahead(const ProcessState* states, std::uint32_t process_id) {
+  const ProcessState& state = states[module::index_of(process_id)];
+  if (state.kept_resume != 0) __builtin_prefetch(state.own_frame.get());
 }
 
 }  // namespace
@@ -427,7 +425,6 @@ ExecutionStatus enter_process(ProcessState& state, const module::ProcessRecord& 
 // installed now.
 ProcessOutcome InterpreterExecutor::enter(void* self, Kernel& kernel, std::uint32_t process_id) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
-  executor.native_prepared_ = false;
   if (kernel.module.get() != executor.context_.module) return enter_any(self, kernel, process_id);
   // Process ID 0 (no process) has the index past every table.
   ProcessState* entered = table_element(executor.processes_, module::index_of(process_id));
@@ -476,42 +473,43 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   InterpreterContext& context = executor.context_;
   api::RunningInterpreter running_interpreter(context);
   native::prepare_for_processes(executor.record_, context, kernel);
-  bool& prepared = executor.native_prepared_;
-  // The table is made with the executor and never resized: its bounds stay in registers across the calls.
-  std::vector<ProcessState>& states = executor.processes_;
+  // The context is as prepare_own_frames leaves it: the last entry of the loop was an activation of native
+  // code in an own frame that suspended and kept no temporaries.
+  bool prepared = false;
+  // The kernel runs the executor's module, so every process it lists has a state; the table is made with
+  // the executor and never resized.
+  TAVIK_ASSERT(executor.processes_.size() == kernel.waits.size(), "every process of the kernel has a state");
+  ProcessState* const states = executor.processes_.data();
   // The native code of the list runs at the record's call site, set once for the list; every other entry
-  // runs outside native code, as it was found.
+  // runs outside native code, as it was found, and leaves the context unprepared.
   RunningNativeCode running_native(context, executor.record_.record.call_site);
   const std::uint32_t* const outside = running_native.saved();
   auto other = [&] [[gnu::always_inline]] (auto&& entry) {
     context.native_call_site = outside;
     ProcessOutcome outcome = entry();
     context.native_call_site = &executor.record_.record.call_site;
+    prepared = false;
     return outcome;
   };
   auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id) {
-    // Process ID 0 (no process) has the index past every table.
-    ProcessState* listed = table_element(states, module::index_of(process_id));
-    if (listed == nullptr) [[unlikely]]
-      return other([&] { return enter_any(self, kernel, process_id); });
-    ProcessState& state = *listed;
+    ProcessState& state = states[module::index_of(process_id)];
     NativeProcess code = state.listed_code;
     if (code == nullptr) [[unlikely]] {
       if (!state.native_allowed || state.saved || state.kept_in_stack) {
         // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
         // too.
-        if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack) {
-          prepared = false;
+        if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack)
           return other([&] { return run_interpreted(state, running_interpreter); });
-        }
         return other([&] { return enter(self, kernel, process_id); });
       }
       code = installed_code<false>(state, executor.native);
       if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
+      // Listed code runs in the own frame, which is made before.
+      own_frame(state);
       state.listed_code = code;
     }
 #ifndef NDEBUG
-    TAVIK_ASSERT(state.native_allowed && !state.saved && !state.kept_in_stack &&
+    TAVIK_ASSERT(state.native_allowed && !state.saved && !state.kept_in_stack && state.own_frame &&
                      code == installed_code<false>(state, executor.native),
                  "a process's listed code is its installed code while it may run from the loop");
 #endif
@@ -522,9 +520,14 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       state.kept_temporaries = false;
       prepared = false;
     }
-    if (!prepared) prepare_own_frames(context, activation);
-    ExecutionStatus status = activate_own_frame(code, state, context, activation, &executor.frame_kept_);
-    prepared = status == ExecutionStatus::Suspended && !state.kept_temporaries;
+    if (!prepared) {
+      prepare_own_frames(context, activation);
+      prepared = true;
+    }
+    ExecutionStatus status =
+        activate_own_frame(code, state, state.own_frame.get(), context, activation, &executor.frame_kept_);
+    if (status != ExecutionStatus::Suspended || state.kept_temporaries) [[unlikely]]
+      prepared = false;
     return static_cast<ProcessOutcome>(status);
   };
   // A cycle that the loop goes on to has its own time and delta in the record, whose other words stay those
@@ -547,7 +550,6 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
 
 void InterpreterExecutor::run_listed_interpreted(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
-  executor.native_prepared_ = false;
   if (kernel.module.get() != executor.context_.module) [[unlikely]] {
     processes::run_list(kernel, list,
                         [&](std::uint32_t process_id) { return enter(self, kernel, process_id); });
@@ -563,14 +565,12 @@ void InterpreterExecutor::run_listed_interpreted(void* self, Kernel& kernel, IdL
 }
 
 ProcessOutcome InterpreterExecutor::enter_interpreted(void* self, ProcessState& state) {
-  static_cast<InterpreterExecutor*>(self)->native_prepared_ = false;
   api::RunningInterpreter running_interpreter(static_cast<InterpreterExecutor*>(self)->context_);
   return run_interpreted(state, running_interpreter);
 }
 
 ProcessOutcome InterpreterExecutor::enter_any(void* self, Kernel& kernel, std::uint32_t process_id) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
-  executor.native_prepared_ = false;
   std::uint32_t index = module::index_of(process_id);
   if (index >= executor.processes_.size()) util::fatal("the process table holds the process to enter");
   ProcessState& state = executor.processes_[index];
