@@ -195,6 +195,50 @@ TEST(NativeProcesses, KeepTheirDurableTemporaries) {
   }
 }
 
+// Two processes that keep durable temporaries, listed behind the clock at every clock change, each counting
+// the changes from a start of its own: each activation finds its own temporaries, and the one after a process
+// that kept its temporaries runs on the context's temp stack again.
+std::pair<std::uint64_t, std::uint64_t> run_two_keepers(Settings settings) {
+  using P = mir::Predefined2sTo1s;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  auto [clock, toggle] = define_clock(design);
+  std::uint32_t counts[2] = {};
+  for (std::uint32_t k = 0; k < 2; ++k) {
+    counts[k] = design.signal(0);
+    std::uint32_t driver = design.direct_driver(counts[k]);
+    std::uint32_t keeper =
+        define(module, 0, 0, 4,
+               {ins::ReserveTsp{imm(8), true, site(6), LocalIndex{0}},
+                ins::CopyScalar{imm(40 + 60 * k), LocalIndex{1}},
+                ins::Store{LocalIndex{1}, loc(0), mir::AccessType::U64}, read(clock, 2),  // 3: resumed here
+                ins::Load{loc(0), mir::AccessType::U64, LocalIndex{3}},
+                ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(3), imm(1), site(), LocalIndex{3}},
+                ins::Store{LocalIndex{3}, loc(0), mir::AccessType::U64}, drive(driver, loc(3), 0),
+                ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(3)}});
+    module.processes.push_back({0, 0xFFFFFFFFu, keeper, 0, false});
+    design.watch(clock, {runtime::module::id_of(1 + k), mir::WaitSiteId::from_index(1).value, 0});
+    module.functions.entry(keeper).native_process = true;
+  }
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
+  runtime::run_cycle(kernel, 200);
+  EXPECT_EQ(kernel.reports.errors.size(), 0u);
+  native.finish();
+  return {kernel.signals[runtime::module::index_of(counts[0])].value,
+          kernel.signals[runtime::module::index_of(counts[1])].value};
+}
+
+TEST(NativeProcesses, KeepTheDurableTemporariesOfEachProcessOfAList) {
+  auto off = run_two_keepers({Mode::Off, 1, 1});
+  // About 40 clock changes and the first activation, from starts 60 apart.
+  EXPECT_GT(off.first, 40u + 38);
+  EXPECT_EQ(off.second, off.first + 60);
+  for (Settings settings : {Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 1, 1}})
+    EXPECT_EQ(run_two_keepers(settings), off);
+}
+
 // A native process whose one activation runs a loop of `n` turns adding each turn number `additions` times
 // to a sum (two make enough work for a region, one too little), then drives the sum and waits for ever: the
 // sum, the process's own state and counter, its loop region's, and the regions the compiler rejected. An

@@ -141,12 +141,14 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
 }
 
 // The live temporaries of a suspension inside the function stay with the process; the context takes back
-// the temp stack it had.
-void keep_temporaries(ProcessState& state, InterpreterContext& context) {
-  if (context.temp.top() != 0) {
-    std::swap(context.temp, state.kept_temp);
-    state.kept_temporaries = true;
-  }
+// the temp stack it had (then true). The loops over ready lists run such a process through their slow path,
+// which gives the temporaries back first.
+bool keep_temporaries(ProcessState& state, InterpreterContext& context) {
+  if (context.temp.top() == 0) return false;
+  std::swap(context.temp, state.kept_temp);
+  state.kept_temporaries = true;
+  state.listed_code = nullptr;
+  return true;
 }
 
 // Makes the process's own frame, zero-filled, at its first native start.
@@ -202,13 +204,11 @@ std::uint64_t* own_frame(ProcessState& state) {
 // list and in `run_in_own_frame`, whose callers know that the state is the one of a process of the kernel,
 // make the context the running interpreter and prepare the native context's record for the kernel's
 // processes, and run it as native code at the record's call site. The context stays prepared when the state
-// keeps no temporaries afterwards. A suspension inside the function sets `*frame_kept` when given. `frame` is
-// the state's own frame, made already.
-[[gnu::always_inline]] inline ExecutionStatus activate_own_frame(NativeProcess code, ProcessState& state,
-                                                                 std::uint64_t* frame,
-                                                                 InterpreterContext& context,
-                                                                 const ProcessActivation& activation,
-                                                                 bool* frame_kept = nullptr) {
+// keeps no temporaries afterwards, else `*prepared` is cleared when given. A suspension inside the function
+// sets `*frame_kept` when given. `frame` is the state's own frame, made already.
+[[gnu::always_inline]] inline ExecutionStatus activate_own_frame(
+    NativeProcess code, ProcessState& state, std::uint64_t* frame, InterpreterContext& context,
+    const ProcessActivation& activation, bool* frame_kept = nullptr, bool* prepared = nullptr) {
   native::NativeContext& record = activation.record.record;
   record.process_frame = frame;
   copy_frame_words(state, record);
@@ -230,7 +230,7 @@ std::uint64_t* own_frame(ProcessState& state) {
     context.temp.reset_to(0);
   } else {
     if (frame_kept != nullptr) *frame_kept = true;
-    keep_temporaries(state, context);
+    if (keep_temporaries(state, context) && prepared != nullptr) *prepared = false;
   }
   processes::wait_static(activation.kernel, activation.process_id, ~static_cast<std::uint32_t>(result));
   return ExecutionStatus::Suspended;
@@ -494,6 +494,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id) {
     ProcessState& state = states[module::index_of(process_id)];
     NativeProcess code = state.listed_code;
+    ProcessActivation activation{kernel, process_id, executor.record_};
     if (code == nullptr) [[unlikely]] {
       if (!state.native_allowed || state.saved || state.kept_in_stack) {
         // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
@@ -504,29 +505,29 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       }
       code = installed_code<false>(state, executor.native);
       if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
+      // The temporaries that the process kept go back on the context, which is prepared afresh.
+      if (state.kept_temporaries) {
+        std::swap(context.temp, state.kept_temp);
+        state.kept_temporaries = false;
+        prepared = false;
+      }
       // Listed code runs in the own frame, which is made before.
       own_frame(state);
       state.listed_code = code;
     }
 #ifndef NDEBUG
-    TAVIK_ASSERT(state.native_allowed && !state.saved && !state.kept_in_stack && state.own_frame &&
-                     code == installed_code<false>(state, executor.native),
+    TAVIK_ASSERT(state.native_allowed && !state.saved && !state.kept_in_stack && !state.kept_temporaries &&
+                     state.own_frame && code == installed_code<false>(state, executor.native),
                  "a process's listed code is its installed code while it may run from the loop");
 #endif
     ++state.listed_runs;
-    ProcessActivation activation{kernel, process_id, executor.record_};
-    if (state.kept_temporaries) [[unlikely]] {
-      std::swap(context.temp, state.kept_temp);
-      state.kept_temporaries = false;
-      prepared = false;
-    }
-    if (!prepared) {
+    if (!prepared) [[unlikely]] {
       prepare_own_frames(context, activation);
       prepared = true;
     }
-    ExecutionStatus status =
-        activate_own_frame(code, state, state.own_frame.get(), context, activation, &executor.frame_kept_);
-    if (status != ExecutionStatus::Suspended || state.kept_temporaries) [[unlikely]]
+    ExecutionStatus status = activate_own_frame(code, state, state.own_frame.get(), context, activation,
+                                                &executor.frame_kept_, &prepared);
+    if (status != ExecutionStatus::Suspended) [[unlikely]]
       prepared = false;
     return static_cast<ProcessOutcome>(status);
   };

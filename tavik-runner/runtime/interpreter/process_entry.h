@@ -70,9 +70,9 @@ struct alignas(64) ProcessState {
   bool kept_temporaries = false;
   bool kept_in_stack = false;
   // The installed code of the process function while the loops over ready lists may run it at once: native
-  // code allowed, no saved activation and no frame kept on a call stack. Set by such a loop from the
-  // executor's table of native code, whose installed code stays as it is; cleared where any of the three
-  // changes and, for every state, when the table is another.
+  // code allowed, no saved activation, no frame kept on a call stack and no temporaries kept, the own frame
+  // made. Set by such a loop from the executor's table of native code, whose installed code stays as it is;
+  // cleared where any of these changes and, for every state, when the table is another.
   NativeProcess listed_code = nullptr;
   // The runs of installed code that the loops over ready lists made, counted here rather than on the entry.
   std::uint64_t listed_runs = 0;
