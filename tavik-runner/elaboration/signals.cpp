@@ -13,6 +13,7 @@
 #include "elaboration/driven_runs.h"
 #include "elaboration/external_names.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/initial_reads.h"
 #include "lowering/layouts/type_environment.h"
 
 #include "lowering/environment/names.h"
@@ -21,6 +22,7 @@
 #include "lowering/values/static_values.h"
 #include "runtime/module/constants.h"
 #include "util/fatal.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -91,6 +93,18 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
                                           : lowering::values::object_subtype(environment.store, declaration);
   EntityRef default_expression =
       default_value.is_some() ? EntityRef{declaration.unit, default_value} : EntityRef{};
+  // A default that reads other signals reads the values they have at elaboration.
+  std::vector<function0::KnownValue> read;
+  if (known.empty() && defaulted && default_expression.is_set() &&
+      node.kind() == vhdl_ast::NodeKind::SignalDeclaration &&
+      vhdl_analyzer::staticness::expression_level(environment.store.context(),
+                                                  environment::substitute(default_expression)) <
+          vhdl_analyzer::staticness::GLOBALLY_STATIC) {
+    auto initial = initial_signal_values(environment, scope, default_expression, PortStarts::Actual);
+    if (!initial) return util::Err{std::move(initial).error()};
+    read = std::move(*initial);
+    known = read;
+  }
   auto shape = lowering::layouts::subtype_of_name(environment.store, subtype);
   if (!shape) return util::Err{context.error_at(declaration, scope, std::move(shape).error().message)};
   if (!*shape)
