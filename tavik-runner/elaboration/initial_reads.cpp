@@ -10,6 +10,7 @@
 #include "mir/layouts/leaves.h"
 #include "mir/layouts/memory.h"
 #include "runtime/evaluation/values.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -121,6 +122,16 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signa
                                                                lowering::ScalarValue::immediate(layout)}});
   }
   return known;
+}
+
+util::Result<std::vector<function0::KnownValue>, ElaborationError> elaboration_reads(Environment& environment,
+                                                                                     std::uint32_t scope,
+                                                                                     EntityRef expression) {
+  if (vhdl_analyzer::staticness::expression_level(environment.store.context(),
+                                                  environment::substitute(expression)) >=
+      vhdl_analyzer::staticness::GLOBALLY_STATIC)
+    return std::vector<function0::KnownValue>{};
+  return initial_signal_values(environment, scope, expression, PortStarts::Actual);
 }
 
 }  // namespace elaboration

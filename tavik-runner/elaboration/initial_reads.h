@@ -20,6 +20,12 @@ enum class PortStarts : std::uint8_t { Own, Actual };
 util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signal_values(
     Environment& environment, std::uint32_t scope, EntityRef expression, PortStarts ports = PortStarts::Own);
 
+// The signals that the default or initial value `expression` of an object declared in `scope` reads, bound
+// to the values they have at elaboration (`PortStarts::Actual`); none for a globally static expression.
+util::Result<std::vector<function0::KnownValue>, ElaborationError> elaboration_reads(Environment& environment,
+                                                                                     std::uint32_t scope,
+                                                                                     EntityRef expression);
+
 // Whether `expression` reads in `scope` an in port whose actual is an expression or a conversion: at
 // elaboration it holds its own initial value, which initialisation replaces.
 bool reads_ports_set_at_initialisation(Environment& environment, std::uint32_t scope, EntityRef expression);

@@ -22,7 +22,6 @@
 #include "lowering/values/static_values.h"
 #include "runtime/module/constants.h"
 #include "util/fatal.h"
-#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -96,13 +95,10 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
   // A default that reads other signals reads the values they have at elaboration.
   std::vector<function0::KnownValue> read;
   if (known.empty() && defaulted && default_expression.is_set() &&
-      node.kind() == vhdl_ast::NodeKind::SignalDeclaration &&
-      vhdl_analyzer::staticness::expression_level(environment.store.context(),
-                                                  environment::substitute(default_expression)) <
-          vhdl_analyzer::staticness::GLOBALLY_STATIC) {
-    auto initial = initial_signal_values(environment, scope, default_expression, PortStarts::Actual);
-    if (!initial) return util::Err{std::move(initial).error()};
-    read = std::move(*initial);
+      node.kind() == vhdl_ast::NodeKind::SignalDeclaration) {
+    auto values = elaboration_reads(environment, scope, default_expression);
+    if (!values) return util::Err{std::move(values).error()};
+    read = std::move(*values);
     known = read;
   }
   auto shape = lowering::layouts::subtype_of_name(environment.store, subtype);
