@@ -665,8 +665,10 @@ util::Result<std::vector<PortActual>, ElaborationError> mapped_ports(
     PortActual& port = (*added)[k];
     if (!port.association.is_set()) continue;
     if ((*ports)[k].actual.is_set() || !(*ports)[k].parts.empty())
-      return util::Err{environment.lowering.not_supported(
-          port.association, scope.scope, "incremental binding indications with generic or port maps")};
+      return util::Err{environment.lowering.error_at(
+          port.association, scope.scope,
+          "an incremental binding indication associates a port that the primary binding indication "
+          "associates (§ 7.3.2.1)")};
     (*ports)[k] = std::move(port);
   }
   return ports;

@@ -10,6 +10,7 @@
 #include "mir/layouts/leaves.h"
 #include "mir/layouts/memory.h"
 #include "runtime/evaluation/values.h"
+#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -31,22 +32,52 @@ EntityRef signal_declaration(Environment& environment, EntityRef name) {
   return {};
 }
 
-// The value an element holds when simulation starts, as far as elaboration knows it: an in port associated
-// with a signal as it is takes the value of its actual; none for an in port whose actual is an expression
-// or passes a conversion, which only initialisation computes.
-std::optional<std::uint64_t> start_value(const design::Design& design, design::SignalId element) {
+// The value an element holds at elaboration: an in port associated with a signal as it is takes the value
+// of its actual; an in port whose actual is an expression or passes a conversion keeps its own initial
+// value (its default, else the subtype's left bound) until initialisation computes its effective value.
+std::uint64_t start_value(const design::Design& design, design::SignalId element) {
   for (int step = 0; step < 1024; ++step) {
     const design::PortLink& link = design.port_link(element);
-    if (link.state == design::NOT_A_PORT || link.state == design::PORT_OPEN ||
+    if (link.state != design::PORT_ASSOCIATED || link.actual_function != 0 ||
         link.mode != design::PortMode::In)
       break;
-    if (link.state != design::PORT_ASSOCIATED || link.actual_function != 0) return std::nullopt;
     element = link.actual;
   }
   return design.element(element).initial;
 }
 
+// Whether an element is an in port, or associated as it is with one, whose actual is an expression or passes
+// a conversion.
+bool set_at_initialisation(const design::Design& design, design::SignalId element) {
+  for (int step = 0; step < 1024; ++step) {
+    const design::PortLink& link = design.port_link(element);
+    if (link.state == design::NOT_A_PORT || link.state == design::PORT_OPEN ||
+        link.mode != design::PortMode::In)
+      return false;
+    if (link.state != design::PORT_ASSOCIATED || link.actual_function != 0) return true;
+    element = link.actual;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool reads_ports_set_at_initialisation(Environment& environment, std::uint32_t scope, EntityRef expression) {
+  const design::Design& design = environment.design;
+  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+  for (EntityRef name : lowering::signals::signal_names_read(scratch, expression)) {
+    EntityRef declaration = signal_declaration(environment, name);
+    auto object = environment.signal_objects.find(declaration);
+    if (!declaration.is_set() || object == environment.signal_objects.end() ||
+        environment.external_parts.contains(declaration))
+      continue;
+    const design::SignalInfo& info = design.signal(object->second.object);
+    if (design.port_link(info.first).state == design::NOT_A_PORT) continue;
+    for (std::uint32_t j = 0; j < info.count; ++j)
+      if (set_at_initialisation(design, design::id_of(design::index_of(info.first) + j))) return true;
+  }
+  return false;
+}
 
 util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signal_values(
     Environment& environment, std::uint32_t scope, EntityRef expression, PortStarts ports) {
@@ -64,21 +95,12 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signa
       continue;
     design::SignalObjectId object = environment.signal_objects.at(declaration).object;
     const design::SignalInfo& info = design.signal(object);
-    bool unknown = false;
     auto initial = [&](std::uint32_t j) {
       design::SignalId element = design::id_of(design::index_of(info.first) + j);
-      if (ports == PortStarts::Own) return design.element(element).initial;
-      std::optional<std::uint64_t> value = start_value(design, element);
-      unknown = unknown || !value;
-      return value.value_or(0);
-    };
-    auto refuse = [&] {
-      return util::Err{environment.lowering.not_supported(
-          name, scope, "reads at elaboration of in ports whose actuals are expressions or conversions")};
+      return ports == PortStarts::Own ? design.element(element).initial : start_value(design, element);
     };
     if (!info.composite) {
       std::uint64_t word = initial(0);
-      if (unknown) return refuse();
       known.push_back(
           {declaration, lowering::lowered::Scalar{lowering::ScalarValue::immediate(word),
                                                   lowering::ScalarValue::immediate(slot->second.subtype)}});
@@ -96,11 +118,20 @@ util::Result<std::vector<function0::KnownValue>, ElaborationError> initial_signa
       std::memcpy(memory.resolve(leaf.address), &word, leaf.is_fp ? 8 : leaf.width);
       ++j;
     });
-    if (unknown) return refuse();
     known.push_back({declaration, lowering::lowered::Composite{lowering::ScalarValue::immediate(data),
                                                                lowering::ScalarValue::immediate(layout)}});
   }
   return known;
+}
+
+util::Result<std::vector<function0::KnownValue>, ElaborationError> elaboration_reads(Environment& environment,
+                                                                                     std::uint32_t scope,
+                                                                                     EntityRef expression) {
+  if (vhdl_analyzer::staticness::expression_level(environment.store.context(),
+                                                  environment::substitute(expression)) >=
+      vhdl_analyzer::staticness::GLOBALLY_STATIC)
+    return std::vector<function0::KnownValue>{};
+  return initial_signal_values(environment, scope, expression, PortStarts::Actual);
 }
 
 }  // namespace elaboration

@@ -5,6 +5,7 @@
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/implicit_signals.h"
+#include "elaboration/initial_reads.h"
 #include "elaboration/package_instances.h"
 #include "elaboration/shared_variables.h"
 #include "lowering/composites/layouts.h"
@@ -80,6 +81,14 @@ Done elaborate_constant(Environment& environment, EntityRef item, std::uint32_t 
   if (!*scalar && !completes_deferred && lowering::values::static_value(environment.store, value) &&
       reads_static_value(environment, item, scope, subtype))
     return util::Unit{};
+  // A value that reads signals reads the values they have at elaboration.
+  std::vector<function0::KnownValue> read;
+  if (known.empty()) {
+    auto values = elaboration_reads(environment, scope, value);
+    if (!values) return util::Err{std::move(values).error()};
+    read = std::move(*values);
+    known = read;
+  }
   std::uint32_t id = plan_constant(environment, item, owner);
   // In a package instance, names of the deferred constant name the instance's copy of it.
   EntityRef deferred_copy =

@@ -264,11 +264,16 @@ Done elaborate_process_constants(Environment& environment, EntityRef statement,
       if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
       continue;
     }
-    // A constant that reads signals or other items of the process is evaluated here only when static
-    // names need its value: the signals give their initial values, an in port its actual's, which it
-    // starts simulation with. The process computes the others when it starts.
+    // A constant that reads signals or other items of the process is evaluated here when static names
+    // need its value, or when it reads an in port whose value initialisation changes: the signals give
+    // their initial values, an in port its actual's when associated with a signal as it is, else its
+    // own. The process computes the others when it starts.
     if (!named) named = constants_of_static_names(store, statement, process);
-    if (!named->contains(id)) continue;
+    bool needed = named->contains(id);
+    if (!needed &&
+        (reads != Reads::Signals ||
+         !reads_ports_set_at_initialisation(environment, scope, EntityRef{statement.unit, constant->value})))
+      continue;
     if (asked.subprograms) frame.enter();
     if (reads == Reads::Fixed) {
       if (auto done = elaborate_constant(environment, item, scope, owner); !done) return done;
@@ -277,7 +282,10 @@ Done elaborate_process_constants(Environment& environment, EntityRef statement,
     auto initial = initial_signal_values(environment, scope, EntityRef{statement.unit, constant->value},
                                          PortStarts::Actual);
     if (!initial) return util::Err{std::move(initial).error()};
-    if (auto done = elaborate_constant(environment, item, scope, owner, *initial); !done) return done;
+    Done done = elaborate_constant(environment, item, scope, owner, *initial);
+    if (!done && needed) return done;
+    // One that no static name needs and that elaboration cannot compute is left to the process.
+    if (!done) environment.lowering.constants.erase(item);
   }
   return util::Unit{};
 }

@@ -13,6 +13,7 @@
 #include "elaboration/driven_runs.h"
 #include "elaboration/external_names.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/initial_reads.h"
 #include "lowering/layouts/type_environment.h"
 
 #include "lowering/environment/names.h"
@@ -91,6 +92,15 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
                                           : lowering::values::object_subtype(environment.store, declaration);
   EntityRef default_expression =
       default_value.is_some() ? EntityRef{declaration.unit, default_value} : EntityRef{};
+  // A default that reads other signals reads the values they have at elaboration.
+  std::vector<function0::KnownValue> read;
+  if (known.empty() && defaulted && default_expression.is_set() &&
+      node.kind() == vhdl_ast::NodeKind::SignalDeclaration) {
+    auto values = elaboration_reads(environment, scope, default_expression);
+    if (!values) return util::Err{std::move(values).error()};
+    read = std::move(*values);
+    known = read;
+  }
   auto shape = lowering::layouts::subtype_of_name(environment.store, subtype);
   if (!shape) return util::Err{context.error_at(declaration, scope, std::move(shape).error().message)};
   if (!*shape)

@@ -1,5 +1,5 @@
 -- A port that both the architecture's `for ... use` binding and the incremental binding of a component
--- configuration associate is refused as not yet supported.
+-- configuration associate is an error.
 entity leaf is
   port (i : in integer := 0; o : out integer);
 end;
