@@ -168,11 +168,17 @@ def check(index, args, env, designs):
             f.write(text)
         e = dict(env, TAVIK_SIMULATOR_DIR=os.path.join(work, "sims"))
         os.makedirs(e["TAVIK_SIMULATOR_DIR"], mode=0o700)
-        analyze = [args.tavik, "analyze"]
-        extra = os.path.join(os.path.dirname(source), name + ".analyze")
+        corpus = os.path.dirname(source)
+        for part in glob.glob(os.path.join(corpus, glob.escape(name) + ".*.vhdl")):
+            shutil.copy(part, os.path.join(work, os.path.basename(part)[len(name) + 1:]))
+        steps = [""]
+        extra = os.path.join(corpus, name + ".analyze")
         if os.path.exists(extra):
-            analyze += open(extra).read().split()
-        results = {"analyze": run(analyze + ["tb.vhd"], work, e)}
+            steps = open(extra).read().splitlines() or [""]
+        # The steps before the last analyse other libraries, unmutated.
+        for step in steps[:-1]:
+            run([args.tavik, "analyze"] + step.split(), work, e)
+        results = {"analyze": run([args.tavik, "analyze"] + steps[-1].split() + ["tb.vhd"], work, e)}
         problem = bad(*[results["analyze"][i] for i in (0, 2)])
         if not problem and results["analyze"][0] == 0:
             options = ""

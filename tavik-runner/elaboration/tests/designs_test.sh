@@ -11,6 +11,9 @@
 # status), optionally NAME.out (expected standard output, empty when absent), NAME.options (run options
 # added to every variant, such as `,"generics":["N=5"]`) and NAME.analyze (options of `tavik analyze`,
 # such as `--relaxed`). Locations in the sources of the built-in libraries read `<built-in>/LIBRARY/FILE`.
+# A design over several libraries has a NAME.analyze of several lines, one `tavik analyze` call each: all
+# but the last give their own arguments, such as `--work lib_a a.vhdl`, and the last the options of the
+# analysis of tb.vhd (such as `--std 08`); each NAME.FILE.vhdl of the corpus is there as FILE.vhdl.
 set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
@@ -68,9 +71,21 @@ for source in "${sources[@]}"; do
   mkdir -p "$dir"
   cp "$source" "$dir/tb.vhd"
   cd "$dir" || exit 1
-  analyze_options=()
-  [ -f "$corpus/$name.analyze" ] && read -ra analyze_options < "$corpus/$name.analyze"
-  if ! "$tavik" analyze "${analyze_options[@]}" tb.vhd > analyze.txt 2>&1; then
+  for part in "$corpus/$name".*.vhdl; do
+    [ -f "$part" ] && cp "$part" "$dir/${part#"$corpus/$name".}"
+  done
+  steps=("")
+  [ -f "$corpus/$name.analyze" ] && mapfile -t steps < "$corpus/$name.analyze"
+  analyzed=true
+  for ((step = 0; step < ${#steps[@]}; step++)); do
+    read -ra analyze_args <<< "${steps[step]}"
+    [ "$step" -eq $((${#steps[@]} - 1)) ] && analyze_args+=(tb.vhd)
+    if ! "$tavik" analyze "${analyze_args[@]}" > analyze.txt 2>&1; then
+      analyzed=false
+      break
+    fi
+  done
+  if ! $analyzed; then
     echo "FAILED: $name: analysis"
     cat analyze.txt
     failed=$((failed + 1))

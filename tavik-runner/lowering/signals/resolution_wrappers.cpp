@@ -12,6 +12,7 @@
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/resolution_queries.h"
 #include "lowering/layouts/scalar_storage.h"
+#include "lowering/operations/array_operations.h"
 #include "lowering/signals/leaf_words.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "mir/layouts/queries.h"
@@ -28,10 +29,30 @@ namespace {
 using mir::LocalIndex;
 using mir::ins::ArrayAttribute;
 
+// The reduction that an implicit function is when it can resolve (a predefined MAXIMUM, MINIMUM or logical
+// reduction of a one-dimensional array of scalars, as in `subtype t is maximum integer`); none otherwise.
+LoweringResult<std::optional<mir::Predefined1cTo1s>> implicit_reduction(LoweringContext& context,
+                                                                        EntityRef function, EntityRef at,
+                                                                        std::uint32_t scope) {
+  auto operation = operations::implicit_array_subprogram(context.store, function);
+  if (!operation.ok()) return util::Err{context.error_at(at, scope, std::move(operation).error().message)};
+  if (!*operation || (*operation)->kind() != mir::PredefinedOperation::Kind::ToScalar)
+    return std::optional<mir::Predefined1cTo1s>();
+  return std::optional<mir::Predefined1cTo1s>(std::get<1>((*operation)->value));
+}
+
 // The subtype of the one parameter of a resolution function.
 LoweringResult<EntityRef> parameter_subtype(LoweringContext& context, EntityRef function, EntityRef at,
                                             std::uint32_t scope) {
   environment::NodeStore& store = context.store;
+  auto reduction = implicit_reduction(context, function, at, scope);
+  if (!reduction) return util::Err{std::move(reduction).error()};
+  if (*reduction) {
+    EntityRef type = operations::implicit_parameter_type(store, function, 0);
+    if (!type.is_set())
+      return util::Err{context.error_at(at, scope, "a predefined resolution function has no parameter type")};
+    return type;
+  }
   const vhdl_ast::Node* node = store.vhdl_node(function);
   const vhdl_ast::NodeList* parameters = nullptr;
   if (node != nullptr) {
@@ -188,10 +209,19 @@ LoweringResult<util::Unit> push_resolution_call(FunctionLowering& lowering, Enti
   lowering.push(mir::ins::Copy{sources, *argument});
   if (ScalarValue::immediate(element_subtype->layout) != signal_layout)
     lowering.push(mir::ins::CheckCompositeSubtype{*argument, argument->layout, false, lowering.site()});
-  auto result = push_call(lowering, function, *argument, false);
-  if (!result) return util::Err{std::move(result).error()};
-  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(result->first), signal_layout, lowering.site()});
-  lowering.push(mir::ins::CopyScalar{ScalarValue::local(result->first), LocalIndex{2}});
+  auto reduction = implicit_reduction(context, function, lowering.location, lowering.scope);
+  if (!reduction) return util::Err{std::move(reduction).error()};
+  LocalIndex value;
+  if (*reduction) {
+    value = lowering.new_local();
+    lowering.push(mir::ins::CallPredefined1cTo1s{**reduction, *argument, value});
+  } else {
+    auto result = push_call(lowering, function, *argument, false);
+    if (!result) return util::Err{std::move(result).error()};
+    value = result->first;
+  }
+  lowering.push(mir::ins::CheckSubtype{ScalarValue::local(value), signal_layout, lowering.site()});
+  lowering.push(mir::ins::CopyScalar{ScalarValue::local(value), LocalIndex{2}});
   return util::Unit{};
 }
 

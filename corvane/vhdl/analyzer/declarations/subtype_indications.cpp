@@ -179,6 +179,8 @@ enum class ResolutionBinding : std::uint8_t {
 Designator name_designator(Context& context, NodeId name) {
   const Node& node = context.current().node(name);
   if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) return selected->suffix;
+  if (const auto* symbol = node.get_if<vhdl_ast::OperatorSymbol>())
+    return Designator::of_operator(symbol->op);
   return Designator::of(node.get<vhdl_ast::SimpleName>().identifier);
 }
 
@@ -187,6 +189,9 @@ std::optional<Candidates> resolution_candidates(Context& context, NodeId name) {
   const Node& node = context.current().node(name);
   if (const auto* simple = node.get_if<vhdl_ast::SimpleName>())
     return visible_declarations(context, Designator::of(simple->identifier));
+  // An operator symbol names the predefined logical reductions, as in `"or" bit`.
+  if (const auto* symbol = node.get_if<vhdl_ast::OperatorSymbol>())
+    return visible_declarations(context, Designator::of_operator(symbol->op));
   if (const auto* selected = node.get_if<vhdl_ast::SelectedName>()) {
     EntityRef prefix = bind_name_by_lookup(context, selected->prefix);
     if (!prefix.is_set() || context.error_node(prefix)) return std::nullopt;

@@ -67,6 +67,18 @@ const Row ROWS[] = {
      "function rb (v : integer_vector) return integer is begin return 0; end;\n"
      "signal s : rb integer; signal t : rb bit; subtype u is (rb) integer_vector;",
      {}},
+    {"predefined reductions and MAXIMUM as resolution functions",
+     "subtype s is \"or\" bit; signal t : \"xor\" bit; subtype u is maximum integer; subtype v is (\"and\") "
+     "boolean_vector;",
+     {}},
+    {"operator symbol of another type",
+     "subtype s is \"or\" integer;",
+     {"no-matching-overload"},
+     "\"or\" integer"},
+    {"operator symbol of the element type resolving the array",
+     "subtype s is \"or\" bit_vector;",
+     {"element-resolution-expected"},
+     "\"or\" bit_vector"},
     {"instance of a generic resolution function",
      "function g generic (type t) (v : bit_vector) return bit is begin return '0'; end;\n"
      "function gi is new g generic map (t => integer); signal s : gi bit;",
