@@ -27,6 +27,7 @@
 #include "lowering/values/static_values.h"
 #include "mir/layouts/queries.h"
 #include "platform/stack.h"
+#include "util/fatal.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_predicates.h"
@@ -531,16 +532,14 @@ LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowe
 // closely related, and they must belong to the index subtypes of the type; an operand of the same index
 // subtypes needs no check.
 LoweringResult<util::Unit> check_bounds_in_index_subtypes(FunctionLowering& lowering, EntityRef at,
-                                                          EntityRef type, EntityRef operand,
-                                                          mir::CompositeSource value) {
+                                                          EntityRef type, EntityRef operand_type,
+                                                          ScalarValue layout) {
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, type);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   const auto* array = std::get_if<layouts::shape::Array>(&*shape);
-  if (array == nullptr) return util::Unit{};
-  EntityRef operand_type = expression_type(lowering, operand);
-  if (!operand_type.is_set()) return util::Unit{};
-  ScalarValue level = value.layout;
+  if (array == nullptr || !operand_type.is_set()) return util::Unit{};
+  ScalarValue level = layout;
   for (std::uint64_t d = 0; d < array->dimensions; ++d) {
     if (d > 0) level = inner_layout(lowering, level);
     auto index = layouts::array_index_subtype(store, type, d);
@@ -636,15 +635,51 @@ LoweringResult<ScalarValue> open_conversion_layout(FunctionLowering& lowering, E
                                                    EntityRef subtype, EntityRef operand,
                                                    mir::CompositeSource value,
                                                    std::optional<ScalarValue> element_layout) {
-  auto checked = check_bounds_in_index_subtypes(lowering, at, subtype, operand, value);
-  if (!checked) return util::Err{std::move(checked).error()};
   EntityRef operand_type = expression_type(lowering, operand);
+  auto checked = check_bounds_in_index_subtypes(lowering, at, subtype, operand_type, value.layout);
+  if (!checked) return util::Err{std::move(checked).error()};
   auto shape = layouts::resolve_shape(lowering.context.store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   const auto* array = std::get_if<layouts::shape::Array>(&*shape);
   if (!operand_type.is_set() || array == nullptr) return value.layout;
   return converted_layout(lowering, at, subtype, operand_type, value.layout, 0, array->dimensions,
                           element_layout);
+}
+
+// The layout of the elements of T(x), for an array subtype T and an operand of type `operand_type` and
+// layout `layout`: T's element subtype where it is constrained; else, at each level of arrays of arrays
+// that leaves its ranges open, the operand's element ranges (checked against, or moved onto, the index
+// subtypes of T's elements) over T's scalar elements.
+LoweringResult<ScalarValue> open_element_layout(FunctionLowering& lowering, EntityRef at, EntityRef subtype,
+                                                EntityRef operand_type, ScalarValue layout) {
+  environment::NodeStore& store = lowering.context.store;
+  EntityRef element = environment::substitute(vhdl_analyzer::array_element_subtype(store.context(), subtype));
+  auto own = subtype_layout(lowering, element, at, false);
+  if (!own) return util::Err{std::move(own).error()};
+  if (!own->open && !own->nested_open) return own->layout;
+  auto shape = layouts::resolve_shape(store, subtype);
+  if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  const auto* array = std::get_if<layouts::shape::Array>(&*shape);
+  if (!own->open || array == nullptr || !operand_type.is_set())
+    return util::Err{lowering.not_supported(at,
+                                            "type conversions of arrays into arrays whose elements are "
+                                            "constrained arrays of open elements or records of open fields "
+                                            "and convert between integer and floating point or between "
+                                            "integer widths")};
+  EntityRef operand_element =
+      environment::substitute(vhdl_analyzer::array_element_subtype(store.context(), operand_type));
+  ScalarValue level = layout;
+  for (std::uint64_t d = 0; d < array->dimensions; ++d) level = inner_layout(lowering, level);
+  auto element_shape = layouts::resolve_shape(store, element);
+  if (!element_shape.ok()) return util::Err{lowering.error_at(at, std::move(element_shape).error().message)};
+  const auto* element_array = std::get_if<layouts::shape::Array>(&*element_shape);
+  TAVIK_ASSERT(element_array != nullptr, "an element subtype that leaves index ranges open is an array");
+  auto inner = open_element_layout(lowering, at, element, operand_element, level);
+  if (!inner) return inner;
+  auto checked = check_bounds_in_index_subtypes(lowering, at, element, operand_element, level);
+  if (!checked) return util::Err{std::move(checked).error()};
+  return converted_layout(lowering, at, element, operand_element, level, 0, element_array->dimensions,
+                          *inner);
 }
 
 // T(x) whose scalar elements change between integer and floating point: each element converted, rounded
@@ -656,16 +691,10 @@ LoweringResult<mir::CompositeSource> lower_element_conversion(FunctionLowering& 
                                                               SubtypeLayout layout) {
   ScalarValue target = layout.layout;
   if (layout.open) {
-    EntityRef element = environment::substitute(
-        vhdl_analyzer::array_element_subtype(lowering.context.store.context(), subtype));
-    auto element_layout = subtype_layout(lowering, element, at, false);
+    auto element_layout =
+        open_element_layout(lowering, at, subtype, expression_type(lowering, operand), value.layout);
     if (!element_layout) return util::Err{std::move(element_layout).error()};
-    if (element_layout->open || element_layout->nested_open)
-      return util::Err{lowering.not_supported(at,
-                                              "type conversions of arrays into arrays whose elements leave "
-                                              "their index ranges open and convert between integer and "
-                                              "floating point or between integer widths")};
-    auto moved = open_conversion_layout(lowering, at, subtype, operand, value, element_layout->layout);
+    auto moved = open_conversion_layout(lowering, at, subtype, operand, value, *element_layout);
     if (!moved) return util::Err{std::move(moved).error()};
     target = *moved;
   } else {
