@@ -531,16 +531,14 @@ LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowe
 // closely related, and they must belong to the index subtypes of the type; an operand of the same index
 // subtypes needs no check.
 LoweringResult<util::Unit> check_bounds_in_index_subtypes(FunctionLowering& lowering, EntityRef at,
-                                                          EntityRef type, EntityRef operand,
-                                                          mir::CompositeSource value) {
+                                                          EntityRef type, EntityRef operand_type,
+                                                          ScalarValue layout) {
   environment::NodeStore& store = lowering.context.store;
   auto shape = layouts::resolve_shape(store, type);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   const auto* array = std::get_if<layouts::shape::Array>(&*shape);
-  if (array == nullptr) return util::Unit{};
-  EntityRef operand_type = expression_type(lowering, operand);
-  if (!operand_type.is_set()) return util::Unit{};
-  ScalarValue level = value.layout;
+  if (array == nullptr || !operand_type.is_set()) return util::Unit{};
+  ScalarValue level = layout;
   for (std::uint64_t d = 0; d < array->dimensions; ++d) {
     if (d > 0) level = inner_layout(lowering, level);
     auto index = layouts::array_index_subtype(store, type, d);
@@ -630,21 +628,56 @@ bool elements_change_kind(environment::NodeStore& store, EntityRef target, Entit
   return false;
 }
 
-// The layout of T(x) where T leaves its index ranges open: the operand's ranges, moved onto T's index
-// subtypes where their types differ, over `element_layout` where given, else the operand's elements.
-LoweringResult<ScalarValue> open_conversion_layout(FunctionLowering& lowering, EntityRef at,
-                                                   EntityRef subtype, EntityRef operand,
-                                                   mir::CompositeSource value,
-                                                   std::optional<ScalarValue> element_layout) {
-  auto checked = check_bounds_in_index_subtypes(lowering, at, subtype, operand, value);
-  if (!checked) return util::Err{std::move(checked).error()};
-  EntityRef operand_type = expression_type(lowering, operand);
-  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
+// The layout of T(x) for an array subtype T that leaves index ranges open, over an operand of type
+// `operand_type` and layout `layout`. At each level of arrays of arrays the index ranges are those that T
+// gives, else the operand's (checked against, or moved onto, T's index subtypes); elements that T
+// constrains take T's element subtype; scalar elements are T's where they are converted (`convert`), else
+// the operand's.
+LoweringResult<ScalarValue> open_target_layout(FunctionLowering& lowering, EntityRef at, EntityRef subtype,
+                                               EntityRef operand_type, ScalarValue layout, bool convert) {
+  environment::NodeStore& store = lowering.context.store;
+  auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   const auto* array = std::get_if<layouts::shape::Array>(&*shape);
-  if (!operand_type.is_set() || array == nullptr) return value.layout;
-  return converted_layout(lowering, at, subtype, operand_type, value.layout, 0, array->dimensions,
-                          element_layout);
+  if (array == nullptr || !operand_type.is_set()) return layout;
+  ScalarValue operand_element = layout;
+  for (std::uint64_t d = 0; d < array->dimensions; ++d)
+    operand_element = inner_layout(lowering, operand_element);
+  EntityRef element = array->element;
+  auto own = subtype_layout(lowering, element, at, false);
+  if (!own) return util::Err{std::move(own).error()};
+  ScalarValue element_layout = operand_element;
+  if (own->open) {
+    // A record of open fields is of the operand's own element type, and keeps its layout.
+    auto element_shape = layouts::resolve_shape(store, element);
+    if (!element_shape.ok())
+      return util::Err{lowering.error_at(at, std::move(element_shape).error().message)};
+    if (std::holds_alternative<layouts::shape::Array>(*element_shape)) {
+      EntityRef operand_element_type =
+          environment::substitute(vhdl_analyzer::array_element_subtype(store.context(), operand_type));
+      auto inner = open_target_layout(lowering, at, element, operand_element_type, operand_element, convert);
+      if (!inner) return inner;
+      element_layout = *inner;
+    }
+  } else if (convert || is_composite_type(lowering, element)) {
+    element_layout = own->layout;
+  }
+  if (array->constraints.empty()) {
+    auto checked = check_bounds_in_index_subtypes(lowering, at, subtype, operand_type, layout);
+    if (!checked) return util::Err{std::move(checked).error()};
+    // The operand's own elements are read again level by level, so that an unchanged run-time layout is
+    // seen as the same.
+    std::optional<ScalarValue> given;
+    if (!same_layout(element_layout, operand_element)) given = element_layout;
+    return converted_layout(lowering, at, subtype, operand_type, layout, 0, array->dimensions, given);
+  }
+  ScalarValue made = element_layout;
+  for (std::size_t d = array->constraints.size(); d-- > 0;) {
+    auto range = discrete_range(lowering, array->constraints[d]);
+    if (!range) return util::Err{std::move(range).error()};
+    made = push_array_layout(lowering, made, range->left, range->right, range->ascending, false);
+  }
+  return made;
 }
 
 // T(x) whose scalar elements change between integer and floating point: each element converted, rounded
@@ -656,21 +689,12 @@ LoweringResult<mir::CompositeSource> lower_element_conversion(FunctionLowering& 
                                                               SubtypeLayout layout) {
   ScalarValue target = layout.layout;
   if (layout.open) {
-    EntityRef element = environment::substitute(
-        vhdl_analyzer::array_element_subtype(lowering.context.store.context(), subtype));
-    auto element_layout = subtype_layout(lowering, element, at, false);
-    if (!element_layout) return util::Err{std::move(element_layout).error()};
-    if (element_layout->open || element_layout->nested_open)
-      return util::Err{lowering.not_supported(at,
-                                              "type conversions of arrays into arrays whose elements leave "
-                                              "their index ranges open and convert between integer and "
-                                              "floating point or between integer widths")};
-    auto moved = open_conversion_layout(lowering, at, subtype, operand, value, element_layout->layout);
+    auto moved =
+        open_target_layout(lowering, at, subtype, expression_type(lowering, operand), value.layout, true);
     if (!moved) return util::Err{std::move(moved).error()};
     target = *moved;
-  } else {
-    lowering.push(mir::ins::CheckElementMatch{target, value.layout, lowering.site()});
   }
+  lowering.push(mir::ins::CheckElementMatch{target, value.layout, lowering.site()});
   mir::CompositeSource result{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, target), false)), target};
   lowering.push(mir::ins::Convert{value, result, lowering.site()});
@@ -692,8 +716,11 @@ LoweringResult<mir::CompositeSource> lower_array_conversion(FunctionLowering& lo
   if (elements_change_kind(lowering.context.store, *subtype, expression_type(lowering, operand)))
     return lower_element_conversion(lowering, at, *subtype, operand, *value, *layout);
   if (layout->open) {
-    auto moved = open_conversion_layout(lowering, at, *subtype, operand, *value, std::nullopt);
+    auto moved =
+        open_target_layout(lowering, at, *subtype, expression_type(lowering, operand), value->layout, false);
     if (!moved) return util::Err{std::move(moved).error()};
+    if (!same_layout(*moved, value->layout))
+      lowering.push(mir::ins::CheckElementMatch{*moved, value->layout, lowering.site()});
     return mir::CompositeSource{value->base, *moved};
   }
   if (!equal_layouts(lowering.context, layout->layout, value->layout)) {

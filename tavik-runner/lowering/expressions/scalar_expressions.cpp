@@ -77,6 +77,8 @@ LoweringResult<ScalarValue> lower_conversion(FunctionLowering& lowering, EntityR
   environment::NodeStore& store = lowering.context.store;
   auto subtype = layouts::denoted_subtype(store, type_mark);
   if (!subtype) return util::Err{lowering.error_at(at, std::move(subtype).error().message)};
+  // An access type is closely related to itself alone: the conversion keeps the access value.
+  if (layouts::shape_is_access(store, *subtype)) return lower_scalar_expression(lowering, operand);
   auto target = layouts::subtype_of_name(store, *subtype);
   if (!target) return util::Err{lowering.error_at(at, std::move(target).error().message)};
   if (!*target) return util::Err{lowering.error_at(at, "a composite conversion is no scalar")};

@@ -1,4 +1,5 @@
--- Arrays of arrays whose elements leave their ranges open and change integer width: refused clearly.
+-- Arrays of arrays whose elements leave their ranges open and change integer width: the rows keep their
+-- ranges and each element is converted.
 entity tb is end;
 architecture a of tb is
   type small is range -100 to 100;

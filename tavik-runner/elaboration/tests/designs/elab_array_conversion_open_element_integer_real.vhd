@@ -1,5 +1,5 @@
--- A conversion into an array whose elements leave their index ranges open, from integer rows to real rows,
--- is refused with a clear error for now.
+-- A conversion into an array whose elements leave their index ranges open, from integer rows to real
+-- rows: the rows keep their ranges and each element becomes a REAL.
 entity tb is
 end entity tb;
 
