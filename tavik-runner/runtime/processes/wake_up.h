@@ -81,6 +81,17 @@ namespace runtime::processes {
       (!timeouts.time.empty() && (timeouts.dirty || timeouts.time.back().time == kernel.now)))
     expire_timeouts(kernel);
 }
+// The same in a cycle that advances time, whose delta list is empty.
+[[gnu::always_inline]] inline void wake_timed_timeouts(Kernel& kernel) {
+  const WakeList& timeouts = kernel.process_wakes;
+  if (!timeouts.time.empty() && (timeouts.dirty || timeouts.time.back().time == kernel.now))
+    expire_timeouts(kernel);
+}
+// The same in a delta cycle, when no time-list entry is at the current time (a timeout at the current time
+// goes to the delta list, and those at a time all expire in its first cycle).
+[[gnu::always_inline]] inline void wake_delta_timeouts(Kernel& kernel) {
+  if (!kernel.process_wakes.delta.empty()) expire_timeouts(kernel);
+}
 
 // The watchers of the signals with an event listed, when one is: those of unwatched signals list none.
 [[gnu::always_inline]] inline void wake_listed(Kernel& kernel) {
