@@ -158,8 +158,8 @@ void apply_effective_force(Kernel& kernel, std::uint32_t signal_index);
 // Sets the kernel's next time: now while forces or a forced delta are pending, else the earliest live
 // entry of the two wake lists; stale entries are dropped on the way.
 void find_next_time(Kernel& kernel);
-// find_next_time, with the two usual cases in line: a delta cycle whose first driver in the delta list is
-// due now, and an advance of time to the earliest driver entry.
+// find_next_time, with the usual cases in line: a delta cycle whose first driver in the delta list is due
+// now, and an advance of time to the earliest driver entry or to the earliest timeout.
 inline void next_time(Kernel& kernel) {
   const IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
   if (!delta.empty() && kernel.drivers[module::index_of(delta[0])].next_time == kernel.now) {
@@ -173,13 +173,26 @@ inline void next_time(Kernel& kernel) {
     // Nothing at the current time, and the earliest driver entry is live and no later than any timeout.
     const IdList<TimedId>& transactions = kernel.driver_wakes.time;
     const IdList<TimedId>& timeouts = kernel.process_wakes.time;
-    if (delta.empty() && kernel.process_wakes.delta.empty() && !transactions.empty()) {
-      const TimedId& first = transactions.back();
-      if (kernel.drivers[module::index_of(first.id)].next_time == first.time &&
-          (timeouts.empty() || !time_earlier(timeouts.back().time, first.time))) {
-        kernel.has_next_time = true;
-        kernel.next_time = first.time;
-        return;
+    if (delta.empty() && kernel.process_wakes.delta.empty()) {
+      if (!transactions.empty()) {
+        const TimedId& first = transactions.back();
+        if (kernel.drivers[module::index_of(first.id)].next_time == first.time &&
+            (timeouts.empty() || !time_earlier(timeouts.back().time, first.time))) {
+          kernel.has_next_time = true;
+          kernel.next_time = first.time;
+          return;
+        }
+      }
+      // Or the earliest timeout is live and earlier than any driver entry, as with a clock that waits.
+      if (!timeouts.empty()) {
+        const TimedId& first = timeouts.back();
+        const ProcessWait& w = kernel.waits[module::index_of(first.id)];
+        if (w.timeout_armed != 0 && w.timeout == first.time &&
+            (transactions.empty() || time_earlier(first.time, transactions.back().time))) {
+          kernel.has_next_time = true;
+          kernel.next_time = first.time;
+          return;
+        }
       }
     }
   }
