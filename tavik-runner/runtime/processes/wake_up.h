@@ -81,11 +81,20 @@ namespace runtime::processes {
       (!timeouts.time.empty() && (timeouts.dirty || timeouts.time.back().time == kernel.now)))
     expire_timeouts(kernel);
 }
-// The same in a cycle that advances time, whose delta list is empty.
+// The same in a cycle that advances time, whose delta list is empty: in line, as the time of a clock that
+// waits comes from its timeout.
 [[gnu::always_inline]] inline void wake_timed_timeouts(Kernel& kernel) {
-  const WakeList& timeouts = kernel.process_wakes;
-  if (!timeouts.time.empty() && (timeouts.dirty || timeouts.time.back().time == kernel.now))
-    expire_timeouts(kernel);
+  WakeList& timeouts = kernel.process_wakes;
+  if (timeouts.time.empty()) return;
+  timeouts.sort();
+  const Time now = kernel.now;
+  while (!timeouts.time.empty() && timeouts.time.back().time == now) {
+    std::uint32_t index = module::index_of(timeouts.time.back().id);
+    timeouts.pop_time();
+    ProcessWait& w = kernel.waits[index];
+    // An entry whose process woke otherwise, or waits again, is stale.
+    if (w.timeout_armed != 0 && w.timeout == now) wake(w, index);
+  }
 }
 // The same in a delta cycle, when no time-list entry is at the current time (a timeout at the current time
 // goes to the delta list, and those at a time all expire in its first cycle).
