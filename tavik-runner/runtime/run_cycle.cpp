@@ -300,8 +300,13 @@ namespace processes {
 bool run_next_cycle(Kernel& kernel) {
   for (;;) {
     if (kernel.status || !kernel.reports.empty() || kernel.rare != 0) return false;
-    signals::next_time(kernel);
-    Time t = kernel.next_time;
+    // The loop after the ready list finds the next time again, so that the kernel's is set only when the
+    // general search runs.
+    Time t = NO_TIME;
+    if (!signals::next_time_in_line(kernel, t)) {
+      signals::find_next_time(kernel);
+      t = kernel.next_time;
+    }
     if ((!kernel.postponed_ready.empty() && t != kernel.now) ||
         static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
         kernel.stop_request->load(std::memory_order_relaxed) != 0)
