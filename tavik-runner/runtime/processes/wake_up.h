@@ -90,7 +90,7 @@ namespace runtime::processes {
   const Time now = kernel.now;
   while (!timeouts.time.empty() && timeouts.time.back().time == now) {
     std::uint32_t index = module::index_of(timeouts.time.back().id);
-    timeouts.pop_time();
+    timeouts.pop_sorted();
     ProcessWait& w = kernel.waits[index];
     // An entry whose process woke otherwise, or waits again, is stale.
     if (w.timeout_armed != 0 && w.timeout == now) wake(w, index);

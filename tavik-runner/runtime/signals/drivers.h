@@ -163,14 +163,15 @@ void find_next_time(Kernel& kernel);
 // as it was, for any other case.
 [[gnu::always_inline]] inline bool next_time_in_line(Kernel& kernel, Time& t) {
   const IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
-  if (!delta.empty() && kernel.drivers[module::index_of(delta[0])].next_time == kernel.now) {
+  if (!delta.empty()) {
+    if (kernel.drivers[module::index_of(delta[0])].next_time != kernel.now) return false;
     t = kernel.now;
     return true;
   }
-  if ((kernel.rare & Kernel::RARE_FORCES) != 0 || kernel.delta_forced) return false;
+  if ((kernel.rare & Kernel::RARE_FORCES) != 0 || kernel.delta_forced || !kernel.process_wakes.delta.empty())
+    return false;
   kernel.driver_wakes.sort();
   kernel.process_wakes.sort();
-  if (!delta.empty() || !kernel.process_wakes.delta.empty()) return false;
   // Nothing at the current time, and the earliest driver entry is live and no later than any timeout.
   const IdList<TimedId>& transactions = kernel.driver_wakes.time;
   const IdList<TimedId>& timeouts = kernel.process_wakes.time;

@@ -156,7 +156,7 @@ template <Events EVENTS = Events::Listed>
   wakes.sort();
   while (!wakes.time.empty() && wakes.time.back().time == now.time) {
     std::uint32_t id = wakes.time.back().id;
-    wakes.pop_time();
+    wakes.pop_sorted();
     mature<EVENTS>(kernel, module::index_of(id), now);
   }
 }
