@@ -729,6 +729,27 @@ TEST(RunCycle, StaleTimeoutsAreSkipped) {
   EXPECT_EQ(kernel.now, 3 * NS);  // no cycle at 10 ns
 }
 
+// A timeout left stale by an earlier wake is the earliest entry: time goes on to the live one after it.
+TEST(RunCycle, AStaleEarliestTimeoutLeavesTheNextTimeToTheLiveOneAfterIt) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) api::schedule_transaction(drive_a, 1, NS, 0);
+    return suspend_forever();
+  });
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position());
+    if (run.step == 0) return suspend_for(2 * NS, {a});
+    return run.step == 1 ? suspend_for(5 * NS) : suspend_forever();
+  });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0", "6ns+0"}));
+  EXPECT_EQ(kernel.cycle, 2u);  // none at 2 ns
+}
+
 TEST(RunCycle, TimeoutsWaitForTheirTimeThroughCyclesOfUnwatchedEvents) {
   TestDesign design;
   std::vector<std::string> log;
