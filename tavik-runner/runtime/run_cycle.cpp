@@ -227,7 +227,8 @@ bool interrupted(const Kernel& kernel, bool first_phase) {
 template <bool RARE, class Update>
 [[gnu::always_inline]] inline bool run_cycle_at(Kernel& kernel, Time t, Update&& update) {
   // The current time is always valid: it only ever takes valid times.
-  if (kernel.now < t) {
+  const bool advances = kernel.now < t;
+  if (advances) {
     kernel.now = t;
     kernel.delta = 0;
   } else {
@@ -240,9 +241,18 @@ template <bool RARE, class Update>
     if (!update_with_rare_work(kernel)) return false;
   } else {
     // The timeouts wake first, as the wake-up after the update would: maturing and the update change no
-    // wait, and the static watchers of most events then wake as their signals change.
-    processes::wake_timeouts(kernel);
-    signals::mature_due<signals::Events::Waking>(kernel);
+    // wait, and the static watchers of most events then wake as their signals change. Time advances only
+    // past empty delta lists, and a time's entries in the time lists all come due in its first cycle.
+    const signals::Now now{kernel.cycle, kernel.now, kernel.delta};
+    if (advances) {
+      TAVIK_ASSERT(kernel.driver_wakes.delta.empty() && kernel.process_wakes.delta.empty(),
+                   "time advances only when nothing is due in the delta lists");
+      processes::wake_timed_timeouts(kernel);
+      signals::mature_timed<signals::Events::Waking>(kernel, now);
+    } else {
+      processes::wake_delta_timeouts(kernel);
+      signals::mature_delta<signals::Events::Waking>(kernel, now);
+    }
     if (!update(kernel)) return false;
     processes::wake_listed(kernel);
   }
@@ -290,8 +300,13 @@ namespace processes {
 bool run_next_cycle(Kernel& kernel) {
   for (;;) {
     if (kernel.status || !kernel.reports.empty() || kernel.rare != 0) return false;
-    signals::next_time(kernel);
-    Time t = kernel.next_time;
+    // The loop after the ready list finds the next time again, so that the kernel's is set only when the
+    // general search runs.
+    Time t = NO_TIME;
+    if (!signals::next_time_in_line(kernel, t)) {
+      signals::find_next_time(kernel);
+      t = kernel.next_time;
+    }
     if ((!kernel.postponed_ready.empty() && t != kernel.now) ||
         static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
         kernel.stop_request->load(std::memory_order_relaxed) != 0)

@@ -729,6 +729,27 @@ TEST(RunCycle, StaleTimeoutsAreSkipped) {
   EXPECT_EQ(kernel.now, 3 * NS);  // no cycle at 10 ns
 }
 
+// A timeout left stale by an earlier wake is the earliest entry: time goes on to the live one after it.
+TEST(RunCycle, AStaleEarliestTimeoutLeavesTheNextTimeToTheLiveOneAfterIt) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) api::schedule_transaction(drive_a, 1, NS, 0);
+    return suspend_forever();
+  });
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position());
+    if (run.step == 0) return suspend_for(2 * NS, {a});
+    return run.step == 1 ? suspend_for(5 * NS) : suspend_forever();
+  });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0", "6ns+0"}));
+  EXPECT_EQ(kernel.cycle, 2u);  // none at 2 ns
+}
+
 TEST(RunCycle, TimeoutsWaitForTheirTimeThroughCyclesOfUnwatchedEvents) {
   TestDesign design;
   std::vector<std::string> log;
@@ -794,6 +815,45 @@ TEST(RunCycle, TimeAdvancesToTheEarliestLiveEntryOfEitherList) {
   EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
   EXPECT_EQ(log, (std::vector<std::string>{"2ns+0 timeout", "3ns+0 a=3", "4ns+0 timeout"}));
   EXPECT_EQ(kernel.now, 4 * NS);  // no cycle at 5 ns
+}
+
+// The first cycle at a time takes the transactions and timeouts listed for it earlier; the delta cycles
+// after it take those scheduled at the time itself, leaving the later ones for their time.
+TEST(RunCycle, TheFirstCycleAtATimeTakesItsListedEntriesAndTheDeltasTheirOwn) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " p");
+    switch (run.step) {
+      case 0:
+        // Two transactions and a timeout at 2 ns.
+        api::schedule_transaction(drive_a, 1, 2 * NS, 0);
+        api::schedule_transaction(drive_b, 1, 2 * NS, 0);
+        return suspend_for(2 * NS);
+      case 1:
+        // At 2 ns: one transaction now, one a nanosecond later, and a timeout now.
+        api::schedule_transaction(drive_a, 2, now(), 0);
+        api::schedule_transaction(drive_b, 2, now() + NS, 0);
+        return suspend_for(0);
+      case 2:
+        api::schedule_transaction(drive_a, 3, now() + NS, 0);
+        return suspend_for(NS);
+      default:
+        return suspend_forever();
+    }
+  });
+  monitor(design, log, a, "a");
+  monitor(design, log, b, "b");
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"2ns+0 p", "2ns+0 b=1", "2ns+0 a=1", "2ns+1 p", "2ns+1 a=2",
+                                           "3ns+0 p", "3ns+0 a=3", "3ns+0 b=2"}));
+  EXPECT_EQ(kernel.now, 3 * NS);
+  EXPECT_EQ(kernel.delta, 0u);
 }
 
 TEST(RunCycle, DynamicSensitivityFollowsEachWait) {

@@ -34,6 +34,13 @@ struct WakeList {
     if (time.empty() && !heap.empty()) refill();
   }
 
+  // pop_time on a sorted time list (not dirty, so `sorted` is its length), which stays sorted.
+  void pop_sorted() {
+    time.pop_back();
+    sorted = time.size();
+    if (time.empty() && !heap.empty()) refill();
+  }
+
   void push_delta(std::uint32_t id) { delta.push_back(id); }
   // Lists `count` drivers with consecutive indexes, the first one with ID `first_id`, as if each was pushed
   // in index order: two words, the first ID and the count, for more than one. IDs have their top bit set

@@ -81,6 +81,26 @@ namespace runtime::processes {
       (!timeouts.time.empty() && (timeouts.dirty || timeouts.time.back().time == kernel.now)))
     expire_timeouts(kernel);
 }
+// The same in a cycle that advances time, whose delta list is empty: in line, as the time of a clock that
+// waits comes from its timeout.
+[[gnu::always_inline]] inline void wake_timed_timeouts(Kernel& kernel) {
+  WakeList& timeouts = kernel.process_wakes;
+  if (timeouts.time.empty()) return;
+  timeouts.sort();
+  const Time now = kernel.now;
+  while (!timeouts.time.empty() && timeouts.time.back().time == now) {
+    std::uint32_t index = module::index_of(timeouts.time.back().id);
+    timeouts.pop_sorted();
+    ProcessWait& w = kernel.waits[index];
+    // An entry whose process woke otherwise, or waits again, is stale.
+    if (w.timeout_armed != 0 && w.timeout == now) wake(w, index);
+  }
+}
+// The same in a delta cycle, when no time-list entry is at the current time (a timeout at the current time
+// goes to the delta list, and those at a time all expire in its first cycle).
+[[gnu::always_inline]] inline void wake_delta_timeouts(Kernel& kernel) {
+  if (!kernel.process_wakes.delta.empty()) expire_timeouts(kernel);
+}
 
 // The watchers of the signals with an event listed, when one is: those of unwatched signals list none.
 [[gnu::always_inline]] inline void wake_listed(Kernel& kernel) {

@@ -158,32 +158,53 @@ void apply_effective_force(Kernel& kernel, std::uint32_t signal_index);
 // Sets the kernel's next time: now while forces or a forced delta are pending, else the earliest live
 // entry of the two wake lists; stale entries are dropped on the way.
 void find_next_time(Kernel& kernel);
-// find_next_time, with the two usual cases in line: a delta cycle whose first driver in the delta list is
-// due now, and an advance of time to the earliest driver entry.
-inline void next_time(Kernel& kernel) {
+// The usual cases of find_next_time, in line: a delta cycle whose first driver in the delta list is due
+// now, and an advance of time to the earliest driver entry or to the earliest timeout. False, with `t` left
+// as it was, for any other case.
+[[gnu::always_inline]] inline bool next_time_in_line(Kernel& kernel, Time& t) {
   const IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
-  if (!delta.empty() && kernel.drivers[module::index_of(delta[0])].next_time == kernel.now) {
-    kernel.has_next_time = true;
-    kernel.next_time = kernel.now;
-    return;
+  if (!delta.empty()) {
+    if (kernel.drivers[module::index_of(delta[0])].next_time != kernel.now) return false;
+    t = kernel.now;
+    return true;
   }
-  if ((kernel.rare & Kernel::RARE_FORCES) == 0 && !kernel.delta_forced) {
-    kernel.driver_wakes.sort();
-    kernel.process_wakes.sort();
-    // Nothing at the current time, and the earliest driver entry is live and no later than any timeout.
-    const IdList<TimedId>& transactions = kernel.driver_wakes.time;
-    const IdList<TimedId>& timeouts = kernel.process_wakes.time;
-    if (delta.empty() && kernel.process_wakes.delta.empty() && !transactions.empty()) {
-      const TimedId& first = transactions.back();
-      if (kernel.drivers[module::index_of(first.id)].next_time == first.time &&
-          (timeouts.empty() || !time_earlier(timeouts.back().time, first.time))) {
-        kernel.has_next_time = true;
-        kernel.next_time = first.time;
-        return;
-      }
+  if ((kernel.rare & Kernel::RARE_FORCES) != 0 || kernel.delta_forced || !kernel.process_wakes.delta.empty())
+    return false;
+  kernel.driver_wakes.sort();
+  kernel.process_wakes.sort();
+  // Nothing at the current time, and the earliest driver entry is live and no later than any timeout.
+  const IdList<TimedId>& transactions = kernel.driver_wakes.time;
+  const IdList<TimedId>& timeouts = kernel.process_wakes.time;
+  if (!transactions.empty()) {
+    const TimedId& first = transactions.back();
+    if (kernel.drivers[module::index_of(first.id)].next_time == first.time &&
+        (timeouts.empty() || !time_earlier(timeouts.back().time, first.time))) {
+      t = first.time;
+      return true;
     }
   }
-  find_next_time(kernel);
+  // Or the earliest timeout is live and earlier than any driver entry, as with a clock that waits.
+  if (!timeouts.empty()) {
+    const TimedId& first = timeouts.back();
+    const ProcessWait& w = kernel.waits[module::index_of(first.id)];
+    if (w.timeout_armed != 0 && w.timeout == first.time &&
+        (transactions.empty() || time_earlier(first.time, transactions.back().time))) {
+      t = first.time;
+      return true;
+    }
+  }
+  return false;
+}
+
+// find_next_time, with its usual cases in line.
+inline void next_time(Kernel& kernel) {
+  Time t = NO_TIME;
+  if (!next_time_in_line(kernel, t)) {
+    find_next_time(kernel);
+    return;
+  }
+  kernel.has_next_time = true;
+  kernel.next_time = t;
 }
 
 // Runs the update programs of the queued nets and empties the queue; false when a called function failed.

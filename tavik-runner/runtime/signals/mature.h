@@ -130,13 +130,11 @@ template <Events EVENTS = Events::Listed>
 // Queues the nets of the signals in the force list, and empties it.
 [[gnu::noinline]] void queue_forced_nets(Kernel& kernel);
 
-// Matures the drivers due now in wake-list order, the events reaching the watchers as EVENTS says (the runs
-// of the delta list list theirs).
+// Matures the drivers of the delta list due now, from its last word down, the events reaching the watchers
+// as EVENTS says (its runs list theirs); maturing lists no driver, so the list is emptied once at the end.
 template <Events EVENTS = Events::Listed>
-[[gnu::always_inline]] inline void mature_due(Kernel& kernel) {
+[[gnu::always_inline]] inline void mature_delta(Kernel& kernel, Now now) {
   WakeList& wakes = kernel.driver_wakes;
-  const Now now{kernel.cycle, kernel.now, kernel.delta};
-  // From the last word down; maturing lists no driver, so the list is emptied once at the end.
   const std::uint32_t* words = wakes.delta.data();
   for (std::uint64_t k = wakes.delta.size(); k != 0;) {
     std::uint32_t word = words[--k];
@@ -148,12 +146,27 @@ template <Events EVENTS = Events::Listed>
     mature_run(kernel, first, word, now);
   }
   wakes.delta.clear();
+}
+
+// Matures the drivers of the time list due now. Only the first cycle at a time has any: an entry for the
+// current time goes to the delta list.
+template <Events EVENTS = Events::Listed>
+[[gnu::always_inline]] inline void mature_timed(Kernel& kernel, Now now) {
+  WakeList& wakes = kernel.driver_wakes;
   wakes.sort();
   while (!wakes.time.empty() && wakes.time.back().time == now.time) {
     std::uint32_t id = wakes.time.back().id;
-    wakes.pop_time();
+    wakes.pop_sorted();
     mature<EVENTS>(kernel, module::index_of(id), now);
   }
+}
+
+// Matures the drivers due now in wake-list order: the delta list's, then the time list's.
+template <Events EVENTS = Events::Listed>
+[[gnu::always_inline]] inline void mature_due(Kernel& kernel) {
+  const Now now{kernel.cycle, kernel.now, kernel.delta};
+  mature_delta<EVENTS>(kernel, now);
+  mature_timed<EVENTS>(kernel, now);
 }
 
 // mature_due, then the nets of the force list queued.
