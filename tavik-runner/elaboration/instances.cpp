@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
+
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
@@ -29,9 +30,17 @@ class Rebinding {
   // Each declaration once: every enclosing instance of the entity lists its declarations again, so that
   // a recursion N deep would otherwise keep N² entries.
   explicit Rebinding(InstanceWalk& walk) : environment_(walk.environment) {
-    std::unordered_set<EntityRef, lowering::EntityRefHash> seen;
-    for (EntityRef declaration : walk.bound)
-      if (seen.insert(declaration).second) saved_.push_back(save_signal(environment_, declaration));
+    saved_.reserve(walk.bound.size());
+    // Most walks bind a few ports: a scan of those saved finds repeats; a long list uses the set.
+    constexpr std::size_t SCANNED = 16;
+    boost::unordered_flat_set<EntityRef, lowering::EntityRefHash> seen;
+    for (EntityRef declaration : walk.bound) {
+      bool repeated = walk.bound.size() <= SCANNED
+                          ? std::any_of(saved_.begin(), saved_.end(),
+                                        [&](const SavedSignal& s) { return s.declaration == declaration; })
+                          : !seen.insert(declaration).second;
+      if (!repeated) saved_.push_back(save_signal(environment_, declaration));
+    }
   }
   Rebinding(const Rebinding&) = delete;
   Rebinding& operator=(const Rebinding&) = delete;

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "util/arena.h"
 
 namespace runtime::module {
@@ -64,7 +66,7 @@ class InstanceNameTable {
   std::size_t recent_size_ = 0;
   util::Arena arena_;
   std::vector<std::string_view> texts_;  // by number, in the arena
-  std::unordered_map<std::string_view, std::uint32_t> numbers_;
+  boost::unordered_flat_map<std::string_view, std::uint32_t> numbers_;
   mutable std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> shared_paths_;
 };
 
