@@ -26,9 +26,10 @@ Environment::Environment(const session::LibrarySession& session,
 
 std::uint32_t Environment::add_scope(std::string_view path, std::string_view instance_name, EntityRef region,
                                      std::optional<std::uint32_t> parent) {
-  // Entry 0 of each table stays pending: its scoped ID would be the all-ones word that names no entry.
+  // Entry 0 of each table stays pending: its scoped ID would be the all-ones word that names no entry. The
+  // variable table holds it only once the scope has a variable of its own (`append_variable`): most never do.
   return add_scope(path, instance_name, region, parent,
-                   runtime::module::ScopeTables::with_counts({1, 1, 1, 1, 1}));
+                   runtime::module::ScopeTables::with_counts({1, 1, 1, 0, 1}));
 }
 
 std::uint32_t Environment::add_scope(std::string_view path, std::string_view instance_name, EntityRef region,

@@ -722,8 +722,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
               .variables[~shared->second.scoped_id];
       auto& variables =
           environment.module.instance_scopes[runtime::module::index_of(pending.scope)].variables;
-      auto slot = static_cast<std::uint32_t>(variables.size());
-      variables.push_back(entry);
+      std::uint32_t slot = runtime::module::append_variable(variables, entry);
       lowering::SharedVariableSlot bound = shared->second;
       bound.scoped_id = ~slot;
       context.shared_variables[pending.node] = bound;
