@@ -207,8 +207,19 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   return plan;
 }
 
-std::uint64_t install_tapes(Design& design, const NetPlan& plan) {
-  return install_tapes(design, plan, [](std::span<NetInstruction> tape) { return tape; });
+std::uint64_t install_tapes(Design& design, const NetPlan& plan, const TapeFilter* filter) {
+  auto& nets = design.module->nets;
+  TapeScratch scratch;
+  std::uint64_t built_instructions = 0;
+  for (std::size_t n = 0; n < nets.size(); ++n) {
+    TAVIK_ASSERT(nets[n].count == 0, "a planned net has no tape stored");
+    auto built = build_tape(plan.index, scratch, plan.ordinary.of(n), plan.implicit.of(n),
+                            plan.delayed_of(static_cast<std::uint32_t>(n)), filter);
+    TAVIK_ASSERT(built.ok(), "the tape of a planned net builds as it did when it was planned");
+    built_instructions += scratch.built;
+    design.module->tapes.place(nets[n], *built);
+  }
+  return built_instructions;
 }
 
 util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "design/net_tape.h"
 #include "design/pipeline.h"
@@ -44,26 +45,20 @@ struct NetPlan {
 util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& design,
                                                                    const ElaborationReferences& references);
 
-// Stores the tapes in net order: each net's tape, built now, goes through `rewrite(tape)`, which may change
-// its instructions in place and returns the ones to keep. Answers the number of instructions built.
-template <class Rewrite>
-std::uint64_t install_tapes(Design& design, const NetPlan& plan, Rewrite&& rewrite) {
-  auto& nets = design.module->nets;
-  TapeScratch scratch;
-  std::uint64_t built_instructions = 0;
-  for (std::size_t n = 0; n < nets.size(); ++n) {
-    TAVIK_ASSERT(nets[n].count == 0, "a planned net has no tape stored");
-    auto built = build_tape(plan.index, scratch, plan.ordinary.of(n), plan.implicit.of(n),
-                            plan.delayed_of(static_cast<std::uint32_t>(n)));
-    TAVIK_ASSERT(built.ok(), "the tape of a planned net builds as it did when it was planned");
-    built_instructions += built->size();
-    design.module->tapes.place(nets[n], rewrite(*built));
-  }
-  return built_instructions;
-}
+// Stores the tapes in net order, each built now; with a filter, only the instructions it keeps. Answers the
+// number of instructions built, dropped ones included.
+std::uint64_t install_tapes(Design& design, const NetPlan& plan, const TapeFilter* filter = nullptr);
 
-// Installs the tape of every net of the plan as it is; answers the number of instructions.
-std::uint64_t install_tapes(Design& design, const NetPlan& plan);
+// install_tapes, each instruction going through `keep(instruction, place)` as it is built, which may change
+// it and answers whether its tape keeps it (`place` counts from 0 in each tape).
+template <class Keep>
+std::uint64_t install_kept_tapes(Design& design, const NetPlan& plan, Keep&& keep) {
+  using KeepType = std::remove_reference_t<Keep>;
+  const TapeFilter filter{&keep, [](void* context, NetInstruction& instruction, std::uint32_t place) {
+                            return (*static_cast<KeepType*>(context))(instruction, place);
+                          }};
+  return install_tapes(design, plan, &filter);
+}
 
 // plan_nets, then install_tapes.
 util::Status<ElaborationError> assign_nets(Design& design, const ElaborationReferences& references);

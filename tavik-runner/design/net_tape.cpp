@@ -40,12 +40,21 @@ struct TapeBuilder {
   const Design& design;
   std::span<const SignalId> elements;
   std::vector<NetInstruction> tape;
+  const TapeFilter* filter = nullptr;
+  std::uint64_t built = 0;  // instructions emitted, dropped ones included
 
   const SignalElement& element(SignalId id) const { return design.element(id); }
 
+  // Appends the instruction to the tape, unless the filter drops it.
+  void emit(NetInstruction instruction) {
+    auto place = static_cast<std::uint32_t>(built++);
+    if (filter != nullptr && !filter->keep(filter->context, instruction, place)) return;
+    tape.push_back(std::move(instruction));
+  }
+
   // Activity of element e: its own sources, the formals of its side 0 conversion, its joined group.
   void element_activity(SignalId e) {
-    auto& instruction = std::get<net::SetActiveIf>(tape.emplace_back(net::SetActiveIf{e, {}}));
+    net::SetActiveIf instruction{e, {}};
     for (const ResolutionSource& source : element(e).sources)
       instruction.sources.push_back({source.kind == ResolutionSource::Kind::Driver
                                          ? ActivitySource::Kind::Driver
@@ -57,6 +66,7 @@ struct TapeBuilder {
     if (const auto* group = find_in(index.composite_of_leaf, e))
       instruction.sources.push_back(
           {ActivitySource::Kind::Composite, design.joined_groups[*group].composite});
+    emit(std::move(instruction));
   }
 
   net::CompositeSetActiveIf group_activity(std::uint32_t group) const {
@@ -76,9 +86,9 @@ struct TapeBuilder {
     const JoinedGroup& joined = design.joined_groups[group];
     net::CompositeSetActiveIf whole{joined.composite, {}};
     for (SignalId leaf : joined.leaves) whole.sources.push_back({ActivitySource::Kind::Element, leaf});
-    tape.emplace_back(std::move(whole));
+    emit(std::move(whole));
     for (SignalId leaf : joined.leaves)
-      tape.emplace_back(net::SetActiveIf{leaf, {{ActivitySource::Kind::Composite, joined.composite}}});
+      emit(net::SetActiveIf{leaf, {{ActivitySource::Kind::Composite, joined.composite}}});
   }
 
   // The activity of a formal from its conversion's actuals or from its actual.
@@ -95,12 +105,12 @@ struct TapeBuilder {
         }
         instruction.sources.push_back({ActivitySource::Kind::Element, source});
       }
-      tape.emplace_back(std::move(instruction));
+      emit(std::move(instruction));
       return;
     }
     const SignalElement& formal = element(e);
     if (const PortLink& link = design.port_link(formal); link.state == PORT_ASSOCIATED)
-      tape.emplace_back(net::SetActiveIf{e, {{ActivitySource::Kind::Element, link.actual}}});
+      emit(net::SetActiveIf{e, {{ActivitySource::Kind::Element, link.actual}}});
   }
 
   // A resolution instruction becomes a DelayedResolution when all its targets have 'DELAYED drivers.
@@ -134,7 +144,7 @@ struct TapeBuilder {
     instruction->keeps_value = joined.keeps_value;
     auto wrapped = delayed_wrapping(std::move(instruction), joined.leaves);
     if (!wrapped) return util::Err(std::move(wrapped).error());
-    tape.push_back(std::move(*wrapped));
+    emit(std::move(*wrapped));
     return util::Unit{};
   }
 
@@ -146,7 +156,7 @@ struct TapeBuilder {
       if (emitted.insert(*conversion).second) {
         const PortConversion& record = design.port_associations[*conversion];
         TAVIK_ASSERT(!record.actual_elements.empty(), "a port conversion has actual elements");
-        tape.emplace_back(std::make_unique<net::SetDrivingFromCompositeFormal>(
+        emit(std::make_unique<net::SetDrivingFromCompositeFormal>(
             net::SetDrivingFromCompositeFormal{record.actual_elements, record.formal_elements, record.scope,
                                                record.function, origin_of(record.actual_elements.front())}));
         handled.insert(record.actual_elements.begin(), record.actual_elements.end());
@@ -166,30 +176,30 @@ struct TapeBuilder {
       }
       auto wrapped = delayed_wrapping(std::move(instruction), std::span<const SignalId>(&e, 1));
       if (!wrapped) return util::Err(std::move(wrapped).error());
-      tape.push_back(std::move(*wrapped));
+      emit(std::move(*wrapped));
       return util::Unit{};
     }
     if (target.sources.size() > 1) return util::Err(TapeError{MULTIPLE_SOURCES, e});
     if (target.sources.empty()) {
-      tape.emplace_back(net::SetDrivingFromDefault{e, target.initial});
+      emit(net::SetDrivingFromDefault{e, target.initial});
       return util::Unit{};
     }
     const ResolutionSource& source = target.sources.front();
     if (source.kind == ResolutionSource::Kind::Driver) {
-      tape.emplace_back(net::SetDrivingFromDriver{e, source.id});
+      emit(net::SetDrivingFromDriver{e, source.id});
       return util::Unit{};
     }
     const PortLink& link = design.port_link(source.id);
     bool converted = link.state != NOT_A_PORT && link.formal_function != 0;
-    tape.emplace_back(net::SetDrivingFromFormal{e, source.id, converted ? link.formal_scope : NO_SCOPE,
-                                                converted ? link.formal_function : 0, origin_of(e)});
+    emit(net::SetDrivingFromFormal{e, source.id, converted ? link.formal_scope : NO_SCOPE,
+                                   converted ? link.formal_function : 0, origin_of(e)});
     return util::Unit{};
   }
 
   // The effective values of the formals of a side 1 conversion, from its actuals.
   void composite_actual(std::uint32_t conversion) {
     const PortConversion& record = design.port_associations[conversion];
-    tape.emplace_back(std::make_unique<net::SetEffectiveFromCompositeActual>(
+    emit(std::make_unique<net::SetEffectiveFromCompositeActual>(
         net::SetEffectiveFromCompositeActual{record.formal_elements, record.actual_elements, record.scope,
                                              record.function, origin_of(record.formal_elements.front())}));
   }
@@ -206,8 +216,8 @@ struct TapeBuilder {
       case PORT_ASSOCIATED:
         if (reads_actual) {
           bool converted = link.actual_function != 0;
-          tape.emplace_back(net::SetEffectiveFromActual{
-              e, link.actual, converted ? link.actual_scope : NO_SCOPE, link.actual_function, origin_of(e)});
+          emit(net::SetEffectiveFromActual{e, link.actual, converted ? link.actual_scope : NO_SCOPE,
+                                           link.actual_function, origin_of(e)});
           return util::Unit{};
         }
         break;
@@ -216,14 +226,14 @@ struct TapeBuilder {
         break;
       case PORT_OPEN:
         if (link.mode == PortMode::In) {
-          tape.emplace_back(net::SetEffectiveFromDefault{e, target.initial});
+          emit(net::SetEffectiveFromDefault{e, target.initial});
           return util::Unit{};
         }
         break;
       default:
         TAVIK_ASSERT(false, "a port state is 0 to 3 or no port");
     }
-    tape.emplace_back(net::SetEffectiveFromDriving{e});
+    emit(net::SetEffectiveFromDriving{e});
     return util::Unit{};
   }
 };
@@ -319,15 +329,19 @@ NetIndex build_net_index(const Design& design, IdMap<std::uint32_t> implicit_ind
 util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& index, TapeScratch& scratch,
                                                               std::span<const SignalId> elements,
                                                               std::span<const SignalId> implicit,
-                                                              std::span<const std::uint32_t> delayed) {
+                                                              std::span<const std::uint32_t> delayed,
+                                                              const TapeFilter* filter) {
   const Design& design = index.design;
   scratch.tape.clear();
-  TapeBuilder builder{index, design, elements, std::move(scratch.tape)};
-  // The tape's storage goes back to the scratch on every way out.
+  TapeBuilder builder{index, design, elements, std::move(scratch.tape), filter};
+  // The tape's storage and count go back to the scratch on every way out.
   struct KeepTape {
     TapeScratch& scratch;
     TapeBuilder& builder;
-    ~KeepTape() { scratch.tape = std::move(builder.tape); }
+    ~KeepTape() {
+      scratch.tape = std::move(builder.tape);
+      scratch.built = builder.built;
+    }
   } keep_tape{scratch, builder};
   if (elements.size() == 1 && implicit.empty() && delayed.empty() &&
       find_in(index.composite_of_leaf, elements.front()) == nullptr) {
@@ -378,8 +392,9 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
   std::sort(groups.begin(), groups.end());
   groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
   std::size_t node_count = elements.size() + groups.size();
-  // An element mostly takes an activity, a driving and an effective instruction, a formal one more.
-  builder.tape.reserve(4 * node_count + implicit.size() + delayed.size());
+  // An element mostly takes an activity, a driving and an effective instruction, a formal one more. A filter
+  // may drop most of them: its tape grows as it keeps them.
+  if (filter == nullptr) builder.tape.reserve(4 * node_count + implicit.size() + delayed.size());
   auto group_node = [&](std::uint32_t group) {
     return static_cast<std::uint32_t>(
         elements.size() + (std::lower_bound(groups.begin(), groups.end(), group) - groups.begin()));
@@ -480,7 +495,7 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
     if (node < elements.size())
       builder.element_activity(elements[node]);
     else
-      builder.tape.emplace_back(builder.group_activity(groups[node - elements.size()]));
+      builder.emit(builder.group_activity(groups[node - elements.size()]));
   }
   for (SignalId e : effective_list) builder.formal_activity(e);
   for (std::uint64_t round = 0; round < rounds; ++round) {
@@ -567,12 +582,12 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
       const ImplicitSignal& record = record_of(target);
       switch (record.kind) {
         case ImplicitKind::Transaction:
-          builder.tape.emplace_back(net::TransactionToggle{target, record.prefix_leaves});
+          builder.emit(net::TransactionToggle{target, record.prefix_leaves});
           break;
         case ImplicitKind::Stable:
         case ImplicitKind::Quiet:
           if (record.drivers.size() != 1) return fail("'STABLE or 'QUIET does not have one kernel driver");
-          builder.tape.emplace_back(std::make_unique<net::ImplicitTimeout>(
+          builder.emit(std::make_unique<net::ImplicitTimeout>(
               net::ImplicitTimeout{target, record.prefix_leaves, record.drivers.front(), record.parameter,
                                    record.kind == ImplicitKind::Stable ? runtime::module::Gate::Event
                                                                        : runtime::module::Gate::Active}));
@@ -583,11 +598,11 @@ util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& in
       }
     } else if (node < implicit.size() + delayed.size()) {
       const ImplicitSignal& record = design.implicit_signals[delayed[node - implicit.size()]];
-      builder.tape.emplace_back(std::make_unique<net::ScheduleDelayed>(
+      builder.emit(std::make_unique<net::ScheduleDelayed>(
           net::ScheduleDelayed{record.prefix_leaves, record.drivers, record.parameter}));
     } else {
       SignalId formal = fed[node - implicit.size() - delayed.size()];
-      builder.tape.emplace_back(
+      builder.emit(
           net::SetActiveIf{formal, {{ActivitySource::Kind::Element, design.port_link(formal).actual}}});
       if (const auto* group = find_in(index.composite_of_leaf, formal)) builder.group_round_trip(*group);
       if (auto status = builder.effective(formal); !status) return util::Err(std::move(status).error());

@@ -71,14 +71,25 @@ struct TapeScratch {
   std::vector<std::uint32_t> effective_order;
   std::vector<SignalId> effective_list;
   std::vector<NetInstruction> tape;
+  std::uint64_t built = 0;  // the instructions the last tape emitted, those its filter dropped included
+};
+
+// Rewrites each instruction as it is emitted and answers whether the tape keeps it: `keep(context,
+// instruction, place)`, `place` counting the instructions of the tape from 0, dropped ones included. A tape
+// whose most instructions go then never holds them all.
+struct TapeFilter {
+  void* context = nullptr;
+  bool (*keep)(void* context, NetInstruction& instruction, std::uint32_t place) = nullptr;
 };
 
 // The tape of one net: its ordinary elements, its kernel-updated implicit elements and the 'DELAYED records
-// that it schedules. The tape lies in the scratch's storage until the next call.
+// that it schedules, those the filter keeps where there is one. The tape lies in the scratch's storage until
+// the next call.
 util::Result<std::span<NetInstruction>, TapeError> build_tape(const NetIndex& index, TapeScratch& scratch,
                                                               std::span<const SignalId> elements,
                                                               std::span<const SignalId> implicit,
-                                                              std::span<const std::uint32_t> delayed);
+                                                              std::span<const std::uint32_t> delayed,
+                                                              const TapeFilter* filter = nullptr);
 
 // Whether build_tape could fail on this net; false only where none of the conditions it rejects can hold.
 bool tape_may_fail(const NetIndex& index, std::span<const SignalId> elements,

@@ -267,16 +267,8 @@ std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets
   };
   std::uint64_t planned = 0;
   if (plan != nullptr) {
-    planned = nets::install_tapes(design, *plan, [&](std::span<nets::NetInstruction> tape) {
-      before += tape.size();
-      std::size_t kept = 0;
-      for (std::uint32_t k = 0; k < tape.size(); ++k) {
-        if (!keep(tape[k], k)) continue;
-        if (kept != k) tape[kept] = std::move(tape[k]);
-        ++kept;
-      }
-      return tape.first(kept);
-    });
+    planned = nets::install_kept_tapes(design, *plan, keep);
+    before = planned;
   } else {
     for (const auto& net : nets) before += net.count;
     design.module->tapes.filter(nets, keep);

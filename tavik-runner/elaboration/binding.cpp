@@ -999,8 +999,8 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
     if (!indication.is_set()) continue;
     const auto& maps = store.vhdl_node(indication)->get<vhdl_ast::BindingIndication>();
     for (const vhdl_ast::NodeList* map : {&maps.generic_map, &maps.port_map})
-      if (auto done = external_names::elaborate_in_items(environment, scope.path_name, scope.scope,
-                                                         indication.unit, *map, walk.entities.back());
+      if (auto done = external_names::elaborate_in_items(environment, scope.scope, indication.unit, *map,
+                                                         walk.entities.back());
           !done)
         return done;
   }

@@ -24,18 +24,24 @@ Environment::Environment(const session::LibrarySession& session,
   external_names.recording = elaboration::external_names::may_be_written(session);
 }
 
-std::uint32_t Environment::add_scope(std::string_view path, std::string_view instance_name, EntityRef region,
-                                     std::optional<std::uint32_t> parent) {
-  // Entry 0 of each table stays pending: its scoped ID would be the all-ones word that names no entry.
-  return add_scope(path, instance_name, region, parent,
-                   runtime::module::ScopeTables::with_counts({1, 1, 1, 1, 1}));
+runtime::module::ScopeTables Environment::fresh_tables() {
+  // Entry 0 of each table stays pending: its scoped ID would be the all-ones word that names no entry. The
+  // variable table holds it only once the scope has a variable of its own (`append_variable`): most never do.
+  return runtime::module::ScopeTables::with_counts({1, 1, 1, 0, 1});
 }
 
-std::uint32_t Environment::add_scope(std::string_view path, std::string_view instance_name, EntityRef region,
-                                     std::optional<std::uint32_t> parent,
-                                     runtime::module::ScopeTables tables) {
+std::uint32_t Environment::add_root_scope(std::string_view path, std::string_view instance_name,
+                                          EntityRef region) {
+  std::uint32_t scope_id = module.add_instance(fresh_tables());
+  module.set_instance_names(scope_id, path, instance_name, lowering::region_word(region), 0);
+  return scope_id;
+}
+
+std::uint32_t Environment::add_inner_scope(std::string_view path_text, std::string_view instance_text,
+                                           EntityRef region, std::uint32_t parent,
+                                           runtime::module::ScopeTables tables) {
   std::uint32_t scope_id = module.add_instance(std::move(tables));
-  module.set_instance_names(scope_id, path, instance_name, lowering::region_word(region), parent.value_or(0));
+  module.set_inner_instance_names(scope_id, path_text, instance_text, lowering::region_word(region), parent);
   return scope_id;
 }
 

@@ -53,13 +53,16 @@ class Environment {
   Environment(const Environment&) = delete;
   Environment& operator=(const Environment&) = delete;
 
-  // A new instance scope of the region (an entity declaration or a generate statement body) with its path
-  // and instance names, inside the parent scope (none for the root); answers its scope ID. Its tables start
-  // with the pending entry 0 of each, or as `tables`.
-  std::uint32_t add_scope(std::string_view path, std::string_view instance_name, EntityRef region,
-                          std::optional<std::uint32_t> parent);
-  std::uint32_t add_scope(std::string_view path, std::string_view instance_name, EntityRef region,
-                          std::optional<std::uint32_t> parent, runtime::module::ScopeTables tables);
+  // The scope of the root design entity, with its path and instance names; answers its scope ID. Its tables
+  // start with the pending entry 0 of each.
+  std::uint32_t add_root_scope(std::string_view path, std::string_view instance_name, EntityRef region);
+  // A new instance scope of the region (an entity declaration, a block or a generate statement body) inside
+  // the parent scope, whose names it extends by the texts given (":u:", "u@e(a):"); answers its scope ID.
+  // Its tables start as `tables`.
+  std::uint32_t add_inner_scope(std::string_view path_text, std::string_view instance_text, EntityRef region,
+                                std::uint32_t parent, runtime::module::ScopeTables tables);
+  // The tables of a new design-entity instance: the pending entry 0 of each.
+  static runtime::module::ScopeTables fresh_tables();
   // An entry of the instance table for the scope, sharing the scope's names.
   design::InstanceId add_instance_entry(design::InstanceId parent, design::InstanceId lexical_parent,
                                         std::uint32_t scope);

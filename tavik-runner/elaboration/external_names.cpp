@@ -59,6 +59,13 @@ const ExternalRegion* region_of(Environment& environment, std::string_view path)
   return environment.external_names.region(path);
 }
 
+// The path text of an instance scope (":tb:u:"), built once and kept.
+const std::string& scope_path(Environment& environment, std::uint32_t scope) {
+  const std::shared_ptr<const std::string>* path = environment.module.instance_path(scope);
+  TAVIK_ASSERT(path != nullptr, "an instance scope has names");
+  return **path;
+}
+
 std::string lower_text(const names::Identifier& identifier) {
   std::string text = environment::identifier_text(identifier);
   std::transform(text.begin(), text.end(), text.begin(),
@@ -722,8 +729,7 @@ Attempt bind(Environment& environment, const PendingExternalName& pending, const
               .variables[~shared->second.scoped_id];
       auto& variables =
           environment.module.instance_scopes[runtime::module::index_of(pending.scope)].variables;
-      auto slot = static_cast<std::uint32_t>(variables.size());
-      variables.push_back(entry);
+      std::uint32_t slot = runtime::module::append_variable(variables, entry);
       lowering::SharedVariableSlot bound = shared->second;
       bound.scoped_id = ~slot;
       context.shared_variables[pending.node] = bound;
@@ -1073,7 +1079,6 @@ void collect_aliased_names(Environment& environment, EntityRef node, std::vector
 // Binds the external names written in the statement and returns the first name it reads, written in it or
 // through an alias, whose object is not elaborated yet.
 util::Result<const PendingExternalName*, ElaborationError> bind_statement_names(Environment& environment,
-                                                                                const std::string& path,
                                                                                 std::uint32_t scope,
                                                                                 EntityRef statement,
                                                                                 EntityRef owner) {
@@ -1081,7 +1086,7 @@ util::Result<const PendingExternalName*, ElaborationError> bind_statement_names(
   std::vector<EntityRef> found;
   collect_names(environment, statement, found);
   for (EntityRef name : found)
-    if (auto done = elaborate_name(environment, {name, scope, path, owner}); !done)
+    if (auto done = elaborate_name(environment, {name, scope, scope_path(environment, scope), owner}); !done)
       return util::Err{std::move(done).error()};
   if (environment.external_names.pending.empty()) return nullptr;
   collect_aliased_names(environment, statement, found, 0);
@@ -1123,9 +1128,9 @@ util::Result<bool, ElaborationError> reserve_late(Environment& environment, Pend
 // statement's scope too: that scope copied the region's signal table when it was made, so the slot its code
 // reads the name through is one of its own, bound like a name written in its region. The nearest region
 // around whose name waits is the one the statement sees.
-void wait_in_scope(Environment& environment, const std::string& path, std::uint32_t scope,
-                   const std::vector<EntityRef>& names) {
+void wait_in_scope(Environment& environment, std::uint32_t scope, const std::vector<EntityRef>& names) {
   std::vector<PendingExternalName>& pending = environment.external_names.pending;
+  const std::string& path = scope_path(environment, scope);
   for (EntityRef name : names) {
     const PendingExternalName* nearest = nullptr;
     bool own = false;
@@ -1238,8 +1243,8 @@ void record_statements(Environment& environment, std::uint32_t scope, ast_core::
   ++environment.external_names.generation;
 }
 
-Done elaborate_in_items(Environment& environment, const std::string& path, std::uint32_t scope,
-                        ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner) {
+Done elaborate_in_items(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
+                        const vhdl_ast::NodeList& items, EntityRef owner) {
   if (auto done = resolve_pending(environment); !done) return done;
   for (ast_core::NodeId id : items) {
     // The maps of a binding indication are read when the instances it binds are elaborated.
@@ -1248,7 +1253,9 @@ Done elaborate_in_items(Environment& environment, const std::string& path, std::
     std::vector<EntityRef> found;
     collect_names(environment, EntityRef{unit, id}, found);
     for (EntityRef name : found)
-      if (auto done = elaborate_name(environment, {name, scope, path, owner}); !done) return done;
+      if (auto done = elaborate_name(environment, {name, scope, scope_path(environment, scope), owner});
+          !done)
+        return done;
     // An alias waits for its object; any other declaration reads the object at once.
     if (environment.store.vhdl_node(EntityRef{unit, id})->kind() == NodeKind::AliasDeclaration) continue;
     if (const PendingExternalName* waiting = first_waiting(environment, found))
@@ -1257,17 +1264,16 @@ Done elaborate_in_items(Environment& environment, const std::string& path, std::
   return util::Unit{};
 }
 
-util::Result<bool, ElaborationError> statement_waits(Environment& environment, const std::string& path,
-                                                     std::uint32_t scope, EntityRef statement,
-                                                     EntityRef owner) {
-  auto waiting = bind_statement_names(environment, path, scope, statement, owner);
+util::Result<bool, ElaborationError> statement_waits(Environment& environment, std::uint32_t scope,
+                                                     EntityRef statement, EntityRef owner) {
+  auto waiting = bind_statement_names(environment, scope, statement, owner);
   if (!waiting) return util::Err{std::move(waiting).error()};
   return *waiting != nullptr;
 }
 
-Done elaborate_in_statement(Environment& environment, const std::string& path, std::uint32_t scope,
-                            EntityRef statement, EntityRef owner) {
-  auto waiting = bind_statement_names(environment, path, scope, statement, owner);
+Done elaborate_in_statement(Environment& environment, std::uint32_t scope, EntityRef statement,
+                            EntityRef owner) {
+  auto waiting = bind_statement_names(environment, scope, statement, owner);
   if (!waiting) return util::Err{std::move(waiting).error()};
   if (*waiting == nullptr) return util::Unit{};
   // The signal names written in the statement, or aliased by aliases of its region or of the regions around
@@ -1276,7 +1282,7 @@ Done elaborate_in_statement(Environment& environment, const std::string& path, s
   std::vector<EntityRef> found;
   collect_names(environment, statement, found);
   collect_aliased_names(environment, statement, found, 0);
-  wait_in_scope(environment, path, scope, found);
+  wait_in_scope(environment, scope, found);
   std::vector<std::pair<EntityRef, std::uint32_t>> reserved;
   for (PendingExternalName& pending : environment.external_names.pending) {
     if (pending.scope != scope || pending.reserved ||

@@ -24,22 +24,21 @@ void record_statements(Environment& environment, std::uint32_t scope, ast_core::
 // the waiting ones. Those of aliases whose objects do not exist yet wait; those of other items are errors,
 // since the items read them at once. Those of configuration specifications are bound with the instances
 // they bind.
-Done elaborate_in_items(Environment& environment, const std::string& path, std::uint32_t scope,
-                        ast_core::UnitId unit, const vhdl_ast::NodeList& items, EntityRef owner);
+Done elaborate_in_items(Environment& environment, std::uint32_t scope, ast_core::UnitId unit,
+                        const vhdl_ast::NodeList& items, EntityRef owner);
 
 // Binds the external names written in a statement, first retrying the waiting ones, and tells whether the
 // statement reads one, written in it or through an alias, whose object is not elaborated yet: a process
 // that does waits for the later statements of its region.
-util::Result<bool, ElaborationError> statement_waits(Environment& environment, const std::string& path,
-                                                     std::uint32_t scope, EntityRef statement,
-                                                     EntityRef owner);
+util::Result<bool, ElaborationError> statement_waits(Environment& environment, std::uint32_t scope,
+                                                     EntityRef statement, EntityRef owner);
 
 // Binds every external name of a statement, first retrying the waiting ones. A signal name written in the
 // statement whose object is still missing gets a reserved slot that its code reads it through, filled when
 // the name is bound, at the latest when the whole design is elaborated; any other such name is refused,
 // since the statement's code is lowered next.
-Done elaborate_in_statement(Environment& environment, const std::string& path, std::uint32_t scope,
-                            EntityRef statement, EntityRef owner);
+Done elaborate_in_statement(Environment& environment, std::uint32_t scope, EntityRef statement,
+                            EntityRef owner);
 
 // The external signal name in the name or a prefix of it, or aliased by an alias that it names, with a
 // reserved slot that the statement being elaborated reads before the name is bound; unset when there is

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
+
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "elaboration/binding.h"
 #include "elaboration/configurations.h"
@@ -29,9 +30,17 @@ class Rebinding {
   // Each declaration once: every enclosing instance of the entity lists its declarations again, so that
   // a recursion N deep would otherwise keep N² entries.
   explicit Rebinding(InstanceWalk& walk) : environment_(walk.environment) {
-    std::unordered_set<EntityRef, lowering::EntityRefHash> seen;
-    for (EntityRef declaration : walk.bound)
-      if (seen.insert(declaration).second) saved_.push_back(save_signal(environment_, declaration));
+    saved_.reserve(walk.bound.size());
+    // Most walks bind a few ports: a scan of those saved finds repeats; a long list uses the set.
+    constexpr std::size_t SCANNED = 16;
+    boost::unordered_flat_set<EntityRef, lowering::EntityRefHash> seen;
+    for (EntityRef declaration : walk.bound) {
+      bool repeated = walk.bound.size() <= SCANNED
+                          ? std::any_of(saved_.begin(), saved_.end(),
+                                        [&](const SavedSignal& s) { return s.declaration == declaration; })
+                          : !seen.insert(declaration).second;
+      if (!repeated) saved_.push_back(save_signal(environment_, declaration));
+    }
   }
   Rebinding(const Rebinding&) = delete;
   Rebinding& operator=(const Rebinding&) = delete;
@@ -65,8 +74,7 @@ class Nesting {
 };
 
 Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, const BoundEntity& bound,
-                              std::uint32_t scope, design::InstanceId instance, std::string path_name,
-                              std::string instance_name) {
+                              std::uint32_t scope, design::InstanceId instance) {
   Environment& environment = walk.environment;
   const auto& entity = environment.store.vhdl_node(bound.entity)->get<vhdl_ast::EntityDeclaration>();
   PackageSignalEntries package_signals(environment, scope, bound.package_signals);
@@ -83,11 +91,9 @@ Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, cons
   // External names reach the instance's generics and ports like the objects of its declarative parts.
   external_names::record_objects(environment, scope, bound.entity.unit, entity.generics);
   external_names::record_objects(environment, scope, bound.entity.unit, entity.ports);
-  BlockScope entity_scope{scope, instance, path_name, instance_name, {bound.entity}, {bound.entity}, {}};
+  BlockScope entity_scope{scope, instance, {bound.entity}, {bound.entity}, {}};
   BlockScope architecture_scope{scope,
                                 instance,
-                                std::move(path_name),
-                                std::move(instance_name),
                                 {bound.architecture, bound.entity},
                                 {bound.architecture, bound.entity},
                                 bound.block_configuration};
@@ -170,15 +176,15 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
   std::string label = designator_text(environment, statement);
   std::string entity_name = designator_text(environment, bound.entity);
   std::string architecture_name = designator_text(environment, bound.architecture);
-  std::string path_name;
-  path_name.reserve(parent.path_name.size() + label.size() + 1);
-  path_name.append(parent.path_name).append(label).push_back(':');
-  std::string instance_name;
-  instance_name.reserve(parent.instance_name.size() + label.size() + entity_name.size() +
-                        architecture_name.size() + 4);
-  instance_name.append(parent.instance_name).append(label).append("@").append(entity_name).append("(");
-  instance_name.append(architecture_name).append("):");
-  std::uint32_t scope = environment.add_scope(path_name, instance_name, bound.entity, parent.scope);
+  std::string path_text;
+  path_text.reserve(label.size() + 1);
+  path_text.append(label).push_back(':');
+  std::string instance_text;
+  instance_text.reserve(label.size() + entity_name.size() + architecture_name.size() + 4);
+  instance_text.append(label).append("@").append(entity_name).append("(").append(architecture_name);
+  instance_text.append("):");
+  std::uint32_t scope = environment.add_inner_scope(path_text, instance_text, bound.entity, parent.scope,
+                                                    Environment::fresh_tables());
   design::InstanceId instance = environment.add_instance_entry(parent.instance, 0, scope);
   environment.design.instances[instance].outer_scope = parent.scope;
   for (ast_core::UnitId unit : {bound.entity.unit, bound.architecture.unit})
@@ -188,8 +194,7 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
   if (std::find(walk.entities.begin(), walk.entities.end(), bound.entity) != walk.entities.end())
     rebinding.emplace(walk);
   Nesting nesting(walk, bound.entity);
-  return elaborate_in_instance(walk, parent, bound, scope, instance, std::move(path_name),
-                               std::move(instance_name));
+  return elaborate_in_instance(walk, parent, bound, scope, instance);
 }
 
 Outcome elaborate_design_entity(InstanceWalk& walk, const BlockScope& entity_scope,

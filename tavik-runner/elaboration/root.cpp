@@ -19,7 +19,7 @@ Outcome elaborate_root(Environment& environment, const TopUnit& top) {
   std::string entity_name = designator_text(environment, top.entity);
   std::string path_name = ":" + entity_name + ":";
   std::string instance_name = ":" + entity_name + "(" + designator_text(environment, top.architecture) + "):";
-  std::uint32_t scope = environment.add_scope(path_name, instance_name, top.entity, std::nullopt);
+  std::uint32_t scope = environment.add_root_scope(path_name, instance_name, top.entity);
   design::InstanceId instance = environment.add_instance_entry(0, 0, scope);
   for (ast_core::UnitId unit : {top.entity.unit, top.architecture.unit})
     if (auto done = elaborate_unit_packages(environment, unit, scope); !done) return done;
@@ -32,11 +32,9 @@ Outcome elaborate_root(Environment& environment, const TopUnit& top) {
   if (auto objects = elaborate_ports(environment, scope, scope, *ports); !objects)
     return util::Err{std::move(objects).error()};
   for (const PortActual& port : *ports) remember_binding(walk, port.formal);
-  BlockScope entity_scope{scope, instance, path_name, instance_name, {top.entity}, {top.entity}, {}};
+  BlockScope entity_scope{scope, instance, {top.entity}, {top.entity}, {}};
   BlockScope architecture_scope{scope,
                                 instance,
-                                path_name,
-                                instance_name,
                                 {top.architecture, top.entity},
                                 {top.architecture, top.entity},
                                 top.block_configuration};

@@ -35,15 +35,24 @@ util::Result<std::uint64_t, ElaborationError> place_words(Environment& environme
   return memory::make_address(memory::Segment::ReadWriteHeap, place->offset);
 }
 
+// Appends the entry to the global variable table or an instance's, whose entry 0 stays pending; answers its
+// index.
+std::uint32_t add_entry(runtime::module::ScopeTables& tables, bool global,
+                        const runtime::module::VariableEntry& entry) {
+  auto index = global ? static_cast<std::uint32_t>(tables.variables.size())
+                      : runtime::module::append_variable(tables.variables, entry);
+  if (global) tables.variables.push_back(entry);
+  TAVIK_ASSERT(index < 0x7FFFFFFFu, "too many scoped IDs");
+  return index;
+}
+
 // Enters the address in the instance's variable table or the global one; answers its scoped ID.
 std::uint32_t add_variable_entry(Environment& environment, std::uint32_t scope, bool global,
                                  std::uint64_t address) {
   runtime::module::ScopeTables& tables =
       global ? environment.module.global_scope
              : environment.module.instance_scopes[runtime::module::index_of(scope)];
-  auto index = static_cast<std::uint32_t>(tables.variables.size());
-  TAVIK_ASSERT(index < 0x7FFFFFFFu, "too many scoped IDs");
-  tables.variables.push_back({0, address, 0});
+  std::uint32_t index = add_entry(tables, global, {0, address, 0});
   return global ? ~index & 0x7FFFFFFFu : ~index;
 }
 
@@ -103,9 +112,7 @@ Done elaborate_composite_variable(Environment& environment, EntityRef declaratio
   runtime::module::ScopeTables& tables =
       global ? environment.module.global_scope
              : environment.module.instance_scopes[runtime::module::index_of(scope)];
-  auto index = static_cast<std::uint32_t>(tables.variables.size());
-  TAVIK_ASSERT(index < 0x7FFFFFFFu, "too many scoped IDs");
-  tables.variables.push_back({1, place->offset, layout});
+  std::uint32_t index = add_entry(tables, global, {1, place->offset, layout});
   lowering::SharedVariableSlot slot{global ? ~index & 0x7FFFFFFFu : ~index, 0, {}};
   slot.composite = true;
   environment.lowering.shared_variables[declaration] = slot;

@@ -123,8 +123,8 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
 Outcome bind_map_names(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
                        const vhdl_ast::NodeList& generic_map, const vhdl_ast::NodeList& port_map) {
   for (const vhdl_ast::NodeList* map : {&generic_map, &port_map})
-    if (auto done = external_names::elaborate_in_items(walk.environment, scope.path_name, scope.scope, unit,
-                                                       *map, walk.entities.back());
+    if (auto done = external_names::elaborate_in_items(walk.environment, scope.scope, unit, *map,
+                                                       walk.entities.back());
         !done)
       return done;
   return util::Unit{};
@@ -189,18 +189,13 @@ runtime::module::ScopeTables enclosing_tables(Environment& environment, const Bl
 }  // namespace
 
 BlockScope nested_scope(Environment& environment, const BlockScope& scope, EntityRef region,
-                        const std::string& segment) {
-  auto extended = [&segment](const std::string& name) {
-    std::string text;
-    text.reserve(name.size() + segment.size() + 1);
-    text.append(name).append(segment).push_back(':');
-    return text;
-  };
+                        std::string_view segment) {
+  std::string text;
+  text.reserve(segment.size() + 1);
+  text.append(segment).push_back(':');
   BlockScope child;
-  child.path_name = extended(scope.path_name);
-  child.instance_name = extended(scope.instance_name);
-  child.scope = environment.add_scope(child.path_name, child.instance_name, region, scope.scope,
-                                      enclosing_tables(environment, scope));
+  child.scope =
+      environment.add_inner_scope(text, text, region, scope.scope, enclosing_tables(environment, scope));
   record_table_copy(environment, scope.scope, child.scope);
   child.instance = environment.add_instance_entry(scope.instance, scope.instance, child.scope);
   child.regions.reserve(scope.regions.size() + 1);
@@ -226,8 +221,8 @@ Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scop
   runtime::module::ScopeTable<runtime::module::IdArrayEntry>& signals =
       walk.environment.module.instance_scopes[runtime::module::index_of(scope.scope)].signals;
   signals.reserve(signals.size() + static_cast<std::size_t>(declared));
-  if (auto done = external_names::elaborate_in_items(walk.environment, scope.path_name, scope.scope, unit,
-                                                     items, walk.entities.back());
+  if (auto done = external_names::elaborate_in_items(walk.environment, scope.scope, unit, items,
+                                                     walk.entities.back());
       !done)
     return done;
   if (auto done = elaborate_declarations(walk.environment, unit, items, scope.scope, walk.entities.back());
@@ -265,8 +260,7 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
     } else {
       // A process that reads an object of a later instance through an external name follows the
       // statements of its region.
-      auto waits = external_names::statement_waits(environment, scope.path_name, scope.scope, statement,
-                                                   walk.entities.back());
+      auto waits = external_names::statement_waits(environment, scope.scope, statement, walk.entities.back());
       if (!waits) return util::Err{std::move(waits).error()};
       if (*waits) {
         waiting.push_back(statement);
@@ -277,8 +271,8 @@ Outcome instantiate(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitI
     if (!done) return done;
   }
   for (EntityRef statement : waiting) {
-    Outcome done = external_names::elaborate_in_statement(environment, scope.path_name, scope.scope,
-                                                          statement, walk.entities.back());
+    Outcome done =
+        external_names::elaborate_in_statement(environment, scope.scope, statement, walk.entities.back());
     if (done)
       done = elaborate_process_statement(walk, scope, statement, *environment.store.vhdl_node(statement));
     environment.lowering.late_external_signals.clear();

@@ -16,9 +16,7 @@ using Outcome = util::Result<util::Unit, ElaborationError>;
 // Where in the hierarchy a statement part stands.
 struct BlockScope {
   std::uint32_t scope = 0;               // the instance's scope: its tables, and the path its reports show
-  design::InstanceId instance = 0;       // its entry in the instance table
-  std::string path_name;                 // the region's path, labels of enclosing blocks included: ":tb:b:"
-  std::string instance_name;             // the same in the form of 'INSTANCE_NAME: ":tb(sim):b:"
+  design::InstanceId instance = 0;       // its entry in the instance table; the scope's names hold its path
   std::vector<EntityRef> regions;        // the enclosing declarative regions, innermost first
   std::vector<EntityRef> context_units;  // the units whose context clauses apply: architecture, then entity
   EntityRef block_configuration;         // the block configuration in force, or none
@@ -45,7 +43,7 @@ Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scop
 // own, whose tables start as a copy of the enclosing ones so that the body sees the enclosing declarations
 // under the same scoped IDs.
 BlockScope nested_scope(Environment& environment, const BlockScope& scope, EntityRef region,
-                        const std::string& segment);
+                        std::string_view segment);
 
 // Remembers that the region binds the signal of the declaration, when it is one.
 void remember_binding(InstanceWalk& walk, EntityRef declaration);

@@ -16,7 +16,7 @@ class Function0Test : public ::testing::Test {
   Function0Test()
       : environment_(environment::testing::builtin_session(), runtime::module::Module::create({}).value(),
                      options_) {
-    scope_ = environment_.add_scope(":t:", ":t:", {}, std::nullopt);
+    scope_ = environment_.add_root_scope(":t:", ":t:", {});
     auto node = runtime::module::push_layout_node(
         environment_.module.read_only_heap, mir::layouts::DiscreteLayout{0, 7, true, mir::AccessType::U64});
     layout_ = memory::make_address(memory::Segment::ReadOnlyHeap, *node);

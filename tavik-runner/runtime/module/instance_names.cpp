@@ -28,15 +28,26 @@ void InstanceNameTable::set(std::uint32_t instance_id, std::string_view path, st
   }
   names.path = number(path.substr(path_from));
   names.instance_name = number(instance_name.substr(name_from));
-  std::uint32_t index = index_of(instance_id);
-  if (index >= entries_.size()) entries_.resize(std::size_t{index} + 1);
-  TAVIK_ASSERT(entries_[index].path == InstanceNames::NO_TEXT, "an instance's names are recorded once");
-  entries_[index] = names;
+  store(instance_id, names);
   if (recent_size_ == recent_.size()) recent_.emplace_back();
   Recent& recent = recent_[recent_size_++];
   recent.instance_id = instance_id;
   recent.path.assign(path);
   recent.instance_name.assign(instance_name);
+}
+
+void InstanceNameTable::set_inner(std::uint32_t instance_id, std::string_view path_text,
+                                  std::string_view instance_text, std::uint64_t region,
+                                  std::uint32_t parent) {
+  TAVIK_ASSERT(find(parent) != nullptr, "an inner instance's parent has names");
+  store(instance_id, {number(path_text), number(instance_text), parent, parent, region});
+}
+
+void InstanceNameTable::store(std::uint32_t instance_id, const InstanceNames& names) {
+  std::uint32_t index = index_of(instance_id);
+  if (index >= entries_.size()) entries_.resize(std::size_t{index} + 1);
+  TAVIK_ASSERT(entries_[index].path == InstanceNames::NO_TEXT, "an instance's names are recorded once");
+  entries_[index] = names;
 }
 
 const InstanceNames* InstanceNameTable::find(std::uint32_t instance_id) const {

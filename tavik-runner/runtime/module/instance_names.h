@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "util/arena.h"
 
 namespace runtime::module {
@@ -33,6 +35,9 @@ class InstanceNameTable {
   // with them.
   void set(std::uint32_t instance_id, std::string_view path, std::string_view instance_name,
            std::uint64_t region, std::uint32_t parent);
+  // Records the names of an instance inside `parent`, which has names, as the texts they add to the parent's.
+  void set_inner(std::uint32_t instance_id, std::string_view path_text, std::string_view instance_text,
+                 std::uint64_t region, std::uint32_t parent);
   // The instance's names; none for an instance without them.
   const InstanceNames* find(std::uint32_t instance_id) const;
   std::string path(const InstanceNames& names) const { return text(names, &InstanceNames::path); }
@@ -46,6 +51,7 @@ class InstanceNameTable {
  private:
   using Field = std::uint32_t InstanceNames::*;
   std::uint32_t number(std::string_view text);
+  void store(std::uint32_t instance_id, const InstanceNames& names);
   const InstanceNames* extended(const InstanceNames& names) const { return find(names.extended); }
   std::size_t length(const InstanceNames& names, Field field) const;
   bool begins_with(std::string_view text, const InstanceNames& names, Field field) const;
@@ -64,7 +70,7 @@ class InstanceNameTable {
   std::size_t recent_size_ = 0;
   util::Arena arena_;
   std::vector<std::string_view> texts_;  // by number, in the arena
-  std::unordered_map<std::string_view, std::uint32_t> numbers_;
+  boost::unordered_flat_map<std::string_view, std::uint32_t> numbers_;
   mutable std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> shared_paths_;
 };
 

@@ -89,6 +89,11 @@ class Module {
                           std::uint64_t region, std::uint32_t parent) {
     instance_name_table.set(instance_id, path, instance_name, region, parent);
   }
+  // Records the names of an instance inside `parent` as the texts they add to the parent's names.
+  void set_inner_instance_names(std::uint32_t instance_id, std::string_view path_text,
+                                std::string_view instance_text, std::uint64_t region, std::uint32_t parent) {
+    instance_name_table.set_inner(instance_id, path_text, instance_text, region, parent);
+  }
   // The instance's names; none for an instance without them.
   const InstanceNames* instance_names(std::uint32_t instance_id) const {
     return instance_name_table.find(instance_id);

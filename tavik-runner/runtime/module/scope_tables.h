@@ -197,6 +197,15 @@ struct ScopeTables {
   static ScopeTables nested_in(const ScopeTables& enclosing);
 };
 
+// Appends the entry to an instance's variable table, after its pending entry 0, which an empty table gains
+// first; answers the entry's index.
+inline std::uint32_t append_variable(std::vector<VariableEntry>& variables, const VariableEntry& entry) {
+  if (variables.empty()) variables.emplace_back();
+  auto index = static_cast<std::uint32_t>(variables.size());
+  variables.push_back(entry);
+  return index;
+}
+
 // The entry at `index` of a scope table or of a vector of entries, to write.
 template <class Table>
 auto& writable_entry(Table& table, std::size_t index) {
