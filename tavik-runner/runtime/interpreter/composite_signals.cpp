@@ -435,7 +435,8 @@ void keep_vector_view(const InterpreterContext& context, Kernel& kernel, std::ui
   std::optional<LeafRun> run = vector_ids(context, id_record);
   if (!run || run->count == 0 || !is_read_only(layouts::read_array_layout(id_record).inner_layout)) return;
   run->id = native_pointer(context, view, "value pointer should be non-null");
-  leaf_run_cache(kernel).views.insert({view, view_layout, *run, span_of(kernel, true, *run), 0});
+  leaf_run_cache(kernel).views.insert(api::current().process_id,
+                                      {view, view_layout, 0, *run, span_of(kernel, true, *run)});
 }
 
 // Calls `step(run, span)` at each run of the ID view at `view` (layout `view_layout`) zipped with the value
@@ -448,7 +449,8 @@ template <class RunStep>
                                                 std::uint64_t view, std::uint64_t view_layout,
                                                 std::uint64_t value, std::uint64_t value_layout,
                                                 RunStep&& step) {
-  ViewRunCache::Entry* entry = kernel.leaf_runs ? kernel.leaf_runs->views.find(view, view_layout) : nullptr;
+  ViewRunCache::Entry* entry =
+      kernel.leaf_runs ? kernel.leaf_runs->views.find(api::current().process_id, view, view_layout) : nullptr;
   if (entry != nullptr) {
     LeafRun run = entry->run;
     std::optional<bool> mismatch = false;
@@ -728,7 +730,8 @@ namespace {
                                                       std::uint64_t view, std::uint64_t view_layout,
                                                       EntitySpan& span) {
   if (kernel.leaf_runs)
-    if (const ViewRunCache::Entry* entry = kernel.leaf_runs->views.find(view, view_layout)) [[likely]] {
+    if (const ViewRunCache::Entry* entry =
+            kernel.leaf_runs->views.find(api::current().process_id, view, view_layout)) [[likely]] {
       span = entry->span;
       return entry->run;
     }
