@@ -365,6 +365,9 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
       auto split = schedule_concatenation_parts(lowering, at, part->place, *value_layout, *waveform, delay);
       if (!split) return util::Err{std::move(split).error()};
       if (*split) return util::Unit{};
+      auto copied = schedule_signal_copy(lowering, at, part->place, *value_layout, *waveform, delay);
+      if (!copied) return util::Err{std::move(copied).error()};
+      if (*copied) return util::Unit{};
     }
   }
   mir::ins::ScheduleTransactions schedule;

@@ -279,4 +279,27 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
   return true;
 }
 
+LoweringResult<bool> schedule_signal_copy(FunctionLowering& lowering, EntityRef at,
+                                          mir::CompositeSource drivers, ScalarValue value_layout,
+                                          const vhdl_ast::WaveformElement& waveform,
+                                          const vhdl_ast::DelayMechanism& delay) {
+  std::optional<ml::LayoutHeader> header = composites::static_layout(lowering.context, value_layout);
+  const auto* target = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+  if (target == nullptr) return false;
+  auto source = static_signal_vector(lowering, EntityRef{at.unit, waveform.value});
+  if (!source) return util::Err{std::move(source).error()};
+  // The signals' values lie in their element subtype, the target's, and are as many as its elements.
+  if (!*source || (*source)->length == 0 || (*source)->length != ml::array_length(*target) ||
+      (*source)->element_layout != target->inner_layout)
+    return false;
+  auto after =
+      element_delay(lowering, waveform.after.is_some() ? EntityRef{at.unit, waveform.after} : EntityRef{});
+  if (!after) return util::Err{std::move(after).error()};
+  auto mechanism = delay_mechanism(lowering, at, delay);
+  if (!mechanism) return util::Err{std::move(mechanism).error()};
+  lowering.push(mir::ins::ScheduleSignalValues{drivers, signal_vector_view(lowering, **source), *after,
+                                               *mechanism, lowering.site()});
+  return true;
+}
+
 }  // namespace lowering::signals
