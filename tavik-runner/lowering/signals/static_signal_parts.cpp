@@ -12,18 +12,9 @@
 
 namespace lowering::signals {
 
-namespace {
-
 namespace ml = mir::layouts;
 
-// A whole elaborated vector signal: its ID view, one 4-byte ID per element from the left, and the static
-// layout of its values.
-struct VectorSignal {
-  mir::CompositeSource ids;
-  ml::ArrayLayout values;
-};
-
-std::optional<VectorSignal> vector_signal(FunctionLowering& lowering, EntityRef name) {
+std::optional<CompositeSignal> whole_composite_signal(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   if (lowering.kind != FunctionLowering::Kind::Process || !lowering.process.is_set() ||
       lowering.elaboration_mode)
@@ -35,7 +26,20 @@ std::optional<VectorSignal> vector_signal(FunctionLowering& lowering, EntityRef 
   if (environment::object_alias(store, name).is_set()) return std::nullopt;
   EntityRef declaration = composite_signal_root(lowering, name);
   if (!declaration.is_set() || lowering.bindings.contains(declaration)) return std::nullopt;
-  std::optional<CompositeSignal> signal = composite_signal_of_name(lowering, name);
+  return composite_signal_of_name(lowering, name);
+}
+
+namespace {
+
+// A whole elaborated vector signal: its ID view, one 4-byte ID per element from the left, and the static
+// layout of its values.
+struct VectorSignal {
+  mir::CompositeSource ids;
+  ml::ArrayLayout values;
+};
+
+std::optional<VectorSignal> vector_signal(FunctionLowering& lowering, EntityRef name) {
+  std::optional<CompositeSignal> signal = whole_composite_signal(lowering, name);
   if (!signal) return std::nullopt;
   std::optional<ml::LayoutHeader> header = composites::static_layout(lowering.context, signal->value_layout);
   const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;

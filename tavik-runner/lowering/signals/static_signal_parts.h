@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "lowering/context/function_lowering.h"
+#include "lowering/signals/composite_signals.h"
 
 namespace lowering::signals {
 
@@ -14,6 +15,10 @@ namespace lowering::signals {
 // process code.
 LoweringResult<std::optional<mir::CompositeSource>> static_signal_slice(FunctionLowering& lowering,
                                                                         EntityRef name);
+
+// The composite signal that a simple or selected name denotes as a whole, with no alias and no binding,
+// in process code; none for other names.
+std::optional<CompositeSignal> whole_composite_signal(FunctionLowering& lowering, EntityRef name);
 
 // A whole vector signal of static bounds that a simple or selected name denotes, or a slice of one as
 // static_signal_slice takes it: the signal's ID view, the part's first element counted from the signal's
