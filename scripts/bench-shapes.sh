@@ -8,6 +8,12 @@
 #   ram_variable  the same RAM as a process variable;
 #   ram_shared    the same RAM in a shared variable of a protected type;
 #   grid          a 64 x 64 array of register instances made by two nested generates, 1 000 cycles;
+#   shift         a chain of 4 096 instances each rotating a std_logic_vector(15 downto 0) port by one
+#                 place into the next, made by one generate, 1 000 cycles;
+#   counters      4 096 counter instances with numeric_std unsigned ports, an enable and a synchronous
+#                 reset, each adding its own step, 1 000 cycles;
+#   record_ports  2 048 register instances of a record port of an unsigned word, a valid flag and a
+#                 tag, in a chain, 1 000 cycles;
 #   deep          a chain of 50 nested instances passing a 32-bit bus in and out through their ports;
 #   processes     10 000 processes each waiting on a clock, 1 000 cycles;
 #   records       a pipeline of 64 stages of a record of a word, a valid flag and a tag, 10 000 cycles.
@@ -17,7 +23,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 shapes=("$@")
 RAM_BITS="${RAM_BITS:-20}"
-[ ${#shapes[@]} -eq 0 ] && shapes=(ram_signal ram_variable ram_shared grid deep processes records)
+[ ${#shapes[@]} -eq 0 ] &&
+  shapes=(ram_signal ram_variable ram_shared grid shift counters record_ports deep processes records)
 source scripts/bench-runner-setup.sh
 
 clock_bench() {  # $1: cycles; the clock and a cycle counter of the bench
@@ -208,6 +215,178 @@ $(clock_bench 1000)
   begin
     wait for 10000 ns;
     report "row 5 " & to_hstring(grid(5)(64)) & ", row 63 " & to_hstring(grid(63)(64));
+    wait;
+  end process;
+end architecture bench;
+VHDL
+}
+
+write_shift() {
+  cat <<VHDL
+library ieee;
+use ieee.std_logic_1164.all;
+entity rotator is
+  port (clk, rst : in std_logic; d : in std_logic_vector(15 downto 0); q : out std_logic_vector(15 downto 0));
+end entity rotator;
+architecture rtl of rotator is
+begin
+  process (clk) is
+  begin
+    if rising_edge(clk) then
+      if rst = '1' then
+        q <= (others => '0');
+      else
+        q <= d(14 downto 0) & d(15);
+      end if;
+    end if;
+  end process;
+end architecture rtl;
+
+library ieee;
+use ieee.std_logic_1164.all;
+entity tb is
+end entity tb;
+architecture bench of tb is
+  constant N : natural := 4096;
+  type chain_type is array (0 to N) of std_logic_vector(15 downto 0);
+  signal chain : chain_type := (others => (others => '0'));
+  signal clk, rst : std_logic := '0';
+begin
+$(clock_bench 1000)
+  source : process (clk) is
+  begin
+    if rising_edge(clk) then
+      chain(0) <= not chain(0)(14 downto 0) & chain(0)(15);
+    end if;
+  end process;
+  stages : for k in 0 to N - 1 generate
+    u : entity work.rotator port map (clk => clk, rst => rst, d => chain(k), q => chain(k + 1));
+  end generate;
+  finish : process is
+  begin
+    wait for 10000 ns;
+    report "stage 100 " & to_hstring(chain(100)) & ", last " & to_hstring(chain(N));
+    wait;
+  end process;
+end architecture bench;
+VHDL
+}
+
+write_counters() {
+  cat <<VHDL
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+entity counter is
+  port (clk, rst, en : in std_logic; step : in unsigned(7 downto 0); q : out unsigned(15 downto 0));
+end entity counter;
+architecture rtl of counter is
+  signal count : unsigned(15 downto 0) := (others => '0');
+begin
+  process (clk) is
+  begin
+    if rising_edge(clk) then
+      if rst = '1' then
+        count <= (others => '0');
+      elsif en = '1' then
+        count <= count + step;
+      end if;
+    end if;
+  end process;
+  q <= count;
+end architecture rtl;
+
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+entity tb is
+end entity tb;
+architecture bench of tb is
+  constant N : natural := 4096;
+  type step_array is array (0 to N - 1) of unsigned(7 downto 0);
+  type count_array is array (0 to N - 1) of unsigned(15 downto 0);
+  signal steps : step_array;
+  signal counts : count_array;
+  signal clk, rst, en : std_logic := '0';
+begin
+$(clock_bench 1000)
+  en <= '1' after 20 ns;
+  counters : for k in 0 to N - 1 generate
+    steps(k) <= to_unsigned(k mod 256, 8);
+    u : entity work.counter port map (clk => clk, rst => rst, en => en, step => steps(k), q => counts(k));
+  end generate;
+  finish : process is
+  begin
+    wait for 10000 ns;
+    report "counter 5 " & to_hstring(counts(5)) & ", last " & to_hstring(counts(N - 1));
+    wait;
+  end process;
+end architecture bench;
+VHDL
+}
+
+write_record_ports() {
+  cat <<VHDL
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+package flits is
+  type flit is record
+    data : unsigned(15 downto 0);
+    valid : std_logic;
+    tag : natural range 0 to 255;
+  end record flit;
+  type flit_array is array (natural range <>) of flit;
+end package flits;
+
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.flits.all;
+entity hop is
+  port (clk, rst : in std_logic; d : in flit; q : out flit);
+end entity hop;
+architecture rtl of hop is
+begin
+  process (clk) is
+  begin
+    if rising_edge(clk) then
+      if rst = '1' then
+        q <= (data => (others => '0'), valid => '0', tag => 0);
+      else
+        q <= d;
+      end if;
+    end if;
+  end process;
+end architecture rtl;
+
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.flits.all;
+entity tb is
+end entity tb;
+architecture bench of tb is
+  constant N : natural := 2048;
+  signal hops : flit_array(0 to N) := (others => (data => (others => '0'), valid => '0', tag => 0));
+  signal clk, rst : std_logic := '0';
+begin
+$(clock_bench 1000)
+  source : process (clk) is
+    variable count : natural := 0;
+  begin
+    if rising_edge(clk) then
+      count := count + 1;
+      hops(0) <= (data => to_unsigned(count mod 65536, 16), valid => '1', tag => count mod 256);
+    end if;
+  end process;
+  chain : for k in 0 to N - 1 generate
+    u : entity work.hop port map (clk => clk, rst => rst, d => hops(k), q => hops(k + 1));
+  end generate;
+  finish : process is
+  begin
+    wait for 10000 ns;
+    report "hop 100 " & to_hstring(hops(100).data) & " tag " & integer'image(hops(100).tag);
     wait;
   end process;
 end architecture bench;

@@ -359,12 +359,17 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   auto value_layout =
       part_value_layout(lowering, target, declaration, *composite_signal(lowering, declaration));
   if (!value_layout) return util::Err{std::move(value_layout).error()};
-  if (waveform_elements.size == 1 && scalar_vector(lowering, *value_layout)) {
+  if (waveform_elements.size == 1) {
     const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, waveform_elements[0]});
     if (const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr) {
-      auto split = schedule_concatenation_parts(lowering, at, part->place, *value_layout, *waveform, delay);
-      if (!split) return util::Err{std::move(split).error()};
-      if (*split) return util::Unit{};
+      if (scalar_vector(lowering, *value_layout)) {
+        auto split = schedule_concatenation_parts(lowering, at, part->place, *value_layout, *waveform, delay);
+        if (!split) return util::Err{std::move(split).error()};
+        if (*split) return util::Unit{};
+      }
+      auto copied = schedule_signal_copy(lowering, at, part->place, *value_layout, *waveform, delay);
+      if (!copied) return util::Err{std::move(copied).error()};
+      if (*copied) return util::Unit{};
     }
   }
   mir::ins::ScheduleTransactions schedule;

@@ -279,4 +279,41 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
   return true;
 }
 
+LoweringResult<bool> schedule_signal_copy(FunctionLowering& lowering, EntityRef at,
+                                          mir::CompositeSource drivers, ScalarValue value_layout,
+                                          const vhdl_ast::WaveformElement& waveform,
+                                          const vhdl_ast::DelayMechanism& delay) {
+  std::optional<ml::LayoutHeader> header = composites::static_layout(lowering.context, value_layout);
+  if (!header) return false;
+  const EntityRef value{at.unit, waveform.value};
+  std::optional<mir::CompositeSource> view;
+  if (std::holds_alternative<ml::RecordLayoutHeader>(*header)) {
+    // The signal's values lie in its subtype, the target's when their layouts are alike.
+    std::optional<CompositeSignal> signal = whole_composite_signal(lowering, value);
+    if (!signal || !composites::equal_layouts(lowering.context, signal->value_layout, value_layout))
+      return false;
+    view = signal->ids;
+  }
+  const auto* target = std::get_if<ml::ArrayLayout>(&*header);
+  std::optional<StaticSignalVector> source;
+  if (target != nullptr) {
+    auto vector = static_signal_vector(lowering, value);
+    if (!vector) return util::Err{std::move(vector).error()};
+    source = *vector;
+    // The signals' values lie in their element subtype, the target's, and are as many as its elements.
+    if (!source || source->length == 0 || source->length != ml::array_length(*target) ||
+        source->element_layout != target->inner_layout)
+      return false;
+  }
+  if (!view && !source) return false;
+  auto after =
+      element_delay(lowering, waveform.after.is_some() ? EntityRef{at.unit, waveform.after} : EntityRef{});
+  if (!after) return util::Err{std::move(after).error()};
+  auto mechanism = delay_mechanism(lowering, at, delay);
+  if (!mechanism) return util::Err{std::move(mechanism).error()};
+  lowering.push(mir::ins::ScheduleSignalValues{drivers, view ? *view : signal_vector_view(lowering, *source),
+                                               *after, *mechanism, lowering.site()});
+  return true;
+}
+
 }  // namespace lowering::signals

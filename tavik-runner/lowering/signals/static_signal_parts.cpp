@@ -12,18 +12,9 @@
 
 namespace lowering::signals {
 
-namespace {
-
 namespace ml = mir::layouts;
 
-// A whole elaborated vector signal: its ID view, one 4-byte ID per element from the left, and the static
-// layout of its values.
-struct VectorSignal {
-  mir::CompositeSource ids;
-  ml::ArrayLayout values;
-};
-
-std::optional<VectorSignal> vector_signal(FunctionLowering& lowering, EntityRef name) {
+std::optional<CompositeSignal> whole_composite_signal(FunctionLowering& lowering, EntityRef name) {
   environment::NodeStore& store = lowering.context.store;
   if (lowering.kind != FunctionLowering::Kind::Process || !lowering.process.is_set() ||
       lowering.elaboration_mode)
@@ -35,7 +26,20 @@ std::optional<VectorSignal> vector_signal(FunctionLowering& lowering, EntityRef 
   if (environment::object_alias(store, name).is_set()) return std::nullopt;
   EntityRef declaration = composite_signal_root(lowering, name);
   if (!declaration.is_set() || lowering.bindings.contains(declaration)) return std::nullopt;
-  std::optional<CompositeSignal> signal = composite_signal_of_name(lowering, name);
+  return composite_signal_of_name(lowering, name);
+}
+
+namespace {
+
+// A whole elaborated vector signal: its ID view, one 4-byte ID per element from the left, and the static
+// layout of its values.
+struct VectorSignal {
+  mir::CompositeSource ids;
+  ml::ArrayLayout values;
+};
+
+std::optional<VectorSignal> vector_signal(FunctionLowering& lowering, EntityRef name) {
+  std::optional<CompositeSignal> signal = whole_composite_signal(lowering, name);
   if (!signal) return std::nullopt;
   std::optional<ml::LayoutHeader> header = composites::static_layout(lowering.context, signal->value_layout);
   const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
@@ -73,30 +77,47 @@ ScalarValue id_place(FunctionLowering& lowering, const VectorSignal& signal, std
 
 }  // namespace
 
-LoweringResult<std::optional<mir::CompositeSource>> static_signal_slice(FunctionLowering& lowering,
-                                                                        EntityRef name) {
+LoweringResult<std::optional<StaticSignalVector>> static_signal_vector(FunctionLowering& lowering,
+                                                                       EntityRef name) {
+  using Answer = std::optional<StaticSignalVector>;
   environment::NodeStore& store = lowering.context.store;
   std::optional<std::pair<EntityRef, EntityRef>> slice = environment::slice_of(store, name);
-  if (!slice) return std::optional<mir::CompositeSource>{};
-  std::optional<VectorSignal> signal = vector_signal(lowering, slice->first);
-  if (!signal) return std::optional<mir::CompositeSource>{};
+  std::optional<VectorSignal> signal = vector_signal(lowering, slice ? slice->first : name);
+  if (!signal) return Answer{};
+  if (!slice) {
+    return Answer{StaticSignalVector{signal->ids, 0, ml::array_length(signal->values), signal->ids.layout,
+                                     signal->values.inner_layout}};
+  }
   std::optional<vhdl_analyzer::RangeBounds> range = layouts::static_range(store, slice->second);
-  if (!range || range->ascending() != signal->values.ascending())
-    return std::optional<mir::CompositeSource>{};
+  if (!range || range->ascending() != signal->values.ascending()) return Answer{};
   std::optional<std::int64_t> left = bound_number(range->left);
   std::optional<std::int64_t> right = bound_number(range->right);
-  if (!left || !right) return std::optional<mir::CompositeSource>{};
+  if (!left || !right) return Answer{};
   std::optional<std::uint32_t> first = offset_of(signal->values, *left);
   std::optional<std::uint32_t> last = offset_of(signal->values, *right);
-  if (!first || !last || *last < *first) return std::optional<mir::CompositeSource>{};
+  if (!first || !last || *last < *first) return Answer{};
   const std::uint64_t id_layout =
       memory::make_address(memory::Segment::ReadOnlyHeap,
                            lowering.context.module.builtin_layout(runtime::module::BuiltinLayout::Id));
   auto layout =
       composites::place_array_layout(lowering.context, id_layout, *left, *right, range->ascending());
   if (!layout) return util::Err{std::move(layout).error()};
-  return std::optional<mir::CompositeSource>{
-      mir::CompositeSource{id_place(lowering, *signal, *first), ScalarValue::immediate(*layout)}};
+  return Answer{StaticSignalVector{signal->ids, *first, *last - *first + 1, ScalarValue::immediate(*layout),
+                                   signal->values.inner_layout}};
+}
+
+mir::CompositeSource signal_vector_view(FunctionLowering& lowering, const StaticSignalVector& vector) {
+  return mir::CompositeSource{id_place(lowering, VectorSignal{vector.signal_ids, {}}, vector.offset),
+                              vector.id_layout};
+}
+
+LoweringResult<std::optional<mir::CompositeSource>> static_signal_slice(FunctionLowering& lowering,
+                                                                        EntityRef name) {
+  if (!environment::slice_of(lowering.context.store, name)) return std::optional<mir::CompositeSource>{};
+  auto vector = static_signal_vector(lowering, name);
+  if (!vector) return util::Err{std::move(vector).error()};
+  if (!*vector) return std::optional<mir::CompositeSource>{};
+  return std::optional<mir::CompositeSource>{signal_vector_view(lowering, **vector)};
 }
 
 std::optional<ScalarValue> static_signal_element(FunctionLowering& lowering, EntityRef name,

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "lowering/context/function_lowering.h"
+#include "lowering/signals/composite_signals.h"
 
 namespace lowering::signals {
 
@@ -14,6 +15,25 @@ namespace lowering::signals {
 // process code.
 LoweringResult<std::optional<mir::CompositeSource>> static_signal_slice(FunctionLowering& lowering,
                                                                         EntityRef name);
+
+// The composite signal that a simple or selected name denotes as a whole, with no alias and no binding,
+// in process code; none for other names.
+std::optional<CompositeSignal> whole_composite_signal(FunctionLowering& lowering, EntityRef name);
+
+// A whole vector signal of static bounds that a simple or selected name denotes, or a slice of one as
+// static_signal_slice takes it: the signal's ID view, the part's first element counted from the signal's
+// left one, its length, the layout of the part's IDs and of its elements' values. Nothing is emitted;
+// signal_vector_view emits the part's view.
+struct StaticSignalVector {
+  mir::CompositeSource signal_ids;
+  std::uint32_t offset = 0;
+  std::uint32_t length = 0;
+  ScalarValue id_layout = ScalarValue::immediate(0);
+  std::uint64_t element_layout = 0;
+};
+LoweringResult<std::optional<StaticSignalVector>> static_signal_vector(FunctionLowering& lowering,
+                                                                       EntityRef name);
+mir::CompositeSource signal_vector_view(FunctionLowering& lowering, const StaticSignalVector& vector);
 
 // The effective value of an element with a static index inside the bounds of such a signal, whose element
 // layout is `element_layout`; none for other names. The value lies in that subtype, so needs no check.

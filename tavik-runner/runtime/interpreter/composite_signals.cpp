@@ -435,7 +435,8 @@ void keep_vector_view(const InterpreterContext& context, Kernel& kernel, std::ui
   std::optional<LeafRun> run = vector_ids(context, id_record);
   if (!run || run->count == 0 || !is_read_only(layouts::read_array_layout(id_record).inner_layout)) return;
   run->id = native_pointer(context, view, "value pointer should be non-null");
-  leaf_run_cache(kernel).views.insert({view, view_layout, *run, span_of(kernel, true, *run), 0});
+  leaf_run_cache(kernel).views.insert(api::current().process_id,
+                                      {view, view_layout, 0, *run, span_of(kernel, true, *run)});
 }
 
 // Calls `step(run, span)` at each run of the ID view at `view` (layout `view_layout`) zipped with the value
@@ -448,7 +449,8 @@ template <class RunStep>
                                                 std::uint64_t view, std::uint64_t view_layout,
                                                 std::uint64_t value, std::uint64_t value_layout,
                                                 RunStep&& step) {
-  ViewRunCache::Entry* entry = kernel.leaf_runs ? kernel.leaf_runs->views.find(view, view_layout) : nullptr;
+  ViewRunCache::Entry* entry =
+      kernel.leaf_runs ? kernel.leaf_runs->views.find(api::current().process_id, view, view_layout) : nullptr;
   if (entry != nullptr) {
     LeafRun run = entry->run;
     std::optional<bool> mismatch = false;
@@ -709,30 +711,81 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
 namespace {
 
 // The run of a vector ID view with its span read from its layout, kept in the view-run cache for a view of
-// fixed IDs.
-[[gnu::noinline]] LeafRun first_vector_view_run(const InterpreterContext& context, Kernel& kernel,
-                                                std::uint64_t view, std::uint64_t view_layout,
-                                                EntitySpan& span) {
+// fixed IDs; none for a view of another shape.
+[[gnu::noinline]] std::optional<LeafRun> first_vector_view_run(const InterpreterContext& context,
+                                                               Kernel& kernel, std::uint64_t view,
+                                                               std::uint64_t view_layout, EntitySpan& span) {
   std::optional<LeafRun> run =
       vector_ids(context, native_pointer(context, view_layout, "layout pointer should be non-null"));
-  if (!run) util::fatal("a signal view scheduled from is one array of scalar signals");
-  if (run->count == 0) return *run;
+  if (!run || run->count == 0) return run;
   run->id = native_pointer(context, view, "value pointer should be non-null");
   span = span_of(kernel, fixed_ids(context, view), *run);
   keep_vector_view(context, kernel, view, view_layout);
-  return *run;
+  return run;
 }
 
 // The run of a vector ID view with its span, from the view-run cache for a view of fixed IDs met before.
-[[gnu::always_inline]] inline LeafRun vector_view_run(const InterpreterContext& context, Kernel& kernel,
-                                                      std::uint64_t view, std::uint64_t view_layout,
-                                                      EntitySpan& span) {
+[[gnu::always_inline]] inline std::optional<LeafRun> vector_view_run(const InterpreterContext& context,
+                                                                     Kernel& kernel, std::uint64_t view,
+                                                                     std::uint64_t view_layout,
+                                                                     EntitySpan& span) {
   if (kernel.leaf_runs)
-    if (const ViewRunCache::Entry* entry = kernel.leaf_runs->views.find(view, view_layout)) [[likely]] {
+    if (const ViewRunCache::Entry* entry =
+            kernel.leaf_runs->views.find(api::current().process_id, view, view_layout)) [[likely]] {
       span = entry->span;
       return entry->run;
     }
   return first_vector_view_run(context, kernel, view, view_layout, span);
+}
+
+// The values of the leaves of the signal view at `source` in walk order, gathered as words before the leaves
+// of the driver view at `view`, of the same shape, are scheduled in the same order: a record signal copied.
+[[gnu::noinline]] void schedule_composite_values(const InterpreterContext& context, Kernel& kernel,
+                                                 std::uint64_t view, std::uint64_t view_layout,
+                                                 std::uint64_t source, std::uint64_t source_layout, Time at,
+                                                 Time reject) {
+  constexpr std::uint32_t WORD_ACCESS = 6;
+  LeafRuns from;
+  LeafRuns to;
+  runs_of(context, kernel, source, source_layout, 0, 0, from);
+  runs_of(context, kernel, view, view_layout, 0, 0, to);
+  std::uint64_t count = 0;
+  for (const LeafRun& run : from) count += run.count;
+  std::uint64_t to_count = 0;
+  for (const LeafRun& run : to) to_count += run.count;
+  TAVIK_ASSERT(count == to_count, "a driver view is scheduled from a signal view of its leaves");
+  std::array<std::uint64_t, 64> inline_words;
+  std::vector<std::uint64_t> heap_words;
+  std::uint64_t* words = inline_words.data();
+  if (count > inline_words.size()) {
+    heap_words.resize(count);
+    words = heap_words.data();
+  }
+  const bool from_fixed = fixed_ids(context, source);
+  std::uint64_t* word = words;
+  for (LeafRun run : from) {
+    run.value = reinterpret_cast<std::byte*>(word);
+    run.value_stride = sizeof(std::uint64_t);
+    run.access = WORD_ACCESS;
+    store_run_values(kernel, run, span_of(kernel, from_fixed, run));
+    word += run.count;
+  }
+  PendingSchedule pending{kernel, at, reject};
+  const bool to_fixed = fixed_ids(context, view);
+  word = words;
+  for (LeafRun run : to) {
+    run.value = reinterpret_cast<std::byte*>(word);
+    run.value_stride = sizeof(std::uint64_t);
+    run.access = WORD_ACCESS;
+    EntitySpan span = span_of(kernel, to_fixed, run);
+    if (at == kernel.now)
+      schedule_run_with<true, WORD_ACCESS>(pending, run, span);
+    else
+      schedule_run_with<false, WORD_ACCESS>(pending, run, span);
+    word += run.count;
+  }
+  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
+  if (pending.delta_forced) kernel.delta_forced = true;
 }
 
 }  // namespace
@@ -743,8 +796,13 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
   Kernel& kernel = process_kernel();
   EntitySpan from_span;
   EntitySpan to_span;
-  LeafRun from = vector_view_run(context, kernel, source, source_layout, from_span);
-  LeafRun to = vector_view_run(context, kernel, view, view_layout, to_span);
+  std::optional<LeafRun> from_run = vector_view_run(context, kernel, source, source_layout, from_span);
+  std::optional<LeafRun> to_run =
+      from_run ? vector_view_run(context, kernel, view, view_layout, to_span) : std::nullopt;
+  if (!to_run)
+    return schedule_composite_values(context, kernel, view, view_layout, source, source_layout, at, reject);
+  LeafRun from = *from_run;
+  LeafRun to = *to_run;
   TAVIK_ASSERT(from.count == to.count, "a driver view is scheduled from a signal view of its length");
   if (to.count == 0) return;
   to.access = WORD_ACCESS;

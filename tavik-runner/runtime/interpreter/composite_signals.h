@@ -32,9 +32,9 @@ bool append_leaves(const InterpreterContext& context, const ValueCursor& ids, co
 // are scheduled).
 bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
                      std::uint64_t value, std::uint64_t value_layout, Time at, Time reject);
-// One transaction at `at` with rejection limit `reject` per element of the vector driver view at `view`: the
-// effective value of the signal the same element of the vector signal view at `source` names, all read
-// before the first is scheduled. The two views are of one array of scalars each, of the same length.
+// One transaction at `at` with rejection limit `reject` per leaf of the driver view at `view`: the effective
+// value of the signal the same leaf of the signal view at `source` names, all read before the first is
+// scheduled. The two views are of one array of scalars each, of the same length, or of one shape (a record).
 void schedule_signal_values(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
                             std::uint64_t source, std::uint64_t source_layout, Time at, Time reject);
 // The leaves of an ID view alone (values 0).

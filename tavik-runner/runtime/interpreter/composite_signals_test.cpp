@@ -513,7 +513,7 @@ TEST_F(CompositeSignals, VectorViewsKeepTheirRunAcrossValueLayouts) {
               test_case.mismatch)
         << c;
     ASSERT_NE(kernel.leaf_runs, nullptr);
-    EXPECT_NE(kernel.leaf_runs->views.find(driver_view, id_vector), nullptr) << c;
+    EXPECT_NE(kernel.leaf_runs->views.find(0, driver_view, id_vector), nullptr) << c;
     for (std::uint32_t k = 0; k < 3; ++k) {
       ScalarDriver& driver = kernel.drivers[module::index_of(drivers[k])];
       EXPECT_EQ(driver.next_time, test_case.mismatch ? -1 : at) << c << k;

@@ -76,20 +76,30 @@ class EntitySpanCache {
 };
 
 // The run of an ID view of fixed IDs that is one array of scalars, with its span: a vector signal or
-// driver that a process reads or assigns at each activation, found by one probe without reading its layout
-// again. The run's ID pointer is absolute; its value stride and access are those of `value_layout`, the last
-// read-only value layout met with it (0 when none), which other value layouts replace at their use. A
-// direct-mapped table keyed by the view's address and its layout's.
+// driver that a process reads or assigns at each activation, found without reading its layout again. The
+// run's ID pointer is absolute; its value stride and access are those of `value_layout`, the last
+// read-only value layout met with it (0 when none), which other value layouts replace at their use. Each
+// process keeps the views it met in a list of its own, probed first where its last hit left off: an
+// activation meets its views in the order of the one before, so a probe reads one entry. The first entries
+// of the lists lie side by side in process order, the order in which a clock edge runs the processes of
+// the instances of a design, rather than anywhere in a table that thousands of instances share.
 class ViewRunCache {
  public:
-  // A table of `entries` entries, a power of two.
-  explicit ViewRunCache(std::size_t entries) : entries_(entries) {}
-  struct Entry {
+  // The entries a process keeps; a process that meets more (a loop over the elements of an array signal)
+  // replaces them in turn.
+  static constexpr std::uint32_t PROCESS_ENTRIES = 16;
+  // The entries of each process kept side by side with the other processes' first ones.
+  static constexpr std::uint32_t INLINE_ENTRIES = 2;
+
+  // Lists for `processes` processes and one for code that runs outside a process.
+  explicit ViewRunCache(std::size_t processes)
+      : lists_(processes + 1), inline_entries_((processes + 1) * INLINE_ENTRIES) {}
+  struct alignas(64) Entry {
     std::uint64_t view = 0;
     std::uint64_t view_layout = 0;
+    std::uint64_t value_layout = 0;
     LeafRun run;
     EntitySpan span;
-    std::uint64_t value_layout = 0;
     // The bytes of the last value layout record met with the view outside the read-only heap whose element
     // layout lies in it, with the value stride and access they gave (when `placed` is set): the layout of a
     // temporary, placed again with the same bytes at each activation.
@@ -98,25 +108,60 @@ class ViewRunCache {
     std::uint32_t placed_access = 0;
     bool placed = false;
   };
-  // Null when the table holds no entry for the two addresses.
-  Entry* find(std::uint64_t view, std::uint64_t view_layout) {
-    Entry& entry = entries_[slot(view, view_layout)];
-    return entry.view == view && entry.view_layout == view_layout ? &entry : nullptr;
+  // The entry of the two addresses that the process (ID, 0 for none) keeps; null when it keeps none.
+  Entry* find(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout) {
+    const std::size_t list = list_of(process_id);
+    ProcessList& own = lists_[list];
+    const std::uint32_t count = own.count;
+    std::uint32_t at = own.next < count ? own.next : 0;
+    for (std::uint32_t tried = 0; tried < count; ++tried) {
+      Entry& entry = entry_at(list, own, at);
+      at = at + 1 == count ? 0 : at + 1;
+      if (entry.view == view && entry.view_layout == view_layout) [[likely]] {
+        own.next = at;
+        return &entry;
+      }
+    }
+    return nullptr;
   }
-  void insert(const Entry& entry) { entries_[slot(entry.view, entry.view_layout)] = entry; }
+  // Keeps `entry` for the process, in place of its oldest when its list is full.
+  void insert(std::uint32_t process_id, const Entry& entry) {
+    const std::size_t list = list_of(process_id);
+    ProcessList& own = lists_[list];
+    std::uint32_t at = own.replaced;
+    if (own.count < PROCESS_ENTRIES) {
+      at = own.count++;
+      if (at == INLINE_ENTRIES) own.more = std::make_unique<Entry[]>(PROCESS_ENTRIES - INLINE_ENTRIES);
+    } else {
+      own.replaced = (own.replaced + 1) % PROCESS_ENTRIES;
+    }
+    entry_at(list, own, at) = entry;
+    own.next = at + 1;
+  }
 
  private:
-  std::size_t slot(std::uint64_t view, std::uint64_t view_layout) const {
-    return static_cast<std::size_t>(view >> 3 ^ view_layout >> 5) & (entries_.size() - 1);
+  struct ProcessList {
+    std::unique_ptr<Entry[]> more;  // the entries after the inline ones
+    std::uint32_t count = 0;
+    std::uint32_t next = 0;      // the entry probed first
+    std::uint32_t replaced = 0;  // the entry a full list replaces next
+  };
+  // Process IDs are complemented indexes; the list after the processes' serves code outside a process.
+  std::size_t list_of(std::uint32_t process_id) const {
+    std::size_t index = ~process_id;
+    return process_id != 0 && index + 1 < lists_.size() ? index : lists_.size() - 1;
   }
-  std::vector<Entry> entries_;
+  Entry& entry_at(std::size_t list, ProcessList& own, std::uint32_t at) {
+    return at < INLINE_ENTRIES ? inline_entries_[list * INLINE_ENTRIES + at] : own.more[at - INLINE_ENTRIES];
+  }
+  std::vector<ProcessList> lists_;
+  std::vector<Entry> inline_entries_;
 };
 
 struct LeafRunCache {
-  // Tables sized for a design of that many processes: most processes of a large design read and assign views
-  // of their own (the ports of their instance), which a few dozen entries would keep evicting.
-  explicit LeafRunCache(std::size_t processes)
-      : spans(table_entries(processes)), views(table_entries(processes)) {}
+  // A span table sized for a design of that many processes: most processes of a large design read and
+  // assign views of their own (the ports of their instance), which a few dozen entries would keep evicting.
+  explicit LeafRunCache(std::size_t processes) : spans(table_entries(processes)), views(processes) {}
   static std::size_t table_entries(std::size_t processes) {
     return std::bit_ceil(std::clamp<std::size_t>(4 * processes, 64, 16384));
   }
