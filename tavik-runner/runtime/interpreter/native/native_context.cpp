@@ -41,6 +41,7 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.read_write_heap = address_word(module.read_write_heap.base());
   record.temp_stack = address_word(context.temp.base());
   record.call_stack = 0;
+  record.native_base = 0;
   record.process_frame = nullptr;
   record.interpreter = &context;
   record.helper_interpreter = &context;

@@ -17,17 +17,17 @@ struct HelperTable;
 
 // No word has a default: `enter` writes every one on each entry into native code. The words that process
 // code reads on every activation lie in the first 128 bytes, which native code reaches with one-byte
-// displacements; words 1 to 5 are the region bases, by region tag. The mark and the resume offset, which
+// displacements; words 1 to 6 are the region bases, by region tag. The mark and the resume offset, which
 // native code stores apart and the entry reads back, lie in different words: one load of both would wait
 // for both stores.
 struct NativeContext {
   SignalState* signals;       // process context only, as are the kernel's words below
-  std::uint64_t module_data;  // region bases 1 to 5
+  std::uint64_t module_data;  // region bases 1 to 6
   std::uint64_t read_only_heap;
   std::uint64_t read_write_heap;
   std::uint64_t temp_stack;
-  std::uint64_t call_stack;  // set by the caller
-  ScalarDriver* drivers;
+  std::uint64_t call_stack;      // set by the caller
+  std::uint64_t native_base;     // region 6, native addresses: 0
   std::uint64_t* process_frame;  // the first word of a process's frame, set by the caller
   InterpreterContext* interpreter;
   // The code offset a process that keeps its frame resumes at (0 from the start): set by the caller, written
@@ -42,8 +42,9 @@ struct NativeContext {
   std::uint32_t tsp_mark;       // set by the caller, read back after a region
   std::int64_t now;
   WakeList* driver_wakes;  // the kernel's driver wake list
-  bool* fast_path_flag;
+  ScalarDriver* drivers;
   const void* installed_entries;
+  bool* fast_path_flag;
   const std::uint8_t* logic_tables;
   std::uint64_t signal_count;
   std::uint64_t driver_count;
@@ -57,13 +58,14 @@ struct NativeContext {
   const std::atomic<int>* stop_request;
 };
 
-static_assert(sizeof(NativeContext) == 208);
+static_assert(sizeof(NativeContext) == 216);
 static_assert(offsetof(NativeContext, module_data) == 0x08);
+static_assert(offsetof(NativeContext, native_base) == 0x30);
 static_assert(offsetof(NativeContext, process_frame) == 0x38);
 static_assert(offsetof(NativeContext, resume) == 0x48);
 static_assert(offsetof(NativeContext, frame_address) == 0x50);
 static_assert(offsetof(NativeContext, installed_entries) == 0x78);
-static_assert(offsetof(NativeContext, logic_tables) == 0x80);
+static_assert(offsetof(NativeContext, fast_path_flag) == 0x80);
 
 // Fills every word of the record for an entry into native code of the context's module: reserves the
 // context's temp stack on first use, takes the tables, time and delta of `kernel` (the current process
