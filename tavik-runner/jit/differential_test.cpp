@@ -109,6 +109,26 @@ Program memory_program(std::uint64_t value) {
           {value}};
 }
 
+// A word loaded through a native address, as a process reaches its own frame, the argument added to it and
+// stored through another, and loaded from there as the result.
+Program native_address_program(std::uint64_t value) {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            static std::uint64_t words[2] = {0x0102030405060708, 0};
+            auto address = [](std::uint64_t& word) {
+              return memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(&word));
+            };
+            std::uint32_t f =
+                define(design.module(), 1, 1, 3,
+                       {ins::Load{imm(address(words[0])), mir::AccessType::U64, LocalIndex{1}},
+                        binary(P::IntegerPlus, loc(0), loc(1), 2),
+                        ins::Store{LocalIndex{2}, imm(address(words[1])), mir::AccessType::U64},
+                        ins::Load{imm(address(words[1])), mir::AccessType::U64, LocalIndex{1}}, ret()});
+            native.push_back(f);
+            return define_main(design.module(), f, 1);
+          },
+          {value}};
+}
+
 // Locals: 0 the four elements of a std_ulogic vector (3 downto 0) packed in a word, 1 the left bound of a
 // subtype; results 2 the elements of vector + 1, 3 whether they lie in the frame buffer (4), whether the
 // copy equals them (2) and whether the operand is less (1), 4 the elements copied back over the operand.
@@ -891,6 +911,7 @@ std::vector<Case> cases() {
       {"fact fails", fact_program(6)},
       {"memory", memory_program(0x1FF80)},
       {"memory negative byte", memory_program(0x80FF)},
+      {"native address", native_address_program(5)},
       {"vector", vector_program(0x03020302, 3)},
       {"vector with a carry", vector_program(0x03030303, 3)},
       {"vector outside its subtype", vector_program(0x03020302, 4)},

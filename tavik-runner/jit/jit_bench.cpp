@@ -4,7 +4,8 @@
 // keep their frames, as RTL processes with variables do, each of its own code or all of one. Run from a
 // Release build. TAVIK_BENCH_ONLY picks sections by name (comma-separated): loop, call, ieee, compile,
 // processes, kept, tiering. TAVIK_BENCH_PROFILE (off or eager) runs the process activations once in that mode
-// alone, for an instruction profile.
+// alone, for an instruction profile; with -kept, -shared or -tiering after the mode (off, on or eager), the
+// kept-frame counters of that section in that mode alone.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -163,7 +164,19 @@ bool selected(const char* section) {
 
 int main() {
   if (const char* profile = std::getenv("TAVIK_BENCH_PROFILE")) {
-    Mode mode = std::string(profile) == "eager" ? Mode::Eager : Mode::Off;
+    std::string name = profile;
+    // The kept-frame counters in one mode (off-, on- or eager-) alone: 1 000 of their own code ("kept") or of
+    // one body ("shared"), or the 10 000 of the tiering section ("tiering").
+    for (const char* counters : {"-kept", "-shared", "-tiering"}) {
+      if (!name.ends_with(counters)) continue;
+      Mode mode = name.starts_with("eager") ? Mode::Eager : name.starts_with("on") ? Mode::On : Mode::Off;
+      std::uint32_t n = name.ends_with("-tiering") ? 10000 : 1000;
+      double seconds =
+          keeping_processes(mode, n, name.ends_with("-shared") ? Bodies::Shared : Bodies::PerProcess);
+      std::printf("kept-frame counters in one mode: %.2f ns/activation\n", seconds * 1e9 / (2e4 * n));
+      return 0;
+    }
+    Mode mode = name == "eager" ? Mode::Eager : Mode::Off;
     Values values =
         run_design({mode, 1000, 1}, 1000000, Beside::CounterAndSum, PROCESS_CODE_BUDGET, Flags::Decided);
     std::printf("process activations in one mode: count %llu, sum %llu\n",

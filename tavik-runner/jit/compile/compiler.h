@@ -29,10 +29,11 @@ class JitState;
 // cycle, whose code outgrows the second-level cache (1 MiB a core on the machines measured) misses them on
 // nearly every activation, and its native processes then run slower than interpreted ones (10 000 distinct
 // counter processes of 0.6 KiB each: 280 ns an activation native, 175 ns interpreted, on a loaded machine
-// where 1 000 of them take 130 ns native and 180 ns interpreted). So in mode on the processes that tier up
-// after this much code is installed stay interpreted; the hottest processes reach the threshold first and are
-// compiled.
-inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 20;
+// where 1 000 of them take 130 ns native and 180 ns interpreted). The interpreter's code and data and the
+// design's share that cache: with 10 000 counters of 0.5 KiB in mode on, 1 MiB of them native ran 3 to 6%
+// slower than half as much. So in mode on the processes that tier up after this much code is installed stay
+// interpreted; the hottest processes reach the threshold first and are compiled.
+inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 19;
 
 struct CompileStatistics {
   std::atomic<std::uint64_t> jobs{0}, functions{0}, regions{0}, processes{0}, rejected{0}, failed{0},

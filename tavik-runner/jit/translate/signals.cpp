@@ -467,6 +467,12 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     }
     cc_.mov(record, x86::qword_ptr(context_, DRIVERS));
     displacement = static_cast<std::int32_t>(*constant_index * SCALAR_DRIVER_SIZE);
+    // Past the first drivers, the record's own address reaches each of the many fields used below with a
+    // one-byte displacement instead of a four-byte one.
+    if (displacement > 0x7F - static_cast<std::int32_t>(SCALAR_DRIVER_SIZE)) {
+      cc_.add(record, displacement);
+      displacement = 0;
+    }
     cc_.mov(id, ~*constant_index);
   } else {
     x86::Gp offset = temp64();

@@ -1186,6 +1186,72 @@ void drop_jumps_to_next(x86::Compiler& cc, FuncNode* function) {
   }
 }
 
+// Whether the allocated node is a jump or conditional jump to a label.
+bool jumps_to_label(const BaseNode* node) {
+  if (node->type() != NodeType::kInst) return false;
+  const auto* jump = node->as<InstNode>();
+  return jump->id() >= x86::Inst::kIdJa && jump->id() <= x86::Inst::kIdJz && jump->opCount() == 1 &&
+         jump->op(0).isLabel();
+}
+
+// Gives the forward jumps of the code before the cold code the short form where their label lies close
+// enough after them. The assembler shortens backward jumps itself, but a forward one to a label not yet bound
+// takes a 32-bit displacement, four or three bytes more than one byte. The code is laid out once into a
+// scratch holder with every forward jump long; as the jumps only shrink and nothing is aligned inside the
+// code, a jump whose label lies at most 127 bytes after its start there stays within reach of the short
+// form. The cold code, which the code reaches by displacements of 32 bits anyway, is left as it is.
+void shorten_jumps(x86::Compiler& cc, const ColdCode& cold) {
+  LabelNode* first_cold = nullptr;
+  if (cc.labelNodeOf(&first_cold, cold.start) != kErrorOk) return;
+  BaseNode* end = cold.function->endNode();
+  // Each jump with a label bound just before it, whose offset is the jump's own.
+  std::vector<std::pair<InstNode*, LabelNode*>> jumps;
+  for (BaseNode* node = cc.firstNode(); node != nullptr && node != first_cold; node = node->next()) {
+    if (!jumps_to_label(node)) continue;
+    LabelNode* marker = nullptr;
+    if (cc.newLabelNode(&marker) != kErrorOk) break;
+    cc.addBefore(marker, node);
+    jumps.emplace_back(node->as<InstNode>(), marker);
+  }
+  std::vector<BaseNode*> cold_nodes;
+  for (BaseNode* node = first_cold; node != nullptr && node != end; node = node->next())
+    cold_nodes.push_back(node);
+  if (!jumps.empty() && !cold_nodes.empty() && cold_nodes.back()->next() == end) {
+    CodeHolder scratch;
+    Section* scratch_cold = nullptr;
+    bool laid_out =
+        scratch.init(cc.code()->environment()) == kErrorOk &&
+        scratch.newSection(&scratch_cold, ".cold", SIZE_MAX, SectionFlags::kExecutable, 16) == kErrorOk;
+    for (std::uint32_t k = 0; laid_out && k < cc.code()->labelCount(); ++k) {
+      LabelEntry* entry = nullptr;
+      laid_out = scratch.newLabelEntry(&entry) == kErrorOk;
+    }
+    cc.removeNodes(cold_nodes.front(), cold_nodes.back());
+    // The code starts in the text section of its own holder, which the scratch holder's own stands for.
+    BaseNode* section = cc.firstNode();
+    bool leads = section != nullptr && section->type() == NodeType::kSection;
+    if (leads) cc.removeNode(section);
+    if (laid_out) {
+      x86::Assembler assembler(&scratch);
+      laid_out = cc.serializeTo(&assembler) == kErrorOk;
+    }
+    if (leads) cc.addBefore(section, cc.firstNode());
+    for (BaseNode* node : cold_nodes) {
+      node->_prev = nullptr;
+      node->_next = nullptr;
+      cc.addBefore(node, end);
+    }
+    for (const auto& [jump, marker] : jumps) {
+      std::uint32_t target = jump->op(0).id();
+      if (!laid_out || !scratch.isLabelBound(target)) continue;
+      std::uint64_t from = scratch.labelOffset(marker->labelId());
+      std::uint64_t to = scratch.labelOffset(target);
+      if (to > from && to - from <= 127) jump->addOptions(InstOptions::kShortForm);
+    }
+  }
+  for (const auto& jump : jumps) cc.removeNode(jump.second);
+}
+
 // Serializes the code with the cold code (which move_cold_code moved behind the epilogue, up to the end of
 // its function) in `section` apart from the rest: one pass without it, then one of it alone before the end
 // of the function, which the node list holds alone afterwards.
@@ -1272,6 +1338,7 @@ util::Result<install::CompiledCode, std::string> generate(Build build) {
     if (cold) {
       move_cold_code(cc, *cold);
       drop_jumps_to_next(cc, cold->function);
+      shorten_jumps(cc, *cold);
     }
     x86::Assembler assembler(&code);
     assembler.addEncodingOptions(cc.encodingOptions());

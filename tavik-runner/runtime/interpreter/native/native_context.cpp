@@ -36,13 +36,12 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
     util::fatal("native code runs in a locked module");
   // Every word is written one by one: a copy of a zeroed record would cost more than the stores themselves
   // on each entry into native code.
-  record.unused_0 = 0;
   record.module_data = address_word(module.allocator.base());
   record.read_only_heap = address_word(module.read_only_heap.base());
   record.read_write_heap = address_word(module.read_write_heap.base());
   record.temp_stack = address_word(context.temp.base());
   record.call_stack = 0;
-  record.unused_30 = 0;
+  record.native_base = 0;
   record.process_frame = nullptr;
   record.interpreter = &context;
   record.helper_interpreter = &context;

@@ -15,35 +15,21 @@ namespace runtime::interpreter::native {
 
 struct HelperTable;
 
-// No word has a default: `enter` writes every one on each entry into native code.
+// No word has a default: `enter` writes every one on each entry into native code. The words that process
+// code reads on every activation lie in the first 128 bytes, which native code reaches with one-byte
+// displacements; words 1 to 6 are the region bases, by region tag. The mark and the resume offset, which
+// native code stores apart and the entry reads back, lie in different words: one load of both would wait
+// for both stores.
 struct NativeContext {
-  std::uint64_t unused_0;
-  std::uint64_t module_data;  // region bases 1 to 5
+  SignalState* signals;       // process context only, as are the kernel's words below
+  std::uint64_t module_data;  // region bases 1 to 6
   std::uint64_t read_only_heap;
   std::uint64_t read_write_heap;
   std::uint64_t temp_stack;
-  std::uint64_t call_stack;  // set by the caller
-  std::uint64_t unused_30;
+  std::uint64_t call_stack;      // set by the caller
+  std::uint64_t native_base;     // region 6, native addresses: 0
   std::uint64_t* process_frame;  // the first word of a process's frame, set by the caller
   InterpreterContext* interpreter;
-  InterpreterContext* helper_interpreter;  // the same context; the helpers read this word
-  const void* installed_entries;
-  const void* scope_tables;
-  const HelperTable* helpers;
-  const std::uint8_t* logic_tables;
-  Kernel* kernel;               // the kernel of a process context, else null; the helpers read this word
-  std::uint64_t frame_address;  // a region's frame, set by the caller
-  std::uint32_t scope;          // plain scope index; set by the caller
-  std::uint32_t tsp_mark;       // set by the caller, read back after a region
-  SignalState* signals;         // process context only, from here to the fast-path flag
-  std::uint64_t signal_count;
-  ScalarDriver* drivers;
-  std::uint64_t driver_count;
-  WakeList* driver_wakes;  // the kernel's driver wake list
-  std::uint8_t* driver_flags;
-  bool* fast_path_flag;
-  std::int64_t now;
-  std::uint64_t delta;
   // The code offset a process that keeps its frame resumes at (0 from the start): set by the caller, written
   // back at each suspension.
   std::uint32_t resume;
@@ -51,23 +37,35 @@ struct NativeContext {
   // raised in the library are located: 0 for none, FRAMES_LEAD_ON when the code was entered from such a
   // library (the interpreter's frames lead on).
   std::uint32_t call_site;
+  std::uint64_t frame_address;  // a region's frame, set by the caller
+  std::uint32_t scope;          // plain scope index; set by the caller
+  std::uint32_t tsp_mark;       // set by the caller, read back after a region
+  std::int64_t now;
+  WakeList* driver_wakes;  // the kernel's driver wake list
+  ScalarDriver* drivers;
+  const void* installed_entries;
+  bool* fast_path_flag;
+  const std::uint8_t* logic_tables;
+  std::uint64_t signal_count;
+  std::uint64_t driver_count;
+  std::uint8_t* driver_flags;
+  std::uint64_t delta;
+  InterpreterContext* helper_interpreter;  // the same context; the helpers read this word
+  const void* scope_tables;
+  const HelperTable* helpers;
+  Kernel* kernel;  // the kernel of a process context, else null; the helpers read this word
   // The kernel's stop word (one that stays 0 outside a process), which loops test at their heads.
   const std::atomic<int>* stop_request;
 };
 
-static_assert(sizeof(NativeContext) == 224);
+static_assert(sizeof(NativeContext) == 216);
+static_assert(offsetof(NativeContext, module_data) == 0x08);
+static_assert(offsetof(NativeContext, native_base) == 0x30);
 static_assert(offsetof(NativeContext, process_frame) == 0x38);
-static_assert(offsetof(NativeContext, interpreter) == 0x40);
-static_assert(offsetof(NativeContext, helpers) == 0x60);
-static_assert(offsetof(NativeContext, frame_address) == 0x78);
-static_assert(offsetof(NativeContext, scope) == 0x80);
-static_assert(offsetof(NativeContext, tsp_mark) == 0x84);
-static_assert(offsetof(NativeContext, signals) == 0x88);
-static_assert(offsetof(NativeContext, fast_path_flag) == 0xB8);
-static_assert(offsetof(NativeContext, now) == 0xC0);
-static_assert(offsetof(NativeContext, resume) == 0xD0);
-static_assert(offsetof(NativeContext, call_site) == 0xD4);
-static_assert(offsetof(NativeContext, stop_request) == 0xD8);
+static_assert(offsetof(NativeContext, resume) == 0x48);
+static_assert(offsetof(NativeContext, frame_address) == 0x50);
+static_assert(offsetof(NativeContext, installed_entries) == 0x78);
+static_assert(offsetof(NativeContext, fast_path_flag) == 0x80);
 
 // Fills every word of the record for an entry into native code of the context's module: reserves the
 // context's temp stack on first use, takes the tables, time and delta of `kernel` (the current process
