@@ -114,6 +114,25 @@ TEST(RemoveResets, DirtyLoopHead) {
   EXPECT_FALSE(resets::remove_resets(graph));
 }
 
+// The checks of a parameter and an element lookup in a loop leave the temporary stack as it is: the
+// loop's resets go; a call in the loop keeps the one after it.
+TEST(RemoveResets, ChecksAndElementLookupsLeaveTheStackClean) {
+  Instruction reset = ins::ResetTsp{};
+  mir::SiteId site = mir::SiteId::from_index(2);
+  Instruction match = ins::CheckElementMatch{imm(9), loc(2), site};
+  Instruction in_subtype =
+      ins::CheckCompositeSubtype{mir::CompositeSource{loc(1), loc(2)}, imm(9), true, site};
+  Instruction lookup = ins::IndexLookup{mir::CompositeSource{loc(1), loc(2)}, loc(3), site,
+                                        mir::CompositeTarget{LocalIndex{4}, LocalIndex{5}}};
+  Cfg graph;
+  graph.blocks.push_back(Block{{match, in_subtype}, term::Jump{bb(1)}});
+  graph.blocks.push_back(Block{{lookup, reset, reset}, term::Branch{loc(0), false, bb(1), bb(2)}});
+  graph.blocks.push_back(Block{{lookup, call(0), reset}, term::Return{}});
+  EXPECT_TRUE(resets::remove_resets(graph));
+  EXPECT_EQ(graph.blocks[1].instructions, (std::vector<Instruction>{lookup}));
+  EXPECT_EQ(graph.blocks[2].instructions, (std::vector<Instruction>{lookup, call(0), reset}));
+}
+
 TEST(Fuse, PairsAndTargets) {
   auto property = [](ScalarSource signal, std::uint32_t result) {
     return Instruction(ins::SignalPropertyScalar{signal, SignalPropertyKind::HasEvent, LocalIndex{result}});
