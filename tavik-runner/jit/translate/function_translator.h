@@ -346,7 +346,9 @@ class Translator {
   void guard_status(std::uint32_t i, const x86::Gp& status);
   void check_subtype(std::uint32_t i, const ins::CheckSubtype& check);
   void check_bounds(std::uint32_t i, const ins::CheckBounds& check);
+  // Also takes the next instruction when it is a subtype check that an inline match implies.
   void check_element_match(std::uint32_t i, const ins::CheckElementMatch& check);
+  bool implied_subtype_check(std::uint32_t i, const ins::CheckElementMatch& check) const;
   void array_attribute(const ins::ArrayAttribute& attribute);
   void check_composite_subtype(std::uint32_t i, const ins::CheckCompositeSubtype& check);
   void composite_binary(std::uint32_t i, const ins::CallPredefined2cTo1s& binary);
@@ -575,6 +577,8 @@ class Translator {
   std::vector<std::pair<std::uint32_t, FoundAllocation>>
       branched_found_;                          // (target block, found at the branch)
   std::uint32_t fell_from_ = blocks::NO_BLOCK;  // the block whose code last ran on into the next one
+  std::uint32_t block_end_ = 0;                 // the end of the block being translated
+  bool took_next_ = false;                      // the last instruction translated the next one as well
   // The signal table of the context, loaded at the first signal read of the straight-line code being
   // translated, and the records of signals whose kernel indexes variables hold that it read since.
   struct SignalRecord {

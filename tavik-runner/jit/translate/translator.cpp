@@ -525,6 +525,7 @@ void Translator::translate_block(std::uint32_t block) {
   ranges_.clear();
   assign_block_locals(block);
   auto [first, end] = decoded_.blocks[block];
+  block_end_ = end;
   for (std::uint32_t i = first; i < end; ++i) {
     const mir::Instruction& instruction = decoded_.instruction(i);
     pool_used_ = {};
@@ -547,6 +548,14 @@ void Translator::translate_block(std::uint32_t block) {
     update_signal_records(instruction, cold_paths_before, calls_before);
     ranges_.after(instruction);
     if (!keeps_found_allocation(instruction)) found_allocation_.reset();
+    if (took_next_) {
+      took_next_ = false;
+      TAVIK_ASSERT(i + 1 < end, "an instruction takes the next one of its own block only");
+      const mir::Instruction& next = decoded_.instruction(++i);
+      update_signal_records(next, cold_paths_before, calls_before);
+      ranges_.after(next);
+      if (!keeps_found_allocation(next)) found_allocation_.reset();
+    }
     if (std::optional<std::uint32_t> target = blocks::branch_target(instruction);
         target && found_allocation_ && decoded_.block_of[*target] != blocks::NO_BLOCK)
       branched_found_.emplace_back(decoded_.block_of[*target], *found_allocation_);
