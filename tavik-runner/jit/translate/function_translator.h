@@ -128,6 +128,9 @@ class Translator {
   x86::Mem frame_word(std::uint32_t r) const { return x86::qword_ptr(frame_, frame_offset(r)); }
 
   bool is_variable(std::uint32_t r) const { return r < in_frame_.size() && !in_frame_[r]; }
+  // Whether no path from instruction `i` of the block being translated reads variable `r` before writing
+  // it: known from the liveness of a process's blocks, and never in other code.
+  bool dead_after(std::uint32_t i, std::uint32_t r) const;
   // Process code runs in a kernel of its module, whose tables hold every signal or driver of the module: a
   // constant index below their count needs no test of the native context's table.
   bool in_process_table(std::uint32_t index, std::size_t count) const {
@@ -291,7 +294,8 @@ class Translator {
   x86::Gp power_of_two_quotient(Predefined2sTo1s op, const mir::ScalarSource& lhs, std::int64_t divisor);
   // A BranchOn2s of an integer, enumeration or physical comparison as a compare and a conditional jump,
   // its result set only when some instruction reads it; false, with no code, for other operations.
-  bool compare_and_branch(const ins::BranchOn2s& branch);
+  bool compare_and_branch(std::uint32_t i, const ins::BranchOn2s& branch);
+
   // A `case` of many arms: a run, from instruction i, of equality branches of one operand against constants,
   // each after the first starting a block that only the one before falls into, and none leaving a result
   // that code reads. Answers the end of the run, or i for a run too short to search.
