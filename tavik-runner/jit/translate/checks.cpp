@@ -170,12 +170,28 @@ void Translator::check_bounds(std::uint32_t i, const ins::CheckBounds& check) {
   guard_status(i, status);
 }
 
+// The trusted subtype check of a parameter that follows its match: the actual's layout against the formal's
+// constant array layout of discrete elements with values. An inline match (the same layout, or the same
+// element layout and length) then proves it, as it does for the interpreter.
+bool Translator::implied_subtype_check(std::uint32_t i, const ins::CheckElementMatch& check) const {
+  if (i + 1 >= block_end_) return false;
+  const auto* next = decoded_.instruction(i + 1).get_if<ins::CheckCompositeSubtype>();
+  if (next == nullptr || !next->trusted || !next->site || next->subtype != check.formal ||
+      next->value.layout != check.actual)
+    return false;
+  std::optional<mir::layouts::ArrayLayout> constant = constant_array(module_, check.formal);
+  return constant && discrete_with_values(module_, constant->inner_layout);
+}
+
 // Layouts that are the same, or arrays with the same element layout and length, match inline; others are
-// compared by the helper.
+// compared by the helper. A subtype check that the inline match implies runs only after the helper.
 void Translator::check_element_match(std::uint32_t i, const ins::CheckElementMatch& check) {
+  bool takes_next = implied_subtype_check(i, check);
   if (check.formal.is_immediate() && check.actual.is_immediate() &&
-      check.formal.immediate_word() == check.actual.immediate_word())
+      check.formal.immediate_word() == check.actual.immediate_word()) {
+    took_next_ = takes_next;
     return;
+  }
   Label helper = cc_.newLabel();
   Label done = cc_.newLabel();
   x86::Gp formal = read(check.formal);
@@ -204,7 +220,7 @@ void Translator::check_element_match(std::uint32_t i, const ins::CheckElementMat
     cc_.cmp(length, array_length(b));
     cc_.jne(helper);
   }
-  cold_paths_.push_back([this, i, c = &check, helper, done] {
+  cold_paths_.push_back([this, i, c = &check, helper, done, takes_next] {
     cc_.bind(helper);
     x86::Gp formal_layout = read(c->formal);
     x86::Gp actual_layout = read(c->actual);
@@ -217,11 +233,15 @@ void Translator::check_element_match(std::uint32_t i, const ins::CheckElementMat
     invoke->setArg(2, actual_layout);
     invoke->setRet(0, status);
     cc_.test(status, status);
-    cc_.jz(done);
+    Label matched = cc_.newLabel();
+    cc_.jz(takes_next ? matched : done);
     interpret(i);
+    cc_.bind(matched);
+    if (takes_next) interpret(i + 1);
     cc_.jmp(done);
   });
   cc_.bind(done);
+  took_next_ = takes_next;
 }
 
 // A constant layout's attribute is folded; an array layout held in a register is read inline, any other

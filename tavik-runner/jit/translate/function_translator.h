@@ -128,6 +128,9 @@ class Translator {
   x86::Mem frame_word(std::uint32_t r) const { return x86::qword_ptr(frame_, frame_offset(r)); }
 
   bool is_variable(std::uint32_t r) const { return r < in_frame_.size() && !in_frame_[r]; }
+  // Whether no path from instruction `i` of the block being translated reads variable `r` before writing
+  // it: known from the liveness of a process's blocks, and never in other code.
+  bool dead_after(std::uint32_t i, std::uint32_t r) const;
   // Process code runs in a kernel of its module, whose tables hold every signal or driver of the module: a
   // constant index below their count needs no test of the native context's table.
   bool in_process_table(std::uint32_t index, std::size_t count) const {
@@ -291,7 +294,8 @@ class Translator {
   x86::Gp power_of_two_quotient(Predefined2sTo1s op, const mir::ScalarSource& lhs, std::int64_t divisor);
   // A BranchOn2s of an integer, enumeration or physical comparison as a compare and a conditional jump,
   // its result set only when some instruction reads it; false, with no code, for other operations.
-  bool compare_and_branch(const ins::BranchOn2s& branch);
+  bool compare_and_branch(std::uint32_t i, const ins::BranchOn2s& branch);
+
   // A `case` of many arms: a run, from instruction i, of equality branches of one operand against constants,
   // each after the first starting a block that only the one before falls into, and none leaving a result
   // that code reads. Answers the end of the run, or i for a run too short to search.
@@ -346,7 +350,9 @@ class Translator {
   void guard_status(std::uint32_t i, const x86::Gp& status);
   void check_subtype(std::uint32_t i, const ins::CheckSubtype& check);
   void check_bounds(std::uint32_t i, const ins::CheckBounds& check);
+  // Also takes the next instruction when it is a subtype check that an inline match implies.
   void check_element_match(std::uint32_t i, const ins::CheckElementMatch& check);
+  bool implied_subtype_check(std::uint32_t i, const ins::CheckElementMatch& check) const;
   void array_attribute(const ins::ArrayAttribute& attribute);
   void check_composite_subtype(std::uint32_t i, const ins::CheckCompositeSubtype& check);
   void composite_binary(std::uint32_t i, const ins::CallPredefined2cTo1s& binary);
@@ -575,6 +581,8 @@ class Translator {
   std::vector<std::pair<std::uint32_t, FoundAllocation>>
       branched_found_;                          // (target block, found at the branch)
   std::uint32_t fell_from_ = blocks::NO_BLOCK;  // the block whose code last ran on into the next one
+  std::uint32_t block_end_ = 0;                 // the end of the block being translated
+  bool took_next_ = false;                      // the last instruction translated the next one as well
   // The signal table of the context, loaded at the first signal read of the straight-line code being
   // translated, and the records of signals whose kernel indexes variables hold that it read since.
   struct SignalRecord {

@@ -148,10 +148,13 @@ void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
     cc_.mov(base, read(lookup.source.base));
     require_base(base, helper);
     cc_.add(base, offset);
-    x86::Gp inner = temp64();
-    cc_.mov(inner, x86::qword_ptr(record, 32));
     define(lookup.result.base.value, base);
-    define(lookup.result.layout.value, inner);
+    // The element's layout is read only when some code reads it.
+    if (!dead_after(i, lookup.result.layout.value)) {
+      x86::Gp inner = temp64();
+      cc_.mov(inner, x86::qword_ptr(record, 32));
+      define(lookup.result.layout.value, inner);
+    }
   }
   cold_paths_.push_back([this, through_helper, helper, done] {
     cc_.bind(helper);

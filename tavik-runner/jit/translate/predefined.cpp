@@ -422,7 +422,7 @@ bool Translator::reads_temp_mark() const {
   return false;
 }
 
-bool Translator::compare_and_branch(const ins::BranchOn2s& branch) {
+bool Translator::compare_and_branch(std::uint32_t i, const ins::BranchOn2s& branch) {
   std::optional<Inline> code = inline_code(branch.implicit);
   if (!code || !is_comparison(*code)) return false;
   std::uint32_t result = branch.result.value;
@@ -430,7 +430,7 @@ bool Translator::compare_and_branch(const ins::BranchOn2s& branch) {
   auto condition = static_cast<std::uint8_t>(*code);
   cc_.emit(x86::Inst::kIdCmp, read(branch.lhs), read_operand(branch.rhs));
   // The result after the compare, which has read the operands it may replace; no instruction sets the flags.
-  if (!unread_operand(result)) {
+  if (!unread_operand(result) && !dead_after(i, result)) {
     x86::Gp value = is_variable(result) ? variable(result) : temp64();
     cc_.emit(SET_CONDITION[condition], value.r8());
     cc_.movzx(value.r32(), value.r8());

@@ -506,6 +506,30 @@ void Translator::find_loop_heads() {
   }
 }
 
+bool Translator::dead_after(std::uint32_t i, std::uint32_t r) const {
+  if (live_in_.empty() || !is_variable(r) || i >= block_end_) return false;
+  for (std::uint32_t k = i + 1; k < block_end_; ++k) {
+    bool read = false;
+    bool written = false;
+    const mir::Instruction& instruction = decoded_.instruction(k);
+    optimize::reads(instruction, [&](mir::LocalIndex l) { read = read || l.value == r; });
+    if (read) return false;
+    optimize::writes(instruction, [&](mir::LocalIndex l) { written = written || l.value == r; });
+    if (written) return true;
+  }
+  // The successors of the block, as the liveness counts them.
+  auto live_at = [&](std::uint32_t index) {
+    std::uint32_t block = index < decoded_.block_of.size() ? decoded_.block_of[index] : blocks::NO_BLOCK;
+    return block == blocks::NO_BLOCK || r >= live_in_[block].size() || live_in_[block][r] != 0;
+  };
+  const mir::Instruction& last = decoded_.instruction(block_end_ - 1);
+  if (std::optional<std::uint32_t> target = blocks::branch_target(last); target && live_at(*target))
+    return false;
+  bool falls_through = !last.is<ins::Jump>() && !last.is<ins::Return>() &&
+                       !(last.is<ins::Wait>() && last.as<ins::Wait>().resume.has_value());
+  return !falls_through || !live_at(block_end_);
+}
+
 void Translator::poll_stop_request() {
   cc_.cmp(x86::dword_ptr(stop_request_), 0);
   cc_.jne(error_exit_);
@@ -525,6 +549,7 @@ void Translator::translate_block(std::uint32_t block) {
   ranges_.clear();
   assign_block_locals(block);
   auto [first, end] = decoded_.blocks[block];
+  block_end_ = end;
   for (std::uint32_t i = first; i < end; ++i) {
     const mir::Instruction& instruction = decoded_.instruction(i);
     pool_used_ = {};
@@ -547,6 +572,14 @@ void Translator::translate_block(std::uint32_t block) {
     update_signal_records(instruction, cold_paths_before, calls_before);
     ranges_.after(instruction);
     if (!keeps_found_allocation(instruction)) found_allocation_.reset();
+    if (took_next_) {
+      took_next_ = false;
+      TAVIK_ASSERT(i + 1 < end, "an instruction takes the next one of its own block only");
+      const mir::Instruction& next = decoded_.instruction(++i);
+      update_signal_records(next, cold_paths_before, calls_before);
+      ranges_.after(next);
+      if (!keeps_found_allocation(next)) found_allocation_.reset();
+    }
     if (std::optional<std::uint32_t> target = blocks::branch_target(instruction);
         target && found_allocation_ && decoded_.block_of[*target] != blocks::NO_BLOCK)
       branched_found_.emplace_back(decoded_.block_of[*target], *found_allocation_);
@@ -678,7 +711,7 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     }
     case Opcode::BranchOn2s: {
       const auto& branch = instruction.as<ins::BranchOn2s>();
-      if (compare_and_branch(branch)) return false;
+      if (compare_and_branch(i, branch)) return false;
       if (!predefined_binary(i, branch.implicit, branch.lhs, branch.rhs, branch.result.value)) interpret(i);
       branch_on(read_register(branch.result.value), branch.negated, branch.target.index());
       return false;

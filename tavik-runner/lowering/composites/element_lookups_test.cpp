@@ -21,7 +21,8 @@ TEST(ElementLookups, OneLookupServesTheSameIndexUntilItChanges) {
   struct Case {
     const char* name;
     const char* statements;
-    std::size_t lookups;  // IndexLookup instructions in the design
+    std::size_t lookups;  // element lookups in the design: IndexLookup, or IndexLookupScalar where the
+                          // optimiser fused a lookup with the load of its record's first field
     const char* report;
   };
   const Case cases[] = {
@@ -89,7 +90,7 @@ TEST(ElementLookups, OneLookupServesTheSameIndexUntilItChanges) {
     EXPECT_NE(run.output.find(std::string("(report note): ") + c.report + " (:tb:)"), std::string::npos)
         << run.output;
     std::string code = code_dump_text(*run.module);
-    EXPECT_EQ(count_of(code, "IndexLookup {"), c.lookups) << code;
+    EXPECT_EQ(count_of(code, "IndexLookup {") + count_of(code, "IndexLookupScalar {"), c.lookups) << code;
   }
 }
 

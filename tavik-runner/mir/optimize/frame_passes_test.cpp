@@ -114,6 +114,25 @@ TEST(RemoveResets, DirtyLoopHead) {
   EXPECT_FALSE(resets::remove_resets(graph));
 }
 
+// The checks of a parameter and an element lookup in a loop leave the temporary stack as it is: the
+// loop's resets go; a call in the loop keeps the one after it.
+TEST(RemoveResets, ChecksAndElementLookupsLeaveTheStackClean) {
+  Instruction reset = ins::ResetTsp{};
+  mir::SiteId site = mir::SiteId::from_index(2);
+  Instruction match = ins::CheckElementMatch{imm(9), loc(2), site};
+  Instruction in_subtype =
+      ins::CheckCompositeSubtype{mir::CompositeSource{loc(1), loc(2)}, imm(9), true, site};
+  Instruction lookup = ins::IndexLookup{mir::CompositeSource{loc(1), loc(2)}, loc(3), site,
+                                        mir::CompositeTarget{LocalIndex{4}, LocalIndex{5}}};
+  Cfg graph;
+  graph.blocks.push_back(Block{{match, in_subtype}, term::Jump{bb(1)}});
+  graph.blocks.push_back(Block{{lookup, reset, reset}, term::Branch{loc(0), false, bb(1), bb(2)}});
+  graph.blocks.push_back(Block{{lookup, call(0), reset}, term::Return{}});
+  EXPECT_TRUE(resets::remove_resets(graph));
+  EXPECT_EQ(graph.blocks[1].instructions, (std::vector<Instruction>{lookup}));
+  EXPECT_EQ(graph.blocks[2].instructions, (std::vector<Instruction>{lookup, call(0), reset}));
+}
+
 TEST(Fuse, PairsAndTargets) {
   auto property = [](ScalarSource signal, std::uint32_t result) {
     return Instruction(ins::SignalPropertyScalar{signal, SignalPropertyKind::HasEvent, LocalIndex{result}});
@@ -132,6 +151,45 @@ TEST(Fuse, PairsAndTargets) {
           ins::SignalPropertyScoped{imm(4), LocalIndex{0}, SignalPropertyKind::HasEvent, LocalIndex{1}},
           branch(4, loc(1)), ins::CallPredefined1sTo1s{Predefined1sTo1s::BooleanNot, loc(1), LocalIndex{7}},
           branch(4, loc(8)), ret()}));
+}
+
+// The load of an ID from an element of an ID view: the lookup's address (local 5) and layout (local 4)
+// are dead once the load and the next write have run, so the pair reads the element as one scalar lookup;
+// a later read of either, a branch before the write, or a result the frame may address keeps the pair.
+TEST(Fuse, ElementLoadWithDeadResultsBecomesAScalarLookup) {
+  mir::SiteId site = mir::SiteId::from_index(3);
+  Instruction lookup = ins::IndexLookup{mir::CompositeSource{loc(1), loc(2)}, loc(3), site,
+                                        mir::CompositeTarget{LocalIndex{5}, LocalIndex{4}}};
+  Instruction load = ins::Load{loc(5), mir::AccessType::U32, LocalIndex{4}};
+  Instruction value = ins::SignalPropertyScalar{loc(4), SignalPropertyKind::Value, LocalIndex{5}};
+  Instruction scalar = ins::IndexLookupScalar{mir::CompositeSource{loc(1), loc(2)}, loc(3),
+                                              mir::AccessType::U32, site, LocalIndex{4}};
+  const std::optional<std::vector<optimize::MemoryRange>> none_addressable =
+      std::vector<optimize::MemoryRange>{};
+  std::vector<Instruction> list = {lookup, load, value, ret()};
+  EXPECT_TRUE(fuse::fuse(list, none_addressable));
+  EXPECT_EQ(list, (std::vector<Instruction>{scalar, value, ret()}));
+  struct Case {
+    const char* what;
+    std::vector<Instruction> list;
+    std::optional<std::vector<optimize::MemoryRange>> ranges;
+  };
+  Instruction reads_address = ins::SignalPropertyScalar{loc(5), SignalPropertyKind::Value, LocalIndex{6}};
+  const Case kept[] = {
+      {"the address is read after the load", {lookup, load, reads_address, value, ret()}, none_addressable},
+      {"a branch comes before the address is written",
+       {lookup, load, branch(0, loc(4)), value, ret()},
+       none_addressable},
+      {"every local may be addressed", {lookup, load, value, ret()}, std::nullopt},
+      {"the address is a local the frame may address",
+       {lookup, load, value, ret()},
+       std::vector<optimize::MemoryRange>{{5, 1}}},
+  };
+  for (const Case& c : kept) {
+    std::vector<Instruction> copy = c.list;
+    EXPECT_FALSE(fuse::fuse(copy, c.ranges)) << c.what;
+    EXPECT_EQ(copy, c.list) << c.what;
+  }
 }
 
 TEST(Fuse, TargetedSecondIsNotFused) {

@@ -91,6 +91,54 @@ static std::optional<Instruction> joined_schedule(Instruction& lookup, Instructi
                                                            schedule->delay_mechanism, schedule->site});
 }
 
+static bool addressable(const std::optional<std::vector<MemoryRange>>& memory_ranges, LocalIndex local) {
+  if (!memory_ranges) return true;
+  for (const MemoryRange& range : *memory_ranges)
+    if (local.value >= range.first && local.value - range.first < range.words) return true;
+  return false;
+}
+
+// Whether the straight-line code from `from` writes the local before anything reads it; a branch, the end
+// of a block or a call before that leaves it live. Removed places are skipped.
+static bool written_before_read(const std::vector<Instruction>& instructions,
+                                const std::vector<std::uint8_t>& removed, std::size_t from,
+                                LocalIndex local) {
+  const LocalIndex one[] = {local};
+  for (std::size_t k = from; k < instructions.size(); ++k) {
+    if (removed[k] != 0) continue;
+    const Instruction& later = instructions[k];
+    bool read = false;
+    reads(later, [&](LocalIndex l) { read = read || l == local; });
+    frame_buffers(later, [&](std::uint64_t first, std::uint64_t count) {
+      read = read || (local.value >= first && local.value - first < count);
+    });
+    if (read) return false;
+    if (mentions(later, one)) return true;
+    bool branches = false;
+    cfg::targets(later, [&](mir::InstructionId) { branches = true; });
+    if (branches || mir::ends_block(later.opcode()) || later.is<ins::Call>()) return false;
+  }
+  return false;
+}
+
+// An element lookup whose element the next instruction loads, with both results dead after the load, reads
+// the element as one scalar lookup: the same index check at the lookup's site and the same read.
+static std::optional<Instruction> element_load(const std::vector<Instruction>& instructions,
+                                               const std::vector<std::uint8_t>& removed, std::size_t j,
+                                               const std::optional<std::vector<MemoryRange>>& memory_ranges) {
+  const auto* lookup = instructions[j].get_if<ins::IndexLookup>();
+  const auto* load = instructions[j + 1].get_if<ins::Load>();
+  if (lookup == nullptr || load == nullptr || !reads_local(load->source_address, lookup->result.base))
+    return std::nullopt;
+  for (LocalIndex result : {lookup->result.base, lookup->result.layout}) {
+    if (addressable(memory_ranges, result)) return std::nullopt;
+    if (result != load->result && !written_before_read(instructions, removed, j + 2, result))
+      return std::nullopt;
+  }
+  return Instruction(
+      ins::IndexLookupScalar{lookup->source, lookup->index, load->source_type, lookup->site, load->result});
+}
+
 // A driver lookup joins the schedule on its result later in the same block when no instruction between
 // them touches the result's locals: the lookup cannot fail nor see other state, so it moves down to the
 // schedule. The lookup's place is marked removed.
@@ -127,7 +175,8 @@ static bool fuse_driver_schedules(std::vector<Instruction>& instructions,
   return any;
 }
 
-bool fuse(std::vector<Instruction>& instructions) {
+bool fuse(std::vector<Instruction>& instructions,
+          const std::optional<std::vector<MemoryRange>>& memory_ranges) {
   std::size_t n = instructions.size();
   std::vector<std::uint8_t> targeted(n + 1, 0);
   for (const Instruction& instruction : instructions)
@@ -136,7 +185,9 @@ bool fuse(std::vector<Instruction>& instructions) {
   bool any = fuse_driver_schedules(instructions, targeted, removed);
   for (std::size_t j = 0; j + 1 < n;) {
     if (removed[j] == 0 && removed[j + 1] == 0 && targeted[j + 1] == 0) {
-      if (auto combined = fused(instructions[j], instructions[j + 1])) {
+      std::optional<Instruction> combined = element_load(instructions, removed, j, memory_ranges);
+      if (!combined) combined = fused(instructions[j], instructions[j + 1]);
+      if (combined) {
         instructions[j] = std::move(*combined);
         removed[j + 1] = 1;
         any = true;

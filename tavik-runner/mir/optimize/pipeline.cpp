@@ -77,7 +77,9 @@ Changes run_layout(OptFunction& f) {
   f.flat = true;
   return Changes::cfg() | Changes::instrs();
 }
-Changes run_fuse(OptFunction& f) { return if_changed(fuse::fuse(f.instructions), Changes::instrs()); }
+Changes run_fuse(OptFunction& f) {
+  return if_changed(fuse::fuse(f.instructions, f.frame.memory_ranges), Changes::instrs());
+}
 Changes run_insert_heads(OptFunction& f) {
   heads::insert_heads(f.instructions);
   return Changes::instrs();

@@ -15,12 +15,17 @@ static bool keeps_state(const Instruction& instruction) {
     case Opcode::CopyScalar:
     case Opcode::Load:
     case Opcode::Store:
+    case Opcode::IndexLookup:
     case Opcode::IndexLookupScalar:
     case Opcode::ArrayAttribute:
     case Opcode::LayoutSize:
     case Opcode::InnerLayout:
     case Opcode::CheckSubtype:
     case Opcode::CheckBounds:
+    case Opcode::CheckElementMatch:
+    case Opcode::CheckCompositeSubtype:
+    case Opcode::CheckSameIndexRanges:
+    case Opcode::CheckSameScalarRange:
     case Opcode::AllocationLookup:
     case Opcode::SignalIdLookup:
     case Opcode::ConstantLookup:
