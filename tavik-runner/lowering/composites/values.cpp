@@ -922,6 +922,36 @@ LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef 
   return platform::stack::guarded([&] { return lower_part(lowering, name); });
 }
 
+LoweringResult<util::Unit> lower_part_operands(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  std::vector<EntityRef> parts;
+  for (int depth = 0; depth < 64; ++depth) {
+    parts.push_back(name);
+    if (std::optional<environment::Indexing> indexing = environment::indexing_of(store, name);
+        indexing && applies_index(lowering, name, indexing->prefix)) {
+      name = indexing->prefix;
+    } else if (std::optional<std::pair<EntityRef, EntityRef>> slice = environment::slice_of(store, name)) {
+      name = slice->first;
+    } else if (selected_element(lowering, name).is_set()) {
+      name = EntityRef{name.unit, store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix};
+    } else {
+      break;
+    }
+  }
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    if (std::optional<environment::Indexing> indexing = environment::indexing_of(store, *part);
+        indexing && applies_index(lowering, *part, indexing->prefix)) {
+      for (EntityRef expression : indexing->indexes)
+        if (auto index = index_value(lowering, expression); !index)
+          return util::Err{std::move(index).error()};
+    } else if (std::optional<std::pair<EntityRef, EntityRef>> slice = environment::slice_of(store, *part)) {
+      if (auto bounds = slice_bounds(lowering, slice->second); !bounds)
+        return util::Err{std::move(bounds).error()};
+    }
+  }
+  return util::Unit{};
+}
+
 LoweringResult<ScalarValue> lower_scalar_element(FunctionLowering& lowering, EntityRef name) {
   // A word element of a designated record sits at a fixed offset in the object.
   if (std::optional<LoweringResult<ScalarValue>> designated = values::read_designated_scalar(lowering, name))

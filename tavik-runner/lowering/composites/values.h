@@ -30,6 +30,10 @@ struct NamedPart {
 // The part of a variable or constant of the function that a name denotes: the whole object, an element,
 // a slice or a record field, at any depth.
 LoweringResult<NamedPart> lower_name_part(FunctionLowering& lowering, EntityRef name);
+// Lowers the index and slice-bound operands of a part name, from the innermost prefix outwards, into the
+// statement's `part_operands` under the bindings in force, so that walks of the name through other views
+// reuse those values.
+LoweringResult<util::Unit> lower_part_operands(FunctionLowering& lowering, EntityRef name);
 
 // Whether a name selects an element, a slice or a field of a composite object (rather than calling,
 // converting or naming a whole object), or is the name of an alias of such a part, or of a composite

@@ -27,6 +27,14 @@ OnceEvaluatedParts::~OnceEvaluatedParts() { lowering_.part_operands = outer_; }
 
 LoweringResult<composites::NamedPart> viewed_part(FunctionLowering& lowering, EntityRef name,
                                                   EntityRef declaration, mir::CompositeSource view) {
+  // An index or slice bound that reads the signal itself (`q.items(q.count)`) reads its value: such
+  // operands are lowered before the declaration stands for the view.
+  std::optional<OnceEvaluatedParts> once;
+  if (part_reads_its_signal(lowering, name, declaration)) {
+    once.emplace(lowering);
+    if (auto operands = composites::lower_part_operands(lowering, name); !operands)
+      return util::Err{std::move(operands).error()};
+  }
   std::optional<LoweredValue> saved;
   if (auto found = lowering.bindings.find(declaration); found != lowering.bindings.end())
     saved = found->second;

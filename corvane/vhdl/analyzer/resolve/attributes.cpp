@@ -179,6 +179,43 @@ EntityRef bind_overloaded_prefix(Context& context, NodeId at, NodeId prefix, nam
   return given[0];
 }
 
+// The prefix of a name attribute must denote a named entity: an element, a slice, a call or a dereference
+// denotes none, nor does a name selected through a generate, process, block or loop statement from outside
+// it. The Error node of the diagnostic, or none.
+EntityRef report_if_no_named_entity(Context& context, NodeId prefix) {
+  const Node& node = context.current().node(prefix);
+  switch (node.kind()) {
+    case NodeKind::ApplyArguments:
+    case NodeKind::Slicing:
+    case NodeKind::CallFunction:
+    case NodeKind::FunctionCall:
+    case NodeKind::IndexedName:
+    case NodeKind::SliceName:
+    case NodeKind::TypeConversion:
+    case NodeKind::Dereference:
+      return context.report_error(context.node_span(prefix), VhdlDiagnosticKind::AttributeNotApplicable);
+    case NodeKind::SelectedName: {
+      const auto& selected = node.get<vhdl_ast::SelectedName>();
+      if (EntityRef error = report_if_no_named_entity(context, selected.prefix); error.is_set()) return error;
+      EntityRef construct = name_target(context, context.here(selected.prefix));
+      if (!construct.is_set() || context.error_node(construct)) return EntityRef{};
+      if (std::optional<VhdlDiagnosticKind> refused = selection_refused(context, construct))
+        return context.report_error(context.node_span(prefix), *refused);
+      // An element of a record object, or `.all`, is no named entity.
+      Meanings meanings;
+      declaration_meanings(context, unalias(context, construct), meanings);
+      bool object = !meanings.empty() &&
+                    std::all_of(meanings.begin(), meanings.end(),
+                                [](const auto& meaning) { return meaning.second.tag == Tag::Value; });
+      if (object || selected.suffix_all)
+        return context.report_error(context.node_span(prefix), VhdlDiagnosticKind::AttributeNotApplicable);
+      return EntityRef{};
+    }
+    default:
+      return EntityRef{};
+  }
+}
+
 // Attributes of a named entity whose prefix is only bound, never resolved as an expression.
 Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeName& attribute) {
   // A signature picks one of the subprograms or enumeration literals that the prefix names.
@@ -208,11 +245,14 @@ Outcome entity_attribute(Context& context, NodeId at, const vhdl_ast::AttributeN
     }
   }
   // A name attribute gives a STRING; a parameter indexes one of its characters (`s'PATH_NAME(1)`).
-  if (attribute.attribute.predefined != UserDefined)
+  if (attribute.attribute.predefined != UserDefined) {
+    if (EntityRef error = report_if_no_named_entity(context, attribute.prefix); error.is_set())
+      return erroneous(error);
     return attribute.expression.is_some()
                ? yields(value_of(context.standard(StandardSlot::Character)),
                         Expectation::value(context.standard(StandardSlot::Positive)))
                : yields(value_of(context.standard(StandardSlot::String)));
+  }
   if (!name_target(context, context.here(attribute.prefix)).is_set() && !attribute.signature.is_some()) {
     EntityRef bound = bind_overloaded_prefix(context, at, attribute.prefix, attribute.attribute.name);
     if (bound.is_set() && context.kind(bound) == NodeKind::Error) return erroneous(bound);

@@ -172,6 +172,31 @@ const Row ROWS[] = {
      "bit]'simple_name\n"
      "& red[return t2]'path_name & \"+\"[integer, integer return integer]'simple_name; end;",
      {}},
+    {"name attributes of an element, a slice, a record element and a call denote no named entity",
+     "entity e is end; architecture a of e is type r is record f : bit; end record;\n"
+     "signal v : bit_vector(0 to 3); signal rs : r; function g (x : integer) return integer is begin return "
+     "x; "
+     "end;\n"
+     "constant s1 : string := v(1)'path_name; constant s2 : string := v(0 to 1)'simple_name;\n"
+     "constant s3 : string := rs.f'instance_name; constant s4 : string := g(1)'path_name; begin end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
+      "attribute-not-applicable"}},
+    {"name attributes of declarations selected through generate, process and block labels from outside",
+     "entity e is end; architecture a of e is begin\n"
+     "g : for i in 0 to 1 generate signal s : bit; begin end generate;\n"
+     "h : if true generate signal t : bit; begin end generate;\n"
+     "p : process variable v : bit; begin wait; end process; b : block signal u : bit; begin end block;\n"
+     "process begin report g.s'path_name & h.t'simple_name & g(1).s'path_name & g(0)'path_name;\n"
+     "report p.v'path_name & b.u'instance_name; wait; end process; end;",
+     {"outside-generate", "outside-generate", "attribute-not-applicable", "attribute-not-applicable",
+      "not-selectable", "not-selectable"}},
+    {"name attributes of declarations selected through labels from within, and of the labels",
+     "entity e is end; architecture a of e is begin\n"
+     "g : for i in 0 to 1 generate signal s : bit; begin assert false report g.s'path_name; end generate;\n"
+     "p : process variable v : bit; begin report p.v'path_name & a.g'path_name & g'simple_name; wait; "
+     "end process;\n"
+     "b : block signal u : bit; begin assert false report b.u'instance_name & a.p'path_name; end block; end;",
+     {}},
     {"a user-defined attribute of the object",
      "package p is constant v : bit_vector(0 to 3) := \"0101\"; attribute cap : integer;\n"
      "attribute cap of v : constant is 3; constant k : integer := v'cap; end;",

@@ -30,6 +30,10 @@ tracer::Collected collect_selection(Context& context, tracer::SelectionRecord& r
 void apply_selection(Context& context, tracer::Tracer& tracer, const Interpretation& candidate);
 // The diagnostic of a selected name without candidates; the Error node.
 EntityRef diagnose_selection(Context& context, tracer::Tracer& tracer);
+// Why the declarations of a construct cannot be selected where the name occurs: `outside-generate` for a
+// generate statement outside its bodies, `not-selectable` for a process, block or loop statement outside
+// itself; none when they can.
+std::optional<VhdlDiagnosticKind> selection_refused(Context& context, EntityRef construct);
 
 // Attribute names: the prefix is resolved and the attribute decided when the name is built.
 tracer::TracerKind build_attribute(Context& context, NodeId node);

@@ -181,14 +181,9 @@ void select_from_construct(Context& context, SelectionRecord& record, std::size_
     record.not_selectable = true;
     return;
   }
-  if (is_generate_statement(context.kind(construct)) &&
-      visibility::open_generate_body(context, construct) == nullptr) {
-    record.outside_generate = true;
-    return;
-  }
-  if (is_labelled_region(context.kind(construct)) &&
-      visibility::open_region_of(context, construct) == nullptr) {
-    record.not_selectable = true;
+  if (std::optional<VhdlDiagnosticKind> refused = selection_refused(context, construct)) {
+    (*refused == VhdlDiagnosticKind::OutsideGenerate ? record.outside_generate : record.not_selectable) =
+        true;
     return;
   }
   Candidates found = select_in_construct(context, construct, record.suffix);
@@ -206,6 +201,15 @@ void select_from_construct(Context& context, SelectionRecord& record, std::size_
 }
 
 }  // namespace
+
+std::optional<VhdlDiagnosticKind> selection_refused(Context& context, EntityRef construct) {
+  NodeKind kind = context.kind(construct);
+  if (is_generate_statement(kind) && visibility::open_generate_body(context, construct) == nullptr)
+    return VhdlDiagnosticKind::OutsideGenerate;
+  if (is_labelled_region(kind) && visibility::open_region_of(context, construct) == nullptr)
+    return VhdlDiagnosticKind::NotSelectable;
+  return std::nullopt;
+}
 
 TracerKind build_selection(Context& context, NodeId node) {
   const auto& selected = context.current().node(node).get<vhdl_ast::SelectedName>();
