@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -205,6 +206,34 @@ TEST(PerfMap, LinesAndTheFile) {
                             install::perf_map_line((*addresses)[1], 10, "tavik:fn4") +
                             install::perf_map_line(cold, 7, "tavik:fn4.cold"));
   std::remove(path.c_str());
+}
+
+// perf applies the map only to executable memory that the process's maps show as anonymous ("/dev/zero" or
+// no path); code run from a named memory file stayed unnamed in its reports.
+TEST(PerfMap, TheExecutableViewIsAnonymousMemory) {
+  install::InstallState state{install::CodeArena(4 * install::PAGE), {}};
+  install::CompiledCode code = piece(26, 16);
+  const install::CompiledCode* pieces[] = {&code};
+  std::string names[] = {"tavik:fn3"};
+  auto addresses = install::define_code(state, pieces, names, nullptr);
+  ASSERT_TRUE(addresses.ok());
+  std::uint64_t address = (*addresses)[0];
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  bool found = false;
+  while (std::getline(maps, line)) {
+    std::uint64_t low = 0, high = 0;
+    char permissions[5] = {};
+    if (std::sscanf(line.c_str(), "%lx-%lx %4s", &low, &high, permissions) != 3) continue;
+    if (address < low || address >= high) continue;
+    found = true;
+    EXPECT_STREQ(permissions, "r-xs");
+    std::size_t path = line.find('/');
+    if (path != std::string::npos) {
+      EXPECT_EQ(line.compare(path, 9, "/dev/zero"), 0) << line;
+    }
+  }
+  EXPECT_TRUE(found) << "no mapping holds the installed code";
 }
 
 TEST(LogicTables, RowsHoldTheOperationOfTwoPositions) {

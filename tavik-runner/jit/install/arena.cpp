@@ -73,20 +73,18 @@ CodeArena::~CodeArena() {
   if (writable_ != nullptr) ::munmap(writable_, reservation_);
 }
 
+// Shared anonymous memory, so that profilers treat the executable view as anonymous and read the perf map
+// for it (a named memory file would be taken for a file without symbols); the second view of the same pages
+// is made by remapping the first with a size of 0.
 void CodeArena::map() {
-  int fd = ::memfd_create("tavik-jit", MFD_CLOEXEC);
-  if (fd < 0) util::fatal("failed to create the code arena: " + system_error());
-  if (::ftruncate(fd, static_cast<off_t>(reservation_)) != 0)
-    util::fatal("failed to size the code arena to " + std::to_string(reservation_) +
-                " bytes: " + system_error());
-  void* writable = ::mmap(nullptr, reservation_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_NORESERVE, fd, 0);
-  void* executable = writable == MAP_FAILED ? MAP_FAILED
-                                            : ::mmap(nullptr, reservation_, PROT_READ | PROT_EXEC,
-                                                     MAP_SHARED | MAP_NORESERVE, fd, 0);
-  std::string error = system_error();
-  ::close(fd);
-  if (executable == MAP_FAILED)
-    util::fatal("failed to reserve " + std::to_string(reservation_) + " bytes of address space: " + error);
+  void* writable = ::mmap(nullptr, reservation_, PROT_READ | PROT_WRITE,
+                          MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (writable == MAP_FAILED)
+    util::fatal("failed to reserve " + std::to_string(reservation_) +
+                " bytes of address space: " + system_error());
+  void* executable = ::mremap(writable, 0, reservation_, MREMAP_MAYMOVE);
+  if (executable == MAP_FAILED || ::mprotect(executable, reservation_, PROT_READ | PROT_EXEC) != 0)
+    util::fatal("failed to map the code arena a second time: " + system_error());
   writable_ = static_cast<std::uint8_t*>(writable);
   base_ = static_cast<std::uint8_t*>(executable);
 }
