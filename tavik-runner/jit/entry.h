@@ -30,6 +30,18 @@ struct JitEntry {
   bool change_state(EntryState from, EntryState to) { return state.compare_exchange_strong(from, to); }
   EntryState current() const { return state.load(std::memory_order_acquire); }
   void count() { counter += counter != 0xFFFFFFFFu; }
+  // Whether an execution stays interpreted with nothing else to do: no code installed, and the entry queued,
+  // or counting with its counter below `count_below`, which it counts then. With the threshold less one as
+  // `count_below` in mode on, that is the tier-up's answer for every execution before the one that asks for
+  // the compile.
+  bool counts_interpreted(std::uint32_t count_below) {
+    if (entry() != 0) return false;
+    if (counter < count_below && current() == EntryState::Counting) {
+      ++counter;
+      return true;
+    }
+    return current() == EntryState::Queued;
+  }
 };
 
 enum class KeyKind : std::uint32_t { Function = 0, Region = 1, Process = 2 };

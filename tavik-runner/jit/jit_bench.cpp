@@ -5,7 +5,8 @@
 // Release build. TAVIK_BENCH_ONLY picks sections by name (comma-separated): loop, call, ieee, compile,
 // processes, kept, tiering. TAVIK_BENCH_PROFILE (off or eager) runs the process activations once in that mode
 // alone, for an instruction profile; with -kept, -shared or -tiering after the mode (off, on or eager), the
-// kept-frame counters of that section in that mode alone.
+// kept-frame counters of that section in that mode alone. TAVIK_BENCH_THRESHOLD sets the counters' JIT
+// threshold (1000).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -141,7 +142,10 @@ void compile_latency() {
 double keeping_processes(Mode mode, std::uint32_t n, Bodies bodies = Bodies::PerProcess) {
   std::optional<std::uint64_t> budget;
   if (const char* bytes = std::getenv("TAVIK_BENCH_BUDGET")) budget = std::strtoull(bytes, nullptr, 10);
-  CounterRun run = run_counters({mode, 1000, 1}, n, 20, 100000, budget, bodies);
+  std::uint32_t threshold = 1000;
+  if (const char* count = std::getenv("TAVIK_BENCH_THRESHOLD"))
+    threshold = static_cast<std::uint32_t>(std::strtoul(count, nullptr, 10));
+  CounterRun run = run_counters({mode, threshold, 1}, n, 20, 100000, budget, bodies);
   for (EntryState state : run.states) {
     if (mode == Mode::On) break;
     if (state != (mode == Mode::Eager ? EntryState::Compiled : EntryState::Counting)) {

@@ -33,6 +33,7 @@ inline Instruction read(std::uint32_t signal_id, std::uint32_t result) {
 struct Values {
   std::uint64_t clock = 0, count = 0, sum = 0;
   std::vector<jit::EntryState> states;
+  std::vector<std::uint32_t> counters;  // of the same entries as `states`
   std::size_t errors = 0;
   friend bool operator==(const Values&, const Values&) = default;
 };
@@ -216,6 +217,7 @@ inline double thread_seconds() {
 struct CounterRun {
   std::uint64_t total = 0;  // the sum of the counts
   std::vector<jit::EntryState> states;
+  std::vector<std::uint32_t> counters;  // of the same entries as `states`
   std::size_t errors = 0;
   double seconds = 0;  // thread time of the run from `warmup` to the deadline
 };
@@ -309,7 +311,10 @@ inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time
   runtime::run_cycle(kernel, deadline);
   run.seconds = thread_seconds() - start;
   for (std::uint32_t count : counts) run.total += kernel.signals[runtime::module::index_of(count)].value;
-  for (std::uint32_t f : functions) run.states.push_back(module.jit->function_entries[~f].current());
+  for (std::uint32_t f : functions) {
+    run.states.push_back(module.jit->function_entries[~f].current());
+    run.counters.push_back(module.jit->function_entries[~f].counter);
+  }
   run.errors = kernel.reports.errors.size();
   native.finish();
   return run;

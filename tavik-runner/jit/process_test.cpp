@@ -383,6 +383,33 @@ TEST(NativeProcesses, InstallWhileTheyRun) {
   }
 }
 
+// Mode on counts every interpreted activation of a process on the entry of its function, the instances of
+// one function together, and the activation that brings the count to the threshold asks for the compile.
+TEST(NativeProcesses, ModeOnCountsEveryActivationUpToTheThreshold) {
+  constexpr std::uint32_t never = 0xFFFFFFFFu;
+  CounterRun own = run_counters({Mode::On, never, 1}, 8, 0, 2000);
+  ASSERT_EQ(own.counters.size(), 9u);
+  // The start and every change of the clock, which toggles every 5 time units.
+  const std::uint32_t activations = 401;
+  for (std::size_t k = 1; k < own.counters.size(); ++k) {
+    EXPECT_EQ(own.states[k], EntryState::Counting);
+    EXPECT_EQ(own.counters[k], activations);
+  }
+  CounterRun shared = run_counters({Mode::On, never, 1}, 8, 0, 2000, std::nullopt, Bodies::Shared);
+  ASSERT_EQ(shared.counters.size(), 2u);
+  EXPECT_EQ(shared.states[1], EntryState::Counting);
+  EXPECT_EQ(shared.counters[1], 8 * activations);
+  CounterRun short_of =
+      run_counters({Mode::On, 8 * activations + 1, 1}, 8, 0, 2000, std::nullopt, Bodies::Shared);
+  EXPECT_EQ(short_of.states[1], EntryState::Counting);
+  EXPECT_EQ(short_of.counters[1], 8 * activations);
+  CounterRun reached = run_counters({Mode::On, 8 * activations, 1}, 8, 0, 2000, std::nullopt, Bodies::Shared);
+  EXPECT_NE(reached.states[1], EntryState::Counting);
+  EXPECT_EQ(reached.counters[1], 8 * activations);
+  EXPECT_EQ(reached.errors, 0u);
+  EXPECT_EQ(reached.total, own.total);
+}
+
 // A native process reading signals through a register that holds their kernel index, which it changes
 // between the reads, and one signal by its constant index as well: x + y + x onto the output.
 std::uint64_t sum_of_reads(Settings settings) {

@@ -84,6 +84,13 @@ NativeProcess installed_code(const ProcessState& state, const ProcessNativeCode&
   return reinterpret_cast<NativeProcess>(code);
 }
 
+// With native code allowed for the process, whether its activation stays on the interpreter with nothing for
+// the tier-up to do, counted on the entry of its function.
+bool counts_interpreted(const ProcessState& state, const ProcessNativeCode& native) {
+  std::uint32_t index = ~state.function_id;
+  return index < native.entries.size() && native.entries[index].counts_interpreted(native.count_below);
+}
+
 // The installed native code of the process function (counted), else what the tier-up gives. A process
 // whose function will have no native code (failed, rejected or ineligible) stops asking.
 NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
@@ -334,6 +341,14 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   return status;
 }
 
+// A process on the interpreter resumes the activation it saved, on a context of its module.
+[[gnu::noinline]] ExecutionStatus resume_saved(ProcessState& state, InterpreterContext& context) {
+  std::unique_ptr<SavedActivation> saved = std::move(state.saved);
+  restore(*saved, context);
+  ExecutionStatus status = execute_process_code(context, true, state.resolved.get());
+  return after_interpreter(status, std::move(saved), state, context);
+}
+
 // Every other entry: the interpreter, or native code from a saved activation or from the tier-up.
 [[gnu::noinline]] ExecutionStatus enter_other(ProcessState& state, const module::ProcessRecord& process,
                                               InterpreterContext& context, const ProcessNativeCode& native,
@@ -458,7 +473,8 @@ ProcessOutcome InterpreterExecutor::enter_native(void* self, Kernel& kernel, std
 // With native code allowed and the executor's module running, a process in its own frame with installed
 // code runs it from the loop over the list, which makes the context the running interpreter and fills the
 // native context's words of the kernel once for the list; every other process takes its entry.
-// A process on the interpreter that holds nothing to resume starts its frame from the loop too.
+// A process on the interpreter that holds no frame of native code starts its frame or resumes its saved
+// activation from the loop too.
 void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
   if (!executor.native.allows_native() || kernel.module.get() != executor.context_.module)
@@ -496,13 +512,17 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     NativeProcess code = state.listed_code;
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (code == nullptr) [[unlikely]] {
-      if (!state.native_allowed || state.saved || state.kept_in_stack) {
-        // A process that runs on the interpreter and holds nothing to resume starts its frame from the loop
-        // too.
-        if (!state.native_allowed && !state.saved && state.kept_resume == 0 && !state.kept_in_stack)
-          return other([&] { return run_interpreted(state, running_interpreter); });
-        return other([&] { return enter(self, kernel, process_id); });
+      // A process on the interpreter that holds no frame of native code, not allowed native code or with an
+      // activation that its function's entry counts with nothing else to do, starts its frame or resumes its
+      // saved activation from the loop too.
+      if (state.kept_resume == 0 && !state.kept_in_stack &&
+          (!state.native_allowed || counts_interpreted(state, executor.native))) {
+        if (state.saved)
+          return other([&] { return static_cast<ProcessOutcome>(resume_saved(state, context)); });
+        return other([&] { return run_interpreted(state, running_interpreter); });
       }
+      if (!state.native_allowed || state.saved || state.kept_in_stack)
+        return other([&] { return enter(self, kernel, process_id); });
       code = installed_code<false>(state, executor.native);
       if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
       // The temporaries that the process kept go back on the context, which is prepared afresh.
@@ -559,8 +579,9 @@ void InterpreterExecutor::run_listed_interpreted(void* self, Kernel& kernel, IdL
   api::RunningInterpreter running_interpreter(executor.context_);
   processes::run_list(kernel, list, [&](std::uint32_t process_id) {
     ProcessState* state = table_element(executor.processes_, module::index_of(process_id));
-    if (state == nullptr || state->saved || state->kept_resume != 0 || state->kept_in_stack) [[unlikely]]
+    if (state == nullptr || state->kept_resume != 0 || state->kept_in_stack) [[unlikely]]
       return enter_any(self, kernel, process_id);
+    if (state->saved) return static_cast<ProcessOutcome>(resume_saved(*state, executor.context_));
     return run_interpreted(*state, running_interpreter);
   });
 }

@@ -107,6 +107,9 @@ struct ProcessNativeCode {
   std::uint8_t mode = 0;
   std::span<Entry> entries;
   NativeProcess (*tier_up)(module::Module& module, std::uint32_t function_id) = nullptr;
+  // In mode on the threshold less one: the executions that an entry counts on the interpreter's path before
+  // the one that asks for the compile; 0 in every other mode, where each goes to the tier-up.
+  std::uint32_t count_below = 0;
 
   bool allows_native() const { return mode == 1 || mode == 2; }
 };
