@@ -174,7 +174,7 @@ using SpannedRuns = mir::SmallList<SpannedRun, 4>;
 class CompositeRunCache {
  public:
   // The entries a process keeps; a process that meets more replaces them in turn.
-  static constexpr std::uint32_t PROCESS_ENTRIES = 8;
+  static constexpr std::uint32_t PROCESS_ENTRIES = 16;
 
   // Lists for `processes` processes and one for code that runs outside a process.
   explicit CompositeRunCache(std::size_t processes) : lists_(processes + 1) {}
