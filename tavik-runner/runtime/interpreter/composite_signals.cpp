@@ -874,7 +874,20 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
   Kernel& kernel = process_kernel();
   EntitySpan from_span;
   EntitySpan to_span;
-  std::optional<LeafRun> from_run = vector_view_run(context, kernel, source, source_layout, from_span);
+  std::optional<LeafRun> from_run;
+  const ViewRunCache::Entry* from_entry =
+      kernel.leaf_runs ? kernel.leaf_runs->views.find(api::current().process_id, source, source_layout)
+                       : nullptr;
+  if (from_entry != nullptr) [[likely]] {
+    from_span = from_entry->span;
+    from_run = from_entry->run;
+  } else if (kernel.leaf_runs &&
+             kernel.leaf_runs->composites.is_next(api::current().process_id, source, source_layout, 0)) {
+    // A record copied at the last activation too: its layout is not read again to tell it from a vector.
+    return schedule_composite_values(context, kernel, view, view_layout, source, source_layout, at, reject);
+  } else {
+    from_run = first_vector_view_run(context, kernel, source, source_layout, from_span);
+  }
   std::optional<LeafRun> to_run =
       from_run ? vector_view_run(context, kernel, view, view_layout, to_span) : std::nullopt;
   if (!to_run)

@@ -202,6 +202,16 @@ class CompositeRunCache {
     }
     return nullptr;
   }
+  // Whether the entry the process probes first is that of the three addresses: the composite view it met
+  // first at its last activation. The probe order is left as it is.
+  bool is_next(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout,
+               std::uint64_t value_layout) const {
+    const ProcessList& own = lists_[list_of(process_id)];
+    const std::size_t count = own.slots.size();
+    if (count == 0) return false;
+    const Entry& entry = entries_[own.slots[own.next < count ? own.next : 0]];
+    return entry.view == view && entry.view_layout == view_layout && entry.value_layout == value_layout;
+  }
   // Keeps `entry` for the process, in place of its oldest when its list is full.
   void insert(std::uint32_t process_id, Entry entry) {
     ProcessList& own = lists_[list_of(process_id)];
