@@ -1,6 +1,7 @@
 -- Record signals copied and assigned through array ports of records: a pipeline of lanes indexed in a loop
 -- (more lanes than a process keeps views of), record ports associated field by field with separate
--- signals, a record of one scalar field, and whole records read into variables.
+-- signals (one of more leaves than a copy gathers on the stack), a record of one scalar field, and whole
+-- records read into variables.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -20,6 +21,10 @@ package lanes is
   type single is record
     bit_of : std_logic;
   end record single;
+  type wide_t is record
+    words : std_logic_vector(79 downto 0);
+    flag : std_logic;
+  end record wide_t;
 end package lanes;
 
 library ieee;
@@ -49,8 +54,8 @@ library ieee;
 use ieee.std_logic_1164.all;
 use work.lanes.all;
 entity relay is
-  port (clk : in std_logic; d : in bus_t; m : in mixed; s : in single; q : out bus_t; n : out mixed;
-        t : out single);
+  port (clk : in std_logic; d : in bus_t; m : in mixed; s : in single; w : in wide_t; q : out bus_t;
+        n : out mixed; t : out single; v : out wide_t);
 end entity relay;
 architecture rtl of relay is
 begin
@@ -64,6 +69,7 @@ begin
       q <= d;
       n <= m;
       t <= s;
+      v <= w;
       report "relay " & to_hstring(seen.data) & " " & integer'image(kept.count) & " " & real'image(kept.level);
     end if;
   end process;
@@ -86,6 +92,9 @@ architecture test of tb is
   signal out_bus : bus_t := idle;
   signal m_in, m_out : mixed := (0, 0.0, false);
   signal s_in, s_out : single := (bit_of => '0');
+  signal wide_words : std_logic_vector(79 downto 0) := (others => '0');
+  signal wide_flag : std_logic := '0';
+  signal wide_out : wide_t := ((others => 'U'), 'U');
 begin
   source : process is
   begin
@@ -102,6 +111,8 @@ begin
       data <= std_logic_vector(to_unsigned(cycle * 7, 12));
       valid <= not valid;
       m_in <= (cycle, real(cycle) / 4.0, cycle mod 2 = 0);
+      wide_words <= wide_words(78 downto 0) & not wide_words(79);
+      wide_flag <= '1' when cycle = 3 else '0';
       if cycle mod 2 = 1 then
         s_in <= (bit_of => '1');
       else
@@ -121,7 +132,8 @@ begin
     end loop;
     report "out " & to_hstring(out_bus.addr) & " " & to_hstring(out_bus.data) & " " &
       std_logic'image(out_bus.valid) & " " & integer'image(m_out.count) & " " & real'image(m_out.level) &
-      " " & boolean'image(m_out.flag) & " " & std_logic'image(s_out.bit_of);
+      " " & boolean'image(m_out.flag) & " " & std_logic'image(s_out.bit_of) & " " &
+      to_hstring(wide_out.words) & " " & std_logic'image(wide_out.flag);
     wait;
   end process;
 
@@ -131,5 +143,5 @@ begin
 
   fields : entity work.relay
     port map (clk => clk, d.addr => addr, d.data => data, d.valid => valid, m => m_in, s => s_in,
-              q => out_bus, n => m_out, t => s_out);
+              w.words => wide_words, w.flag => wide_flag, q => out_bus, n => m_out, t => s_out, v => wide_out);
 end architecture test;
