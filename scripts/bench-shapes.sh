@@ -14,6 +14,9 @@
 #                 reset, each adding its own step, 1 000 cycles;
 #   record_ports  2 048 register instances of a record port of an unsigned word, a valid flag and a
 #                 tag, in a chain, 1 000 cycles;
+#   bus_pipeline  512 stages of an array port of two records of an unsigned(31 downto 0) address, a
+#                 std_logic_vector(63 downto 0) word and a valid flag, in a chain, each lane taking a new
+#                 address when valid, 1 000 cycles;
 #   deep          a chain of 50 nested instances passing a 32-bit bus in and out through their ports;
 #   processes     10 000 processes each waiting on a clock, 1 000 cycles;
 #   records       a pipeline of 64 stages of a record of a word, a valid flag and a tag, 10 000 cycles.
@@ -24,7 +27,8 @@ cd "$(dirname "$0")/.."
 shapes=("$@")
 RAM_BITS="${RAM_BITS:-20}"
 [ ${#shapes[@]} -eq 0 ] &&
-  shapes=(ram_signal ram_variable ram_shared grid shift counters record_ports deep processes records)
+  shapes=(ram_signal ram_variable ram_shared grid shift counters record_ports bus_pipeline deep processes
+    records)
 source scripts/bench-runner-setup.sh
 
 clock_bench() {  # $1: cycles; the clock and a cycle counter of the bench
@@ -387,6 +391,93 @@ $(clock_bench 1000)
   begin
     wait for 10000 ns;
     report "hop 100 " & to_hstring(hops(100).data) & " tag " & integer'image(hops(100).tag);
+    wait;
+  end process;
+end architecture bench;
+VHDL
+}
+
+write_bus_pipeline() {
+  cat <<VHDL
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+package buses is
+  type bus_t is record
+    addr : unsigned(31 downto 0);
+    data : std_logic_vector(63 downto 0);
+    valid : std_logic;
+  end record bus_t;
+  constant idle : bus_t := (addr => (others => '0'), data => (others => '0'), valid => '0');
+  type bus_array is array (natural range <>) of bus_t;
+  type bus_matrix is array (natural range <>) of bus_array(0 to 1);
+end package buses;
+
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.buses.all;
+entity stage is
+  port (clk, rst : in std_logic; d : in bus_array; q : out bus_array);
+end entity stage;
+architecture rtl of stage is
+begin
+  process (clk) is
+  begin
+    if rising_edge(clk) then
+      if rst = '1' then
+        q <= (q'range => idle);
+      else
+        for lane in d'range loop
+          if d(lane).valid = '1' then
+            q(lane) <= (addr => d(lane).addr + 8, data => d(lane).data, valid => '1');
+          else
+            q(lane) <= d(lane);
+          end if;
+        end loop;
+      end if;
+    end if;
+  end process;
+end architecture rtl;
+
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use work.buses.all;
+entity tb is
+end entity tb;
+architecture bench of tb is
+  constant N : natural := 512;
+  signal stages : bus_matrix(0 to N) := (others => (others => idle));
+  signal clk, rst : std_logic := '0';
+begin
+$(clock_bench 1000)
+  source : process (clk) is
+    variable count : natural := 0;
+    variable lanes : bus_array(0 to 1);
+  begin
+    if rising_edge(clk) then
+      count := count + 1;
+      lanes(0) := (addr => to_unsigned(count, 32), data => std_logic_vector(to_unsigned(count, 64)),
+                   valid => '1');
+      lanes(1) := (addr => to_unsigned(4 * count, 32), data => (others => '1'), valid => '0');
+      if count mod 3 = 0 then
+        lanes(0).valid := '0';
+      end if;
+      if count mod 2 = 0 then
+        lanes(1).valid := '1';
+      end if;
+      stages(0) <= lanes;
+    end if;
+  end process;
+  pipeline : for k in 0 to N - 1 generate
+    u : entity work.stage port map (clk => clk, rst => rst, d => stages(k), q => stages(k + 1));
+  end generate;
+  finish : process is
+  begin
+    wait for 10000 ns;
+    report "stage 100 " & to_hstring(stages(100)(0).addr) & " " & to_hstring(stages(100)(0).data) & " " &
+      to_hstring(stages(100)(1).addr) & " " & std_logic'image(stages(100)(1).valid);
     wait;
   end process;
 end architecture bench;

@@ -212,9 +212,10 @@ std::optional<bool> vector_runs(const InterpreterContext& context, std::uint64_t
 
 // The runs of the ID view at address `view` (layout address `view_layout`) zipped with the value at
 // `value` (layout address `value_layout`), or with nothing when `value_layout` is 0; the runs of read-only
-// layouts are made once per kernel and rebased, without reading the layouts again.
+// layouts are made once per kernel and rebased, without reading the layouts again. `kept`, when given, is
+// set when the runs are those of the layouts alone, so that they can be kept.
 bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t view, std::uint64_t view_layout,
-             std::uint64_t value, std::uint64_t value_layout, LeafRuns& runs) {
+             std::uint64_t value, std::uint64_t value_layout, LeafRuns& runs, bool* kept = nullptr) {
   TAVIK_ASSERT(runs.empty(), "the runs of one view are collected into an empty list");
   bool zipped = value_layout != 0;
   auto collect = [&](bool& fixed) {
@@ -236,6 +237,7 @@ bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t vi
   if (!kernel.leaf_runs) kernel.leaf_runs = std::make_unique<LeafRunCache>(kernel.waits.size());
   std::pair<std::uint64_t, std::uint64_t> key{view_layout, value_layout};
   if (const CachedRuns* found = kernel.leaf_runs->find(key)) {
+    if (kept != nullptr) *kept = true;
     // Runs exist only for leaves, so that both values have storage when there is one.
     if (found->runs.empty()) return found->mismatch;
     const std::byte* id_base = native_pointer(context, view, "value pointer should be non-null");
@@ -251,6 +253,7 @@ bool runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t vi
   bool fixed = true;
   bool mismatch = collect(fixed);
   if (!fixed) return mismatch;
+  if (kept != nullptr) *kept = true;
   CachedRuns cached{{}, mismatch};
   if (!runs.empty()) {
     const std::byte* id_base = native_pointer(context, view, "value pointer should be non-null");
@@ -311,6 +314,50 @@ bool fixed_ids(const InterpreterContext& context, std::uint64_t view) {
 [[gnu::always_inline]] inline EntitySpan span_of(Kernel& kernel, bool fixed, const LeafRun& run) {
   if (!fixed || run.count < 2) return {};
   return leaf_run_cache(kernel).spans.find(run);
+}
+
+// The runs of the ID view at `view` (layout `view_layout`) zipped with the value at `value` (layout
+// `value_layout`, 0 for none), each with its span; true when two arrays met differ in length. Those of a view
+// of fixed IDs and read-only layouts come from the process's own list after the first time, rebased on the
+// value, without a lookup of the layouts or the spans in the tables that all processes share.
+bool spanned_runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t view,
+                     std::uint64_t view_layout, std::uint64_t value, std::uint64_t value_layout,
+                     SpannedRuns& out) {
+  TAVIK_ASSERT(out.empty(), "the runs of one view are collected into an empty list");
+  const bool fixed = fixed_ids(context, view);
+  const bool keep = fixed && is_read_only(view_layout) && (value_layout == 0 || is_read_only(value_layout));
+  const std::uint32_t process_id = api::current().process_id;
+  // Runs exist only for leaves, so that the value has storage when there is one.
+  auto value_base = [&](const auto& runs) {
+    return value_layout != 0 && !runs.empty()
+               ? native_pointer(context, value, "value pointer should be non-null")
+               : nullptr;
+  };
+  if (keep && kernel.leaf_runs) {
+    if (const CompositeRunCache::Entry* entry =
+            kernel.leaf_runs->composites.find(process_id, view, view_layout, value_layout)) [[likely]] {
+      std::byte* base = value_base(entry->runs);
+      for (SpannedRun spanned : entry->runs) {
+        if (base != nullptr) spanned.run.value = base + reinterpret_cast<std::uintptr_t>(spanned.run.value);
+        out.push_back(spanned);
+      }
+      return entry->mismatch;
+    }
+  }
+  LeafRuns runs;
+  bool kept = false;
+  bool mismatch = runs_of(context, kernel, view, view_layout, value, value_layout, runs, &kept);
+  for (const LeafRun& run : runs) out.push_back({run, span_of(kernel, fixed, run)});
+  if (!keep || !kept) return mismatch;
+  CompositeRunCache::Entry entry{view, view_layout, value_layout, mismatch, {}};
+  std::byte* base = value_base(runs);
+  for (SpannedRun spanned : out) {
+    if (base != nullptr)
+      spanned.run.value = reinterpret_cast<std::byte*>(static_cast<std::uintptr_t>(spanned.run.value - base));
+    entry.runs.push_back(spanned);
+  }
+  leaf_run_cache(kernel).composites.insert(process_id, std::move(entry));
+  return mismatch;
 }
 
 // The entity indexes of the span's first and last leaves, in the order of the table.
@@ -427,23 +474,26 @@ template <class T, std::int64_t STEP>
   });
 }
 
-// The view-run cache entry of a vector view of fixed IDs met first at a walk; nothing for other views.
-void keep_vector_view(const InterpreterContext& context, Kernel& kernel, std::uint64_t view,
+// The view-run cache entry of a vector view of fixed IDs met first at a walk; nothing for other views. True
+// when the entry is kept.
+bool keep_vector_view(const InterpreterContext& context, Kernel& kernel, std::uint64_t view,
                       std::uint64_t view_layout) {
-  if (!fixed_ids(context, view) || !is_read_only(view_layout)) return;
+  if (!fixed_ids(context, view) || !is_read_only(view_layout)) return false;
   const std::byte* id_record = native_pointer(context, view_layout, "layout pointer should be non-null");
   std::optional<LeafRun> run = vector_ids(context, id_record);
-  if (!run || run->count == 0 || !is_read_only(layouts::read_array_layout(id_record).inner_layout)) return;
+  if (!run || run->count == 0 || !is_read_only(layouts::read_array_layout(id_record).inner_layout))
+    return false;
   run->id = native_pointer(context, view, "value pointer should be non-null");
   leaf_run_cache(kernel).views.insert(api::current().process_id,
                                       {view, view_layout, 0, *run, span_of(kernel, true, *run)});
+  return true;
 }
 
 // Calls `step(run, span)` at each run of the ID view at `view` (layout `view_layout`) zipped with the value
 // at `value` (layout `value_layout`, not 0), `span` the run's span of consecutive entities (a step of 0 when
 // none); true when two arrays met differ in length. A vector view of fixed IDs zipped with a vector value
 // takes its run and span from the kernel's view-run cache, and reads only the value's layout, unless it is
-// the read-only one the entry holds.
+// the read-only one the entry holds; the runs of another view come from spanned_runs_of.
 template <class RunStep>
 [[gnu::always_inline]] inline bool for_each_run(const InterpreterContext& context, Kernel& kernel,
                                                 std::uint64_t view, std::uint64_t view_layout,
@@ -484,11 +534,15 @@ template <class RunStep>
       return false;
     }
   }
-  LeafRuns runs;
-  bool mismatch = runs_of(context, kernel, view, view_layout, value, value_layout, runs);
-  bool fixed = fixed_ids(context, view);
-  for (const LeafRun& run : runs) step(run, span_of(kernel, fixed, run));
-  if (entry == nullptr) keep_vector_view(context, kernel, view, view_layout);
+  if (entry == nullptr && keep_vector_view(context, kernel, view, view_layout)) {
+    LeafRuns runs;
+    bool mismatch = runs_of(context, kernel, view, view_layout, value, value_layout, runs);
+    for (const LeafRun& run : runs) step(run, span_of(kernel, true, run));
+    return mismatch;
+  }
+  SpannedRuns runs;
+  bool mismatch = spanned_runs_of(context, kernel, view, view_layout, value, value_layout, runs);
+  for (const SpannedRun& spanned : runs) step(spanned.run, spanned.span);
   return mismatch;
 }
 
@@ -745,15 +799,47 @@ namespace {
                                                  std::uint64_t source, std::uint64_t source_layout, Time at,
                                                  Time reject) {
   constexpr std::uint32_t WORD_ACCESS = 6;
-  LeafRuns from;
-  LeafRuns to;
-  runs_of(context, kernel, source, source_layout, 0, 0, from);
-  runs_of(context, kernel, view, view_layout, 0, 0, to);
+  SpannedRuns from;
+  SpannedRuns to;
+  spanned_runs_of(context, kernel, source, source_layout, 0, 0, from);
+  spanned_runs_of(context, kernel, view, view_layout, 0, 0, to);
   std::uint64_t count = 0;
-  for (const LeafRun& run : from) count += run.count;
+  for (const SpannedRun& spanned : from) count += spanned.run.count;
   std::uint64_t to_count = 0;
-  for (const LeafRun& run : to) to_count += run.count;
+  for (const SpannedRun& spanned : to) to_count += spanned.run.count;
   TAVIK_ASSERT(count == to_count, "a driver view is scheduled from a signal view of its leaves");
+  const bool delta = at == kernel.now;
+  PendingSchedule pending{kernel, at, reject};
+  auto schedule = [&](const LeafRun& run, EntitySpan span) {
+    if (delta)
+      schedule_run_with<true, WORD_ACCESS>(pending, run, span);
+    else
+      schedule_run_with<false, WORD_ACCESS>(pending, run, span);
+  };
+  auto finish = [&] {
+    if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
+    if (pending.delta_forced) kernel.delta_forced = true;
+  };
+  // Source runs of one signal or of a span of consecutive signals, each paired with a driver run of its
+  // length, are scheduled from the signal table as the transactions go: scheduling changes drivers only.
+  bool paired = from.size() == to.size();
+  for (std::size_t k = 0; paired && k < from.size(); ++k)
+    paired = from[k].run.count == to[k].run.count && (from[k].span.step != 0 || from[k].run.count == 1);
+  if (paired) {
+    for (std::size_t k = 0; k < from.size(); ++k) {
+      const auto& [source_run, source_span] = from[k];
+      LeafRun run = to[k].run;
+      const std::uint32_t first = source_span.step != 0 ? source_span.first : entity_at(source_run.id);
+      TAVIK_ASSERT(span_bounds(source_span.step != 0 ? source_span : EntitySpan{first, 1}, run.count).second <
+                       kernel.signals.size(),
+                   "a span of signal indexes names entries of the signal table");
+      run.value = reinterpret_cast<std::byte*>(&kernel.signals[first].value);
+      run.value_stride = source_span.step * static_cast<std::int64_t>(sizeof(SignalState));
+      run.access = WORD_ACCESS;
+      schedule(run, to[k].span);
+    }
+    return finish();
+  }
   std::array<std::uint64_t, 64> inline_words;
   std::vector<std::uint64_t> heap_words;
   std::uint64_t* words = inline_words.data();
@@ -761,31 +847,23 @@ namespace {
     heap_words.resize(count);
     words = heap_words.data();
   }
-  const bool from_fixed = fixed_ids(context, source);
   std::uint64_t* word = words;
-  for (LeafRun run : from) {
+  for (auto [run, span] : from) {
     run.value = reinterpret_cast<std::byte*>(word);
     run.value_stride = sizeof(std::uint64_t);
     run.access = WORD_ACCESS;
-    store_run_values(kernel, run, span_of(kernel, from_fixed, run));
+    store_run_values(kernel, run, span);
     word += run.count;
   }
-  PendingSchedule pending{kernel, at, reject};
-  const bool to_fixed = fixed_ids(context, view);
   word = words;
-  for (LeafRun run : to) {
+  for (auto [run, span] : to) {
     run.value = reinterpret_cast<std::byte*>(word);
     run.value_stride = sizeof(std::uint64_t);
     run.access = WORD_ACCESS;
-    EntitySpan span = span_of(kernel, to_fixed, run);
-    if (at == kernel.now)
-      schedule_run_with<true, WORD_ACCESS>(pending, run, span);
-    else
-      schedule_run_with<false, WORD_ACCESS>(pending, run, span);
+    schedule(run, span);
     word += run.count;
   }
-  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
-  if (pending.delta_forced) kernel.delta_forced = true;
+  finish();
 }
 
 }  // namespace
@@ -796,7 +874,20 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
   Kernel& kernel = process_kernel();
   EntitySpan from_span;
   EntitySpan to_span;
-  std::optional<LeafRun> from_run = vector_view_run(context, kernel, source, source_layout, from_span);
+  std::optional<LeafRun> from_run;
+  const ViewRunCache::Entry* from_entry =
+      kernel.leaf_runs ? kernel.leaf_runs->views.find(api::current().process_id, source, source_layout)
+                       : nullptr;
+  if (from_entry != nullptr) [[likely]] {
+    from_span = from_entry->span;
+    from_run = from_entry->run;
+  } else if (kernel.leaf_runs &&
+             kernel.leaf_runs->composites.is_next(api::current().process_id, source, source_layout, 0)) {
+    // A record copied at the last activation too: its layout is not read again to tell it from a vector.
+    return schedule_composite_values(context, kernel, view, view_layout, source, source_layout, at, reject);
+  } else {
+    from_run = first_vector_view_run(context, kernel, source, source_layout, from_span);
+  }
   std::optional<LeafRun> to_run =
       from_run ? vector_view_run(context, kernel, view, view_layout, to_span) : std::nullopt;
   if (!to_run)

@@ -14,6 +14,7 @@
 
 #include "mir/layouts/records.h"
 #include "mir/small_list.h"
+#include "util/fatal.h"
 
 namespace runtime::interpreter {
 
@@ -158,10 +159,95 @@ class ViewRunCache {
   std::vector<Entry> inline_entries_;
 };
 
+// A run with the span of its ID words.
+struct SpannedRun {
+  LeafRun run;
+  EntitySpan span;
+};
+using SpannedRuns = mir::SmallList<SpannedRun, 4>;
+
+// The runs of composite ID views of fixed IDs zipped with values of read-only layouts (or nothing), with
+// their spans, kept per process as vector views are: the record ports of thousands of instances, each met
+// by its own process at every activation. A run's ID pointer is absolute and its value pointer an offset
+// from the value's base. The entries lie in one table in the order they were first kept, which is the order
+// in which a clock edge first ran the processes, so that an edge reads them in turn.
+class CompositeRunCache {
+ public:
+  // The entries a process keeps; a process that meets more replaces them in turn.
+  static constexpr std::uint32_t PROCESS_ENTRIES = 16;
+
+  // Lists for `processes` processes and one for code that runs outside a process.
+  explicit CompositeRunCache(std::size_t processes) : lists_(processes + 1) {}
+  struct Entry {
+    std::uint64_t view = 0;
+    std::uint64_t view_layout = 0;
+    std::uint64_t value_layout = 0;
+    bool mismatch = false;
+    mir::SmallList<SpannedRun, 2> runs;
+  };
+  // The entry of the three addresses that the process (ID, 0 for none) keeps; null when it keeps none.
+  const Entry* find(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout,
+                    std::uint64_t value_layout) {
+    ProcessList& own = lists_[list_of(process_id)];
+    const auto count = static_cast<std::uint32_t>(own.slots.size());
+    std::uint32_t at = own.next < count ? own.next : 0;
+    for (std::uint32_t tried = 0; tried < count; ++tried) {
+      const Entry& entry = entries_[own.slots[at]];
+      at = at + 1 == count ? 0 : at + 1;
+      if (entry.view == view && entry.view_layout == view_layout && entry.value_layout == value_layout)
+          [[likely]] {
+        own.next = at;
+        return &entry;
+      }
+    }
+    return nullptr;
+  }
+  // Whether the entry the process probes first is that of the three addresses: the composite view it met
+  // first at its last activation. The probe order is left as it is.
+  bool is_next(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout,
+               std::uint64_t value_layout) const {
+    const ProcessList& own = lists_[list_of(process_id)];
+    const std::size_t count = own.slots.size();
+    if (count == 0) return false;
+    const Entry& entry = entries_[own.slots[own.next < count ? own.next : 0]];
+    return entry.view == view && entry.view_layout == view_layout && entry.value_layout == value_layout;
+  }
+  // Keeps `entry` for the process, in place of its oldest when its list is full.
+  void insert(std::uint32_t process_id, Entry entry) {
+    ProcessList& own = lists_[list_of(process_id)];
+    std::uint32_t at = own.replaced;
+    if (own.slots.size() < PROCESS_ENTRIES) {
+      at = static_cast<std::uint32_t>(own.slots.size());
+      TAVIK_ASSERT(entries_.size() < 0xFFFFFFFFu, "composite run entries are numbered by 32 bits");
+      own.slots.push_back(static_cast<std::uint32_t>(entries_.size()));
+      entries_.push_back(std::move(entry));
+    } else {
+      own.replaced = (own.replaced + 1) % PROCESS_ENTRIES;
+      entries_[own.slots[at]] = std::move(entry);
+    }
+    own.next = at + 1;
+  }
+
+ private:
+  struct ProcessList {
+    mir::SmallList<std::uint32_t, 2> slots;  // the process's entries in the table
+    std::uint32_t next = 0;                  // the entry probed first
+    std::uint32_t replaced = 0;              // the entry a full list replaces next
+  };
+  // Process IDs are complemented indexes; the list after the processes' serves code outside a process.
+  std::size_t list_of(std::uint32_t process_id) const {
+    std::size_t index = ~process_id;
+    return process_id != 0 && index + 1 < lists_.size() ? index : lists_.size() - 1;
+  }
+  std::vector<ProcessList> lists_;
+  std::vector<Entry> entries_;
+};
+
 struct LeafRunCache {
   // A span table sized for a design of that many processes: most processes of a large design read and
   // assign views of their own (the ports of their instance), which a few dozen entries would keep evicting.
-  explicit LeafRunCache(std::size_t processes) : spans(table_entries(processes)), views(processes) {}
+  explicit LeafRunCache(std::size_t processes)
+      : spans(table_entries(processes)), views(processes), composites(processes) {}
   static std::size_t table_entries(std::size_t processes) {
     return std::bit_ceil(std::clamp<std::size_t>(4 * processes, 64, 16384));
   }
@@ -176,6 +262,7 @@ struct LeafRunCache {
   std::uint32_t next_recent = 0;
   EntitySpanCache spans;
   ViewRunCache views;
+  CompositeRunCache composites;
 
   const CachedRuns* find(const Key& key) {
     for (const auto& [seen, runs] : recent)
