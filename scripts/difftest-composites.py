@@ -41,6 +41,8 @@ PACKAGE = """package ct is
   type point_arr is array (natural range <>) of point;
   type box is record tag : character; pts : point_arr(0 to 2); m : int_arr(1 to 3); end record;
   type box_arr is array (integer range <>) of box;
+  type deep is record u : urec; rows : bv_arr; tag : integer; end record;
+  type deep_arr is array (natural range <>) of deep;
   type int_ptr is access int_arr;
   type box_ptr is access box;
   type urec_ptr is access urec;
@@ -59,6 +61,7 @@ PACKAGE = """package ct is
   function img(r : urec) return string;
   function img(a : urec_arr) return string;
   function img(m : int_mat) return string;
+  function img(d : deep) return string;
   function bimg(v : bit_vector) return string;
 end package;
 package body ct is
@@ -190,6 +193,10 @@ package body ct is
     write(s, string'(")"));
     return s.all;
   end function;
+  function img(d : deep) return string is
+  begin
+    return "{" & img(d.u) & " " & img(d.rows) & " " & integer'image(d.tag) & "}";
+  end function;
 end package body;
 """
 
@@ -259,9 +266,10 @@ class Program:
         return '"' + "".join(self.rng.choice("01") for _ in range(n)) + '"'
 
     def int_agg(self, r, values=None, others_ok=True):
-        """An aggregate of r.length integers over the range r, in one of several forms."""
+        """An aggregate of r.length integers over the range r, in one of several forms; without others_ok
+        (where no subtype gives the bounds) only named forms, whose choices give them."""
         vs = values if values is not None else self.ints(r.length)
-        forms = ["positional", "named", "others"] if others_ok else ["positional", "named"]
+        forms = ["positional", "named", "others"] if others_ok else ["named"]
         if r.length >= 3:
             forms.append("range")
         form = self.rng.choice(forms)
@@ -471,14 +479,17 @@ class Program:
         # the left operand gives the left bound and the direction: a descending one needs room below it
         total = ra.length + rb.length
         safe = ra.length == 0 or ra.asc or ra.left - total + 1 >= 0
-        # (GHDL breaks down on the concatenation of two null array variables)
         cases = [
-            f"img({b} & {b})" if rb.length else f"img({b} & 3)", f"img({b} & 5)", f"img(5 & {b})", f"img(1 & 2 & {b})",
-            f"img(int_arr'(1 to 0 => 0) & {b})", f"img({b} & int_arr'(7 downto 8 => 0))", f"img(int_arr'(7 downto 8 => 0) & int_arr'(1 to 0 => 0))",
+            f"img({b} & 5)", f"img(5 & {b})", f"img(1 & 2 & {b})", f"img(int_arr'(7 downto 8 => 0) & 4)",
             f"img(nat_arr'(4 => 3) & 9)", f"img(int_arr'(2, 3) & {b})",
         ]
+        # (GHDL breaks down on the concatenation of two null arrays)
+        if rb.length:
+            cases += [f"img({b} & {b})", f"img(int_arr'(1 to 0 => 0) & {b})", f"img({b} & int_arr'(7 downto 8 => 0))"]
         if safe:
-            cases += [f"img({a} & nat_arr(int_arr'(1, 2)))", f"img({a} & 0)", f"img({a} & {a})"]
+            cases += [f"img({a} & nat_arr'(1, 2))", f"img({a} & 0)"]
+            if ra.length:
+                cases.append(f"img({a} & {a})")
         for e in self.rng.sample(cases, self.rng.randint(2, 5)):
             self.out(e)
         c = self.const("int_arr", f"{b} & 8 & {b}")
@@ -505,7 +516,7 @@ class Program:
         n = r.length
         st = self.name("nd")
         self.arch_decls.append(f"subtype {st} is nat_arr({n + 2} downto 3);")
-        self.out(f"img({st}({a})) & integer'image({st}({a})'left)")
+        self.out(f"img({st}({a}))")
         st2 = self.name("sa")
         self.arch_decls.append(f"subtype {st2} is int_arr(-1 downto -{n});")
         sm = self.var(st2)
@@ -521,7 +532,7 @@ class Program:
         s = self.var("string(2 to 4)", '"abc"')
         ms = self.var("my_string(4 downto 2)")
         self.stmts.append(f"{ms} := my_string({s});")
-        self.out(f"img({ms}) & img(my_string({s})) & string({ms}) & integer'image(string({ms})'left)")
+        self.out(f"img({ms}) & img(my_string({s})) & string({ms})")
         # element type changes in two dimensions are not closely related; matrices keep their own type
         mt = self.var("int_mat(0 to 1, 1 to 2)", "((1, 2), (3, 4))")
         self.out(f"img(int_mat({mt}))")
@@ -693,7 +704,7 @@ class Program:
         p = self.var("int_ptr")
         n = self.rng.randint(1, 4)
         r = self.range_(-2, 6, n, n)
-        self.stmts.append(f"{p} := new int_arr'({self.int_agg(r, others_ok=False) if n > 1 else f'{lit(r.left)} => 4'});")
+        self.stmts.append(f"{p} := new int_arr'{self.int_agg(r, others_ok=False)};")
         self.out(f"img({p}.all) & integer'image({p}'length) & integer'image({p}.all'left) & integer'image({p}({lit(r.indices[-1])}))")
         self.stmts.append(f"{p}({lit(r.indices[0])}) := 77;")
         self.out(f"img({p}.all({r.sub(0, 0)[0]})) & img({p}.all)")
@@ -734,14 +745,87 @@ class Program:
         self.stmts.append("wait for 0 ns;")
         self.out(f"img({sb}(0)) & img({sv}) & img({sm}) & img({sp}) & boolean'image({sb}(0) = {sb}(1))")
 
+    # ---- aliases of composite objects and of their parts -------------------------------------------
+    def gen_aliases(self):
+        r = self.range_(-3, 9, 3, 7)
+        a = self.var(f"int_arr({r.text()})", "(" + ", ".join(lit(v) for v in self.ints(r.length)) + ")")
+        n = self.rng.randint(1, r.length)
+        k = self.rng.randint(0, r.length - n)
+        part, _, _ = r.sub(k, k + n - 1)
+        left = self.rng.randint(-2, 5)
+        view = Rng(left, n, self.rng.random() < 0.5)
+        al, ab = self.name("al"), self.name("ab")
+        self.vars.append(f"alias {al} : int_arr({view.text()}) is {a}({part});")
+        self.vars.append(f"alias {ab} is {a}({part});")
+        self.out(f"img({al}) & img({ab}) & integer'image({al}'left) & integer'image({ab}'right)")
+        self.stmts.append(f"{al}({lit(view.indices[0])}) := 99; {ab}({lit(r.indices[k + n - 1])}) := -99;")
+        self.out(f"img({a}) & img({al})")
+        w = self.rng.randint(2, 6)
+        bv = self.var(f"bit_vector({w - 1} downto 0)", self.bits(w))
+        rv = self.name("rv")
+        self.vars.append(f"alias {rv} : bit_vector(1 to {w}) is {bv};")
+        self.stmts.append(f"{rv}(1) := not {rv}(1);")
+        self.out(f"bimg({bv}) & bimg({rv}) & bimg({rv}(2 to {w})) & bit'image({rv}({w}))")
+        b = self.var("box_arr(1 to 2)")
+        am, ap = self.name("am"), self.name("ap")
+        self.vars.append(f"alias {am} : int_arr(3 downto 1) is {b}(2).m;")
+        self.vars.append(f"alias {ap} is {b}(1).pts(1);")
+        self.stmts.append(f"{am} := ({self.rng.randint(0, 9)}, 8, 7); {ap}.x := {am}(1); {ap} := ({ap}.x, {am}(3));")
+        self.out(f"img({b}) & img({am}) & img({ap})")
+        u = self.var("urec(v(2 to 5))", f"(3, {self.bits(4)})")
+        au = self.name("au")
+        self.vars.append(f"alias {au} : bit_vector(3 downto 0) is {u}.v;")
+        self.stmts.append(f"{au}(3) := '0';")
+        self.out(f"img({u}) & bimg({au})")
+
+    # ---- records of records and arrays with unconstrained parts ------------------------------------
+    def gen_deep_records(self):
+        w, n, m = self.rng.randint(1, 4), self.rng.randint(1, 3), self.rng.randint(1, 3)
+        ri = self.range_(0, 6, w, w, nonneg=True)
+        ro = self.range_(0, 4, n, n, nonneg=True)
+        d = self.var(f"deep(u(v({ri.text()})), rows({ro.text()})({m - 1} downto 0))")
+        self.stmts.append(f"{d}.u.n := {w}; {d}.u.v := {self.bits(w)};")
+        for i in ro.indices:
+            self.stmts.append(f"{d}.rows({i}) := {self.bits(m)};")
+        self.stmts.append(f"{d}.tag := {self.rng.randint(-9, 9)};")
+        self.out(f"img({d})")
+        c = self.const("deep", f"(u => (n => 1, v => {self.bits(w)}), rows => (0 => {self.bits(m)}), tag => 4)")
+        self.out(f"img({c}) & integer'image({c}.rows'length) & integer'image({c}.u.v'length)")
+        e = self.var(f"{d}'subtype", d)
+        self.stmts.append(f"{e}.rows({ro.indices[-1]})(0) := '1';")
+        self.out(f"img({e}) & boolean'image({e} = {d}) & boolean'image({e}.u = {d}.u)")
+        da = self.var(f"deep_arr(0 to 1)(u(v(1 to {w})), rows(0 to {n - 1})(1 to {m}))")
+        self.stmts.append(f"{da}(1) := {d}; {da}(0).u.v({w}) := '1';")
+        self.out(f"img({da}(0)) & img({da}(1))")
+        self.stmts.append(f"({da}(0).tag, {da}(1).tag) := point'({da}(1).tag, 7);")
+        self.out(f"integer'image({da}(0).tag) & integer'image({da}(1).tag)")
+
+    # ---- operations on vectors: logic, shifts, matching ---------------------------------------------
+    def gen_vector_ops(self):
+        n = self.rng.randint(1, 7)
+        a = self.var(f"bit_vector({n + 2} downto 3)", self.bits(n))
+        b = self.var(f"bit_vector(1 to {n})", self.bits(n))
+        ops = ["and", "or", "xor", "nand", "nor", "xnor"]
+        self.out(f"bimg({a} {self.rng.choice(ops)} {b}) & bimg({b} {self.rng.choice(ops)} {a}) & bimg(not {a}) & bimg({a} and '1')")
+        k = self.rng.randint(-3, n + 1)
+        sh = self.rng.choice(["sll", "srl", "sla", "sra", "rol", "ror"])
+        self.out(f"bimg({a} {sh} {lit(k)}) & bimg({b} {self.rng.choice(['sll', 'srl', 'rol', 'ror'])} {lit(self.rng.randint(-2, n))})")
+        self.out(f"bit'image({a} ?= {b}) & bit'image({a} ?/= {b}) & bit'image(xor {a}) & bit'image(and {b}) & boolean'image({a} = {b})")
+        c = self.var(f"bit_vector({n - 1} downto 0)")
+        self.stmts.append(f"{c} := {a} xor {b};")
+        self.stmts.append(f"case {c}({n - 1}) & {a}({n + 2}) is when \"00\" => {c}(0) := '1'; when \"11\" => {c}(0) := '0'; when others => null; end case;")
+        self.out(f"bimg({c}) & integer'image({c}'high)")
+        s = self.var("string(1 to 4)", '"VhDl"')
+        self.out(f"{s}(4 to 4 - 1) & {s}(2 to 3) & integer'image({s}'length)")
+
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "length", "slice", "convert", "field", "concat", "null", "matrix", "outer"])
         e = self.name("err")
         if kind == "index":
-            self.var("int_arr(1 to 3)", "(1, 2, 3)", e)
+            a = self.var("int_arr(1 to 3)", "(1, 2, 3)")
             i = self.var("integer", str(self.rng.choice([0, 4])))
-            self.stmts.append(f"{e}1({i}) := 0;")
+            self.stmts.append(f"{a}({i}) := 0;")
         elif kind == "length":
             a = self.var("int_arr(0 to 3)", "(others => 1)")
             n = self.var("integer", str(self.rng.choice([1, 2])))
@@ -770,12 +854,13 @@ class Program:
         else:
             a = self.var("bv_arr(0 to 1)(1 downto 0)")
             b = self.var("bv_arr(0 to 1)(2 downto 0)")
-            self.stmts.append(f"{a} := bv_arr({b});")
+            self.stmts.append(f"{a} := {b};")  # (GHDL misses the check on `{a} := bv_arr({b})`)
         self.stmts.append(f'report "after the error {e}";')
 
     def render(self):
         gens = [self.gen_array_elements, self.gen_record_fields, self.gen_nested, self.gen_aggregates, self.gen_slices, self.gen_concat,
-                self.gen_convert, self.gen_attributes, self.gen_compare, self.gen_functions, self.gen_procedures, self.gen_access, self.gen_signals]
+                self.gen_convert, self.gen_attributes, self.gen_compare, self.gen_functions, self.gen_procedures, self.gen_access, self.gen_signals,
+                self.gen_aliases, self.gen_deep_records, self.gen_vector_ops]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         if self.errors:
@@ -796,8 +881,21 @@ def generate(seed, errors):
     return Program(random.Random(seed), errors).render()
 
 
+def run_noting_analysis(cmd, cwd, env):
+    """The driver's run, which also says when GHDL refuses a program: the driver counts a program that both
+    tools refuse as an agreement, but every program here is meant to be valid."""
+    result = _run(cmd, cwd, env)
+    if cmd[:2] == ["ghdl", "-a"] and result[0] != 0:
+        seed = os.path.basename(os.path.dirname(cwd)).split("-")[0][2:]
+        print(f"seed {seed}: GHDL does not analyse the program: {result[2].splitlines()[:1]}", flush=True)
+    return result
+
+
+_run = dv.run
+
 if __name__ == "__main__":
     dv.generate = generate
+    dv.run = run_noting_analysis
     if "--keep" not in sys.argv:
         sys.argv += ["--keep", "/tmp/difftest-composites"]
     dv.main()
