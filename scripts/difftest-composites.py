@@ -32,7 +32,6 @@ PACKAGE = """package ct is
   type small_arr is array (integer range <>) of small;
   type int_mat is array (integer range <>, integer range <>) of integer;
   type bv_arr is array (natural range <>) of bit_vector;
-  type bv_arr2 is array (integer range <>) of bit_vector;
   type str_arr is array (positive range <>) of string;
   type my_string is array (natural range <>) of character;
   type urec is record n : integer; v : bit_vector; end record;
@@ -43,7 +42,13 @@ PACKAGE = """package ct is
   type box_arr is array (integer range <>) of box;
   type deep is record u : urec; rows : bv_arr; tag : integer; end record;
   type deep_arr is array (natural range <>) of deep;
+  subtype int3 is int_arr(1 to 3);
   type int_ptr is access int_arr;
+  type bv_ptr is access bv_arr;
+  type node;
+  type node_ptr is access node;
+  type node is record val : int_arr(0 to 1); next_node : node_ptr; end record;
+  type node_arr is array (natural range <>) of node_ptr;
   type box_ptr is access box;
   type urec_ptr is access urec;
   function bnd(l, r : integer; asc : boolean) return string;
@@ -51,7 +56,6 @@ PACKAGE = """package ct is
   function img(a : nat_arr) return string;
   function img(a : small_arr) return string;
   function img(a : bv_arr) return string;
-  function img(a : bv_arr2) return string;
   function img(a : str_arr) return string;
   function img(a : my_string) return string;
   function img(p : point) return string;
@@ -118,10 +122,6 @@ package body ct is
     end loop;
     write(s, string'(")"));
     return s.all;
-  end function;
-  function img(a : bv_arr2) return string is
-  begin
-    return img(bv_arr(a));
   end function;
   function img(a : str_arr) return string is
     variable s : line;
@@ -526,8 +526,9 @@ class Program:
         w = self.rng.randint(1, 4)
         bv = self.var(f"bv_arr(1 to 2)({w - 1} downto 0)", f"({self.bits(w)}, {self.bits(w)})")
         st3 = self.name("b2")
-        self.arch_decls.append(f"subtype {st3} is bv_arr2(-1 to 0)(1 to {w});")
-        self.out(f"img(bv_arr2({bv})) & img({st3}({bv})) & img(bv_arr({st3}({bv})))")
+        # (GHDL breaks down on conversions of arrays of unconstrained arrays into unconstrained types)
+        self.arch_decls.append(f"subtype {st3} is bv_arr(5 downto 4)(1 to {w});")
+        self.out(f"img({st3}({bv}))")
         # strings
         s = self.var("string(2 to 4)", '"abc"')
         ms = self.var("my_string(4 downto 2)")
@@ -703,7 +704,7 @@ class Program:
     def gen_access(self):
         p = self.var("int_ptr")
         n = self.rng.randint(1, 4)
-        r = self.range_(-2, 6, n, n)
+        r = Rng(self.rng.randint(-2, 6), n, True)  # a named aggregate of an unconstrained type ascends
         self.stmts.append(f"{p} := new int_arr'{self.int_agg(r, others_ok=False)};")
         self.out(f"img({p}.all) & integer'image({p}'length) & integer'image({p}.all'left) & integer'image({p}({lit(r.indices[-1])}))")
         self.stmts.append(f"{p}({lit(r.indices[0])}) := 77;")
@@ -818,6 +819,90 @@ class Program:
         s = self.var("string(1 to 4)", '"VhDl"')
         self.out(f"{s}(4 to 4 - 1) & {s}(2 to 3) & integer'image({s}'length)")
 
+    # ---- bounds that a subtype imposes on a value of other bounds -----------------------------------
+    def gen_subtype_bounds(self):
+        f, put, cat = self.name("lft"), self.name("put"), self.name("cat")
+        self.arch_decls += [
+            f"function {f}(x : int3) return integer is",
+            "begin",
+            "  return x'left * 100 + x(1);",
+            "end function;",
+            f"procedure {put}(o : out int3; k : integer) is",
+            "begin",
+            "  o := (k, k + 1, k + 2);",
+            "end procedure;",
+            f"function {cat}(x, y : int_arr) return int_arr is",
+            "begin",
+            "  return x & y;",
+            "end function;",
+        ]
+        r = self.range_(-2, 9, 5, 7)
+        b = self.var(f"int_arr({r.text()})", "(" + ", ".join(lit(v) for v in self.ints(r.length)) + ")")
+        k = self.rng.randint(0, r.length - 3)
+        part, _, _ = r.sub(k, k + 2)
+        c = self.const("int3", f"{b}({part})")
+        self.out(f"integer'image({f}({b}({part}))) & img({c}) & img({cat}({b}({part}), {c})) & img({cat}({c}(2 to 1), {b}({part})))")
+        self.stmts.append(f"{put}({b}({part}), {self.rng.randint(-5, 5)});")
+        self.out(f"img({b})")
+        bx = self.var("box")
+        self.stmts.append(f"{bx}.m := {b}({part});")
+        self.out(f"img({bx}.m) & integer'image({bx}.m'left)")
+        w = self.rng.randint(1, 4)
+        x = self.var(f"bit_vector({w + 3} downto 4)", self.bits(w))
+        bb = self.var(f"bv_arr(0 to 1)({w - 1} downto 0)", f"(others => {x})")
+        self.stmts.append(f"{bb}(1) := {x}; {bb}(0)({w - 1}) := '1';")
+        self.out(f"img({bb}) & bimg({x})")
+        c2 = self.const("bv_arr", f"({x}, {x})")
+        self.out(f"img({c2})")
+        m = self.var("int_mat(0 to 1, 2 to 4)", f"(0 => (2 to 4 => {self.rng.randint(0, 9)}), 1 => (7, 8, 9))")
+        self.stmts.append(f"{m}(1, 3) := {m}(0, 4) + {m}(1, 2);")
+        self.out(f"img({m})")
+
+    # ---- allocators with constraints, linked records, access values in composites ------------------
+    def gen_linked(self):
+        w = self.rng.randint(1, 4)
+        bp = self.var("bv_ptr")
+        self.stmts.append(f"{bp} := new bv_arr(0 to 1)({w - 1} downto 0);")
+        self.stmts.append(f"{bp}(1)(0) := '1';")
+        self.out(f"img({bp}.all) & integer'image({bp}'length) & integer'image({bp}(0)'left)")
+        self.stmts.append(f"{bp} := new bv_arr'({self.bits(w)}, {self.bits(w)}, {self.bits(w)});")
+        self.out(f"img({bp}.all)")
+        up = self.var("urec_ptr")
+        self.stmts.append(f"{up} := new urec(v(2 to {w + 1}));")
+        self.out(f"img({up}.all)")
+        n = self.rng.randint(1, 5)
+        head, p, pa, sm = self.var("node_ptr"), self.var("node_ptr"), self.var(f"node_arr(0 to {n - 1})"), self.var("integer", "0")
+        self.stmts.append(f"for i in 0 to {n - 1} loop {p} := new node'(val => (i, i * {self.rng.randint(1, 9)}), next_node => {head}); {head} := {p}; {pa}(i) := {p}; end loop;")
+        self.stmts.append(f"{p} := {head}; while {p} /= null loop {sm} := {sm} * 3 + {p}.val(1); {p} := {p}.next_node; end loop;")
+        self.out(f"integer'image({sm}) & img({pa}({n - 1}).val) & boolean'image({pa}(0).next_node = null)")
+        if n > 1:
+            self.out(f"integer'image({pa}({n - 1}).next_node.val(0)) & boolean'image({pa}(1).next_node = {pa}(0))")
+
+    # ---- composite signals: records with unconstrained fields, procedures driving them, attributes ---
+    def gen_signal_attributes(self):
+        su, sa, sua = self.name("su"), self.name("sa"), self.name("sua")
+        drive = self.name("drive")
+        w = self.rng.randint(1, 4)
+        self.arch_decls += [
+            f"signal {su} : urec(v({w - 1} downto 0));",
+            f"signal {sa} : bv_arr(0 to 1)(1 to {w});",
+            f"signal {sua} : urec_arr(0 to 1)(v(0 to 1));",
+            f"procedure {drive}(signal s : out bv_arr; v : bit_vector) is",
+            "begin",
+            "  for i in s'range loop s(i) <= v; end loop;",
+            "end procedure;",
+        ]
+        self.stmts.append(f"{su}.v({self.rng.randint(0, w - 1)}) <= '1'; {su}.n <= {self.rng.randint(-5, 5)};")
+        self.stmts.append(f"{drive}({sa}, {self.bits(w)});")
+        self.stmts.append(f"{sua}(1).v <= {self.bits(2)}; {sua}(0).n <= 4;")
+        self.stmts.append("wait for 1 ns;")
+        self.out(f"img({su}) & img({sa}) & img({sua})")
+        self.out(f"boolean'image({su}'event) & boolean'image({sa}'active) & bimg({su}.v'last_value) & img({sa}'last_value) & time'image({su}'last_event)")
+        d = self.rng.randint(1, 3)
+        self.stmts.append(f"{sa}(1)({self.rng.randint(1, w)}) <= '0' after {d} ns; {sua}(0) <= {sua}(1); {sua}(1) <= {sua}(0);")  # (GHDL breaks down on `{sua} <= {sua}(1) & {sua}(0)`)
+        self.stmts.append(f"wait for {d + 1} ns;")
+        self.out(f"img({sa}) & img({sa}'last_value) & time'image({sa}'last_event) & img({sua}) & img({sua}'last_value)")
+
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "length", "slice", "convert", "field", "concat", "null", "matrix", "outer"])
@@ -860,7 +945,8 @@ class Program:
     def render(self):
         gens = [self.gen_array_elements, self.gen_record_fields, self.gen_nested, self.gen_aggregates, self.gen_slices, self.gen_concat,
                 self.gen_convert, self.gen_attributes, self.gen_compare, self.gen_functions, self.gen_procedures, self.gen_access, self.gen_signals,
-                self.gen_aliases, self.gen_deep_records, self.gen_vector_ops]
+                self.gen_aliases, self.gen_deep_records, self.gen_vector_ops, self.gen_subtype_bounds, self.gen_linked,
+                self.gen_signal_attributes]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         if self.errors:
@@ -882,12 +968,15 @@ def generate(seed, errors):
 
 
 def run_noting_analysis(cmd, cwd, env):
-    """The driver's run, which also says when GHDL refuses a program: the driver counts a program that both
-    tools refuse as an agreement, but every program here is meant to be valid."""
+    """The driver's run, which also says when GHDL refuses or fails a program: the driver counts a program
+    that both tools refuse as an agreement, but every program here is meant to be valid (and, without
+    --errors, to run to its end)."""
     result = _run(cmd, cwd, env)
+    seed = os.path.basename(os.path.dirname(cwd)).split("-")[0][2:]
     if cmd[:2] == ["ghdl", "-a"] and result[0] != 0:
-        seed = os.path.basename(os.path.dirname(cwd)).split("-")[0][2:]
         print(f"seed {seed}: GHDL does not analyse the program: {result[2].splitlines()[:1]}", flush=True)
+    if cmd[:2] == ["ghdl", "--elab-run"] and result[0] != 0 and "--errors" not in sys.argv:
+        print(f"seed {seed}: GHDL fails the program (status {result[0]})", flush=True)
     return result
 
 
