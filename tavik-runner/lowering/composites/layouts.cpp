@@ -244,9 +244,67 @@ std::optional<ObjectAttribute> declared_object_attribute(environment::NodeStore&
 
 LoweringResult<ScalarValue> object_attribute_layout(FunctionLowering& lowering, ObjectAttribute attribute);
 
+// The attribute name that a subtype is written as or marked by (through subtype declarations that add
+// nothing), such as `T'ELEMENT`; none for other subtypes.
+std::optional<EntityRef> marking_attribute(environment::NodeStore& store, EntityRef subtype) {
+  constexpr int MAX_DECLARATIONS = 64;
+  for (int step = 0; step < MAX_DECLARATIONS; ++step) {
+    subtype = layouts::actual_subtype(store, subtype);
+    const vhdl_ast::Node* node = store.vhdl_node(subtype);
+    if (node != nullptr && node->kind() == vhdl_ast::NodeKind::AttributeName) return subtype;
+    const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr;
+    if (indication == nullptr || indication->constraint.is_some() ||
+        indication->resolution_indication.is_some())
+      return std::nullopt;
+    EntityRef mark{subtype.unit, indication->type_mark};
+    const vhdl_ast::Node* mark_node = store.vhdl_node(mark);
+    if (mark_node != nullptr && mark_node->kind() == vhdl_ast::NodeKind::AttributeName) return mark;
+    EntityRef denoted = layouts::denoted_entity(store, mark);
+    const vhdl_ast::Node* declaration = store.vhdl_node(denoted);
+    const auto* named =
+        declaration != nullptr ? declaration->get_if<vhdl_ast::SubtypeDeclaration>() : nullptr;
+    if (named == nullptr) return std::nullopt;
+    subtype = EntityRef{denoted.unit, named->subtype};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LoweringResult<ScalarValue>> type_element_layout(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  const vhdl_ast::Node* node = store.vhdl_node(name);
+  const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute == nullptr ||
+      attribute->attribute.predefined != static_cast<std::uint8_t>(expressions::PredefinedAttribute::Element))
+    return std::nullopt;
+  EntityRef denoted = layouts::denoted_entity(store, EntityRef{name.unit, attribute->prefix});
+  const vhdl_ast::Node* declaration = store.vhdl_node(denoted);
+  if (declaration == nullptr || (declaration->kind() != vhdl_ast::NodeKind::TypeDeclaration &&
+                                 declaration->kind() != vhdl_ast::NodeKind::SubtypeDeclaration))
+    return std::nullopt;
+  auto shape = layouts::resolve_shape(store, denoted);
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+  if (array == nullptr) return std::nullopt;
+  auto made = subtype_layout(lowering, denoted, name, false);
+  if (!made) return util::Err{std::move(made).error()};
+  if (made->nested_open)
+    return util::Err{
+        lowering.error_at(name, "'ELEMENT of an array type whose element leaves its ranges open")};
+  // An open array subtype's layout is already that of its elements.
+  if (made->open) return LoweringResult<ScalarValue>{made->layout};
+  ScalarValue element = made->layout;
+  for (std::uint32_t d = 0; d < array->dimensions; ++d) element = inner_layout(lowering, element);
+  return LoweringResult<ScalarValue>{element};
+}
+
+namespace {
+
 // The layout of an array attribute's prefix: an array object, an array type or subtype, the subtype of an
 // object named by `x'SUBTYPE` or `x'ELEMENT`, or the value of an attribute such as `T'IMAGE(x)`.
 LoweringResult<ScalarValue> prefix_layout(FunctionLowering& lowering, EntityRef prefix) {
+  if (std::optional<LoweringResult<ScalarValue>> element = type_element_layout(lowering, prefix))
+    return std::move(*element);
   if (std::optional<ObjectAttribute> attribute = object_attribute(lowering.context.store, prefix))
     return object_attribute_layout(lowering, *attribute);
   if (expressions::is_value_attribute(lowering.context.store, prefix))
@@ -411,6 +469,11 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
     if (!layout) return util::Err{std::move(layout).error()};
     return SubtypeLayout{*layout, false};
   }
+  if (std::optional<EntityRef> mark = marking_attribute(lowering.context.store, subtype))
+    if (std::optional<LoweringResult<ScalarValue>> element = type_element_layout(lowering, *mark)) {
+      if (!*element) return util::Err{std::move(*element).error()};
+      return SubtypeLayout{**element, false};
+    }
   auto known = static_subtype_layout(lowering, subtype, at);
   if (!known) return util::Err{std::move(known).error()};
   if (*known) return SubtypeLayout{word((*known)->address), false};

@@ -22,6 +22,10 @@ struct SubtypeLayout {
   bool nested_open = false;
 };
 
+// The layout of `T'ELEMENT` of an array type or subtype `T` (the element subtype that `T` constrains); none
+// for other names.
+std::optional<LoweringResult<ScalarValue>> type_element_layout(FunctionLowering& lowering, EntityRef name);
+
 // The storage layout of a scalar subtype: its bounds with the narrowest storage of its base type.
 LoweringResult<std::uint64_t> scalar_element_layout(FunctionLowering& lowering, EntityRef subtype,
                                                     EntityRef at);

@@ -410,6 +410,8 @@ namespace {
 // The layout of `x'SUBTYPE` or `x'ELEMENT` of an object `x` (its value's layout, or that layout's element
 // layout); none for other names.
 std::optional<LoweringResult<ScalarValue>> object_subtype_layout(FunctionLowering& lowering, EntityRef name) {
+  if (std::optional<LoweringResult<ScalarValue>> element = type_element_layout(lowering, name))
+    return element;
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(name);
   const auto* attribute = node != nullptr ? node->get_if<vhdl_ast::AttributeName>() : nullptr;
   if (attribute == nullptr || (attribute->attribute.predefined != static_cast<std::uint8_t>(A::Subtype) &&

@@ -746,11 +746,25 @@ LoweringResult<mir::CompositeSource> lower_qualified(FunctionLowering& lowering,
   auto layout = subtype_layout(lowering, subtype, at, false);
   if (!layout) return util::Err{std::move(layout).error()};
   if (!layout->open) context = layout->layout;
-  auto value = lower_composite(lowering, EntityRef{at.unit, qualified.operand}, context);
-  if (!value || layout->open || equal_layouts(lowering.context, layout->layout, value->layout)) return value;
+  EntityRef operand{at.unit, qualified.operand};
+  auto value = lower_composite(lowering, operand, context);
+  if (!value) return value;
+  // The value takes the index ranges that the subtype constrains, at every level.
+  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+  if (layout->open) {
+    if (array == nullptr || layout->nested_open || !is_composite_type(lowering, array->element)) return value;
+    auto moved =
+        open_target_layout(lowering, at, subtype, expression_type(lowering, operand), value->layout, false);
+    if (!moved) return util::Err{std::move(moved).error()};
+    if (same_layout(*moved, value->layout)) return value;
+    lowering.push(mir::ins::CheckElementMatch{*moved, value->layout, lowering.site()});
+    return mir::CompositeSource{value->base, *moved};
+  }
+  if (equal_layouts(lowering.context, layout->layout, value->layout)) return value;
   lowering.push(mir::ins::CheckElementMatch{layout->layout, value->layout, lowering.site()});
   lowering.push(mir::ins::CheckCompositeSubtype{*value, layout->layout, true, lowering.site()});
-  return value;
+  return mir::CompositeSource{value->base, layout->layout};
 }
 
 LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, EntityRef expression,
