@@ -11,6 +11,8 @@ namespace {
 // Past this length the time list gives its latest entries to the heap, keeping about NEAR_KEEP.
 constexpr std::size_t NEAR_LIMIT = 512;
 constexpr std::size_t NEAR_KEEP = 256;
+// Up to this many ordered entries, an insertion walks them instead of searching them.
+constexpr std::size_t SHORT_WALK = 16;
 
 void heap_push(std::vector<TimedId>& heap, const TimedId& entry) {
   heap.push_back(entry);
@@ -26,9 +28,16 @@ void order(IdList<TimedId>& time, std::size_t first_new) {
   while (ordered < time.size() && !later_entry(time[ordered], time[ordered - 1])) ++ordered;
   if (ordered == time.size()) return;
   if (time.size() <= 20 || time.size() - first_new <= 8) {
-    // Insertion of the entries pushed since the last sort into the ordered prefix.
-    for (std::size_t i = std::max<std::size_t>(first_new, 1); i < time.size(); ++i) {
+    // Insertion of the entries from the first out of order on into the ordered prefix: in a short list by
+    // a walk from its earliest end, where most new entries (near timeouts) belong.
+    for (std::size_t i = ordered; i < time.size(); ++i) {
       TimedId item = time[i];
+      if (i <= SHORT_WALK) {
+        std::size_t at = i;
+        for (; at > 0 && later_entry(item, time[at - 1]); --at) time[at] = time[at - 1];
+        time[at] = item;
+        continue;
+      }
       auto at =
           std::upper_bound(time.begin(), time.begin() + static_cast<std::ptrdiff_t>(i), item, later_entry);
       std::move_backward(at, time.begin() + static_cast<std::ptrdiff_t>(i),
