@@ -750,6 +750,35 @@ TEST(RunCycle, AStaleEarliestTimeoutLeavesTheNextTimeToTheLiveOneAfterIt) {
   EXPECT_EQ(kernel.cycle, 2u);  // none at 2 ns
 }
 
+// A watchdog woken by events long before its timeout leaves stale entries, which are pruned as they pile
+// up: the timeout list stays short, and the watchdog's last wait still times out at its time, as does a
+// second process's timeout listed before all of them.
+TEST(RunCycle, TimeoutsOfWaitsEndedByEventsArePrunedAndTheLiveOnesStay) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::size_t longest = 0;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  design.process([&](ProcessRun& run) {
+    const WakeList& timeouts = api::current().kernel->process_wakes;
+    longest = std::max<std::size_t>(longest, timeouts.time.size() + timeouts.heap.size());
+    if (run.step == 1000) return suspend_forever();
+    api::schedule_transaction(drive_a, run.step % 2 == 0 ? 1 : 0, now() + NS, 0);
+    return suspend_for(NS);
+  });
+  design.process([&](ProcessRun& run) {
+    if (run.step == 1) log.push_back("long " + position());
+    return run.step == 0 ? suspend_for(5000 * NS) : suspend_forever();
+  });
+  design.process([&](ProcessRun&) {
+    if (now() > 1001 * NS) log.push_back("watchdog " + position());
+    return now() > 1001 * NS ? suspend_forever() : suspend_for(1000 * NS, {a});
+  });
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"watchdog 2000ns+0", "long 5000ns+0"}));
+  EXPECT_LE(longest, 2 * WakeList::PRUNE_FLOOR);
+}
+
 TEST(RunCycle, TimeoutsWaitForTheirTimeThroughCyclesOfUnwatchedEvents) {
   TestDesign design;
   std::vector<std::string> log;

@@ -11,13 +11,12 @@ namespace {
 // Past this length the time list gives its latest entries to the heap, keeping about NEAR_KEEP.
 constexpr std::size_t NEAR_LIMIT = 512;
 constexpr std::size_t NEAR_KEEP = 256;
-
-// Latest first: a before b when a is later than b.
-bool later(const TimedId& a, const TimedId& b) { return time_earlier(b.time, a.time); }
+// Up to this many ordered entries, an insertion walks them instead of searching them.
+constexpr std::size_t SHORT_WALK = 16;
 
 void heap_push(std::vector<TimedId>& heap, const TimedId& entry) {
   heap.push_back(entry);
-  std::push_heap(heap.begin(), heap.end(), later);
+  std::push_heap(heap.begin(), heap.end(), later_entry);
 }
 
 // Sorts the entries from first_new on into the ordered prefix before them.
@@ -26,20 +25,28 @@ void order(IdList<TimedId>& time, std::size_t first_new) {
   // Entries pushed in order after the ordered prefix, such as the transactions of one vector assignment
   // at one time, need no move.
   std::size_t ordered = std::max<std::size_t>(first_new, 1);
-  while (ordered < time.size() && !later(time[ordered], time[ordered - 1])) ++ordered;
+  while (ordered < time.size() && !later_entry(time[ordered], time[ordered - 1])) ++ordered;
   if (ordered == time.size()) return;
   if (time.size() <= 20 || time.size() - first_new <= 8) {
-    // Insertion of the entries pushed since the last sort into the ordered prefix.
-    for (std::size_t i = std::max<std::size_t>(first_new, 1); i < time.size(); ++i) {
+    // Insertion of the entries from the first out of order on into the ordered prefix: in a short list by
+    // a walk from its earliest end, where most new entries (near timeouts) belong.
+    for (std::size_t i = ordered; i < time.size(); ++i) {
       TimedId item = time[i];
-      auto at = std::upper_bound(time.begin(), time.begin() + static_cast<std::ptrdiff_t>(i), item, later);
+      if (i <= SHORT_WALK) {
+        std::size_t at = i;
+        for (; at > 0 && later_entry(item, time[at - 1]); --at) time[at] = time[at - 1];
+        time[at] = item;
+        continue;
+      }
+      auto at =
+          std::upper_bound(time.begin(), time.begin() + static_cast<std::ptrdiff_t>(i), item, later_entry);
       std::move_backward(at, time.begin() + static_cast<std::ptrdiff_t>(i),
                          time.begin() + static_cast<std::ptrdiff_t>(i) + 1);
       *at = item;
     }
     return;
   }
-  std::sort(time.begin(), time.end(), later);
+  std::sort(time.begin(), time.end(), later_entry);
 }
 
 }  // namespace
@@ -52,7 +59,7 @@ void WakeList::sort_dirty() {
     const TimedId bound{horizon, 0};
     std::size_t kept = first_new;
     for (std::size_t i = first_new; i < time.size(); ++i) {
-      if (later(time[i], bound))
+      if (later_entry(time[i], bound))
         heap_push(heap, time[i]);
       else
         time[kept++] = time[i];
@@ -65,7 +72,7 @@ void WakeList::sort_dirty() {
     // The entries later than the one NEAR_KEEP from the end form a prefix; they become the heap's.
     const TimedId bound = time[time.size() - NEAR_KEEP];
     auto* end = std::partition_point(time.begin(), time.end() - NEAR_KEEP,
-                                     [&](const TimedId& entry) { return later(entry, bound); });
+                                     [&](const TimedId& entry) { return later_entry(entry, bound); });
     auto count = static_cast<std::size_t>(end - time.begin());
     if (count != 0) {
       for (std::size_t k = 0; k < count; ++k) heap_push(heap, time[k]);
@@ -82,7 +89,7 @@ void WakeList::refill() {
                "the time list is refilled when empty from a heap with entries");
   const Time earliest = heap.front().time;
   while (!heap.empty() && heap.front().time == earliest) {
-    std::pop_heap(heap.begin(), heap.end(), later);
+    std::pop_heap(heap.begin(), heap.end(), later_entry);
     time.push_back(heap.back());
     heap.pop_back();
   }

@@ -3,6 +3,7 @@
 // latest entries move to a heap, from which the list is refilled when it runs empty.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,9 @@ struct TimedId {
   std::uint32_t id = 0;
 };
 
+// Latest first: a before b when a is later than b (no time counts as latest).
+inline bool later_entry(const TimedId& a, const TimedId& b) { return time_earlier(b.time, a.time); }
+
 // Native code appends to both lists in place (at the offsets asserted below) while they have room.
 // While `heap` holds entries, each is later than `horizon` and every sorted entry of `time` is not, and
 // `time` is not empty: once sorted, its last entry is the earliest of all.
@@ -27,6 +31,9 @@ struct WakeList {
   std::size_t sorted = 0;     // length of the prefix of `time` known to be in order
   std::vector<TimedId> heap;  // the earliest entry on top
   Time horizon = NO_TIME;
+  // Once the list and the heap together hold this many entries, the owner prunes those no longer live.
+  std::size_t prune_at = PRUNE_FLOOR;
+  static constexpr std::size_t PRUNE_FLOOR = 16;
 
   void pop_time() {
     time.pop_back();
@@ -54,6 +61,11 @@ struct WakeList {
     time.push_back({at, id});
     dirty = true;
   }
+  bool needs_prune() const { return time.size() + heap.size() >= prune_at; }
+  // Keeps only the entries `live` holds for, in their order (the heap stays a heap), and sets the next
+  // bound at twice the entries kept, so that each pruned entry costs O(1).
+  template <class Live>
+  void prune(Live&& live);
   // Sorts a dirty time list latest first (no time counts as latest); in line, as most calls find it clean
   // or with one entry.
   void sort() {
@@ -81,6 +93,24 @@ struct WakeList {
     return false;
   }
 };
+
+template <class Live>
+void WakeList::prune(Live&& live) {
+  const std::size_t ordered = std::min(sorted, time.size());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < time.size(); ++i) {
+    if (i == ordered) sorted = kept;
+    if (live(time[i])) time[kept++] = time[i];
+  }
+  if (ordered == time.size()) sorted = kept;
+  time.truncate(kept);
+  if (!heap.empty()) {
+    std::erase_if(heap, [&](const TimedId& entry) { return !live(entry); });
+    std::make_heap(heap.begin(), heap.end(), later_entry);
+    if (time.empty() && !heap.empty()) refill();
+  }
+  prune_at = std::max(PRUNE_FLOOR, 2 * (time.size() + heap.size()));
+}
 
 static_assert(sizeof(TimedId) == 16 && offsetof(TimedId, id) == 8);
 static_assert(offsetof(WakeList, delta) == 0 && offsetof(WakeList, time) == 24 &&

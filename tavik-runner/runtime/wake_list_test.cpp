@@ -141,5 +141,65 @@ TEST(WakeList, EntriesOfOneTimeComeOutTogether) {
   EXPECT_TRUE(pop_earliest(wakes).empty());
 }
 
+// Pruning keeps the live entries of the sorted prefix, the unsorted tail and the heap: afterwards they come
+// out in time order, the pruned ones never, and the next bound is twice what was kept.
+TEST(WakeList, PruningKeepsTheLiveEntriesOfTheListAndTheHeap) {
+  struct Case {
+    const char* name;
+    std::uint32_t sorted_count;  // pushed and sorted first
+    std::uint32_t pushed_after;  // pushed after the sort, left unsorted
+  };
+  const Case cases[] = {
+      {"sorted list", 40, 0},
+      {"unsorted tail", 40, 25},
+      {"only unsorted", 0, 30},
+      {"list and heap", 1500, 0},
+      {"list, heap and unsorted tail", 1500, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WakeList wakes;
+    // ID i wakes at time (i * 7919) % 10007, unique per ID; the odd IDs are stale.
+    auto time_of = [](std::uint32_t id) { return static_cast<Time>(id * 7919 % 10007); };
+    std::uint32_t id = 0;
+    for (; id < c.sorted_count; ++id) wakes.push_time(time_of(id), id);
+    wakes.sort();
+    EXPECT_EQ(!wakes.heap.empty(), c.sorted_count > 512);
+    for (; id < c.sorted_count + c.pushed_after; ++id) wakes.push_time(time_of(id), id);
+    const std::uint32_t total = id;
+    wakes.prune([](const TimedId& entry) { return entry.id % 2 == 0; });
+    const std::size_t kept = wakes.time.size() + wakes.heap.size();
+    EXPECT_EQ(kept, (total + 1) / 2);
+    EXPECT_EQ(wakes.prune_at, std::max(WakeList::PRUNE_FLOOR, 2 * kept));
+    std::vector<std::uint32_t> popped;
+    Time previous = -1;
+    for (;;) {
+      std::vector<std::uint32_t> ids = pop_earliest(wakes);
+      if (ids.empty()) break;
+      ASSERT_EQ(ids.size(), 1u);
+      EXPECT_LT(previous, time_of(ids[0]));
+      previous = time_of(ids[0]);
+      popped.push_back(ids[0]);
+    }
+    std::sort(popped.begin(), popped.end());
+    std::vector<std::uint32_t> live;
+    for (std::uint32_t k = 0; k < total; k += 2) live.push_back(k);
+    EXPECT_EQ(popped, live);
+  }
+}
+
+// Pruning every entry of the list while the heap holds some refills the list from the heap.
+TEST(WakeList, PruningTheWholeListRefillsItFromTheHeap) {
+  WakeList wakes;
+  for (std::uint32_t i = 0; i < 1000; ++i) wakes.push_time(i, i);
+  wakes.sort();
+  ASSERT_FALSE(wakes.heap.empty());
+  const Time first_on_heap = wakes.heap.front().time;
+  wakes.prune([&](const TimedId& entry) { return entry.time >= first_on_heap; });
+  ASSERT_FALSE(wakes.time.empty());
+  EXPECT_EQ(wakes.time.back().time, first_on_heap);
+  EXPECT_EQ(pop_earliest(wakes), (std::vector<std::uint32_t>{static_cast<std::uint32_t>(first_on_heap)}));
+}
+
 }  // namespace
 }  // namespace runtime

@@ -87,6 +87,20 @@ void remove_watchers(Kernel& kernel, std::uint32_t process_id) {
   w.sensitivity.clear();
 }
 
+namespace {
+
+// Drops the timeouts of waits that ended otherwise: a wait that ends on an event leaves its timeout listed,
+// and one far ahead (a watchdog's `for 1 sec`) would stay there, in every sort, until its time.
+[[gnu::noinline]] void prune_timeouts(Kernel& kernel) {
+  const ProcessWait* waits = kernel.waits.data();
+  kernel.process_wakes.prune([waits](const TimedId& entry) {
+    const ProcessWait& w = waits[index_of(entry.id)];
+    return w.timeout_armed != 0 && w.timeout == entry.time;
+  });
+}
+
+}  // namespace
+
 void wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
           std::span<const std::uint32_t> signals, bool timeout_armed, Time timeout) {
   ProcessWait& w = kernel.waits[index_of(process_id)];
@@ -96,10 +110,14 @@ void wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
   w.wait_id = wait_id;
   if (!signals.empty()) add_watchers(kernel, process_id, signals);
   if (!timeout_armed) return;
-  if (timeout == kernel.now)
-    kernel.process_wakes.push_delta(process_id);
-  else
-    kernel.process_wakes.push_time(timeout, process_id);
+  WakeList& timeouts = kernel.process_wakes;
+  if (timeout == kernel.now) {
+    timeouts.push_delta(process_id);
+    return;
+  }
+  timeouts.push_time(timeout, process_id);
+  if (timeouts.needs_prune()) [[unlikely]]
+    prune_timeouts(kernel);
 }
 
 namespace {

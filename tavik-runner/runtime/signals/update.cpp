@@ -64,9 +64,12 @@ struct Update {
   void write_driving(std::uint32_t target_id, std::uint64_t value) {
     if ((signal(target_id).flags & SignalState::DRIVING_FORCED) == 0) driving(target_id) = value;
   }
+  // The tests of a scheduled force are in line: most updates find none.
   bool driving_forced(std::uint32_t target_id) {
-    apply_driving_force(kernel, index_of(target_id));
-    return (signal(target_id).flags & SignalState::DRIVING_FORCED) != 0;
+    const SignalState& s = signal(target_id);
+    if ((s.flags & SignalState::FORCE_SCHEDULED) != 0) [[unlikely]]
+      apply_driving_force(kernel, index_of(target_id));
+    return (s.flags & SignalState::DRIVING_FORCED) != 0;
   }
   // Effective values: the scheduled force first, then the value unless forced, then the event.
   void write_effective(std::uint32_t target_id, std::uint64_t old, const std::uint64_t* value) {
@@ -75,8 +78,10 @@ struct Update {
     if (s.changes(old, s.value)) kernel.set_event(index_of(target_id), old);
   }
   std::uint64_t begin_effective(std::uint32_t target_id) {
-    std::uint64_t old = signal(target_id).value;
-    apply_effective_force(kernel, index_of(target_id));
+    const SignalState& s = signal(target_id);
+    std::uint64_t old = s.value;
+    if ((s.flags & SignalState::FORCE_SCHEDULED) != 0) [[unlikely]]
+      apply_effective_force(kernel, index_of(target_id));
     return old;
   }
 
@@ -98,6 +103,14 @@ struct Update {
 
   bool run(const module::NetInstruction& instruction) {
     return std::visit([&](const auto& item) { return step(module::unboxed(item)); }, instruction);
+  }
+  // The same with the usual steps of a net fed by one driver in line, the others a call through the visit's
+  // table.
+  [[gnu::always_inline]] bool run_usual(const module::NetInstruction& instruction) {
+    if (const auto* i = std::get_if<net::SetActiveIf>(&instruction)) return step(*i);
+    if (const auto* i = std::get_if<net::SetDrivingFromDriver>(&instruction)) return step(*i);
+    if (const auto* i = std::get_if<net::SetEffectiveFromDriving>(&instruction)) return step(*i);
+    return run(instruction);
   }
 
   bool step(const net::SetActiveIf& i) {
@@ -305,7 +318,7 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
   for (std::size_t k = 0; k < count; ++k) {
     const module::NetInstruction& instruction = tape[k];
     if (update.initialisation && !runs_at_initialisation(instruction)) continue;
-    if (!update.run(instruction)) return false;
+    if (!update.run_usual(instruction)) return false;
   }
   return true;
 }
