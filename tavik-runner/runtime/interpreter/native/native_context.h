@@ -15,6 +15,9 @@ namespace runtime::interpreter::native {
 
 struct HelperTable;
 
+// The most scalar signals that a wait of a native process names itself.
+inline constexpr std::uint32_t NATIVE_WAIT_SIGNALS = 8;
+
 // No word has a default: `enter` writes every one on each entry into native code.
 struct NativeContext {
   std::uint64_t unused_0;
@@ -53,9 +56,17 @@ struct NativeContext {
   std::uint32_t call_site;
   // The kernel's stop word (one that stays 0 outside a process), which loops test at their heads.
   const std::atomic<int>* stop_request;
+  // What a native process suspends on besides its wait site's static sensitivity, written at each
+  // suspension: the timeout's kind (0 none, 1 relative, 2 absolute) and operand, the site that a negative
+  // one is reported at, and the ID words of the wait's own scalar signals.
+  std::uint32_t wait_timeout_kind;
+  std::uint32_t wait_signal_count;
+  std::int64_t wait_timeout;
+  std::uint32_t wait_site;
+  std::uint32_t wait_signals[NATIVE_WAIT_SIGNALS];
 };
 
-static_assert(sizeof(NativeContext) == 224);
+static_assert(sizeof(NativeContext) == 280);
 static_assert(offsetof(NativeContext, process_frame) == 0x38);
 static_assert(offsetof(NativeContext, interpreter) == 0x40);
 static_assert(offsetof(NativeContext, helpers) == 0x60);
@@ -68,6 +79,8 @@ static_assert(offsetof(NativeContext, now) == 0xC0);
 static_assert(offsetof(NativeContext, resume) == 0xD0);
 static_assert(offsetof(NativeContext, call_site) == 0xD4);
 static_assert(offsetof(NativeContext, stop_request) == 0xD8);
+static_assert(offsetof(NativeContext, wait_signal_count) == offsetof(NativeContext, wait_timeout_kind) + 4,
+              "one store clears the timeout kind and the signal count");
 
 // Fills every word of the record for an entry into native code of the context's module: reserves the
 // context's temp stack on first use, takes the tables, time and delta of `kernel` (the current process
