@@ -5,22 +5,28 @@
 
 #include "mir/call_graph/call_graph.h"
 #include "mir/code/reader.h"
+#include "runtime/interpreter/native/native_context.h"
 #include "runtime/module/module.h"
 
 namespace jit {
 
 namespace {
 
-// A process that keeps its frame across its waits runs natively too when each wait suspends on its static
-// sensitivity only and the function never returns: its native code resumes at the wait's resume position.
-bool resumes_natively(const mir::Code& code) {
+// A process whose waits name a timeout or signals of their own, or that keeps its frame across its waits,
+// runs natively too when no wait names a composite signal or more scalar signals than the native record
+// holds and the function never returns: its native code resumes at the wait's resume position and leaves
+// the wait's timeout and signals in the record for its suspension.
+bool waits_natively(const mir::Code& code) {
   mir::CodeReader reader = mir::code::instruction_offsets(code);
   for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
     mir::Instruction instruction = mir::code::decode_at(reader, i);
     if (instruction.is<mir::ins::Return>()) return false;
-    if (const auto* wait = instruction.get_if<mir::ins::Wait>();
-        wait != nullptr && (wait->triggers.timeout || wait->triggers.dynamic))
-      return false;
+    if (const auto* wait = instruction.get_if<mir::ins::Wait>(); wait != nullptr && wait->triggers.dynamic) {
+      const mir::Signals& signals = *wait->triggers.dynamic;
+      if (!signals.composites.empty() ||
+          signals.scalars.size() > runtime::interpreter::native::NATIVE_WAIT_SIGNALS)
+        return false;
+    }
   }
   return true;
 }
@@ -47,8 +53,10 @@ void decide_native_flags(runtime::module::Module& module, mir::call_graph::Stati
     auto& entry = module.functions.entry(runtime::module::id_of(i));
     entry.recursive = flags[i].recursive;
     entry.native_eligible = flags[i].native;
-    entry.native_process = flags[i].native_process ||
-                           (classes[i] == cg::ProcessClass::keeping_frames && resumes_natively(entry.code));
+    entry.native_process =
+        flags[i].native_process || ((classes[i] == cg::ProcessClass::keeping_frames ||
+                                     classes[i] == cg::ProcessClass::timeouts_or_dynamic) &&
+                                    waits_natively(entry.code));
   }
 }
 

@@ -44,8 +44,13 @@ TEST(NativeFlags, EligibleFunctionsAndNativeProcessesFollowTheCallGraph) {
                         mir::WaitSiteId::from_index(0),
                         site(),
                         label(0)}});
+  mir::Signals composite;
+  composite.composites.push_back(mir::CompositeSource{loc(0), loc(0)});
+  std::uint32_t on_composite =
+      define(module, 0, 0, 1,
+             {ins::Wait{{std::nullopt, composite}, mir::WaitSiteId::from_index(0), site(), label(0)}});
   std::uint32_t calls_recursive = define(module, 0, 0, 1, {call(recursive, {imm(3)}, {0}), static_wait()});
-  for (std::uint32_t f : {process, timed, calls_recursive})
+  for (std::uint32_t f : {process, timed, on_composite, calls_recursive})
     module.processes.push_back({0, 0xFFFFFFFFu, f, 0, false});
 
   CountingLog log;
@@ -58,7 +63,8 @@ TEST(NativeFlags, EligibleFunctionsAndNativeProcessesFollowTheCallGraph) {
   EXPECT_FALSE(entry(leaf)->recursive);
   EXPECT_TRUE(entry(process)->native_process);
   EXPECT_FALSE(entry(process)->native_eligible);
-  EXPECT_FALSE(entry(timed)->native_process);
+  EXPECT_TRUE(entry(timed)->native_process);
+  EXPECT_FALSE(entry(on_composite)->native_process);
   EXPECT_FALSE(entry(calls_recursive)->native_process);
   EXPECT_FALSE(entry(leaf)->native_process);
   EXPECT_EQ(log.messages, (std::vector<std::string>{"native eligibility", "native processes"}));

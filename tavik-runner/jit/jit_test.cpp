@@ -15,6 +15,7 @@
 #include "jit/jit_test_support.h"
 #include "jit/tables.h"
 #include "jit/translate/translator.h"
+#include "runtime/interpreter/native/native_context.h"
 #include "runtime/interpreter/scalar_built_ins.h"
 
 namespace jit::test {
@@ -418,27 +419,41 @@ TEST(NativeContext, TempStackTopOffset) {
   runtime::interpreter::return_stacks(context);
 }
 
-TEST(Eligibility, ProcessesSuspendOnlyOnStaticWaitsAndNeverReturn) {
+// A native process's waits may carry a timeout and scalar signals of their own, as many as the native
+// record holds; a composite signal, more signals or a return keep the process on the interpreter.
+TEST(Eligibility, ProcessesWaitOnTimeoutsAndFewScalarSignalsAndNeverReturn) {
   runtime::testing::TestDesign design;
   auto& module = design.module();
+  auto wait_on = [](std::optional<mir::WaitTimeout> timeout, std::optional<mir::Signals> signals) {
+    return ins::Wait{{timeout, std::move(signals)}, mir::WaitSiteId::from_index(0), site(), label(0)};
+  };
+  const mir::WaitTimeout five{mir::WaitTimeout::Kind::Relative, imm(5)};
+  auto scalars = [](std::uint32_t count) {
+    mir::Signals signals;
+    for (std::uint32_t i = 0; i < count; ++i) signals.scalars.push_back(loc(0));
+    return signals;
+  };
+  mir::Signals composite;
+  composite.composites.push_back(mir::CompositeSource{loc(0), loc(0)});
   std::uint32_t returns = define(module, 0, 0, 1, {ins::Return{}});
-  std::uint32_t timed =
+  std::uint32_t timed = define(module, 0, 0, 1, {wait_on(five, std::nullopt)});
+  std::uint32_t full =
+      define(module, 0, 0, 1, {wait_on(five, scalars(runtime::interpreter::native::NATIVE_WAIT_SIGNALS))});
+  std::uint32_t too_many =
       define(module, 0, 0, 1,
-             {ins::Wait{{mir::WaitTimeout{mir::WaitTimeout::Kind::Relative, imm(5)}, std::nullopt},
-                        mir::WaitSiteId::from_index(0),
-                        site(),
-                        label(0)}});
-  std::uint32_t plain =
-      define(module, 0, 0, 1,
-             {ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(0), site(), label(0)}});
-  for (std::uint32_t f : {returns, timed, plain}) module.functions.entry(f).native_process = true;
+             {wait_on(std::nullopt, scalars(runtime::interpreter::native::NATIVE_WAIT_SIGNALS + 1))});
+  std::uint32_t on_composite = define(module, 0, 0, 1, {wait_on(five, composite)});
+  std::uint32_t plain = define(module, 0, 0, 1, {wait_on(std::nullopt, std::nullopt)});
+  for (std::uint32_t f : {returns, timed, full, too_many, on_composite, plain})
+    module.functions.entry(f).native_process = true;
   EXPECT_EQ(translate::translate_process(module, returns).error().rfind("a Return in a native process (", 0),
             0u);
-  EXPECT_EQ(translate::translate_process(module, timed)
-                .error()
-                .rfind("a Wait with its own triggers in a native process (", 0),
-            0u);
-  EXPECT_TRUE(translate::translate_process(module, plain).ok());
+  for (std::uint32_t f : {too_many, on_composite}) {
+    EXPECT_EQ(translate::translate_process(module, f).error().rfind(
+                  "a Wait on composite or many signals in a native process (", 0),
+              0u);
+  }
+  for (std::uint32_t f : {timed, full, plain}) EXPECT_TRUE(translate::translate_process(module, f).ok());
   EXPECT_EQ(translate::translate_function(module, plain).error(), "the function is not native-eligible");
 }
 

@@ -42,6 +42,11 @@ inline constexpr std::int32_t PROCESS_FRAME = context_field(offsetof(NativeConte
 inline constexpr std::int32_t RESUME = context_field(offsetof(NativeContext, resume));
 inline constexpr std::int32_t CALL_SITE = context_field(offsetof(NativeContext, call_site));
 inline constexpr std::int32_t STOP_REQUEST = context_field(offsetof(NativeContext, stop_request));
+inline constexpr std::int32_t WAIT_TIMEOUT_KIND = context_field(offsetof(NativeContext, wait_timeout_kind));
+inline constexpr std::int32_t WAIT_SIGNAL_COUNT = context_field(offsetof(NativeContext, wait_signal_count));
+inline constexpr std::int32_t WAIT_TIMEOUT = context_field(offsetof(NativeContext, wait_timeout));
+inline constexpr std::int32_t WAIT_SITE = context_field(offsetof(NativeContext, wait_site));
+inline constexpr std::int32_t WAIT_SIGNALS = context_field(offsetof(NativeContext, wait_signals));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
 

@@ -1104,6 +1104,24 @@ void Translator::process_wait(std::uint32_t i) {
     cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
   }
   const std::uint32_t* code = entry_.code.code_pointer();
+  // The timeout and the signals of the wait's own go to the record, for the suspension to arm.
+  const auto& triggers = decoded_.instruction(i).get_if<ins::Wait>()->triggers;
+  std::uint32_t timeout_kind = 0;
+  if (triggers.timeout) {
+    timeout_kind = triggers.timeout->kind == mir::WaitTimeout::Kind::Relative ? 1 : 2;
+    cc_.mov(x86::qword_ptr(context_, WAIT_TIMEOUT), read(triggers.timeout->time));
+    cc_.mov(x86::dword_ptr(context_, WAIT_SITE), code[decoded_.offset(i) + 5]);
+  }
+  std::uint32_t signal_count = 0;
+  if (triggers.dynamic) {
+    for (const mir::ScalarSource& signal : triggers.dynamic->scalars) {
+      cc_.mov(x86::dword_ptr(context_, WAIT_SIGNALS + 4 * static_cast<std::int32_t>(signal_count)),
+              read(signal).r32());
+      ++signal_count;
+    }
+  }
+  cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
+  cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
   std::uint32_t site = code[decoded_.offset(i) + 4];
   x86::Gp result = cc_.newInt32();
   cc_.mov(result, static_cast<std::int32_t>(~site));
@@ -1443,10 +1461,12 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
     }
     if (op == Opcode::Return && process)
       return "a Return in a native process (" + mir::to_text(instruction) + ")";
-    // A native process suspends on its wait site's static sensitivity only.
+    // A native process's wait names its own scalar signals only, as many as the record holds.
     if (const auto* wait = instruction.get_if<ins::Wait>();
-        wait != nullptr && (wait->triggers.timeout || wait->triggers.dynamic))
-      return "a Wait with its own triggers in a native process (" + mir::to_text(instruction) + ")";
+        wait != nullptr && wait->triggers.dynamic &&
+        (!wait->triggers.dynamic->composites.empty() ||
+         wait->triggers.dynamic->scalars.size() > runtime::interpreter::native::NATIVE_WAIT_SIGNALS))
+      return "a Wait on composite or many signals in a native process (" + mir::to_text(instruction) + ")";
     if (const auto* call = instruction.get_if<ins::Call>()) {
       if (!call->function.is_immediate()) return "a call through a local (" + mir::to_text(instruction) + ")";
       auto callee = static_cast<std::uint32_t>(call->function.immediate_word());

@@ -90,17 +90,6 @@ void write_layout(std::byte* bytes, const LayoutHeader& layout) {
       layout);
 }
 
-RecordField read_field(const std::byte* record, std::uint32_t index) {
-  std::size_t at = LAYOUT_RECORD_BYTES + RECORD_FIELD_BYTES * std::size_t{index};
-  return RecordField{load<std::uint64_t>(record, at), load<std::uint64_t>(record, at + 8)};
-}
-
-void write_field(std::byte* record, std::uint32_t index, RecordField field) {
-  std::size_t at = LAYOUT_RECORD_BYTES + RECORD_FIELD_BYTES * std::size_t{index};
-  store(record, at, field.offset);
-  store(record, at + 8, field.layout);
-}
-
 std::string to_text(const LayoutHeader& layout) {
   return std::visit(
       [](const auto& l) -> std::string {

@@ -100,8 +100,36 @@ inline ArrayLayout read_array_layout(const std::byte* bytes) {
   std::memcpy(&layout.inner_layout, bytes + 32, 8);
   return layout;
 }
-RecordField read_field(const std::byte* record, std::uint32_t index);
-void write_field(std::byte* record, std::uint32_t index, RecordField field);
+// A record layout's 40-byte record (kind 3, the field count, the size, reserved bytes 0) and its header,
+// written and read alone for the copies and checks that walk records.
+inline void write_record_layout(std::byte* bytes, const RecordLayoutHeader& layout) {
+  const std::uint64_t kind = 3;
+  const std::uint64_t count = layout.num_fields;
+  const std::uint64_t reserved[2] = {0, 0};
+  std::memcpy(bytes, &kind, 8);
+  std::memcpy(bytes + 8, &count, 8);
+  std::memcpy(bytes + 16, &layout.size, 8);
+  std::memcpy(bytes + 24, reserved, 16);
+}
+inline RecordLayoutHeader read_record_layout(const std::byte* bytes) {
+  RecordLayoutHeader layout;
+  std::memcpy(&layout.num_fields, bytes + 8, 4);
+  std::memcpy(&layout.size, bytes + 16, 8);
+  return layout;
+}
+// Entry `index` of a record layout's field table, read and written in place: copies of records walk them.
+inline RecordField read_field(const std::byte* record, std::uint32_t index) {
+  const std::byte* at = record + LAYOUT_RECORD_BYTES + RECORD_FIELD_BYTES * std::size_t{index};
+  RecordField field;
+  std::memcpy(&field.offset, at, 8);
+  std::memcpy(&field.layout, at + 8, 8);
+  return field;
+}
+inline void write_field(std::byte* record, std::uint32_t index, RecordField field) {
+  std::byte* at = record + LAYOUT_RECORD_BYTES + RECORD_FIELD_BYTES * std::size_t{index};
+  std::memcpy(at, &field.offset, 8);
+  std::memcpy(at + 8, &field.layout, 8);
+}
 
 std::string to_text(const LayoutHeader& layout);
 

@@ -42,6 +42,7 @@ std::uint32_t kind_of(const std::byte* record) { return layouts::layout_kind_wor
 
 constexpr auto ARRAY_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Array);
 constexpr auto DISCRETE_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Discrete);
+constexpr auto RECORD_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Record);
 
 // `contained` of a layout in itself, reading one record per level: true unless a scalar range at the top,
 // in a record or below a non-empty array is null.
@@ -54,11 +55,12 @@ bool admits_values(const InterpreterContext& context, const std::byte* record) {
     layouts::DiscreteLayout d = read_discrete_layout(record);
     return !is_null(d.left, d.right, d.ascending);
   }
-  layouts::LayoutHeader header = layouts::read_layout(record);
-  // A floating range holds its left bound unless it is null or a bound is not a number.
-  if (const auto* f = std::get_if<layouts::FpLayout>(&header))
-    return within(f->left, f->left, f->right, f->ascending);
-  const auto& r = std::get<layouts::RecordLayoutHeader>(header);
+  if (kind_of(record) != RECORD_KIND) {
+    // A floating range holds its left bound unless it is null or a bound is not a number.
+    const auto f = std::get<layouts::FpLayout>(layouts::read_layout(record));
+    return within(f.left, f.left, f.right, f.ascending);
+  }
+  const layouts::RecordLayoutHeader r = layouts::read_record_layout(record);
   for (std::uint32_t i = 0; i < r.num_fields; ++i) {
     if (!admits_values(context, record_of(context, layouts::read_field(record, i).layout))) return false;
   }
@@ -83,32 +85,25 @@ bool contained(const InterpreterContext& context, std::uint64_t subtype, std::ui
     if (is_null(e.left, e.right, e.ascending)) return false;
     return within(e.left, d.left, d.right, d.ascending) && within(e.right, d.left, d.right, d.ascending);
   }
+  if (kind_of(s_record) == RECORD_KIND && kind_of(v_record) == RECORD_KIND) {
+    const std::uint32_t count = layouts::read_record_layout(s_record).num_fields;
+    if (count != layouts::read_record_layout(v_record).num_fields) return false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      if (!contained(context, layouts::read_field(s_record, i).layout,
+                     layouts::read_field(v_record, i).layout))
+        return false;
+    }
+    return true;
+  }
+  // Pairs of arrays, discrete ranges and records are done: what is left is two floating ranges or two kinds.
   layouts::LayoutHeader s = layouts::read_layout(s_record);
   layouts::LayoutHeader v = layouts::read_layout(v_record);
-  if (s.index() != v.index()) return false;
-  if (const auto* d = std::get_if<layouts::DiscreteLayout>(&s)) {
-    const auto& e = std::get<layouts::DiscreteLayout>(v);
-    if (e.ascending ? e.right < e.left : e.left < e.right) return false;
-    return within(e.left, d->left, d->right, d->ascending) &&
-           within(e.right, d->left, d->right, d->ascending);
-  }
-  if (const auto* f = std::get_if<layouts::FpLayout>(&s)) {
-    const auto& g = std::get<layouts::FpLayout>(v);
-    if (g.ascending ? g.right < g.left : g.left < g.right) return false;
-    return within(g.left, f->left, f->right, f->ascending) &&
-           within(g.right, f->left, f->right, f->ascending);
-  }
-  if (const auto* a = std::get_if<layouts::ArrayLayout>(&s)) {
-    const auto& b = std::get<layouts::ArrayLayout>(v);
-    return length_of(b) == 0 || contained(context, a->inner_layout, b.inner_layout);
-  }
-  const auto& r = std::get<layouts::RecordLayoutHeader>(s);
-  if (r.num_fields != std::get<layouts::RecordLayoutHeader>(v).num_fields) return false;
-  for (std::uint32_t i = 0; i < r.num_fields; ++i) {
-    if (!contained(context, layouts::read_field(s_record, i).layout, layouts::read_field(v_record, i).layout))
-      return false;
-  }
-  return true;
+  const auto* f = std::get_if<layouts::FpLayout>(&s);
+  const auto* g = std::get_if<layouts::FpLayout>(&v);
+  if (f == nullptr || g == nullptr) return false;
+  if (g->ascending ? g->right < g->left : g->left < g->right) return false;
+  return within(g->left, f->left, f->right, f->ascending) &&
+         within(g->right, f->left, f->right, f->ascending);
 }
 
 bool member(const InterpreterContext& context, const std::byte* value, std::uint64_t value_layout,
@@ -180,20 +175,20 @@ bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint
   };
   if (kind_of(a_record) == ARRAY_KIND && kind_of(b_record) == ARRAY_KIND)
     return arrays_differ(layouts::read_array_layout(a_record), layouts::read_array_layout(b_record));
-  layouts::LayoutHeader a = layouts::read_layout(a_record);
-  layouts::LayoutHeader b = layouts::read_layout(b_record);
-  if (is_scalar(a) && is_scalar(b)) return false;
-  if (a.index() != b.index()) return true;
-  if (const auto* ra = std::get_if<layouts::RecordLayoutHeader>(&a)) {
-    if (ra->num_fields != std::get<layouts::RecordLayoutHeader>(b).num_fields) return true;
-    for (std::uint32_t i = 0; i < ra->num_fields; ++i) {
+  if (kind_of(a_record) == RECORD_KIND && kind_of(b_record) == RECORD_KIND) {
+    const std::uint32_t count = layouts::read_record_layout(a_record).num_fields;
+    if (count != layouts::read_record_layout(b_record).num_fields) return true;
+    for (std::uint32_t i = 0; i < count; ++i) {
       if (differ(context, layouts::read_field(a_record, i).layout, layouts::read_field(b_record, i).layout,
                  compare))
         return true;
     }
     return false;
   }
-  return arrays_differ(std::get<layouts::ArrayLayout>(a), std::get<layouts::ArrayLayout>(b));
+  layouts::LayoutHeader a = layouts::read_layout(a_record);
+  layouts::LayoutHeader b = layouts::read_layout(b_record);
+  // Pairs of arrays and of records are done: two scalars agree, any other pair of kinds differs.
+  return !(is_scalar(a) && is_scalar(b));
 }
 
 }  // namespace

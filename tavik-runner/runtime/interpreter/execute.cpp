@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
@@ -356,7 +357,8 @@ class LazyScratchLists {
 
   ScratchLists& get() {
     if (!made_) [[unlikely]] {
-      std::construct_at(&lists_);
+      // Default-initialised, not value-initialised: the lists' inline room stays unwritten.
+      ::new (static_cast<void*>(&lists_)) ScratchLists;
       made_ = true;
     }
     return lists_;

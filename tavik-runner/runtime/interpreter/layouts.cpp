@@ -5,7 +5,6 @@
 #include <string>
 
 #include "mir/layouts/queries.h"
-#include "mir/small_list.h"
 #include "runtime/interpreter/addresses.h"
 #include "util/fatal.h"
 
@@ -76,8 +75,10 @@ std::uint64_t layout_size(const std::byte* record) {
       return 8;
     case static_cast<std::uint32_t>(layouts::LayoutKind::Array):
       return layouts::read_array_layout(record).size_direction >> 1;
+    case static_cast<std::uint32_t>(layouts::LayoutKind::Record):
+      return layouts::read_record_layout(record).size;
     default:
-      return std::get<layouts::RecordLayoutHeader>(layouts::read_layout(record)).size;
+      util::fatal("a layout record holds a known kind");
   }
 }
 
@@ -99,7 +100,7 @@ ValueCursor element_cursor(const InterpreterContext& context, const ValueCursor&
 
 ValueCursor field_cursor(const InterpreterContext& context, const ValueCursor& record, std::uint32_t field) {
   if (record.kind() != layouts::LayoutKind::Record) util::fatal("a field cursor steps into a record");
-  const auto header = std::get<layouts::RecordLayoutHeader>(layouts::read_layout(record.header));
+  const layouts::RecordLayoutHeader header = layouts::read_record_layout(record.header);
   if (field >= header.num_fields)
     util::fatal("field " + std::to_string(field) + " is outside a record of " +
                 std::to_string(header.num_fields) + " fields");
@@ -164,7 +165,6 @@ std::uint64_t create_record_layout(InterpreterContext& context, std::span<const 
                                    LayoutStorage storage) {
   Placed placed =
       take(context, storage, layouts::LAYOUT_RECORD_BYTES + layouts::RECORD_FIELD_BYTES * fields.size());
-  mir::SmallList<layouts::RecordField, 8> entries;
   std::uint64_t end = 0;
   std::uint32_t largest = 0;
   auto round_up = [](std::uint64_t value, std::uint32_t exponent) {
@@ -174,16 +174,18 @@ std::uint64_t create_record_layout(InterpreterContext& context, std::span<const 
     if (__builtin_add_overflow(value, mask, &rounded)) util::fatal("record size overflows");
     return rounded & ~mask;
   };
-  for (const FieldDescriptor& field : fields) {
+  // The descriptors were read before the placement: the field table is written as it is computed.
+  for (std::uint32_t i = 0; i < fields.size(); ++i) {
+    const FieldDescriptor& field = fields[i];
     if (field.layout == 0) util::fatal(NULL_LAYOUT);
     std::uint64_t offset = round_up(end, field.alignment);
-    entries.push_back(layouts::RecordField{offset, field.layout});
+    layouts::write_field(placed.pointer, i, layouts::RecordField{offset, field.layout});
     if (__builtin_add_overflow(offset, field.size, &end)) util::fatal("record size overflows");
     largest = std::max(largest, field.alignment);
   }
-  layouts::write_layout(placed.pointer, layouts::RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()),
-                                                                    round_up(end, largest)});
-  for (std::uint32_t i = 0; i < entries.size(); ++i) layouts::write_field(placed.pointer, i, entries[i]);
+  layouts::write_record_layout(
+      placed.pointer,
+      layouts::RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()), round_up(end, largest)});
   return placed.address;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "memory/segmented_address.h"
+#include "runtime/api/api.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_executor.h"
@@ -17,6 +18,7 @@
 #include "runtime/module/module.h"
 #include "runtime/processes/waits.h"
 #include "runtime/table_element.h"
+#include "runtime/time.h"
 #include "util/fatal.h"
 
 namespace runtime::interpreter {
@@ -110,6 +112,49 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
   return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;
 }
 
+// Arms what the wait that native code suspended on names besides its site's static sensitivity (its
+// timeout, its own signals), as the interpreter's wait does: false, with the error raised, for a negative
+// timeout.
+[[gnu::noinline]] bool arm_native_wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
+                                       const native::NativeContext& record) {
+  const std::uint32_t kind = record.wait_timeout_kind;
+  TAVIK_ASSERT(kind <= 2, "a native wait's timeout is none, relative or absolute");
+  Time deadline = 0;
+  if (kind != 0) {
+    const Time value = record.wait_timeout;
+    if (kind == 1 ? value < 0 : value < kernel.now) {
+      api::raise_error(record.wait_site, "negative timeout");
+      return false;
+    }
+    deadline = kind == 1 ? time_add(kernel.now, value) : value;
+  }
+  const std::uint32_t count = record.wait_signal_count;
+  TAVIK_ASSERT(count <= native::NATIVE_WAIT_SIGNALS, "a native wait names at most its record's signals");
+  std::uint32_t signals[native::NATIVE_WAIT_SIGNALS];
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (record.wait_signals[i] == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
+    signals[i] = ~record.wait_signals[i];
+  }
+  std::sort(signals, signals + count);
+  std::uint32_t* end = std::unique(signals, signals + count);
+  processes::wait(kernel, process_id, wait_id, {signals, end}, kind != 0, deadline);
+  return true;
+}
+
+// The suspension of native code at the wait that answered `result`: on its site's static sensitivity alone,
+// the usual wait, in line.
+[[gnu::always_inline]] inline bool suspend_native(Kernel& kernel, std::uint32_t process_id,
+                                                  std::int32_t result, const native::NativeContext& record) {
+  const auto wait_id = ~static_cast<std::uint32_t>(result);
+  std::uint64_t triggers = 0;
+  std::memcpy(&triggers, &record.wait_timeout_kind, sizeof triggers);
+  if (triggers == 0) [[likely]] {
+    processes::wait_static(kernel, process_id, wait_id);
+    return true;
+  }
+  return arm_native_wait(kernel, process_id, wait_id, record);
+}
+
 // The state is not the one of the process record: out of line, off the path of every native entry.
 [[noreturn, gnu::cold, gnu::noinline]] void another_instance(const module::ProcessRecord& process,
                                                              const ProcessState& state) {
@@ -143,7 +188,8 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
   if (result == -1) return ExecutionStatus::Failed;
   context.pc = record.resume;
   context.tsp_mark = record.tsp_mark;
-  processes::wait_static(activation.kernel, activation.process_id, ~static_cast<std::uint32_t>(result));
+  if (!suspend_native(activation.kernel, activation.process_id, result, record))
+    return ExecutionStatus::Failed;
   return ExecutionStatus::Suspended;
 }
 
@@ -225,7 +271,7 @@ std::uint64_t* own_frame(ProcessState& state) {
   TAVIK_ASSERT(record.resume != 0 || context.temp.top() == 0, "process code starts on an empty temp stack");
 #endif
   std::int32_t result = code(&record);
-  if (result == -1) {
+  if (result == -1 || !suspend_native(activation.kernel, activation.process_id, result, record)) {
     state.kept_resume = 0;
     state.words.mark = 0;
     context.temp.reset_to(0);
@@ -239,7 +285,6 @@ std::uint64_t* own_frame(ProcessState& state) {
     if (frame_kept != nullptr) *frame_kept = true;
     if (keep_temporaries(state, context) && prepared != nullptr) *prepared = false;
   }
-  processes::wait_static(activation.kernel, activation.process_id, ~static_cast<std::uint32_t>(result));
   return ExecutionStatus::Suspended;
 }
 

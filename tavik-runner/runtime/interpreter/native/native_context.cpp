@@ -1,6 +1,9 @@
 // Filling the native context on every entry into native code.
 #include "runtime/interpreter/native/native_context.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "jit/state.h"
 #include "jit/tables.h"
 #include "runtime/api/context.h"
@@ -56,6 +59,11 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.resume = 0;
   record.call_site = 0;
   record.stop_request = kernel != nullptr ? kernel->stop_request : &Kernel::NO_STOP_REQUEST;
+  record.wait_timeout_kind = 0;
+  record.wait_signal_count = 0;
+  record.wait_timeout = 0;
+  record.wait_site = 0;
+  std::fill(std::begin(record.wait_signals), std::end(record.wait_signals), 0u);
   if (kernel != nullptr) {
     record.signals = kernel->signals.data();
     record.signal_count = kernel->signals.size();

@@ -15,6 +15,9 @@ namespace runtime::interpreter::native {
 
 struct HelperTable;
 
+// The most scalar signals that a wait of a native process names itself.
+inline constexpr std::uint32_t NATIVE_WAIT_SIGNALS = 8;
+
 // No word has a default: `enter` writes every one on each entry into native code. The words that process
 // code reads on every activation lie in the first 128 bytes, which native code reaches with one-byte
 // displacements; words 1 to 6 are the region bases, by region tag. The mark and the resume offset, which
@@ -56,9 +59,17 @@ struct NativeContext {
   Kernel* kernel;  // the kernel of a process context, else null; the helpers read this word
   // The kernel's stop word (one that stays 0 outside a process), which loops test at their heads.
   const std::atomic<int>* stop_request;
+  // What a native process suspends on besides its wait site's static sensitivity, written at each
+  // suspension: the timeout's kind (0 none, 1 relative, 2 absolute) and operand, the site that a negative
+  // one is reported at, and the ID words of the wait's own scalar signals.
+  std::uint32_t wait_timeout_kind;
+  std::uint32_t wait_signal_count;
+  std::int64_t wait_timeout;
+  std::uint32_t wait_site;
+  std::uint32_t wait_signals[NATIVE_WAIT_SIGNALS];
 };
 
-static_assert(sizeof(NativeContext) == 216);
+static_assert(sizeof(NativeContext) == 272);
 static_assert(offsetof(NativeContext, module_data) == 0x08);
 static_assert(offsetof(NativeContext, native_base) == 0x30);
 static_assert(offsetof(NativeContext, process_frame) == 0x38);
@@ -66,6 +77,8 @@ static_assert(offsetof(NativeContext, resume) == 0x48);
 static_assert(offsetof(NativeContext, frame_address) == 0x50);
 static_assert(offsetof(NativeContext, installed_entries) == 0x78);
 static_assert(offsetof(NativeContext, fast_path_flag) == 0x80);
+static_assert(offsetof(NativeContext, wait_signal_count) == offsetof(NativeContext, wait_timeout_kind) + 4,
+              "one store clears the timeout kind and the signal count");
 
 // Fills every word of the record for an entry into native code of the context's module: reserves the
 // context's temp stack on first use, takes the tables, time and delta of `kernel` (the current process
