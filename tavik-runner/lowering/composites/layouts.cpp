@@ -585,6 +585,9 @@ std::optional<StaticLayout> folded_subtype_layout(FunctionLowering& lowering, En
 
 std::optional<std::uint64_t> folded_subtype_address(FunctionLowering& lowering, EntityRef subtype,
                                                     EntityRef at, vhdl_analyzer::Evaluator& evaluator) {
+  // A subtype that an enclosing instance gave a generic type reads its names in that instance's scope, which
+  // the evaluator's generic values are not.
+  if (!lowering.context.subtype_actual_scopes.empty()) return std::nullopt;
   std::optional<StaticLayout> layout = folded_subtype_layout(lowering, subtype, at, evaluator);
   if (!layout) return std::nullopt;
   return layout->address;

@@ -40,7 +40,8 @@ LoweringResult<std::optional<std::uint64_t>> static_subtype_address(FunctionLowe
 // The layout that subtype_layout gives a subtype when it is static once `evaluator` folds its index ranges
 // (with the values of an instance's generics, say): an array subtype of such ranges over such elements, its
 // layout on the read-only heap shared by every array of the same element layout and bounds. None for other
-// subtypes and where subtype_layout would build code or fail. Emits nothing.
+// subtypes, while subtypes given to generic types read an enclosing instance's objects, and where
+// subtype_layout would build code or fail. Emits nothing.
 std::optional<std::uint64_t> folded_subtype_address(FunctionLowering& lowering, EntityRef subtype,
                                                     EntityRef at, vhdl_analyzer::Evaluator& evaluator);
 
