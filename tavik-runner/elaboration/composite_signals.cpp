@@ -5,6 +5,7 @@
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/function0/evaluation.h"
+#include "elaboration/function0/scalar_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/expressions/path_segments.h"
@@ -62,6 +63,13 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(
   lowering::LoweringContext& context = environment.lowering;
   {
     lowering::FunctionLowering scratch(context, mir::FunctionId{0}, scope, 0, 0);
+    // Index ranges over the instance's generics, as `width - 1 downto 0`, fold without function 0.
+    vhdl_analyzer::Evaluator evaluator(
+        context.store.context(), function0::instance_generic_values(environment, {declaration, scope, known}),
+        environment::substitute);
+    if (std::optional<std::uint64_t> folded =
+            lowering::composites::folded_subtype_address(scratch, subtype, declaration, evaluator))
+      return *folded;
     for (const function0::KnownValue& value : known)
       scratch.bindings.insert_or_assign(value.declaration, value.value);
     auto layout = lowering::composites::subtype_layout(scratch, subtype, declaration, false);

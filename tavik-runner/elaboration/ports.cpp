@@ -87,6 +87,10 @@ EntityRef unconstrained_subtype(Environment& environment, EntityRef port, std::u
   EntityRef subtype = lowering::values::object_subtype(environment.store, port);
   if (lowering::values::static_scalar_subtype(environment.lowering, subtype)) return {};
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+  vhdl_analyzer::Evaluator evaluator(environment.store.context(),
+                                     function0::instance_generic_values(environment, {port, scope}),
+                                     environment::substitute);
+  if (lowering::composites::folded_subtype_address(scratch, subtype, port, evaluator)) return {};
   auto layout = lowering::composites::subtype_layout(scratch, subtype, port, false);
   return layout && layout->open ? subtype : EntityRef{};
 }

@@ -82,6 +82,36 @@ void push_answer(std::vector<std::uint64_t>& answers, std::optional<std::int64_t
   answers.push_back(value ? static_cast<std::uint64_t>(*value) : 0);
 }
 
+// The value of an integer generic or generate parameter that the site's instance holds; none for one among
+// the site's known values, which function 0 reads, and for a generic of a generic package, whose value is
+// that of the instance that a name selects it through, which the lowered name finds.
+std::optional<std::int64_t> instance_generic(Environment& environment, const Site& site, EntityRef generic) {
+  for (const KnownValue& known : site.known)
+    if (known.declaration == generic) return std::nullopt;
+  if (std::optional<EntityRef> parent = environment.store.context().parent_of(generic);
+      parent && environment.store.vhdl_node(*parent) != nullptr &&
+      environment.store.vhdl_node(*parent)->kind() == vhdl_ast::NodeKind::PackageDeclaration)
+    return std::nullopt;
+  auto constant = environment.lowering.constants.find(generic);
+  if (constant == environment.lowering.constants.end()) return std::nullopt;
+  // Without a generic substitution, which could change what a node denotes, the type is remembered.
+  bool integer = false;
+  if (environment::substitutes_any()) {
+    integer = integer_object(environment, generic);
+  } else {
+    auto& integers = environment.instance_scalars.integer_objects;
+    auto found = integers.find(generic);
+    if (found == integers.end())
+      found = integers.emplace(generic, integer_object(environment, generic)).first;
+    integer = found->second;
+  }
+  if (!integer) return std::nullopt;
+  std::optional<std::uint64_t> word =
+      design::scoped_constant_value(environment.module, site.scope, constant->second);
+  if (!word) return std::nullopt;
+  return static_cast<std::int64_t>(*word);
+}
+
 // The value of an expression over literals, constants, integer generics and generate parameters whose values
 // the site's instance holds (`depth - 1` in a generic map, `k + 1` in a port map), folded as analysis folds
 // static expressions; none where any part is not known so. A generic among the site's known values is left
@@ -91,32 +121,9 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
                                              EntityRef expression) {
   EntityRef node = environment::substitute(expression);
   if (environment.store.vhdl_node(node) == nullptr) return std::nullopt;
-  std::uint32_t instance = site.scope;
   bool remembered = !environment::substitutes_any();
   InstanceScalarMemo& memo = environment.instance_scalars;
-  auto is_integer = [&](EntityRef generic) {
-    if (!remembered) return integer_object(environment, generic);
-    auto found = memo.integer_objects.find(generic);
-    if (found == memo.integer_objects.end())
-      found = memo.integer_objects.emplace(generic, integer_object(environment, generic)).first;
-    return found->second;
-  };
-  auto generic_word = [&](EntityRef generic) -> std::optional<std::int64_t> {
-    for (const KnownValue& known : site.known)
-      if (known.declaration == generic) return std::nullopt;
-    // A generic of a generic package has the value of the instance that a name selects it through, which
-    // the lowered name finds.
-    if (std::optional<EntityRef> parent = environment.store.context().parent_of(generic);
-        parent && environment.store.vhdl_node(*parent) != nullptr &&
-        environment.store.vhdl_node(*parent)->kind() == vhdl_ast::NodeKind::PackageDeclaration)
-      return std::nullopt;
-    auto constant = environment.lowering.constants.find(generic);
-    if (constant == environment.lowering.constants.end() || !is_integer(generic)) return std::nullopt;
-    std::optional<std::uint64_t> word =
-        design::scoped_constant_value(environment.module, instance, constant->second);
-    if (!word) return std::nullopt;
-    return static_cast<std::int64_t>(*word);
-  };
+  auto generic_word = [&](EntityRef generic) { return instance_generic(environment, site, generic); };
   std::vector<std::uint64_t> answers;
   if (remembered)
     if (auto entry = memo.expressions.find(node); entry != memo.expressions.end()) {
@@ -293,6 +300,14 @@ util::Result<RangeBounds, ElaborationError> evaluate_discrete_range(Environment&
     words[k] = static_cast<std::int64_t>(word->word);
   }
   return RangeBounds{words[0], words[1], words[2] != 0};
+}
+
+vhdl_analyzer::Evaluator::GenericValues instance_generic_values(Environment& environment, const Site& site) {
+  return [&environment, site](EntityRef generic) -> std::optional<vhdl_analyzer::ScalarValue> {
+    std::optional<std::int64_t> word = instance_generic(environment, site, generic);
+    if (!word) return std::nullopt;
+    return vhdl_analyzer::ScalarValue::integer(*word);
+  };
 }
 
 Answer parse_scalar(Environment& environment, const Site& site, EntityRef subtype, std::string_view text) {

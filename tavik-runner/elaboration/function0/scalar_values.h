@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "elaboration/function0/evaluation.h"
+#include "vhdl/analyzer/evaluate_static.h"
 
 namespace elaboration::function0 {
 
@@ -31,6 +32,10 @@ util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& enviro
 // constant whose value the scope holds, or an integer expression over those and the instance's generics and
 // generate parameters; none otherwise.
 std::optional<std::int64_t> known_scalar(Environment& environment, std::uint32_t scope, EntityRef expression);
+
+// The values of the integer generics and generate parameters that the site's instance holds, as static
+// evaluation asks for them; none for one among the site's known values. The environment outlives it.
+vhdl_analyzer::Evaluator::GenericValues instance_generic_values(Environment& environment, const Site& site);
 
 // The bounds of a discrete range computed at elaboration.
 struct RangeBounds {

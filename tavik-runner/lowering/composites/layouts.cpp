@@ -536,6 +536,126 @@ LoweringResult<std::optional<std::uint64_t>> static_subtype_address(FunctionLowe
   return std::optional<std::uint64_t>{(*known)->address};
 }
 
+namespace {
+
+// One dimension over the static layout of what it holds, with bounds folded in an instance; none for bounds
+// that a static layout refuses.
+std::optional<StaticLayout> folded_dimension_layout(LoweringContext& context,
+                                                    const vhdl_analyzer::RangeBounds& bounds,
+                                                    StaticLayout element) {
+  auto left = static_cast<std::int64_t>(values::scalar_word(bounds.left));
+  auto right = static_cast<std::int64_t>(values::scalar_word(bounds.right));
+  if (left < INT32_MIN || left > INT32_MAX || right < INT32_MIN || right > INT32_MAX) return std::nullopt;
+  bool ascending = bounds.ascending();
+  std::uint64_t length = 0;
+  if (ascending ? left <= right : right <= left)
+    length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
+  if (length > 0xFFFFFFFF || (element.size != 0 && length > (std::uint64_t{1} << 40) / element.size))
+    return std::nullopt;
+  ArrayBounds key{element.address, static_cast<std::int32_t>(left), static_cast<std::int32_t>(right),
+                  ascending};
+  if (auto found = context.folded_array_layouts.find(key); found != context.folded_array_layouts.end())
+    return StaticLayout{found->second.address, found->second.size, element.alignment};
+  ml::ArrayLayout body;
+  body.left = key.left;
+  body.right = key.right;
+  body.stride =
+      ascending ? static_cast<std::int64_t>(element.size) : -static_cast<std::int64_t>(element.size);
+  body.size_direction = length * element.size * 2 + (ascending ? 1 : 0);
+  body.inner_layout = element.address;
+  auto placed = place_record(context, 0);
+  if (!placed) return std::nullopt;
+  ml::write_array_layout(placed->first, body);
+  StaticLayout layout{placed->second, length * element.size, element.alignment};
+  context.folded_array_layouts.emplace(key, CompositeLayout{layout.address, layout.size, std::nullopt});
+  return layout;
+}
+
+std::optional<StaticLayout> folded_subtype_layout(FunctionLowering& lowering, EntityRef subtype, EntityRef at,
+                                                  vhdl_analyzer::Evaluator& evaluator);
+
+// The layout of an array subtype of these index ranges over the static element layout, folded in the
+// instance.
+std::optional<StaticLayout> folded_ranges_layout(LoweringContext& context, std::span<const EntityRef> ranges,
+                                                 StaticLayout element, vhdl_analyzer::Evaluator& evaluator) {
+  std::optional<StaticLayout> layout = element;
+  for (std::size_t d = ranges.size(); layout && d-- > 0;) {
+    std::optional<vhdl_analyzer::RangeBounds> bounds =
+        vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(ranges[d]), 0);
+    if (!bounds) return std::nullopt;
+    layout = folded_dimension_layout(context, *bounds, *layout);
+  }
+  return layout;
+}
+
+// What folded_subtype_layout finds of a subtype whose layout is not static: the array shape whose ranges
+// fold, none for a subtype that never folds; `nested` says that the element layout is not static either,
+// where the shape holds no element layout and the element folds in each instance.
+struct FoldedShape {
+  std::optional<FoldedArrayShape> array;
+  EntityRef element;
+};
+
+std::optional<FoldedShape> folded_shape(FunctionLowering& lowering, EntityRef subtype, EntityRef at) {
+  environment::NodeStore& store = lowering.context.store;
+  if (declared_object_attribute(store, subtype)) return FoldedShape{};
+  auto shape = layouts::resolve_shape(store, subtype);
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+  if (array == nullptr || array->dimensions == 0 || array->constraints.size() != array->dimensions)
+    return FoldedShape{};
+  if (object_attribute(store, array->element)) return FoldedShape{};
+  auto element = static_subtype_layout(lowering, array->element, at);
+  if (!element) return std::nullopt;
+  if (!*element) return FoldedShape{FoldedArrayShape{{}, array->constraints}, array->element};
+  return FoldedShape{
+      FoldedArrayShape{CompositeLayout{(*element)->address, (*element)->size, (*element)->alignment},
+                       array->constraints},
+      {}};
+}
+
+// As folded_subtype_address, with the size and alignment of the layout. The shape of a subtype whose own
+// layout is static is not remembered: its static layout is.
+std::optional<StaticLayout> folded_subtype_layout(FunctionLowering& lowering, EntityRef subtype, EntityRef at,
+                                                  vhdl_analyzer::Evaluator& evaluator) {
+  LoweringContext& context = lowering.context;
+  bool remembered = !environment::substitutes_any();
+  if (remembered)
+    if (auto found = context.folded_array_shapes.find(subtype); found != context.folded_array_shapes.end()) {
+      if (!found->second) return std::nullopt;
+      const CompositeLayout& element = found->second->element;
+      return folded_ranges_layout(context, found->second->constraints,
+                                  StaticLayout{element.address, element.size, *element.alignment}, evaluator);
+    }
+  if (object_attribute(context.store, subtype)) return std::nullopt;
+  auto known = static_subtype_layout(lowering, subtype, at);
+  if (!known) return std::nullopt;
+  if (*known) return *known;
+  std::optional<FoldedShape> shape = folded_shape(lowering, subtype, at);
+  if (!shape) return std::nullopt;
+  if (shape->element.is_set()) {
+    std::optional<StaticLayout> element = folded_subtype_layout(lowering, shape->element, at, evaluator);
+    if (!element) return std::nullopt;
+    return folded_ranges_layout(context, shape->array->constraints, *element, evaluator);
+  }
+  if (remembered) context.folded_array_shapes.emplace(subtype, shape->array);
+  if (!shape->array) return std::nullopt;
+  const CompositeLayout& element = shape->array->element;
+  return folded_ranges_layout(context, shape->array->constraints,
+                              StaticLayout{element.address, element.size, *element.alignment}, evaluator);
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> folded_subtype_address(FunctionLowering& lowering, EntityRef subtype,
+                                                    EntityRef at, vhdl_analyzer::Evaluator& evaluator) {
+  // A subtype that an enclosing instance gave a generic type reads its names in that instance's scope, which
+  // the evaluator's generic values are not.
+  if (!lowering.context.subtype_actual_scopes.empty()) return std::nullopt;
+  std::optional<StaticLayout> layout = folded_subtype_layout(lowering, subtype, at, evaluator);
+  if (!layout) return std::nullopt;
+  return layout->address;
+}
+
 LoweringResult<bool> has_run_time_constraints(FunctionLowering& lowering, EntityRef subtype, EntityRef at) {
   if (object_attribute(lowering.context.store, subtype)) return false;
   auto known = static_subtype_layout(lowering, subtype, at);

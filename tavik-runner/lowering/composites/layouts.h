@@ -10,6 +10,7 @@
 
 #include "lowering/context/function_lowering.h"
 #include "mir/layouts/records.h"
+#include "vhdl/analyzer/evaluate_static.h"
 
 namespace lowering::composites {
 
@@ -39,6 +40,14 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
 // that leaves an index range open or has a bound known only at run time. Emits nothing.
 LoweringResult<std::optional<std::uint64_t>> static_subtype_address(FunctionLowering& lowering,
                                                                     EntityRef subtype, EntityRef at);
+
+// The layout that subtype_layout gives a subtype when it is static once `evaluator` folds its index ranges
+// (with the values of an instance's generics, say): an array subtype of such ranges over such elements, its
+// layout on the read-only heap shared by every array of the same element layout and bounds. None for other
+// subtypes, while subtypes given to generic types read an enclosing instance's objects, and where
+// subtype_layout would build code or fail. Emits nothing.
+std::optional<std::uint64_t> folded_subtype_address(FunctionLowering& lowering, EntityRef subtype,
+                                                    EntityRef at, vhdl_analyzer::Evaluator& evaluator);
 
 // Whether the subtype constrains every index range, at any depth, with bounds known only at run time:
 // building its layout runs code (its bounds may call functions), so callers that only probe it must not.

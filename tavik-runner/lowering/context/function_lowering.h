@@ -121,6 +121,27 @@ struct CompositeLayout {
   std::optional<std::uint8_t> alignment;
 };
 
+// An array layout over a static element layout with these bounds.
+struct ArrayBounds {
+  std::uint64_t element = 0;
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+  bool ascending = true;
+  friend bool operator==(const ArrayBounds&, const ArrayBounds&) = default;
+};
+// An array subtype over a static element layout whose index ranges fold only in an instance.
+struct FoldedArrayShape {
+  CompositeLayout element;
+  std::vector<EntityRef> constraints;
+};
+struct ArrayBoundsHash {
+  std::size_t operator()(const ArrayBounds& key) const {
+    std::uint64_t bounds =
+        std::uint64_t{static_cast<std::uint32_t>(key.left)} << 32 | static_cast<std::uint32_t>(key.right);
+    return std::hash<std::uint64_t>{}(key.element * 0x9E3779B97F4A7C15ULL ^ bounds ^ (key.ascending ? 1 : 0));
+  }
+};
+
 // What every function lowered during one elaboration shares: the analysed units, the module being built,
 // the run's settings, the source-file numbering and the numbering of wait sites.
 class LoweringContext {
@@ -231,6 +252,13 @@ class LoweringContext {
   // Static layouts of composite subtypes, and storage layouts of scalar element subtypes, by subtype node.
   std::unordered_map<EntityRef, CompositeLayout, EntityRefHash> composite_layouts;
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> element_layouts;
+  // Layouts of array subtypes whose bounds fold in an instance, by element layout and bounds: the instances
+  // of the same generics share one.
+  std::unordered_map<ArrayBounds, CompositeLayout, ArrayBoundsHash> folded_array_layouts;
+  // By subtype node, read without a generic substitution: the static element layout and the index ranges of
+  // an array subtype whose ranges fold only in an instance, or none for a subtype whose layout never folds
+  // so.
+  std::unordered_map<EntityRef, std::optional<FoldedArrayShape>, EntityRefHash> folded_array_shapes;
   // Format IDs of the images of enumeration and physical types, by base type.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> scalar_formats;
   // Format IDs of the TO_STRING texts of enumeration types, by base type.
