@@ -73,18 +73,45 @@ CodeArena::~CodeArena() {
   if (writable_ != nullptr) ::munmap(writable_, reservation_);
 }
 
-// Shared anonymous memory, so that profilers treat the executable view as anonymous and read the perf map
-// for it (a named memory file would be taken for a file without symbols); the second view of the same pages
-// is made by remapping the first with a size of 0.
+namespace {
+
+// The second view of shared anonymous memory, made by remapping the first with a size of 0; profilers take
+// such memory for anonymous and read the perf map for it. Null where remapping does not make a second view
+// (as under valgrind).
+void* anonymous_second_view(void* first, std::uint64_t size) {
+  void* second = ::mremap(first, 0, size, MREMAP_MAYMOVE);
+  if (second == MAP_FAILED) return nullptr;
+  if (::mprotect(second, size, PROT_READ | PROT_EXEC) != 0) {
+    ::munmap(second, size);
+    return nullptr;
+  }
+  return second;
+}
+
+}  // namespace
+
+// Shared anonymous memory mapped twice; where it cannot be, a memory file mapped twice, whose code a profiler
+// shows without names.
 void CodeArena::map() {
   void* writable = ::mmap(nullptr, reservation_, PROT_READ | PROT_WRITE,
                           MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (writable == MAP_FAILED)
-    util::fatal("failed to reserve " + std::to_string(reservation_) +
-                " bytes of address space: " + system_error());
-  void* executable = ::mremap(writable, 0, reservation_, MREMAP_MAYMOVE);
-  if (executable == MAP_FAILED || ::mprotect(executable, reservation_, PROT_READ | PROT_EXEC) != 0)
-    util::fatal("failed to map the code arena a second time: " + system_error());
+  void* executable = writable == MAP_FAILED ? nullptr : anonymous_second_view(writable, reservation_);
+  if (executable == nullptr) {
+    if (writable != MAP_FAILED) ::munmap(writable, reservation_);
+    int fd = ::memfd_create("tavik-jit", MFD_CLOEXEC);
+    if (fd < 0) util::fatal("failed to create the code arena: " + system_error());
+    if (::ftruncate(fd, static_cast<off_t>(reservation_)) != 0)
+      util::fatal("failed to size the code arena to " + std::to_string(reservation_) +
+                  " bytes: " + system_error());
+    writable = ::mmap(nullptr, reservation_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_NORESERVE, fd, 0);
+    executable = writable == MAP_FAILED ? MAP_FAILED
+                                        : ::mmap(nullptr, reservation_, PROT_READ | PROT_EXEC,
+                                                 MAP_SHARED | MAP_NORESERVE, fd, 0);
+    std::string error = system_error();
+    ::close(fd);
+    if (executable == MAP_FAILED)
+      util::fatal("failed to reserve " + std::to_string(reservation_) + " bytes of address space: " + error);
+  }
   writable_ = static_cast<std::uint8_t*>(writable);
   base_ = static_cast<std::uint8_t*>(executable);
 }

@@ -1,7 +1,7 @@
-// Executable memory for native code: shared anonymous memory mapped twice, committed page by page as it is
-// written, a writable view the installer writes through and a read-execute view the code runs from (no
-// address is both); installs are packed side by side from cache-line boundaries, from the start up, and their
-// cold code from the end down. And the perf map that names the pieces.
+// Executable memory for native code: shared anonymous memory (or a memory file) mapped twice, committed page
+// by page as it is written, a writable view the installer writes through and a read-execute view the code
+// runs from (no address is both); installs are packed side by side from cache-line boundaries, from the start
+// up, and their cold code from the end down. And the perf map that names the pieces.
 #pragma once
 
 #include <cstdint>
