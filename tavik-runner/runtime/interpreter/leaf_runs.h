@@ -76,6 +76,47 @@ class EntitySpanCache {
   std::vector<Entry> entries_;
 };
 
+// The views that one process keeps, probed first where its last hit left off (`next`) and, when full,
+// replaced oldest first (`replaced`); a cache holds one for each process and one for code outside a process.
+struct ProcessProbes {
+  std::uint32_t next = 0;
+  std::uint32_t replaced = 0;
+
+  // Process IDs are complemented indexes; the list after the processes' serves code outside a process.
+  static std::size_t list_of(std::uint32_t process_id, std::size_t lists) {
+    std::size_t index = ~process_id;
+    return process_id != 0 && index + 1 < lists ? index : lists - 1;
+  }
+  // The first of `count` positions, from `next` round the list, whose entry `matches`, with `next` moved past
+  // it; `count` when none does.
+  template <typename Matches>
+  [[gnu::always_inline]] std::uint32_t probe(std::uint32_t count, Matches&& matches) {
+    std::uint32_t at = next < count ? next : 0;
+    for (std::uint32_t tried = 0; tried < count; ++tried) {
+      const std::uint32_t here = at;
+      at = at + 1 == count ? 0 : at + 1;
+      if (matches(here)) [[likely]] {
+        next = at;
+        return here;
+      }
+    }
+    return count;
+  }
+  // The position probed first among `count`.
+  std::uint32_t first(std::uint32_t count) const { return next < count ? next : 0; }
+  // The position a new entry takes in a list of `count` of at most `capacity`: the next one while there is
+  // room, else the oldest; the new entry is then probed next.
+  std::uint32_t keep(std::uint32_t count, std::uint32_t capacity) {
+    std::uint32_t at = count;
+    if (count >= capacity) {
+      at = replaced;
+      replaced = (replaced + 1) % capacity;
+    }
+    next = at + 1;
+    return at;
+  }
+};
+
 // The run of an ID view of fixed IDs that is one array of scalars, with its span: a vector signal or
 // driver that a process reads or assigns at each activation, found without reading its layout again. The
 // run's ID pointer is absolute; its value stride and access are those of `value_layout`, the last
@@ -111,47 +152,32 @@ class ViewRunCache {
   };
   // The entry of the two addresses that the process (ID, 0 for none) keeps; null when it keeps none.
   Entry* find(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout) {
-    const std::size_t list = list_of(process_id);
+    const std::size_t list = ProcessProbes::list_of(process_id, lists_.size());
     ProcessList& own = lists_[list];
-    const std::uint32_t count = own.count;
-    std::uint32_t at = own.next < count ? own.next : 0;
-    for (std::uint32_t tried = 0; tried < count; ++tried) {
-      Entry& entry = entry_at(list, own, at);
-      at = at + 1 == count ? 0 : at + 1;
-      if (entry.view == view && entry.view_layout == view_layout) [[likely]] {
-        own.next = at;
-        return &entry;
-      }
-    }
-    return nullptr;
+    const std::uint32_t at = own.probes.probe(own.count, [&](std::uint32_t here) {
+      const Entry& entry = entry_at(list, own, here);
+      return entry.view == view && entry.view_layout == view_layout;
+    });
+    return at < own.count ? &entry_at(list, own, at) : nullptr;
   }
   // Keeps `entry` for the process, in place of its oldest when its list is full.
   void insert(std::uint32_t process_id, const Entry& entry) {
-    const std::size_t list = list_of(process_id);
+    const std::size_t list = ProcessProbes::list_of(process_id, lists_.size());
     ProcessList& own = lists_[list];
-    std::uint32_t at = own.replaced;
-    if (own.count < PROCESS_ENTRIES) {
-      at = own.count++;
+    const std::uint32_t at = own.probes.keep(own.count, PROCESS_ENTRIES);
+    if (at == own.count) {
+      ++own.count;
       if (at == INLINE_ENTRIES) own.more = std::make_unique<Entry[]>(PROCESS_ENTRIES - INLINE_ENTRIES);
-    } else {
-      own.replaced = (own.replaced + 1) % PROCESS_ENTRIES;
     }
     entry_at(list, own, at) = entry;
-    own.next = at + 1;
   }
 
  private:
   struct ProcessList {
     std::unique_ptr<Entry[]> more;  // the entries after the inline ones
     std::uint32_t count = 0;
-    std::uint32_t next = 0;      // the entry probed first
-    std::uint32_t replaced = 0;  // the entry a full list replaces next
+    ProcessProbes probes;
   };
-  // Process IDs are complemented indexes; the list after the processes' serves code outside a process.
-  std::size_t list_of(std::uint32_t process_id) const {
-    std::size_t index = ~process_id;
-    return process_id != 0 && index + 1 < lists_.size() ? index : lists_.size() - 1;
-  }
   Entry& entry_at(std::size_t list, ProcessList& own, std::uint32_t at) {
     return at < INLINE_ENTRIES ? inline_entries_[list * INLINE_ENTRIES + at] : own.more[at - INLINE_ENTRIES];
   }
@@ -188,56 +214,43 @@ class CompositeRunCache {
   // The entry of the three addresses that the process (ID, 0 for none) keeps; null when it keeps none.
   const Entry* find(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout,
                     std::uint64_t value_layout) {
-    ProcessList& own = lists_[list_of(process_id)];
+    ProcessList& own = lists_[ProcessProbes::list_of(process_id, lists_.size())];
     const auto count = static_cast<std::uint32_t>(own.slots.size());
-    std::uint32_t at = own.next < count ? own.next : 0;
-    for (std::uint32_t tried = 0; tried < count; ++tried) {
-      const Entry& entry = entries_[own.slots[at]];
-      at = at + 1 == count ? 0 : at + 1;
-      if (entry.view == view && entry.view_layout == view_layout && entry.value_layout == value_layout)
-          [[likely]] {
-        own.next = at;
-        return &entry;
-      }
-    }
-    return nullptr;
+    const std::uint32_t at = own.probes.probe(count, [&](std::uint32_t here) {
+      return is(entries_[own.slots[here]], view, view_layout, value_layout);
+    });
+    return at < count ? &entries_[own.slots[at]] : nullptr;
   }
   // Whether the entry the process probes first is that of the three addresses: the composite view it met
   // first at its last activation. The probe order is left as it is.
   bool is_next(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout,
                std::uint64_t value_layout) const {
-    const ProcessList& own = lists_[list_of(process_id)];
-    const std::size_t count = own.slots.size();
-    if (count == 0) return false;
-    const Entry& entry = entries_[own.slots[own.next < count ? own.next : 0]];
-    return entry.view == view && entry.view_layout == view_layout && entry.value_layout == value_layout;
+    const ProcessList& own = lists_[ProcessProbes::list_of(process_id, lists_.size())];
+    const auto count = static_cast<std::uint32_t>(own.slots.size());
+    return count != 0 && is(entries_[own.slots[own.probes.first(count)]], view, view_layout, value_layout);
   }
   // Keeps `entry` for the process, in place of its oldest when its list is full.
   void insert(std::uint32_t process_id, Entry entry) {
-    ProcessList& own = lists_[list_of(process_id)];
-    std::uint32_t at = own.replaced;
-    if (own.slots.size() < PROCESS_ENTRIES) {
-      at = static_cast<std::uint32_t>(own.slots.size());
+    ProcessList& own = lists_[ProcessProbes::list_of(process_id, lists_.size())];
+    const auto count = static_cast<std::uint32_t>(own.slots.size());
+    const std::uint32_t at = own.probes.keep(count, PROCESS_ENTRIES);
+    if (at == count) {
       TAVIK_ASSERT(entries_.size() < 0xFFFFFFFFu, "composite run entries are numbered by 32 bits");
       own.slots.push_back(static_cast<std::uint32_t>(entries_.size()));
       entries_.push_back(std::move(entry));
     } else {
-      own.replaced = (own.replaced + 1) % PROCESS_ENTRIES;
       entries_[own.slots[at]] = std::move(entry);
     }
-    own.next = at + 1;
   }
 
  private:
   struct ProcessList {
     mir::SmallList<std::uint32_t, 2> slots;  // the process's entries in the table
-    std::uint32_t next = 0;                  // the entry probed first
-    std::uint32_t replaced = 0;              // the entry a full list replaces next
+    ProcessProbes probes;
   };
-  // Process IDs are complemented indexes; the list after the processes' serves code outside a process.
-  std::size_t list_of(std::uint32_t process_id) const {
-    std::size_t index = ~process_id;
-    return process_id != 0 && index + 1 < lists_.size() ? index : lists_.size() - 1;
+  static bool is(const Entry& entry, std::uint64_t view, std::uint64_t view_layout,
+                 std::uint64_t value_layout) {
+    return entry.view == view && entry.view_layout == view_layout && entry.value_layout == value_layout;
   }
   std::vector<ProcessList> lists_;
   std::vector<Entry> entries_;
