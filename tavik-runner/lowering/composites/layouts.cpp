@@ -83,6 +83,35 @@ LoweringResult<std::optional<StaticLayout>> static_array_layout(FunctionLowering
   return std::optional<StaticLayout>{layout};
 }
 
+// The layout of one array dimension over an element of `size` bytes at `element`, with its element count;
+// none for bounds outside 32 bits or more elements than a layout counts in 32 bits.
+struct DimensionBody {
+  ml::ArrayLayout layout;
+  std::uint64_t length = 0;
+};
+std::optional<DimensionBody> dimension_body(std::int64_t left, std::int64_t right, bool ascending,
+                                            std::uint64_t element, std::uint64_t size) {
+  if (left < INT32_MIN || left > INT32_MAX || right < INT32_MIN || right > INT32_MAX) return std::nullopt;
+  std::uint64_t length = 0;
+  if (ascending ? left <= right : right <= left)
+    length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
+  if (length > 0xFFFFFFFF) return std::nullopt;
+  DimensionBody body;
+  body.layout.left = static_cast<std::int32_t>(left);
+  body.layout.right = static_cast<std::int32_t>(right);
+  body.layout.stride = ascending ? static_cast<std::int64_t>(size) : -static_cast<std::int64_t>(size);
+  body.layout.size_direction = length * size * 2 + (ascending ? 1 : 0);
+  body.layout.inner_layout = element;
+  body.length = length;
+  return body;
+}
+std::optional<DimensionBody> dimension_body(const vhdl_analyzer::RangeBounds& bounds, std::uint64_t element,
+                                            std::uint64_t size) {
+  return dimension_body(static_cast<std::int64_t>(values::scalar_word(bounds.left)),
+                        static_cast<std::int64_t>(values::scalar_word(bounds.right)), bounds.ascending(),
+                        element, size);
+}
+
 // One dimension of a static array layout over the static layout of what it holds.
 LoweringResult<std::optional<StaticLayout>> static_dimension_layout(FunctionLowering& lowering,
                                                                     EntityRef range,
@@ -91,30 +120,15 @@ LoweringResult<std::optional<StaticLayout>> static_dimension_layout(FunctionLowe
   std::optional<vhdl_analyzer::RangeBounds> bounds =
       vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(range), 0);
   if (!bounds) return std::optional<StaticLayout>{};
-  auto left = static_cast<std::int64_t>(values::scalar_word(bounds->left));
-  auto right = static_cast<std::int64_t>(values::scalar_word(bounds->right));
-  if (left < INT32_MIN || left > INT32_MAX || right < INT32_MIN || right > INT32_MAX)
-    return std::optional<StaticLayout>{};
-  bool ascending = bounds->ascending();
-  std::uint64_t length = 0;
-  if (ascending ? left <= right : right <= left)
-    length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
-  // A layout counts its elements in 32 bits; a longer array fails its check when built at run time.
-  if (length > 0xFFFFFFFF) return std::optional<StaticLayout>{};
-  if (element_layout.size != 0 && length > (std::uint64_t{1} << 40) / element_layout.size)
+  // A longer array fails its check when built at run time.
+  std::optional<DimensionBody> body = dimension_body(*bounds, element_layout.address, element_layout.size);
+  if (!body) return std::optional<StaticLayout>{};
+  if (element_layout.size != 0 && body->length > (std::uint64_t{1} << 40) / element_layout.size)
     return util::Err{LoweringError{runtime::module::OtherError{"composite local is too large"}}};
-  ml::ArrayLayout body;
-  body.left = static_cast<std::int32_t>(left);
-  body.right = static_cast<std::int32_t>(right);
-  body.stride = ascending ? static_cast<std::int64_t>(element_layout.size)
-                          : -static_cast<std::int64_t>(element_layout.size);
-  body.size_direction = length * element_layout.size * 2 + (ascending ? 1 : 0);
-  body.inner_layout = element_layout.address;
-  auto placed = place_record(lowering.context, 0);
+  auto placed = place_array_body(lowering.context, body->layout);
   if (!placed) return util::Err{std::move(placed).error()};
-  ml::write_array_layout(placed->first, body);
   return std::optional<StaticLayout>{
-      StaticLayout{placed->second, length * element_layout.size, element_layout.alignment}};
+      StaticLayout{*placed, body->length * element_layout.size, element_layout.alignment}};
 }
 
 // A record layout on the read-only heap over static field layouts, each field at the next offset of its
@@ -543,30 +557,15 @@ namespace {
 std::optional<StaticLayout> folded_dimension_layout(LoweringContext& context,
                                                     const vhdl_analyzer::RangeBounds& bounds,
                                                     StaticLayout element) {
-  auto left = static_cast<std::int64_t>(values::scalar_word(bounds.left));
-  auto right = static_cast<std::int64_t>(values::scalar_word(bounds.right));
-  if (left < INT32_MIN || left > INT32_MAX || right < INT32_MIN || right > INT32_MAX) return std::nullopt;
-  bool ascending = bounds.ascending();
-  std::uint64_t length = 0;
-  if (ascending ? left <= right : right <= left)
-    length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
-  if (length > 0xFFFFFFFF || (element.size != 0 && length > (std::uint64_t{1} << 40) / element.size))
+  std::optional<DimensionBody> body = dimension_body(bounds, element.address, element.size);
+  if (!body || (element.size != 0 && body->length > (std::uint64_t{1} << 40) / element.size))
     return std::nullopt;
-  ArrayBounds key{element.address, static_cast<std::int32_t>(left), static_cast<std::int32_t>(right),
-                  ascending};
+  ArrayBounds key{element.address, body->layout.left, body->layout.right, bounds.ascending()};
   if (auto found = context.folded_array_layouts.find(key); found != context.folded_array_layouts.end())
     return StaticLayout{found->second.address, found->second.size, element.alignment};
-  ml::ArrayLayout body;
-  body.left = key.left;
-  body.right = key.right;
-  body.stride =
-      ascending ? static_cast<std::int64_t>(element.size) : -static_cast<std::int64_t>(element.size);
-  body.size_direction = length * element.size * 2 + (ascending ? 1 : 0);
-  body.inner_layout = element.address;
-  auto placed = place_record(context, 0);
+  auto placed = place_array_body(context, body->layout);
   if (!placed) return std::nullopt;
-  ml::write_array_layout(placed->first, body);
-  StaticLayout layout{placed->second, length * element.size, element.alignment};
+  StaticLayout layout{*placed, body->length * element.size, element.alignment};
   context.folded_array_layouts.emplace(key, CompositeLayout{layout.address, layout.size, std::nullopt});
   return layout;
 }
@@ -763,21 +762,9 @@ LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::
     element_size = array->size_direction >> 1;
   else
     element_size = std::get<ml::RecordLayoutHeader>(header).size;
-  if (left < INT32_MIN || left > INT32_MAX || right < INT32_MIN || right > INT32_MAX)
-    return util::Err{LoweringError{runtime::module::OtherError{"an aggregate is too long"}}};
-  std::uint64_t length = 0;
-  if (ascending ? left <= right : right <= left)
-    length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
-  if (length > 0xFFFFFFFF)
-    return util::Err{LoweringError{runtime::module::OtherError{"an aggregate is too long"}}};
-  ml::ArrayLayout body;
-  body.left = static_cast<std::int32_t>(left);
-  body.right = static_cast<std::int32_t>(right);
-  body.stride =
-      ascending ? static_cast<std::int64_t>(element_size) : -static_cast<std::int64_t>(element_size);
-  body.size_direction = length * element_size * 2 + (ascending ? 1 : 0);
-  body.inner_layout = element;
-  return place_array_body(context, body);
+  std::optional<DimensionBody> body = dimension_body(left, right, ascending, element, element_size);
+  if (!body) return util::Err{LoweringError{runtime::module::OtherError{"an aggregate is too long"}}};
+  return place_array_body(context, body->layout);
 }
 
 LoweringResult<std::uint64_t> place_array_body(LoweringContext& context, const ml::ArrayLayout& body) {
