@@ -1120,8 +1120,13 @@ void Translator::process_wait(std::uint32_t i) {
       ++signal_count;
     }
   }
-  cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
-  cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
+  // A wait on its site's static sensitivity alone clears the two words with one store.
+  if (timeout_kind == 0 && signal_count == 0) {
+    cc_.mov(x86::qword_ptr(context_, WAIT_TIMEOUT_KIND), 0);
+  } else {
+    cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
+    cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
+  }
   std::uint32_t site = code[decoded_.offset(i) + 4];
   x86::Gp result = cc_.newInt32();
   cc_.mov(result, static_cast<std::int32_t>(~site));
