@@ -292,6 +292,30 @@ template <bool RARE, class Update>
 }  // namespace
 
 namespace processes {
+namespace {
+
+// The usual cycle that advances time: nothing is due at the current time, and the earliest driver entry is
+// live, later than now and earlier than any timeout, so that no timeout wakes and only the time list's
+// drivers at its time mature. False, with nothing changed, for any other case or when the cycle is past the
+// run's bound.
+[[gnu::always_inline]] inline bool timed_drivers_only(Kernel& kernel, Time& t) {
+  if (!kernel.driver_wakes.delta.empty() || !kernel.process_wakes.delta.empty() || kernel.delta_forced)
+    return false;
+  kernel.driver_wakes.sort();
+  kernel.process_wakes.sort();
+  const IdList<TimedId>& transactions = kernel.driver_wakes.time;
+  const IdList<TimedId>& timeouts = kernel.process_wakes.time;
+  if (transactions.empty()) return false;
+  const TimedId& first = transactions.back();
+  if (kernel.drivers[module::index_of(first.id)].next_time != first.time || !(kernel.now < first.time) ||
+      static_cast<std::uint64_t>(first.time) > kernel.cycle_bound ||
+      (!timeouts.empty() && !time_earlier(first.time, timeouts.back().time)))
+    return false;
+  t = first.time;
+  return true;
+}
+
+}  // namespace
 
 // The phase-2 loop of run_cycle from the test of the status after the ready list ran, up to the next ready
 // list: any work that the loop does around a cycle beside the next time (flushing reports, the postponed
@@ -300,9 +324,23 @@ namespace processes {
 bool run_next_cycle(Kernel& kernel) {
   for (;;) {
     if (kernel.status || !kernel.reports.empty() || kernel.rare != 0) return false;
+    Time t = NO_TIME;
+    if (kernel.postponed_ready.empty() && timed_drivers_only(kernel, t)) {
+      if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
+      // No rare work (tested above), so no forces: the cycle of run_cycle_at with the checks that the
+      // test above made left out, and no delta limit, as the delta count starts again.
+      kernel.now = t;
+      kernel.delta = 0;
+      ++kernel.cycle;
+      kernel.reached = t;
+      signals::mature_timed_from_live<signals::Events::Waking>(kernel, {kernel.cycle, t, 0});
+      if (!kernel.nets_to_update.empty() && !update_outside_processes(kernel)) return false;
+      processes::wake_listed(kernel);
+      if (!kernel.ready.empty()) return true;
+      continue;
+    }
     // The loop after the ready list finds the next time again, so that the kernel's is set only when the
     // general search runs.
-    Time t = NO_TIME;
     if (!signals::next_time_in_line(kernel, t)) {
       signals::find_next_time(kernel);
       t = kernel.next_time;

@@ -106,11 +106,9 @@ template <Events EVENTS = Events::Listed>
     kernel.set_event(signal_index, previous, now.time, now.delta);
 }
 
-// Run once per driver due by the loops of mature_drivers and mature_run.
+// Matures a driver whose next transaction is due now and that has not matured in this cycle.
 template <Events EVENTS = Events::Listed>
-[[gnu::always_inline]] inline void mature(Kernel& kernel, std::uint32_t index, Now now) {
-  ScalarDriver& driver = kernel.drivers[index];
-  if (driver.matured == now.cycle || driver.next_time != now.time) return;
+[[gnu::always_inline]] inline void mature_live(Kernel& kernel, ScalarDriver& driver, Now now) {
   bool changed = take_next(driver, now);
   std::uint64_t value = driver.value;
   const std::uint32_t target = driver.target;
@@ -122,6 +120,14 @@ template <Events EVENTS = Events::Listed>
   }
   feed_signal<EVENTS>(kernel, target & ScalarDriver::TARGET_INDEX,
                       (target & ScalarDriver::TARGET_OBSERVED) != 0, changed, value, now);
+}
+
+// Run once per driver due by the loops of mature_drivers and mature_run.
+template <Events EVENTS = Events::Listed>
+[[gnu::always_inline]] inline void mature(Kernel& kernel, std::uint32_t index, Now now) {
+  ScalarDriver& driver = kernel.drivers[index];
+  if (driver.matured == now.cycle || driver.next_time != now.time) return;
+  mature_live<EVENTS>(kernel, driver, now);
 }
 
 // A run of the delta list, from its last driver down as if each had its own entry; out of line, as most
@@ -159,6 +165,17 @@ template <Events EVENTS = Events::Listed>
     wakes.pop_sorted();
     mature<EVENTS>(kernel, module::index_of(id), now);
   }
+}
+
+// mature_timed in the first cycle at the time of the sorted time list's last entry, whose driver is due
+// then: that entry matures without the tests of its time and driver.
+template <Events EVENTS = Events::Listed>
+[[gnu::always_inline]] inline void mature_timed_from_live(Kernel& kernel, Now now) {
+  WakeList& wakes = kernel.driver_wakes;
+  std::uint32_t id = wakes.time.back().id;
+  wakes.pop_sorted();
+  mature_live<EVENTS>(kernel, kernel.drivers[module::index_of(id)], now);
+  mature_timed<EVENTS>(kernel, now);
 }
 
 // Matures the drivers due now in wake-list order: the delta list's, then the time list's.
