@@ -294,13 +294,20 @@ template <bool RARE, class Update>
 namespace processes {
 namespace {
 
-// The usual cycle that advances time: nothing is due at the current time, and the earliest driver entry is
+// The usual delta cycle: the first driver of the (not empty) delta list is due now and no timeout is, within
+// the run's bound.
+[[gnu::always_inline]] inline bool delta_drivers_only(const Kernel& kernel) {
+  return kernel.process_wakes.delta.empty() &&
+         kernel.drivers[module::index_of(kernel.driver_wakes.delta[0])].next_time == kernel.now &&
+         static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound;
+}
+
+// The usual cycle that advances time: the delta lists are empty, and the earliest driver entry is
 // live, later than now and earlier than any timeout, so that no timeout wakes and only the time list's
 // drivers at its time mature. False, with nothing changed, for any other case or when the cycle is past the
 // run's bound.
 [[gnu::always_inline]] inline bool timed_drivers_only(Kernel& kernel, Time& t) {
-  if (!kernel.driver_wakes.delta.empty() || !kernel.process_wakes.delta.empty() || kernel.delta_forced)
-    return false;
+  if (!kernel.process_wakes.delta.empty() || kernel.delta_forced) return false;
   kernel.driver_wakes.sort();
   kernel.process_wakes.sort();
   const IdList<TimedId>& transactions = kernel.driver_wakes.time;
@@ -325,7 +332,26 @@ bool run_next_cycle(Kernel& kernel) {
   for (;;) {
     if (kernel.status || !kernel.reports.empty() || kernel.rare != 0) return false;
     Time t = NO_TIME;
-    if (kernel.postponed_ready.empty() && timed_drivers_only(kernel, t)) {
+    if (!kernel.driver_wakes.delta.empty()) {
+      if (delta_drivers_only(kernel)) {
+        if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
+        // The delta cycle of run_cycle_at, with no timeout to wake and no postponed process to run first.
+        ++kernel.delta;
+        ++kernel.cycle;
+        kernel.reached = kernel.now;
+        kernel.delta_forced = false;
+        signals::mature_delta_from_live<signals::Events::Waking>(kernel,
+                                                                 {kernel.cycle, kernel.now, kernel.delta});
+        if (!kernel.nets_to_update.empty() && !update_outside_processes(kernel)) return false;
+        processes::wake_listed(kernel);
+        if (kernel.delta >= DELTA_LIMIT) {
+          end_without_settling(kernel);
+          return false;
+        }
+        if (!kernel.ready.empty()) return true;
+        continue;
+      }
+    } else if (kernel.postponed_ready.empty() && timed_drivers_only(kernel, t)) {
       if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
       // No rare work (tested above), so no forces: the cycle of run_cycle_at with the checks that the
       // test above made left out, and no delta limit, as the delta count starts again.

@@ -154,6 +154,19 @@ template <Events EVENTS = Events::Listed>
   wakes.delta.clear();
 }
 
+// mature_delta in a new cycle whose delta list's first word names a driver due now: a list of that driver
+// alone matures it untested.
+template <Events EVENTS = Events::Listed>
+[[gnu::always_inline]] inline void mature_delta_from_live(Kernel& kernel, Now now) {
+  IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
+  if (delta.size() != 1) {
+    mature_delta<EVENTS>(kernel, now);
+    return;
+  }
+  mature_live<EVENTS>(kernel, kernel.drivers[module::index_of(delta[0])], now);
+  delta.clear();
+}
+
 // Matures the drivers of the time list due now. Only the first cycle at a time has any: an entry for the
 // current time goes to the delta list.
 template <Events EVENTS = Events::Listed>
