@@ -295,31 +295,31 @@ namespace processes {
 namespace {
 
 // The usual delta cycle: the first driver of the (not empty) delta list is due now and no timeout is, within
-// the run's bound.
-[[gnu::always_inline]] inline bool delta_drivers_only(const Kernel& kernel) {
-  return kernel.process_wakes.delta.empty() &&
-         kernel.drivers[module::index_of(kernel.driver_wakes.delta[0])].next_time == kernel.now &&
-         static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound;
+// the run's bound. That driver, or null for any other case.
+[[gnu::always_inline]] inline ScalarDriver* delta_drivers_only(Kernel& kernel) {
+  ScalarDriver& first = kernel.drivers[module::index_of(kernel.driver_wakes.delta[0])];
+  if (!kernel.process_wakes.delta.empty() || first.next_time != kernel.now ||
+      static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
+    return nullptr;
+  return &first;
 }
 
-// The usual cycle that advances time: the delta lists are empty, and the earliest driver entry is
-// live, later than now and earlier than any timeout, so that no timeout wakes and only the time list's
-// drivers at its time mature. False, with nothing changed, for any other case or when the cycle is past the
-// run's bound.
-[[gnu::always_inline]] inline bool timed_drivers_only(Kernel& kernel, Time& t) {
-  if (!kernel.process_wakes.delta.empty() || kernel.delta_forced) return false;
+// The usual cycle that advances time: the delta lists are empty, and the earliest driver entry is live, later
+// than now and earlier than any timeout, so that no timeout wakes and only the time list's drivers at its
+// time mature. Its driver, or null for any other case or when the cycle is past the run's bound.
+[[gnu::always_inline]] inline ScalarDriver* timed_drivers_only(Kernel& kernel) {
+  if (!kernel.process_wakes.delta.empty() || kernel.delta_forced) return nullptr;
   kernel.driver_wakes.sort();
   kernel.process_wakes.sort();
   const IdList<TimedId>& transactions = kernel.driver_wakes.time;
   const IdList<TimedId>& timeouts = kernel.process_wakes.time;
-  if (transactions.empty()) return false;
-  const TimedId& first = transactions.back();
-  if (kernel.drivers[module::index_of(first.id)].next_time != first.time || !(kernel.now < first.time) ||
-      static_cast<std::uint64_t>(first.time) > kernel.cycle_bound ||
-      (!timeouts.empty() && !time_earlier(first.time, timeouts.back().time)))
-    return false;
-  t = first.time;
-  return true;
+  if (transactions.empty()) return nullptr;
+  const Time t = transactions.back().time;
+  ScalarDriver& first = kernel.drivers[module::index_of(transactions.back().id)];
+  if (first.next_time != t || !(kernel.now < t) || static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
+      (!timeouts.empty() && !time_earlier(t, timeouts.back().time)))
+    return nullptr;
+  return &first;
 }
 
 }  // namespace
@@ -331,16 +331,15 @@ namespace {
 bool run_next_cycle(Kernel& kernel) {
   for (;;) {
     if (kernel.status || !kernel.reports.empty() || kernel.rare != 0) return false;
-    Time t = NO_TIME;
     if (!kernel.driver_wakes.delta.empty()) {
-      if (delta_drivers_only(kernel)) {
+      if (ScalarDriver* first = delta_drivers_only(kernel)) {
         if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
         // The delta cycle of run_cycle_at, with no timeout to wake and no postponed process to run first.
         ++kernel.delta;
         ++kernel.cycle;
         kernel.reached = kernel.now;
         kernel.delta_forced = false;
-        signals::mature_delta_from_live<signals::Events::Waking>(kernel,
+        signals::mature_delta_from_live<signals::Events::Waking>(kernel, *first,
                                                                  {kernel.cycle, kernel.now, kernel.delta});
         if (!kernel.nets_to_update.empty() && !update_outside_processes(kernel)) return false;
         processes::wake_listed(kernel);
@@ -351,15 +350,16 @@ bool run_next_cycle(Kernel& kernel) {
         if (!kernel.ready.empty()) return true;
         continue;
       }
-    } else if (kernel.postponed_ready.empty() && timed_drivers_only(kernel, t)) {
+    } else if (ScalarDriver* first = kernel.postponed_ready.empty() ? timed_drivers_only(kernel) : nullptr) {
       if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
       // No rare work (tested above), so no forces: the cycle of run_cycle_at with the checks that the
       // test above made left out, and no delta limit, as the delta count starts again.
+      const Time t = first->next_time;
       kernel.now = t;
       kernel.delta = 0;
       ++kernel.cycle;
       kernel.reached = t;
-      signals::mature_timed_from_live<signals::Events::Waking>(kernel, {kernel.cycle, t, 0});
+      signals::mature_timed_from_live<signals::Events::Waking>(kernel, *first, {kernel.cycle, t, 0});
       if (!kernel.nets_to_update.empty() && !update_outside_processes(kernel)) return false;
       processes::wake_listed(kernel);
       if (!kernel.ready.empty()) return true;
@@ -367,6 +367,7 @@ bool run_next_cycle(Kernel& kernel) {
     }
     // The loop after the ready list finds the next time again, so that the kernel's is set only when the
     // general search runs.
+    Time t = NO_TIME;
     if (!signals::next_time_in_line(kernel, t)) {
       signals::find_next_time(kernel);
       t = kernel.next_time;

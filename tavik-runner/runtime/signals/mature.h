@@ -154,16 +154,16 @@ template <Events EVENTS = Events::Listed>
   wakes.delta.clear();
 }
 
-// mature_delta in a new cycle whose delta list's first word names a driver due now: a list of that driver
-// alone matures it untested.
+// mature_delta in a new cycle whose delta list's first word names `first`, a driver due now: a list of that
+// driver alone matures it untested.
 template <Events EVENTS = Events::Listed>
-[[gnu::always_inline]] inline void mature_delta_from_live(Kernel& kernel, Now now) {
+[[gnu::always_inline]] inline void mature_delta_from_live(Kernel& kernel, ScalarDriver& first, Now now) {
   IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
   if (delta.size() != 1) {
     mature_delta<EVENTS>(kernel, now);
     return;
   }
-  mature_live<EVENTS>(kernel, kernel.drivers[module::index_of(delta[0])], now);
+  mature_live<EVENTS>(kernel, first, now);
   delta.clear();
 }
 
@@ -180,14 +180,12 @@ template <Events EVENTS = Events::Listed>
   }
 }
 
-// mature_timed in the first cycle at the time of the sorted time list's last entry, whose driver is due
-// then: that entry matures without the tests of its time and driver.
+// mature_timed in the first cycle at the time of the sorted time list's last entry, whose driver `first` is
+// due then: that entry matures without the tests of its time and driver.
 template <Events EVENTS = Events::Listed>
-[[gnu::always_inline]] inline void mature_timed_from_live(Kernel& kernel, Now now) {
-  WakeList& wakes = kernel.driver_wakes;
-  std::uint32_t id = wakes.time.back().id;
-  wakes.pop_sorted();
-  mature_live<EVENTS>(kernel, kernel.drivers[module::index_of(id)], now);
+[[gnu::always_inline]] inline void mature_timed_from_live(Kernel& kernel, ScalarDriver& first, Now now) {
+  kernel.driver_wakes.pop_sorted();
+  mature_live<EVENTS>(kernel, first, now);
   mature_timed<EVENTS>(kernel, now);
 }
 
