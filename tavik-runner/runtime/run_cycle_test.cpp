@@ -885,6 +885,79 @@ TEST(RunCycle, TheFirstCycleAtATimeTakesItsListedEntriesAndTheDeltasTheirOwn) {
   EXPECT_EQ(kernel.delta, 0u);
 }
 
+// Of three transactions listed for 2 ns, the middle one is replaced by one at 3 ns: the other two mature
+// in the cycle at 2 ns, past its stale entry, and the replacement in its own cycle.
+TEST(RunCycle, TransactionsAtATimeMatureTogetherPastAStaleOne) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t b = design.signal(0);
+  std::uint32_t c = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t drive_b = design.direct_driver(b);
+  std::uint32_t drive_c = design.direct_driver(c);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(drive_a, 1, 2 * NS, 0);
+      api::schedule_transaction(drive_b, 1, 2 * NS, 0);
+      api::schedule_transaction(drive_c, 1, 2 * NS, 0);
+      return suspend_for(NS);
+    }
+    if (run.step == 1) api::schedule_transaction(drive_b, 2, 3 * NS, 2 * NS);
+    return suspend_forever();
+  });
+  monitor(design, log, a, "a");
+  monitor(design, log, b, "b");
+  monitor(design, log, c, "c");
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  // The entries of one time mature from the last listed, as the wake-up then lists their watchers.
+  EXPECT_EQ(log, (std::vector<std::string>{"2ns+0 c=1", "2ns+0 a=1", "3ns+0 b=2"}));
+  EXPECT_EQ(kernel.cycle, 3u);  // at 1, 2 and 3 ns
+}
+
+// A clock that its own driver toggles every 5 ns stops at each deadline, a cycle at the deadline itself
+// running, and goes on from there in the next step.
+TEST(RunCycle, ADriverClockStopsAtEachDeadline) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t clock = design.signal(0);
+  std::uint32_t drive = design.direct_driver(clock);
+  design.process([&](ProcessRun&) {
+    api::schedule_transaction(drive, 1 - value_of(clock), now() + 5 * NS, 5 * NS);
+    return suspend_on({clock});
+  });
+  monitor(design, log, clock, "clock");
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_cycle(kernel, 12 * NS).status, RunStatus::Deadline);
+  EXPECT_EQ(kernel.reached, 12 * NS);
+  EXPECT_EQ(log, (std::vector<std::string>{"5ns+0 clock=1", "10ns+0 clock=0"}));
+  EXPECT_EQ(run_cycle(kernel, 20 * NS).status, RunStatus::Deadline);
+  EXPECT_EQ(kernel.reached, 20 * NS);
+  EXPECT_EQ(log.size(), 4u);
+  EXPECT_EQ(log.back(), "20ns+0 clock=0");
+}
+
+// A signal that drives its own inverse with no delay keeps time from advancing: the run ends after the last
+// delta cycle allowed, with an error.
+TEST(RunCycle, AZeroDelayLoopEndsAtTheDeltaLimit) {
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t drive = design.direct_driver(s);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(2 * NS);
+    api::schedule_transaction(drive, 1 - value_of(s), now(), 0);
+    return suspend_on({s});
+  });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel), (StepResult{RunStatus::Finished, 1}));
+  EXPECT_EQ(kernel.now, 2 * NS);
+  EXPECT_EQ(kernel.delta, 100000u);
+  ASSERT_EQ(design.errors.size(), 1u);
+  EXPECT_TRUE(design.errors[0].starts_with("time does not advance: the design has run 100000 delta cycles"))
+      << design.errors[0];
+}
+
 TEST(RunCycle, DynamicSensitivityFollowsEachWait) {
   TestDesign design;
   std::vector<std::string> log;
