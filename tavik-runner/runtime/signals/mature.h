@@ -167,17 +167,23 @@ template <Events EVENTS = Events::Listed>
   delta.clear();
 }
 
-// Matures the drivers of the time list due now. Only the first cycle at a time has any: an entry for the
-// current time goes to the delta list.
+// The loop of mature_timed over a sorted time list: maturing lists no driver, so it stays sorted.
 template <Events EVENTS = Events::Listed>
-[[gnu::always_inline]] inline void mature_timed(Kernel& kernel, Now now) {
+[[gnu::always_inline]] inline void mature_sorted_timed(Kernel& kernel, Now now) {
   WakeList& wakes = kernel.driver_wakes;
-  wakes.sort();
   while (!wakes.time.empty() && wakes.time.back().time == now.time) {
     std::uint32_t id = wakes.time.back().id;
     wakes.pop_sorted();
     mature<EVENTS>(kernel, module::index_of(id), now);
   }
+}
+
+// Matures the drivers of the time list due now. Only the first cycle at a time has any: an entry for the
+// current time goes to the delta list.
+template <Events EVENTS = Events::Listed>
+[[gnu::always_inline]] inline void mature_timed(Kernel& kernel, Now now) {
+  kernel.driver_wakes.sort();
+  mature_sorted_timed<EVENTS>(kernel, now);
 }
 
 // mature_timed in the first cycle at the time of the sorted time list's last entry, whose driver `first` is
@@ -186,7 +192,7 @@ template <Events EVENTS = Events::Listed>
 [[gnu::always_inline]] inline void mature_timed_from_live(Kernel& kernel, ScalarDriver& first, Now now) {
   kernel.driver_wakes.pop_sorted();
   mature_live<EVENTS>(kernel, first, now);
-  mature_timed<EVENTS>(kernel, now);
+  mature_sorted_timed<EVENTS>(kernel, now);
 }
 
 // Matures the drivers due now in wake-list order: the delta list's, then the time list's.
