@@ -192,6 +192,8 @@ Done bind_root_generics(Environment& environment, EntityRef entity, std::uint32_
   std::vector<function0::KnownValue> known;
   for (ast_core::NodeId id : declaration.generics) {
     EntityRef generic{entity.unit, id};
+    // Its generic subprograms stand for their defaults through the design's substitution.
+    if (environment.substitution.contains(generic)) continue;
     GenericActual actual;
     if (const auto* object =
             environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceObjectDeclaration>()) {
