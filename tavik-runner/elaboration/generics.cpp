@@ -6,6 +6,7 @@
 #include "elaboration/formal_designators.h"
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
+#include "elaboration/package_instances.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -192,6 +193,13 @@ Done bind_root_generics(Environment& environment, EntityRef entity, std::uint32_
   std::vector<function0::KnownValue> known;
   for (ast_core::NodeId id : declaration.generics) {
     EntityRef generic{entity.unit, id};
+    // Its generic subprograms stand for their defaults through the design's substitution.
+    if (environment.substitution.contains(generic)) continue;
+    // A generic package that gives its whole generic map is the instance of that map.
+    if (instantiation_parts(environment.store, generic)) {
+      if (auto done = elaborate_package_instance(environment, generic, scope, entity); !done) return done;
+      continue;
+    }
     GenericActual actual;
     if (const auto* object =
             environment.store.vhdl_node(generic)->get_if<vhdl_ast::InterfaceObjectDeclaration>()) {

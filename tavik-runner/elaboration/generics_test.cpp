@@ -75,6 +75,16 @@ TEST(RootGenerics, ShapeTheDeclarationsAndStatementsOfTheArchitecture) {
   EXPECT_EQ(run.output, "tb.vhd:14:5:@0 fs:(report note): 5 15 12 (:tb:)\n");
 }
 
+TEST(RootGenerics, OfSubprogramsStandForTheSubprogramsTheirDefaultsName) {
+  auto run = run_design(bench("n : integer := 2; function f(x : integer) return string is integer'image; "
+                              "function g(x : integer) return integer is \"abs\"",
+                              "", "f(g(-n)) & f(n)"),
+                        with_generics({"n=7"}));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, "tb.vhd:7:5:@0 fs:(report note): 77 (:tb:)\n");
+  EXPECT_EQ(run.status, 0u);
+}
+
 struct Refusal {
   const char* name;
   std::string generics;
@@ -114,10 +124,11 @@ TEST(RootGenerics, RefuseAssignmentsAndValuesThatDoNotFit) {
        "n : natural := 3",
        {"x=1", "n=-2"},
        "tb.vhd:2:12:(elaboration error): value does not belong to subtype (:tb:)"},
-      {"a generic type",
-       "type t",
+      {"a generic type", "type t", {}, "tb.vhd:2:12:(elaboration error): generic \"t\" has no value (:tb:)"},
+      {"a generic subprogram whose default is the box, with no instantiation to choose it",
+       "function f(x : integer) return integer is <>",
        {},
-       "tb.vhd:2:12:(elaboration error): not yet supported: generic types, subprograms, and packages (:tb:)"},
+       "tb.vhd:2:12:(elaboration error): generic \"f\" has no value (:tb:)"},
   };
   expect_refused(cases);
 }

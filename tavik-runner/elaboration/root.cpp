@@ -1,6 +1,7 @@
 // The root design entity.
 #include "elaboration/root.h"
 
+#include "elaboration/generic_substitutions.h"
 #include "elaboration/generics.h"
 #include "elaboration/instances.h"
 #include "elaboration/packages.h"
@@ -23,6 +24,11 @@ Outcome elaborate_root(Environment& environment, const TopUnit& top) {
   design::InstanceId instance = environment.add_instance_entry(0, 0, scope);
   for (ast_core::UnitId unit : {top.entity.unit, top.architecture.unit})
     if (auto done = elaborate_unit_packages(environment, unit, scope); !done) return done;
+  // Nothing maps the root's generic subprograms: they stand for their defaults for the whole elaboration;
+  // any other generic type, subprogram or package of the root has no value.
+  GenericBinder defaults(environment, {top.entity.unit, top.architecture.unit}, false);
+  if (auto done = defaults.substitute(scope, top.entity.unit, entity.generics, top.entity.unit, {}); !done)
+    return done;
   if (auto done = bind_root_generics(environment, top.entity, scope, environment.options.generics); !done)
     return done;
   InstanceWalk walk{environment, 0, {top.entity}, {}};
