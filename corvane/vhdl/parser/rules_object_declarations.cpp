@@ -29,10 +29,11 @@ DeclarationClass class_of(TokenKind keyword) {
 // The mode `in` or `out` of an old-style `is in name`, as a simple name spelled like the reserved word, which
 // the analysis reports and reads as READ_MODE or WRITE_MODE; 0 at any other token.
 NodeId legacy_file_mode(Parser& p) {
-  if (!p.at(K::In) && !p.at(K::Out)) return NodeId{};
   TokenIndex token = p.cursor();
+  bool in = p.is_kind_at(token, K::In);
+  if (!in && !p.is_kind_at(token, K::Out)) return NodeId{};
   vhdl_ast::SimpleName mode;
-  mode.identifier = p.builder().identifier(names::Identifier::basic(p.at(K::In) ? "in" : "out"));
+  mode.identifier = p.builder().identifier(names::Identifier::basic(in ? "in" : "out"));
   p.advance();
   return p.builder().build(mode, token, token + 1);
 }
