@@ -1263,6 +1263,11 @@ const Row ROWS[] = {
      "u : entity work.c port map (i => true); b : block (true) begin end block; "
      "g1 : for k in 0 to 0 generate process begin s <= '1'; assert sa'driving and work.pp.g'driving; wait; "
      "end process; end generate; assert s'driving_value = '1'; end;"},
+    {"file declarations with the old modes in and out",
+     "package p is type ft is file of integer; file f : ft is in \"a\"; file g : ft is out \"b\"; end;",
+     {"invalid-construct", "invalid-construct"},
+     "package p is type ft is file of integer; file f : ft is \"a\"; file g : ft open write_mode is \"b\"; "
+     "file h : ft open read_mode is \"c\"; end;"},
     {"element selected from an object of a generic type",
      "entity e is generic (type t); port (got : in t); end; architecture a of e is begin "
      "process (got) begin if got.user /= 2 then null; end if; end process; end;",
@@ -1311,6 +1316,20 @@ TEST(InvalidCode, RelaxedRulesWarnOfASlicedTypeConversion) {
   EXPECT_EQ(TestLibraries::codes(*units[1]), Codes{"invalid-construct"});
   ASSERT_EQ(units[1]->diagnostics().size(), 1u);
   EXPECT_EQ(units[1]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
+}
+
+// Relaxed analysis reads the old file modes `in` and `out` as READ_MODE and WRITE_MODE, with a warning.
+TEST(InvalidCode, RelaxedRulesReadTheOldFileModesAsOpenKinds) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.relaxed_ = true;
+  auto units = libraries.add("work",
+                             "package p is type ft is file of integer; file f : ft is in \"a\"; "
+                             "file g : ft is OUT \"b\"; end;");
+  ASSERT_EQ(units.size(), 1u);
+  EXPECT_EQ(TestLibraries::codes(*units[0]), (Codes{"invalid-construct", "invalid-construct"}));
+  for (const auto& diagnostic : units[0]->diagnostics())
+    EXPECT_EQ(diagnostic.severity, vhdl_diagnostic::Severity::Warning);
 }
 
 // Under relaxed rules an architecture may give an attribute to a port of its entity, and read it.

@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"variable v : t := x;", {"(variable v (si t) x)"}},
         ItemCase{"file f : text is fname;", {"(file f (si text) (open fname))"}},
         ItemCase{"file f : text open read_mode is fname;", {"(file f (si text) (open read_mode fname))"}},
+        ItemCase{"file f : text is in fname;", {"(file f (si text) (open in fname))"}},
+        ItemCase{"file f : text is out fname;", {"(file f (si text) (open out fname))"}},
         ItemCase{"file f : text;", {"(file f (si text))"}}, ItemCase{"type t;", {"(type t incomplete)"}},
         ItemCase{"type e is (a, 'b', \\c\\);", {"(type e (enum a 'b' \\c\\))"}},
         ItemCase{"type t is range 0 to 7;", {"(type t (range (0 to 7)))"}},

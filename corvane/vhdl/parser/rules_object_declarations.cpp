@@ -26,6 +26,18 @@ DeclarationClass class_of(TokenKind keyword) {
   }
 }
 
+// The mode `in` or `out` of an old-style `is in name`, as a simple name spelled like the reserved word, which
+// the analysis reports and reads as READ_MODE or WRITE_MODE; 0 at any other token.
+NodeId legacy_file_mode(Parser& p) {
+  TokenIndex token = p.cursor();
+  bool in = p.is_kind_at(token, K::In);
+  if (!in && !p.is_kind_at(token, K::Out)) return NodeId{};
+  vhdl_ast::SimpleName mode;
+  mode.identifier = p.builder().identifier(names::Identifier::basic(in ? "in" : "out"));
+  p.advance();
+  return p.builder().build(mode, token, token + 1);
+}
+
 // [open expression] is expression, as a FileOpenInformation node; 0 when there is none. `broken` is set
 // when a part failed.
 NodeId file_open_information(Parser& p, bool& broken) {
@@ -42,6 +54,7 @@ NodeId file_open_information(Parser& p, bool& broken) {
     }
   }
   if (!p.accept(K::Is)) return NodeId{};
+  if (!open_kind) open_kind = legacy_file_mode(p);
   NodeId logical_name = parse_expression(p);
   if (!logical_name) {
     broken = true;

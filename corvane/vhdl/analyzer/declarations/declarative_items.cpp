@@ -29,6 +29,7 @@
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/parser/parser.h"
 
 namespace vhdl_analyzer::declarations {
 
@@ -388,6 +389,20 @@ void analyze_alias(Context& context, NodeId node) {
   declare_type_alias_members(context, node, aliased);
 }
 
+// The old-style mode of `is in name` or `is out name`, which the parser keeps as a simple name spelled like
+// the reserved word (no declared name can be): reported, relaxable, and read as READ_MODE or WRITE_MODE.
+void read_legacy_file_mode(Context& context, NodeId kind) {
+  if (!kind.is_some()) return;
+  auto* mode = context.current().node_mut(kind).get_if<vhdl_ast::SimpleName>();
+  if (mode == nullptr || mode->identifier.is_extended()) return;
+  bool in = mode->identifier.eq_ignore_case(names::Identifier::basic("in"));
+  if (!in && !mode->identifier.eq_ignore_case(names::Identifier::basic("out"))) return;
+  mode->identifier = names::Identifier::basic(in ? "read_mode" : "write_mode");
+  context.push_relaxable_diagnostic(context.make_diagnostic(
+      context.node_span(kind), VhdlDiagnosticKind::InvalidConstruct, {},
+      vhdl_diagnostic::InvalidConstruct{vhdl_parser::construct::EXPRESSION, vhdl_ast::NO_CONSTRUCT}));
+}
+
 // The open kind is a FILE_OPEN_KIND and the external name a STRING, any expressions of those types.
 void analyze_file_open_information(Context& context, NodeId information) {
   if (!information.is_some()) return;
@@ -395,6 +410,7 @@ void analyze_file_open_information(Context& context, NodeId information) {
   if (open == nullptr) return;
   NodeId kind = open->open_kind;
   NodeId name = open->logical_name;
+  read_legacy_file_mode(context, kind);
   statements::resolve_standard_value(context, kind, StandardSlot::FileOpenKind);
   statements::resolve_standard_value(context, name, StandardSlot::String);
 }
