@@ -170,6 +170,9 @@ ColdCode Translator::translate() {
     cc_.mov(failed, 1);
     cc_.ret(failed);
   } else {
+    // A failed process marks its failure in the record, where its suspension tests the trigger words.
+    if (kind_ == Kind::Process)
+      cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), runtime::interpreter::native::NATIVE_WAIT_FAILED);
     x86::Gp failed = cc_.newInt32();
     cc_.mov(failed, -1);
     cc_.ret(failed);
@@ -319,8 +322,8 @@ void Translator::process_dispatch() {
     cc_.ud2();
     cc_.bind(start);
   }
-  // Starting: the mark is the top of the temp stack, which every start of process code finds empty.
-  cc_.mov(x86::dword_ptr(context_, MARK), 0);
+  // Starting: the mark is the top of the temp stack, which every start of process code finds empty, and
+  // every entry puts 0 in the record for a start.
   // Only the variables that some path from the start reads before writing them start at zero.
   const std::vector<std::uint8_t>& live = live_in_[decoded_.block_of[0]];
   x86::Gp zero;
@@ -1120,10 +1123,8 @@ void Translator::process_wait(std::uint32_t i) {
       ++signal_count;
     }
   }
-  // A wait on its site's static sensitivity alone clears the two words with one store.
-  if (timeout_kind == 0 && signal_count == 0) {
-    cc_.mov(x86::qword_ptr(context_, WAIT_TIMEOUT_KIND), 0);
-  } else {
+  // A wait on its site's static sensitivity alone finds both words 0, as the suspension leaves them.
+  if (timeout_kind != 0 || signal_count != 0) {
     cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
     cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
   }

@@ -467,7 +467,11 @@ TEST(ProcessEntry, InstructionsLeftToTheInterpreterRunInTheFunctionTheyName) {
   EXPECT_TRUE(kernel.reports.errors.empty());
 }
 
-std::int32_t native_failure(native::NativeContext*) { return -1; }
+// Fails as process code does: the failure marked in the record's timeout kind.
+std::int32_t native_failure(native::NativeContext* record) {
+  record->wait_timeout_kind = native::NATIVE_WAIT_FAILED;
+  return -1;
+}
 
 TEST(ProcessEntry, FailingNativeCodeRegistersNoWait) {
   TestDesign design;
