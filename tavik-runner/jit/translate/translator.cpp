@@ -170,9 +170,6 @@ ColdCode Translator::translate() {
     cc_.mov(failed, 1);
     cc_.ret(failed);
   } else {
-    // A failed process marks its failure in the record, where its suspension tests the trigger words.
-    if (kind_ == Kind::Process)
-      cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), runtime::interpreter::native::NATIVE_WAIT_FAILED);
     x86::Gp failed = cc_.newInt32();
     cc_.mov(failed, -1);
     cc_.ret(failed);
@@ -1123,14 +1120,18 @@ void Translator::process_wait(std::uint32_t i) {
       ++signal_count;
     }
   }
-  // A wait on its site's static sensitivity alone finds both words 0, as the suspension leaves them.
-  if (timeout_kind != 0 || signal_count != 0) {
+  // A wait on its site's static sensitivity alone writes neither word: its result tells the suspension so.
+  const bool armed = timeout_kind != 0 || signal_count != 0;
+  if (armed) {
     cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
     cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
   }
-  std::uint32_t site = code[decoded_.offset(i) + 4];
+  const std::uint32_t index = ~code[decoded_.offset(i) + 4];
+  if (index >= runtime::interpreter::native::NATIVE_WAIT_ARMED - 1)
+    invariant("a native process waits at a site of an index below 2^31 - 1");
   x86::Gp result = cc_.newInt32();
-  cc_.mov(result, static_cast<std::int32_t>(~site));
+  cc_.mov(result,
+          static_cast<std::int32_t>(armed ? index | runtime::interpreter::native::NATIVE_WAIT_ARMED : index));
   cc_.ret(result);
 }
 

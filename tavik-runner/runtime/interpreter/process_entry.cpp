@@ -112,28 +112,15 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
   return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;
 }
 
-// The trigger words (timeout kind and signal count) of the record as one word.
-[[gnu::always_inline]] inline std::uint64_t trigger_words(const native::NativeContext& record) {
-  std::uint64_t triggers = 0;
-  std::memcpy(&triggers, &record.wait_timeout_kind, sizeof triggers);
-  return triggers;
-}
-
 // A failure of native code (`result` -1), or a wait that names more than its site's static sensitivity (a
 // timeout, its own signals), armed as the interpreter's wait arms it: false for the failure and, with the
-// error raised, for a negative timeout. The trigger words are cleared for the next suspension.
+// error raised, for a negative timeout.
 [[gnu::noinline]] bool suspend_rare(Kernel& kernel, std::uint32_t process_id, std::int32_t result,
-                                    native::NativeContext& record) {
+                                    const native::NativeContext& record) {
+  if (result == -1) return false;
   const std::uint32_t kind = record.wait_timeout_kind;
-  const std::uint32_t count = record.wait_signal_count;
-  record.wait_timeout_kind = 0;
-  record.wait_signal_count = 0;
-  if (result == -1) {
-    TAVIK_ASSERT(kind == native::NATIVE_WAIT_FAILED, "failed process code marks its failure in the record");
-    return false;
-  }
   TAVIK_ASSERT(kind <= 2, "a native wait's timeout is none, relative or absolute");
-  const auto wait_id = ~static_cast<std::uint32_t>(result);
+  const auto wait_id = ~(static_cast<std::uint32_t>(result) & ~native::NATIVE_WAIT_ARMED);
   Time deadline = 0;
   if (kind != 0) {
     const Time value = record.wait_timeout;
@@ -143,6 +130,7 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
     }
     deadline = kind == 1 ? time_add(kernel.now, value) : value;
   }
+  const std::uint32_t count = record.wait_signal_count;
   TAVIK_ASSERT(count <= native::NATIVE_WAIT_SIGNALS, "a native wait names at most its record's signals");
   std::uint32_t signals[native::NATIVE_WAIT_SIGNALS];
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -156,14 +144,10 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
 }
 
 // The suspension of native code at the wait that answered `result`, or its failure (-1), false then: on its
-// site's static sensitivity alone, the usual wait, in line. Process code leaves the trigger words 0 at such a
-// wait, so that one test finds every other end.
+// site's static sensitivity alone (a result of its sign clear), the usual wait, in line.
 [[gnu::always_inline]] inline bool suspend_native(Kernel& kernel, std::uint32_t process_id,
-                                                  std::int32_t result, native::NativeContext& record) {
-  if (trigger_words(record) == 0) [[likely]] {
-#ifndef NDEBUG
-    TAVIK_ASSERT(result != -1, "failed process code marks its failure in the record");
-#endif
+                                                  std::int32_t result, const native::NativeContext& record) {
+  if (result >= 0) [[likely]] {
     processes::wait_static(kernel, process_id, ~static_cast<std::uint32_t>(result));
     return true;
   }
