@@ -319,8 +319,8 @@ void Translator::process_dispatch() {
     cc_.ud2();
     cc_.bind(start);
   }
-  // Starting: the mark is the top of the temp stack, which every start of process code finds empty.
-  cc_.mov(x86::dword_ptr(context_, MARK), 0);
+  // Starting: the mark is the top of the temp stack, which every start of process code finds empty, and
+  // every entry puts 0 in the record for a start.
   // Only the variables that some path from the start reads before writing them start at zero.
   const std::vector<std::uint8_t>& live = live_in_[decoded_.block_of[0]];
   x86::Gp zero;
@@ -1120,16 +1120,18 @@ void Translator::process_wait(std::uint32_t i) {
       ++signal_count;
     }
   }
-  // A wait on its site's static sensitivity alone clears the two words with one store.
-  if (timeout_kind == 0 && signal_count == 0) {
-    cc_.mov(x86::qword_ptr(context_, WAIT_TIMEOUT_KIND), 0);
-  } else {
+  // A wait on its site's static sensitivity alone writes neither word: its result tells the suspension so.
+  const bool armed = timeout_kind != 0 || signal_count != 0;
+  if (armed) {
     cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
     cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
   }
-  std::uint32_t site = code[decoded_.offset(i) + 4];
+  const std::uint32_t index = ~code[decoded_.offset(i) + 4];
+  if (index >= runtime::interpreter::native::NATIVE_WAIT_ARMED - 1)
+    invariant("a native process waits at a site of an index below 2^31 - 1");
   x86::Gp result = cc_.newInt32();
-  cc_.mov(result, static_cast<std::int32_t>(~site));
+  cc_.mov(result,
+          static_cast<std::int32_t>(armed ? index | runtime::interpreter::native::NATIVE_WAIT_ARMED : index));
   cc_.ret(result);
 }
 

@@ -112,13 +112,15 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
   return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;
 }
 
-// Arms what the wait that native code suspended on names besides its site's static sensitivity (its
-// timeout, its own signals), as the interpreter's wait does: false, with the error raised, for a negative
-// timeout.
-[[gnu::noinline]] bool arm_native_wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
-                                       const native::NativeContext& record) {
+// A failure of native code (`result` -1), or a wait that names more than its site's static sensitivity (a
+// timeout, its own signals), armed as the interpreter's wait arms it: false for the failure and, with the
+// error raised, for a negative timeout.
+[[gnu::noinline]] bool suspend_rare(Kernel& kernel, std::uint32_t process_id, std::int32_t result,
+                                    const native::NativeContext& record) {
+  if (result == -1) return false;
   const std::uint32_t kind = record.wait_timeout_kind;
   TAVIK_ASSERT(kind <= 2, "a native wait's timeout is none, relative or absolute");
+  const auto wait_id = ~(static_cast<std::uint32_t>(result) & ~native::NATIVE_WAIT_ARMED);
   Time deadline = 0;
   if (kind != 0) {
     const Time value = record.wait_timeout;
@@ -141,18 +143,15 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
   return true;
 }
 
-// The suspension of native code at the wait that answered `result`: on its site's static sensitivity alone,
-// the usual wait, in line.
+// The suspension of native code at the wait that answered `result`, or its failure (-1), false then: on its
+// site's static sensitivity alone (a result of its sign clear), the usual wait, in line.
 [[gnu::always_inline]] inline bool suspend_native(Kernel& kernel, std::uint32_t process_id,
                                                   std::int32_t result, const native::NativeContext& record) {
-  const auto wait_id = ~static_cast<std::uint32_t>(result);
-  std::uint64_t triggers = 0;
-  std::memcpy(&triggers, &record.wait_timeout_kind, sizeof triggers);
-  if (triggers == 0) [[likely]] {
-    processes::wait_static(kernel, process_id, wait_id);
+  if (result >= 0) [[likely]] {
+    processes::wait_static(kernel, process_id, ~static_cast<std::uint32_t>(result));
     return true;
   }
-  return arm_native_wait(kernel, process_id, wait_id, record);
+  return suspend_rare(kernel, process_id, result, record);
 }
 
 // The state is not the one of the process record: out of line, off the path of every native entry.
@@ -179,17 +178,17 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
        context.stack.frame_base_address(), native::scope_word(process.scope), context.tsp_mark, context.pc});
   record.call_site = 0;
 #ifndef NDEBUG
-  // Process code starts with the temp-stack mark at 0.
-  TAVIK_ASSERT(context.pc != 0 || context.temp.top() == 0, "process code starts on an empty temp stack");
+  // Process code starts with the temp-stack mark at 0, which the record holds.
+  TAVIK_ASSERT(context.pc != 0 || (context.temp.top() == 0 && context.tsp_mark == 0),
+               "process code starts on an empty temp stack with the mark at 0");
 #endif
   api::RunningInterpreter running_interpreter(context);
   RunningNativeCode running_native(context, record.call_site);
   std::int32_t result = code(&record);
-  if (result == -1) return ExecutionStatus::Failed;
-  context.pc = record.resume;
-  context.tsp_mark = record.tsp_mark;
   if (!suspend_native(activation.kernel, activation.process_id, result, record))
     return ExecutionStatus::Failed;
+  context.pc = record.resume;
+  context.tsp_mark = record.tsp_mark;
   return ExecutionStatus::Suspended;
 }
 
@@ -267,21 +266,26 @@ std::uint64_t* own_frame(ProcessState& state) {
   copy_frame_words(state, record);
   record.resume = state.kept_resume;
 #ifndef NDEBUG
-  // Process code starts with the temp-stack mark at 0.
-  TAVIK_ASSERT(record.resume != 0 || context.temp.top() == 0, "process code starts on an empty temp stack");
+  // Process code starts with the temp-stack mark at 0, which the record holds.
+  TAVIK_ASSERT(record.resume != 0 || (context.temp.top() == 0 && record.tsp_mark == 0),
+               "process code starts on an empty temp stack with the mark at 0");
 #endif
   std::int32_t result = code(&record);
-  if (result == -1 || !suspend_native(activation.kernel, activation.process_id, result, record)) {
+  if (!suspend_native(activation.kernel, activation.process_id, result, record)) {
     state.kept_resume = 0;
     state.words.mark = 0;
     context.temp.reset_to(0);
     return ExecutionStatus::Failed;
   }
-  state.kept_resume = record.resume;
-  state.words.mark = record.tsp_mark;
-  if (record.resume == 0) [[likely]] {
+  // A process that starts again next time keeps no mark: its code starts with the record's, 0.
+  const std::uint32_t resume = record.resume;
+  if (resume == 0) [[likely]] {
+    state.kept_resume = 0;
+    state.words.mark = 0;
     context.temp.reset_to(0);
   } else {
+    state.kept_resume = resume;
+    state.words.mark = record.tsp_mark;
     if (frame_kept != nullptr) *frame_kept = true;
     if (keep_temporaries(state, context) && prepared != nullptr) *prepared = false;
   }

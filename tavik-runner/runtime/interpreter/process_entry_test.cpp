@@ -391,11 +391,11 @@ TEST(ProcessEntry, ShiftRegisterOnAClock) {
   EXPECT_TRUE(kernel.reports.errors.empty());
 }
 
-// Stand-in native code of a process: counts its entries and suspends on wait site 7.
+// Stand-in native code of a process: counts its entries and suspends on the wait site of index 7.
 int native_entries = 0;
 std::int32_t native_suspend(native::NativeContext*) {
   ++native_entries;
-  return ~std::int32_t{7};
+  return std::int32_t{7};
 }
 
 TEST(ProcessEntry, NativeCodeOnlyWhenTheModeAllowsIt) {
@@ -425,7 +425,7 @@ TEST(ProcessEntry, NativeCodeOnlyWhenTheModeAllowsIt) {
     EXPECT_EQ(native_entries, c.entries);
     // The runs are counted on the entry or, from the loop over the ready list, on the process's state.
     EXPECT_EQ(entries[module::index_of(function)].counter + executor.listed_process_runs(), c.counter);
-    EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, c.entries == 1 ? 7u : 0xFFFFFFFFu);
+    EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, c.entries == 1 ? ~7u : 0xFFFFFFFFu);
   }
 }
 
@@ -437,7 +437,7 @@ std::int32_t native_leaves_a_drive(native::NativeContext* record) {
   frames_shown.push_back(record->interpreter->stack.frame_view().data);
   std::uint32_t status = native::execute_one(record, record->process_frame, 1, driving_function, 0);
   frames_shown.push_back(record->interpreter->stack.frame_view().data);
-  return status == 0 ? ~std::int32_t{7} : -1;
+  return status == 0 ? std::int32_t{7} : -1;
 }
 
 // The activations of native code in their own frames write none of the context's frame, function and scope:
@@ -488,14 +488,14 @@ TEST(ProcessEntry, FailingNativeCodeRegistersNoWait) {
 }
 
 // Native code that records where it is told to resume, adds one to the first word of its frame and suspends
-// again at the same position, on wait site 7.
+// again at the same position, on the wait site of index 7.
 std::vector<std::uint32_t> resumed_at;
 std::int32_t native_resume(native::NativeContext* record) {
   resumed_at.push_back(record->resume);
   auto* frame =
       reinterpret_cast<std::uint64_t*>(record->call_stack + (record->frame_address & 0x00FFFFFFFFFFFFFFull));
   ++frame[0];
-  return ~std::int32_t{7};
+  return std::int32_t{7};
 }
 
 TEST(ProcessEntry, ASavedActivationResumesInTheNativeCode) {
@@ -525,7 +525,7 @@ TEST(ProcessEntry, ASavedActivationResumesInTheNativeCode) {
   EXPECT_EQ(state.kept_resume, resumed_at[0]);
   EXPECT_TRUE(state.kept_in_stack);
   EXPECT_EQ(state.kept_frame.slots()[0], 1u);
-  EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, 7u);
+  EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, ~7u);
   EXPECT_EQ(value_of(kernel, count), 0u);
 }
 

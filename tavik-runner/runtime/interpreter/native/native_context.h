@@ -17,6 +17,9 @@ struct HelperTable;
 
 // The most scalar signals that a wait of a native process names itself.
 inline constexpr std::uint32_t NATIVE_WAIT_SIGNALS = 8;
+// Process code answers the index of the wait site it suspends on, with this bit set when the wait names
+// more than the site's static sensitivity, or -1 when it failed: one test of the sign finds every rare end.
+inline constexpr std::uint32_t NATIVE_WAIT_ARMED = 0x80000000u;
 
 // No word has a default: `enter` writes every one on each entry into native code. The words that process
 // code reads on every activation lie in the first 128 bytes, which native code reaches with one-byte
@@ -59,9 +62,10 @@ struct NativeContext {
   Kernel* kernel;  // the kernel of a process context, else null; the helpers read this word
   // The kernel's stop word (one that stays 0 outside a process), which loops test at their heads.
   const std::atomic<int>* stop_request;
-  // What a native process suspends on besides its wait site's static sensitivity, written at each
-  // suspension: the timeout's kind (0 none, 1 relative, 2 absolute) and operand, the site that a negative
-  // one is reported at, and the ID words of the wait's own scalar signals.
+  // What a native process suspends on besides its wait site's static sensitivity, written at a suspension
+  // that answers NATIVE_WAIT_ARMED (and read only then): the timeout's kind (0 none, 1 relative, 2 absolute)
+  // and operand, the site that a negative one is reported at, and the ID words of the wait's own scalar
+  // signals.
   std::uint32_t wait_timeout_kind;
   std::uint32_t wait_signal_count;
   std::int64_t wait_timeout;
