@@ -855,7 +855,7 @@ architecture sim of tb is
     return text
 
 
-REPORT = re.compile(r"^(?:[^:\s]+\.vhd:\d+:\d+:)?@(\d+)\s*(fs|ps|ns|us|ms|sec|s)?:\((report|assertion) (\w+)\): (.*)$")
+REPORT = re.compile(r"^(?:[^:\s]+\.vhdl?:\d+:\d+:)?@(\d+)\s*(fs|ps|ns|us|ms|sec|s)?:\((report|assertion) (\w+)\): (.*)$")
 SCALE = {"fs": 1, "ps": 10**3, "ns": 10**6, "us": 10**9, "ms": 10**12, "sec": 10**15, "s": 10**15, None: 1}
 
 
