@@ -673,8 +673,10 @@ def feature_postponed_more(p, sigs):
     s, _, img = r.choice(sigs)
     kind = r.choice(["wait", "assert", "call"])
     if kind == "wait":
+        # (not its 'EVENT: GHDL leaves out the delta cycles of drivers that nothing reads, so that the last
+        # cycle of a time step, where a postponed process runs, may differ)
         p.stmts.append(f"postponed process begin\n    wait on {s};\n    report \"postw t=\" & "
-                       f"integer'image(now / 1 ps) & \" {s}=\" & {img(s)} & \" ev=\" & boolean'image({s}'event);\n"
+                       f"integer'image(now / 1 ps) & \" {s}=\" & {img(s)};\n"
                        f"  end process;")
     elif kind == "assert":
         v = {image_sl: "'1'", image_int: str(r.randint(0, 9)), image_bit: "'1'"}[img]
