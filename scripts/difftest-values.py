@@ -996,7 +996,8 @@ class Program:
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice",
-                                "numeric", "val", "time", "char", "concat", "null", "exponent", "enum_range"])
+                                "numeric", "val", "time", "char", "concat", "null", "exponent", "enum_range",
+                                "phys_range", "time_value", "alias_index", "slice_direction", "record_index"])
         e = self.name("err")
         if kind == "index":
             self.var(e, "integer", str(self.rng.choice([4, -1, 100])))
@@ -1051,6 +1052,29 @@ class Program:
         elif kind == "enum_range":
             self.var(e, "character range 'a' to 'f'", "'e'")
             self.stmts.append(f"{e} := character'succ(character'succ({e}));")
+        elif kind == "phys_range":
+            self.var(e, "time range 0 ns to 10 ns", f"{self.rng.randint(4, 9)} ns")
+            self.stmts.append(f"{e} := {e} * {self.rng.randint(2, 4)};")
+        elif kind == "time_value":
+            self.var(e, "time")
+            self.var(e + "s", "string(1 to 4)", f'"{self.rng.randint(1, 9)} {self.rng.choice(["xs", "sn", "n1"])}"')
+            self.stmts.append(f"{e} := time'value({e}s);")
+        elif kind == "alias_index":
+            self.var(e, "bit_vector(7 downto 4)", '"1010"')
+            self.vars.append(f"alias {e}a : bit_vector(0 to 3) is {e};")
+            self.var(e + "i", "integer", str(self.rng.choice([4, 7, -1])))
+            self.stmts.append(f"{e}a({e}i) := '0';")
+        elif kind == "slice_direction":
+            self.var(e, "bit_vector(7 downto 0)", '"11110000"')
+            self.var(e + "i", "integer", str(self.rng.randint(1, 3)))
+            self.stmts.append(f"report to_string({e}({e}i to {e}i + 2));")
+        elif kind == "record_index":
+            rt = self.name("erec")
+            self.arch_decls.append(f"type {rt} is record v : bit_vector(1 to 2); end record;")
+            self.arch_decls.append(f"type {rt}s is array (0 to 2) of {rt};")
+            self.var(e, f"{rt}s", "(others => (v => \"01\"))")
+            self.var(e + "i", "integer", str(self.rng.choice([3, -1])))
+            self.stmts.append(f"{e}({e}i).v(1) := '1';")
         else:
             # (numeric_std's division by zero is no run error: the native operations yield 'X's)
             self.var(e, "unsigned(3 downto 0)", '"1001"')
