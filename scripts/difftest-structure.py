@@ -7,7 +7,8 @@ Usage: scripts/difftest-structure.py --seed N --count M [--tavik-build build/rel
 Programs hold instances two to four levels deep with generics of many kinds, generates, partial and
 converted port associations, record ports, resolved buses driven from several instances, blocks,
 configurations, generic packages, and components bound by default whose omitted generics take the
-component's defaults, with conversion functions and partial or open associations in their port maps. One monitor process prints the watched signals of the top; deep
+component's defaults, bound again by configuration specifications in generates, with conversion functions
+and partial or open associations in their port maps. One monitor process prints the watched signals of the top; deep
 instances report their path and instance names, each at its own time.
 """
 import importlib.util
@@ -679,11 +680,16 @@ def feature_default_binding(p):
     qmap = r.choice([f"q => {qs}(k)", f"q(3 downto 1) => {qs}(k)(3 downto 1), q(0) => {qs}(k)(0)", "q => open"])
     inner = (f"u: cnv generic map ({gmap}{hmap}REPT => {rt} + k * 1 ns)\n"
              f"      port map ({amap}, {bmap}{vmap}y => {ys}(k), {zmap}, {qmap});")
-    if r.random() < 0.4:
+    spec = ""
+    if r.random() < 0.35:
+        # a configuration specification whose generic map reads the component's generics
+        spec = (f"\n    for u : cnv use entity work.cnv(rtl) generic map (G => G * {r.randint(2, 5)} + k, "
+                f"H => H & \"/cfg\", REPT => REPT);\n  begin")
+    elif r.random() < 0.4:
         # a generic of a nested generate, taken through an if generate
         inner = (f"g2: if k mod 2 = {r.randint(0, 1)} generate\n      {inner}\n    else generate\n"
                  f"      {inner.replace('u: cnv', 'u2: cnv')}\n    end generate;")
-    p.stmts.append(f"{p.name('gd')}: for k in 0 to {n - 1} generate\n    {inner}\n  end generate;")
+    p.stmts.append(f"{p.name('gd')}: for k in 0 to {n - 1} generate{spec}\n    {inner}\n  end generate;")
     p.watch(f"integer'image({ys}({n - 1}))")
     p.watch(f"integer'image({zs}(0))")
     if "q => open" not in qmap:
