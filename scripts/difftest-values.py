@@ -4,10 +4,11 @@
 Usage:
   scripts/difftest-values.py gen --seed N [--errors]          print the program of seed N
   scripts/difftest-values.py run --seed N --count M [--errors] [--jobs J] [--build DIR] [--keep DIR]
+      [--all-variants]
       generates programs N .. N+M-1, runs each with `tavik analyze` + `tavik-runner run` (jit off and
-      eager) and with GHDL, and compares standard output, the report lines (location and text) and the
-      exit status. Programs that disagree are written to DIR (default /tmp/difftest-values) with the
-      outputs of both tools. With --errors each program ends in one deliberate run error; then only the
+      eager; with --all-variants under every option set) and with GHDL, and compares standard output,
+      the report lines (location and text) and the exit status. Programs that disagree are written to
+      DIR (default /tmp/difftest-values) with the outputs of both tools. With --errors each program ends in one deliberate run error; then only the
       output before it and a non-zero status of both tools are compared.
 The programs are deterministic: one process computes integer, real, physical, enumeration, logic, vector,
 numeric_std, string, record and array values (records of arrays, arrays of records, slices and aliases of
@@ -1127,6 +1128,13 @@ def generate(seed, errors):
 REPORT = re.compile(r"^(?:[^:\s]*\.vhdl?):(\d+):(\d+):@[^:]*:\((report|assertion) (\w+)\): (.*?)(?: \(:tb:\))?$")
 
 
+# Tavik's option sets: the first two always run, the others with --all-variants.
+VARIANTS = [("off", '"jit":"off"'), ("eager", '"jit":"eager"'), ("opt-off", '"jit":"off","opt-level":"off"'),
+            ("opt-full", '"jit":"off","opt-level":"full"'), ("no-builtins", '"jit":"off","ieee-builtins":"disable"'),
+            ("specialize-off", '"jit":"off","opt.specialize-processes":"off"'),
+            ("jit-on", '"jit":"on","jit-threshold":1'), ("eager-no-builtins", '"jit":"eager","ieee-builtins":"disable"')]
+
+
 def report_key(m):
     # Assertions of the IEEE packages are placed at their callers by Tavik's native operations and in
     # the packages' bodies by GHDL: their places are not compared.
@@ -1182,13 +1190,14 @@ def check(seed, args, base_env):
             rc = f"analysis {rc}"
         results["ghdl"] = (rc, out, err)
         rc, out, err = run([args.tavik, "analyze", "tb.vhd"], tdir, env)
+        variants = VARIANTS if args.all_variants else VARIANTS[:2]
         if rc != 0:
-            for jit in ("off", "eager"):
-                results[f"tavik-{jit}"] = (f"analysis {rc}", out, err)
+            for name, _ in variants:
+                results[f"tavik-{name}"] = (f"analysis {rc}", out, err)
         else:
-            for jit in ("off", "eager"):
-                opts = '{"format":2,"top":"tb","websocket":"disable","jit":"%s"}' % jit
-                results[f"tavik-{jit}"] = run([args.runner, "run", opts], tdir, env)
+            for name, options in variants:
+                opts = '{"format":2,"top":"tb","websocket":"disable",%s}' % options
+                results[f"tavik-{name}"] = run([args.runner, "run", opts], tdir, env)
         views = {}
         for k, (rc, out, err) in results.items():
             if args.errors:
@@ -1211,7 +1220,7 @@ def check(seed, args, base_env):
             with open(os.path.join(dest, k + ".txt"), "w") as f:
                 f.write(f"status {rc}\n--- stdout\n{out}--- stderr\n{err}")
         with open(os.path.join(dest, "diff.txt"), "w") as f:
-            for k in ("tavik-off", "tavik-eager"):
+            for k in (k for k in results if k != "ghdl"):
                 theirs, ours = views["ghdl"], views[k]
                 if theirs == ours:
                     continue
@@ -1232,6 +1241,7 @@ def main():
     parser.add_argument("--count", type=int, default=100)
     parser.add_argument("--errors", action="store_true")
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--all-variants", action="store_true", help="run Tavik under every option set, not only jit off and eager")
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser.add_argument("--build", default=os.path.join(root, "build", "release"))
     parser.add_argument("--keep", default="/tmp/difftest-values")
