@@ -8,8 +8,9 @@ Usage:
       generates programs N .. N+M-1, runs each with `tavik analyze` + `tavik-runner run` (jit off and
       eager; with --all-variants under every option set) and with GHDL, and compares standard output,
       the report lines (location and text) and the exit status. Programs that disagree are written to
-      DIR (default /tmp/difftest-values) with the outputs of both tools. With --errors each program ends in one deliberate run error; then only the
-      output before it and a non-zero status of both tools are compared.
+      DIR (default /tmp/difftest-values) with the outputs of both tools. With --errors each program ends
+      in one deliberate run error; then only the output before it and a non-zero status of both tools
+      are compared.
 The programs are deterministic: one process computes integer, real, physical, enumeration, logic, vector,
 numeric_std, string, record and array values (records of arrays, arrays of records, slices and aliases of
 both directions, attributes of scalar and physical subtypes, shifts, std_logic resolution of several
