@@ -6,7 +6,9 @@ Usage: scripts/difftest-structure.py --seed N --count M [--tavik-build build/rel
        [--all-variants]
 Programs hold instances two to four levels deep with generics of many kinds, generates, partial and
 converted port associations, record ports, resolved buses driven from several instances, blocks,
-configurations and generic packages. One monitor process prints the watched signals of the top; deep
+configurations, generic packages, and components bound by default whose omitted generics take the
+component's defaults, bound again by configuration specifications in generates, with conversion functions
+and partial or open associations in their port maps. One monitor process prints the watched signals of the top; deep
 instances report their path and instance names, each at its own time.
 """
 import importlib.util
@@ -617,11 +619,88 @@ def feature_generic_package(p):
     p.watch(f"{pkg}.NAME & \":\" & integer'image({y})")
 
 
+CNV = """library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;
+entity cnv is
+  generic (G : integer := 100; H : string := "entity"; REPT : time := 0 ns);
+  port (a : in integer; b : in natural := 7; v : in std_logic_vector(3 downto 0) := "0101";
+        y : out integer; z : out unsigned(3 downto 0); q : out std_logic_vector(3 downto 0) := "1111");
+end entity;
+architecture rtl of cnv is
+begin
+  y <= (a mod 1000) * G + b after 1 ns;
+  z <= unsigned(v) + to_unsigned(G mod 16, 4);
+  q <= v xor std_logic_vector(to_unsigned(b mod 16, 4));
+  process
+  begin
+    wait for REPT;
+    report "cnv " & H & " G=" & integer'image(G) & " " & cnv'path_name;
+    wait;
+  end process;
+end architecture;
+"""
+
+
+def feature_default_binding(p):
+    """Components bound by default to the entity of their name: a generic left out of the instance's map
+    takes the component's default, not the entity's; generics computed from generate parameters; in ports
+    through conversion functions (`to_integer(u)`), type conversions and slices, partially associated and
+    open ports, outputs through conversions."""
+    r = p.rnd
+    p.unit(CNV)
+    gdef = r.randint(-5, 5)
+    if "component cnv" not in "".join(p.decls):
+        p.decls.append(f"""component cnv is
+    generic (G : integer := {gdef}; H : string := "component"; REPT : time := 0 ns);
+    port (a : in integer; b : in natural := 3; v : in std_logic_vector(3 downto 0) := "0011";
+          y : out integer; z : out unsigned(3 downto 0); q : out std_logic_vector(3 downto 0));
+  end component;""")
+    n = r.randint(1, 3)
+    u, w = p.name("cu"), p.name("cw")
+    ys, zs, qs = p.name("cy"), p.name("cz"), p.name("cq")
+    p.decls.append(f"signal {u} : unsigned(3 downto 0) := \"0000\";")
+    p.decls.append(f"signal {w} : std_logic_vector(7 downto 0) := (others => '0');")
+    p.decls.append(f"signal {ys} : integer_vector(0 to {n - 1});")
+    p.decls.append(f"signal {zs} : integer_vector(0 to {n - 1});")
+    p.decls.append(f"type {qs}_t is array (0 to {n - 1}) of std_logic_vector(3 downto 0);")
+    p.decls.append(f"signal {qs} : {qs}_t;")
+    for _ in range(3):
+        p.stim.append(f"{u} <= \"{''.join(r.choice('01') for _ in range(4))}\";")
+        p.stim.append(f"{w} <= \"{''.join(r.choice('01') for _ in range(8))}\";")
+    rt = p.report_time()
+    for _ in range(n - 1):
+        p.report_time()
+    amap = r.choice([f"a => to_integer({u})", "a => k"])
+    bmap = r.choice(["", "b => open, ", f"b => to_integer({u}), ", "b => k + 1, "])
+    vmap = r.choice(["", "v => open, ", f"v => {w}(3 downto 0), ", f"v => std_logic_vector({u}), ",
+                     f"v(3 downto 2) => {w}(7 downto 6), v(1 downto 0) => {w}(1 downto 0), ",
+                     f"v(3) => {w}(0), v(2 downto 0) => std_logic_vector({u}(2 downto 0)), "])
+    gmap = r.choice(["", "G => k * 2 - 1, ", f"G => {r.randint(-9, 9)}, "])
+    hmap = r.choice(["", "H => \"inst\" & integer'image(k), "])
+    zmap = f"to_integer(z) => {zs}(k)"
+    qmap = r.choice([f"q => {qs}(k)", f"q(3 downto 1) => {qs}(k)(3 downto 1), q(0) => {qs}(k)(0)", "q => open"])
+    inner = (f"u: cnv generic map ({gmap}{hmap}REPT => {rt} + k * 1 ns)\n"
+             f"      port map ({amap}, {bmap}{vmap}y => {ys}(k), {zmap}, {qmap});")
+    spec = ""
+    if r.random() < 0.35:
+        # a configuration specification whose generic map reads the component's generics
+        spec = (f"\n    for u : cnv use entity work.cnv(rtl) generic map (G => G * {r.randint(2, 5)} + k, "
+                f"H => H & \"/cfg\", REPT => REPT);\n  begin")
+    elif r.random() < 0.4:
+        # a generic of a nested generate, taken through an if generate
+        inner = (f"g2: if k mod 2 = {r.randint(0, 1)} generate\n      {inner}\n    else generate\n"
+                 f"      {inner.replace('u: cnv', 'u2: cnv')}\n    end generate;")
+    p.stmts.append(f"{p.name('gd')}: for k in 0 to {n - 1} generate{spec}\n    {inner}\n  end generate;")
+    p.watch(f"integer'image({ys}({n - 1}))")
+    p.watch(f"integer'image({zs}(0))")
+    if "q => open" not in qmap:
+        p.watch(f"to_string({qs}({n - 1}))")
+
+
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
     features = [feature_mid, feature_outer, feature_inout, feature_records, feature_bus, feature_block, feature_generic_type, feature_config,
-                feature_generic_package]
+                feature_generic_package, feature_default_binding]
     # GHDL cannot elaborate an entity with a generic type: such programs are compared across Tavik's variants
     chosen = [f for f in features if r.random() < (0.12 if f is feature_generic_type else 0.4)] or [feature_mid]
     if feature_mid in chosen and r.random() < 0.5:

@@ -7,7 +7,9 @@ Usage: scripts/difftest-timing.py --seed N --count M [--tavik-build build/releas
 Each program is seeded by (seed, index), so one disagreeing program is made again with
 `--seed N --first I --count 1 --print`. Disagreements are kept under DIR (default /tmp/difftest-timing).
 One process (the monitor) prints, on every change of the signals it watches, the time, a delta count,
-values and attributes; a postponed process may print too, which runs after it in a time step.
+values and attributes; one postponed process (with a sensitivity list or a wait, or a postponed concurrent
+assertion or procedure call) may print too, which runs after it in a time step. Implicit signals drive
+assignments and wake processes; procedures local to a process wait on their signal parameters.
 """
 import argparse
 import os
@@ -664,6 +666,105 @@ def feature_deltas(p, sigs):
     p.watch(y, image_bit(y))
 
 
+def feature_postponed_more(p, sigs):
+    """One postponed process of another form: a wait statement, a concurrent assertion or a procedure
+    call; it prints at the end of the time step, after the monitor."""
+    r = p.rnd
+    s, _, img = r.choice(sigs)
+    kind = r.choice(["wait", "assert", "call"])
+    if kind == "wait":
+        # (not its 'EVENT: GHDL leaves out the delta cycles of drivers that nothing reads, so that the last
+        # cycle of a time step, where a postponed process runs, may differ)
+        p.stmts.append(f"postponed process begin\n    wait on {s};\n    report \"postw t=\" & "
+                       f"integer'image(now / 1 ps) & \" {s}=\" & {img(s)};\n"
+                       f"  end process;")
+    elif kind == "assert":
+        v = {image_sl: "'1'", image_int: str(r.randint(0, 9)), image_bit: "'1'"}[img]
+        p.stmts.append(f"postponed assert {s} /= {v} report \"posta t=\" & integer'image(now / 1 ps) & \" {s}=\" & "
+                       f"{img(s)} severity {r.choice(['note', 'warning'])};")
+    else:
+        if "procedure post_show" not in "".join(p.decls):
+            p.decls.append("procedure post_show(tag : string; v : string) is begin report \"postc t=\" & "
+                           "integer'image(now / 1 ps) & \" \" & tag & \"=\" & v; end procedure;")
+        p.stmts.append(f"postponed post_show(\"{s}\", {img(s)});")
+
+
+def feature_implicit(p, sigs):
+    """Implicit signals as drivers and in sensitivity lists: a process counting the transactions of a
+    signal, 'DELAYED and 'STABLE of a vector, 'QUIET feeding a concurrent assignment, and the values of a
+    signal 'DELAYED by two amounts."""
+    r = p.rnd
+    s, _, img = r.choice(sigs)
+    cnt, vec, dv, st, q, d2 = (p.name(x) for x in ("tc", "iv", "idv", "ist", "iq", "id"))
+    p.decls.append(f"signal {cnt} : integer := 0;")
+    p.stmts.append(f"process ({s}'transaction) begin\n    {cnt} <= {cnt} + 1;\n  end process;")
+    p.watch(cnt, image_int(cnt), attrs=False)
+    n = r.randint(2, 4)
+    p.decls.append(f"signal {vec} : std_logic_vector({n - 1} downto 0) := (others => '0');")
+    ev, t = [], 0
+    for _ in range(r.randint(2, 4)):
+        t += r.randint(1, 5)
+        ev.append(f"\"{''.join(r.choice('01ZX') for _ in range(n))}\" after {t} ns")
+    p.stmts.append(f"{vec} <= {r.choice(['', 'transport '])}{', '.join(ev)};")
+    delay = r.randint(1, 4) * 1000 + 500
+    p.decls.append(f"signal {dv} : std_logic_vector({n - 1} downto 0);")
+    p.decls.append(f"signal {st}, {q} : boolean;")
+    p.stmts.append(f"{dv} <= {vec}'delayed({delay} ps);")
+    # (GHDL keeps 'STABLE of a vector true when only some of its elements change)
+    p.stmts.append(f"{st} <= {vec}({r.randint(0, n - 1)})'stable({r.randint(1, 3) * 1000 + 500} ps);")
+    p.stmts.append(f"{q} <= {s}'quiet({r.randint(1, 3) * 1000 + 500} ps) after {r.randint(0, 2)} ns;")
+    p.watch(dv, image_vec(dv), attrs=False)
+    p.watch(st, f"boolean'image({st})", attrs=False)
+    p.watch(q, f"boolean'image({q})", attrs=False)
+    typ = {image_sl: "std_logic", image_int: "integer", image_bit: "bit"}[img]
+    p.decls.append(f"signal {d2} : {typ};")
+    p.stmts.append(f"{d2} <= {s}'delayed({r.randint(1, 3) * 1000 + 500} ps) when {s}'delayed({r.randint(1, 3) * 1000 + 250} ps)'event else {d2};"
+                   if r.random() < 0.3 else f"{d2} <= {s}'delayed({r.randint(1, 3) * 1000 + 500} ps);")
+    p.watch(d2, img(d2), attrs=False)
+
+
+def feature_proc_waits(p, sigs):
+    """A procedure local to a process that waits on a signal parameter with timeouts, returns early and
+    drives a signal parameter; an aggregate as the target of a signal assignment (without a delay: GHDL
+    fails on an aggregate target with an after clause)."""
+    r = p.rnd
+    s, _, img = r.choice(sigs)
+    typ = {image_sl: "std_logic", image_int: "integer", image_bit: "bit"}[img]
+    hits, last, pa, pb = p.name("ph"), p.name("pl"), p.name("pa"), p.name("pb")
+    p.decls.append(f"signal {hits} : integer := 0;")
+    p.decls.append(f"signal {last} : {typ};")
+    p.decls.append(f"signal {pa}, {pb} : std_logic := '0';")
+    limit = r.randint(1, 4)
+    body = f"""process
+    procedure follow(signal x : in {typ}; signal n : inout integer; signal o : out {typ}; constant k : natural) is
+    begin
+      for i in 1 to k loop
+        wait on x for {r.randint(1, 6)} ns;
+        if not x'event then
+          n <= n + 100;
+          return;
+        end if;
+        o <= x after {r.randint(0, 2)} ns;
+        n <= n + 1;
+        wait for 0 ns;
+      end loop;
+    end procedure;
+  begin
+    follow({s}, {hits}, {last}, {limit});
+    wait until {hits} > 0 for {r.randint(1, 5)} ns;
+    ({pa}, {pb}) <= std_logic_vector'("{r.choice('01')}{r.choice('01')}");
+    wait for {r.randint(1, 4)} ns;
+    ({pa}, {pb}) <= std_logic_vector'({pb}, {pa});
+    follow({s}, {hits}, {last}, {r.randint(1, 3)});
+    wait;
+  end process;"""
+    p.stmts.append(body)
+    p.watch(hits, image_int(hits), attrs=False)
+    p.watch(last, img(last), attrs=False)
+    p.watch(pa, image_sl(pa))
+    p.watch(pb, image_sl(pb), attrs=False)
+
+
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
@@ -697,9 +798,16 @@ def generate(seed):
         feature_subprograms(p, sigs)
     if r.random() < 0.3:
         feature_deltas(p, sigs)
-    postponed = r.random() < 0.3
-    if postponed:
+    if r.random() < 0.25:
+        feature_implicit(p, sigs)
+    if r.random() < 0.25:
+        feature_proc_waits(p, sigs)
+    # at most one postponed process: two of them print in the same cycle in no set order
+    postponed = r.random()
+    if postponed < 0.2:
         feature_postponed(p, sigs)
+    elif postponed < 0.4:
+        feature_postponed_more(p, sigs)
     end = p.end_time + r.randint(10, 25)
     waits = ", ".join(w for w, _ in p.watched)
     prints = " &\n        ".join(text for _, text in p.watched)
@@ -749,7 +857,7 @@ architecture sim of tb is
     return text
 
 
-REPORT = re.compile(r"^(?:[^:\s]+\.vhd:\d+:\d+:)?@(\d+)\s*(fs|ps|ns|us|ms|sec|s)?:\((report|assertion) (\w+)\): (.*)$")
+REPORT = re.compile(r"^(?:[^:\s]+\.vhdl?:\d+:\d+:)?@(\d+)\s*(fs|ps|ns|us|ms|sec|s)?:\((report|assertion) (\w+)\): (.*)$")
 SCALE = {"fs": 1, "ps": 10**3, "ns": 10**6, "us": 10**9, "ms": 10**12, "sec": 10**15, "s": 10**15, None: 1}
 
 

@@ -4,13 +4,17 @@
 Usage:
   scripts/difftest-values.py gen --seed N [--errors]          print the program of seed N
   scripts/difftest-values.py run --seed N --count M [--errors] [--jobs J] [--build DIR] [--keep DIR]
+      [--all-variants]
       generates programs N .. N+M-1, runs each with `tavik analyze` + `tavik-runner run` (jit off and
-      eager) and with GHDL, and compares standard output, the report lines (location and text) and the
-      exit status. Programs that disagree are written to DIR (default /tmp/difftest-values) with the
-      outputs of both tools. With --errors each program ends in one deliberate run error; then only the
-      output before it and a non-zero status of both tools are compared.
+      eager; with --all-variants under every option set) and with GHDL, and compares standard output,
+      the report lines (location and text) and the exit status. Programs that disagree are written to
+      DIR (default /tmp/difftest-values) with the outputs of both tools. With --errors each program ends
+      in one deliberate run error; then only the output before it and a non-zero status of both tools
+      are compared.
 The programs are deterministic: one process computes integer, real, physical, enumeration, logic, vector,
-numeric_std, string, record and array values and prints them with `report` and textio.
+numeric_std, string, record and array values (records of arrays, arrays of records, slices and aliases of
+both directions, attributes of scalar and physical subtypes, shifts, std_logic resolution of several
+concurrent drivers) and prints them with `report` and textio.
 """
 import argparse
 import concurrent.futures
@@ -57,6 +61,7 @@ class Program:
         self.funcs = set()
         self.package = []  # a package before the entity
         self.generics = []  # the generics of tb, with defaults
+        self.conc = []  # concurrent statements beside the process
 
     def name(self, prefix):
         self.counter += 1
@@ -852,10 +857,149 @@ class Program:
         self.out("g_name & integer'image(g_name'length) & to_string(g_bits) & integer'image(g_bits'left) & time'image(g_delay) & integer'image(from_generics)")
         self.out("to_string(sig) & integer'image(sig'length) & integer'image(sig_int) & pk.small'image(sig_small) & integer'image(pk.word'high) & boolean'image(sig = pk.pattern(0))")
 
+    # ---- records of arrays, arrays of records, slices of both directions -------------------------------
+    def gen_structured(self):
+        rt = self.name("rarr")
+        n = self.rng.randint(1, 5)
+        lo = self.rng.randint(0, 6)
+        self.arch_decls.append(f"type {rt} is record up : bit_vector({lo} to {lo + n - 1}); dn : std_logic_vector({lo + n - 1} downto {lo}); s : string(1 to 3); k : integer_vector(0 to 1); end record;")
+        at = self.name("arec")
+        self.arch_decls.append(f"type {at} is array (integer range <>) of {rt};")
+        m = self.rng.randint(1, 4)
+        base = self.rng.randint(-3, 3)
+        direction = self.rng.choice(["to", "downto"])
+        rng_text = f"{base} to {base + m - 1}" if direction == "to" else f"{base + m - 1} downto {base}"
+        av = self.name("ar")
+
+        def rec_agg():
+            return (f"(up => \"{self.bits(n)}\", dn => \"{self.bits(n, '01XZ')}\", s => \"{self.bits(3, 'abc')}\", "
+                    f"k => ({int_lit(self.rng.randint(-9, 9))}, {int_lit(self.rng.randint(-9, 9))}))")
+        self.var(av, f"{at}({rng_text})", "(" + ", ".join(rec_agg() for _ in range(m)) + ")" if m > 1 else f"(others => {rec_agg()})")
+        i = self.rng.randint(base, base + m - 1)
+        a = self.rng.randint(lo, lo + n - 1)
+        b = self.rng.randint(a, lo + n - 1)
+        self.stmts.append(f"{av}({i}).up({a} to {b}) := to_bitvector({av}({i}).dn({b} downto {a}));")
+        self.stmts.append(f"{av}({i}).dn({b} downto {a}) := \"{self.bits(b - a + 1)}\";")
+        self.stmts.append(f"{av}({i}).s(2 to 3) := {av}({base}).s(1 to 2);")
+        self.stmts.append(f"{av}({i}).k(1) := {av}({i}).k(0) + {av}({base + m - 1}).k(1);")
+        self.out(f"to_string({av}({i}).up) & \" \" & to_string({av}({i}).dn) & \" \" & {av}({i}).s & integer'image({av}({i}).k(1))")
+        self.out(f"integer'image({av}'left) & integer'image({av}'right) & integer'image({av}({i}).up'left) & integer'image({av}({i}).dn'left) & boolean'image({av}({i}).dn'ascending)")
+        if m > 1:
+            j = self.rng.randint(base, base + m - 2)
+            sl = f"{av}({j} to {j + 1})" if direction == "to" else f"{av}({j + 1} downto {j})"
+            self.stmts.append(f"{sl} := ({sl}({j + 1}), {sl}({j}));" if direction == "to" else f"{sl} := ({sl}({j}), {sl}({j + 1}));")
+            self.out(f"{av}({j}).s & {av}({j + 1}).s & boolean'image({av}({j}) = {av}({j + 1})) & to_string({av}({j}).up & {av}({j + 1}).up)")
+        # a record holding a record and an array of records
+        nt = self.name("nest")
+        self.arch_decls.append(f"type {nt} is record inner : {rt}; list : {at}(1 to 2); tag : character; end record;")
+        nv = self.name("nv")
+        self.var(nv, nt, f"(inner => {rec_agg()}, list => (others => {rec_agg()}), tag => '{self.rng.choice('xyz')}')")
+        self.stmts.append(f"{nv}.list(2).up := not {nv}.inner.up; {nv}.list(1) := {av}({i}); {nv}.inner.k := {nv}.list(2).k(1) & {nv}.list(1).k(0);")
+        self.out(f"to_string({nv}.list(2).up) & \" \" & {nv}.list(1).s & \" \" & integer'image({nv}.inner.k(0)) & integer'image({nv}.inner.k(1)) & {nv}.tag & boolean'image({nv}.list(1) = {av}({i}))")
+        # aliases of slices that run the other way, and mixed slices of a string indexed downward
+        v = self.vec_decl("01", "bit_vector")
+        al = self.name("al")
+        other = "downto" if v[3] == "to" else "to"
+        k = self.rng.randint(0, 9)
+        self.vars.append(f"alias {al} : bit_vector({k + v[1] - 1 if other == 'downto' else k} {other} {k if other == 'downto' else k + v[1] - 1}) is {v[0]};")
+        p = self.rng.randint(k, k + v[1] - 1)
+        q = self.rng.randint(p, k + v[1] - 1)
+        asl = f"{al}({q} downto {p})" if other == "downto" else f"{al}({p} to {q})"
+        self.stmts.append(f"{asl} := not {asl};")
+        self.out(f"to_string({al}) & \" \" & to_string({v[0]}) & \" \" & to_string({asl}) & integer'image({asl}'left) & integer'image({al}'right)")
+        ds = self.name("ds")
+        w = self.rng.choice(["Hello", "abcdef", "VHDL-08", "xy"])
+        self.var(ds, f"string({len(w) + 2} downto 3)", f'"{w}"')
+        p = self.rng.randint(3, len(w) + 2)
+        q = self.rng.randint(p, len(w) + 2)
+        self.out(f"{ds}({q} downto {p}) & \"|\" & {ds} & character'image({ds}({ds}'left)) & integer'image({ds}'low) & boolean'image({ds} < \"{self.rng.choice(['Help', 'b', 'abc', 'xz'])}\")")
+        self.out(f"integer'image(character'pos({ds}({p}))) & character'image(character'succ({ds}({q}))) & boolean'image({ds}({p}) < 'm') & \" \" & (\"[\" & {ds}({q} downto {p}) & ']')")
+
+    # ---- attributes of scalar types -----------------------------------------------------------------------
+    def gen_scalar_attributes(self):
+        t = self.name("len")
+        self.arch_decls.append(f"type {t} is range -100000 to 1000000 units nm; um = 1000 nm; mm = 1000 um; end units;")
+        st = self.name("lsub")
+        lo = self.rng.randint(-1000, 500)
+        hi = lo + self.rng.randint(1, 5000)
+        self.arch_decls.append(f"subtype {st} is {t} range {lo} nm to {hi} nm;".replace("range -", "range (-").replace(" nm to", " nm) to" if lo < 0 else " nm to"))
+        v = self.name("pv")
+        val = self.rng.randint(lo + 1, hi - 1) if hi - lo > 1 else lo
+        self.var(v, st, f"{val} nm" if val >= 0 else f"(-{-val} nm)")
+        self.out(f"{t}'image({st}'low) & \" \" & {t}'image({st}'high) & \" \" & integer'image({st}'pos({v})) & \" \" & {t}'image({st}'val({val}))")
+        if lo < val < hi:
+            # (GHDL fails on these attributes of a variable of a physical type other than TIME)
+            lit = f"{val} nm" if val >= 0 else f"(-{-val} nm)"
+            self.out(f"{t}'image({st}'succ({lit})) & \" \" & {t}'image({st}'pred({lit})) & \" \" & {t}'image({st}'leftof({lit})) & \" \" & {t}'image({st}'rightof({lit}))")
+        tv = self.name("tv")
+        self.var(tv, "time", f"{self.rng.randint(1, 999)} {self.rng.choice(['fs', 'ps', 'ns'])}")
+        self.out(f"time'image(time'succ({tv})) & \" \" & time'image(time'pred({tv})) & \" \" & time'image(time'rightof({tv})) & \" \" & integer'image(time'pos({tv})) & \" \" & time'image(time'val(time'pos({tv}) / {self.rng.randint(1, 9)}))")
+        self.out(f"{t}'image({t}'value(\"{self.rng.randint(0, 999)} {self.rng.choice(['nm', 'um', 'UM'])}\")) & \" \" & {t}'image({v} * {int_lit(self.rng.randint(-3, 3))}) & \" \" & integer'image({v} / (1 nm)) & \" \" & {t}'image(abs {v})")
+        self.out(f"time'image(time'succ({self.rng.randint(0, 99)} ns)) & \" \" & time'image(time'pred({self.rng.randint(1, 99)} ps)) & \" \" & integer'image(time'pos({self.rng.randint(0, 9)} ps)) & \" \" & time'image(time'leftof({self.rng.randint(1, 9)} fs))")
+        self.out(f"time'image(time'value(\"{self.rng.choice([str(self.rng.randint(0, 999)) + ' ' + self.rng.choice(['fs', 'ps', 'ns', 'us', 'ms', 'sec', 'NS']), str(self.rng.randint(0, 2)) + ' ' + self.rng.choice(['min', 'hr', 'Hr'])])}\")) & \" \" & time'image({self.rng.randint(1, 9)} min) & \" \" & time'image(1 hr / {self.rng.randint(1, 7)})")
+        # integer subtypes running downward
+        dn = self.name("dn")
+        a = self.rng.randint(-20, 20)
+        b = a - self.rng.randint(2, 20)
+        self.arch_decls.append(f"subtype {dn} is integer range {int_lit(a)} downto {int_lit(b)};")
+        x = self.rng.randint(b + 1, a - 1)
+        self.out(f"integer'image({dn}'succ({int_lit(x)})) & \" \" & integer'image({dn}'pred({int_lit(x)})) & \" \" & integer'image({dn}'leftof({int_lit(x)})) & \" \" & integer'image({dn}'rightof({int_lit(x)})) & \" \" & integer'image({dn}'pos({int_lit(x)})) & integer'image({dn}'val({int_lit(x)}))")
+        self.out(f"integer'image({dn}'low) & integer'image({dn}'high) & integer'image({dn}'left) & integer'image({dn}'right) & boolean'image({dn}'ascending) & \" \" & {dn}'image({int_lit(x)})")
+        # real subtypes, 'image and 'value
+        rs = self.name("rsub")
+        self.arch_decls.append(f"subtype {rs} is real range {self.rng.choice(['-1.0', '0.0', '-100.5'])} to {self.rng.choice(['1.0', '2.5', '1.0e3'])};")
+        self.out(f"real'image({rs}'low) & \" \" & real'image({rs}'high) & \" \" & boolean'image({rs}'ascending) & \" \" & real'image(real'value(\"{self.rng.choice(['-0.5', '1.0e-2', '2.5E+1', '0.0', '7.125', '-1.5e3'])}\")) & \" \" & {rs}'image({self.rng.choice(['0.5', '0.25', '1.0'])})")
+        # enumeration subtypes running downward, character attributes
+        ch = self.rng.choice("bcdxyz")
+        self.out(f"character'image(character'leftof('{ch}')) & character'image(character'rightof('{ch}')) & integer'image(character'pos(character'value(\"'{ch}'\"))) & character'image(character'val(character'pos('{ch}') + {int_lit(self.rng.randint(-1, 1))}))")
+        self.out(f"std_ulogic'image(std_ulogic'succ('{self.rng.choice('UX01ZWL')}')) & std_ulogic'image(std_ulogic'leftof('{self.rng.choice('X01ZWLH-')}')) & integer'image(std_ulogic'pos('{self.rng.choice(STD_ULOGIC)}')) & \" \" & severity_level'image(severity_level'value(\"{self.rng.choice(['note', 'WARNING', ' error ', 'Failure'])}\"))")
+        self.out(f"integer'image(integer'value(\"{self.rng.choice(['-0', '  12', '2#1111_0000#', '16#7fff_ffff#', '-2147483648'])}\")) & \" \" & integer'image(natural'value(\"{self.rng.randint(0, 999)}\")) & \" \" & integer'image(positive'pred({self.rng.randint(2, 99)}))")
+
+    # ---- shifts and numeric_std conversions with negative values ------------------------------------------
+    def gen_shifts(self):
+        u = self.num_decl("unsigned")
+        s = self.num_decl("signed")
+        b = self.vec_decl("01", "bit_vector")
+        for v, n in ((u[0], u[1]), (s[0], s[1])):
+            ops = self.rng.sample(["sll", "srl", "rol", "ror", "sla", "sra"], 3)
+            self.out(" & \" \" & ".join(f"to_string({v} {op} {int_lit(self.rng.randint(-n - 2, n + 2))})" for op in ops))
+            self.out(f"to_string(shift_left({v}, {self.rng.randint(0, n + 2)})) & \" \" & to_string(shift_right({v}, {self.rng.randint(0, n + 2)})) & \" \" & to_string(rotate_left({v}, {self.rng.randint(0, 2 * n)})) & \" \" & to_string(rotate_right({v}, {self.rng.randint(0, 2 * n)}))")
+        self.out(" & \" \" & ".join(f"to_string({b[0]} {op} {int_lit(self.rng.randint(-b[1] - 2, b[1] + 2))})" for op in self.rng.sample(["sll", "srl", "rol", "ror", "sla", "sra"], 4)))
+        k = self.rng.randint(-2**15, 2**15)
+        w = self.rng.randint(1, 20)
+        self.out(f"to_string(resize(to_signed({int_lit(k)}, 17), {w})) & \" \" & integer'image(to_integer(resize(to_signed({int_lit(k)}, 17), {self.rng.randint(17, 32)}))) & \" \" & integer'image(to_integer(to_signed({int_lit(k)}, 17) / {int_lit(self.rng.choice([-7, -3, -1, 2, 5]))}))")
+        self.out(f"integer'image(to_integer({s[0]})) & \" \" & integer'image(to_integer(resize({s[0]}, {self.rng.randint(1, 20)}))) & \" \" & to_string(resize({s[0]}, {self.rng.randint(1, 20)})) & \" \" & to_string(resize(unsigned({s[0]}), {self.rng.randint(1, 20)})) & \" \" & integer'image(to_integer(-{s[0]} - 1))")
+        self.out(f"integer'image(to_integer(signed'(\"{'1' + self.bits(self.rng.randint(0, 30))}\"))) & \" \" & to_string(to_signed({int_lit(self.rng.randint(-128, -1))}, 8) sra {self.rng.randint(0, 9)}) & \" \" & to_string(to_signed({int_lit(self.rng.randint(-128, -1))}, 8) mod to_signed({self.rng.randint(1, 7)}, 4)) & \" \" & to_string(to_signed({int_lit(self.rng.randint(-128, -1))}, 8) rem to_signed({int_lit(self.rng.choice([-5, -3, 3, 7]))}, 4))")
+
+    # ---- resolution of a std_logic signal driven by several concurrent statements ------------------------------
+    def gen_resolution(self):
+        n = self.rng.randint(1, 4)
+        s = self.name("rs")
+        v = self.name("rvec")
+        self.arch_decls.append(f"signal {s} : std_logic;")
+        self.arch_decls.append(f"signal {v} : std_logic_vector({n - 1} downto 0);")
+        for _ in range(self.rng.randint(2, 4)):
+            self.conc.append(f"{s} <= '{self.rng.choice(STD_ULOGIC)}';")
+            self.conc.append(f"{v} <= \"{self.bits(n, STD_ULOGIC)}\";")
+        if self.rng.random() < 0.5:
+            self.conc.append(f"{v}(0) <= '{self.rng.choice(STD_ULOGIC)}';")
+        rf = "resolve_min"
+        if rf not in self.funcs:
+            self.funcs.add(rf)
+            self.arch_decls.append("function resolve_min(v : integer_vector) return integer is variable r : integer := integer'high; begin for i in v'range loop if v(i) < r then r := v(i); end if; end loop; return r; end function;")
+            self.arch_decls.append("subtype min_int is resolve_min integer;")
+        mi = self.name("mi")
+        self.arch_decls.append(f"signal {mi} : min_int;")
+        for _ in range(self.rng.randint(1, 3)):
+            self.conc.append(f"{mi} <= {int_lit(self.rng.randint(-99, 99))};")
+        self.stmts.append("wait for 1 ns;")
+        self.out(f"std_logic'image({s}) & \" \" & to_string({v}) & \" \" & integer'image({mi}) & \" \" & std_ulogic'image(resolved(std_ulogic_vector'(\"{self.bits(self.rng.randint(1, 5), STD_ULOGIC)}\")))")
+
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice",
-                                "numeric", "val", "time", "char", "concat", "null", "exponent", "enum_range"])
+                                "numeric", "val", "time", "char", "concat", "null", "exponent", "enum_range",
+                                "phys_range", "time_value", "alias_index", "slice_direction", "record_index"])
         e = self.name("err")
         if kind == "index":
             self.var(e, "integer", str(self.rng.choice([4, -1, 100])))
@@ -910,6 +1054,29 @@ class Program:
         elif kind == "enum_range":
             self.var(e, "character range 'a' to 'f'", "'e'")
             self.stmts.append(f"{e} := character'succ(character'succ({e}));")
+        elif kind == "phys_range":
+            self.var(e, "time range 0 ns to 10 ns", f"{self.rng.randint(4, 9)} ns")
+            self.stmts.append(f"{e} := {e} * {self.rng.randint(2, 4)};")
+        elif kind == "time_value":
+            self.var(e, "time")
+            self.var(e + "s", "string(1 to 4)", f'"{self.rng.randint(1, 9)} {self.rng.choice(["xs", "sn", "n1"])}"')
+            self.stmts.append(f"{e} := time'value({e}s);")
+        elif kind == "alias_index":
+            self.var(e, "bit_vector(7 downto 4)", '"1010"')
+            self.vars.append(f"alias {e}a : bit_vector(0 to 3) is {e};")
+            self.var(e + "i", "integer", str(self.rng.choice([4, 7, -1])))
+            self.stmts.append(f"{e}a({e}i) := '0';")
+        elif kind == "slice_direction":
+            self.var(e, "bit_vector(7 downto 0)", '"11110000"')
+            self.var(e + "i", "integer", str(self.rng.randint(1, 3)))
+            self.stmts.append(f"report to_string({e}({e}i to {e}i + 2));")
+        elif kind == "record_index":
+            rt = self.name("erec")
+            self.arch_decls.append(f"type {rt} is record v : bit_vector(1 to 2); end record;")
+            self.arch_decls.append(f"type {rt}s is array (0 to 2) of {rt};")
+            self.var(e, f"{rt}s", "(others => (v => \"01\"))")
+            self.var(e + "i", "integer", str(self.rng.choice([3, -1])))
+            self.stmts.append(f"{e}({e}i).v(1) := '1';")
         else:
             # (numeric_std's division by zero is no run error: the native operations yield 'X's)
             self.var(e, "unsigned(3 downto 0)", '"1001"')
@@ -918,7 +1085,8 @@ class Program:
         self.stmts.append(f'report "after the error {e}";')
 
     def render(self):
-        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio, self.gen_package]
+        gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio, self.gen_package,
+                self.gen_structured, self.gen_scalar_attributes, self.gen_shifts, self.gen_resolution]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
@@ -944,7 +1112,9 @@ class Program:
         lines += ["    " + v for v in self.vars]
         lines += ["  begin"]
         lines += ["    " + s for s in self.stmts]
-        lines += ["    wait;", "  end process;", "end architecture;"]
+        lines += ["    wait;", "  end process;"]
+        lines += ["  " + c for c in self.conc]
+        lines += ["end architecture;"]
         text = "\n".join(lines) + "\n"
         # numeric_std_unsigned is used by selected names, so its operators on std_logic_vector do not
         # hide the ones of std_logic_1164.
@@ -957,6 +1127,13 @@ def generate(seed, errors):
 
 # ---- the driver -----------------------------------------------------------------------------------
 REPORT = re.compile(r"^(?:[^:\s]*\.vhdl?):(\d+):(\d+):@[^:]*:\((report|assertion) (\w+)\): (.*?)(?: \(:tb:\))?$")
+
+
+# Tavik's option sets: the first two always run, the others with --all-variants.
+VARIANTS = [("off", '"jit":"off"'), ("eager", '"jit":"eager"'), ("opt-off", '"jit":"off","opt-level":"off"'),
+            ("opt-full", '"jit":"off","opt-level":"full"'), ("no-builtins", '"jit":"off","ieee-builtins":"disable"'),
+            ("specialize-off", '"jit":"off","opt.specialize-processes":"off"'),
+            ("jit-on", '"jit":"on","jit-threshold":1'), ("eager-no-builtins", '"jit":"eager","ieee-builtins":"disable"')]
 
 
 def report_key(m):
@@ -1014,13 +1191,14 @@ def check(seed, args, base_env):
             rc = f"analysis {rc}"
         results["ghdl"] = (rc, out, err)
         rc, out, err = run([args.tavik, "analyze", "tb.vhd"], tdir, env)
+        variants = VARIANTS if args.all_variants else VARIANTS[:2]
         if rc != 0:
-            for jit in ("off", "eager"):
-                results[f"tavik-{jit}"] = (f"analysis {rc}", out, err)
+            for name, _ in variants:
+                results[f"tavik-{name}"] = (f"analysis {rc}", out, err)
         else:
-            for jit in ("off", "eager"):
-                opts = '{"format":2,"top":"tb","websocket":"disable","jit":"%s"}' % jit
-                results[f"tavik-{jit}"] = run([args.runner, "run", opts], tdir, env)
+            for name, options in variants:
+                opts = '{"format":2,"top":"tb","websocket":"disable",%s}' % options
+                results[f"tavik-{name}"] = run([args.runner, "run", opts], tdir, env)
         views = {}
         for k, (rc, out, err) in results.items():
             if args.errors:
@@ -1043,7 +1221,7 @@ def check(seed, args, base_env):
             with open(os.path.join(dest, k + ".txt"), "w") as f:
                 f.write(f"status {rc}\n--- stdout\n{out}--- stderr\n{err}")
         with open(os.path.join(dest, "diff.txt"), "w") as f:
-            for k in ("tavik-off", "tavik-eager"):
+            for k in (k for k in results if k != "ghdl"):
                 theirs, ours = views["ghdl"], views[k]
                 if theirs == ours:
                     continue
@@ -1064,6 +1242,7 @@ def main():
     parser.add_argument("--count", type=int, default=100)
     parser.add_argument("--errors", action="store_true")
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--all-variants", action="store_true", help="run Tavik under every option set, not only jit off and eager")
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser.add_argument("--build", default=os.path.join(root, "build", "release"))
     parser.add_argument("--keep", default="/tmp/difftest-values")
