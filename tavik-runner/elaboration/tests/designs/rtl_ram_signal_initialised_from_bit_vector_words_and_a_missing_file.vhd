@@ -27,7 +27,7 @@ package body mem_init_pkg is
     end if;
     while not endfile(f) loop
       readline(f, l);
-      -- several words a line, separated by blanks; an address "@hex" moves the fill point
+      -- several words a line, separated by blanks; the rest of a line after "@" is skipped
       loop
         while l'length > 0 and (l(l'left) = ' ' or l(l'left) = HT) loop
           read(l, ch);  -- drop one character
