@@ -382,6 +382,8 @@ class Translator {
   void deallocate(const ins::Deallocate& deallocate);
   // A layout on the temp stack through its helper; other storage and failures run interpreted.
   void create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create);
+  // A record layout of up to 16 fields on the temp stack inline; other storage and failures run interpreted.
+  void create_record_layout(std::uint32_t i, const ins::CreateRecordLayout& create);
   void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
   void layout_size(std::uint32_t i, const ins::LayoutSize& size);
   void inner_layout(std::uint32_t i, const ins::InnerLayout& inner);
@@ -393,6 +395,8 @@ class Translator {
   // Reserves `bytes` (a multiple of 8) on the temp stack inline: its native pointer and its segmented
   // address. A top that would pass the committed pages goes to `slow`, for the interpreter to commit them.
   std::pair<x86::Gp, x86::Gp> reserve_temp(std::uint32_t bytes, const Label& slow);
+  // A durable record on the temp stack keeps its space past the next ResetTsp: the mark moves to the top.
+  void keep_temp_mark();
   void fill(std::uint32_t i, const ins::Fill& fill);
   void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);
   void fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words);

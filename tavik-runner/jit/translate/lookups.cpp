@@ -560,13 +560,7 @@ void Translator::create_array_layout(std::uint32_t i, const ins::CreateArrayLayo
   cc_.mov(x86::qword_ptr(node, 16), stride);
   cc_.mov(x86::qword_ptr(node, 24), size);
   cc_.mov(x86::qword_ptr(node, 32), inner);
-  if (create.storage.durable) {
-    x86::Gp state = temp_pointer();
-    x86::Gp top = temp32();
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-    cc_.mov(x86::dword_ptr(context_, MARK), top);
-  }
+  if (create.storage.durable) keep_temp_mark();
   define(create.result.value, layout);
   slow_path(i, slow, done);
   cc_.bind(done);
@@ -842,6 +836,14 @@ std::pair<x86::Gp, x86::Gp> Translator::reserve_temp(std::uint32_t bytes, const 
   return {pointer, address};
 }
 
+void Translator::keep_temp_mark() {
+  x86::Gp state = temp_pointer();
+  x86::Gp top = temp32();
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
+  cc_.mov(x86::dword_ptr(context_, MARK), top);
+}
+
 // A durable reservation keeps its space past the next ResetTsp: the mark moves to the new top.
 void Translator::reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve) {
   x86::Gp size = read(reserve.size);
@@ -856,13 +858,7 @@ void Translator::reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve) {
   cc_.test(address, address);
   cc_.jz(slow);
   define(reserve.result.value, address);
-  if (reserve.durable) {
-    x86::Gp state = temp_pointer();
-    x86::Gp top = temp32();
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-    cc_.mov(x86::dword_ptr(context_, MARK), top);
-  }
+  if (reserve.durable) keep_temp_mark();
   slow_path(i, slow, done);
   cc_.bind(done);
 }
