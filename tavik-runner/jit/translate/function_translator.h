@@ -392,6 +392,10 @@ class Translator {
   // An element of a constant array layout or a constant field of a constant record layout, inline with a
   // jump to `helper` for an index outside the array or no base; false, with no code, for any other layout.
   bool constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper);
+  // A field of a record layout held in a register, read inline when the layout at `record` is a record;
+  // any other kind jumps to `not_record`, a field number past the table or no base to `helper`.
+  void runtime_field_lookup(std::uint32_t i, const ins::IndexLookup& lookup, const x86::Gp& record,
+                            const Label& not_record, const Label& helper, const Label& done);
   // Reserves `bytes` (a multiple of 8) on the temp stack inline: its native pointer and its segmented
   // address. A top that would pass the committed pages goes to `slow`, for the interpreter to commit them.
   std::pair<x86::Gp, x86::Gp> reserve_temp(std::uint32_t bytes, const Label& slow);
