@@ -382,6 +382,8 @@ class Translator {
   void deallocate(const ins::Deallocate& deallocate);
   // A layout on the temp stack through its helper; other storage and failures run interpreted.
   void create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create);
+  // A record layout of up to 16 fields on the temp stack inline; other storage and failures run interpreted.
+  void create_record_layout(std::uint32_t i, const ins::CreateRecordLayout& create);
   void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
   void layout_size(std::uint32_t i, const ins::LayoutSize& size);
   void inner_layout(std::uint32_t i, const ins::InnerLayout& inner);
@@ -390,9 +392,15 @@ class Translator {
   // An element of a constant array layout or a constant field of a constant record layout, inline with a
   // jump to `helper` for an index outside the array or no base; false, with no code, for any other layout.
   bool constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper);
+  // A field of a record layout held in a register, read inline when the layout at `record` is a record;
+  // any other kind jumps to `not_record`, a field number past the table or no base to `helper`.
+  void runtime_field_lookup(std::uint32_t i, const ins::IndexLookup& lookup, const x86::Gp& record,
+                            const Label& not_record, const Label& helper, const Label& done);
   // Reserves `bytes` (a multiple of 8) on the temp stack inline: its native pointer and its segmented
   // address. A top that would pass the committed pages goes to `slow`, for the interpreter to commit them.
   std::pair<x86::Gp, x86::Gp> reserve_temp(std::uint32_t bytes, const Label& slow);
+  // A durable record on the temp stack keeps its space past the next ResetTsp: the mark moves to the top.
+  void keep_temp_mark();
   void fill(std::uint32_t i, const ins::Fill& fill);
   void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);
   void fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words);

@@ -18,6 +18,8 @@ namespace jit::translate {
 namespace {
 
 constexpr std::uint32_t RESERVE_TSP = 1;
+// Field numbers whose table entry lies within a 32-bit displacement of the record.
+constexpr std::uint64_t FIELDS_INDEXED_INLINE = std::uint64_t{1} << 20;
 constexpr std::uint32_t SCALAR_ELEMENT = 4;
 constexpr std::uint32_t INDEX_LOOKUP = 5;
 constexpr std::uint32_t CONSTANT_LOOKUP_SCALAR = 12;
@@ -142,7 +144,12 @@ void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
       return;
     }
   } else {
-    x86::Gp record = array_record(lookup.source.layout, helper);
+    x86::Gp record = native_address(lookup.source.layout, helper);
+    Label array = cc_.newLabel();
+    if (lookup.index.is_immediate()) runtime_field_lookup(i, lookup, record, array, helper, done);
+    cc_.bind(array);
+    cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+    cc_.jne(helper);
     x86::Gp offset = runtime_element_offset(record, lookup.index, helper);
     x86::Gp base = temp64();
     cc_.mov(base, read(lookup.source.base));
@@ -161,6 +168,31 @@ void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
     through_helper(done);
   });
   cc_.bind(done);
+}
+
+// The field's offset and layout are read from the record's field table in place; a field number past the
+// table goes to the helper, which reports it.
+void Translator::runtime_field_lookup(std::uint32_t i, const ins::IndexLookup& lookup, const x86::Gp& record,
+                                      const Label& not_record, const Label& helper, const Label& done) {
+  const std::uint64_t index = lookup.index.immediate_word();
+  if (index >= FIELDS_INDEXED_INLINE) return;
+  cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record));
+  cc_.jne(not_record);
+  cc_.cmp(x86::dword_ptr(record, 8), static_cast<std::uint32_t>(index));
+  cc_.jbe(helper);
+  const auto entry =
+      static_cast<std::int32_t>(mir::layouts::LAYOUT_RECORD_BYTES + mir::layouts::RECORD_FIELD_BYTES * index);
+  x86::Gp base = temp64();
+  cc_.mov(base, read(lookup.source.base));
+  require_base(base, helper);
+  cc_.add(base, x86::qword_ptr(record, entry));
+  define(lookup.result.base.value, base);
+  if (!dead_after(i, lookup.result.layout.value)) {
+    x86::Gp inner = temp64();
+    cc_.mov(inner, x86::qword_ptr(record, entry + 8));
+    define(lookup.result.layout.value, inner);
+  }
+  cc_.jmp(done);
 }
 
 bool Translator::constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper) {
@@ -560,13 +592,7 @@ void Translator::create_array_layout(std::uint32_t i, const ins::CreateArrayLayo
   cc_.mov(x86::qword_ptr(node, 16), stride);
   cc_.mov(x86::qword_ptr(node, 24), size);
   cc_.mov(x86::qword_ptr(node, 32), inner);
-  if (create.storage.durable) {
-    x86::Gp state = temp_pointer();
-    x86::Gp top = temp32();
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-    cc_.mov(x86::dword_ptr(context_, MARK), top);
-  }
+  if (create.storage.durable) keep_temp_mark();
   define(create.result.value, layout);
   slow_path(i, slow, done);
   cc_.bind(done);
@@ -842,6 +868,14 @@ std::pair<x86::Gp, x86::Gp> Translator::reserve_temp(std::uint32_t bytes, const 
   return {pointer, address};
 }
 
+void Translator::keep_temp_mark() {
+  x86::Gp state = temp_pointer();
+  x86::Gp top = temp32();
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
+  cc_.mov(x86::dword_ptr(context_, MARK), top);
+}
+
 // A durable reservation keeps its space past the next ResetTsp: the mark moves to the new top.
 void Translator::reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve) {
   x86::Gp size = read(reserve.size);
@@ -856,13 +890,7 @@ void Translator::reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve) {
   cc_.test(address, address);
   cc_.jz(slow);
   define(reserve.result.value, address);
-  if (reserve.durable) {
-    x86::Gp state = temp_pointer();
-    x86::Gp top = temp32();
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-    cc_.mov(x86::dword_ptr(context_, MARK), top);
-  }
+  if (reserve.durable) keep_temp_mark();
   slow_path(i, slow, done);
   cc_.bind(done);
 }

@@ -817,6 +817,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::CreateArrayLayout:
       create_array_layout(i, instruction.as<ins::CreateArrayLayout>());
       return false;
+    case Opcode::CreateRecordLayout:
+      create_record_layout(i, instruction.as<ins::CreateRecordLayout>());
+      return false;
     case Opcode::Deallocate:
       deallocate(instruction.as<ins::Deallocate>());
       return false;

@@ -89,9 +89,11 @@ bool contained(const InterpreterContext& context, std::uint64_t subtype, std::ui
     const std::uint32_t count = layouts::read_record_layout(s_record).num_fields;
     if (count != layouts::read_record_layout(v_record).num_fields) return false;
     for (std::uint32_t i = 0; i < count; ++i) {
-      if (!contained(context, layouts::read_field(s_record, i).layout,
-                     layouts::read_field(v_record, i).layout))
-        return false;
+      const std::uint64_t s_field = layouts::read_field(s_record, i).layout;
+      const std::uint64_t v_field = layouts::read_field(v_record, i).layout;
+      const bool inside = s_field == v_field ? admits_values(context, record_of(context, s_field))
+                                             : contained(context, s_field, v_field);
+      if (!inside) return false;
     }
     return true;
   }
@@ -178,10 +180,11 @@ bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint
   if (kind_of(a_record) == RECORD_KIND && kind_of(b_record) == RECORD_KIND) {
     const std::uint32_t count = layouts::read_record_layout(a_record).num_fields;
     if (count != layouts::read_record_layout(b_record).num_fields) return true;
+    // Fields of one shared layout, the usual case for the scalar fields of two copies, agree without a call.
     for (std::uint32_t i = 0; i < count; ++i) {
-      if (differ(context, layouts::read_field(a_record, i).layout, layouts::read_field(b_record, i).layout,
-                 compare))
-        return true;
+      const std::uint64_t a_field = layouts::read_field(a_record, i).layout;
+      const std::uint64_t b_field = layouts::read_field(b_record, i).layout;
+      if ((a_field != b_field || a_field == 0) && differ(context, a_field, b_field, compare)) return true;
     }
     return false;
   }

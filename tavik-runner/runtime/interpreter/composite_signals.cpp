@@ -320,29 +320,44 @@ bool fixed_ids(const InterpreterContext& context, std::uint64_t view) {
 // `value_layout`, 0 for none), each with its span; true when two arrays met differ in length. Those of a view
 // of fixed IDs and read-only layouts come from the process's own list after the first time, rebased on the
 // value, without a lookup of the layouts or the spans in the tables that all processes share.
+// Whether the runs of the view may be kept: its IDs are fixed and its layouts and the value's read-only.
+bool keeps_runs(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
+                std::uint64_t value_layout) {
+  return fixed_ids(context, view) && is_read_only(view_layout) &&
+         (value_layout == 0 || is_read_only(value_layout));
+}
+
+// The native base of the value that kept runs are relative to; null for no value. Runs exist only for
+// leaves, so that the value has storage when there is one.
+std::byte* kept_value_base(const InterpreterContext& context, std::uint64_t value, std::uint64_t value_layout,
+                           const mir::SmallList<SpannedRun, 2>& runs) {
+  return value_layout != 0 && !runs.empty()
+             ? native_pointer(context, value, "value pointer should be non-null")
+             : nullptr;
+}
+
+// The runs the process keeps for the view zipped with a value of `value_layout`; null when it keeps none.
+const CompositeRunCache::Entry* kept_runs(const InterpreterContext& context, Kernel& kernel,
+                                          std::uint64_t view, std::uint64_t view_layout,
+                                          std::uint64_t value_layout) {
+  if (!kernel.leaf_runs || !keeps_runs(context, view, view_layout, value_layout)) return nullptr;
+  return kernel.leaf_runs->composites.find(api::current().process_id, view, view_layout, value_layout);
+}
+
 bool spanned_runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t view,
                      std::uint64_t view_layout, std::uint64_t value, std::uint64_t value_layout,
                      SpannedRuns& out) {
   TAVIK_ASSERT(out.empty(), "the runs of one view are collected into an empty list");
   const bool fixed = fixed_ids(context, view);
-  const bool keep = fixed && is_read_only(view_layout) && (value_layout == 0 || is_read_only(value_layout));
-  const std::uint32_t process_id = api::current().process_id;
-  // Runs exist only for leaves, so that the value has storage when there is one.
-  auto value_base = [&](const auto& runs) {
-    return value_layout != 0 && !runs.empty()
-               ? native_pointer(context, value, "value pointer should be non-null")
-               : nullptr;
-  };
-  if (keep && kernel.leaf_runs) {
-    if (const CompositeRunCache::Entry* entry =
-            kernel.leaf_runs->composites.find(process_id, view, view_layout, value_layout)) [[likely]] {
-      std::byte* base = value_base(entry->runs);
-      for (SpannedRun spanned : entry->runs) {
-        if (base != nullptr) spanned.run.value = base + reinterpret_cast<std::uintptr_t>(spanned.run.value);
-        out.push_back(spanned);
-      }
-      return entry->mismatch;
+  const bool keep = keeps_runs(context, view, view_layout, value_layout);
+  if (const CompositeRunCache::Entry* entry = kept_runs(context, kernel, view, view_layout, value_layout))
+      [[likely]] {
+    std::byte* base = kept_value_base(context, value, value_layout, entry->runs);
+    for (SpannedRun spanned : entry->runs) {
+      if (base != nullptr) spanned.run.value = base + reinterpret_cast<std::uintptr_t>(spanned.run.value);
+      out.push_back(spanned);
     }
+    return entry->mismatch;
   }
   LeafRuns runs;
   bool kept = false;
@@ -350,13 +365,15 @@ bool spanned_runs_of(const InterpreterContext& context, Kernel& kernel, std::uin
   for (const LeafRun& run : runs) out.push_back({run, span_of(kernel, fixed, run)});
   if (!keep || !kept) return mismatch;
   CompositeRunCache::Entry entry{view, view_layout, value_layout, mismatch, {}};
-  std::byte* base = value_base(runs);
+  std::byte* base = value_layout != 0 && !runs.empty()
+                        ? native_pointer(context, value, "value pointer should be non-null")
+                        : nullptr;
   for (SpannedRun spanned : out) {
     if (base != nullptr)
       spanned.run.value = reinterpret_cast<std::byte*>(static_cast<std::uintptr_t>(spanned.run.value - base));
     entry.runs.push_back(spanned);
   }
-  leaf_run_cache(kernel).composites.insert(process_id, std::move(entry));
+  leaf_run_cache(kernel).composites.insert(api::current().process_id, std::move(entry));
   return mismatch;
 }
 
@@ -533,6 +550,16 @@ template <class RunStep>
       step(run, entry->span);
       return false;
     }
+  }
+  // Kept runs, those of records, are stepped in place, rebased one at a time: no list of them is made, nor
+  // is the view's layout read to tell it from a vector.
+  if (const CompositeRunCache::Entry* kept = kept_runs(context, kernel, view, view_layout, value_layout)) {
+    std::byte* base = kept_value_base(context, value, value_layout, kept->runs);
+    for (SpannedRun spanned : kept->runs) {
+      if (base != nullptr) spanned.run.value = base + reinterpret_cast<std::uintptr_t>(spanned.run.value);
+      step(spanned.run, spanned.span);
+    }
+    return kept->mismatch;
   }
   if (entry == nullptr && keep_vector_view(context, kernel, view, view_layout)) {
     LeafRuns runs;

@@ -39,14 +39,12 @@ ElementPlace element_lookup(const InterpreterContext& context, std::uint64_t bas
     if (!offset) return {false, 0, array.inner_layout};
     return {true, base + *offset * magnitude(array.stride), array.inner_layout};
   }
-  layouts::LayoutHeader header = layouts::read_layout(record);
-  if (const auto* fields = std::get_if<layouts::RecordLayoutHeader>(&header)) {
-    if (index > 0xFFFFFFFFu) util::fatal("field number should be non-negative");
-    if (index >= fields->num_fields) util::fatal("field number out of range");
-    layouts::RecordField field = layouts::read_field(record, static_cast<std::uint32_t>(index));
-    return {true, base + field.offset, field.layout};
-  }
-  util::fatal("IndexLookup requires an array or record layout");
+  if (layouts::layout_kind_word(record) != static_cast<std::uint32_t>(layouts::LayoutKind::Record))
+    util::fatal("IndexLookup requires an array or record layout");
+  if (index > 0xFFFFFFFFu) util::fatal("field number should be non-negative");
+  if (index >= layouts::read_record_layout(record).num_fields) util::fatal("field number out of range");
+  layouts::RecordField field = layouts::read_field(record, static_cast<std::uint32_t>(index));
+  return {true, base + field.offset, field.layout};
 }
 
 Slice slice_lookup(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout,
