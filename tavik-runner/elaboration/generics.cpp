@@ -7,6 +7,7 @@
 #include "elaboration/function0/composite_values.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/package_instances.h"
+#include "elaboration/subtype_shapes.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
@@ -94,7 +95,7 @@ function0::KnownValue known_scalar(EntityRef generic, const function0::ScalarWor
 Answer local_generic_value(Environment& environment, EntityRef generic, const GenericActual& actual,
                            std::span<const function0::KnownValue> known) {
   EntityRef subtype = lowering::values::object_subtype(environment.store, generic);
-  auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);
+  auto scalar = is_scalar_subtype(environment, subtype);
   if (!scalar)
     return util::Err{environment.lowering.error_at(generic, actual.scope, std::move(scalar).error().message)};
   function0::Site site{actual.expression, actual.scope, known};
@@ -117,7 +118,7 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   if (object == nullptr)
     return util::Err{context.not_supported(generic, scope, "generic types, subprograms, and packages")};
   EntityRef subtype = lowering::values::object_subtype(environment.store, generic);
-  auto scalar = lowering::layouts::subtype_of_name(environment.store, subtype);
+  auto scalar = is_scalar_subtype(environment, subtype);
   if (!scalar) return util::Err{context.error_at(generic, scope, std::move(scalar).error().message)};
   if (!*scalar) {
     if (std::optional<std::string_view> phrase = unsupported_class(environment, subtype))

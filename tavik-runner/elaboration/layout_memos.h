@@ -1,5 +1,6 @@
 // What elaboration finds once per node and value layout for every instance that declares a signal of them:
-// the initial leaf values of composite signals that no instance changes, and the resolved leaves.
+// the initial leaf values of composite signals that no instance changes, the resolved leaves, and whether a
+// subtype is scalar.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "elaboration/resolved_leaves.h"
 #include "lowering/environment/generic_substitution.h"
@@ -30,6 +33,8 @@ struct LayoutMemos {
       initial_leaves;
   // By subtype and value layout (0 for a scalar signal).
   std::unordered_map<NodeAndLayout, SignalResolutions, NodeAndLayoutHash> resolutions;
+  // By subtype, as found without a generic substitution (see is_scalar_subtype).
+  boost::unordered_flat_map<ast_core::EntityRef, bool, environment::EntityRefHash> scalar_subtypes;
 };
 
 }  // namespace elaboration

@@ -70,6 +70,16 @@ util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environm
   };
   std::vector<Wrapper> wrappers;
   WholePortCheck ports;
+  // Resolved signals mostly share one resolution function: the answer for the last one is kept.
+  EntityRef last_resolution;
+  bool last_ieee = false;
+  auto ieee_resolved = [&](EntityRef function) {
+    if (function != last_resolution) {
+      last_resolution = function;
+      last_ieee = lowering::signals::is_ieee_resolved(environment.store, function);
+    }
+    return last_ieee;
+  };
   for (std::size_t index = 0; index < environment.resolutions.size(); ++index) {
     design::SignalObjectId object = design::id_of(index);
     const SignalResolutions* resolved = environment.resolutions.find(object);
@@ -89,8 +99,8 @@ util::Result<util::Unit, ElaborationError> resolve_signals(Environment& environm
       // A single value of the IEEE resolution resolves to itself; a guarded signal's drivers disconnect.
       lowering::signals::GuardedKind guarded =
           lowering::signals::guarded_kind(environment.store, declaration);
-      bool identity_of_one = guarded == lowering::signals::GuardedKind::None &&
-                             lowering::signals::is_ieee_resolved(environment.store, range.resolution);
+      bool identity_of_one =
+          guarded == lowering::signals::GuardedKind::None && ieee_resolved(range.resolution);
       for (std::uint32_t j = range.first; j < range.first + range.count; ++j) {
         std::size_t count = sources(j);
         if (count == 0 || (count == 1 && identity_of_one)) continue;

@@ -14,6 +14,7 @@
 #include "elaboration/external_names.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/initial_reads.h"
+#include "elaboration/subtype_shapes.h"
 #include "lowering/layouts/type_environment.h"
 
 #include "lowering/environment/names.h"
@@ -101,9 +102,9 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
     read = std::move(*values);
     known = read;
   }
-  auto shape = lowering::layouts::subtype_of_name(environment.store, subtype);
-  if (!shape) return util::Err{context.error_at(declaration, scope, std::move(shape).error().message)};
-  if (!*shape)
+  auto scalar = is_scalar_subtype(environment, subtype);
+  if (!scalar) return util::Err{context.error_at(declaration, scope, std::move(scalar).error().message)};
+  if (!*scalar)
     return elaborate_composite_signal(environment, declaration, scope, subtype, value_layout,
                                       defaulted ? default_expression : EntityRef{}, known);
   auto initial = initial_scalar(environment, {declaration, scope, known}, subtype, default_expression);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "elaboration/environment.h"
 
 namespace elaboration {
@@ -15,11 +17,14 @@ using Outcome = util::Result<util::Unit, ElaborationError>;
 
 // Where in the hierarchy a statement part stands.
 struct BlockScope {
-  std::uint32_t scope = 0;               // the instance's scope: its tables, and the path its reports show
-  design::InstanceId instance = 0;       // its entry in the instance table; the scope's names hold its path
-  std::vector<EntityRef> regions;        // the enclosing declarative regions, innermost first
-  std::vector<EntityRef> context_units;  // the units whose context clauses apply: architecture, then entity
-  EntityRef block_configuration;         // the block configuration in force, or none
+  std::uint32_t scope = 0;          // the instance's scope: its tables, and the path its reports show
+  design::InstanceId instance = 0;  // its entry in the instance table; the scope's names hold its path
+  // The enclosing declarative regions, innermost first, and the units whose context clauses apply
+  // (architecture, then entity); the few of most scopes are kept inline, as every instance and generate
+  // block makes new ones.
+  boost::container::small_vector<EntityRef, 4> regions;
+  boost::container::small_vector<EntityRef, 2> context_units;
+  EntityRef block_configuration;  // the block configuration in force, or none
 };
 
 // The state of the walk: the depth of instance nesting, the design entities being elaborated (outermost

@@ -23,7 +23,8 @@ std::uint32_t length_of(std::size_t size) {
 std::uint32_t shared_prefix(const module::ScopeTable<module::IdArrayEntry>& own,
                             const module::ScopeTable<module::IdArrayEntry>& parent) {
   std::size_t count = std::min(own.size(), parent.size());
-  std::size_t k = 0;
+  // The entries a nested table shares with its parent's are the parent's own.
+  std::size_t k = own.enclosing() == &parent ? std::min<std::size_t>(own.shared(), count) : 0;
   while (k < count && own[k].tag == parent[k].tag && own[k].word == parent[k].word &&
          own[k].value == parent[k].value && own[k].layout == parent[k].layout)
     ++k;

@@ -88,6 +88,26 @@ TEST(ScopeTables, NestedScopesKeepWhatTheyShareWithTheirParentOnce) {
   EXPECT_DEATH((void)signal_id(tables, second_id, id(0)), "looks up ss0, which is pending");
 }
 
+TEST(ScopeTables, ATableNestedInItsParentsSharesTheEntriesTheParentHoldsLast) {
+  auto m = module::Module::create({}).value();
+  module::ScopeTables top;
+  top.signals = {scalar(*m, 7u), module::IdArrayEntry{}};
+  std::uint32_t top_id = m->add_instance(std::move(top));
+  module::ScopeTables& parent = m->instance_scopes[module::index_of(top_id)];
+  module::ScopeTables nested = module::ScopeTables::nested_in(parent);
+  nested.signals.push_back(scalar(*m, 9u));
+  std::uint32_t nested_id = m->add_instance(std::move(nested));
+  // Written after the nested scope began, as a port elaborated later is: both scopes read it.
+  parent.signals.writable(1) = scalar(*m, 8u);
+  name_instance(*m, top_id, 0);
+  name_instance(*m, nested_id, top_id);
+  RunTimeScopeTables tables = build(*m);
+  EXPECT_EQ(tables.signal_ids.size(), 3u);
+  EXPECT_EQ(signal_id(tables, nested_id, ~1u), ~8u);
+  EXPECT_EQ(signal_id(tables, nested_id, ~2u), ~9u);
+  EXPECT_EQ(signal_id(tables, top_id, ~0u), ~7u);
+}
+
 TEST(ScopeTables, EntryAddresses) {
   std::vector<ObjectRecord> records = {{1, 24, 8, 16}, {0, 24, 8, 16}, {2, 24, 8, 16}, {1, 24, 8, 99}};
   std::vector<AddressTriple> triples = entry_addresses(records, 99);

@@ -25,11 +25,14 @@ struct InstanceScalarEntry {
 
 struct InstanceScalarMemo {
   boost::unordered_flat_map<ast_core::EntityRef, InstanceScalarEntry, environment::EntityRefHash> expressions;
-  // Whether a generic or generate parameter is of an integer type, by declaration.
+  // Whether an instance holds the value of a generic or generate parameter of an integer type, by
+  // declaration.
   boost::unordered_flat_map<ast_core::EntityRef, bool, environment::EntityRefHash> integer_objects;
   // Expressions, as substituted, that analysis folds no scalar value for: a condition over a generic, asked
   // again in every instance, is not folded again.
   boost::unordered_flat_set<ast_core::EntityRef, environment::EntityRefHash> unfolded;
+  // The answers of a lookup in `expressions`, kept to reuse their storage.
+  std::vector<std::uint64_t> answers;
 };
 
 }  // namespace elaboration::function0

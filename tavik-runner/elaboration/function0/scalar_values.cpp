@@ -82,27 +82,33 @@ void push_answer(std::vector<std::uint64_t>& answers, std::optional<std::int64_t
   answers.push_back(value ? static_cast<std::uint64_t>(*value) : 0);
 }
 
+// Whether an instance holds the value of a generic or generate parameter for instance_generic: one of an
+// integer type, not a generic of a generic package, whose value is that of the instance that a name selects
+// it through, which the lowered name finds.
+bool instance_integer(Environment& environment, EntityRef object) {
+  if (std::optional<EntityRef> parent = environment.store.context().parent_of(object);
+      parent && environment.store.vhdl_node(*parent) != nullptr &&
+      environment.store.vhdl_node(*parent)->kind() == vhdl_ast::NodeKind::PackageDeclaration)
+    return false;
+  return integer_object(environment, object);
+}
+
 // The value of an integer generic or generate parameter that the site's instance holds; none for one among
-// the site's known values, which function 0 reads, and for a generic of a generic package, whose value is
-// that of the instance that a name selects it through, which the lowered name finds.
+// the site's known values, which function 0 reads, and for one instance_integer rejects.
 std::optional<std::int64_t> instance_generic(Environment& environment, const Site& site, EntityRef generic) {
   for (const KnownValue& known : site.known)
     if (known.declaration == generic) return std::nullopt;
-  if (std::optional<EntityRef> parent = environment.store.context().parent_of(generic);
-      parent && environment.store.vhdl_node(*parent) != nullptr &&
-      environment.store.vhdl_node(*parent)->kind() == vhdl_ast::NodeKind::PackageDeclaration)
-    return std::nullopt;
   auto constant = environment.lowering.constants.find(generic);
   if (constant == environment.lowering.constants.end()) return std::nullopt;
-  // Without a generic substitution, which could change what a node denotes, the type is remembered.
+  // Without a generic substitution, which could change what a node denotes, the answer is remembered.
   bool integer = false;
   if (environment::substitutes_any()) {
-    integer = integer_object(environment, generic);
+    integer = instance_integer(environment, generic);
   } else {
     auto& integers = environment.instance_scalars.integer_objects;
     auto found = integers.find(generic);
     if (found == integers.end())
-      found = integers.emplace(generic, integer_object(environment, generic)).first;
+      found = integers.emplace(generic, instance_integer(environment, generic)).first;
     integer = found->second;
   }
   if (!integer) return std::nullopt;
@@ -124,15 +130,15 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
   bool remembered = !environment::substitutes_any();
   InstanceScalarMemo& memo = environment.instance_scalars;
   auto generic_word = [&](EntityRef generic) { return instance_generic(environment, site, generic); };
-  std::vector<std::uint64_t> answers;
   if (remembered)
     if (auto entry = memo.expressions.find(node); entry != memo.expressions.end()) {
-      answers.reserve(2 * entry->second.objects.size());
-      for (EntityRef object : entry->second.objects) push_answer(answers, generic_word(object));
-      if (auto value = entry->second.values.find(answers); value != entry->second.values.end())
+      std::vector<std::uint64_t>& known = memo.answers;
+      known.clear();
+      for (EntityRef object : entry->second.objects) push_answer(known, generic_word(object));
+      if (auto value = entry->second.values.find(known); value != entry->second.values.end())
         return value->second;
-      answers.clear();
     }
+  std::vector<std::uint64_t> answers;
   std::vector<EntityRef> asked;
   auto generic_value = [&](EntityRef generic) -> std::optional<vhdl_analyzer::ScalarValue> {
     std::optional<std::int64_t> word = generic_word(generic);

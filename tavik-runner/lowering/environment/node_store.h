@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/unordered/unordered_flat_set.hpp>
+
 #include "ast-core/ids.h"
 #include "lowering/environment/generic_substitution.h"
 #include "util/result.h"
@@ -96,6 +98,11 @@ class NodeStore {
   EntityRef instance_generic(EntityRef instantiation, EntityRef generic) const;
   // The loaded unit as shared with the analyzer's context; none when it is not loaded.
   std::shared_ptr<const vhdl_ast::DesignUnit> shared_unit(UnitId unit);
+  // Subtypes found to stand for themselves without a generic substitution (no generic type or alias
+  // beneath them), so that the walk that finds it is not repeated for every object of such a subtype.
+  boost::unordered_flat_set<EntityRef, EntityRefHash>& self_actual_subtypes() {
+    return self_actual_subtypes_;
+  }
 
  private:
   const session::LibrarySession& session_;
@@ -113,6 +120,7 @@ class NodeStore {
   std::unordered_map<std::uint32_t, EntityRef> places_;
   std::unordered_map<EntityRef, std::vector<std::pair<EntityRef, EntityRef>>, EntityRefHash>
       instance_generics_;
+  boost::unordered_flat_set<EntityRef, EntityRefHash> self_actual_subtypes_;
 };
 
 }  // namespace environment

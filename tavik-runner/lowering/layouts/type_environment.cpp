@@ -47,6 +47,10 @@ std::optional<EntityRef> generic_type_actual(NodeStore& store, EntityRef declara
 }
 
 EntityRef actual_subtype(NodeStore& store, EntityRef subtype) {
+  // Without a substitution the walk below reads only what analysis recorded: a subtype that stands for
+  // itself does so every time it is asked.
+  bool remembered = !environment::substitutes_any();
+  if (remembered && store.self_actual_subtypes().contains(subtype)) return subtype;
   subtype = environment::substitute(subtype);
   // Unconstrained indications, subtype declarations and aliases that lead to a generic type stand for it;
   // an alias stands for the subtype it denotes.
@@ -68,7 +72,9 @@ EntityRef actual_subtype(NodeStore& store, EntityRef subtype) {
       std::optional<EntityRef> actual = generic_type_actual(store, at);
       return actual ? *actual : subtype;
     } else {
-      return through_alias ? at : subtype;
+      if (through_alias) return at;
+      if (remembered) store.self_actual_subtypes().insert(subtype);
+      return subtype;
     }
   }
   return subtype;

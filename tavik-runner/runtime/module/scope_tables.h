@@ -103,6 +103,8 @@ class ScopeTable {
 
   // How many leading entries are the enclosing table's, or pending ones.
   std::uint32_t shared() const { return shared_; }
+  // The table whose leading entries this one shares; none for a table of its own or pending entries.
+  const ScopeTable* enclosing() const { return enclosing_; }
 
   const Entry& operator[](std::size_t index) const {
     if (index >= shared_) return own_[index - shared_];
