@@ -32,9 +32,10 @@ std::uint32_t read_u32_le(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-// Bodies are compressed in frames of at least this size, at most MOST_FRAMES of them.
-constexpr std::size_t FRAME_BYTES = std::size_t{512} << 10;
-constexpr std::size_t MOST_FRAMES = 8;
+// The payloads of a body are compressed in frames of at least this size (a frame is cut at a payload's end):
+// large enough to lose little of the ratio of one frame, small enough that a write which adds or replaces a
+// few units compresses little beside them.
+constexpr std::size_t FRAME_BYTES = std::size_t{1} << 20;
 // How much larger than its compressed form a body is taken to be before it is streamed.
 constexpr std::size_t PLAUSIBLE_RATIO = 64;
 // The piece in which an archive file is read and handed to the decompressor.
@@ -139,17 +140,43 @@ std::optional<ArchiveError> header_problem(const std::filesystem::path& path,
   return std::nullopt;
 }
 
-// The file image: the header, then the body compressed in frames of FRAME_BYTES or more, each on a thread
-// of its own, one after the other; its size beside it. How the body is cut depends on its size alone.
-util::Status<std::string> file_image(std::span<const std::uint8_t> body, EncodedArchive& encoded) {
-  const std::size_t frames = std::clamp<std::size_t>(body.size() / FRAME_BYTES, 1, MOST_FRAMES);
-  const std::size_t piece = (body.size() + frames - 1) / frames;
+// The frames of the compressed bytes, each with the stretch of the body it expanded to; none when a frame
+// does not declare its size or the sizes do not add up to the body's.
+void list_frames(CompressedBody& compressed, std::size_t body_size) {
+  const std::span<const std::uint8_t> bytes = compressed.bytes;
+  std::size_t at = 0;
+  std::size_t body_offset = 0;
+  while (at < bytes.size()) {
+    const std::size_t length = ZSTD_findFrameCompressedSize(bytes.data() + at, bytes.size() - at);
+    const unsigned long long content = ZSTD_getFrameContentSize(bytes.data() + at, bytes.size() - at);
+    if (ZSTD_isError(length) || content == ZSTD_CONTENTSIZE_UNKNOWN || content == ZSTD_CONTENTSIZE_ERROR ||
+        content > body_size - body_offset) {
+      compressed.frames.clear();
+      return;
+    }
+    compressed.frames.push_back({body_offset, static_cast<std::size_t>(content), at, length});
+    at += length;
+    body_offset += static_cast<std::size_t>(content);
+  }
+  if (body_offset != body_size) compressed.frames.clear();
+}
+
+// A frame of the body: where it ends, and its compressed bytes when they are copied from the base.
+struct FramePlan {
+  std::size_t end = 0;
+  std::span<const std::uint8_t> copied;
+};
+
+// The file image: the header, then the body's frames one after the other, those not copied compressed each
+// on a thread of its own; its size beside it.
+util::Status<std::string> file_image(std::span<const std::uint8_t> body, std::span<const FramePlan> plan,
+                                     EncodedArchive& encoded) {
+  const std::size_t frames = plan.size();
   std::vector<std::span<const std::uint8_t>> sources(frames);
   // Each frame is compressed into its own stretch of the buffer, of the compressor's bound for it.
   std::vector<std::size_t> stretch(frames + 1, HEADER_SIZE);
-  for (std::size_t i = 0; i < frames; ++i) {
-    const std::size_t from = std::min(i * piece, body.size());
-    sources[i] = body.subspan(from, std::min(piece, body.size() - from));
+  for (std::size_t i = 0, from = 0; i < frames; from = plan[i].end, ++i) {
+    sources[i] = body.subspan(from, plan[i].end - from);
     stretch[i + 1] = stretch[i] + ZSTD_compressBound(sources[i].size());
   }
   encoded.file = std::make_unique_for_overwrite<std::uint8_t[]>(stretch[frames]);
@@ -159,7 +186,19 @@ util::Status<std::string> file_image(std::span<const std::uint8_t> body, Encoded
     file[sizeof MAGIC + i] = static_cast<std::uint8_t>(FORMAT_VERSION >> (8 * i));
   std::vector<std::size_t> sizes(frames, 0);
   std::vector<char> started(frames, 0);
-  const auto compress = [&](std::size_t i) {
+  std::vector<std::size_t> compressed;
+  for (std::size_t i = 0; i < frames; ++i) {
+    const std::span<const std::uint8_t> copied = plan[i].copied;
+    if (copied.empty() || copied.size() > stretch[i + 1] - stretch[i]) {
+      compressed.push_back(i);
+      continue;
+    }
+    std::copy(copied.begin(), copied.end(), file + stretch[i]);
+    sizes[i] = copied.size();
+    started[i] = 1;
+  }
+  const auto compress = [&](std::size_t k) {
+    const std::size_t i = compressed[k];
     std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
     if (!context) return;
     started[i] = 1;
@@ -169,7 +208,8 @@ util::Status<std::string> file_image(std::span<const std::uint8_t> body, Encoded
                               sources[i].data(), sources[i].size());
   };
   // One frame is compressed on this thread without asking how many processors there are.
-  session::run_in_parallel(frames, frames > 1 ? std::max(1u, std::thread::hardware_concurrency()) : 1,
+  session::run_in_parallel(compressed.size(),
+                           compressed.size() > 1 ? std::max(1u, std::thread::hardware_concurrency()) : 1,
                            compress);
   // The frames moved down to follow each other.
   std::size_t size = HEADER_SIZE;
@@ -290,9 +330,57 @@ util::Result<ArchiveImage, ArchiveError> check_image(const std::filesystem::path
 
 std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
 
-// The body of an archive: the record, whose payload lengths are taken from the payloads, then the payloads.
-util::Result<std::vector<std::uint8_t>, ArchiveError> archive_body(ArchivedLibrary library,
-                                                                   PayloadViews payloads) {
+// The body of an archive (the record, whose payload lengths are taken from the payloads, then the payloads)
+// and its frames.
+struct PlannedBody {
+  std::vector<std::uint8_t> body;
+  std::vector<FramePlan> frames;
+};
+
+// The stretch of the base's body that the payloads form one after the other, when they lie so in it.
+std::optional<std::size_t> base_offset(std::span<const std::span<const std::uint8_t>> payloads,
+                                       std::span<const std::uint8_t> base) {
+  const std::uint8_t* at = nullptr;
+  std::size_t offset = 0;
+  for (std::span<const std::uint8_t> payload : payloads) {
+    if (payload.empty()) continue;
+    if (at == nullptr) {
+      if (payload.data() < base.data() || payload.data() >= base.data() + base.size()) return std::nullopt;
+      offset = static_cast<std::size_t>(payload.data() - base.data());
+    } else if (payload.data() != at) {
+      return std::nullopt;
+    }
+    if (payload.size() > static_cast<std::size_t>(base.data() + base.size() - payload.data()))
+      return std::nullopt;
+    at = payload.data() + payload.size();
+  }
+  if (at == nullptr) return std::nullopt;
+  return offset;
+}
+
+// The record in a frame of its own, then the payloads in frames of FRAME_BYTES or more, cut at payload ends
+// alone: a frame of payloads that the base holds in place is copied from the base's frame of that stretch.
+std::vector<FramePlan> plan_frames(std::size_t record_size, PayloadViews payloads, BaseFrames base) {
+  std::vector<FramePlan> frames{{record_size, {}}};
+  std::size_t end = record_size;
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < payloads.size(); ++i) {
+    end += payloads[i].size();
+    if (end - frames.back().end < FRAME_BYTES && i + 1 < payloads.size()) continue;
+    const std::size_t length = end - frames.back().end;
+    if (length == 0) continue;
+    FramePlan frame{end, {}};
+    if (base.compressed != nullptr)
+      if (auto offset = base_offset(payloads.subspan(first, i + 1 - first), base.body))
+        frame.copied = base.compressed->frame_of(*offset, length);
+    frames.push_back(frame);
+    first = i + 1;
+  }
+  return frames;
+}
+
+util::Result<PlannedBody, ArchiveError> archive_body(ArchivedLibrary library, PayloadViews payloads,
+                                                     BaseFrames base = {}) {
   if (payloads.size() != library.units.size())
     return util::Err{ArchiveError::encode("the design units and their payloads differ in number")};
   for (std::size_t i = 0; i < payloads.size(); ++i) {
@@ -301,17 +389,19 @@ util::Result<std::vector<std::uint8_t>, ArchiveError> archive_body(ArchivedLibra
           ArchiveError::encode("design unit " + display(library.units[i].key) + " is too large")};
     library.units[i].payload_length = static_cast<std::uint32_t>(payloads[i].size());
   }
-  std::vector<std::uint8_t> body;
+  PlannedBody planned;
+  std::vector<std::uint8_t>& body = planned.body;
   Writer w(body);
   if (auto e = encode_library_record(w, library); !e)
     return util::Err{ArchiveError::encode(codec::message(e.error()))};
+  planned.frames = plan_frames(body.size(), payloads, base);
   // The body is made at its full size once: growing it payload by payload copies it and touches fresh
   // pages at each step.
   std::size_t size = body.size();
   for (const auto& payload : payloads) size += payload.size();
   body.reserve(size);
   for (const auto& payload : payloads) w.bytes(payload);
-  return body;
+  return planned;
 }
 
 std::vector<std::span<const std::uint8_t>> views_of(std::span<const std::vector<std::uint8_t>> payloads) {
@@ -320,13 +410,24 @@ std::vector<std::span<const std::uint8_t>> views_of(std::span<const std::vector<
 
 }  // namespace
 
+std::span<const std::uint8_t> CompressedBody::frame_of(std::size_t body_offset,
+                                                       std::size_t body_length) const {
+  auto found =
+      std::lower_bound(frames.begin(), frames.end(), body_offset,
+                       [](const Frame& frame, std::size_t offset) { return frame.body_offset < offset; });
+  if (found == frames.end() || found->body_offset != body_offset || found->body_length != body_length)
+    return {};
+  return std::span<const std::uint8_t>(bytes).subspan(found->file_offset, found->file_length);
+}
+
 util::Result<EncodedArchive, ArchiveError> encode_archive_body(
     ArchivedLibrary library, std::span<const std::vector<std::uint8_t>> payloads) {
-  auto body = archive_body(std::move(library), views_of(payloads));
-  if (!body) return util::Err{std::move(body).error()};
+  auto planned = archive_body(std::move(library), views_of(payloads));
+  if (!planned) return util::Err{std::move(planned).error()};
   EncodedArchive encoded;
-  if (auto made = file_image(*body, encoded); !made) return util::Err{ArchiveError::encode(made.error())};
-  encoded.body = std::move(*body);
+  if (auto made = file_image(planned->body, planned->frames, encoded); !made)
+    return util::Err{ArchiveError::encode(made.error())};
+  encoded.body = std::move(planned->body);
   return encoded;
 }
 
@@ -381,12 +482,16 @@ util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
     const std::filesystem::path& path, std::optional<names::Identifier> expected_name) {
   if (std::shared_ptr<const MappedBody> kept = map_expanded_body(path))
     return read_archive_mapping(path, std::move(kept), expected_name);
-  auto body = expand_archive_file(path);
+  auto compressed = std::make_shared<CompressedBody>();
+  auto body = expand_archive_file(path, compressed.get());
   if (!body) return util::Err{std::move(body).error()};
-  return read_archive_body(path, std::move(*body), expected_name);
+  auto image = read_archive_body(path, std::move(*body), expected_name);
+  if (image && !compressed->frames.empty()) image->compressed = std::move(compressed);
+  return image;
 }
 
-util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(const std::filesystem::path& path) {
+util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(const std::filesystem::path& path,
+                                                                          CompressedBody* compressed) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return util::Err{ArchiveError::io_error(path, last_error())};
   struct stat info {};
@@ -404,6 +509,7 @@ util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(const 
   std::size_t header_filled = 0;
   std::optional<ArchiveError> problem;
   auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(READ_PIECE);
+  if (compressed) compressed->bytes.reserve(size > HEADER_SIZE ? size - HEADER_SIZE : 0);
   for (;;) {
     ssize_t n = ::read(fd, piece.get(), READ_PIECE);
     if (n < 0 && errno == EINTR) continue;
@@ -424,12 +530,14 @@ util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(const 
     }
     if (!problem)
       if (auto failure = expander.feed(bytes)) problem = ArchiveError::corrupt(path, std::move(*failure));
+    if (!problem && compressed) compressed->bytes.insert(compressed->bytes.end(), bytes.begin(), bytes.end());
   }
   ::close(fd);
   if (header_filled < HEADER_SIZE) problem = header_problem(path, std::span(header, header_filled));
   if (problem) return util::Err{std::move(*problem)};
   auto body = expander.finish();
   if (!body) return util::Err{ArchiveError::corrupt(path, body.error())};
+  if (compressed) list_frames(*compressed, body->size());
   return std::move(*body);
 }
 
@@ -458,10 +566,11 @@ util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path,
 }
 
 util::Status<ArchiveError> write_archive_views(const std::filesystem::path& path, ArchivedLibrary library,
-                                               PayloadViews payloads, KeptBody kept, Flushed flushed) {
-  auto made = archive_body(std::move(library), payloads);
+                                               PayloadViews payloads, KeptBody kept, Flushed flushed,
+                                               BaseFrames base) {
+  auto made = archive_body(std::move(library), payloads, base);
   if (!made) return util::Err{std::move(made).error()};
-  const std::span<const std::uint8_t> body = *made;
+  const std::span<const std::uint8_t> body = made->body;
   // The body to keep is written and flushed on a thread of its own while the archive is compressed and
   // written; only its header, which names the archive's file, waits for the archive.
   std::optional<TemporaryFile> draft;
@@ -475,7 +584,7 @@ util::Status<ArchiveError> write_archive_views(const std::filesystem::path& path
   }
   EncodedArchive encoded;
   util::Status<ArchiveError> written = util::Unit{};
-  if (auto image = file_image(body, encoded); !image)
+  if (auto image = file_image(body, made->frames, encoded); !image)
     written = util::Err{ArchiveError::encode(image.error())};
   else
     written = write_file_atomically(path, encoded.file_bytes(), flushed);

@@ -26,6 +26,29 @@ inline constexpr int COMPRESSION_LEVEL = -1;
 // The largest body a reader expands; a stream that expands further is corrupt.
 inline constexpr std::size_t MAX_BODY_BYTES = std::size_t{1} << 30;
 
+// The zstd frames of an archive file as read: the file image after the header, and for each frame where it
+// lies there and the stretch of the body it expands to. A write that puts the same bytes in the same
+// stretch of a frame copies the frame instead of compressing them again.
+struct CompressedBody {
+  struct Frame {
+    std::size_t body_offset = 0;
+    std::size_t body_length = 0;
+    std::size_t file_offset = 0;  // in `bytes`
+    std::size_t file_length = 0;
+  };
+  std::vector<std::uint8_t> bytes;
+  std::vector<Frame> frames;  // in body order
+
+  // The compressed frame that expands to exactly the stretch, when there is one.
+  std::span<const std::uint8_t> frame_of(std::size_t body_offset, std::size_t body_length) const;
+};
+
+// The body of a read archive and its frames, which a write may copy from.
+struct BaseFrames {
+  std::span<const std::uint8_t> body;
+  const CompressedBody* compressed = nullptr;
+};
+
 // A read archive: its record and the body that the unit payloads point into, owned or mapped.
 struct ArchiveImage {
   ArchivedLibrary library;
@@ -36,6 +59,8 @@ struct ArchiveImage {
     std::size_t length = 0;
   };
   std::vector<Slice> payloads;  // one per entry of library.units
+  // The frames the body was expanded from; none when it was mapped or given expanded.
+  std::shared_ptr<const CompressedBody> compressed;
 
   std::span<const std::uint8_t> body_bytes() const {
     return mapped ? mapped->bytes() : std::span<const std::uint8_t>(body);
@@ -85,8 +110,10 @@ util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem
 // the file instead when there is one of the file as it is (expanded_body.h).
 util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
     const std::filesystem::path& path, std::optional<names::Identifier> expected_name);
-// The header checks and the expanded body of the file at the path, read in pieces.
-util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(const std::filesystem::path& path);
+// The header checks and the expanded body of the file at the path, read in pieces; with `compressed`, the
+// file image after the header and its frames are kept there.
+util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(
+    const std::filesystem::path& path, CompressedBody* compressed = nullptr);
 
 // Decodes one unit payload, which must be used up exactly, and checks the unit in itself.
 util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::filesystem::path& path,
@@ -98,11 +125,13 @@ util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::fi
 util::Status<ArchiveError> write_archive_file(const std::filesystem::path& path, ArchivedLibrary library,
                                               std::span<const std::vector<std::uint8_t>> payloads,
                                               KeptBody kept = KeptBody::No, Flushed flushed = Flushed::No);
-// The same with payloads that lie where they were made or kept, copied once, into the body.
+// The same with payloads that lie where they were made or kept, copied once, into the body. The body is
+// cut into frames at payload ends alone, so a frame made of payloads kept in place from the base, as the
+// base's frame of that stretch holds them, is copied from it: the file is the same as when compressed anew.
 using PayloadViews = std::span<const std::span<const std::uint8_t>>;
 util::Status<ArchiveError> write_archive_views(const std::filesystem::path& path, ArchivedLibrary library,
                                                PayloadViews payloads, KeptBody kept = KeptBody::No,
-                                               Flushed flushed = Flushed::No);
+                                               Flushed flushed = Flushed::No, BaseFrames base = {});
 
 // Writes the bytes to a fresh temporary file in the target's folder, flushes it to the device when asked,
 // and renames it over the target: a crash of the program leaves the old file or the new one, never a part

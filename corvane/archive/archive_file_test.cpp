@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <tuple>
@@ -158,6 +159,19 @@ Library build_library(std::string_view text) {
   return library;
 }
 
+// The size of the body that the frames after the header of an archive file expand to.
+std::size_t body_size(const Bytes& file) {
+  std::size_t size = 0;
+  for (std::size_t at = 12; at < file.size();) {
+    const std::size_t length = ZSTD_findFrameCompressedSize(file.data() + at, file.size() - at);
+    EXPECT_FALSE(ZSTD_isError(length));
+    if (ZSTD_isError(length)) return 0;
+    size += ZSTD_getFrameContentSize(file.data() + at, file.size() - at);
+    at += length;
+  }
+  return size;
+}
+
 Bytes archive_bytes(const Library& library) {
   auto bytes = encode_archive(library.record, library.payloads);
   EXPECT_TRUE(bytes) << (bytes ? "" : bytes.error().display());
@@ -301,7 +315,7 @@ TEST(ArchiveFileTest, RecordChecks) {
   {
     Library extra = build_library(DESIGN);
     Bytes file = archive_bytes(extra);
-    std::vector<std::uint8_t> body(ZSTD_getFrameContentSize(file.data() + 12, file.size() - 12));
+    std::vector<std::uint8_t> body(body_size(file));
     ASSERT_EQ(ZSTD_decompress(body.data(), body.size(), file.data() + 12, file.size() - 12), body.size());
     body.push_back(0);
     body.push_back(0);
@@ -427,7 +441,7 @@ TEST(ArchiveFileTest, FilesReadInPiecesGiveWhatTheirBytesGive) {
   Bytes file = archive_bytes(library);
   ASSERT_GT(file.size(), 2u * 131072u);
   // The body again as two frames.
-  Bytes body(ZSTD_getFrameContentSize(file.data() + 12, file.size() - 12));
+  Bytes body(body_size(file));
   ASSERT_EQ(ZSTD_decompress(body.data(), body.size(), file.data() + 12, file.size() - 12), body.size());
   Bytes two_frames(file.begin(), file.begin() + 12);
   for (auto [from, to] :
@@ -479,7 +493,8 @@ TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   constexpr std::size_t NOISE = 1700000;
   append_noise(library, NOISE);
   Bytes file = archive_bytes(library);
-  EXPECT_EQ(frame_sizes(file).size(), 3u);
+  // The record, then the payloads, cut only at the end of one.
+  EXPECT_EQ(frame_sizes(file).size(), 2u);
   auto from_bytes = read_archive_bytes("lib.clib", file, std::nullopt);
   ASSERT_TRUE(from_bytes) << from_bytes.error().display();
   const Bytes& body = from_bytes->body;
@@ -522,6 +537,70 @@ TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   EXPECT_EQ(mixed_read->body, body);
 }
 
+Bytes file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ArchiveFileTest, FramesOfPayloadsKeptInPlaceAreCopiedFromTheBase) {
+  TempFolder folder;
+  Library library = build_library(DESIGN);
+  ASSERT_GE(library.payloads.size(), 2u);
+  // The first payload fills a frame of its own; the others share the last.
+  std::uint64_t x = 0x9E3779B97F4A7C15ull;
+  for (std::size_t k = 0; k < 1200000; ++k) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    library.payloads[0].push_back(static_cast<std::uint8_t>(x % 7));
+  }
+  const std::filesystem::path first = folder.path / "first.clib";
+  ASSERT_TRUE(write_archive_file(first, library.record, library.payloads));
+  const Bytes fresh = file_bytes(first);
+  ASSERT_EQ(frame_sizes(fresh).size(), 3u);
+  auto base = read_archive_file_now(first, std::nullopt);
+  ASSERT_TRUE(base) << base.error().display();
+  ASSERT_TRUE(base->compressed);
+  ASSERT_EQ(base->compressed->frames.size(), 3u);
+  std::vector<std::span<const std::uint8_t>> kept;
+  for (std::size_t i = 0; i < library.payloads.size(); ++i) kept.push_back(base->payload(i));
+
+  // The same payloads in place in the base: the same file.
+  const std::filesystem::path again = folder.path / "again.clib";
+  ASSERT_TRUE(write_archive_views(again, library.record, kept, KeptBody::No, Flushed::No,
+                                  {base->body_bytes(), base->compressed.get()}));
+  EXPECT_EQ(file_bytes(again), fresh);
+
+  // A base whose frame of the first payload was compressed otherwise: that frame is copied as it is.
+  CompressedBody other = *base->compressed;
+  const CompressedBody::Frame payload_frame = other.frames[1];
+  Bytes strong(ZSTD_compressBound(payload_frame.body_length));
+  strong.resize(ZSTD_compress(strong.data(), strong.size(),
+                              base->body_bytes().data() + payload_frame.body_offset,
+                              payload_frame.body_length, 19));
+  ASSERT_NE(strong.size(), payload_frame.file_length);
+  other.bytes.erase(other.bytes.begin() + static_cast<std::ptrdiff_t>(payload_frame.file_offset),
+                    other.bytes.begin() +
+                        static_cast<std::ptrdiff_t>(payload_frame.file_offset + payload_frame.file_length));
+  other.bytes.insert(other.bytes.begin() + static_cast<std::ptrdiff_t>(payload_frame.file_offset),
+                     strong.begin(), strong.end());
+  other.frames[1].file_length = strong.size();
+  other.frames[2].file_offset = payload_frame.file_offset + strong.size();
+  const std::filesystem::path copied = folder.path / "copied.clib";
+  ASSERT_TRUE(write_archive_views(copied, library.record, kept, KeptBody::No, Flushed::No,
+                                  {base->body_bytes(), &other}));
+  const Bytes copied_bytes = file_bytes(copied);
+  EXPECT_EQ(frame_sizes(copied_bytes)[1], strong.size());
+  auto reread = read_archive_file_now(copied, std::nullopt);
+  ASSERT_TRUE(reread) << reread.error().display();
+  EXPECT_TRUE(std::ranges::equal(reread->body_bytes(), base->body_bytes()));
+
+  // A payload that lies elsewhere, with the same bytes, is compressed anew.
+  const Bytes moved(kept[0].begin(), kept[0].end());
+  kept[0] = moved;
+  ASSERT_TRUE(write_archive_views(copied, library.record, kept, KeptBody::No, Flushed::No,
+                                  {base->body_bytes(), &other}));
+  EXPECT_EQ(file_bytes(copied), fresh);
+}
+
 // Writes the fuzzer's seeds when TAVIK_ARCHIVE_SEEDS names a folder: archive files, and their expanded
 // bodies, which the fuzz target decodes without the compression in front.
 TEST(ArchiveFileTest, FuzzSeeds) {
@@ -533,7 +612,7 @@ TEST(ArchiveFileTest, FuzzSeeds) {
     Bytes file = archive_bytes(build_library(text));
     std::ofstream(seeds / (std::string(name) + ".clib"), std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    Bytes body(ZSTD_getFrameContentSize(file.data() + 12, file.size() - 12));
+    Bytes body(body_size(file));
     ASSERT_EQ(ZSTD_decompress(body.data(), body.size(), file.data() + 12, file.size() - 12), body.size());
     std::ofstream(seeds / (std::string(name) + ".body"), std::ios::binary)
         .write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));

@@ -29,6 +29,8 @@ struct ArchivedUnits final : session::EncodedRecords {
   // or mapped from the body kept beside the archive when `mapped` is set.
   std::vector<std::uint8_t> body;
   std::shared_ptr<const MappedBody> mapped;
+  // The frames the owned body was expanded from, which a write of the library copies where it can.
+  std::shared_ptr<const CompressedBody> compressed;
   std::vector<ArchiveImage::Slice> payloads;  // one per archived unit
   std::vector<std::uint32_t> unit_files;      // one per archived unit: its position in `files`
   // The archive's source files as installation found them, null for unusable ones, and their names.
@@ -47,9 +49,11 @@ struct ArchivedUnits final : session::EncodedRecords {
     return listed_position(position, payloads.size(), unit_keys.size());
   }
 
+  std::span<const std::uint8_t> body_bytes() const {
+    return mapped ? mapped->bytes() : std::span<const std::uint8_t>(body);
+  }
   std::span<const std::uint8_t> payload(std::size_t unit) const {
-    std::span<const std::uint8_t> bytes = mapped ? mapped->bytes() : std::span<const std::uint8_t>(body);
-    return bytes.subspan(payloads[unit].offset, payloads[unit].length);
+    return body_bytes().subspan(payloads[unit].offset, payloads[unit].length);
   }
 };
 

@@ -464,6 +464,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
   }
 
   archived->body = std::move(image.body);
+  archived->compressed = std::move(image.compressed);
   archived->mapped = std::move(image.mapped);
   std::shared_ptr<const ArchivedUnits> shared = std::move(archived);
   std::vector<UnitKey> entered;

@@ -507,7 +507,9 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
   outcome.revision = record.revision;
 
   if (!outcome.with_errors.empty() || !outcome.depending_on_left_out.empty()) body = KeptBody::No;
-  if (auto written = write_archive_views(path, std::move(record), payloads, body, flushed); !written)
+  BaseFrames base;
+  if (layout.base != nullptr) base = {layout.base->body_bytes(), layout.base->compressed.get()};
+  if (auto written = write_archive_views(path, std::move(record), payloads, body, flushed, base); !written)
     return util::Err{std::move(written).error()};
   return outcome;
 }
