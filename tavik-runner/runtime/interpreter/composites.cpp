@@ -187,8 +187,8 @@ bool layouts_same_storage(const InterpreterContext& context, std::uint64_t a, st
       return p.length == 0 || layouts_same_storage(context, p.inner, q.inner);
     }
     case LayoutKind::Record: {
-      const auto p = std::get<layouts::RecordLayoutHeader>(layouts::read_layout(a_record));
-      const auto q = std::get<layouts::RecordLayoutHeader>(layouts::read_layout(b_record));
+      const layouts::RecordLayoutHeader p = layouts::read_record_layout(a_record);
+      const layouts::RecordLayoutHeader q = layouts::read_record_layout(b_record);
       if (p.num_fields != q.num_fields || p.size != q.size) return false;
       for (std::uint32_t i = 0; i < p.num_fields; ++i) {
         layouts::RecordField f = layouts::read_field(a_record, i);
