@@ -382,7 +382,8 @@ class Translator {
   void deallocate(const ins::Deallocate& deallocate);
   // A layout on the temp stack through its helper; other storage and failures run interpreted.
   void create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create);
-  void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
+  void constant_lookup_scalar(std::uint32_t i, const ins::ConstantLookupScalar& lookup);
+  bool instance_constant_scalar(std::uint32_t i, const ins::ConstantLookupScalar& lookup);
   void layout_size(std::uint32_t i, const ins::LayoutSize& size);
   void inner_layout(std::uint32_t i, const ins::InnerLayout& inner);
   bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);
