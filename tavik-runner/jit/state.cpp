@@ -67,6 +67,7 @@ void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settin
     next_region += entry.regions;
   }
   state->variables = build_variable_tables(*module);
+  state->constants = build_constant_tables(*module);
   state->module = module;
   state->threshold = settings.threshold;
   state->threads = settings.threads;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "jit/constants.h"
 #include "jit/entry.h"
 #include "jit/events.h"
 #include "jit/variables.h"
@@ -49,6 +50,7 @@ class JitState {
   std::vector<JitEntry> region_entries;           // all regions, function by function
   std::vector<FunctionRegions> function_regions;  // by function index
   VariableTables variables;                       // read by native code: unchanged once built
+  ConstantTables constants;                       // the same
   std::weak_ptr<runtime::module::Module> module;
   std::uint32_t threshold = 1000;
   std::uint32_t threads = 1;

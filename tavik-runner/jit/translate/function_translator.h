@@ -384,7 +384,8 @@ class Translator {
   void create_array_layout(std::uint32_t i, const ins::CreateArrayLayout& create);
   // A record layout of up to 16 fields on the temp stack inline; other storage and failures run interpreted.
   void create_record_layout(std::uint32_t i, const ins::CreateRecordLayout& create);
-  void constant_lookup_scalar(const ins::ConstantLookupScalar& lookup);
+  void constant_lookup_scalar(std::uint32_t i, const ins::ConstantLookupScalar& lookup);
+  bool instance_constant_scalar(std::uint32_t i, const ins::ConstantLookupScalar& lookup);
   void layout_size(std::uint32_t i, const ins::LayoutSize& size);
   void inner_layout(std::uint32_t i, const ins::InnerLayout& inner);
   bool slice_lookup(std::uint32_t i, const ins::SliceLookup& slice);

@@ -606,8 +606,46 @@ void Translator::deallocate(const ins::Deallocate& deallocate) {
   invoke->setArg(1, allocation);
 }
 
-// A global constant's value is read from the read-only heap once; others through the helper.
-void Translator::constant_lookup_scalar(const ins::ConstantLookupScalar& lookup) {
+// A constant of the running instance is read from the flattened tables by the running scope. Constants
+// outside the tables or without a scalar value run on the interpreter, which reports them.
+bool Translator::instance_constant_scalar(std::uint32_t i, const ins::ConstantLookupScalar& lookup) {
+  if (!lookup.constant.is_immediate() || !module_.locked() || !module_.jit) return false;
+  auto id = static_cast<std::uint32_t>(lookup.constant.immediate_word());
+  if (id == 0xFFFFFFFFu || !runtime::module::is_instance_local(id)) return false;
+  const ConstantTables& tables = module_.jit->constants;
+  if (tables.instances.empty()) return false;
+  std::uint32_t index = runtime::module::scoped_index(id);
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  x86::Gp table = temp_pointer();
+  x86::Gp instance = temp64();
+  x86::Gp count = temp64();
+  cc_.cmp(scope(), static_cast<std::uint32_t>(tables.instances.size()));
+  cc_.jae(slow);
+  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.instances.data()));
+  cc_.mov(instance, x86::qword_ptr(table, scope().r64(), 3));
+  cc_.mov(count, instance);
+  cc_.shr(count, 32);
+  cc_.cmp(count.r32(), index);
+  cc_.jbe(slow);
+  // The entry's byte offset: (first + index) * 16.
+  cc_.mov(instance.r32(), instance.r32());
+  cc_.add(instance, index);
+  cc_.shl(instance, 4);
+  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.words.data()));
+  cc_.cmp(x86::qword_ptr(table, instance, 0, 8), 0);
+  cc_.jne(slow);
+  x86::Gp value = temp64();
+  cc_.mov(value, x86::qword_ptr(table, instance));
+  define(lookup.result.value, value);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+  return true;
+}
+
+// A global constant's value is read from the read-only heap once, an instance's from the flattened tables;
+// others through the helper.
+void Translator::constant_lookup_scalar(std::uint32_t i, const ins::ConstantLookupScalar& lookup) {
   if (const runtime::module::ConstantEntry* entry = global_constant(module_, lookup.constant)) {
     const std::byte* record = constant_record(module_, read_only_address(entry->layout));
     const std::uint64_t length = module_.read_only_heap.length();
@@ -618,6 +656,7 @@ void Translator::constant_lookup_scalar(const ins::ConstantLookupScalar& lookup)
       return;
     }
   }
+  if (instance_constant_scalar(i, lookup)) return;
   x86::Gp constant = read(lookup.constant);
   InvokeNode* invoke = invoke_helper(CONSTANT_LOOKUP_SCALAR,
                                      FuncSignatureT<std::uint64_t, void*, std::uint32_t>(CallConvId::kHost));

@@ -827,7 +827,7 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       allocation_lookup(i, instruction.as<ins::AllocationLookup>());
       return false;
     case Opcode::ConstantLookupScalar:
-      constant_lookup_scalar(instruction.as<ins::ConstantLookupScalar>());
+      constant_lookup_scalar(i, instruction.as<ins::ConstantLookupScalar>());
       return false;
     case Opcode::SliceLookup:
       if (!slice_lookup(i, instruction.as<ins::SliceLookup>())) interpret(i);
