@@ -18,6 +18,7 @@
 #include "design/instances.h"
 #include "design/process_drivers.h"
 #include "design/resolved_scalars.h"
+#include "design/scalar_layouts.h"
 #include "memory/exhausted.h"
 #include "runtime/module/design_tables.h"
 #include "runtime/module/inline_list.h"
@@ -219,7 +220,7 @@ class Design {
   // ID cells of views of parts of signal objects (external names of aliases of parts), renumbered too.
   std::vector<SignalIdLayout> part_id_cells;
   boost::unordered_flat_map<SignalObjectId, SignalValueRecord> signal_values;  // composite signals
-  boost::unordered_flat_map<SignalObjectId, std::uint64_t> signal_layouts;     // scalar signals
+  ScalarLayouts signal_layouts;                                                // scalar signals
   ProcessDriverTable process_drivers;
   Instances instances;
   std::vector<SignalElement> elements;

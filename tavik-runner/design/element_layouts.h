@@ -2,6 +2,7 @@
 // them: a read-only address, 0 for none, and whether the element is a composite's leaf.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,8 +25,9 @@ void for_each_element_layout(const Design& design, F&& f) {
   std::vector<std::uint64_t> layout_of(count, 0);
   for (const auto& [id, value] : design.signal_values)
     if (std::size_t k = index_of(id); k < count && design.signals[k].composite) layout_of[k] = value.layout;
-  for (const auto& [id, layout] : design.signal_layouts)
-    if (std::size_t k = index_of(id); k < count && !design.signals[k].composite) layout_of[k] = layout;
+  const std::vector<std::uint64_t>& scalar_layouts = design.signal_layouts.by_index();
+  for (std::size_t k = 0; k < std::min(count, scalar_layouts.size()); ++k)
+    if (!design.signals[k].composite && scalar_layouts[k] != 0) layout_of[k] = scalar_layouts[k];
   // The signals of one subtype share a layout: its leaves are listed once, at listed[layout] in `leaves`.
   std::vector<std::uint64_t> leaves;
   boost::unordered_flat_map<std::uint64_t, std::pair<std::size_t, std::size_t>> listed;

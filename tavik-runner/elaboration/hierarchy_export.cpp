@@ -178,8 +178,7 @@ class Exporter {
                                          ast_core::EntityRef declaration) const {
     if (auto found = design_.signal_values.find(object); found != design_.signal_values.end())
       return found->second.layout;
-    if (auto found = design_.signal_layouts.find(object); found != design_.signal_layouts.end())
-      return found->second;
+    if (std::uint64_t layout = design_.signal_layouts.layout(object); layout != 0) return layout;
     const auto& lowered = environment_.lowering.signals;
     if (auto found = lowered.find(declaration); found != lowered.end() && found->second.subtype != 0)
       return found->second.subtype;

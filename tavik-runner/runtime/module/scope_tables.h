@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -67,7 +69,6 @@ class ScopeTable {
       : own_(std::move(other.own_)),
         enclosing_(other.enclosing_),
         own_size_(std::exchange(other.own_size_, 0)),
-        own_capacity_(std::exchange(other.own_capacity_, 0)),
         shared_(other.shared_) {}
   ScopeTable& operator=(const ScopeTable& other) {
     if (this != &other) *this = ScopeTable(other);
@@ -78,7 +79,6 @@ class ScopeTable {
     own_ = std::move(other.own_);
     enclosing_ = other.enclosing_;
     own_size_ = std::exchange(other.own_size_, 0);
-    own_capacity_ = std::exchange(other.own_capacity_, 0);
     shared_ = other.shared_;
     return *this;
   }
@@ -116,10 +116,9 @@ class ScopeTable {
   Entry& writable(std::size_t index) {
     if (index < shared_) {
       std::size_t count = size();
-      std::unique_ptr<Entry[]> copied(new Entry[std::max<std::size_t>(count, own_capacity_)]);
+      OwnEntries copied = allocate(std::max<std::size_t>(count, own_capacity()));
       for (std::size_t k = 0; k < shared_; ++k) copied[k] = (*this)[k];
       std::copy(own_.get(), own_.get() + own_size_, copied.get() + shared_);
-      own_capacity_ = static_cast<std::uint32_t>(std::max<std::size_t>(count, own_capacity_));
       own_ = std::move(copied);
       own_size_ = static_cast<std::uint32_t>(count);
       enclosing_ = nullptr;
@@ -130,7 +129,7 @@ class ScopeTable {
 
   void push_back(const Entry& entry) { emplace_back() = entry; }
   Entry& emplace_back() {
-    if (own_size_ == own_capacity_) grow_own(std::max<std::size_t>(2 * std::size_t{own_capacity_}, 1));
+    if (own_size_ == own_capacity()) grow_own(std::max<std::size_t>(2 * own_capacity(), 1));
     own_[own_size_] = Entry{};
     return own_[own_size_++];
   }
@@ -166,25 +165,48 @@ class ScopeTable {
 
  private:
   static inline const Entry PENDING{};
+  // The own entries' block starts with their capacity, which a design of a million scopes would otherwise
+  // hold in every table of every scope, most of which never store an entry.
+  static constexpr std::size_t HEADER = sizeof(std::uint64_t);
+  static_assert(alignof(Entry) <= HEADER, "entries after the capacity word are aligned");
+  struct FreeBlock {
+    void operator()(Entry* entries) const {
+      ::operator delete(reinterpret_cast<std::byte*>(entries) - HEADER);
+    }
+  };
+  using OwnEntries = std::unique_ptr<Entry[], FreeBlock>;
+
+  static OwnEntries allocate(std::size_t capacity) {
+    auto* block = static_cast<std::byte*>(::operator new(HEADER + capacity * sizeof(Entry)));
+    auto room = static_cast<std::uint32_t>(capacity);
+    std::memcpy(block, &room, sizeof(room));
+    auto* entries = reinterpret_cast<Entry*>(block + HEADER);
+    std::uninitialized_default_construct_n(entries, capacity);
+    return OwnEntries(entries);
+  }
+  std::size_t own_capacity() const {
+    if (own_ == nullptr) return 0;
+    std::uint32_t room;
+    std::memcpy(&room, reinterpret_cast<const std::byte*>(own_.get()) - HEADER, sizeof(room));
+    return room;
+  }
   // Room for at least `capacity` own entries.
   void grow_own(std::size_t capacity) {
-    if (capacity <= own_capacity_) return;
+    if (capacity <= own_capacity()) return;
     TAVIK_ASSERT(std::size_t{shared_} + capacity <= 0xFFFFFFFFu,
                  "a scope table has at most `u32::MAX` entries");
-    std::unique_ptr<Entry[]> grown(new Entry[capacity]);
+    OwnEntries grown = allocate(capacity);
     std::copy(own_.get(), own_.get() + own_size_, grown.get());
     own_ = std::move(grown);
-    own_capacity_ = static_cast<std::uint32_t>(capacity);
   }
 
-  // The scope's own entries, `own_size_` of `own_capacity_` in use: 32-bit counts keep a table at 32 bytes.
-  std::unique_ptr<Entry[]> own_;
+  // The scope's own entries, `own_size_` in use.
+  OwnEntries own_;
   const ScopeTable* enclosing_ = nullptr;
   std::uint32_t own_size_ = 0;
-  std::uint32_t own_capacity_ = 0;
   std::uint32_t shared_ = 0;
 };
-static_assert(sizeof(ScopeTable<IdArrayEntry>) == 32, "a scope table keeps its counts in 32 bits");
+static_assert(sizeof(ScopeTable<IdArrayEntry>) == 24, "a scope table keeps its counts in 32 bits");
 
 struct ScopeTables {
   ScopeTable<IdArrayEntry> signals;
