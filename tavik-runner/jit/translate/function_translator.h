@@ -366,6 +366,11 @@ class Translator {
   void index_lookup(std::uint32_t i, const ins::IndexLookup& lookup);
   void index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScalar& lookup);
   void constant_lookup(const ins::ConstantLookup& lookup);
+  // The running scope's entry `index` in a flattened instance table (per scope, the position of its first
+  // entry in `words` in the low half and their number in the high; two words an entry): jumps to `slow` for a
+  // scope or an index outside the table.
+  x86::Mem instance_entry(const std::vector<std::uint64_t>& instances, const std::uint64_t* words,
+                          std::uint32_t index, const Label& slow);
   // False when the lookup is left to the interpreter.
   bool variable_lookup(std::uint32_t i, const ins::VariableLookup& lookup);
   void allocation_lookup(std::uint32_t i, const ins::AllocationLookup& lookup);

@@ -279,6 +279,27 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
   cc_.bind(done);
 }
 
+x86::Mem Translator::instance_entry(const std::vector<std::uint64_t>& instances, const std::uint64_t* words,
+                                    std::uint32_t index, const Label& slow) {
+  x86::Gp table = temp_pointer();
+  x86::Gp instance = temp64();
+  x86::Gp count = temp64();
+  cc_.cmp(scope(), static_cast<std::uint32_t>(instances.size()));
+  cc_.jae(slow);
+  cc_.mov(table, reinterpret_cast<std::uint64_t>(instances.data()));
+  cc_.mov(instance, x86::qword_ptr(table, scope().r64(), 3));
+  cc_.mov(count, instance);
+  cc_.shr(count, 32);
+  cc_.cmp(count.r32(), index);
+  cc_.jbe(slow);
+  // The entry's byte offset: (first + index) * 16.
+  cc_.mov(instance.r32(), instance.r32());
+  cc_.add(instance, index);
+  cc_.shl(instance, 4);
+  cc_.mov(table, reinterpret_cast<std::uint64_t>(words));
+  return x86::qword_ptr(table, instance);
+}
+
 // A global variable's words are known once the module is locked; an instance's are read from the flattened
 // tables by the running scope. Variables outside the tables or not elaborated run on the interpreter, which
 // reports them.
@@ -300,28 +321,13 @@ bool Translator::variable_lookup(std::uint32_t i, const ins::VariableLookup& loo
   if (tables.instances.empty()) return false;
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  x86::Gp table = temp_pointer();
-  x86::Gp instance = temp64();
-  x86::Gp count = temp64();
-  cc_.cmp(scope(), static_cast<std::uint32_t>(tables.instances.size()));
-  cc_.jae(slow);
-  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.instances.data()));
-  cc_.mov(instance, x86::qword_ptr(table, scope().r64(), 3));
-  cc_.mov(count, instance);
-  cc_.shr(count, 32);
-  cc_.cmp(count.r32(), index);
-  cc_.jbe(slow);
-  // The entry's byte offset: (first + index) * 16.
-  cc_.mov(instance.r32(), instance.r32());
-  cc_.add(instance, index);
-  cc_.shl(instance, 4);
-  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.words.data()));
+  x86::Mem entry = instance_entry(tables.instances, tables.words.data(), index, slow);
   x86::Gp address = temp64();
   x86::Gp layout = temp64();
-  cc_.mov(layout, x86::qword_ptr(table, instance, 0, 8));
+  cc_.mov(layout, entry.cloneAdjusted(8));
   cc_.cmp(layout, -1);
   cc_.je(slow);
-  cc_.mov(address, x86::qword_ptr(table, instance));
+  cc_.mov(address, entry);
   define(lookup.result.base.value, address);
   define(lookup.result.layout.value, layout);
   slow_path(i, slow, done);
@@ -617,26 +623,11 @@ bool Translator::instance_constant_scalar(std::uint32_t i, const ins::ConstantLo
   std::uint32_t index = runtime::module::scoped_index(id);
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  x86::Gp table = temp_pointer();
-  x86::Gp instance = temp64();
-  x86::Gp count = temp64();
-  cc_.cmp(scope(), static_cast<std::uint32_t>(tables.instances.size()));
-  cc_.jae(slow);
-  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.instances.data()));
-  cc_.mov(instance, x86::qword_ptr(table, scope().r64(), 3));
-  cc_.mov(count, instance);
-  cc_.shr(count, 32);
-  cc_.cmp(count.r32(), index);
-  cc_.jbe(slow);
-  // The entry's byte offset: (first + index) * 16.
-  cc_.mov(instance.r32(), instance.r32());
-  cc_.add(instance, index);
-  cc_.shl(instance, 4);
-  cc_.mov(table, reinterpret_cast<std::uint64_t>(tables.words.data()));
-  cc_.cmp(x86::qword_ptr(table, instance, 0, 8), 0);
+  x86::Mem entry = instance_entry(tables.instances, tables.words.data(), index, slow);
+  cc_.cmp(entry.cloneAdjusted(8), 0);
   cc_.jne(slow);
   x86::Gp value = temp64();
-  cc_.mov(value, x86::qword_ptr(table, instance));
+  cc_.mov(value, entry);
   define(lookup.result.value, value);
   slow_path(i, slow, done);
   cc_.bind(done);
