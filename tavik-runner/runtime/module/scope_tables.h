@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,8 @@ class ScopeTable {
   // hold in every table of every scope, most of which never store an entry.
   static constexpr std::size_t HEADER = sizeof(std::uint64_t);
   static_assert(alignof(Entry) <= HEADER, "entries after the capacity word are aligned");
+  static_assert(std::is_trivially_destructible_v<Entry>,
+                "a block of own entries is freed without destructors");
   struct FreeBlock {
     void operator()(Entry* entries) const {
       ::operator delete(reinterpret_cast<std::byte*>(entries) - HEADER);
