@@ -316,10 +316,6 @@ bool fixed_ids(const InterpreterContext& context, std::uint64_t view) {
   return leaf_run_cache(kernel).spans.find(run);
 }
 
-// The runs of the ID view at `view` (layout `view_layout`) zipped with the value at `value` (layout
-// `value_layout`, 0 for none), each with its span; true when two arrays met differ in length. Those of a view
-// of fixed IDs and read-only layouts come from the process's own list after the first time, rebased on the
-// value, without a lookup of the layouts or the spans in the tables that all processes share.
 // Whether the runs of the view may be kept: its IDs are fixed and its layouts and the value's read-only.
 bool keeps_runs(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
                 std::uint64_t value_layout) {
@@ -330,10 +326,9 @@ bool keeps_runs(const InterpreterContext& context, std::uint64_t view, std::uint
 // The native base of the value that kept runs are relative to; null for no value. Runs exist only for
 // leaves, so that the value has storage when there is one.
 std::byte* kept_value_base(const InterpreterContext& context, std::uint64_t value, std::uint64_t value_layout,
-                           const mir::SmallList<SpannedRun, 2>& runs) {
-  return value_layout != 0 && !runs.empty()
-             ? native_pointer(context, value, "value pointer should be non-null")
-             : nullptr;
+                           bool has_runs) {
+  return value_layout != 0 && has_runs ? native_pointer(context, value, "value pointer should be non-null")
+                                       : nullptr;
 }
 
 // The runs the process keeps for the view zipped with a value of `value_layout`; null when it keeps none.
@@ -344,6 +339,10 @@ const CompositeRunCache::Entry* kept_runs(const InterpreterContext& context, Ker
   return kernel.leaf_runs->composites.find(api::current().process_id, view, view_layout, value_layout);
 }
 
+// The runs of the ID view at `view` (layout `view_layout`) zipped with the value at `value` (layout
+// `value_layout`, 0 for none), each with its span; true when two arrays met differ in length. Those of a view
+// of fixed IDs and read-only layouts come from the process's own list after the first time, rebased on the
+// value, without a lookup of the layouts or the spans in the tables that all processes share.
 bool spanned_runs_of(const InterpreterContext& context, Kernel& kernel, std::uint64_t view,
                      std::uint64_t view_layout, std::uint64_t value, std::uint64_t value_layout,
                      SpannedRuns& out) {
@@ -352,7 +351,7 @@ bool spanned_runs_of(const InterpreterContext& context, Kernel& kernel, std::uin
   const bool keep = keeps_runs(context, view, view_layout, value_layout);
   if (const CompositeRunCache::Entry* entry = kept_runs(context, kernel, view, view_layout, value_layout))
       [[likely]] {
-    std::byte* base = kept_value_base(context, value, value_layout, entry->runs);
+    std::byte* base = kept_value_base(context, value, value_layout, !entry->runs.empty());
     for (SpannedRun spanned : entry->runs) {
       if (base != nullptr) spanned.run.value = base + reinterpret_cast<std::uintptr_t>(spanned.run.value);
       out.push_back(spanned);
@@ -365,9 +364,7 @@ bool spanned_runs_of(const InterpreterContext& context, Kernel& kernel, std::uin
   for (const LeafRun& run : runs) out.push_back({run, span_of(kernel, fixed, run)});
   if (!keep || !kept) return mismatch;
   CompositeRunCache::Entry entry{view, view_layout, value_layout, mismatch, {}};
-  std::byte* base = value_layout != 0 && !runs.empty()
-                        ? native_pointer(context, value, "value pointer should be non-null")
-                        : nullptr;
+  std::byte* base = kept_value_base(context, value, value_layout, !runs.empty());
   for (SpannedRun spanned : out) {
     if (base != nullptr)
       spanned.run.value = reinterpret_cast<std::byte*>(static_cast<std::uintptr_t>(spanned.run.value - base));
@@ -554,7 +551,7 @@ template <class RunStep>
   // Kept runs, those of records, are stepped in place, rebased one at a time: no list of them is made, nor
   // is the view's layout read to tell it from a vector.
   if (const CompositeRunCache::Entry* kept = kept_runs(context, kernel, view, view_layout, value_layout)) {
-    std::byte* base = kept_value_base(context, value, value_layout, kept->runs);
+    std::byte* base = kept_value_base(context, value, value_layout, !kept->runs.empty());
     for (SpannedRun spanned : kept->runs) {
       if (base != nullptr) spanned.run.value = base + reinterpret_cast<std::uintptr_t>(spanned.run.value);
       step(spanned.run, spanned.span);
