@@ -322,6 +322,49 @@ namespace {
   return &first;
 }
 
+// The usual cycle that advances time to a timeout, as with a clock that waits: the delta lists are empty,
+// and the earliest timeout is live, later than now and earlier than any driver entry, so that only the
+// timeouts at its time wake and no driver matures. Its time, or no time for any other case or when the cycle
+// is past the run's bound.
+[[gnu::always_inline]] inline Time timed_timeouts_only(Kernel& kernel) {
+  if (!kernel.process_wakes.delta.empty() || kernel.delta_forced) return NO_TIME;
+  kernel.driver_wakes.sort();
+  kernel.process_wakes.sort();
+  const IdList<TimedId>& transactions = kernel.driver_wakes.time;
+  const IdList<TimedId>& timeouts = kernel.process_wakes.time;
+  if (timeouts.empty()) return NO_TIME;
+  const Time t = timeouts.back().time;
+  const ProcessWait& w = kernel.waits[module::index_of(timeouts.back().id)];
+  if (w.timeout_armed == 0 || w.timeout != t || !(kernel.now < t) ||
+      static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
+      (!transactions.empty() && !time_earlier(t, transactions.back().time)))
+    return NO_TIME;
+  return t;
+}
+
+enum class Chained { Stop, Ready, Idle };
+
+// A chained cycle of any other kind, out of line so that the usual ones keep the loop small: Stop when the
+// loop ends before the cycle is due or as the run ends, else whether a process woke.
+[[gnu::noinline]] Chained run_any_cycle(Kernel& kernel) {
+  // The loop after the ready list finds the next time again, so that the kernel's is set only when the
+  // general search runs.
+  Time t = NO_TIME;
+  if (!signals::next_time_in_line(kernel, t)) {
+    signals::find_next_time(kernel);
+    t = kernel.next_time;
+  }
+  if ((!kernel.postponed_ready.empty() && t != kernel.now) ||
+      static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
+      kernel.stop_request->load(std::memory_order_relaxed) != 0)
+    return Chained::Stop;
+  // No rare work: it was tested above, and finding the next time makes none.
+  if (!run_cycle_at<false>(kernel, t,
+                           [](Kernel& k) { return k.nets_to_update.empty() || update_outside_processes(k); }))
+    return Chained::Stop;
+  return kernel.ready.empty() ? Chained::Idle : Chained::Ready;
+}
+
 }  // namespace
 
 // The phase-2 loop of run_cycle from the test of the status after the ready list ran, up to the next ready
@@ -364,23 +407,27 @@ bool run_next_cycle(Kernel& kernel) {
       processes::wake_listed(kernel);
       if (!kernel.ready.empty()) return true;
       continue;
+    } else if (kernel.postponed_ready.empty()) {
+      if (const Time t = timed_timeouts_only(kernel); t != NO_TIME) {
+        if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
+        // The same for a cycle in which only timeouts wake: maturing alone queues nets and lists events.
+        kernel.now = t;
+        kernel.delta = 0;
+        ++kernel.cycle;
+        kernel.reached = t;
+        processes::wake_timed_timeouts(kernel);
+        if (!kernel.ready.empty()) return true;
+        continue;
+      }
     }
-    // The loop after the ready list finds the next time again, so that the kernel's is set only when the
-    // general search runs.
-    Time t = NO_TIME;
-    if (!signals::next_time_in_line(kernel, t)) {
-      signals::find_next_time(kernel);
-      t = kernel.next_time;
+    switch (run_any_cycle(kernel)) {
+      case Chained::Stop:
+        return false;
+      case Chained::Ready:
+        return true;
+      case Chained::Idle:
+        break;
     }
-    if ((!kernel.postponed_ready.empty() && t != kernel.now) ||
-        static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
-        kernel.stop_request->load(std::memory_order_relaxed) != 0)
-      return false;
-    // No rare work: it was tested above, and finding the next time makes none.
-    if (!run_cycle_at<false>(
-            kernel, t, [](Kernel& k) { return k.nets_to_update.empty() || update_outside_processes(k); }))
-      return false;
-    if (!kernel.ready.empty()) return true;
   }
 }
 

@@ -938,6 +938,79 @@ TEST(RunCycle, ADriverClockStopsAtEachDeadline) {
   EXPECT_EQ(log.back(), "20ns+0 clock=0");
 }
 
+// A clock that waits 5 ns between its assignments stops at each deadline too, a timeout at the deadline
+// itself waking in that step.
+TEST(RunCycle, AWaitingClockStopsAtEachDeadline) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t clock = design.signal(0);
+  std::uint32_t drive = design.direct_driver(clock);
+  design.process([&](ProcessRun&) {
+    api::schedule_transaction(drive, 1 - value_of(clock), now(), 0);
+    return suspend_for(5 * NS);
+  });
+  monitor(design, log, clock, "clock");
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_cycle(kernel, 12 * NS).status, RunStatus::Deadline);
+  EXPECT_EQ(kernel.reached, 12 * NS);
+  EXPECT_EQ(log, (std::vector<std::string>{"0ns+1 clock=1", "5ns+1 clock=0", "10ns+1 clock=1"}));
+  EXPECT_EQ(kernel.cycle, 5u);
+  EXPECT_EQ(run_cycle(kernel, 15 * NS).status, RunStatus::Deadline);
+  EXPECT_EQ(kernel.reached, 15 * NS);
+  EXPECT_EQ(log.back(), "15ns+1 clock=0");
+  EXPECT_EQ(kernel.cycle, 7u);
+}
+
+// Timeouts come due at their time past the stale entries of processes that woke before: a stale entry
+// alone makes no cycle, one beside a live timeout is skipped, and a timeout at the time of a transaction
+// wakes in its cycle, its process seeing the new value and waking once though its signal changes.
+TEST(RunCycle, TimeoutsWakePastStaleEntriesAndBesideTransactions) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t u = design.signal(0);
+  std::uint32_t drive_s = design.direct_driver(s);
+  std::uint32_t drive_u = design.direct_driver(u);
+  auto logged = [&](const char* name) {
+    log.push_back(position() + " " + name + " s=" + std::to_string(value_of(s)));
+  };
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) {
+      logged("p0");
+      return suspend_forever();
+    }
+    api::schedule_transaction(drive_s, 1, 3 * NS, 0);
+    api::schedule_transaction(drive_u, 1, NS, 0);
+    return suspend_for(3 * NS);
+  });
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(3 * NS, {s});
+    logged("p1");
+    return run.step == 1 ? suspend_for(2 * NS) : suspend_forever();
+  });
+  // Woken at 1 ns, before its timeouts at 2 and 4 ns.
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(2 * NS, {u});
+    logged("p2");
+    return suspend_forever();
+  });
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(4 * NS, {u});
+    logged("p3");
+    return run.step == 1 ? suspend_for(5 * NS) : suspend_forever();
+  });
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(4 * NS);
+    logged("p4");
+    return suspend_forever();
+  });
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 p2 s=0", "1ns+0 p3 s=0", "3ns+0 p1 s=1", "3ns+0 p0 s=1",
+                                           "4ns+0 p4 s=1", "5ns+0 p1 s=1", "6ns+0 p3 s=1"}));
+  EXPECT_EQ(kernel.cycle, 5u);  // at 1, 3, 4, 5 and 6 ns
+}
+
 // A signal that drives its own inverse with no delay keeps time from advancing: the run ends after the last
 // delta cycle allowed, with an error.
 TEST(RunCycle, AZeroDelayLoopEndsAtTheDeltaLimit) {
