@@ -13,6 +13,9 @@ constexpr std::size_t NEAR_LIMIT = 512;
 constexpr std::size_t NEAR_KEEP = 256;
 // Up to this many ordered entries, an insertion walks them instead of searching them.
 constexpr std::size_t SHORT_WALK = 16;
+// A list of at most this many entries with at most FEW_NEW new ones has them inserted by walks alone.
+constexpr std::size_t FEW_ENTRIES = SHORT_WALK;
+constexpr std::size_t FEW_NEW = 2;
 
 void heap_push(std::vector<TimedId>& heap, const TimedId& entry) {
   heap.push_back(entry);
@@ -49,14 +52,15 @@ void order(IdList<TimedId>& time, std::size_t first_new) {
   std::sort(time.begin(), time.end(), later_entry);
 }
 
-}  // namespace
-
-void WakeList::sort_dirty() {
-  dirty = false;
-  std::size_t first_new = std::min(sorted, time.size());
+// The general case of sort_dirty, for the entries from first_new on: out of line, as most sorts take the
+// short path.
+[[gnu::noinline]] void sort_many(WakeList& wakes, std::size_t first_new) {
+  IdList<TimedId>& time = wakes.time;
+  std::vector<TimedId>& heap = wakes.heap;
+  wakes.dirty = false;
   if (!heap.empty()) {
     // New entries later than the horizon go to the heap.
-    const TimedId bound{horizon, 0};
+    const TimedId bound{wakes.horizon, 0};
     std::size_t kept = first_new;
     for (std::size_t i = first_new; i < time.size(); ++i) {
       if (later_entry(time[i], bound))
@@ -66,7 +70,7 @@ void WakeList::sort_dirty() {
     }
     time.truncate(kept);
   }
-  sorted = time.size();
+  wakes.sorted = time.size();
   order(time, first_new);
   if (time.size() > NEAR_LIMIT) {
     // The entries later than the one NEAR_KEEP from the end form a prefix; they become the heap's.
@@ -77,11 +81,31 @@ void WakeList::sort_dirty() {
     if (count != 0) {
       for (std::size_t k = 0; k < count; ++k) heap_push(heap, time[k]);
       time.drop_front(count);
-      horizon = bound.time;
-      sorted = time.size();
+      wakes.horizon = bound.time;
+      wakes.sorted = time.size();
     }
   }
-  if (time.empty() && !heap.empty()) refill();
+  if (time.empty() && !heap.empty()) wakes.refill();
+}
+
+}  // namespace
+
+void WakeList::sort_dirty() {
+  const std::size_t first_new = std::min(sorted, time.size());
+  if (heap.empty() && time.size() <= FEW_ENTRIES && time.size() - first_new <= FEW_NEW) {
+    // Most cycles push one or two entries into a short list: each new entry walks to its place from the
+    // earliest end, where it stays when it is the earliest, as the ordered prefix needs no scan.
+    dirty = false;
+    sorted = time.size();
+    for (std::size_t i = std::max<std::size_t>(first_new, 1); i < time.size(); ++i) {
+      const TimedId item = time[i];
+      std::size_t at = i;
+      for (; at > 0 && later_entry(item, time[at - 1]); --at) time[at] = time[at - 1];
+      time[at] = item;
+    }
+    return;
+  }
+  sort_many(*this, first_new);
 }
 
 void WakeList::refill() {

@@ -83,6 +83,49 @@ TEST(WakeList, OneSortedEntryIsThePrefixOfTheNextSort) {
   EXPECT_EQ(times_of(wakes), (std::vector<Time>{30, 20}));
 }
 
+// One or two entries pushed after a sorted list take their places as a stable sort would put them, after
+// the entries of their time already listed, whether the list is short or long.
+TEST(WakeList, NewEntriesAfterASortedListTakeTheirPlacesInPushOrder) {
+  struct Case {
+    const char* name;
+    std::vector<Time> pushed;
+  };
+  const Case cases[] = {
+      {"the earliest", {3}},      {"the latest", {50}},          {"between", {12}},
+      {"at a listed time", {10}}, {"no time", {NO_TIME}},        {"two in order", {40, 4}},
+      {"two reversed", {4, 40}},  {"two at one time", {20, 20}}, {"two with no time", {NO_TIME, 8}},
+  };
+  for (std::size_t listed : {1u, 4u, 14u, 15u, 30u}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(listed));
+      WakeList wakes;
+      std::vector<TimedId> expected;
+      std::uint32_t id = 0;
+      // Listed entries at 10, 20, ... pairs at each time, plus one of no time.
+      for (std::size_t k = 0; k < listed; ++k) {
+        const Time t = k + 1 == listed && listed > 3 ? NO_TIME : static_cast<Time>(10 * (k / 2 + 1));
+        wakes.push_time(t, id++);
+      }
+      // The entries of one time pushed together may come out of the first sort in any order.
+      wakes.sort();
+      expected.assign(wakes.time.begin(), wakes.time.end());
+      for (Time t : c.pushed) {
+        wakes.push_time(t, id);
+        expected.push_back({t, id++});
+      }
+      wakes.sort();
+      std::stable_sort(expected.begin(), expected.end(), later_entry);
+      ASSERT_EQ(wakes.time.size(), expected.size());
+      for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(wakes.time[k].time, expected[k].time) << "at " << k;
+        EXPECT_EQ(wakes.time[k].id, expected[k].id) << "at " << k;
+      }
+      EXPECT_FALSE(wakes.dirty);
+      EXPECT_EQ(wakes.sorted, expected.size());
+    }
+  }
+}
+
 // Pops every entry at the earliest time, as a cycle does, returning their IDs.
 std::vector<std::uint32_t> pop_earliest(WakeList& wakes) {
   std::vector<std::uint32_t> ids;
