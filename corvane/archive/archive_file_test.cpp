@@ -466,8 +466,8 @@ TEST(ArchiveFileTest, FilesReadInPiecesGiveWhatTheirBytesGive) {
     auto from_bytes = read_archive_bytes(target, *bytes, std::nullopt);
     ASSERT_EQ(from_file.ok(), from_bytes.ok()) << bytes->size();
     if (from_file) {
-      EXPECT_EQ(from_file->body, body);
-      EXPECT_EQ(from_bytes->body, body);
+      EXPECT_EQ(Bytes(from_file->body.begin(), from_file->body.end()), body);
+      EXPECT_EQ(Bytes(from_bytes->body.begin(), from_bytes->body.end()), body);
       EXPECT_EQ(from_file->library.units.size(), library.record.units.size());
     } else {
       EXPECT_EQ(from_file.error().display(), from_bytes.error().display()) << bytes->size();
@@ -497,7 +497,7 @@ TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   EXPECT_EQ(frame_sizes(file).size(), 2u);
   auto from_bytes = read_archive_bytes("lib.clib", file, std::nullopt);
   ASSERT_TRUE(from_bytes) << from_bytes.error().display();
-  const Bytes& body = from_bytes->body;
+  const Bytes body(from_bytes->body.begin(), from_bytes->body.end());
   EXPECT_GT(body.size(), NOISE);
 
   // Written with its body kept: the kept body, and the file read in pieces without it, are that body.
@@ -512,7 +512,7 @@ TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   std::filesystem::remove(expanded_body_path(target));
   auto expanded = expand_archive_file(target);
   ASSERT_TRUE(expanded) << expanded.error().display();
-  EXPECT_EQ(*expanded, body);
+  EXPECT_EQ(Bytes(expanded->begin(), expanded->end()), body);
   EXPECT_EQ(folder.entries(), 1u);
 
   // A first frame that declares no size goes through the chunk; the next, which does, straight in.
@@ -534,7 +534,7 @@ TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   }
   auto mixed_read = read_archive_bytes("lib.clib", mixed, std::nullopt);
   ASSERT_TRUE(mixed_read) << mixed_read.error().display();
-  EXPECT_EQ(mixed_read->body, body);
+  EXPECT_EQ(Bytes(mixed_read->body.begin(), mixed_read->body.end()), body);
 }
 
 Bytes file_bytes(const std::filesystem::path& path) {
