@@ -487,6 +487,38 @@ std::vector<std::size_t> frame_sizes(const Bytes& file) {
   return sizes;
 }
 
+TEST(ArchiveFileTest, AFrameThatDeclaresAnotherSizeIsCorruptReadWholeOrInPieces) {
+  TempFolder folder;
+  Library library = build_library(DESIGN);
+  Bytes file = archive_bytes(library);
+  std::vector<std::size_t> sizes = frame_sizes(file);
+  ASSERT_EQ(sizes.size(), 2u);
+  // The content size field of the payload frame: after the magic number, the descriptor byte, the window
+  // byte of a frame that is not one segment and the dictionary id.
+  const std::size_t at = 12 + sizes[0];
+  const std::uint8_t descriptor = file[at + 4];
+  const bool single_segment = (descriptor >> 5) & 1;
+  ASSERT_TRUE((descriptor >> 6) != 0 || single_segment);
+  constexpr std::size_t DICTIONARY_BYTES[] = {0, 1, 2, 4};
+  const std::size_t field = at + 5 + (single_segment ? 0 : 1) + DICTIONARY_BYTES[descriptor & 3];
+  // The frame is expanded again as a stream, which tells why.
+  const std::filesystem::path target = folder.path / "work.clib";
+  for (auto [change, why] : {std::pair{std::uint8_t{1}, "Data corruption detected"},
+                             std::pair{std::uint8_t{0xFF}, "Destination buffer is too small"}}) {
+    Bytes lying = file;
+    lying[field] = static_cast<std::uint8_t>(lying[field] + change);
+    auto from_bytes = read_archive_bytes(target, lying, std::nullopt);
+    ASSERT_FALSE(from_bytes);
+    EXPECT_EQ(from_bytes.error().kind, ArchiveErrorKind::Corrupt);
+    EXPECT_NE(from_bytes.error().display().find(why), std::string::npos) << from_bytes.error().display();
+    std::ofstream(target, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(lying.data()), static_cast<std::streamsize>(lying.size()));
+    auto from_file = read_archive_file_now(target, std::nullopt);
+    ASSERT_FALSE(from_file);
+    EXPECT_EQ(from_file.error().display(), from_bytes.error().display());
+  }
+}
+
 TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   TempFolder folder;
   Library library = build_library(DESIGN);
