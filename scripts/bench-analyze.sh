@@ -6,7 +6,9 @@
 # of 72 files (packages, RTL, structure, test benches) analysed in one call and file by file, one of its
 # test benches analysed again into its work library and its last test bench added to the library of the
 # others, a generated table of 16 000-term operator chains, a 16 000-term `&` chain alone and the bodies of
-# float_generic_pkg and fixed_generic_pkg analysed into a library of their declarations.
+# float_generic_pkg and fixed_generic_pkg analysed into a library of their declarations, and a generated
+# VHDL-93-style code base on std_logic_arith in one call, one file a call, its last file added and its
+# forty packages in one file.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -20,6 +22,7 @@ tests=()
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${tests[@]}" > /dev/null
 cmake --build "$build" --target tavik > /dev/null
 tavik="$PWD/$build/tavik/tavik"
+generator="$PWD/scripts/gen-legacy-library.py"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME="$work/cache"
@@ -442,3 +445,32 @@ fi
 compare_shell "float_generic_pkg and fixed_generic_pkg bodies into a library of their declarations" \
   "cp declarations.clib blib/work.clib && exec $tavik analyze --workdir=blib bodies/fixed_generic_pkg-body.vhdl bodies/float_generic_pkg-body.vhdl" \
   "cp declarations.cf gblib/work-obj08.cf && exec $ghdl -a --std=08 --workdir=gblib bodies/fixed_generic_pkg-body.vhdl bodies/float_generic_pkg-body.vhdl"
+
+# A generated VHDL-93-style code base on std_logic_arith (scripts/gen-legacy-library.py, 30 groups: 120
+# files of packages of overloads and records, RTL with generics and processes, structure with components,
+# test benches), into a new work library at each run: in one call, one file a call, its last test bench
+# added to a library of the others, and its forty packages in one file. GHDL reads the Synopsys packages
+# with -fsynopsys.
+python3 "$generator" legacy 30
+legacy_files="$(sed 's|^|legacy/|' legacy/files.txt | tr '\n' ' ')"
+gsyn="$ghdl -a --std=08 -fsynopsys"
+compare_shell "legacy code base of 120 files in one call, new work library" \
+  "rm -rf lib && mkdir lib && exec $tavik analyze --workdir=lib $legacy_files" \
+  "rm -rf glib && mkdir glib && exec $gsyn --workdir=glib $legacy_files"
+compare_shell "legacy code base one file a call, new work library" \
+  "rm -rf lib && mkdir lib && for f in $legacy_files; do $tavik analyze --workdir=lib \$f || exit 1; done" \
+  "rm -rf glib && mkdir glib && for f in $legacy_files; do $gsyn --workdir=glib \$f || exit 1; done"
+legacy_others="$(for f in $legacy_files; do [ "$f" = legacy/tb_30.vhd ] || echo "$f"; done)"
+rm -rf lib glib && mkdir lib glib
+"$tavik" analyze --workdir=lib $legacy_others > /dev/null 2>&1 || true
+cp lib/work.clib legacy_others.clib
+if [ -n "$ghdl" ]; then
+  $gsyn --workdir=glib $legacy_others > /dev/null 2>&1 || true
+  cp glib/work-obj08.cf legacy_others.cf
+fi
+compare_shell "legacy code base, the last test bench added to the other 119" \
+  "cp legacy_others.clib lib/work.clib && exec $tavik analyze --workdir=lib legacy/tb_30.vhd" \
+  "cp legacy_others.cf glib/work-obj08.cf && exec $gsyn --workdir=glib legacy/tb_30.vhd"
+compare_shell "legacy code base, forty packages in one file, new work library" \
+  "rm -rf lib && mkdir lib && exec $tavik analyze --workdir=lib legacy/packages.vhd" \
+  "rm -rf glib && mkdir glib && exec $gsyn --workdir=glib legacy/packages.vhd"

@@ -35,7 +35,7 @@ std::uint32_t read_u32_le(const std::uint8_t* p) {
 // The payloads of a body are compressed in frames of at least this size (a frame is cut at a payload's end):
 // large enough to lose little of the ratio of one frame, small enough that a write which adds or replaces a
 // few units compresses little beside them.
-constexpr std::size_t FRAME_BYTES = std::size_t{1} << 20;
+constexpr std::size_t FRAME_BYTES = std::size_t{256} << 10;
 // How much larger than its compressed form a body is taken to be before it is streamed.
 constexpr std::size_t PLAUSIBLE_RATIO = 64;
 // The piece in which an archive file is read and handed to the decompressor.
@@ -65,7 +65,7 @@ class BodyExpander {
     return std::nullopt;
   }
 
-  util::Result<std::vector<std::uint8_t>, std::string> finish() {
+  util::Result<BodyBytes, std::string> finish() {
     if (!started_) return util::Err{std::string("the compressed body is empty")};
     // Output the decompressor still holds; none made while a frame is open means the stream ends inside it.
     while (pending_ != 0) {
@@ -126,9 +126,53 @@ class BodyExpander {
   std::size_t frame_end_ = 0;  // where the current frame ends in body_, while direct
   std::size_t filled_ = 0;     // the bytes of body_ written
   std::size_t pending_ = 0;    // the decompressor's hint: 0 between frames
-  std::vector<std::uint8_t> body_;
+  BodyBytes body_;
   std::vector<std::uint8_t> chunk_;
 };
+
+// The body of a stream whose frames all declare plausible sizes, each expanded in one call into its stretch
+// of a buffer of their total size, made once and left unset; none when a frame declares no such size or
+// does not expand to it, and the streaming expander then takes the stream and tells why.
+std::optional<BodyBytes> expand_declared(std::span<const std::uint8_t> stream) {
+  struct Declared {
+    std::size_t at, length, content;
+  };
+  std::vector<Declared> frames;
+  std::size_t total = 0;
+  for (std::size_t at = 0; at < stream.size();) {
+    const std::size_t length = ZSTD_findFrameCompressedSize(stream.data() + at, stream.size() - at);
+    const unsigned long long content = ZSTD_getFrameContentSize(stream.data() + at, stream.size() - at);
+    if (ZSTD_isError(length) || content == ZSTD_CONTENTSIZE_UNKNOWN || content == ZSTD_CONTENTSIZE_ERROR ||
+        content > MAX_BODY_BYTES - total || content > stream.size() * PLAUSIBLE_RATIO)
+      return std::nullopt;
+    frames.push_back({at, length, static_cast<std::size_t>(content)});
+    total += static_cast<std::size_t>(content);
+    at += length;
+  }
+  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  if (frames.empty() || !context) return std::nullopt;
+  BodyBytes body(total);
+  std::size_t filled = 0;
+  for (const Declared& frame : frames) {
+    const std::size_t made = ZSTD_decompressDCtx(context.get(), body.data() + filled, frame.content,
+                                                 stream.data() + frame.at, frame.length);
+    if (ZSTD_isError(made) || made != frame.content) return std::nullopt;
+    filled += made;
+  }
+  return body;
+}
+
+// The body of the compressed stream. A stream that cannot be expanded in one go is streamed in pieces, the
+// first of `first_piece` bytes and the others of READ_PIECE, as a file read in pieces hands them over.
+util::Result<BodyBytes, std::string> expand_stream(std::span<const std::uint8_t> stream,
+                                                   std::size_t first_piece) {
+  if (std::optional<BodyBytes> body = expand_declared(stream)) return std::move(*body);
+  BodyExpander expander(stream.size());
+  for (std::size_t at = 0, piece = first_piece; at < stream.size(); at += piece, piece = READ_PIECE)
+    if (auto problem = expander.feed(stream.subspan(at, std::min(piece, stream.size() - at))))
+      return util::Err{std::move(*problem)};
+  return expander.finish();
+}
 
 // Checks the 12 header bytes.
 std::optional<ArchiveError> header_problem(const std::filesystem::path& path,
@@ -330,6 +374,19 @@ util::Result<ArchiveImage, ArchiveError> check_image(const std::filesystem::path
 
 std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
 
+// Reads from the file at `filled` in the bytes until they are full or the file ends; the error of a read that
+// fails.
+std::optional<std::error_code> read_into(int fd, std::span<std::uint8_t> bytes, std::size_t& filled) {
+  while (filled < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return last_error();
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  return std::nullopt;
+}
+
 // The body of an archive (the record, whose payload lengths are taken from the payloads, then the payloads)
 // and its frames.
 struct PlannedBody {
@@ -444,16 +501,13 @@ util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesyste
                                                             std::optional<names::Identifier> expected_name) {
   if (auto problem = header_problem(path, file.first(std::min(file.size(), HEADER_SIZE))))
     return util::Err{std::move(*problem)};
-  BodyExpander expander(file.size() - HEADER_SIZE);
-  if (auto problem = expander.feed(file.subspan(HEADER_SIZE)))
-    return util::Err{ArchiveError::corrupt(path, std::move(*problem))};
-  auto body = expander.finish();
+  const std::span<const std::uint8_t> stream = file.subspan(HEADER_SIZE);
+  auto body = expand_stream(stream, stream.size());
   if (!body) return util::Err{ArchiveError::corrupt(path, body.error())};
   return read_archive_body(path, std::move(*body), expected_name);
 }
 
-util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem::path& path,
-                                                           std::vector<std::uint8_t> body,
+util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem::path& path, BodyBytes body,
                                                            std::optional<names::Identifier> expected_name) {
   ArchiveImage image;
   image.body = std::move(body);
@@ -490,8 +544,8 @@ util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
   return image;
 }
 
-util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(const std::filesystem::path& path,
-                                                                          CompressedBody* compressed) {
+util::Result<BodyBytes, ArchiveError> expand_archive_file(const std::filesystem::path& path,
+                                                          CompressedBody* compressed) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return util::Err{ArchiveError::io_error(path, last_error())};
   struct stat info {};
@@ -501,41 +555,26 @@ util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(const 
     ::close(fd);
     return util::Err{ArchiveError::io_error(path, error)};
   }
-  // The file is read to its end in pieces that go to the decompressor as they come, also when it grew or
-  // shrank since fstat. A failure to read wins over what the bytes read so far showed.
-  const auto size = static_cast<std::size_t>(info.st_size);
-  BodyExpander expander(size > HEADER_SIZE ? size - HEADER_SIZE : 0);
+  // The file is read whole, to its end also when it grew or shrank since fstat, before anything is
+  // expanded: a failure to read wins over what the bytes showed.
   std::uint8_t header[HEADER_SIZE];
   std::size_t header_filled = 0;
-  std::optional<ArchiveError> problem;
-  auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(READ_PIECE);
-  if (compressed) compressed->bytes.reserve(size > HEADER_SIZE ? size - HEADER_SIZE : 0);
-  for (;;) {
-    ssize_t n = ::read(fd, piece.get(), READ_PIECE);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      std::error_code error = last_error();
-      ::close(fd);
-      return util::Err{ArchiveError::io_error(path, error)};
-    }
-    if (n == 0) break;
-    std::span<const std::uint8_t> bytes(piece.get(), static_cast<std::size_t>(n));
-    if (problem) continue;
-    if (header_filled < HEADER_SIZE) {
-      std::size_t taken = std::min(bytes.size(), HEADER_SIZE - header_filled);
-      std::copy_n(bytes.begin(), taken, header + header_filled);
-      header_filled += taken;
-      bytes = bytes.subspan(taken);
-      if (header_filled == HEADER_SIZE) problem = header_problem(path, header);
-    }
-    if (!problem)
-      if (auto failure = expander.feed(bytes)) problem = ArchiveError::corrupt(path, std::move(*failure));
-    if (!problem && compressed) compressed->bytes.insert(compressed->bytes.end(), bytes.begin(), bytes.end());
+  std::optional<std::error_code> failure = read_into(fd, header, header_filled);
+  std::vector<std::uint8_t> local;
+  std::vector<std::uint8_t>& file = compressed ? compressed->bytes : local;
+  if (!failure && header_filled == HEADER_SIZE) {
+    const auto size = static_cast<std::size_t>(info.st_size);
+    file.resize(size > HEADER_SIZE ? size - HEADER_SIZE + 1 : 1);
+    std::size_t filled = 0;
+    while (!(failure = read_into(fd, file, filled)) && filled == file.size())
+      file.resize(filled + READ_PIECE);
+    file.resize(filled);
   }
   ::close(fd);
-  if (header_filled < HEADER_SIZE) problem = header_problem(path, std::span(header, header_filled));
-  if (problem) return util::Err{std::move(*problem)};
-  auto body = expander.finish();
+  if (failure) return util::Err{ArchiveError::io_error(path, *failure)};
+  if (auto problem = header_problem(path, std::span(header, header_filled)))
+    return util::Err{std::move(*problem)};
+  auto body = expand_stream(file, READ_PIECE - HEADER_SIZE);
   if (!body) return util::Err{ArchiveError::corrupt(path, body.error())};
   if (compressed) list_frames(*compressed, body->size());
   return std::move(*body);

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "archive/body_bytes.h"
 #include "archive/codec/design_unit_codec.h"
 #include "archive/error.h"
 #include "archive/expanded_body.h"
@@ -52,7 +53,7 @@ struct BaseFrames {
 // A read archive: its record and the body that the unit payloads point into, owned or mapped.
 struct ArchiveImage {
   ArchivedLibrary library;
-  std::vector<std::uint8_t> body;            // empty when the body is mapped
+  BodyBytes body;                            // empty when the body is mapped
   std::shared_ptr<const MappedBody> mapped;  // the kept body (expanded_body.h)
   struct Slice {
     std::size_t offset = 0;
@@ -95,8 +96,7 @@ util::Result<ArchiveImage, ArchiveError> read_archive_bytes(const std::filesyste
                                                             std::span<const std::uint8_t> file,
                                                             std::optional<names::Identifier> expected_name);
 // The same checks on an expanded body.
-util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem::path& path,
-                                                           std::vector<std::uint8_t> body,
+util::Result<ArchiveImage, ArchiveError> read_archive_body(const std::filesystem::path& path, BodyBytes body,
                                                            std::optional<names::Identifier> expected_name);
 // The same checks on a kept body.
 util::Result<ArchiveImage, ArchiveError> read_archive_mapping(const std::filesystem::path& path,
@@ -106,14 +106,14 @@ util::Result<ArchiveImage, ArchiveError> read_archive_mapping(const std::filesys
 // (archive_prefetch.h), else read_archive_file_now.
 util::Result<ArchiveImage, ArchiveError> read_archive_file(const std::filesystem::path& path,
                                                            std::optional<names::Identifier> expected_name);
-// Reads the file, in pieces that go to the decompressor as they come; takes the expanded body kept beside
-// the file instead when there is one of the file as it is (expanded_body.h).
+// Reads the file whole and expands it; takes the expanded body kept beside the file instead when there is one
+// of the file as it is (expanded_body.h).
 util::Result<ArchiveImage, ArchiveError> read_archive_file_now(
     const std::filesystem::path& path, std::optional<names::Identifier> expected_name);
-// The header checks and the expanded body of the file at the path, read in pieces; with `compressed`, the
-// file image after the header and its frames are kept there.
-util::Result<std::vector<std::uint8_t>, ArchiveError> expand_archive_file(
-    const std::filesystem::path& path, CompressedBody* compressed = nullptr);
+// The header checks and the expanded body of the file at the path, read whole; with `compressed`, the file
+// image after the header and its frames are kept there.
+util::Result<BodyBytes, ArchiveError> expand_archive_file(const std::filesystem::path& path,
+                                                          CompressedBody* compressed = nullptr);
 
 // Decodes one unit payload, which must be used up exactly, and checks the unit in itself.
 util::Result<codec::DecodedUnit, ArchiveError> decode_unit_payload(const std::filesystem::path& path,

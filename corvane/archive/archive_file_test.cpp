@@ -466,8 +466,8 @@ TEST(ArchiveFileTest, FilesReadInPiecesGiveWhatTheirBytesGive) {
     auto from_bytes = read_archive_bytes(target, *bytes, std::nullopt);
     ASSERT_EQ(from_file.ok(), from_bytes.ok()) << bytes->size();
     if (from_file) {
-      EXPECT_EQ(from_file->body, body);
-      EXPECT_EQ(from_bytes->body, body);
+      EXPECT_EQ(Bytes(from_file->body.begin(), from_file->body.end()), body);
+      EXPECT_EQ(Bytes(from_bytes->body.begin(), from_bytes->body.end()), body);
       EXPECT_EQ(from_file->library.units.size(), library.record.units.size());
     } else {
       EXPECT_EQ(from_file.error().display(), from_bytes.error().display()) << bytes->size();
@@ -487,6 +487,38 @@ std::vector<std::size_t> frame_sizes(const Bytes& file) {
   return sizes;
 }
 
+TEST(ArchiveFileTest, AFrameThatDeclaresAnotherSizeIsCorruptReadWholeOrInPieces) {
+  TempFolder folder;
+  Library library = build_library(DESIGN);
+  Bytes file = archive_bytes(library);
+  std::vector<std::size_t> sizes = frame_sizes(file);
+  ASSERT_EQ(sizes.size(), 2u);
+  // The content size field of the payload frame: after the magic number, the descriptor byte, the window
+  // byte of a frame that is not one segment and the dictionary id.
+  const std::size_t at = 12 + sizes[0];
+  const std::uint8_t descriptor = file[at + 4];
+  const bool single_segment = (descriptor >> 5) & 1;
+  ASSERT_TRUE((descriptor >> 6) != 0 || single_segment);
+  constexpr std::size_t DICTIONARY_BYTES[] = {0, 1, 2, 4};
+  const std::size_t field = at + 5 + (single_segment ? 0 : 1) + DICTIONARY_BYTES[descriptor & 3];
+  // The frame is expanded again as a stream, which tells why.
+  const std::filesystem::path target = folder.path / "work.clib";
+  for (auto [change, why] : {std::pair{std::uint8_t{1}, "Data corruption detected"},
+                             std::pair{std::uint8_t{0xFF}, "Destination buffer is too small"}}) {
+    Bytes lying = file;
+    lying[field] = static_cast<std::uint8_t>(lying[field] + change);
+    auto from_bytes = read_archive_bytes(target, lying, std::nullopt);
+    ASSERT_FALSE(from_bytes);
+    EXPECT_EQ(from_bytes.error().kind, ArchiveErrorKind::Corrupt);
+    EXPECT_NE(from_bytes.error().display().find(why), std::string::npos) << from_bytes.error().display();
+    std::ofstream(target, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(lying.data()), static_cast<std::streamsize>(lying.size()));
+    auto from_file = read_archive_file_now(target, std::nullopt);
+    ASSERT_FALSE(from_file);
+    EXPECT_EQ(from_file.error().display(), from_bytes.error().display());
+  }
+}
+
 TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   TempFolder folder;
   Library library = build_library(DESIGN);
@@ -497,7 +529,7 @@ TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   EXPECT_EQ(frame_sizes(file).size(), 2u);
   auto from_bytes = read_archive_bytes("lib.clib", file, std::nullopt);
   ASSERT_TRUE(from_bytes) << from_bytes.error().display();
-  const Bytes& body = from_bytes->body;
+  const Bytes body(from_bytes->body.begin(), from_bytes->body.end());
   EXPECT_GT(body.size(), NOISE);
 
   // Written with its body kept: the kept body, and the file read in pieces without it, are that body.
@@ -512,7 +544,7 @@ TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   std::filesystem::remove(expanded_body_path(target));
   auto expanded = expand_archive_file(target);
   ASSERT_TRUE(expanded) << expanded.error().display();
-  EXPECT_EQ(*expanded, body);
+  EXPECT_EQ(Bytes(expanded->begin(), expanded->end()), body);
   EXPECT_EQ(folder.entries(), 1u);
 
   // A first frame that declares no size goes through the chunk; the next, which does, straight in.
@@ -534,7 +566,7 @@ TEST(ArchiveFileTest, LargeBodiesAreCompressedInFramesThatReadBack) {
   }
   auto mixed_read = read_archive_bytes("lib.clib", mixed, std::nullopt);
   ASSERT_TRUE(mixed_read) << mixed_read.error().display();
-  EXPECT_EQ(mixed_read->body, body);
+  EXPECT_EQ(Bytes(mixed_read->body.begin(), mixed_read->body.end()), body);
 }
 
 Bytes file_bytes(const std::filesystem::path& path) {

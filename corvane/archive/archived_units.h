@@ -27,7 +27,7 @@ struct ArchivedUnits final : session::EncodedRecords {
   std::filesystem::path path;
   // The expanded body, whose content checksum the reader verified; the payloads point into it. It is owned,
   // or mapped from the body kept beside the archive when `mapped` is set.
-  std::vector<std::uint8_t> body;
+  BodyBytes body;
   std::shared_ptr<const MappedBody> mapped;
   // The frames the owned body was expanded from, which a write of the library copies where it can.
   std::shared_ptr<const CompressedBody> compressed;

@@ -20,8 +20,10 @@ struct OneUnit {
   ArchivedUnits units;
 
   explicit OneUnit(const DesignUnit& unit, bool restored = false) {
-    codec::Writer w(units.body);
+    std::vector<std::uint8_t> encoded;
+    codec::Writer w(encoded);
     EXPECT_TRUE(codec::encode_design_unit(w, unit, util::Sha256Digest{}));
+    units.body.assign(encoded.begin(), encoded.end());
     units.path = "lib.clib";
     units.payloads = {{0, units.body.size()}};
     units.unit_files = {0};
@@ -140,7 +142,7 @@ TEST(ArchivedUnitsTest, NodeLinksAreRekeyedAndForeignMapsRefused) {
   };
   for (const Case& c : cases) {
     OneUnit foreign(package_unit());
-    std::vector<std::uint8_t>& body = foreign.units.body;
+    BodyBytes& body = foreign.units.body;
     std::size_t at = body.size() - c.count_from_end;
     ASSERT_EQ(body[at], 0);
     body[at] = 1;

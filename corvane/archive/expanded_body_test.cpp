@@ -56,7 +56,7 @@ TEST(ExpandedBody, KeptBodyIsTheArchivesBody) {
   ASSERT_TRUE(expanded) << expanded.error().display();
   std::shared_ptr<const MappedBody> kept = map_expanded_body(path);
   ASSERT_TRUE(kept);
-  EXPECT_EQ(Bytes(kept->bytes().begin(), kept->bytes().end()), *expanded);
+  EXPECT_EQ(Bytes(kept->bytes().begin(), kept->bytes().end()), Bytes(expanded->begin(), expanded->end()));
   auto image = read_archive_file_now(path, std::nullopt);
   ASSERT_TRUE(image) << image.error().display();
   EXPECT_TRUE(image->mapped);

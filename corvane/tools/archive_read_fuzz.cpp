@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto image =
       size >= 8 && std::memcmp(data, archive::MAGIC, 8) == 0
           ? archive::read_archive_bytes("fuzz.clib", std::span<const std::uint8_t>(data, size), std::nullopt)
-          : archive::read_archive_body("fuzz.clib", std::vector<std::uint8_t>(data, data + size),
-                                       std::nullopt);
+          : archive::read_archive_body("fuzz.clib", archive::BodyBytes(data, data + size), std::nullopt);
   if (!image) return 0;
   for (std::size_t i = 0; i < image->library.units.size(); ++i)
     (void)archive::decode_unit_payload("fuzz.clib", *image, i);

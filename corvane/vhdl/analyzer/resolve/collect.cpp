@@ -357,8 +357,11 @@ namespace {
 // A type whose definition is known here: not a range node or error standing for an index subtype, an
 // interface type, an incomplete type or a type of an interface package.
 bool is_known_type(const Context& context, EntityRef type) {
-  if (!type.is_set() || !base_type(context, type).is_set()) return false;
-  DefinitionCode code = base_type_definition(context, type).code;
+  if (!type.is_set()) return false;
+  // One walk finds the base type and its definition.
+  BaseAndDefinition found = base_type_and_definition(context, type);
+  if (!found.base.is_set()) return false;
+  DefinitionCode code = found.view.code;
   return code != DefinitionCode::NotAType && code != DefinitionCode::Generic &&
          code != DefinitionCode::Incomplete;
 }
