@@ -10,7 +10,8 @@
 #   NAME...  only these designs (default: all)
 # Designs GHDL cannot analyse are left out, and the rankings leave out those whose exit status differs
 # between the two (GHDL crashed, or one of them refused the design). Run options other than generics are
-# not passed to GHDL. Each flow runs under `timeout 20`. Nothing here is a test: figures vary with the load of the machine.
+# not passed to GHDL. Each flow runs under `timeout 20`. Nothing here is a test: figures vary with the
+# load of the machine.
 set -uo pipefail
 jobs=8
 table=survey.tsv
@@ -20,11 +21,11 @@ while getopts 'j:o:n:h' flag; do
     j) jobs="$OPTARG" ;;
     o) table="$OPTARG" ;;
     n) top="$OPTARG" ;;
-    *) sed -n '2,14s/^# \{0,1\}//p' "$0"; exit 2 ;;
+    *) sed -n '2,15s/^# \{0,1\}//p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -ge 3 ] || { sed -n '2,14s/^# \{0,1\}//p' "$0"; exit 2; }
+[ $# -ge 3 ] || { sed -n '2,15s/^# \{0,1\}//p' "$0"; exit 2; }
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
 corpus="$(realpath "$3")"
