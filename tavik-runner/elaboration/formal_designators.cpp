@@ -79,7 +79,7 @@ std::vector<EntityRef> element_indexes(environment::NodeStore& store, EntityRef 
 // The value of an index or bound of a formal designator, which analysis folds or types.
 util::Result<std::int64_t, ElaborationError> designator_value(Environment& environment, std::uint32_t scope,
                                                               EntityRef expression) {
-  if (!lowering::values::static_scalar(environment.store, expression) &&
+  if (!function0::folded_scalar(environment, expression) &&
       !vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression))
            .is_set())
     return util::Err{environment.lowering.not_supported(
