@@ -79,7 +79,7 @@ std::vector<EntityRef> element_indexes(environment::NodeStore& store, EntityRef 
 // The value of an index or bound of a formal designator, which analysis folds or types.
 util::Result<std::int64_t, ElaborationError> designator_value(Environment& environment, std::uint32_t scope,
                                                               EntityRef expression) {
-  if (!lowering::values::static_scalar(environment.store, expression) &&
+  if (!function0::folded_scalar(environment, expression) &&
       !vhdl_analyzer::recorded_type(environment.store.context(), environment::substitute(expression))
            .is_set())
     return util::Err{environment.lowering.not_supported(
@@ -249,6 +249,7 @@ struct PartTree {
   std::optional<std::pair<std::int64_t, std::int64_t>> span;
   std::unique_ptr<PartTree> element;
   std::vector<std::unique_ptr<PartTree>> fields;
+  std::optional<bool> open;  // whether the subtype leaves an index range open, once asked
 };
 
 // Whether the subtype leaves some index range open, at any depth.
@@ -287,8 +288,10 @@ util::Result<util::Unit, ElaborationError> add_part(Environment& environment, st
                                                     PartTree& tree, std::span<const EntityRef> steps,
                                                     const Bounds& bounds) {
   environment::NodeStore& store = environment.store;
-  EntityRef at = steps.empty() ? tree.subtype : steps.front();
-  if (!open_subtype(environment, scope, tree.subtype, at)) return util::Unit{};
+  // Every designator of a port asks this of the port's subtype: it is found for the first one.
+  if (!tree.open)
+    tree.open = open_subtype(environment, scope, tree.subtype, steps.empty() ? tree.subtype : steps.front());
+  if (!*tree.open) return util::Unit{};
   if (steps.empty()) {
     if (tree.bounds) return util::Unit{};
     auto layout = bounds(tree.subtype);

@@ -142,11 +142,11 @@ std::optional<NamedLeaves> field_leaves(Environment& environment, EntityRef name
   return NamedLeaves{prefix->signal, prefix->first + range->first, range->count, range->layout};
 }
 
-// The prefix of an element or a slice name and its index expression or its explicit range; none for other
-// names.
+// The prefix of an element or a slice name and its index expressions (one per dimension) or its explicit
+// range; none for other names.
 struct Part {
   EntityRef prefix;
-  EntityRef index;
+  std::vector<EntityRef> indexes;
   EntityRef range;
 };
 std::optional<Part> part_of(environment::NodeStore& store, EntityRef name) {
@@ -154,10 +154,9 @@ std::optional<Part> part_of(environment::NodeStore& store, EntityRef name) {
   if (auto slice = environment::slice_of(store, name)) {
     part.prefix = slice->first;
     part.range = slice->second;
-  } else if (auto indexing = environment::indexing_of(store, name);
-             indexing && indexing->indexes.size() == 1) {
+  } else if (auto indexing = environment::indexing_of(store, name); indexing && !indexing->indexes.empty()) {
     part.prefix = indexing->prefix;
-    part.index = indexing->indexes[0];
+    part.indexes = std::move(indexing->indexes);
   } else {
     return std::nullopt;
   }
@@ -185,10 +184,17 @@ std::optional<NamedLeaves> known_part_leaves(Environment& environment, std::uint
   if (value == environment.design.signal_values.end()) return std::nullopt;
   const runtime::module::Module& module = *environment.design.module;
   std::optional<design::layouts::LeafRange> leaves;
-  if (part->index.is_set()) {
-    std::optional<std::int64_t> index = function0::known_scalar(environment, scope, part->index);
-    if (!index) return std::nullopt;
-    leaves = design::layouts::element_leaves(module, value->second.layout, *index);
+  if (!part->indexes.empty()) {
+    // An array of several dimensions is an array of arrays, the first dimension outermost.
+    design::layouts::LeafRange element{0, 0, value->second.layout};
+    for (EntityRef index_expression : part->indexes) {
+      std::optional<std::int64_t> index = function0::known_scalar(environment, scope, index_expression);
+      if (!index) return std::nullopt;
+      leaves = design::layouts::element_leaves(module, element.layout, *index);
+      if (!leaves) return std::nullopt;
+      element = {element.first + leaves->first, leaves->count, leaves->layout};
+    }
+    leaves = element;
   } else {
     const auto& range = store.vhdl_node(part->range)->get<vhdl_ast::ExplicitRange>();
     std::optional<std::int64_t> left =

@@ -28,9 +28,11 @@ struct InstanceScalarMemo {
   // Whether an instance holds the value of a generic or generate parameter of an integer type, by
   // declaration.
   boost::unordered_flat_map<ast_core::EntityRef, bool, environment::EntityRefHash> integer_objects;
-  // Expressions, as substituted, that analysis folds no scalar value for: a condition over a generic, asked
-  // again in every instance, is not folded again.
-  boost::unordered_flat_set<ast_core::EntityRef, environment::EntityRefHash> unfolded;
+  // Expressions, as substituted, and the scalar value analysis folds for them, none where it folds none: a
+  // condition over a generic or a literal index of a formal, asked again in every instance, is not folded
+  // again.
+  boost::unordered_flat_map<ast_core::EntityRef, std::optional<std::uint64_t>, environment::EntityRefHash>
+      folded;
   // The answers of a lookup in `expressions`, kept to reuse their storage.
   std::vector<std::uint64_t> answers;
 };

@@ -162,16 +162,6 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
   return value;
 }
 
-// The value that analysis folds for the expression; none, and not asked again, when it folds none.
-std::optional<std::uint64_t> folded_scalar(Environment& environment, EntityRef expression) {
-  EntityRef substituted = environment::substitute(expression);
-  auto& unfolded = environment.instance_scalars.unfolded;
-  if (unfolded.contains(substituted)) return std::nullopt;
-  std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, expression);
-  if (!word) unfolded.insert(substituted);
-  return word;
-}
-
 // A value that analysis folded, or that of a constant whose value the scope holds, such as a generate
 // parameter.
 std::optional<std::int64_t> scoped_scalar(Environment& environment, std::uint32_t scope,
@@ -234,6 +224,13 @@ util::Result<std::optional<std::uint64_t>, ElaborationError> scalar_subtype_layo
   auto word = scalar_of_subtype(environment, site, subtype, {});
   if (!word) return util::Err{std::move(word).error()};
   return std::optional<std::uint64_t>{word->layout};
+}
+
+std::optional<std::uint64_t> folded_scalar(Environment& environment, EntityRef expression) {
+  EntityRef substituted = environment::substitute(expression);
+  auto [entry, added] = environment.instance_scalars.folded.try_emplace(substituted);
+  if (added) entry->second = lowering::values::static_scalar(environment.store, expression);
+  return entry->second;
 }
 
 std::optional<std::int64_t> known_scalar(Environment& environment, std::uint32_t scope,

@@ -28,6 +28,9 @@ util::Result<std::optional<std::uint64_t>, ElaborationError> scalar_subtype_layo
 util::Result<std::int64_t, ElaborationError> evaluate_scalar(Environment& environment, std::uint32_t scope,
                                                              EntityRef expression);
 
+// The value that analysis folds for the expression, remembered by expression; none when it folds none.
+std::optional<std::uint64_t> folded_scalar(Environment& environment, EntityRef expression);
+
 // A scalar value of the design known at elaboration in the scope without function 0: folded by analysis, a
 // constant whose value the scope holds, or an integer expression over those and the instance's generics and
 // generate parameters; none otherwise.

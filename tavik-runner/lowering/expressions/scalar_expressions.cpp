@@ -343,6 +343,7 @@ EntityRef attribute_callee(environment::NodeStore& store, const vhdl_ast::Node& 
 }  // namespace
 
 LoweringResult<ScalarValue> lower_scalar_expression(FunctionLowering& lowering, EntityRef expression) {
+  values::SharedEvaluation evaluation(lowering.context.store);
   return platform::stack::guarded([&] { return lower_node(lowering, expression); });
 }
 

@@ -6,10 +6,35 @@
 
 namespace lowering::values {
 
+namespace {
+
+// The evaluator of the outermost SharedEvaluation of the thread; none outside one.
+thread_local vhdl_analyzer::Evaluator* shared_evaluator = nullptr;
+
+// The value of a node, by the shared evaluator when it evaluates in the store's context.
+vhdl_analyzer::StaticResult evaluate(environment::NodeStore& store, EntityRef node) {
+  if (shared_evaluator == nullptr || &shared_evaluator->context() != &store.context())
+    return vhdl_analyzer::evaluate_static(store.context(), node);
+  shared_evaluator->state().budget() = vhdl_analyzer::ElementBudget();
+  return vhdl_analyzer::evaluate_static(*shared_evaluator, node, 0);
+}
+
+}  // namespace
+
+SharedEvaluation::SharedEvaluation(environment::NodeStore& store) {
+  if (shared_evaluator != nullptr) return;
+  evaluator_ = std::make_unique<vhdl_analyzer::Evaluator>(store.context());
+  shared_evaluator = evaluator_.get();
+}
+
+SharedEvaluation::~SharedEvaluation() {
+  if (evaluator_) shared_evaluator = nullptr;
+}
+
 std::optional<vhdl_analyzer::StaticValue> static_value(environment::NodeStore& store, EntityRef expression) {
   EntityRef node = environment::substitute(expression);
   if (store.vhdl_node(node) == nullptr) return std::nullopt;
-  vhdl_analyzer::StaticResult result = vhdl_analyzer::evaluate_static(store.context(), node);
+  vhdl_analyzer::StaticResult result = evaluate(store, node);
   if (!result) return std::nullopt;
   return std::move(*result);
 }

@@ -2,13 +2,34 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "lowering/context/function_lowering.h"
 #include "vhdl/analyzer/static_value.h"
 
+namespace vhdl_analyzer {
+class Evaluator;
+}
+
 namespace lowering::values {
+
+// While one lives, the static values asked on its thread of the same analyzer context come from one
+// evaluator, which remembers the nodes it evaluated: lowering an expression asks for the value of each of its
+// nodes, and a node beneath one already asked for (a link of a long operator chain) is then found, not
+// evaluated again. Each question still has a fresh element budget. A scope inside another one keeps the outer
+// one's.
+class SharedEvaluation {
+ public:
+  explicit SharedEvaluation(environment::NodeStore& store);
+  ~SharedEvaluation();
+  SharedEvaluation(const SharedEvaluation&) = delete;
+  SharedEvaluation& operator=(const SharedEvaluation&) = delete;
+
+ private:
+  std::unique_ptr<vhdl_analyzer::Evaluator> evaluator_;  // none in an inner scope
+};
 
 // The static value of an expression, or none when analysis cannot compute it.
 std::optional<vhdl_analyzer::StaticValue> static_value(environment::NodeStore& store, EntityRef expression);
