@@ -2,6 +2,7 @@
 // or fails, from the start or from the activation it saved when it last suspended inside the function.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "jit/entry.h"
 #include "runtime/interpreter/call_stack.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/native/listed_run.h"
 #include "runtime/interpreter/resolved_ids.h"
 #include "runtime/temp_stack.h"
 
@@ -110,8 +112,16 @@ struct ProcessNativeCode {
   // In mode on the threshold less one: the executions that an entry counts on the interpreter's path before
   // the one that asks for the compile; 0 in every other mode, where each goes to the tier-up.
   std::uint32_t count_below = 0;
+  // The JIT's native loops over ready lists, without and with the fetch ahead: 0 until it installs them.
+  const std::atomic<std::uint64_t>* list_loops = nullptr;
 
   bool allows_native() const { return mode == 1 || mode == 2; }
+  // The native loop over a ready list, or null while there is none.
+  native::ListedLoop list_loop(bool fetch_ahead) const {
+    if (list_loops == nullptr) return nullptr;
+    return reinterpret_cast<native::ListedLoop>(
+        list_loops[fetch_ahead ? 1 : 0].load(std::memory_order_acquire));
+  }
 };
 
 // The kernel's side of a process activation: the kernel, the process's ID, and the record that native
