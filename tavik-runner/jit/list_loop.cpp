@@ -35,13 +35,12 @@ namespace native = runtime::interpreter::native;
 static_assert(!std::is_polymorphic_v<ProcessState> && !std::is_polymorphic_v<ProcessWait>);
 static_assert(sizeof(ProcessState::own_frame) == 8, "the own frame is one pointer");
 constexpr std::int32_t STATE_SIZE = sizeof(ProcessState);
-constexpr std::int32_t WAIT_SIZE = sizeof(ProcessWait);
 constexpr std::int32_t OWN_FRAME = offsetof(ProcessState, own_frame);
 constexpr std::int32_t WORDS = offsetof(ProcessState, words);
 constexpr std::int32_t MARK = WORDS + offsetof(runtime::interpreter::OwnFrameWords, mark);
 constexpr std::int32_t KEPT_RESUME = offsetof(ProcessState, kept_resume);
 constexpr std::int32_t LISTED_CODE = offsetof(ProcessState, listed_code);
-constexpr std::int32_t LISTED_RUNS = offsetof(ProcessState, listed_runs);
+constexpr std::int32_t WAIT = offsetof(ProcessState, wait);
 static_assert(KEPT_RESUME == MARK + 4, "one store clears the mark and the resume offset");
 static_assert(sizeof(runtime::interpreter::OwnFrameWords) == 16);
 constexpr std::int32_t SENSITIVITY = offsetof(ProcessWait, sensitivity);
@@ -71,26 +70,28 @@ class Recorder : public ErrorHandler {
 
 x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr(run, offset); }
 
-// rbx the run, rbp the record, r12 the IDs, r13 the next position, r14 the count, r15 the running state.
+// rbx the run, rbp the record, r12 the IDs, r13 the next position, r14 the process context's process ID
+// word, r15 the running state.
 void emit(x86::Assembler& a, bool fetch_ahead) {
   using namespace x86;
   Label top = a.newLabel(), list_end = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
-        stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel();
+        stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel(),
+        done = a.newLabel();
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, 8);
   a.mov(rbx, rdi);
   a.mov(rbp, listed(rbx, native::LISTED_RECORD));
   a.mov(r12, listed(rbx, native::LISTED_IDS));
   a.mov(r13, listed(rbx, native::LISTED_NEXT));
-  a.mov(r14, listed(rbx, native::LISTED_COUNT));
+  a.mov(r14, listed(rbx, native::LISTED_CURRENT));
   a.bind(top);
-  a.cmp(r13, r14);
+  a.cmp(r13, listed(rbx, native::LISTED_COUNT));
   a.jae(list_end);
   if (fetch_ahead) {
     // The own frame of the process listed next, when it resumes inside its function.
     Label none = a.newLabel();
     a.lea(rcx, ptr(r13, 1));
-    a.cmp(rcx, r14);
+    a.cmp(rcx, listed(rbx, native::LISTED_COUNT));
     a.jae(none);
     a.mov(ecx, dword_ptr(r12, rcx, 2));
     a.not_(ecx);
@@ -103,16 +104,14 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
     a.bind(none);
   }
   a.mov(eax, dword_ptr(r12, r13, 2));
-  a.mov(rcx, listed(rbx, native::LISTED_CURRENT));
-  a.mov(dword_ptr(rcx), eax);
+  a.mov(dword_ptr(r14), eax);
   a.not_(eax);
-  a.mov(listed(rbx, native::LISTED_INDEX), rax);
   a.imul(r15, rax, STATE_SIZE);
   a.add(r15, listed(rbx, native::LISTED_STATES));
   a.mov(rax, qword_ptr(r15, LISTED_CODE));
   a.test(rax, rax);
   a.jz(other);
-  a.add(qword_ptr(r15, LISTED_RUNS), 1);
+  a.add(listed(rbx, native::LISTED_RUNS), 1);
   a.mov(rcx, qword_ptr(r15, OWN_FRAME));
   a.mov(qword_ptr(rbp, PROCESS_FRAME), rcx);
   a.movdqu(xmm0, ptr(r15, WORDS));
@@ -126,8 +125,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   // sensitivity to remove, are finished by the caller.
   a.test(eax, eax);
   a.js(finish);
-  a.imul(rcx, listed(rbx, native::LISTED_INDEX), WAIT_SIZE);
-  a.add(rcx, listed(rbx, native::LISTED_WAITS));
+  a.mov(rcx, qword_ptr(r15, WAIT));
   a.mov(rdx, qword_ptr(rcx, SENSITIVITY));
   a.cmp(rdx, qword_ptr(rcx, SENSITIVITY + 8));
   a.jne(finish);
@@ -173,15 +171,12 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.bind(list_end);
   a.mov(rcx, listed(rbx, native::LISTED_LIST));
   a.mov(qword_ptr(rcx, runtime::IdList<std::uint32_t>::LENGTH), 0);
-  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   a.cmp(byte_ptr(rbx, native::LISTED_CHAINED), 0);
-  a.je(out);
+  a.je(done);
   a.mov(rdi, listed(rbx, native::LISTED_KERNEL));
   a.call(listed(rbx, native::LISTED_NEXT_CYCLE));
-  a.mov(ecx, eax);
-  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
-  a.test(cl, cl);
-  a.jz(out);
+  a.test(al, al);
+  a.jz(done);
   a.mov(rcx, listed(rbx, native::LISTED_NOW));
   a.mov(rcx, qword_ptr(rcx));
   a.mov(qword_ptr(rbp, NOW), rcx);
@@ -190,14 +185,16 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(qword_ptr(rbp, DELTA), rcx);
   a.mov(rcx, listed(rbx, native::LISTED_LIST));
   a.mov(r12, qword_ptr(rcx, runtime::IdList<std::uint32_t>::ENTRIES));
-  a.mov(r14, qword_ptr(rcx, runtime::IdList<std::uint32_t>::LENGTH));
+  a.mov(rcx, qword_ptr(rcx, runtime::IdList<std::uint32_t>::LENGTH));
+  a.mov(listed(rbx, native::LISTED_COUNT), rcx);
   a.xor_(r13d, r13d);
   a.jmp(top);
+  a.bind(done);
+  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   // The list that the loop reached, as a cycle it went on to may have another.
   a.bind(out);
   a.mov(listed(rbx, native::LISTED_IDS), r12);
   a.mov(listed(rbx, native::LISTED_NEXT), r13);
-  a.mov(listed(rbx, native::LISTED_COUNT), r14);
   a.add(rsp, 8);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
   a.ret();

@@ -59,13 +59,13 @@ struct Fixture {
     for (std::uint32_t k = 0; k < 3; ++k) {
       list.push_back(runtime::module::id_of(k));
       states[k].listed_code = codes[k];
+      states[k].wait = &waits[k];
       waits[k].wait_id = 0;
       waits[k].timeout_armed = 1;
     }
     run.ids = list.data();
     run.count = list.size();
     run.states = reinterpret_cast<std::byte*>(states.data());
-    run.waits = reinterpret_cast<std::byte*>(waits.data());
     run.record = &record;
     run.current = &current;
     run.ended = &ended;
@@ -101,13 +101,13 @@ TEST_F(ListLoop, FinishesStaticWaitsAndEndsTheList) {
     temp_top = 24;
     EXPECT_EQ(loops_[ahead](&f.run), ListedEnd::Done);
     EXPECT_EQ(f.run.next, 3u);
+    EXPECT_EQ(f.run.runs, 3u);
     EXPECT_TRUE(f.list.empty());
     EXPECT_EQ(f.current, runtime::module::id_of(2));
     EXPECT_EQ(temp_top, 0u);
     for (std::uint32_t k = 0; k < 3; ++k) {
       EXPECT_EQ(f.waits[k].wait_id, ~3u);
       EXPECT_EQ(f.waits[k].timeout_armed, 0u);
-      EXPECT_EQ(f.states[k].listed_runs, 1u);
       EXPECT_EQ(f.states[k].kept_resume, 0u);
     }
   }
@@ -169,7 +169,7 @@ TEST_F(ListLoop, HandsBackEveryOtherEnd) {
     if (c.end == ListedEnd::Stopped) {
       EXPECT_EQ(f.waits[1].wait_id, ~3u);
     }
-    EXPECT_EQ(f.states[2].listed_runs, 0u);
+    EXPECT_EQ(f.run.runs, c.end == ListedEnd::Other ? 1u : 2u);
   }
 }
 
@@ -210,7 +210,7 @@ TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
     EXPECT_EQ(loops_[0](&f.run), ListedEnd::Done);
     EXPECT_EQ(cycles, chained ? 2 : 0);
     EXPECT_TRUE(f.list.empty());
-    EXPECT_EQ(f.states[1].listed_runs, chained ? 2u : 1u);
+    EXPECT_EQ(f.run.runs, chained ? 4u : 3u);
     EXPECT_EQ(f.record.now, chained ? 40 : 0);
     EXPECT_EQ(f.record.delta, chained ? 2u : 0u);
     EXPECT_EQ(f.run.count, chained ? 1u : 3u);

@@ -638,12 +638,17 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   // from here, each as run_list runs it.
   if (executor.native.list_loops != nullptr && executor.native.list_loop(false) != nullptr) {
     TAVIK_ASSERT(!list.empty(), "a listed process is run");
+    // The wait records of a kernel stay in place from its start, so that each state keeps the address of
+    // its own while the kernel's are those it was given.
+    if (executor.waits_of_ != kernel.waits.data()) [[unlikely]] {
+      for (std::size_t k = 0; k < executor.processes_.size(); ++k) states[k].wait = &kernel.waits[k];
+      executor.waits_of_ = kernel.waits.data();
+    }
     api::ProcessContext process_context(kernel, list[0]);
     native::ListedRun run;
     run.ids = list.data();
     run.count = list.size();
     run.states = reinterpret_cast<std::byte*>(states);
-    run.waits = reinterpret_cast<std::byte*>(kernel.waits.data());
     run.record = &executor.record_.record;
     run.current = &api::current().process_id;
     run.ended = native::set_flag_of(kernel.status);
@@ -667,6 +672,12 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       }
       return true;
     };
+    // The runs of the native loop count with those of the states.
+    struct CountRuns {
+      std::uint64_t& total;
+      const std::uint64_t& runs;
+      ~CountRuns() { total += runs; }
+    } count_runs{executor.native_runs_, run.runs};
     for (;;) {
       const bool other_next =
           run.next < run.count && states[module::index_of(run.ids[run.next])].listed_code == nullptr;

@@ -17,7 +17,8 @@
 
 namespace runtime {
 class Kernel;
-}
+struct ProcessWait;
+}  // namespace runtime
 
 namespace runtime::module {
 class Module;
@@ -76,9 +77,13 @@ struct alignas(64) ProcessState {
   // made. Set by such a loop from the executor's table of native code, whose installed code stays as it is;
   // cleared where any of these changes and, for every state, when the table is another.
   NativeProcess listed_code = nullptr;
-  // The runs of installed code that the loops over ready lists made, counted here rather than on the entry.
-  std::uint64_t listed_runs = 0;
+  // The process's wait record in the kernel whose lists the native loop over ready lists runs, set by the
+  // executor before the loop first runs them.
+  ProcessWait* wait = nullptr;
   std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
+  // The runs of installed code that the executor's own loop over ready lists made, counted here rather than
+  // on the entry.
+  std::uint64_t listed_runs = 0;
   // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
   // stack that changes places with the context's around each activation: its frame addresses name the call
   // stack.

@@ -31,7 +31,6 @@ struct ListedRun {
   std::uint64_t next = 0;               // the position of the process that runs next
   std::uint64_t count = 0;              // the list's length
   std::byte* states = nullptr;          // the executor's process states, by process index
-  std::byte* waits = nullptr;           // the kernel's wait records, by process index
   NativeContext* record = nullptr;      // the record that process code is entered with
   std::uint32_t* current = nullptr;     // the process context's process ID
   const std::uint8_t* ended = nullptr;  // nonzero once the kernel's status is set
@@ -45,7 +44,7 @@ struct ListedRun {
   bool (*next_cycle)(Kernel& kernel) = nullptr;
   const std::int64_t* now = nullptr;
   const std::uint64_t* delta = nullptr;
-  std::uint64_t index = 0;  // the index of the process that runs, while its code runs
+  std::uint64_t runs = 0;   // the processes it entered, counted on
   std::int32_t result = 0;  // with Finish: the answer of the process code
 };
 
@@ -53,7 +52,6 @@ inline constexpr std::int32_t LISTED_IDS = offsetof(ListedRun, ids);
 inline constexpr std::int32_t LISTED_NEXT = offsetof(ListedRun, next);
 inline constexpr std::int32_t LISTED_COUNT = offsetof(ListedRun, count);
 inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states);
-inline constexpr std::int32_t LISTED_WAITS = offsetof(ListedRun, waits);
 inline constexpr std::int32_t LISTED_RECORD = offsetof(ListedRun, record);
 inline constexpr std::int32_t LISTED_CURRENT = offsetof(ListedRun, current);
 inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
@@ -64,7 +62,7 @@ inline constexpr std::int32_t LISTED_KERNEL = offsetof(ListedRun, kernel);
 inline constexpr std::int32_t LISTED_NEXT_CYCLE = offsetof(ListedRun, next_cycle);
 inline constexpr std::int32_t LISTED_NOW = offsetof(ListedRun, now);
 inline constexpr std::int32_t LISTED_DELTA = offsetof(ListedRun, delta);
-inline constexpr std::int32_t LISTED_INDEX = offsetof(ListedRun, index);
+inline constexpr std::int32_t LISTED_RUNS = offsetof(ListedRun, runs);
 inline constexpr std::int32_t LISTED_RESULT = offsetof(ListedRun, result);
 
 // The byte of an optional that is nonzero while it holds a value, as the loop reads the kernel's status:
