@@ -2,6 +2,7 @@
 // created compiler; the tier-up decides when a unit is compiled.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,9 @@ class JitState {
   std::uint32_t threads = 1;
   std::uint8_t mode = 0;
   EventSink* events = nullptr;  // debug events; none are kept without a sink
+  // The native loops over ready lists, without and with the fetch ahead, once the compiler installed them
+  // (0 before and when it could not).
+  std::atomic<std::uint64_t> list_loops[2] = {};
 
   // The compiler, created on first use; null when it cannot be created (never retried).
   JitCompiler* compiler();

@@ -62,6 +62,8 @@ class TempStack {
   std::uint32_t top() const { return top_; }
   // Lowers the top back to a mark (ResetTsp); pages stay committed.
   void reset_to(std::uint32_t mark) { top_ = mark; }
+  // The top as native code resets it.
+  std::uint32_t* top_word() { return &top_; }
   bool has_reservation() const { return base_ != nullptr; }
   // Exchanges the reservations and tops of two temp stacks.
   void swap(TempStack& other) noexcept {

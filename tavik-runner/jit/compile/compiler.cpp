@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "jit/blocks.h"
+#include "jit/list_loop.h"
 #include "jit/region.h"
 #include "jit/state.h"
 #include "jit/translate/translator.h"
@@ -99,6 +100,33 @@ bool over_process_budget(const JitCompiler& compiler, const JitState& state) {
          compiler.statistics.bytes.load(std::memory_order_relaxed) >= compiler.process_code_budget;
 }
 
+// The native loops over ready lists, installed with the compiler, before any code that they may enter; a
+// loop that is not installed leaves the lists to the executor's own.
+void install_list_loops(JitCompiler& compiler, JitState& state) {
+  if (!list_loop_layouts_hold()) {
+    state.emit({TARGET, "no native list loop", {{"error", "the library's layouts are not the expected"}}});
+    return;
+  }
+  std::vector<install::CompiledCode> loops;
+  for (bool fetch_ahead : {false, true}) {
+    auto code = list_loop_code(fetch_ahead);
+    if (!code) {
+      state.emit({TARGET, "no native list loop", {{"error", code.error()}}});
+      return;
+    }
+    loops.push_back(std::move(code).value());
+  }
+  const install::CompiledCode* pieces[] = {&loops[0], &loops[1]};
+  std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead"};
+  std::lock_guard lock(compiler.install_lock);
+  auto addresses = install::define_code(compiler.install, pieces, names, compiler.events);
+  if (!addresses) {
+    state.emit({TARGET, "no native list loop", {{"error", addresses.error()}}});
+    return;
+  }
+  for (std::size_t k = 0; k < 2; ++k) state.list_loops[k].store((*addresses)[k], std::memory_order_release);
+}
+
 }  // namespace
 
 std::string piece_name(std::uint32_t function_id, std::string_view suffix) {
@@ -110,7 +138,9 @@ std::unique_ptr<JitCompiler> create_compiler(JitState& state) {
     state.emit({TARGET, "no JIT compiler", {{"error", "the host is not an x86-64 machine"}}});
     return nullptr;
   }
-  return std::make_unique<JitCompiler>(state.events);
+  auto compiler = std::make_unique<JitCompiler>(state.events);
+  install_list_loops(*compiler, state);
+  return compiler;
 }
 
 std::vector<std::uint32_t> callees_of(const Module& module, std::uint32_t function_id) {

@@ -99,7 +99,7 @@ void InterpreterExecutor::forget_listed_entries() {
 }
 
 std::uint64_t InterpreterExecutor::listed_process_runs() const {
-  std::uint64_t runs = 0;
+  std::uint64_t runs = native_runs_;
   for (const ProcessState& state : processes_) runs += state.listed_runs;
   return runs;
 }

@@ -63,6 +63,10 @@ class InterpreterExecutor {
   // A process's native code suspended inside its function in its own frame in a loop over a ready list, once:
   // from the next list on, the loop fetches each listed process's own frame ahead.
   bool frame_kept_ = false;
+  // The wait records of the kernel whose addresses the states hold, and the runs of the native loop over
+  // ready lists.
+  const ProcessWait* waits_of_ = nullptr;
+  std::uint64_t native_runs_ = 0;
   const ProcessNativeCode::Entry* listed_table_ = nullptr;
 };
 

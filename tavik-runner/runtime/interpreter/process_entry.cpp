@@ -248,6 +248,35 @@ std::uint64_t* own_frame(ProcessState& state) {
   record.call_site = 0;
 }
 
+// The end of an activation of native code in its own frame whose code answered `result`, as
+// activate_own_frame describes it. The native loop over ready lists does the same for its common case
+// (jit/list_loop.cpp): a static wait with no dynamic sensitivity left and no temporaries kept.
+[[gnu::always_inline]] inline ExecutionStatus finish_own_frame(std::int32_t result, ProcessState& state,
+                                                               InterpreterContext& context,
+                                                               const ProcessActivation& activation,
+                                                               bool* frame_kept, bool* prepared) {
+  native::NativeContext& record = activation.record.record;
+  if (!suspend_native(activation.kernel, activation.process_id, result, record)) {
+    state.kept_resume = 0;
+    state.words.mark = 0;
+    context.temp.reset_to(0);
+    return ExecutionStatus::Failed;
+  }
+  // A process that starts again next time keeps no mark: its code starts with the record's, 0.
+  const std::uint32_t resume = record.resume;
+  if (resume == 0) [[likely]] {
+    state.kept_resume = 0;
+    state.words.mark = 0;
+    context.temp.reset_to(0);
+  } else {
+    state.kept_resume = resume;
+    state.words.mark = record.tsp_mark;
+    if (frame_kept != nullptr) *frame_kept = true;
+    if (keep_temporaries(state, context) && prepared != nullptr) *prepared = false;
+  }
+  return ExecutionStatus::Suspended;
+}
+
 // Installed native code of a process that holds no suspension on a call stack and no temporaries, on its
 // own frame, on a context that `prepare_own_frames` prepared: from the start, or from where it suspended in
 // that frame, in the scope of the state. The activation writes none of the context's frame, function and
@@ -270,26 +299,7 @@ std::uint64_t* own_frame(ProcessState& state) {
   TAVIK_ASSERT(record.resume != 0 || (context.temp.top() == 0 && record.tsp_mark == 0),
                "process code starts on an empty temp stack with the mark at 0");
 #endif
-  std::int32_t result = code(&record);
-  if (!suspend_native(activation.kernel, activation.process_id, result, record)) {
-    state.kept_resume = 0;
-    state.words.mark = 0;
-    context.temp.reset_to(0);
-    return ExecutionStatus::Failed;
-  }
-  // A process that starts again next time keeps no mark: its code starts with the record's, 0.
-  const std::uint32_t resume = record.resume;
-  if (resume == 0) [[likely]] {
-    state.kept_resume = 0;
-    state.words.mark = 0;
-    context.temp.reset_to(0);
-  } else {
-    state.kept_resume = resume;
-    state.words.mark = record.tsp_mark;
-    if (frame_kept != nullptr) *frame_kept = true;
-    if (keep_temporaries(state, context) && prepared != nullptr) *prepared = false;
-  }
-  return ExecutionStatus::Suspended;
+  return finish_own_frame(code(&record), state, context, activation, frame_kept, prepared);
 }
 
 // The temporaries that the process kept go back on the context; the context is prepared afresh.
@@ -467,6 +477,21 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   return static_cast<ProcessOutcome>(status);
 }
 
+// The end of a list as run_list and the native loop end it: cleared, and the kernel's next cycle run up to
+// its ready list when the kernel chains them, which then runs from its start, with the cycle's time and
+// delta in the record.
+bool listed_next_cycle(native::ListedRun& run) {
+  TAVIK_ASSERT(run.list->size() == run.count, "no process is listed while the ready list runs");
+  run.list->clear();
+  if (run.chained == 0 || !processes::run_next_cycle(*run.kernel)) return false;
+  run.record->now = run.kernel->now;
+  run.record->delta = run.kernel->delta;
+  run.ids = run.list->data();
+  run.count = run.list->size();
+  run.next = 0;
+  return true;
+}
+
 // The own frame of the process listed next, which its native code reads first thing, fetched while the
 // current one runs.
 [[gnu::always_inline]] inline void fetch_ahead(const ProcessState* states, std::uint32_t process_id) {
@@ -609,6 +634,88 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     executor.record_.record.delta = kernel.delta;
     return true;
   };
+  // With the JIT's native loop installed, the processes with listed code run from it, and every other one
+  // from here, each as run_list runs it.
+  if (executor.native.list_loops != nullptr && executor.native.list_loop(false) != nullptr) {
+    TAVIK_ASSERT(!list.empty(), "a listed process is run");
+    // The wait records of a kernel stay in place from its start, so that each state keeps the address of
+    // its own while the kernel's are those it was given.
+    if (executor.waits_of_ != kernel.waits.data()) [[unlikely]] {
+      for (std::size_t k = 0; k < executor.processes_.size(); ++k) states[k].wait = &kernel.waits[k];
+      executor.waits_of_ = kernel.waits.data();
+    }
+    api::ProcessContext process_context(kernel, list[0]);
+    native::ListedRun run;
+    run.ids = list.data();
+    run.count = list.size();
+    run.states = reinterpret_cast<std::byte*>(states);
+    run.record = &executor.record_.record;
+    run.current = &api::current().process_id;
+    run.ended = native::set_flag_of(kernel.status);
+    run.temp_top = context.temp.top_word();
+    run.list = &list;
+    run.chained = kernel.chaining && &list == &kernel.ready ? 1 : 0;
+    run.kernel = &kernel;
+    run.next_cycle = &processes::run_next_cycle;
+    run.now = &kernel.now;
+    run.delta = &kernel.delta;
+    // Past the process at `at`, which ended with `outcome`: whether the list goes on.
+    auto goes_on = [&](std::uint64_t at, ProcessOutcome outcome) {
+      if (outcome != ProcessOutcome::Suspended) [[unlikely]] {
+        processes::not_suspended(kernel, outcome);
+        list.drop_front(at);
+        return false;
+      }
+      if (kernel.status) [[unlikely]] {
+        list.drop_front(at + 1);
+        return false;
+      }
+      return true;
+    };
+    // The runs of the native loop count with those of the states.
+    struct CountRuns {
+      std::uint64_t& total;
+      const std::uint64_t& runs;
+      ~CountRuns() { total += runs; }
+    } count_runs{executor.native_runs_, run.runs};
+    for (;;) {
+      const bool other_next =
+          run.next < run.count && states[module::index_of(run.ids[run.next])].listed_code == nullptr;
+      native::ListedEnd end = native::ListedEnd::Other;
+      if (!other_next) {
+        if (!prepared) {
+          prepare_own_frames(context, {kernel, list[0], executor.record_});
+          prepared = true;
+        }
+        end = executor.native.list_loop(executor.frame_kept_)(&run);
+      }
+      if (end == native::ListedEnd::Done) return;
+      if (end == native::ListedEnd::Stopped) {
+        list.drop_front(run.next);
+        return;
+      }
+      if (end == native::ListedEnd::Finish) {
+        const std::uint64_t at = run.next - 1;
+        const std::uint32_t process_id = run.ids[at];
+        ProcessState& state = states[module::index_of(process_id)];
+        ExecutionStatus status =
+            finish_own_frame(run.result, state, context, {kernel, process_id, executor.record_},
+                             &executor.frame_kept_, &prepared);
+        if (status != ExecutionStatus::Suspended) [[unlikely]]
+          prepared = false;
+        if (!goes_on(at, static_cast<ProcessOutcome>(status))) return;
+        continue;
+      }
+      // The process at `next` runs by its other entry here.
+      const std::uint64_t at = run.next;
+      const std::uint32_t process_id = run.ids[at];
+      if (executor.frame_kept_ && at + 1 < run.count) fetch_ahead(states, run.ids[at + 1]);
+      process_context.switch_to(process_id);
+      if (!goes_on(at, activate(process_id))) return;
+      run.next = at + 1;
+      if (run.next == run.count && !listed_next_cycle(run)) return;
+    }
+  }
   // The own frame of the next process is fetched ahead only for one that resumes inside its function; until a
   // process has suspended so, the loop does not look at the next one.
   if (executor.frame_kept_)

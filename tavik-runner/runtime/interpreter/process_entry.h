@@ -2,6 +2,7 @@
 // or fails, from the start or from the activation it saved when it last suspended inside the function.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,12 +11,14 @@
 #include "jit/entry.h"
 #include "runtime/interpreter/call_stack.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/native/listed_run.h"
 #include "runtime/interpreter/resolved_ids.h"
 #include "runtime/temp_stack.h"
 
 namespace runtime {
 class Kernel;
-}
+struct ProcessWait;
+}  // namespace runtime
 
 namespace runtime::module {
 class Module;
@@ -74,9 +77,13 @@ struct alignas(64) ProcessState {
   // made. Set by such a loop from the executor's table of native code, whose installed code stays as it is;
   // cleared where any of these changes and, for every state, when the table is another.
   NativeProcess listed_code = nullptr;
-  // The runs of installed code that the loops over ready lists made, counted here rather than on the entry.
-  std::uint64_t listed_runs = 0;
+  // The process's wait record in the kernel whose lists the native loop over ready lists runs, set by the
+  // executor before the loop first runs them.
+  ProcessWait* wait = nullptr;
   std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
+  // The runs of installed code that the executor's own loop over ready lists made, counted here rather than
+  // on the entry.
+  std::uint64_t listed_runs = 0;
   // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
   // stack that changes places with the context's around each activation: its frame addresses name the call
   // stack.
@@ -110,8 +117,16 @@ struct ProcessNativeCode {
   // In mode on the threshold less one: the executions that an entry counts on the interpreter's path before
   // the one that asks for the compile; 0 in every other mode, where each goes to the tier-up.
   std::uint32_t count_below = 0;
+  // The JIT's native loops over ready lists, without and with the fetch ahead: 0 until it installs them.
+  const std::atomic<std::uint64_t>* list_loops = nullptr;
 
   bool allows_native() const { return mode == 1 || mode == 2; }
+  // The native loop over a ready list, or null while there is none.
+  native::ListedLoop list_loop(bool fetch_ahead) const {
+    if (list_loops == nullptr) return nullptr;
+    return reinterpret_cast<native::ListedLoop>(
+        list_loops[fetch_ahead ? 1 : 0].load(std::memory_order_acquire));
+  }
 };
 
 // The kernel's side of a process activation: the kernel, the process's ID, and the record that native

@@ -1,0 +1,243 @@
+// The native loop over ready lists. What it does after a process's code suspends is the usual end of an
+// activation in its own frame (finish_own_frame in runtime/interpreter/process_entry.cpp, with the static
+// wait of processes::wait_static) for its common case alone: the code suspended at a static wait with no
+// dynamic sensitivity left, and either starts again next time or resumes inside its function with no
+// temporaries kept. Every other end is handed back untouched, and the two must agree on that case.
+#include "jit/list_loop.h"
+
+#include <asmjit/x86.h>
+
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "runtime/interpreter/native/listed_run.h"
+#include "runtime/interpreter/native/native_context.h"
+#include "runtime/interpreter/process_entry.h"
+#include "runtime/kernel.h"
+
+namespace jit {
+
+namespace {
+
+using namespace asmjit;
+using runtime::ProcessWait;
+using runtime::interpreter::ProcessState;
+using runtime::interpreter::native::ListedEnd;
+using runtime::interpreter::native::NativeContext;
+namespace native = runtime::interpreter::native;
+
+// The state and the wait record hold library types, which make them other than standard layout; they have
+// no virtual base, so the compiler places their members at fixed offsets all the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(!std::is_polymorphic_v<ProcessState> && !std::is_polymorphic_v<ProcessWait>);
+static_assert(sizeof(ProcessState::own_frame) == 8, "the own frame is one pointer");
+constexpr std::int32_t STATE_SIZE = sizeof(ProcessState);
+constexpr std::int32_t OWN_FRAME = offsetof(ProcessState, own_frame);
+constexpr std::int32_t WORDS = offsetof(ProcessState, words);
+constexpr std::int32_t MARK = WORDS + offsetof(runtime::interpreter::OwnFrameWords, mark);
+constexpr std::int32_t KEPT_RESUME = offsetof(ProcessState, kept_resume);
+constexpr std::int32_t LISTED_CODE = offsetof(ProcessState, listed_code);
+constexpr std::int32_t WAIT = offsetof(ProcessState, wait);
+static_assert(KEPT_RESUME == MARK + 4, "one store clears the mark and the resume offset");
+static_assert(sizeof(runtime::interpreter::OwnFrameWords) == 16);
+constexpr std::int32_t SENSITIVITY = offsetof(ProcessWait, sensitivity);
+constexpr std::int32_t WAIT_ID = offsetof(ProcessWait, wait_id);
+static_assert(offsetof(ProcessWait, timeout_armed) == WAIT_ID + 4, "one store sets the wait and disarms it");
+#pragma GCC diagnostic pop
+constexpr std::int32_t PROCESS_FRAME = offsetof(NativeContext, process_frame);
+constexpr std::int32_t FRAME_WORDS = offsetof(NativeContext, frame_address);
+constexpr std::int32_t RESUME = offsetof(NativeContext, resume);
+constexpr std::int32_t TSP_MARK = offsetof(NativeContext, tsp_mark);
+constexpr std::int32_t NOW = offsetof(NativeContext, now);
+constexpr std::int32_t DELTA = offsetof(NativeContext, delta);
+static_assert(offsetof(NativeContext, scope) == FRAME_WORDS + 8 && TSP_MARK == FRAME_WORDS + 12,
+              "the record's frame words lie as the state's");
+
+class Recorder : public ErrorHandler {
+ public:
+  void handleError(Error error, const char* message, BaseEmitter*) override {
+    if (first == kErrorOk) {
+      first = error;
+      text = message;
+    }
+  }
+  Error first = kErrorOk;
+  std::string text;
+};
+
+x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr(run, offset); }
+
+// rbx the run, rbp the record, r12 the IDs, r13 the next position, r14 the process context's process ID
+// word, r15 the running state.
+void emit(x86::Assembler& a, bool fetch_ahead) {
+  using namespace x86;
+  Label top = a.newLabel(), list_end = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
+        stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel(),
+        done = a.newLabel();
+  for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
+  a.sub(rsp, 8);
+  a.mov(rbx, rdi);
+  a.mov(rbp, listed(rbx, native::LISTED_RECORD));
+  a.mov(r12, listed(rbx, native::LISTED_IDS));
+  a.mov(r13, listed(rbx, native::LISTED_NEXT));
+  a.mov(r14, listed(rbx, native::LISTED_CURRENT));
+  a.bind(top);
+  a.cmp(r13, listed(rbx, native::LISTED_COUNT));
+  a.jae(list_end);
+  if (fetch_ahead) {
+    // The own frame of the process listed next, when it resumes inside its function.
+    Label none = a.newLabel();
+    a.lea(rcx, ptr(r13, 1));
+    a.cmp(rcx, listed(rbx, native::LISTED_COUNT));
+    a.jae(none);
+    a.mov(ecx, dword_ptr(r12, rcx, 2));
+    a.not_(ecx);
+    a.imul(rcx, rcx, STATE_SIZE);
+    a.add(rcx, listed(rbx, native::LISTED_STATES));
+    a.cmp(dword_ptr(rcx, KEPT_RESUME), 0);
+    a.je(none);
+    a.mov(rcx, qword_ptr(rcx, OWN_FRAME));
+    a.prefetcht0(ptr(rcx));
+    a.bind(none);
+  }
+  a.mov(eax, dword_ptr(r12, r13, 2));
+  a.mov(dword_ptr(r14), eax);
+  a.not_(eax);
+  a.imul(r15, rax, STATE_SIZE);
+  a.add(r15, listed(rbx, native::LISTED_STATES));
+  a.mov(rax, qword_ptr(r15, LISTED_CODE));
+  a.test(rax, rax);
+  a.jz(other);
+  a.add(listed(rbx, native::LISTED_RUNS), 1);
+  a.mov(rcx, qword_ptr(r15, OWN_FRAME));
+  a.mov(qword_ptr(rbp, PROCESS_FRAME), rcx);
+  a.movdqu(xmm0, ptr(r15, WORDS));
+  a.movdqu(ptr(rbp, FRAME_WORDS), xmm0);
+  a.mov(ecx, dword_ptr(r15, KEPT_RESUME));
+  a.mov(dword_ptr(rbp, RESUME), ecx);
+  a.inc(r13);
+  a.mov(rdi, rbp);
+  a.call(rax);
+  // A failure or a wait on more than its site's static sensitivity, and a wait that leaves dynamic
+  // sensitivity to remove, are finished by the caller.
+  a.test(eax, eax);
+  a.js(finish);
+  a.mov(rcx, qword_ptr(r15, WAIT));
+  a.mov(rdx, qword_ptr(rcx, SENSITIVITY));
+  a.cmp(rdx, qword_ptr(rcx, SENSITIVITY + 8));
+  a.jne(finish);
+  a.mov(edx, dword_ptr(rbp, RESUME));
+  a.test(edx, edx);
+  a.jnz(fetch_ahead ? resumed : finish);
+  // It starts again next time: no mark, no resume offset, the temp stack empty.
+  a.not_(eax);
+  a.mov(qword_ptr(rcx, WAIT_ID), rax);
+  a.mov(qword_ptr(r15, MARK), 0);
+  a.mov(rcx, listed(rbx, native::LISTED_TEMP_TOP));
+  a.mov(dword_ptr(rcx), 0);
+  a.bind(ended);
+  a.mov(rcx, listed(rbx, native::LISTED_ENDED));
+  a.cmp(byte_ptr(rcx), 0);
+  a.jne(stopped);
+  a.jmp(top);
+  if (fetch_ahead) {
+    // It resumes inside its function: with no temporaries live, its mark and resume offset stay with it.
+    a.bind(resumed);
+    a.mov(rsi, listed(rbx, native::LISTED_TEMP_TOP));
+    a.cmp(dword_ptr(rsi), 0);
+    a.jne(finish);
+    a.not_(eax);
+    a.mov(qword_ptr(rcx, WAIT_ID), rax);
+    a.mov(dword_ptr(r15, KEPT_RESUME), edx);
+    a.mov(edx, dword_ptr(rbp, TSP_MARK));
+    a.mov(dword_ptr(r15, MARK), edx);
+    a.jmp(ended);
+  }
+  a.bind(finish);
+  a.mov(dword_ptr(rbx, native::LISTED_RESULT), eax);
+  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Finish));
+  a.jmp(out);
+  a.bind(other);
+  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Other));
+  a.jmp(out);
+  a.bind(stopped);
+  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Stopped));
+  a.jmp(out);
+  // The end of the list, as run_list ends it: cleared, and the kernel's next cycle run up to its ready list
+  // when the kernel chains them, with its time and delta in the record.
+  a.bind(list_end);
+  a.mov(rcx, listed(rbx, native::LISTED_LIST));
+  a.mov(qword_ptr(rcx, runtime::IdList<std::uint32_t>::LENGTH), 0);
+  a.cmp(byte_ptr(rbx, native::LISTED_CHAINED), 0);
+  a.je(done);
+  a.mov(rdi, listed(rbx, native::LISTED_KERNEL));
+  a.call(listed(rbx, native::LISTED_NEXT_CYCLE));
+  a.test(al, al);
+  a.jz(done);
+  a.mov(rcx, listed(rbx, native::LISTED_NOW));
+  a.mov(rcx, qword_ptr(rcx));
+  a.mov(qword_ptr(rbp, NOW), rcx);
+  a.mov(rcx, listed(rbx, native::LISTED_DELTA));
+  a.mov(rcx, qword_ptr(rcx));
+  a.mov(qword_ptr(rbp, DELTA), rcx);
+  a.mov(rcx, listed(rbx, native::LISTED_LIST));
+  a.mov(r12, qword_ptr(rcx, runtime::IdList<std::uint32_t>::ENTRIES));
+  a.mov(rcx, qword_ptr(rcx, runtime::IdList<std::uint32_t>::LENGTH));
+  a.mov(listed(rbx, native::LISTED_COUNT), rcx);
+  a.xor_(r13d, r13d);
+  a.jmp(top);
+  a.bind(done);
+  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
+  // The list that the loop reached, as a cycle it went on to may have another.
+  a.bind(out);
+  a.mov(listed(rbx, native::LISTED_IDS), r12);
+  a.mov(listed(rbx, native::LISTED_NEXT), r13);
+  a.add(rsp, 8);
+  for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
+  a.ret();
+}
+
+}  // namespace
+
+bool list_loop_layouts_hold() {
+  std::vector<runtime::Sensed> sensitivity(3);
+  std::uintptr_t words[2];
+  std::memcpy(words, &sensitivity, sizeof(words));
+  if (words[0] != reinterpret_cast<std::uintptr_t>(sensitivity.data()) ||
+      words[1] != reinterpret_cast<std::uintptr_t>(sensitivity.data() + sensitivity.size()))
+    return false;
+  std::optional<runtime::RunStatus> status;
+  const std::uint8_t* flag = native::set_flag_of(status);
+  if (*flag != 0) return false;
+  status = runtime::RunStatus::Deadline;
+  if (*flag != 1) return false;
+  status.reset();
+  return *flag == 0;
+}
+
+util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead) {
+  CodeHolder code;
+  Recorder errors;
+  if (Error error = code.init(Environment::host()); error != kErrorOk)
+    return util::Err(std::string("code generator: ") + DebugUtils::errorAsString(error));
+  code.setErrorHandler(&errors);
+  x86::Assembler assembler(&code);
+  emit(assembler, fetch_ahead);
+  if (errors.first == kErrorOk) errors.first = code.flatten();
+  if (errors.first != kErrorOk)
+    return util::Err("code generator: " + (errors.text.empty()
+                                               ? std::string(DebugUtils::errorAsString(errors.first))
+                                               : errors.text));
+  if (code.hasUnresolvedLinks() || !code.relocEntries().empty() || code.sectionCount() != 1)
+    return util::Err(std::string("code generator: the loop refers outside itself"));
+  install::CompiledCode compiled;
+  const CodeBuffer& buffer = code.textSection()->buffer();
+  compiled.bytes.assign(buffer.data(), buffer.data() + buffer.size());
+  compiled.alignment = 16;
+  return compiled;
+}
+
+}  // namespace jit

@@ -1,0 +1,221 @@
+// The native loop over ready lists on stand-in process code: the ends it finishes itself as the executor's
+// loop would, and those it hands back untouched.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "jit/install/arena.h"
+#include "jit/list_loop.h"
+#include "runtime/interpreter/native/native_context.h"
+#include "runtime/interpreter/process_entry.h"
+#include "runtime/kernel.h"
+#include "runtime/module/ids.h"
+
+namespace jit::test {
+namespace {
+
+namespace native = runtime::interpreter::native;
+using native::ListedEnd;
+using runtime::interpreter::NativeProcess;
+
+// What the stand-in codes change besides their answer.
+std::uint8_t ended = 0;
+std::uint32_t temp_top = 0;
+
+std::int32_t waits_at_3(native::NativeContext*) { return 3; }
+std::int32_t resumes_at_7(native::NativeContext* record) {
+  record->resume = 7;
+  record->tsp_mark = 16;
+  return 2;
+}
+std::int32_t resumes_with_temporaries(native::NativeContext* record) {
+  temp_top = 8;
+  return resumes_at_7(record);
+}
+std::int32_t waits_armed(native::NativeContext*) {
+  return static_cast<std::int32_t>(5 | native::NATIVE_WAIT_ARMED);
+}
+std::int32_t fails(native::NativeContext*) { return -1; }
+std::int32_t ends_the_run(native::NativeContext*) {
+  ended = 1;
+  return 3;
+}
+
+// A list of three processes, each with a state and a wait record as the executor and the kernel hold them.
+struct Fixture {
+  std::vector<runtime::interpreter::ProcessState> states = std::vector<runtime::interpreter::ProcessState>(3);
+  std::vector<runtime::ProcessWait> waits = std::vector<runtime::ProcessWait>(3);
+  std::vector<std::uint64_t> frames = std::vector<std::uint64_t>(3);
+  runtime::IdList<std::uint32_t> list;
+  native::NativeContext record{};
+  std::uint32_t current = 0;
+  native::ListedRun run;
+
+  explicit Fixture(std::vector<NativeProcess> codes) {
+    ended = 0;
+    temp_top = 0;
+    for (std::uint32_t k = 0; k < 3; ++k) {
+      list.push_back(runtime::module::id_of(k));
+      states[k].listed_code = codes[k];
+      states[k].wait = &waits[k];
+      waits[k].wait_id = 0;
+      waits[k].timeout_armed = 1;
+    }
+    run.ids = list.data();
+    run.count = list.size();
+    run.states = reinterpret_cast<std::byte*>(states.data());
+    run.record = &record;
+    run.current = &current;
+    run.ended = &ended;
+    run.temp_top = &temp_top;
+    run.list = &list;
+  }
+};
+
+class ListLoop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(list_loop_layouts_hold());
+    for (bool ahead : {false, true}) {
+      auto code = list_loop_code(ahead);
+      ASSERT_TRUE(code.ok()) << code.error();
+      codes_.push_back(std::move(code).value());
+    }
+    const install::CompiledCode* pieces[] = {&codes_[0], &codes_[1]};
+    std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead"};
+    auto addresses = install::define_code(install_, pieces, names, nullptr);
+    ASSERT_TRUE(addresses.ok()) << addresses.error();
+    for (std::uint64_t address : *addresses) loops_.push_back(reinterpret_cast<native::ListedLoop>(address));
+  }
+
+  static inline install::InstallState install_{install::CodeArena(16 * install::PAGE), {}};
+  static inline std::vector<install::CompiledCode> codes_;
+  static inline std::vector<native::ListedLoop> loops_;
+};
+
+TEST_F(ListLoop, FinishesStaticWaitsAndEndsTheList) {
+  for (bool ahead : {false, true}) {
+    Fixture f({&waits_at_3, &waits_at_3, &waits_at_3});
+    temp_top = 24;
+    EXPECT_EQ(loops_[ahead](&f.run), ListedEnd::Done);
+    EXPECT_EQ(f.run.next, 3u);
+    EXPECT_EQ(f.run.runs, 3u);
+    EXPECT_TRUE(f.list.empty());
+    EXPECT_EQ(f.current, runtime::module::id_of(2));
+    EXPECT_EQ(temp_top, 0u);
+    for (std::uint32_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(f.waits[k].wait_id, ~3u);
+      EXPECT_EQ(f.waits[k].timeout_armed, 0u);
+      EXPECT_EQ(f.states[k].kept_resume, 0u);
+    }
+  }
+}
+
+// The record receives each process's frame words: the second process's are those it ran with.
+std::uint64_t seen_frame_address = 0;
+std::uint32_t seen_scope = 0;
+std::int32_t notes_its_words(native::NativeContext* record) {
+  seen_frame_address = record->frame_address;
+  seen_scope = record->scope;
+  return 3;
+}
+
+TEST_F(ListLoop, EntersEachProcessWithItsFrameWords) {
+  Fixture f({&waits_at_3, &notes_its_words, &waits_at_3});
+  f.states[1].words.frame_address = 0x1234;
+  f.states[1].words.scope = 9;
+  EXPECT_EQ(loops_[0](&f.run), ListedEnd::Done);
+  EXPECT_EQ(seen_frame_address, 0x1234u);
+  EXPECT_EQ(seen_scope, 9u);
+}
+
+TEST_F(ListLoop, HandsBackEveryOtherEnd) {
+  struct Case {
+    const char* name;
+    NativeProcess second;
+    bool sensitivity;  // the second process's wait record holds dynamic sensitivity
+    bool ahead;
+    ListedEnd end;
+    std::uint64_t next;
+    std::int32_t result;
+  };
+  const Case cases[] = {
+      {"no listed code", nullptr, false, false, ListedEnd::Other, 1, 0},
+      {"dynamic sensitivity", &waits_at_3, true, false, ListedEnd::Finish, 2, 3},
+      {"an armed wait", &waits_armed, false, false, ListedEnd::Finish, 2,
+       static_cast<std::int32_t>(5 | native::NATIVE_WAIT_ARMED)},
+      {"a failure", &fails, false, true, ListedEnd::Finish, 2, -1},
+      {"a resume without the fetch ahead", &resumes_at_7, false, false, ListedEnd::Finish, 2, 2},
+      {"a resume with temporaries", &resumes_with_temporaries, false, true, ListedEnd::Finish, 2, 2},
+      {"the run ended", &ends_the_run, false, false, ListedEnd::Stopped, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f({&waits_at_3, c.second, &waits_at_3});
+    if (c.sensitivity) f.waits[1].sensitivity.push_back({});
+    EXPECT_EQ(loops_[c.ahead](&f.run), c.end);
+    EXPECT_EQ(f.run.next, c.next);
+    EXPECT_EQ(f.list.size(), 3u);
+    EXPECT_EQ(f.waits[0].wait_id, ~3u);
+    if (c.end == ListedEnd::Finish) {
+      EXPECT_EQ(f.run.result, c.result);
+      // Nothing after the code was done: the wait record and the state are as before.
+      EXPECT_EQ(f.waits[1].wait_id, 0u);
+      EXPECT_EQ(f.waits[1].timeout_armed, 1u);
+      EXPECT_EQ(f.states[1].kept_resume, 0u);
+    }
+    if (c.end == ListedEnd::Stopped) {
+      EXPECT_EQ(f.waits[1].wait_id, ~3u);
+    }
+    EXPECT_EQ(f.run.runs, c.end == ListedEnd::Other ? 1u : 2u);
+  }
+}
+
+TEST_F(ListLoop, KeepsTheResumeOffsetAndMarkWithTheFetchAhead) {
+  Fixture f({&waits_at_3, &resumes_at_7, &waits_at_3});
+  f.states[2].kept_resume = 3;  // fetched ahead: its frame is the fixture's
+  f.states[2].own_frame = std::make_unique<std::uint64_t[]>(1);
+  EXPECT_EQ(loops_[1](&f.run), ListedEnd::Done);
+  EXPECT_EQ(f.states[1].kept_resume, 7u);
+  EXPECT_EQ(f.states[1].words.mark, 16u);
+  EXPECT_EQ(f.waits[1].wait_id, ~2u);
+  EXPECT_EQ(f.waits[1].timeout_armed, 0u);
+}
+
+// The kernel's next cycles, as the stand-in for run_next_cycle makes them: one more list of one process.
+runtime::IdList<std::uint32_t>* chained_list = nullptr;
+std::int64_t chained_now = 0;
+std::uint64_t chained_delta = 0;
+int cycles = 0;
+bool next_cycle(runtime::Kernel&) {
+  if (++cycles > 1) return false;
+  chained_list->push_back(runtime::module::id_of(1));
+  chained_now = 40;
+  chained_delta = 2;
+  return true;
+}
+
+TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
+  for (bool chained : {false, true}) {
+    SCOPED_TRACE(chained);
+    Fixture f({&waits_at_3, &waits_at_3, &waits_at_3});
+    chained_list = &f.list;
+    cycles = 0;
+    f.run.chained = chained ? 1 : 0;
+    f.run.next_cycle = &next_cycle;
+    f.run.now = &chained_now;
+    f.run.delta = &chained_delta;
+    EXPECT_EQ(loops_[0](&f.run), ListedEnd::Done);
+    EXPECT_EQ(cycles, chained ? 2 : 0);
+    EXPECT_TRUE(f.list.empty());
+    EXPECT_EQ(f.run.runs, chained ? 4u : 3u);
+    EXPECT_EQ(f.record.now, chained ? 40 : 0);
+    EXPECT_EQ(f.record.delta, chained ? 2u : 0u);
+    EXPECT_EQ(f.run.count, chained ? 1u : 3u);
+  }
+}
+
+}  // namespace
+}  // namespace jit::test

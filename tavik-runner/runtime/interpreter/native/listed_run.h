@@ -1,0 +1,78 @@
+// The words of a run of a ready list by the native loop over it: what the loop reads and writes as it enters
+// the installed code of the listed processes one after another, and how it ends.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "runtime/id_list.h"
+
+namespace runtime {
+class Kernel;
+}
+
+namespace runtime::interpreter::native {
+
+struct NativeContext;
+
+// The native loop runs the processes from `next` on while each has listed code, and ends where it needs
+// its caller: at the end of the list (the next cycles chained to it as far as they go), at a process to run
+// by its other entry, or after a process whose end its caller finishes.
+enum class ListedEnd : std::uint32_t {
+  Done = 0,     // the list ran in full and cycles chained through it as far as they go
+  Other = 1,    // the process at `next` has no listed code and did not run
+  Finish = 2,   // the process at `next - 1` ran and answered `result`: nothing after its code was done
+  Stopped = 3,  // the kernel's status was set by the process at `next - 1`, which was finished
+};
+
+struct ListedRun {
+  const std::uint32_t* ids = nullptr;   // the list's process IDs
+  std::uint64_t next = 0;               // the position of the process that runs next
+  std::uint64_t count = 0;              // the list's length
+  std::byte* states = nullptr;          // the executor's process states, by process index
+  NativeContext* record = nullptr;      // the record that process code is entered with
+  std::uint32_t* current = nullptr;     // the process context's process ID
+  const std::uint8_t* ended = nullptr;  // nonzero once the kernel's status is set
+  std::uint32_t* temp_top = nullptr;    // the running context's temp-stack top
+  // The end of the list: the loop clears the list and, when the kernel chains its cycles through it
+  // (`chained` not 0), goes on from the start of it while `next_cycle` (processes::run_next_cycle) runs the
+  // kernel's next cycle up to it, taking that cycle's time and delta into the record.
+  IdList<std::uint32_t>* list = nullptr;
+  std::uint64_t chained = 0;
+  Kernel* kernel = nullptr;
+  bool (*next_cycle)(Kernel& kernel) = nullptr;
+  const std::int64_t* now = nullptr;
+  const std::uint64_t* delta = nullptr;
+  std::uint64_t runs = 0;   // the processes it entered, counted on
+  std::int32_t result = 0;  // with Finish: the answer of the process code
+};
+
+inline constexpr std::int32_t LISTED_IDS = offsetof(ListedRun, ids);
+inline constexpr std::int32_t LISTED_NEXT = offsetof(ListedRun, next);
+inline constexpr std::int32_t LISTED_COUNT = offsetof(ListedRun, count);
+inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states);
+inline constexpr std::int32_t LISTED_RECORD = offsetof(ListedRun, record);
+inline constexpr std::int32_t LISTED_CURRENT = offsetof(ListedRun, current);
+inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
+inline constexpr std::int32_t LISTED_TEMP_TOP = offsetof(ListedRun, temp_top);
+inline constexpr std::int32_t LISTED_LIST = offsetof(ListedRun, list);
+inline constexpr std::int32_t LISTED_CHAINED = offsetof(ListedRun, chained);
+inline constexpr std::int32_t LISTED_KERNEL = offsetof(ListedRun, kernel);
+inline constexpr std::int32_t LISTED_NEXT_CYCLE = offsetof(ListedRun, next_cycle);
+inline constexpr std::int32_t LISTED_NOW = offsetof(ListedRun, now);
+inline constexpr std::int32_t LISTED_DELTA = offsetof(ListedRun, delta);
+inline constexpr std::int32_t LISTED_RUNS = offsetof(ListedRun, runs);
+inline constexpr std::int32_t LISTED_RESULT = offsetof(ListedRun, result);
+
+// The byte of an optional that is nonzero while it holds a value, as the loop reads the kernel's status:
+// right after the value (jit::list_loop_layouts_hold checks it before the loop is installed).
+template <class T>
+const std::uint8_t* set_flag_of(const std::optional<T>& optional) {
+  return reinterpret_cast<const std::uint8_t*>(&optional) + sizeof(T);
+}
+
+// The native loop: runs `run` from `next` and answers how it ended, `next` the position it reached.
+using ListedLoop = ListedEnd (*)(ListedRun* run);
+
+}  // namespace runtime::interpreter::native
