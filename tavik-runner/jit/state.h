@@ -56,6 +56,13 @@ class JitState {
   std::uint32_t threads = 1;
   std::uint8_t mode = 0;
   EventSink* events = nullptr;  // debug events; none are kept without a sink
+  // Pairs of an ID view layout and a value layout whose leaves it holds as IDs packed in walk order, in sets
+  // of PACKED_VIEW_WAYS pairs by a hash of the two, the pair found last first, that native code looks up and
+  // fills once a helper has checked a pair; both words 0 when free.
+  static constexpr std::size_t PACKED_VIEW_SETS = 1024;
+  static constexpr std::size_t PACKED_VIEW_WAYS = 4;
+  std::unique_ptr<std::uint64_t[]> packed_views =
+      std::make_unique<std::uint64_t[]>(2 * PACKED_VIEW_WAYS * PACKED_VIEW_SETS);
 
   // The compiler, created on first use; null when it cannot be created (never retried).
   JitCompiler* compiler();
