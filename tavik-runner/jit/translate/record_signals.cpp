@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::int32_t SIGNALS = context_field(offsetof(NativeContext, signals));
 constexpr std::uint32_t SIGNAL_STATE_SIZE = sizeof(runtime::SignalState);
+constexpr std::int32_t DRIVERS = context_field(offsetof(NativeContext, drivers));
+constexpr std::int32_t DRIVER_COUNT = context_field(offsetof(NativeContext, driver_count));
+constexpr std::int32_t DELTA_FORCED = context_field(offsetof(NativeContext, fast_path_flag));
+constexpr std::uint32_t SCALAR_DRIVER_SIZE = sizeof(runtime::ScalarDriver);
 constexpr std::uint32_t CHECK_PACKED_IDS = 29;
 
 // A walk outside the read-only heap of the locked module.
@@ -224,6 +228,14 @@ bool Translator::schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTran
   require_process(other);
   x86::Gp ids = packed_id_view(schedule.target, transaction.value_layout, other);
   x86::Gp values = native_address(transaction.value_base, other);
+  // At the current time a quiet driver given its own value only forces the delta cycle: the usual leaf of a
+  // record assigned with most of its fields unchanged, tested first with a few loads.
+  x86::Gp drivers = temp_pointer();
+  x86::Gp forced = temp_pointer();
+  if (delay == 0) {
+    cc_.mov(drivers, x86::qword_ptr(context_, DRIVERS));
+    cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
+  }
   for (std::size_t k = 0; k < leaves->leaves.size(); ++k) {
     const ValueLeaf& leaf = leaves->leaves[k];
     x86::Gp index = temp64();
@@ -233,6 +245,22 @@ bool Translator::schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTran
     x86::Gp value = load_value(leaf.access, leaf_address);
     Label helper = cc_.newLabel();
     Label scheduled = cc_.newLabel();
+    if (delay == 0) {
+      Label changed = cc_.newLabel();
+      x86::Gp record = temp_pointer();
+      cc_.cmp(index, x86::qword_ptr(context_, DRIVER_COUNT));
+      cc_.jae(changed);
+      cc_.imul(record, index, SCALAR_DRIVER_SIZE);
+      cc_.add(record, drivers);
+      cc_.cmp(x86::byte_ptr(record, static_cast<std::int32_t>(offsetof(runtime::ScalarDriver, quiet))), 0);
+      cc_.je(changed);
+      cc_.cmp(x86::qword_ptr(record, static_cast<std::int32_t>(offsetof(runtime::ScalarDriver, value))),
+              value);
+      cc_.jne(changed);
+      cc_.mov(x86::byte_ptr(forced), 1);
+      cc_.jmp(scheduled);
+      cc_.bind(changed);
+    }
     schedule_unpending(index, std::nullopt, value, x86::Gp(), delay, helper);
     cold_paths_.push_back([this, i, index, value, delay, code, helper, scheduled] {
       cc_.bind(helper);
