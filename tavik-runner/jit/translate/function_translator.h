@@ -531,6 +531,14 @@ class Translator {
   // 'VALUE of a composite signal with its leaves read one by one from the signal table into a fresh
   // temp-stack value; other views, no signal table or no room go to `other`.
   void read_signal_leaves(const ins::SignalProperty& property, const ValueLeaves& leaves, const Label& other);
+  // The leaves that a composite transaction schedules in line: those of the whole value, or of each of the
+  // `count` elements of an array of records, `element_stride` bytes apart.
+  struct ScheduledLeaves {
+    ValueLeaves element;
+    std::uint32_t count = 1;
+    std::int32_t element_stride = 0;
+  };
+  std::optional<ScheduledLeaves> scheduled_leaves(const mir::ScalarSource& layout) const;
   // One composite transaction of a constant delay scheduled leaf by leaf as scalar transactions, then a jump
   // to `done`; false when left to the caller, emitting nothing. Other views go to `other`.
   bool schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTransactions& schedule, const Label& other,

@@ -212,6 +212,28 @@ void Translator::read_signal_leaves(const ins::SignalProperty& property, const V
   define(property.result.value, address);
 }
 
+std::optional<Translator::ScheduledLeaves> Translator::scheduled_leaves(
+    const mir::ScalarSource& layout) const {
+  if (std::optional<ValueLeaves> leaves = value_leaves(layout, MAX_SCHEDULED_LEAVES))
+    return ScheduledLeaves{std::move(*leaves), 1, 0};
+  // An array of records: the leaves of one element, in a loop over the elements.
+  const std::byte* record = constant_record(module_, layout);
+  if (record == nullptr ||
+      mir::layouts::layout_kind_word(record) != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array))
+    return std::nullopt;
+  mir::layouts::ArrayLayout array = mir::layouts::read_array_layout(record);
+  const std::byte* element = constant_record(module_, array.inner_layout);
+  if (element == nullptr ||
+      mir::layouts::layout_kind_word(element) != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record))
+    return std::nullopt;
+  std::optional<ValueLeaves> leaves =
+      value_leaves(mir::ScalarSource::immediate(array.inner_layout), MAX_SCHEDULED_LEAVES);
+  std::uint32_t count = runtime::interpreter::range_length(array.left, array.right, array.ascending());
+  std::int64_t stride = array.stride < 0 ? -array.stride : array.stride;
+  if (!leaves || count < 2 || count > 0xFFFF || stride > 0xFFFF) return std::nullopt;
+  return ScheduledLeaves{std::move(*leaves), count, static_cast<std::int32_t>(stride)};
+}
+
 bool Translator::schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTransactions& schedule,
                                         const Label& other, const Label& done) {
   using M = mir::DelayMechanism::Kind;
@@ -221,8 +243,9 @@ bool Translator::schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTran
   if (mechanism.kind == M::Reject || !transaction.delay.is_immediate() ||
       static_cast<std::int64_t>(transaction.delay.immediate_word()) < 0)
     return false;
-  std::optional<ValueLeaves> leaves = value_leaves(transaction.value_layout, MAX_SCHEDULED_LEAVES);
-  if (!leaves) return false;
+  std::optional<ScheduledLeaves> plan = scheduled_leaves(transaction.value_layout);
+  if (!plan) return false;
+  const std::vector<ValueLeaf>& leaves = plan->element.leaves;
   auto delay = static_cast<std::int64_t>(transaction.delay.immediate_word());
   std::uint32_t code = mechanism.kind == M::Transport ? 1 : 0;
   require_process(other);
@@ -236,8 +259,14 @@ bool Translator::schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTran
     cc_.mov(drivers, x86::qword_ptr(context_, DRIVERS));
     cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
   }
-  for (std::size_t k = 0; k < leaves->leaves.size(); ++k) {
-    const ValueLeaf& leaf = leaves->leaves[k];
+  Label next_element = cc_.newLabel();
+  x86::Gp count = temp32();
+  if (plan->count > 1) {
+    cc_.mov(count, plan->count);
+    cc_.bind(next_element);
+  }
+  for (std::size_t k = 0; k < leaves.size(); ++k) {
+    const ValueLeaf& leaf = leaves[k];
     x86::Gp index = temp64();
     cc_.mov(index.r32(), x86::dword_ptr(ids, static_cast<std::int32_t>(4 * k)));
     x86::Gp leaf_address = temp_pointer();
@@ -269,6 +298,13 @@ bool Translator::schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTran
       cc_.jmp(scheduled);
     });
     cc_.bind(scheduled);
+  }
+  if (plan->count > 1) {
+    // The IDs of an element follow those of the one before it.
+    cc_.add(ids, static_cast<std::int32_t>(4 * leaves.size()));
+    cc_.add(values, plan->element_stride);
+    cc_.dec(count);
+    cc_.jnz(next_element);
   }
   cc_.jmp(done);
   return true;
