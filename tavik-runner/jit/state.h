@@ -60,6 +60,13 @@ class JitState {
   // The native loops over ready lists, without and with the fetch ahead, once the compiler installed them
   // (0 before and when it could not).
   std::atomic<std::uint64_t> list_loops[2] = {};
+  // Pairs of an ID view layout and a value layout whose leaves it holds as IDs packed in walk order, in sets
+  // of PACKED_VIEW_WAYS pairs by a hash of the two, the pair found last first, that native code looks up and
+  // fills once a helper has checked a pair; both words 0 when free.
+  static constexpr std::size_t PACKED_VIEW_SETS = 1024;
+  static constexpr std::size_t PACKED_VIEW_WAYS = 4;
+  std::unique_ptr<std::uint64_t[]> packed_views =
+      std::make_unique<std::uint64_t[]>(2 * PACKED_VIEW_WAYS * PACKED_VIEW_SETS);
 
   // The compiler, created on first use; null when it cannot be created (never retried).
   JitCompiler* compiler();

@@ -508,6 +508,41 @@ class Translator {
   // The copy of a 'VALUE whose value layout is a constant array of scalar elements, or none.
   std::optional<ElementCopy> element_copy(const ins::SignalProperty& property) const;
   void copy_signal_values(const ins::SignalProperty& property, const ElementCopy& copy, const Label& slow);
+  // The scalar leaves of a constant record or array value layout in walk order, each with its offset in the
+  // value and its storage kind, and the value's bytes rounded up to 8; none for another layout or more than
+  // `limit` leaves.
+  struct ValueLeaf {
+    std::int32_t offset = 0;
+    mir::AccessType access = mir::AccessType::U64;
+  };
+  struct ValueLeaves {
+    std::vector<ValueLeaf> leaves;
+    std::uint32_t size = 0;
+  };
+  std::optional<ValueLeaves> value_leaves(const mir::ScalarSource& layout, std::size_t limit) const;
+  // The most leaves read, and scheduled, in line: each scheduled leaf costs about as much code as a scalar
+  // assignment.
+  static constexpr std::size_t MAX_READ_LEAVES = 64;
+  static constexpr std::size_t MAX_SCHEDULED_LEAVES = 16;
+  // The native address of an ID view whose layout holds the leaves of `value_layout` as 4-byte IDs packed in
+  // walk order; views of other layouts (or not addressable) go to `other`.
+  x86::Gp packed_id_view(const mir::CompositeSource& view, const mir::ScalarSource& value_layout,
+                         const Label& other);
+  // 'VALUE of a composite signal with its leaves read one by one from the signal table into a fresh
+  // temp-stack value; other views, no signal table or no room go to `other`.
+  void read_signal_leaves(const ins::SignalProperty& property, const ValueLeaves& leaves, const Label& other);
+  // The leaves that a composite transaction schedules in line: those of the whole value, or of each of the
+  // `count` elements of an array of records, `element_stride` bytes apart.
+  struct ScheduledLeaves {
+    ValueLeaves element;
+    std::uint32_t count = 1;
+    std::int32_t element_stride = 0;
+  };
+  std::optional<ScheduledLeaves> scheduled_leaves(const mir::ScalarSource& layout) const;
+  // One composite transaction of a constant delay scheduled leaf by leaf as scalar transactions, then a jump
+  // to `done`; false when left to the caller, emitting nothing. Other views go to `other`.
+  bool schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTransactions& schedule, const Label& other,
+                              const Label& done);
   void schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule);
   void schedule_signal_values(std::uint32_t i, const ins::ScheduleSignalValues& schedule);
   // A property of the scalar signal with kernel index `index` (known at compile time when `constant` is),

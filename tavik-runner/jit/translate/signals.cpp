@@ -717,6 +717,13 @@ void Translator::signal_property_composite(std::uint32_t i, const ins::SignalPro
     cc_.jmp(done);
     cc_.bind(slow);
     slow = cc_.newLabel();
+  } else if (std::optional<ValueLeaves> leaves = property.property == K::Value
+                                                     ? value_leaves(property.layout, MAX_READ_LEAVES)
+                                                     : std::nullopt) {
+    read_signal_leaves(property, *leaves, slow);
+    cc_.jmp(done);
+    cc_.bind(slow);
+    slow = cc_.newLabel();
   }
   require_process(slow);
   x86::Gp base = read(property.signal.base);
@@ -779,6 +786,8 @@ void Translator::schedule_transactions(std::uint32_t i, const ins::ScheduleTrans
   const mir::Transaction& transaction = schedule.transactions[0];
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  Label other = cc_.newLabel();
+  if (schedule_leaves_inline(i, schedule, other, done)) cc_.bind(other);
   require_process(slow);
   x86::Gp target = read(schedule.target.base);
   x86::Gp target_layout = read(schedule.target.layout);

@@ -952,6 +952,63 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
   if (pending.delta_forced) kernel.delta_forced = true;
 }
 
+namespace {
+
+// The packing walk of packed_id_layout from the ID record `ids` at byte `offset` of the view, zipped with the
+// value record `values`; `leaves` counts the leaves met.
+bool packed_ids(const InterpreterContext& context, const std::byte* ids, const std::byte* values,
+                std::uint64_t offset, std::uint64_t& leaves) {
+  auto record_of = [&](std::uint64_t layout) -> const std::byte* {
+    return is_read_only(layout) ? native_pointer(context, layout, "layout pointer should be non-null")
+                                : nullptr;
+  };
+  std::uint32_t kind = layouts::layout_kind_word(ids);
+  std::uint32_t value_kind = layouts::layout_kind_word(values);
+  if (is_scalar_kind(value_kind)) {
+    if (!is_scalar_kind(kind) || offset != 4 * leaves) return false;
+    ++leaves;
+    return true;
+  }
+  if (kind != value_kind) return false;
+  if (kind == static_cast<std::uint32_t>(LayoutKind::Record)) {
+    std::uint32_t count = layouts::read_record_layout(ids).num_fields;
+    if (layouts::read_record_layout(values).num_fields != count) return false;
+    for (std::uint32_t k = 0; k < count; ++k) {
+      layouts::RecordField id_field = layouts::read_field(ids, k);
+      const std::byte* id_record = record_of(id_field.layout);
+      const std::byte* value_record = record_of(layouts::read_field(values, k).layout);
+      if (id_record == nullptr || value_record == nullptr ||
+          !packed_ids(context, id_record, value_record, offset + id_field.offset, leaves))
+        return false;
+    }
+    return true;
+  }
+  if (kind != static_cast<std::uint32_t>(LayoutKind::Array)) return false;
+  layouts::ArrayLayout id_array = layouts::read_array_layout(ids);
+  layouts::ArrayLayout value_array = layouts::read_array_layout(values);
+  std::uint32_t length = range_length(id_array.left, id_array.right, id_array.ascending());
+  if (range_length(value_array.left, value_array.right, value_array.ascending()) != length) return false;
+  const std::byte* id_element = record_of(id_array.inner_layout);
+  const std::byte* value_element = record_of(value_array.inner_layout);
+  if (id_element == nullptr || value_element == nullptr) return false;
+  auto stride = static_cast<std::uint64_t>(magnitude(id_array.stride));
+  for (std::uint32_t k = 0; k < length; ++k)
+    if (!packed_ids(context, id_element, value_element, offset + k * stride, leaves)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool packed_id_layout(const InterpreterContext& context, std::uint64_t view_layout,
+                      std::uint64_t value_layout) {
+  if (!context.module->read_only_heap.is_locked() || !is_read_only(view_layout) ||
+      !is_read_only(value_layout))
+    return false;
+  std::uint64_t leaves = 0;
+  return packed_ids(context, native_pointer(context, view_layout, "layout pointer should be non-null"),
+                    native_pointer(context, value_layout, "layout pointer should be non-null"), 0, leaves);
+}
+
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves) {
   leaves.clear();
   LeafRuns runs;

@@ -37,6 +37,11 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
 // scheduled. The two views are of one array of scalars each, of the same length, or of one shape (a record).
 void schedule_signal_values(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
                             std::uint64_t source, std::uint64_t source_layout, Time at, Time reject);
+// Whether the ID layout `view_layout` has the shape of the value layout `value_layout` with every leaf a
+// 4-byte ID at 4 times its position in walk order from the view's start, and lies with all its parts on the
+// locked read-only heap, so that the answer holds for as long as the module runs.
+bool packed_id_layout(const InterpreterContext& context, std::uint64_t view_layout,
+                      std::uint64_t value_layout);
 // The leaves of an ID view alone (values 0).
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves);
 

@@ -232,6 +232,43 @@ TEST_F(CompositeSignals, ReadOnlyLayoutsKeepTheirRuns) {
   }
 }
 
+// Native code reads and drives the leaves of a view in place only when its ID layout holds them as 4-byte
+// IDs packed in walk order, in the value layout's shape, on the locked read-only heap.
+TEST_F(CompositeSignals, PackedIdLayoutsAreThoseOfTheValuesShape) {
+  namespace layouts = mir::layouts;
+  module::Module& owner = design.module();
+  auto node = [&](const layouts::LayoutHeader& header) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap,
+                                module::push_layout_node(owner.read_only_heap, header).value());
+  };
+  auto record = [&](std::initializer_list<module::SizedLayout> fields) {
+    return module::record_layout(owner, std::vector<module::SizedLayout>(fields)).value().layout;
+  };
+  std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
+  std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  std::uint64_t real_word = node(layouts::FpLayout{0.0, 1.0, true});
+  std::uint64_t id_pair = node(layouts::ArrayLayout{1, 0, 4, 8 << 1, id_word});
+  std::uint64_t byte_pair = node(layouts::ArrayLayout{1, 0, 1, 2 << 1, byte_word});
+  std::uint64_t id_triple = node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word});
+  // A record of a byte, a real and a pair of bytes: its IDs one after the other, or with the second 8 bytes
+  // on.
+  std::uint64_t values = record({{byte_word, 1, 0}, {real_word, 8, 3}, {byte_pair, 2, 0}});
+  std::uint64_t packed = record({{id_word, 4, 2}, {id_word, 4, 2}, {id_pair, 8, 2}});
+  std::uint64_t spread = record({{id_word, 4, 2}, {id_word, 4, 3}, {id_pair, 8, 2}});
+  std::uint64_t longer = record({{id_word, 4, 2}, {id_word, 4, 2}, {id_triple, 12, 2}});
+  std::uint64_t fewer = record({{id_word, 4, 2}, {id_pair, 8, 2}});
+  EXPECT_FALSE(packed_id_layout(context, packed, values)) << "the heap is not locked yet";
+  owner.read_only_heap.lock();
+  EXPECT_TRUE(packed_id_layout(context, packed, values));
+  EXPECT_FALSE(packed_id_layout(context, spread, values));
+  EXPECT_FALSE(packed_id_layout(context, longer, values));
+  EXPECT_FALSE(packed_id_layout(context, fewer, values));
+  EXPECT_FALSE(packed_id_layout(context, id_pair, values));
+  EXPECT_TRUE(packed_id_layout(context, id_pair, byte_pair));
+  std::uint64_t temp_pair = *create_array_layout(context, 4, 1, 0, false, id_word, {});
+  EXPECT_FALSE(packed_id_layout(context, temp_pair, byte_pair)) << "a temp-stack layout may change";
+}
+
 // A vector of drivers zipped with a vector value of its own direction: one transaction per element in
 // order; a value of another length schedules nothing.
 TEST_F(CompositeSignals, VectorTransactionsPairElementByElement) {

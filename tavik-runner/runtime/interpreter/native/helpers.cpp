@@ -474,6 +474,12 @@ std::uint32_t concatenate_operands(NativeContext* native, const std::uint64_t* b
   return 0;
 }
 
+std::uint32_t check_packed_ids(NativeContext* native, std::uint64_t view_layout, std::uint64_t value_layout) {
+  return packed_id_layout(interpreter_of(native), checked_layout(view_layout), checked_layout(value_layout))
+             ? 0
+             : 1;
+}
+
 const HelperTable& helper_table() {
   static const HelperTable table = [] {
     HelperTable t;
@@ -506,6 +512,7 @@ const HelperTable& helper_table() {
     t.entries[26] = reinterpret_cast<const void*>(&deallocate_object);
     t.entries[27] = reinterpret_cast<const void*>(&allocate_unset);
     t.entries[28] = reinterpret_cast<const void*>(&schedule_from_signals);
+    t.entries[29] = reinterpret_cast<const void*>(&check_packed_ids);
     return t;
   }();
   return table;

@@ -10,7 +10,7 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 29;
+inline constexpr std::size_t HELPER_COUNT = 30;
 
 // Entry N is called through the word at offset 8 x N.
 struct HelperTable {
@@ -114,5 +114,8 @@ std::uint32_t concatenate_operands(NativeContext* native, const std::uint64_t* b
 std::uint32_t schedule_from_signals(NativeContext* native, std::uint64_t target, std::uint64_t target_layout,
                                     std::uint64_t source, std::uint64_t source_layout, std::int64_t delay,
                                     std::int64_t reject, std::uint32_t mechanism);
+// 29: 0 when an ID view of layout `view_layout` holds the leaves of a value of `value_layout` as 4-byte IDs
+// packed in walk order, for as long as the module runs; 1 otherwise.
+std::uint32_t check_packed_ids(NativeContext* native, std::uint64_t view_layout, std::uint64_t value_layout);
 
 }  // namespace runtime::interpreter::native
