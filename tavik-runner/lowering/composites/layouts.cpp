@@ -1,8 +1,12 @@
 // Layouts of subtypes and what lowering reads from layout operands.
 #include "lowering/composites/layouts.h"
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
+#include <span>
+#include <string>
 
 #include "design/layouts.h"
 #include "lowering/composites/values.h"
@@ -43,6 +47,21 @@ LoweringResult<std::pair<std::byte*, std::uint64_t>> place_record(LoweringContex
       context.module.read_only_heap.allocate(ml::LAYOUT_RECORD_BYTES + ml::RECORD_FIELD_BYTES * fields, 3);
   if (!place) return util::Err{out_of_memory()};
   return std::pair{place->pointer, read_only_address(place->offset)};
+}
+
+// A composite layout record, with its field table, on the read-only heap: one record per content, so that
+// the layouts of one shape made for different subtype nodes are one record, which the checks and copies at
+// run time find the same by its address.
+LoweringResult<std::uint64_t> place_shared(LoweringContext& context, std::span<const std::byte> bytes) {
+  std::string key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (auto found = context.shared_layouts.find(key); found != context.shared_layouts.end())
+    return found->second;
+  auto place = context.module.read_only_heap.allocate(bytes.size(), 3);
+  if (!place) return util::Err{out_of_memory()};
+  std::memcpy(place->pointer, bytes.data(), bytes.size());
+  std::uint64_t address = read_only_address(place->offset);
+  context.shared_layouts.emplace(std::move(key), address);
+  return address;
 }
 
 std::uint64_t round_up(std::uint64_t value, std::uint8_t exponent) {
@@ -144,12 +163,13 @@ LoweringResult<std::optional<StaticLayout>> placed_record_layout(LoweringContext
     end = offset + layout.size;
     largest = std::max(largest, layout.alignment);
   }
-  auto placed = place_record(context, static_cast<std::uint32_t>(fields.size()));
-  if (!placed) return util::Err{std::move(placed).error()};
+  std::vector<std::byte> bytes(ml::LAYOUT_RECORD_BYTES + ml::RECORD_FIELD_BYTES * fields.size());
   std::uint64_t size = round_up(end, largest);
-  ml::write_layout(placed->first, ml::RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()), size});
-  for (std::uint32_t i = 0; i < fields.size(); ++i) ml::write_field(placed->first, i, fields[i]);
-  return std::optional<StaticLayout>{StaticLayout{placed->second, size, largest}};
+  ml::write_layout(bytes.data(), ml::RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()), size});
+  for (std::uint32_t i = 0; i < fields.size(); ++i) ml::write_field(bytes.data(), i, fields[i]);
+  auto placed = place_shared(context, bytes);
+  if (!placed) return util::Err{std::move(placed).error()};
+  return std::optional<StaticLayout>{StaticLayout{*placed, size, largest}};
 }
 
 LoweringResult<std::optional<StaticLayout>> static_record_layout(FunctionLowering& lowering,
@@ -768,10 +788,9 @@ LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::
 }
 
 LoweringResult<std::uint64_t> place_array_body(LoweringContext& context, const ml::ArrayLayout& body) {
-  auto placed = place_record(context, 0);
-  if (!placed) return util::Err{std::move(placed).error()};
-  ml::write_array_layout(placed->first, body);
-  return placed->second;
+  std::array<std::byte, ml::LAYOUT_RECORD_BYTES> bytes;
+  ml::write_array_layout(bytes.data(), body);
+  return place_shared(context, bytes);
 }
 
 LoweringResult<std::uint64_t> place_record_layout(
