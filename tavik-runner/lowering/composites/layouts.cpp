@@ -1,6 +1,7 @@
 // Layouts of subtypes and what lowering reads from layout operands.
 #include "lowering/composites/layouts.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -150,8 +151,25 @@ LoweringResult<std::optional<StaticLayout>> static_dimension_layout(FunctionLowe
       StaticLayout{*placed, body->length * element_layout.size, element_layout.alignment}};
 }
 
+// Whether every scalar range of the static layout at `address` is not null, at its top, in its records (as
+// their marks say) and below its non-empty arrays.
+bool admits_values(LoweringContext& context, std::uint64_t address) {
+  if (ml::region_of(address) != ml::REGION_READ_ONLY) return false;
+  const std::byte* record = context.module.read_only_heap.base() + ml::offset_of(address);
+  if (ml::layout_kind_word(record) == static_cast<std::uint32_t>(ml::LayoutKind::Record))
+    return ml::record_admits_values(record);
+  const ml::LayoutHeader header = ml::read_layout(record);
+  if (const auto* discrete = std::get_if<ml::DiscreteLayout>(&header))
+    return discrete->ascending ? discrete->left <= discrete->right : discrete->right <= discrete->left;
+  if (const auto* fp = std::get_if<ml::FpLayout>(&header))
+    return fp->ascending ? fp->left <= fp->right : fp->right <= fp->left;
+  const auto& array = std::get<ml::ArrayLayout>(header);
+  bool empty = array.ascending() ? array.right < array.left : array.left < array.right;
+  return empty || admits_values(context, array.inner_layout);
+}
+
 // A record layout on the read-only heap over static field layouts, each field at the next offset of its
-// alignment.
+// alignment, marked when its fields admit values.
 LoweringResult<std::optional<StaticLayout>> placed_record_layout(LoweringContext& context,
                                                                  const std::vector<StaticLayout>& layouts) {
   std::vector<ml::RecordField> fields;
@@ -167,6 +185,9 @@ LoweringResult<std::optional<StaticLayout>> placed_record_layout(LoweringContext
   std::uint64_t size = round_up(end, largest);
   ml::write_layout(bytes.data(), ml::RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()), size});
   for (std::uint32_t i = 0; i < fields.size(); ++i) ml::write_field(bytes.data(), i, fields[i]);
+  if (std::all_of(fields.begin(), fields.end(),
+                  [&](const ml::RecordField& field) { return admits_values(context, field.layout); }))
+    ml::mark_record_admits_values(bytes.data());
   auto placed = place_shared(context, bytes);
   if (!placed) return util::Err{std::move(placed).error()};
   return std::optional<StaticLayout>{StaticLayout{*placed, size, largest}};
