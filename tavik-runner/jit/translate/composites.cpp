@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "jit/translate/default_image.h"
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
@@ -116,10 +117,17 @@ void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
   cc_.bind(done);
 }
 
-// The default value written through helper slot 9; a null base or layout runs interpreted, which reports it.
+// The default value of a constant layout known now is stored inline, else written through helper slot 9; a
+// null base or layout runs interpreted, which reports it.
 void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  if (std::optional<std::vector<std::byte>> image = default_image(module_, init.target.layout)) {
+    write_image(native_address(init.target.base, slow), *image);
+    slow_path(i, slow, done);
+    cc_.bind(done);
+    return;
+  }
   x86::Gp base = read(init.target.base);
   x86::Gp layout = read(init.target.layout);
   require_base(base, slow);

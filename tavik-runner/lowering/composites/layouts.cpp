@@ -1,8 +1,13 @@
 // Layouts of subtypes and what lowering reads from layout operands.
 #include "lowering/composites/layouts.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
+#include <span>
+#include <string>
 
 #include "design/layouts.h"
 #include "lowering/composites/values.h"
@@ -43,6 +48,21 @@ LoweringResult<std::pair<std::byte*, std::uint64_t>> place_record(LoweringContex
       context.module.read_only_heap.allocate(ml::LAYOUT_RECORD_BYTES + ml::RECORD_FIELD_BYTES * fields, 3);
   if (!place) return util::Err{out_of_memory()};
   return std::pair{place->pointer, read_only_address(place->offset)};
+}
+
+// A composite layout record, with its field table, on the read-only heap: one record per content, so that
+// the layouts of one shape made for different subtype nodes are one record, which the checks and copies at
+// run time find the same by its address.
+LoweringResult<std::uint64_t> place_shared(LoweringContext& context, std::span<const std::byte> bytes) {
+  std::string key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (auto found = context.shared_layouts.find(key); found != context.shared_layouts.end())
+    return found->second;
+  auto place = context.module.read_only_heap.allocate(bytes.size(), 3);
+  if (!place) return util::Err{out_of_memory()};
+  std::memcpy(place->pointer, bytes.data(), bytes.size());
+  std::uint64_t address = read_only_address(place->offset);
+  context.shared_layouts.emplace(std::move(key), address);
+  return address;
 }
 
 std::uint64_t round_up(std::uint64_t value, std::uint8_t exponent) {
@@ -131,8 +151,25 @@ LoweringResult<std::optional<StaticLayout>> static_dimension_layout(FunctionLowe
       StaticLayout{*placed, body->length * element_layout.size, element_layout.alignment}};
 }
 
+// Whether every scalar range of the static layout at `address` is not null, at its top, in its records (as
+// their marks say) and below its non-empty arrays.
+bool admits_values(LoweringContext& context, std::uint64_t address) {
+  if (ml::region_of(address) != ml::REGION_READ_ONLY) return false;
+  const std::byte* record = context.module.read_only_heap.base() + ml::offset_of(address);
+  if (ml::layout_kind_word(record) == static_cast<std::uint32_t>(ml::LayoutKind::Record))
+    return ml::record_admits_values(record);
+  const ml::LayoutHeader header = ml::read_layout(record);
+  if (const auto* discrete = std::get_if<ml::DiscreteLayout>(&header))
+    return discrete->ascending ? discrete->left <= discrete->right : discrete->right <= discrete->left;
+  if (const auto* fp = std::get_if<ml::FpLayout>(&header))
+    return fp->ascending ? fp->left <= fp->right : fp->right <= fp->left;
+  const auto& array = std::get<ml::ArrayLayout>(header);
+  bool empty = array.ascending() ? array.right < array.left : array.left < array.right;
+  return empty || admits_values(context, array.inner_layout);
+}
+
 // A record layout on the read-only heap over static field layouts, each field at the next offset of its
-// alignment.
+// alignment, marked when its fields admit values.
 LoweringResult<std::optional<StaticLayout>> placed_record_layout(LoweringContext& context,
                                                                  const std::vector<StaticLayout>& layouts) {
   std::vector<ml::RecordField> fields;
@@ -144,12 +181,16 @@ LoweringResult<std::optional<StaticLayout>> placed_record_layout(LoweringContext
     end = offset + layout.size;
     largest = std::max(largest, layout.alignment);
   }
-  auto placed = place_record(context, static_cast<std::uint32_t>(fields.size()));
-  if (!placed) return util::Err{std::move(placed).error()};
+  std::vector<std::byte> bytes(ml::LAYOUT_RECORD_BYTES + ml::RECORD_FIELD_BYTES * fields.size());
   std::uint64_t size = round_up(end, largest);
-  ml::write_layout(placed->first, ml::RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()), size});
-  for (std::uint32_t i = 0; i < fields.size(); ++i) ml::write_field(placed->first, i, fields[i]);
-  return std::optional<StaticLayout>{StaticLayout{placed->second, size, largest}};
+  ml::write_layout(bytes.data(), ml::RecordLayoutHeader{static_cast<std::uint32_t>(fields.size()), size});
+  for (std::uint32_t i = 0; i < fields.size(); ++i) ml::write_field(bytes.data(), i, fields[i]);
+  if (std::all_of(fields.begin(), fields.end(),
+                  [&](const ml::RecordField& field) { return admits_values(context, field.layout); }))
+    ml::mark_record_admits_values(bytes.data());
+  auto placed = place_shared(context, bytes);
+  if (!placed) return util::Err{std::move(placed).error()};
+  return std::optional<StaticLayout>{StaticLayout{*placed, size, largest}};
 }
 
 LoweringResult<std::optional<StaticLayout>> static_record_layout(FunctionLowering& lowering,
@@ -768,10 +809,9 @@ LoweringResult<std::uint64_t> place_array_layout(LoweringContext& context, std::
 }
 
 LoweringResult<std::uint64_t> place_array_body(LoweringContext& context, const ml::ArrayLayout& body) {
-  auto placed = place_record(context, 0);
-  if (!placed) return util::Err{std::move(placed).error()};
-  ml::write_array_layout(placed->first, body);
-  return placed->second;
+  std::array<std::byte, ml::LAYOUT_RECORD_BYTES> bytes;
+  ml::write_array_layout(bytes.data(), body);
+  return place_shared(context, bytes);
 }
 
 LoweringResult<std::uint64_t> place_record_layout(

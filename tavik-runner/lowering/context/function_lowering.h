@@ -249,6 +249,9 @@ class LoweringContext {
   // The same subtypes and the static element layouts by read-only heap address of their layout: what a
   // check against such a layout admits.
   std::unordered_map<std::uint64_t, StaticScalarSubtype> static_scalar_ranges;
+  // The read-only heap addresses of the static composite layout records, by their bytes: one record per
+  // content.
+  std::unordered_map<std::string, std::uint64_t> shared_layouts;
   // Static layouts of composite subtypes, and storage layouts of scalar element subtypes, by subtype node.
   std::unordered_map<EntityRef, CompositeLayout, EntityRefHash> composite_layouts;
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> element_layouts;

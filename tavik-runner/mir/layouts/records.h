@@ -117,6 +117,14 @@ inline RecordLayoutHeader read_record_layout(const std::byte* bytes) {
   std::memcpy(&layout.size, bytes + 16, 8);
   return layout;
 }
+// Byte 24 of a record layout's record, reserved otherwise, is 1 on a record made with the knowledge that
+// every scalar range in it (in its fields, through records and below non-empty arrays) is not null: the
+// checks that ask it of a layout stop there. Records made at run time leave it 0, which says nothing.
+inline constexpr std::size_t RECORD_ADMITS_VALUES_BYTE = 24;
+inline void mark_record_admits_values(std::byte* record) { record[RECORD_ADMITS_VALUES_BYTE] = std::byte{1}; }
+inline bool record_admits_values(const std::byte* record) {
+  return record[RECORD_ADMITS_VALUES_BYTE] == std::byte{1};
+}
 // Entry `index` of a record layout's field table, read and written in place: copies of records walk them.
 inline RecordField read_field(const std::byte* record, std::uint32_t index) {
   const std::byte* at = record + LAYOUT_RECORD_BYTES + RECORD_FIELD_BYTES * std::size_t{index};

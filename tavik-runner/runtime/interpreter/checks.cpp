@@ -60,6 +60,7 @@ bool admits_values(const InterpreterContext& context, const std::byte* record) {
     const auto f = std::get<layouts::FpLayout>(layouts::read_layout(record));
     return within(f.left, f.left, f.right, f.ascending);
   }
+  if (layouts::record_admits_values(record)) return true;
   const layouts::RecordLayoutHeader r = layouts::read_record_layout(record);
   for (std::uint32_t i = 0; i < r.num_fields; ++i) {
     if (!admits_values(context, record_of(context, layouts::read_field(record, i).layout))) return false;

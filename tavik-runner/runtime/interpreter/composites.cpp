@@ -37,7 +37,7 @@ ArrayView array_view(const std::byte* header) {
 
 std::uint32_t field_count(const ValueCursor& record) {
   if (record.kind() != LayoutKind::Record) util::fatal("expected a record type layout");
-  return std::get<layouts::RecordLayoutHeader>(layouts::read_layout(record.header)).num_fields;
+  return layouts::read_record_layout(record.header).num_fields;
 }
 
 void same_record_shape(const ValueCursor& a, const ValueCursor& b) {
@@ -115,20 +115,105 @@ bool convert_leaf(const ValueCursor& source, const ValueCursor& target) {
   return false;
 }
 
-// True when the two values differ.
-bool differ_walk(const InterpreterContext& context, const ValueCursor& a, const ValueCursor& b) {
-  if (a.is_scalar() && b.is_scalar()) {
-    if (a.kind() != b.kind()) util::fatal("compared layout kinds do not match");
-    if (a.kind() == LayoutKind::Fp)
-      return !(std::bit_cast<double>(a.scalar()) == std::bit_cast<double>(b.scalar()));
-    return a.scalar() != b.scalar();
+const std::byte* layout_record(const InterpreterContext& context, std::uint64_t layout) {
+  return native_pointer(context, layout, "layout pointer should be non-null");
+}
+
+constexpr auto DISCRETE = static_cast<std::uint32_t>(LayoutKind::Discrete);
+constexpr auto FP = static_cast<std::uint32_t>(LayoutKind::Fp);
+constexpr auto ARRAY = static_cast<std::uint32_t>(LayoutKind::Array);
+constexpr auto RECORD = static_cast<std::uint32_t>(LayoutKind::Record);
+
+bool scalar_kind(std::uint32_t kind) { return kind == DISCRETE || kind == FP; }
+
+std::uint32_t array_length(const std::byte* record) {
+  const layouts::ArrayLayout array = layouts::read_array_layout(record);
+  return range_length(array.left, array.right, array.ascending());
+}
+
+// The magnitude of an array layout's stride: element k lies k strides from the value.
+std::int64_t array_stride(const std::byte* record) {
+  std::int64_t stride;
+  std::memcpy(&stride, record + 16, 8);
+  return stride < 0 ? -stride : stride;
+}
+
+// True when two discrete elements of each array, `length` of them with access ACCESS, differ.
+template <std::uint32_t ACCESS>
+bool discrete_elements_differ(const std::byte* a, std::int64_t a_stride, const std::byte* b,
+                              std::int64_t b_stride, std::uint32_t length) {
+  for (std::uint32_t k = 0; k < length; ++k, a += a_stride, b += b_stride)
+    if (read_discrete(a, ACCESS) != read_discrete(b, ACCESS)) return true;
+  return false;
+}
+
+// True when the two values, their layout records read in place, differ: scalars as words (floating ones as
+// doubles), arrays by length and elements, records field by field. Elements of one discrete access laid out
+// at their width are compared as bytes, which for one access is comparing their words.
+bool differ_at(const InterpreterContext& context, const std::byte* a_layout, const std::byte* a,
+               const std::byte* b_layout, const std::byte* b) {
+  const std::uint32_t kind = layouts::layout_kind_word(a_layout);
+  const std::uint32_t b_kind = layouts::layout_kind_word(b_layout);
+  if (scalar_kind(kind) && scalar_kind(b_kind)) {
+    if (kind != b_kind) util::fatal("compared layout kinds do not match");
+    if (kind == FP) {
+      double x;
+      double y;
+      std::memcpy(&x, a, 8);
+      std::memcpy(&y, b, 8);
+      return !(x == y);
+    }
+    return read_discrete(a, scalar_access_of(a_layout)) != read_discrete(b, scalar_access_of(b_layout));
   }
-  if (a.kind() != b.kind() || a.is_scalar() || b.is_scalar()) kinds_differ();
-  auto step = [&](const ValueCursor& x, const ValueCursor& y) { return differ_walk(context, x, y); };
-  if (a.kind() == LayoutKind::Record) return zip_fields(context, a, b, step);
-  std::uint32_t length = array_view(a.header).length;
-  if (length != array_view(b.header).length) return true;
-  return zip_elements(context, a, b, length, step);
+  if (kind != b_kind || scalar_kind(kind) || scalar_kind(b_kind)) kinds_differ();
+  if (kind == RECORD) {
+    const std::uint32_t count = layouts::read_record_layout(a_layout).num_fields;
+    const std::uint32_t b_count = layouts::read_record_layout(b_layout).num_fields;
+    if (count != b_count) {
+      util::fatal("zipped record layouts do not match: " + std::to_string(count) + " and " +
+                  std::to_string(b_count) + " fields");
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const layouts::RecordField f = layouts::read_field(a_layout, i);
+      const layouts::RecordField g = layouts::read_field(b_layout, i);
+      if (differ_at(context, layout_record(context, f.layout), a + f.offset, layout_record(context, g.layout),
+                    b + g.offset))
+        return true;
+    }
+    return false;
+  }
+  const std::uint32_t length = array_length(a_layout);
+  if (length != array_length(b_layout)) return true;
+  if (length == 0) return false;
+  const std::byte* a_inner = layout_record(context, layouts::read_array_layout(a_layout).inner_layout);
+  const std::byte* b_inner = layout_record(context, layouts::read_array_layout(b_layout).inner_layout);
+  const std::int64_t a_stride = array_stride(a_layout);
+  const std::int64_t b_stride = array_stride(b_layout);
+  if (layouts::layout_kind_word(a_inner) == DISCRETE && layouts::layout_kind_word(b_inner) == DISCRETE) {
+    const std::uint32_t access = scalar_access_of(a_inner);
+    if (access == scalar_access_of(b_inner)) {
+      static constexpr std::int64_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
+      const std::int64_t width = access < std::size(WIDTH) ? WIDTH[access] : 8;
+      if (a_stride == width && b_stride == width)
+        return std::memcmp(a, b, static_cast<std::size_t>(length) * static_cast<std::size_t>(width)) != 0;
+      switch (access) {
+        case 0:
+        case 1:
+          return discrete_elements_differ<0>(a, a_stride, b, b_stride, length);
+        case 2:
+        case 3:
+          return discrete_elements_differ<2>(a, a_stride, b, b_stride, length);
+        case 4:
+        case 5:
+          return discrete_elements_differ<4>(a, a_stride, b, b_stride, length);
+        default:
+          return discrete_elements_differ<6>(a, a_stride, b, b_stride, length);
+      }
+    }
+  }
+  for (std::uint32_t k = 0; k < length; ++k, a += a_stride, b += b_stride)
+    if (differ_at(context, a_inner, a, b_inner, b)) return true;
+  return false;
 }
 
 // Whether the array layout holds U8 elements one byte apart (or no elements).
@@ -140,10 +225,6 @@ bool packed_bytes(const InterpreterContext& context, const std::byte* header, Ar
   const layouts::LayoutHeader element = layouts::read_layout(inner);
   const auto* discrete = std::get_if<layouts::DiscreteLayout>(&element);
   return discrete != nullptr && discrete->access_type == mir::AccessType::U8;
-}
-
-const std::byte* layout_record(const InterpreterContext& context, std::uint64_t layout) {
-  return native_pointer(context, layout, "layout pointer should be non-null");
 }
 
 LayoutKind kind_of(const std::byte* record) {
@@ -274,8 +355,9 @@ bool composite_equal(const InterpreterContext& context, std::uint64_t left, std:
     return std::memcmp(native_pointer(context, left, "value pointer should be non-null"),
                        native_pointer(context, right, "value pointer should be non-null"), p.length) == 0;
   }
-  return !differ_walk(context, make_cursor(context, left, left_layout),
-                      make_cursor(context, right, right_layout));
+  const ValueCursor x = make_cursor(context, left, left_layout);
+  const ValueCursor y = make_cursor(context, right, right_layout);
+  return !differ_at(context, x.layout, x.value, y.layout, y.value);
 }
 
 int array_order(const InterpreterContext& context, std::uint64_t left, std::uint64_t left_layout,
