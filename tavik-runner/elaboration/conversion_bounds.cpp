@@ -104,16 +104,8 @@ util::Result<std::uint64_t, ElaborationError> converted_port_layout(Environment&
   // The conversion's layout is computed where it stands, the port's bounds from it in the port's instance.
   auto converted = function.run_scalar(ScalarValue::immediate(0), own->layout);
   if (!converted) return util::Err{std::move(converted).error()};
-  function0::Function0 bounds(environment, {conversion, formal_scope != 0 ? formal_scope : scope});
-  lowering::FunctionLowering& bounding_lowering = bounds.lowering();
-  ScalarValue converted_layout = ScalarValue::immediate(converted->layout);
-  auto bounded = lowering::composites::layout_with_bounds_of(bounding_lowering, bounds_of, converted_layout,
-                                                             conversion, true);
-  if (!bounded) return util::Err{std::move(bounded).error()};
-  bounding_lowering.push(mir::ins::CheckElementMatch{*bounded, converted_layout, bounding_lowering.site()});
-  auto run = bounds.run_scalar(ScalarValue::immediate(0), *bounded);
-  if (!run) return util::Err{std::move(run).error()};
-  return run->layout;
+  return layout_with_bounds(environment, scope, formal_scope != 0 ? formal_scope : scope, bounds_of,
+                            converted->layout, conversion);
 }
 
 }  // namespace elaboration

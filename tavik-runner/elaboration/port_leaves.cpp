@@ -216,6 +216,32 @@ lowering::LoweringResult<ScalarValue> bounded_layout(lowering::FunctionLowering&
 
 }  // namespace
 
+util::Result<std::uint64_t, ElaborationError> layout_with_bounds(Environment& environment, std::uint32_t scope,
+                                                                 std::uint32_t bounds_scope, EntityRef bounds_of,
+                                                                 std::uint64_t part, EntityRef at) {
+  if (bounds_scope == scope) {
+    function0::Function0 function(environment, {at, scope});
+    auto bounded = bounded_layout(function.lowering(), bounds_of, ScalarValue::immediate(part), at);
+    if (!bounded) return util::Err{std::move(bounded).error()};
+    auto run = function.run_scalar(ScalarValue::immediate(0), *bounded);
+    if (!run) return util::Err{std::move(run).error()};
+    return run->layout;
+  }
+  function0::Function0 bounds(environment, {at, bounds_scope});
+  auto bounded = lowering::composites::layout_with_bounds_of(bounds.lowering(), bounds_of,
+                                                             ScalarValue::immediate(part), at, true);
+  if (!bounded) return util::Err{std::move(bounded).error()};
+  auto run = bounds.run_scalar(ScalarValue::immediate(0), *bounded);
+  if (!run) return util::Err{std::move(run).error()};
+  // A mismatch is the association's, reported where it stands.
+  function0::Function0 check(environment, {at, scope});
+  lowering::FunctionLowering& checking = check.lowering();
+  checking.push(mir::ins::CheckElementMatch{ScalarValue::immediate(run->layout), ScalarValue::immediate(part),
+                                            checking.site()});
+  if (auto checked = check.run_effects(); !checked) return util::Err{std::move(checked).error()};
+  return run->layout;
+}
+
 EntityRef whole_signal(Environment& environment, EntityRef name) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(name);
   // A bound external signal name stands for its object, and so does the declaration of a component port
@@ -321,12 +347,9 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   if (!run) return util::Err{std::move(run).error()};
   // Constraints of the formal that read its instance's objects are computed there, from the part's layout.
   if (bounds_of.is_set() && !bounded_here) {
-    function0::Function0 bounds(environment, {name, bounds_scope});
-    auto bounded = bounded_layout(bounds.lowering(), bounds_of, ScalarValue::immediate(run->layout), name);
+    auto bounded = layout_with_bounds(environment, scope, bounds_scope, bounds_of, run->layout, name);
     if (!bounded) return util::Err{std::move(bounded).error()};
-    auto computed = bounds.run_scalar(ScalarValue::immediate(0), *bounded);
-    if (!computed) return util::Err{std::move(computed).error()};
-    run->layout = computed->layout;
+    run->layout = *bounded;
   }
   std::uint64_t start = design::index_of(info.first);
   std::uint64_t count = design::layouts::leaf_count(*environment.design.module, run->layout);
