@@ -216,9 +216,11 @@ lowering::LoweringResult<ScalarValue> bounded_layout(lowering::FunctionLowering&
 
 }  // namespace
 
-util::Result<std::uint64_t, ElaborationError> layout_with_bounds(Environment& environment, std::uint32_t scope,
-                                                                 std::uint32_t bounds_scope, EntityRef bounds_of,
-                                                                 std::uint64_t part, EntityRef at) {
+util::Result<std::uint64_t, ElaborationError> layout_with_bounds(Environment& environment,
+                                                                 std::uint32_t scope,
+                                                                 std::uint32_t bounds_scope,
+                                                                 EntityRef bounds_of, std::uint64_t part,
+                                                                 EntityRef at) {
   if (bounds_scope == scope) {
     function0::Function0 function(environment, {at, scope});
     auto bounded = bounded_layout(function.lowering(), bounds_of, ScalarValue::immediate(part), at);

@@ -33,9 +33,11 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
 // The layout of the unconstrained `bounds_of` with the bounds of `part` (the read-only heap address of a
 // layout of the same structure), its constraints read in `bounds_scope`; elements that it constrains must
 // have as many elements as the part's, which is checked at `at` in `scope`.
-util::Result<std::uint64_t, ElaborationError> layout_with_bounds(Environment& environment, std::uint32_t scope,
-                                                                 std::uint32_t bounds_scope, EntityRef bounds_of,
-                                                                 std::uint64_t part, EntityRef at);
+util::Result<std::uint64_t, ElaborationError> layout_with_bounds(Environment& environment,
+                                                                 std::uint32_t scope,
+                                                                 std::uint32_t bounds_scope,
+                                                                 EntityRef bounds_of, std::uint64_t part,
+                                                                 EntityRef at);
 
 // Whether `name` names an element, slice or field (at any depth) of the object `declaration`.
 bool is_part_name(Environment& environment, EntityRef name, EntityRef declaration);

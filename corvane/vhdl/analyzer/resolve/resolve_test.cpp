@@ -213,8 +213,9 @@ const Row ROWS[] = {
      {"hidden-by-own-declaration"}},
     {"a name that only its own declaration would denote",
      "entity e is end; architecture a of e is begin process\n"
-     "constant c : integer := c + 1; variable v : integer := v; begin wait; end process; end;",
-     {"undefined-name", "undefined-name"}},
+     "constant c : integer := c + 1; variable v : integer := v; variable t : t; begin wait; end process;\n"
+     "end;",
+     {"undefined-name", "undefined-name", "undefined-name"}},
     {"a record field and a formal named like the object being declared",
      "package p is type r is record c : integer; end record; function f (k : integer) return r;\n"
      "constant c : r := (c => 1); constant k : r := f(k => 2); end;",
