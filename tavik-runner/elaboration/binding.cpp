@@ -483,11 +483,12 @@ Outcome elaborate_unbound_ports(Environment& environment, const BlockScope& scop
   if (driving.empty()) return util::Unit{};
   const auto& declaration = store.vhdl_node(component)->get<vhdl_ast::ComponentDeclaration>();
   BlockScope child = nested_scope(environment, scope, statement, designator_text(environment, statement));
+  std::vector<function0::KnownValue> values;
   if (auto done = elaborate_generics(environment, component.unit, declaration.generics, generics, component,
-                                     child.scope, false);
+                                     child.scope, false, &values);
       !done)
     return done;
-  auto objects = elaborate_ports(environment, scope.scope, child.scope, driving);
+  auto objects = elaborate_ports(environment, scope.scope, child.scope, driving, values);
   if (!objects) return util::Err{std::move(objects).error()};
   return util::Unit{};
 }

@@ -80,7 +80,8 @@ util::Result<ConversionSubtype, ElaborationError> conversion_subtype(Environment
 util::Result<std::uint64_t, ElaborationError> converted_port_layout(Environment& environment,
                                                                     std::uint32_t scope, EntityRef port,
                                                                     EntityRef bounds_of, EntityRef conversion,
-                                                                    bool formal_side, EntityRef other) {
+                                                                    bool formal_side, EntityRef other,
+                                                                    std::uint32_t formal_scope) {
   auto bounding = conversion_subtype(environment, scope, conversion, formal_side);
   if (!bounding) return util::Err{std::move(bounding).error()};
   function0::Function0 function(environment, {conversion, scope});
@@ -95,18 +96,16 @@ util::Result<std::uint64_t, ElaborationError> converted_port_layout(Environment&
           std::string("the ") + (formal_side ? "parameter" : "result") +
               " subtype of the conversion of port \"" + designator_text(environment, port) +
               "\" of an unconstrained type is not constrained")};
-    auto leaves = signal_name_leaves(environment, scope, other, bounds_of);
+    auto leaves = signal_name_leaves(environment, scope, other, bounds_of, formal_scope);
     if (!leaves) return util::Err{std::move(leaves).error()};
     if (!*leaves) return util::Err{internal_error("a signal name covers no signal")};
     return (*leaves)->layout;
   }
-  auto bounded =
-      lowering::composites::layout_with_bounds_of(lowering, bounds_of, own->layout, conversion, true);
-  if (!bounded) return util::Err{std::move(bounded).error()};
-  lowering.push(mir::ins::CheckElementMatch{*bounded, own->layout, lowering.site()});
-  auto run = function.run_scalar(ScalarValue::immediate(0), *bounded);
-  if (!run) return util::Err{std::move(run).error()};
-  return run->layout;
+  // The conversion's layout is computed where it stands, the port's bounds from it in the port's instance.
+  auto converted = function.run_scalar(ScalarValue::immediate(0), own->layout);
+  if (!converted) return util::Err{std::move(converted).error()};
+  return layout_with_bounds(environment, scope, formal_scope != 0 ? formal_scope : scope, bounds_of,
+                            converted->layout, conversion);
 }
 
 }  // namespace elaboration

@@ -369,6 +369,7 @@ util::Result<util::Unit, ElaborationError> add_part(Environment& environment, st
 }
 
 lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environment, std::uint32_t scope,
+                                                            std::uint32_t layout_scope,
                                                             lowering::FunctionLowering& lowering,
                                                             const PartTree& tree, EntityRef at);
 
@@ -390,10 +391,10 @@ util::Result<std::optional<bool>, ElaborationError> index_direction(Environment&
 // The layout of an element or field: from the parts below it when some name it, else its own; none for an
 // unconstrained subtype that no part names.
 lowering::LoweringResult<std::optional<lowering::ScalarValue>> part_layout(
-    Environment& environment, std::uint32_t scope, lowering::FunctionLowering& lowering, const PartTree* tree,
-    EntityRef subtype, EntityRef at) {
+    Environment& environment, std::uint32_t scope, std::uint32_t layout_scope,
+    lowering::FunctionLowering& lowering, const PartTree* tree, EntityRef subtype, EntityRef at) {
   if (tree != nullptr) {
-    auto built = tree_layout(environment, scope, lowering, *tree, at);
+    auto built = tree_layout(environment, scope, layout_scope, lowering, *tree, at);
     if (!built) return util::Err{std::move(built).error()};
     return std::optional{*built};
   }
@@ -403,8 +404,10 @@ lowering::LoweringResult<std::optional<lowering::ScalarValue>> part_layout(
   return std::optional{own->layout};
 }
 
-// The layout of the tree's subtype with the bounds that its parts give, built in `lowering`.
+// The layout of the tree's subtype with the bounds that its parts give, built in `lowering`, which runs in
+// `layout_scope`, whose objects the subtype's constraints read; errors are located in `scope`.
 lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environment, std::uint32_t scope,
+                                                            std::uint32_t layout_scope,
                                                             lowering::FunctionLowering& lowering,
                                                             const PartTree& tree, EntityRef at) {
   using lowering::ScalarValue;
@@ -420,7 +423,7 @@ lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environ
     mir::ins::CreateRecordLayout create;
     for (std::size_t k = 0; k < record->elements.size(); ++k) {
       EntityRef field = record->elements[k];
-      auto layout = part_layout(environment, scope, lowering,
+      auto layout = part_layout(environment, scope, layout_scope, lowering,
                                 k < tree.fields.size() ? tree.fields[k].get() : nullptr, field, at);
       if (!layout) return util::Err{std::move(layout).error()};
       if (!*layout)
@@ -448,11 +451,12 @@ lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environ
         at, scope, "unconstrained ports of several dimensions associated by slices")};
   lowering::LoweringResult<std::optional<ScalarValue>> element_layout = std::optional<ScalarValue>{};
   if (inner) {
-    auto built = tree_layout(environment, scope, lowering, *tree.element, at);
+    auto built = tree_layout(environment, scope, layout_scope, lowering, *tree.element, at);
     if (!built) return util::Err{std::move(built).error()};
     element_layout = std::optional{*built};
   } else {
-    element_layout = part_layout(environment, scope, lowering, tree.element.get(), array->element, at);
+    element_layout =
+        part_layout(environment, scope, layout_scope, lowering, tree.element.get(), array->element, at);
   }
   if (!element_layout) return util::Err{std::move(element_layout).error()};
   if (!*element_layout)
@@ -470,7 +474,7 @@ lowering::LoweringResult<lowering::ScalarValue> tree_layout(Environment& environ
   if (!index_subtype)
     return util::Err{environment.lowering.not_supported(
         at, scope, "unconstrained ports of this subtype associated in parts")};
-  auto ascending = index_direction(environment, scope, at, *index_subtype);
+  auto ascending = index_direction(environment, layout_scope, at, *index_subtype);
   if (!ascending) return util::Err{std::move(ascending).error()};
   if (!*ascending)
     return util::Err{environment.lowering.not_supported(
@@ -495,7 +499,8 @@ util::Result<NamedLeaves, ElaborationError> formal_part_leaves(Environment& envi
 }
 
 util::Result<std::uint64_t, ElaborationError> individual_layout(Environment& environment, std::uint32_t scope,
-                                                                EntityRef root, EntityRef subtype,
+                                                                std::uint32_t layout_scope, EntityRef root,
+                                                                EntityRef subtype,
                                                                 std::span<const EntityRef> designators,
                                                                 const PartBounds& bounds) {
   PartTree tree{subtype};
@@ -507,8 +512,8 @@ util::Result<std::uint64_t, ElaborationError> individual_layout(Environment& env
         !added)
       return util::Err{std::move(added).error()};
   }
-  function0::Function0 function(environment, {designators.front(), scope});
-  auto layout = tree_layout(environment, scope, function.lowering(), tree, designators.front());
+  function0::Function0 function(environment, {designators.front(), layout_scope});
+  auto layout = tree_layout(environment, scope, layout_scope, function.lowering(), tree, designators.front());
   if (!layout) return util::Err{std::move(layout).error()};
   auto run = function.run_scalar(lowering::ScalarValue::immediate(0), *layout);
   if (!run) return util::Err{std::move(run).error()};

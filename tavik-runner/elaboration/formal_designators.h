@@ -32,9 +32,11 @@ using PartBounds =
 
 // The value layout of the unconstrained subtype `subtype` of the port `root` associated in parts: at each
 // array level the index range that the designators span, in the direction of the array's index subtype, and
-// the bounds of the actuals of the parts of unconstrained subtypes named as a whole.
+// the bounds of the actuals of the parts of unconstrained subtypes named as a whole. The designators are
+// read in `scope`, the subtype's constraints in `layout_scope` (the instance whose generics they read).
 util::Result<std::uint64_t, ElaborationError> individual_layout(Environment& environment, std::uint32_t scope,
-                                                                EntityRef root, EntityRef subtype,
+                                                                std::uint32_t layout_scope, EntityRef root,
+                                                                EntityRef subtype,
                                                                 std::span<const EntityRef> designators,
                                                                 const PartBounds& bounds);
 

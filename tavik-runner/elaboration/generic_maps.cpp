@@ -54,7 +54,8 @@ util::Result<util::Unit, ElaborationError> elaborate_generics(Environment& envir
                                                               const vhdl_ast::NodeList& generics,
                                                               const std::vector<GenericActual>& actuals,
                                                               EntityRef owner, std::uint32_t scope,
-                                                              bool recursive) {
+                                                              bool recursive,
+                                                              std::vector<function0::KnownValue>* values) {
   std::vector<function0::KnownValue> known;
   for (std::size_t k = 0; k < generics.size; ++k) {
     // Generic types and subprograms with actuals reach them through the design's substitution.
@@ -72,6 +73,7 @@ util::Result<util::Unit, ElaborationError> elaborate_generics(Environment& envir
     // The actuals of an instance of an enclosing design entity name the enclosing instance's generics.
     if (!recursive) known.push_back(std::move(*value));
   }
+  if (values != nullptr) *values = std::move(known);
   return util::Unit{};
 }
 

@@ -18,11 +18,12 @@ util::Result<std::vector<GenericActual>, ElaborationError> generic_actuals(
 // Gives each generic of the list its value from its actual (its default when the list of actuals is
 // shorter) in the instance scope; `owner` is the design entity whose tables number them. The actuals read
 // the generics elaborated before them, unless the instance is `recursive` (an instance of a design entity
-// that encloses it), whose actuals name the enclosing instance's generics.
-util::Result<util::Unit, ElaborationError> elaborate_generics(Environment& environment, ast_core::UnitId unit,
-                                                              const vhdl_ast::NodeList& generics,
-                                                              const std::vector<GenericActual>& actuals,
-                                                              EntityRef owner, std::uint32_t scope,
-                                                              bool recursive);
+// that encloses it), whose actuals name the enclosing instance's generics. `values`, when given, receives
+// the values of the generics for code of the enclosing scope that reads them (none for a recursive instance,
+// whose generics' declarations are also the enclosing instance's).
+util::Result<util::Unit, ElaborationError> elaborate_generics(
+    Environment& environment, ast_core::UnitId unit, const vhdl_ast::NodeList& generics,
+    const std::vector<GenericActual>& actuals, EntityRef owner, std::uint32_t scope, bool recursive,
+    std::vector<function0::KnownValue>* values = nullptr);
 
 }  // namespace elaboration

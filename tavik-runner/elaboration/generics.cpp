@@ -70,11 +70,12 @@ util::Result<std::uint64_t, ElaborationError> parts_layout(Environment& environm
                                                            std::span<const function0::KnownValue> known) {
   std::vector<EntityRef> designators;
   for (const function0::NamedPart& part : actual.parts) designators.push_back(part.name);
-  return individual_layout(
-      environment, actual.scope, actual.formal, subtype, designators, [&](std::size_t k, EntityRef named) {
-        return function0::layout_of_expression(environment, {actual.parts[k].expression, actual.scope, known},
-                                               named, actual.parts[k].expression);
-      });
+  return individual_layout(environment, actual.scope, actual.scope, actual.formal, subtype, designators,
+                           [&](std::size_t k, EntityRef named) {
+                             return function0::layout_of_expression(
+                                 environment, {actual.parts[k].expression, actual.scope, known}, named,
+                                 actual.parts[k].expression);
+                           });
 }
 
 function0::KnownValue known_composite(EntityRef generic, const function0::CompositeWord& value) {

@@ -81,11 +81,12 @@ Outcome elaborate_in_instance(InstanceWalk& walk, const BlockScope& parent, cons
   // The walk holds this instance's entity last.
   bool recursive =
       std::find(walk.entities.begin(), walk.entities.end() - 1, bound.entity) != walk.entities.end() - 1;
+  std::vector<function0::KnownValue> generics;
   if (auto done = elaborate_generics(environment, bound.entity.unit, entity.generics, bound.generics,
-                                     bound.entity, scope, recursive);
+                                     bound.entity, scope, recursive, &generics);
       !done)
     return done;
-  auto ports = elaborate_ports(environment, parent.scope, scope, bound.ports);
+  auto ports = elaborate_ports(environment, parent.scope, scope, bound.ports, generics);
   if (!ports) return util::Err{std::move(ports).error()};
   for (const PortActual& port : bound.ports) remember_binding(walk, port.formal);
   // External names reach the instance's generics and ports like the objects of its declarative parts.

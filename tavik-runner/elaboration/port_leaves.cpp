@@ -210,7 +210,45 @@ std::optional<NamedLeaves> known_part_leaves(Environment& environment, std::uint
   return NamedLeaves{object, leaves->first, leaves->count, 0};
 }
 
+// The layout of the unconstrained `bounds_of` with the bounds of the part whose layout is `part`; elements
+// that the formal constrains must have as many elements as the part's.
+lowering::LoweringResult<ScalarValue> bounded_layout(lowering::FunctionLowering& lowering,
+                                                     EntityRef bounds_of, ScalarValue part, EntityRef name) {
+  auto bounded = lowering::composites::layout_with_bounds_of(lowering, bounds_of, part, name, true);
+  if (!bounded) return bounded;
+  lowering.push(mir::ins::CheckElementMatch{*bounded, part, lowering.site()});
+  return bounded;
+}
+
 }  // namespace
+
+util::Result<std::uint64_t, ElaborationError> layout_with_bounds(Environment& environment,
+                                                                 std::uint32_t scope,
+                                                                 std::uint32_t bounds_scope,
+                                                                 EntityRef bounds_of, std::uint64_t part,
+                                                                 EntityRef at) {
+  if (bounds_scope == scope) {
+    function0::Function0 function(environment, {at, scope});
+    auto bounded = bounded_layout(function.lowering(), bounds_of, ScalarValue::immediate(part), at);
+    if (!bounded) return util::Err{std::move(bounded).error()};
+    auto run = function.run_scalar(ScalarValue::immediate(0), *bounded);
+    if (!run) return util::Err{std::move(run).error()};
+    return run->layout;
+  }
+  function0::Function0 bounds(environment, {at, bounds_scope});
+  auto bounded = lowering::composites::layout_with_bounds_of(bounds.lowering(), bounds_of,
+                                                             ScalarValue::immediate(part), at, true);
+  if (!bounded) return util::Err{std::move(bounded).error()};
+  auto run = bounds.run_scalar(ScalarValue::immediate(0), *bounded);
+  if (!run) return util::Err{std::move(run).error()};
+  // A mismatch is the association's, reported where it stands.
+  function0::Function0 check(environment, {at, scope});
+  lowering::FunctionLowering& checking = check.lowering();
+  checking.push(mir::ins::CheckElementMatch{ScalarValue::immediate(run->layout), ScalarValue::immediate(part),
+                                            checking.site()});
+  if (auto checked = check.run_effects(); !checked) return util::Err{std::move(checked).error()};
+  return run->layout;
+}
 
 EntityRef whole_signal(Environment& environment, EntityRef name) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(name);
@@ -261,7 +299,8 @@ bool names_signal(Environment& environment, EntityRef name) {
 util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(Environment& environment,
                                                                               std::uint32_t scope,
                                                                               EntityRef name,
-                                                                              EntityRef bounds_of) {
+                                                                              EntityRef bounds_of,
+                                                                              std::uint32_t bounds_scope) {
   EntityRef whole = whole_signal(environment, name);
   EntityRef root = whole.is_set() ? whole : part_root(environment, name);
   if (!root.is_set()) return std::optional<NamedLeaves>{};
@@ -306,15 +345,20 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
   mir::LocalIndex index = lowering.new_local();
   lowering.push(mir::ins::Load{ids->base, mir::AccessType::U32, index});
   ScalarValue layout = ids->layout;
-  if (bounds_of.is_set()) {
-    auto bounded = lowering::composites::layout_with_bounds_of(lowering, bounds_of, layout, name, true);
+  bool bounded_here = bounds_of.is_set() && (bounds_scope == 0 || bounds_scope == scope);
+  if (bounded_here) {
+    auto bounded = bounded_layout(lowering, bounds_of, layout, name);
     if (!bounded) return util::Err{std::move(bounded).error()};
-    // Elements that the formal constrains must have as many elements as the actual's.
-    lowering.push(mir::ins::CheckElementMatch{*bounded, layout, lowering.site()});
     layout = *bounded;
   }
   auto run = function.run_scalar(ScalarValue::local(index), layout);
   if (!run) return util::Err{std::move(run).error()};
+  // Constraints of the formal that read its instance's objects are computed there, from the part's layout.
+  if (bounds_of.is_set() && !bounded_here) {
+    auto bounded = layout_with_bounds(environment, scope, bounds_scope, bounds_of, run->layout, name);
+    if (!bounded) return util::Err{std::move(bounded).error()};
+    run->layout = *bounded;
+  }
   std::uint64_t start = design::index_of(info.first);
   std::uint64_t count = design::layouts::leaf_count(*environment.design.module, run->layout);
   // A null part has no first element to read.

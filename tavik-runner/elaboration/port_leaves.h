@@ -21,11 +21,23 @@ struct NamedLeaves {
 };
 
 // The elements that `name` covers when it names a signal of `scope` or part of one; none for any other
-// name. `bounds_of`, when set, is an unconstrained array subtype that takes the bounds of the named part.
+// name. `bounds_of`, when set, is an unconstrained array subtype that takes the bounds of the named part;
+// its constraints read the objects of `bounds_scope` (the formal's instance, as the generics that bound
+// `slv_array(0 to n - 1)`), or of `scope` when that is 0.
 util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(Environment& environment,
                                                                               std::uint32_t scope,
                                                                               EntityRef name,
-                                                                              EntityRef bounds_of);
+                                                                              EntityRef bounds_of,
+                                                                              std::uint32_t bounds_scope = 0);
+
+// The layout of the unconstrained `bounds_of` with the bounds of `part` (the read-only heap address of a
+// layout of the same structure), its constraints read in `bounds_scope`; elements that it constrains must
+// have as many elements as the part's, which is checked at `at` in `scope`.
+util::Result<std::uint64_t, ElaborationError> layout_with_bounds(Environment& environment,
+                                                                 std::uint32_t scope,
+                                                                 std::uint32_t bounds_scope,
+                                                                 EntityRef bounds_of, std::uint64_t part,
+                                                                 EntityRef at);
 
 // Whether `name` names an element, slice or field (at any depth) of the object `declaration`.
 bool is_part_name(Environment& environment, EntityRef name, EntityRef declaration);

@@ -159,12 +159,21 @@ util::Result<Connection, ElaborationError> local_part_connection(Environment& en
   return whole;
 }
 
+// The instance of a port's formal: its scope, whose objects the constraints of the formal's subtype read,
+// and the values of its generics for code of the enclosing scope that computes those constraints.
+struct FormalInstance {
+  std::uint32_t scope = 0;
+  std::span<const function0::KnownValue> generics;
+};
+
 // The connection of a port, or with `part` of a part of one, whose expression actual is settled once the
-// part's layout is known. A globally static actual is computed knowing the values of `generics`.
+// part's layout is known. A globally static actual is computed knowing the values of `generics`. The
+// constraints of `bounds_of` are those of the formal's subtype in `instance`.
 util::Result<Connection, ElaborationError> connection(Environment& environment, std::uint32_t scope,
                                                       EntityRef formal, EntityRef actual, EntityRef bounds_of,
                                                       design::PortMode mode, bool part,
-                                                      std::span<const function0::KnownValue> generics = {}) {
+                                                      std::span<const function0::KnownValue> generics = {},
+                                                      FormalInstance instance = {}) {
   if (!actual.is_set()) return Connection{};
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(actual);
@@ -193,15 +202,15 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
       connected.actual = **leaves;
       connected.conversion = expression;
       if (bounds_of.is_set()) {
-        auto layout =
-            converted_port_layout(environment, scope, formal, bounds_of, expression, false, operand);
+        auto layout = converted_port_layout(environment, scope, formal, bounds_of, expression, false, operand,
+                                            instance.scope);
         if (!layout) return util::Err{std::move(layout).error()};
         connected.layout = *layout;
       }
       return connected;
     }
   if (inertial == nullptr && names_signal(environment, expression)) {
-    auto leaves = signal_name_leaves(environment, scope, expression, bounds_of);
+    auto leaves = signal_name_leaves(environment, scope, expression, bounds_of, instance.scope);
     if (!leaves) return util::Err{std::move(leaves).error()};
     if (!*leaves) return util::Err{internal_error("a signal name covers no signal")};
     connected.kind = Connection::Kind::Signal;
@@ -239,6 +248,7 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
       if (!initial) return util::Err{std::move(initial).error()};
       known = std::move(*initial);
     }
+    known.insert(known.end(), instance.generics.begin(), instance.generics.end());
     auto value = computed_value(environment, scope, {0, bounds_of}, expression, known);
     if (!value) return util::Err{std::move(value).error()};
     connected.kind = globally_static ? Connection::Kind::Value : Connection::Kind::Expression;
@@ -280,10 +290,10 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
 
 // The layout of the unconstrained `subtype` of a part of a port with the bounds of the part's actual: a
 // signal's, or an expression's value computed at elaboration (from the initial values of the signals it
-// reads).
+// reads). The subtype's constraints read the objects of `formal_scope`.
 util::Result<std::uint64_t, ElaborationError> part_bounds(Environment& environment, std::uint32_t scope,
-                                                          EntityRef port, const PortPart& part,
-                                                          EntityRef subtype) {
+                                                          std::uint32_t formal_scope, EntityRef port,
+                                                          const PortPart& part, EntityRef subtype) {
   const vhdl_ast::Node* node = part.actual.is_set() ? environment.store.vhdl_node(part.actual) : nullptr;
   if (node == nullptr || node->kind() == NodeKind::OpenActual)
     return util::Err{environment.lowering.error_at(part.formal_name, scope,
@@ -293,7 +303,7 @@ util::Result<std::uint64_t, ElaborationError> part_bounds(Environment& environme
   const auto* inertial = node->get_if<vhdl_ast::InertialActual>();
   if (inertial != nullptr) expression = EntityRef{part.actual.unit, inertial->expression};
   if (inertial == nullptr && names_signal(environment, expression)) {
-    auto leaves = signal_name_leaves(environment, scope, expression, subtype);
+    auto leaves = signal_name_leaves(environment, scope, expression, subtype, formal_scope);
     if (!leaves) return util::Err{std::move(leaves).error()};
     if (!*leaves) return util::Err{internal_error("a signal name covers no signal")};
     return (*leaves)->layout;
@@ -305,10 +315,9 @@ util::Result<std::uint64_t, ElaborationError> part_bounds(Environment& environme
   return value->layout;
 }
 
-util::Result<PortConnections, ElaborationError> port_connections(Environment& environment,
-                                                                 std::uint32_t enclosing_scope,
-                                                                 std::uint32_t scope, const PortActual& port,
-                                                                 design::PortMode mode) {
+util::Result<PortConnections, ElaborationError> port_connections(
+    Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope, const PortActual& port,
+    design::PortMode mode, std::span<const function0::KnownValue> generics) {
   PortConnections connections;
   EntityRef bounds_of = unconstrained_subtype(environment, port.formal, scope);
   if (!port.parts.empty()) {
@@ -316,14 +325,14 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
       std::vector<EntityRef> designators;
       for (const PortPart& part : port.parts) designators.push_back(part.formal_name);
       auto layout = individual_layout(
-          environment, enclosing_scope, port.local.is_set() ? port.local : port.formal, bounds_of,
+          environment, enclosing_scope, scope, port.local.is_set() ? port.local : port.formal, bounds_of,
           designators,
           [&](std::size_t k, EntityRef subtype) -> util::Result<std::uint64_t, ElaborationError> {
             // The actual of a converted part has the conversion's bounds, not the part's.
             if (port.parts[k].conversion.is_set())
               return converted_port_layout(environment, enclosing_scope, port.formal, subtype,
-                                           port.parts[k].conversion, true, port.parts[k].actual);
-            return part_bounds(environment, enclosing_scope, port.formal, port.parts[k], subtype);
+                                           port.parts[k].conversion, true, port.parts[k].actual, scope);
+            return part_bounds(environment, enclosing_scope, scope, port.formal, port.parts[k], subtype);
           });
       if (!layout) return util::Err{std::move(layout).error()};
       connections.layout = *layout;
@@ -350,7 +359,7 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
   bool converted = port.local_conversion.is_set();
   auto connected = connection(environment, enclosing_scope, port.formal, port.actual,
                               port.conversion.is_set() || within || converted ? EntityRef{} : bounds_of, mode,
-                              false, port.locals);
+                              false, port.locals, {scope, generics});
   if (!connected) return util::Err{std::move(connected).error()};
   if (converted) {
     // A port that does not read its actual refuses the conversion as it refuses any expression.
@@ -387,7 +396,7 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
           "actuals of binding indications that convert component ports of this subtype")};
     if (bounds_of.is_set()) {
       auto layout = converted_port_layout(environment, enclosing_scope, port.formal, bounds_of,
-                                          port.local_conversion, false, port.actual);
+                                          port.local_conversion, false, port.actual, scope);
       if (!layout) return util::Err{std::move(layout).error()};
       connected->layout = *layout;
     }
@@ -402,7 +411,7 @@ util::Result<PortConnections, ElaborationError> port_connections(Environment& en
           port.conversion, enclosing_scope, "conversions of formals whose actual is no signal")};
     if (bounds_of.is_set()) {
       auto layout = converted_port_layout(environment, enclosing_scope, port.formal, bounds_of,
-                                          port.conversion, true, connected->at);
+                                          port.conversion, true, connected->at, scope);
       if (!layout) return util::Err{std::move(layout).error()};
       connected->layout = *layout;
     }
@@ -728,7 +737,7 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
 
 util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_ports(
     Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope,
-    const std::vector<PortActual>& ports) {
+    const std::vector<PortActual>& ports, std::span<const function0::KnownValue> generics) {
   LocalPortReads local_reads(environment, ports);
   std::vector<design::PortMode> modes;
   std::vector<PortConnections> connections;
@@ -746,7 +755,7 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
         return util::Err{std::move(implicit).error()};
     auto mode = port_mode(environment, port.formal, scope);
     if (!mode) return util::Err{std::move(mode).error()};
-    auto connected = port_connections(environment, enclosing_scope, scope, port, *mode);
+    auto connected = port_connections(environment, enclosing_scope, scope, port, *mode, generics);
     if (!connected) return util::Err{std::move(connected).error()};
     modes.push_back(*mode);
     connections.push_back(std::move(*connected));

@@ -56,10 +56,11 @@ util::Result<std::vector<PortActual>, ElaborationError> port_actuals(
 // enclosing scope (the same scope for the ports of a block statement), element by element. Every actual is
 // read before the first port is bound, since an instance of the same design entity binds the same
 // declarations. A port whose actual is an expression that is not static is driven by a process of the
-// instance that evaluates it in the enclosing scope.
+// instance that evaluates it in the enclosing scope. `generics` holds the values of the instance's generics
+// for the subtypes of ports that read them and take bounds from expressions of the enclosing scope.
 util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_ports(
     Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope,
-    const std::vector<PortActual>& ports);
+    const std::vector<PortActual>& ports, std::span<const function0::KnownValue> generics = {});
 
 // Adds the process of the instance that drives the whole signal object of `declaration` with the value of
 // the expression, evaluated in `enclosing_scope` again whenever a signal it reads changes.

@@ -44,6 +44,9 @@ EntityRef bind_type_mark(Context& context, NodeId mark, bool in_access_definitio
         set_name_target(context, mark, outer.declarations[0]);
         return outer.declarations[0];
       }
+      // With no outer declaration to take its place, `variable t : t` names nothing.
+      if (outer.outcome == visibility::LookupResult::Outcome::NotFound && lookup_is_complete(context))
+        return report_undefined_name(context, mark, designator);
       return type;
     }
     if (found.outcome == visibility::LookupResult::Outcome::Ambiguous) {

@@ -116,8 +116,9 @@ TracerKind operator_link_kind(Context& context, const vhdl_ast::BinaryOperation&
   kind.tag = TracerKind::Tag::Names;
   kind.names.assign(found.declarations);
   if (!kind.names.empty()) return kind;
-  if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
-      !lookup_is_complete(context))
+  // A name that only its own declaration in progress would denote, `constant c : integer := c + 1`, names
+  // nothing: no outer declaration is visible to take its place.
+  if (found.outcome != visibility::LookupResult::Outcome::NotFound || !lookup_is_complete(context))
     return silent_error();
   EntityRef error = report_undefined_name(context, node, designator);
   return TracerKind::fixed(error, InterpretationResult::of(InterpretationResult::Tag::Error));

@@ -211,6 +211,15 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is constant c : integer := 1; begin process\n"
      "constant c : integer := c; begin wait; end process; end;",
      {"hidden-by-own-declaration"}},
+    {"a name that only its own declaration would denote",
+     "entity e is end; architecture a of e is begin process\n"
+     "constant c : integer := c + 1; variable v : integer := v; variable t : t; begin wait; end process;\n"
+     "end;",
+     {"undefined-name", "undefined-name", "undefined-name"}},
+    {"a record field and a formal named like the object being declared",
+     "package p is type r is record c : integer; end record; function f (k : integer) return r;\n"
+     "constant c : r := (c => 1); constant k : r := f(k => 2); end;",
+     {}},
     {"a type mark hidden by the variable it declares",
      "entity e is end; architecture a of e is type t is range 0 to 9; begin process\n"
      "variable t : T := 0; begin wait; end process; end;",
