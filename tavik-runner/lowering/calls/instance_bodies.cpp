@@ -2,6 +2,7 @@
 #include "lowering/calls/instance_bodies.h"
 
 #include <span>
+#include <unordered_map>
 
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/unit_copies.h"
@@ -24,6 +25,39 @@ std::span<const NodeId> parameters_of(const vhdl_ast::Node& node) {
   if (const auto* generic = node.get_if<vhdl_ast::InterfaceSubprogramDeclaration>())
     return generic->parameters.items();
   return {};
+}
+
+// The instance copy that an interface package of a generic list holds, none for another node.
+EntityRef interface_package_instance(environment::NodeStore& store, EntityRef node) {
+  const vhdl_ast::Node* found = store.vhdl_node(node);
+  const auto* package = found != nullptr ? found->get_if<vhdl_ast::InterfacePackageDeclaration>() : nullptr;
+  if (package == nullptr || !package->instance.node.is_some()) return {};
+  return EntityRef{node.unit, package->instance.node};
+}
+
+// An interface package that the body repeats has an instance copy of its own, made from the same
+// uninstantiated package as the declaration's: each of its nodes leads where the declaration's copy of the
+// same node leads.
+void bind_interface_package(environment::NodeStore& store, environment::GenericSubstitution& actuals,
+                            EntityRef formal, EntityRef own) {
+  EntityRef formal_instance = interface_package_instance(store, formal);
+  EntityRef own_instance = interface_package_instance(store, own);
+  const vhdl_ast::DesignUnit* formal_unit = store.unit(formal.unit);
+  const vhdl_ast::DesignUnit* own_unit = store.unit(own.unit);
+  if (!formal_instance.is_set() || !own_instance.is_set() || formal_unit == nullptr || own_unit == nullptr)
+    return;
+  std::unordered_map<EntityRef, EntityRef, environment::EntityRefHash> by_origin;
+  for (NodeId node : environment::nodes_below(*formal_unit, formal_instance.node))
+    if (std::optional<EntityRef> origin = formal_unit->origin(node))
+      by_origin.emplace(*origin, EntityRef{formal.unit, node});
+  for (NodeId node : environment::nodes_below(*own_unit, own_instance.node)) {
+    std::optional<EntityRef> origin = own_unit->origin(node);
+    auto copy = origin ? by_origin.find(*origin) : by_origin.end();
+    if (copy == by_origin.end()) continue;
+    auto actual = actuals.find(copy->second);
+    actuals.insert_or_assign(EntityRef{own.unit, node},
+                             actual != actuals.end() ? actual->second : copy->second);
+  }
 }
 
 // The instantiation whose copy of a generic subprogram the node is, if it is one.
@@ -55,6 +89,7 @@ bool bind_generics(environment::NodeStore& store, environment::GenericSubstituti
     if (actual == actuals.end()) return false;
     EntityRef own{body.unit, repeated[k]};
     actuals.insert_or_assign(own, actual->second);
+    bind_interface_package(store, actuals, formal, own);
     std::span<const NodeId> parameters = parameters_of(*store.vhdl_node(formal));
     std::span<const NodeId> own_parameters = parameters_of(*store.vhdl_node(own));
     for (std::size_t i = 0; i < parameters.size() && i < own_parameters.size(); ++i)

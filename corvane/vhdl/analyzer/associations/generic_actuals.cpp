@@ -26,21 +26,6 @@ struct Profile {
   bool complete = true;
 };
 
-// The generic type's actual in the package instance that the records give for the formal package
-// declaring it (`function f return d.t` after `d => p`); none when no record does or records of two
-// formal packages of one package give different types.
-EntityRef through_package_actual(Context& context, std::span<const MapRecord> records, EntityRef type) {
-  EntityRef found;
-  for (const MapRecord& record : records) {
-    if (record.kind != MapRecord::Kind::Package) continue;
-    EntityRef actual = formal_package_type_actual(context, record.formal, record.actual, type);
-    if (!actual.is_set()) continue;
-    if (found.is_set() && base_type(context, found) != base_type(context, actual)) return {};
-    found = actual;
-  }
-  return found;
-}
-
 // The formal's profile in base types with the generic types of the records replaced, also those of formal
 // packages given an instance; incomplete when a type is unknown or a generic type stays unreplaced.
 Profile formal_profile(Context& context, EntityRef formal, std::span<const MapRecord> records) {
@@ -120,6 +105,18 @@ std::optional<std::vector<ParameterKind>> parameter_kinds(const Context& context
 }
 
 }  // namespace
+
+EntityRef through_package_actual(Context& context, std::span<const MapRecord> records, EntityRef type) {
+  EntityRef found;
+  for (const MapRecord& record : records) {
+    if (record.kind != MapRecord::Kind::Package) continue;
+    EntityRef actual = formal_package_type_actual(context, record.formal, record.actual, type);
+    if (!actual.is_set()) continue;
+    if (found.is_set() && base_type(context, found) != base_type(context, actual)) return {};
+    found = actual;
+  }
+  return found;
+}
 
 bool parameters_conform(const Context& context, EntityRef candidate, EntityRef formal) {
   std::optional<std::vector<ParameterKind>> given = parameter_kinds(context, candidate);

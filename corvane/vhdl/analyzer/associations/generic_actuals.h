@@ -45,6 +45,10 @@ EntityRef subprogram_default(Context& context, EntityRef formal, std::span<const
 // chooses by the profile its generic types give.
 std::vector<EntityRef> box_default_candidates(Context& context, EntityRef formal,
                                               std::span<const MapRecord> records);
+// The generic type's actual in the package instance that the records give for the formal package
+// declaring it (`function f return d.t` after `d => p`); none when no record does or records of two
+// formal packages of one package give different types.
+EntityRef through_package_actual(Context& context, std::span<const MapRecord> records, EntityRef type);
 // Whether the parameters of a candidate have the classes and modes of the generic subprogram's; yes when
 // either side is not known.
 bool parameters_conform(const Context& context, EntityRef candidate, EntityRef formal);

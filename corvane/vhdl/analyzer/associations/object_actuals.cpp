@@ -226,13 +226,16 @@ bool reads_signal_or_variable(Context& context, NodeId expression) {
   return false;
 }
 
-EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<const MapRecord> records) {
+EntityRef effective_subtype(Context& context, EntityRef formal, std::span<const MapRecord> records) {
   const auto* object = context.node(formal).get_if<InterfaceObjectDeclaration>();
   if (object == nullptr || !object->subtype.is_some()) return {};
   EntityRef declared{formal.unit, object->subtype};
   EntityRef replaced = resolve::maps::substitute_interface_type(context, records, declared);
   EntityRef base = base_type(context, replaced);
   if (!base.is_set()) return {};
+  // A generic type of a formal package is the subtype that the package given for it has there.
+  if (context.kind(base) == NodeKind::InterfaceTypeDeclaration)
+    if (EntityRef actual = through_package_actual(context, records, base); actual.is_set()) return actual;
   // The formal's own generic type is no type where the actual stands; a generic type of the instantiating
   // unit given as its actual is.
   if (context.kind(base) == NodeKind::InterfaceTypeDeclaration && base == base_type(context, declared))
@@ -259,7 +262,7 @@ bool names_signal(Context& context, NodeId actual) {
   return false;
 }
 
-EntityRef effective_type(const Context& context, EntityRef formal, std::span<const MapRecord> records) {
+EntityRef effective_type(Context& context, EntityRef formal, std::span<const MapRecord> records) {
   return checkable(context, base_type(context, effective_subtype(context, formal, records)));
 }
 

@@ -29,10 +29,10 @@ EntityRef formal_part_type(const Context& context, NodeId formal_part, EntityRef
 
 // The formal's subtype with a generic type of the records replaced; none when its type is a generic type
 // that the records do not replace.
-EntityRef effective_subtype(const Context& context, EntityRef formal, std::span<const MapRecord> records);
+EntityRef effective_subtype(Context& context, EntityRef formal, std::span<const MapRecord> records);
 // The base type that the formal's values have once the generic types of the records are replaced; none
 // when it is not known for sure (an unreplaced generic type, an erroneous or undetermined type).
-EntityRef effective_type(const Context& context, EntityRef formal, std::span<const MapRecord> records);
+EntityRef effective_type(Context& context, EntityRef formal, std::span<const MapRecord> records);
 
 // Whether an expression surely reads a signal or a variable (then it is not static); names not yet bound
 // count when every visible declaration of theirs is such an object. The prefix of an attribute is not read:

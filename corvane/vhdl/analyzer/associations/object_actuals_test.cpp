@@ -152,5 +152,49 @@ TEST_P(FormalPackagePortRows, Codes) {
 INSTANTIATE_TEST_SUITE_P(Rows, FormalPackagePortRows, ::testing::ValuesIn(PACKAGE_ROWS),
                          testing::row_name<PackageRow>);
 
+constexpr const char* FORMAL_PACKAGE_TYPE_UNITS =
+    "package kinds is type pair is record a, b : integer; end record; end;\n"
+    "package g is generic (type t; z : t); end;\n"
+    "use work.kinds.all; package gp is new work.g generic map (t => pair, z => (0, 0));\n"
+    "entity user is generic (package p is new work.g generic map (<>); x : p.t); port (s : in p.t); end;\n"
+    "architecture x of user is begin end;\n";
+
+const PackageRow PACKAGE_TYPE_ROWS[] = {
+    {"aggregate of the actual package's type",
+     "entity work.user generic map (p => work.gp, x => (1, 2)) port map (s => q)",
+     {}},
+    {"value of another type",
+     "entity work.user generic map (p => work.gp, x => true) port map (s => q)",
+     {"type-mismatch"}},
+    {"function overloaded by its result",
+     "entity work.user generic map (p => work.gp, x => m) port map (s => q)",
+     {}},
+    {"signal of another type",
+     "entity work.user generic map (p => work.gp, x => (1, 2)) port map (s => k)",
+     {"type-mismatch"}},
+};
+
+class FormalPackageTypeRows : public ::testing::TestWithParam<PackageRow> {};
+
+// A generic or port whose type is a generic type of a formal package takes the subtype that the actual
+// package gives that type.
+TEST_P(FormalPackageTypeRows, Codes) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  libraries.add("work", FORMAL_PACKAGE_TYPE_UNITS);
+  std::string text = std::string(
+                         "use work.kinds.all; entity e is end; architecture a of e is\n"
+                         "function m return pair is begin return (3, 4); end;\n"
+                         "function m return boolean is begin return true; end;\n"
+                         "signal q : pair; signal k : integer;\n"
+                         "begin u : ") +
+                     GetParam().instance + "; end;";
+  auto [codes, spans] = libraries.analyse_reported("work", text);
+  EXPECT_EQ(codes, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FormalPackageTypeRows, ::testing::ValuesIn(PACKAGE_TYPE_ROWS),
+                         testing::row_name<PackageRow>);
+
 }  // namespace
 }  // namespace vhdl_analyzer::associations
