@@ -18,8 +18,11 @@ inline constexpr std::uint64_t NEVER = UINT64_MAX;
 inline constexpr bool time_valid(Time t) { return t >= 0; }
 // Equal when the same number or both no time.
 inline constexpr bool time_equal(Time a, Time b) { return a == b || (a < 0 && b < 0); }
-// Earlier: valid times compare as integers; every valid time is earlier than no time.
-inline constexpr bool time_earlier(Time a, Time b) { return a >= 0 && (b < 0 || a < b); }
+// Earlier: valid times compare as integers; every valid time is earlier than no time. As unsigned, every
+// negative time is above every valid one, so one compare covers both once `a` is valid.
+inline constexpr bool time_earlier(Time a, Time b) {
+  return a >= 0 && static_cast<std::uint64_t>(a) < static_cast<std::uint64_t>(b);
+}
 // No time when either operand is negative or the sum overflows.
 inline constexpr Time time_add(Time t, Time delay) {
   if (t < 0 || delay < 0) return NO_TIME;

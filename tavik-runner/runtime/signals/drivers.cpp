@@ -246,7 +246,9 @@ void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count,
 
 }  // namespace
 
-void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, Now now) {
+void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, const Now& at) {
+  // Kept in registers: the stores to the drivers and signals could otherwise alias the caller's.
+  const Now now = at;
   if (kernel.direct_spans[first] >= count) {
     mature_direct_run(kernel, first, count, now);
     return;

@@ -131,8 +131,9 @@ template <Events EVENTS = Events::Listed>
 }
 
 // A run of the delta list, from its last driver down as if each had its own entry; out of line, as most
-// cycles mature single drivers.
-[[gnu::noinline]] void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, Now now);
+// cycles mature single drivers. `now` by reference: a copy of the caller's, stored field by field, would
+// be read back whole for the call, which waits for the stores.
+[[gnu::noinline]] void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, const Now& now);
 // Queues the nets of the signals in the force list, and empties it.
 [[gnu::noinline]] void queue_forced_nets(Kernel& kernel);
 
