@@ -62,8 +62,10 @@ class JitState {
   std::atomic<std::uint64_t> list_loops[2] = {};
   // Pairs of an ID view layout and a value layout whose leaves it holds as IDs packed in walk order, in sets
   // of PACKED_VIEW_WAYS pairs by a hash of the two, the pair found last first, that native code looks up and
-  // fills once a helper has checked a pair; both words 0 when free.
-  static constexpr std::size_t PACKED_VIEW_SETS = 1024;
+  // fills once a helper has checked a pair; both words 0 when free. A set that more than PACKED_VIEW_WAYS
+  // pairs in use share makes each of them call the helper every time in turn, so the sets are about four
+  // times more than the pairs of a large design (a 16x16 mesh of records has about 1000).
+  static constexpr std::size_t PACKED_VIEW_SETS = 4096;
   static constexpr std::size_t PACKED_VIEW_WAYS = 4;
   std::unique_ptr<std::uint64_t[]> packed_views =
       std::make_unique<std::uint64_t[]>(2 * PACKED_VIEW_WAYS * PACKED_VIEW_SETS);

@@ -95,8 +95,10 @@ x86::Gp Translator::packed_id_view(const mir::CompositeSource& view, const mir::
   constexpr std::int32_t WAYS = JitState::PACKED_VIEW_WAYS;
   static_assert((SETS & (SETS - 1)) == 0, "the sets of packed views are a power of two");
   const std::uint64_t values = value_layout.immediate_word();
-  // The set of a view layout: its 8-byte units mixed with those of the constant value layout.
-  const std::uint64_t mix = (values >> 3) * 0x9E3779B1u & (SETS - 1);
+  // The set of a pair: the top bits of each layout word times a 64-bit odd constant, mixed.
+  constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15u;
+  constexpr int SET_SHIFT = 64 - std::countr_zero(SETS);
+  const std::uint64_t mix = values * SPREAD >> SET_SHIFT;
   x86::Gp layout = temp64();
   x86::Gp set = temp64();
   x86::Gp entry = temp_pointer();
@@ -109,10 +111,10 @@ x86::Gp Translator::packed_id_view(const mir::CompositeSource& view, const mir::
   cc_.shr(set, 56);
   cc_.cmp(set.r32(), static_cast<std::uint32_t>(memory::Segment::ReadOnlyHeap));
   cc_.jne(other);
-  cc_.mov(set, layout);
-  cc_.shr(set, 3);
+  cc_.mov(set, SPREAD);
+  cc_.imul(set, layout);
+  cc_.shr(set, SET_SHIFT);
   cc_.xor_(set, static_cast<std::int32_t>(mix));
-  cc_.and_(set, static_cast<std::int32_t>(SETS - 1));
   cc_.shl(set, 4 + std::countr_zero(static_cast<std::uint32_t>(WAYS)));
   cc_.mov(entry, reinterpret_cast<std::uint64_t>(module_.jit->packed_views.get()));
   cc_.add(entry, set);
