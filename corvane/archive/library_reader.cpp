@@ -214,8 +214,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
       file.name = display_path(resolved);
       file.path = resolved;
       if (options.trust_sources) {
-        file.text =
-            restored_file(resolved, encoding, entry.digest, options);
+        file.text = restored_file(resolved, encoding, entry.digest, options);
         if (entry.stamp)
           file.stamp =
               session::FileStamp{entry.stamp->length, entry.stamp->seconds, entry.stamp->nanoseconds};
@@ -229,8 +228,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
         };
         if (stamp && same_stamp(*stamp)) {
           file.stamp = *stamp;
-          file.text =
-              restored_file(resolved, encoding, entry.digest, options);
+          file.text = restored_file(resolved, encoding, entry.digest, options);
         } else if (auto read = session::read_source_file(resolved); !read) {
           if (read.error() != std::errc::no_such_file_or_directory)
             return util::Err{ArchiveError::io_error(resolved, read.error())};
