@@ -18,10 +18,10 @@ if(TAVIK_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Release programs carry Boost.Context, zstd and OpenSSL, and `tavik` the C++ runtime too: loading and
-# relocating the shared libraries costs a short command such as `tavik analyze` more than a millisecond at
-# every start. A program that also loads shared C++ libraries (spdlog, fmt, toml++ in the runner) keeps the
-# shared runtime, since a second copy of it in the program would not be the one those libraries use.
+# Release programs carry Boost.Context, zstd and OpenSSL, and `tavik` and `tavik-runner` the C++ runtime
+# too: loading and relocating the shared libraries costs a short command such as `tavik analyze` more than a
+# millisecond at every start. A program that loaded shared C++ libraries would keep the shared runtime, since
+# a second copy of it in the program would not be the one those libraries use.
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TAVIK_SANITIZE)
   set(TAVIK_STATIC_DEFAULT ON)
 else()

@@ -20,6 +20,20 @@ using session::UnitKey;
 
 namespace {
 
+// A source file taken as archived; one whose text the program carries takes that text, the file is not read
+// back.
+std::shared_ptr<source::file::SourceFile> restored_file(const std::filesystem::path& path,
+                                                        source::file::SourceEncoding encoding,
+                                                        const util::Sha256Digest& digest,
+                                                        const InstallOptions& options) {
+  if (options.carried_text)
+    if (std::optional<std::string_view> text = options.carried_text(digest))
+      return source::file::SourceFile::restored_carried(
+          source::file::PathName{path}, encoding, digest,
+          {reinterpret_cast<const std::uint8_t*>(text->data()), text->size()});
+  return source::file::SourceFile::restored(source::file::PathName{path}, encoding, digest);
+}
+
 vhdl_ast::UnitName name_view(const ArchivedUnitName& key) {
   switch (key.form) {
     case ArchivedUnitName::Form::Primary:
@@ -200,8 +214,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
       file.name = display_path(resolved);
       file.path = resolved;
       if (options.trust_sources) {
-        file.text =
-            source::file::SourceFile::restored(source::file::PathName{resolved}, encoding, entry.digest);
+        file.text = restored_file(resolved, encoding, entry.digest, options);
         if (entry.stamp)
           file.stamp =
               session::FileStamp{entry.stamp->length, entry.stamp->seconds, entry.stamp->nanoseconds};
@@ -215,8 +228,7 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
         };
         if (stamp && same_stamp(*stamp)) {
           file.stamp = *stamp;
-          file.text =
-              source::file::SourceFile::restored(source::file::PathName{resolved}, encoding, entry.digest);
+          file.text = restored_file(resolved, encoding, entry.digest, options);
         } else if (auto read = session::read_source_file(resolved); !read) {
           if (read.error() != std::errc::no_such_file_or_directory)
             return util::Err{ArchiveError::io_error(resolved, read.error())};

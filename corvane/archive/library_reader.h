@@ -64,6 +64,9 @@ struct InstallOptions {
   bool check_unresolved_slots = false;
   // The built-in source of a name; none for an unknown name.
   std::function<std::optional<BuiltinSource>(std::string_view)> builtin_source;
+  // The text that the program carries with a digest, none when it carries none: a file taken as archived
+  // with that digest gets this text rather than reading itself back.
+  std::function<std::optional<std::string_view>(const util::Sha256Digest&)> carried_text;
 };
 
 struct Installed {

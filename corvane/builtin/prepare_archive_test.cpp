@@ -153,6 +153,32 @@ TEST_F(PrepareArchiveTest, EditedSourceIsRestoredAndTheArchiveRebuilt) {
   EXPECT_TRUE(builtin::is_materialised(textio, builtin::std_library().sources[1].text));
 }
 
+TEST_F(PrepareArchiveTest, IeeeSourcesTakeTheEmbeddedTextsWithoutReadingThemBack) {
+  {
+    session::LibrarySession first;
+    ASSERT_TRUE(builtin::prepare_builtin_library(first, cache_, builtin::ieee_library()).ok());
+  }
+  // The same length and time, other bytes: the file is taken as archived, and its text is never read.
+  const builtin::BuiltinSource& source = builtin::ieee_library().sources.front();
+  const fs::path path = builtin::source_path(builtin::ieee_library(), cache_, source.name);
+  ASSERT_TRUE(builtin::write_materialised(path, std::string(source.text.size(), ' ')).ok());
+  auto opened = builtin::session_with_builtin_cache(cache_);
+  ASSERT_TRUE(opened.ok()) << opened.error().display();
+  session::LibrarySession& session = *opened.value();
+  auto prepared = builtin::prepare_builtin_library(session, cache_, builtin::ieee_library());
+  ASSERT_TRUE(prepared.ok()) << prepared.error().display();
+  EXPECT_TRUE(prepared.value().stale.empty()) << archive::display_stale_reasons(prepared.value().stale);
+  std::size_t found = 0;
+  for (std::size_t i = 0; i < session.file_count(); ++i) {
+    const session::SourceFileRecord& file = session.file(session::FileKey::from_index(i));
+    if (file.path != path) continue;
+    ++found;
+    ASSERT_NE(file.text->contents(), nullptr);
+    EXPECT_EQ(file.text->contents()->text(), source.text);
+  }
+  EXPECT_EQ(found, 1u);
+}
+
 TEST_F(PrepareArchiveTest, CorruptArchiveIsRebuiltSilently) {
   prepare_std();
   std::ofstream(std_archive(), std::ios::binary | std::ios::trunc) << "CORVLIB\0 not an archive";

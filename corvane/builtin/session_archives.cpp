@@ -52,10 +52,18 @@ std::optional<archive::BuiltinSource> embedded_std_source(std::string_view name)
   return std::nullopt;
 }
 
+std::optional<std::string_view> embedded_text(const util::Sha256Digest& digest) {
+  for (const BuiltinLibrary* library : {&std_library(), &ieee_library()})
+    for (const BuiltinSource& source : library->sources)
+      if (source.digest == digest) return source.text;
+  return std::nullopt;
+}
+
 util::Result<archive::Installed, archive::ArchiveError> SessionArchives::read(
     session::LibrarySession& session, const std::filesystem::path& path, names::Identifier name) {
   archive::InstallOptions options;
   options.builtin_source = embedded_std_source;
+  options.carried_text = embedded_text;
   return archive::read_library_archive(session, path, name, options);
 }
 

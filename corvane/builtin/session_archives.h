@@ -18,6 +18,9 @@ namespace builtin {
 // The embedded text of a STD source by its built-in name ("standard.vhdl"); none for any other name.
 std::optional<archive::BuiltinSource> embedded_std_source(std::string_view name);
 
+// The embedded text of a STD or IEEE source with this digest; none when no embedded text has it.
+std::optional<std::string_view> embedded_text(const util::Sha256Digest& digest);
+
 struct SessionArchives {
   util::Result<archive::Installed, archive::ArchiveError> read(session::LibrarySession& session,
                                                                const std::filesystem::path& path,

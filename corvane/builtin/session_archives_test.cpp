@@ -19,6 +19,17 @@ TEST(EmbeddedStdSource, KnowsTheStdFilesOnly) {
   EXPECT_FALSE(embedded_std_source(""));
 }
 
+TEST(EmbeddedText, FindsStdAndIeeeTextsByDigest) {
+  for (const BuiltinLibrary* library : {&std_library(), &ieee_library()})
+    for (const builtin::BuiltinSource& source : library->sources) {
+      auto found = embedded_text(source.digest);
+      ASSERT_TRUE(found) << source.name;
+      EXPECT_EQ(util::sha256({reinterpret_cast<const std::uint8_t*>(found->data()), found->size()}),
+                source.digest);
+    }
+  EXPECT_FALSE(embedded_text(util::sha256({})));
+}
+
 // STD analysed from its embedded texts is archived by built-in file name, and reads back.
 TEST(SessionArchives, ReadsAnArchiveOfBuiltinFiles) {
   std::filesystem::path dir =

@@ -364,12 +364,25 @@ std::shared_ptr<SourceFile> SourceFile::restored(SourceName name, SourceEncoding
   return std::make_shared<SourceFile>(std::move(name), digest, encoding, true);
 }
 
+std::shared_ptr<SourceFile> SourceFile::restored_carried(SourceName name, SourceEncoding encoding,
+                                                         const util::Sha256Digest& digest,
+                                                         std::span<const std::uint8_t> carried) {
+  auto file = std::make_shared<SourceFile>(std::move(name), digest, encoding, true);
+  file->carried_ = carried;
+  return file;
+}
+
 const SourceText* SourceFile::contents() const {
   std::call_once(loaded_, [this] { load_text(); });
   return contents_ ? &*contents_ : nullptr;
 }
 
 void SourceFile::load_text() const {
+  if (carried_.data() != nullptr) {
+    auto text = SourceText::create(carried_, encoding_);
+    if (text) contents_ = std::move(text).value();
+    return;
+  }
   const auto* path = std::get_if<PathName>(&name_);
   if (path == nullptr) return;
   auto bytes = read_source_bytes(path->path);

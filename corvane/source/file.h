@@ -112,6 +112,11 @@ class SourceFile {
   // A file recreated from an archive: its text is read from disk on first use and checked against the digest.
   static std::shared_ptr<SourceFile> restored(SourceName name, SourceEncoding encoding,
                                               const util::Sha256Digest& digest);
+  // A restored file whose bytes the program carries (they have the digest and live as long as the
+  // program): its text is made from them on first use, without reading the file back.
+  static std::shared_ptr<SourceFile> restored_carried(SourceName name, SourceEncoding encoding,
+                                                      const util::Sha256Digest& digest,
+                                                      std::span<const std::uint8_t> carried);
 
   const SourceName& name() const { return name_; }
   const util::Sha256Digest& digest() const { return digest_; }
@@ -131,6 +136,7 @@ class SourceFile {
   util::Sha256Digest digest_;
   SourceEncoding encoding_;
   bool restored_;
+  std::span<const std::uint8_t> carried_;
   mutable std::once_flag loaded_;
   mutable std::optional<SourceText> contents_;
 };

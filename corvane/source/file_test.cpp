@@ -217,6 +217,18 @@ TEST(SourceFile, RestoredFilesLoadOnceAndOnlyWhenUnchanged) {
   EXPECT_EQ(memory->contents(), nullptr);
 }
 
+TEST(SourceFile, CarriedTextIsTakenWithoutReadingTheFile) {
+  static constexpr std::string_view carried = "entity e is\nend;";
+  TempFile disk("entity f is\nend;");  // edited on disk: never read
+  auto file =
+      SourceFile::restored_carried(PathName{disk.path()}, SourceEncoding::Utf8, util::sha256(bytes(carried)),
+                                   {reinterpret_cast<const std::uint8_t*>(carried.data()), carried.size()});
+  EXPECT_TRUE(file->is_restored());
+  ASSERT_NE(file->contents(), nullptr);
+  EXPECT_EQ(file->contents()->text(), carried);
+  EXPECT_EQ(file->contents()->position(12).line, 2u);
+}
+
 TEST(ReadSourceBytes, ReadsRegularFilesOnly) {
   TempFile disk("abc");
   auto read = read_source_bytes(disk.path());
