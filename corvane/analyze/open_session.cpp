@@ -142,7 +142,13 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
     } else {
       setup.work_archive_unread = read.error().path != setup.work_archive_path ||
                                   read.error().kind == archive::ArchiveErrorKind::LibraryMismatch;
-      setup.reports.push_back(report::archive_error_report(read.error()));
+      report::AnalysisReport failure = report::archive_error_report(read.error());
+      // A library it depends on failed to load: say that the work library was left empty because of it.
+      if (read.error().path != setup.work_archive_path)
+        failure.notes.push_back(report::ReportNote{
+            "library " + work_name.display() + " depends on it, so none of its design units were loaded",
+            std::nullopt});
+      setup.reports.push_back(std::move(failure));
     }
   }
   for (report::AnalysisReport& each : take_library_reports(session)) setup.reports.push_back(std::move(each));

@@ -706,6 +706,48 @@ kept_units() {
   check "the dropped bench fails the run" [ "$status" -eq 1 ]
 }
 
+broken_archive() {
+  # A context and a package of utl, given body first, used by an entity of dsg and a bench with its
+  # configuration in work. A truncated or garbled utl archive makes the calls and the run that need it fail
+  # with the archive named, never a crash; analysing utl again mends both.
+  fresh broken_archive
+  mkdir -p build/utl build/dsg build/work
+  "$tavik" analyze --work utl --workdir build/utl --analysis-order dependency utl/ctx.vhd utl/util_body.vhd \
+    utl/util_pkg.vhd &&
+    "$tavik" analyze --work dsg --workdir build/dsg -L build/utl dsg/adder.vhd &&
+    "$tavik" analyze --workdir build/work -L build/utl -L build/dsg --analysis-order dependency cfg.vhd tb.vhd
+  check "the libraries analyse in reverse order" [ $? -eq 0 ]
+  local paths=',"library-paths":["build/utl","build/dsg"]'
+  run_top build/work tb_cfg "$paths"
+  check "the configuration runs" same "$reports" "y=10 w=8"
+  local size
+  size="$(stat -c %s build/utl/utl.clib)"
+  cp build/utl/utl.clib good.clib
+  local cut
+  for cut in 0 12 $((size / 2)) $((size - 1)) garbled; do
+    cp good.clib build/utl/utl.clib
+    if [ "$cut" = garbled ]; then
+      printf 'garbage!' | dd of=build/utl/utl.clib bs=1 seek=$((size / 2)) conv=notrunc status=none
+    else
+      truncate -s "$cut" build/utl/utl.clib
+    fi
+    "$tavik" analyze --work dsg --workdir build/dsg -L build/utl dsg/adder.vhd > out.txt 2> err.txt
+    check "utl.clib $cut: analysing a user exits 1" [ $? -eq 1 ]
+    check "utl.clib $cut: the archive is named" grep -q "build/utl/utl.clib is \(corrupt\|not a library archive\)" err.txt
+    run_top build/work tb_cfg "$paths"
+    check "utl.clib $cut: the run exits 1" [ "$status" -eq 1 ]
+    check "utl.clib $cut: the run says why work is empty" \
+      grep -q "library work depends on it, so none of its design units were loaded" err.txt
+  done
+  # The call over the broken archive reports it and writes a new one; the next call finds nothing wrong.
+  "$tavik" analyze --work utl --workdir build/utl utl/util_pkg.vhd utl/util_body.vhd utl/ctx.vhd 2> err.txt
+  check "utl analysed again over its broken archive reports it" grep -q "build/utl/utl.clib is corrupt" err.txt
+  "$tavik" analyze --work utl --workdir build/utl utl/util_pkg.vhd utl/util_body.vhd utl/ctx.vhd
+  check "utl analysed again" [ $? -eq 0 ]
+  run_top build/work tb_cfg "$paths"
+  check "the configuration runs again" same "$reports" "y=10 w=8"
+}
+
 split_units
 shared_utils
 config_libraries
@@ -736,5 +778,6 @@ component_default
 top_names
 library_generics
 kept_units
+broken_archive
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,3 @@
+context util_ctx is
+  library utl; use utl.util_pkg.all;
+end context;

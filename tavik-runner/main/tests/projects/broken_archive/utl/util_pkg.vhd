@@ -1,0 +1,4 @@
+package util_pkg is
+  constant WIDTH : natural := 8;
+  function twice(x : integer) return integer;
+end package;
