@@ -8,9 +8,7 @@
 #include <asmjit/x86.h>
 
 #include <cstddef>
-#include <cstring>
 #include <type_traits>
-#include <vector>
 
 #include "runtime/interpreter/native/listed_run.h"
 #include "runtime/interpreter/native/native_context.h"
@@ -29,7 +27,8 @@ using runtime::interpreter::native::NativeContext;
 namespace native = runtime::interpreter::native;
 
 // The state and the wait record hold library types, which make them other than standard layout; they have
-// no virtual base, so the compiler places their members at fixed offsets all the same.
+// no virtual base, so the compiler places their members at fixed offsets all the same. The loop reads only
+// words of their own, never a library type's inside.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 static_assert(!std::is_polymorphic_v<ProcessState> && !std::is_polymorphic_v<ProcessWait>);
@@ -43,7 +42,7 @@ constexpr std::int32_t LISTED_CODE = offsetof(ProcessState, listed_code);
 constexpr std::int32_t WAIT = offsetof(ProcessState, wait);
 static_assert(KEPT_RESUME == MARK + 4, "one store clears the mark and the resume offset");
 static_assert(sizeof(runtime::interpreter::OwnFrameWords) == 16);
-constexpr std::int32_t SENSITIVITY = offsetof(ProcessWait, sensitivity);
+constexpr std::int32_t SENSED = offsetof(ProcessWait, sensed);
 constexpr std::int32_t WAIT_ID = offsetof(ProcessWait, wait_id);
 static_assert(offsetof(ProcessWait, timeout_armed) == WAIT_ID + 4, "one store sets the wait and disarms it");
 #pragma GCC diagnostic pop
@@ -126,8 +125,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.test(eax, eax);
   a.js(finish);
   a.mov(rcx, qword_ptr(r15, WAIT));
-  a.mov(rdx, qword_ptr(rcx, SENSITIVITY));
-  a.cmp(rdx, qword_ptr(rcx, SENSITIVITY + 8));
+  a.cmp(dword_ptr(rcx, SENSED), 0);
   a.jne(finish);
   a.mov(edx, dword_ptr(rbp, RESUME));
   a.test(edx, edx);
@@ -201,22 +199,6 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
 }
 
 }  // namespace
-
-bool list_loop_layouts_hold() {
-  std::vector<runtime::Sensed> sensitivity(3);
-  std::uintptr_t words[2];
-  std::memcpy(words, &sensitivity, sizeof(words));
-  if (words[0] != reinterpret_cast<std::uintptr_t>(sensitivity.data()) ||
-      words[1] != reinterpret_cast<std::uintptr_t>(sensitivity.data() + sensitivity.size()))
-    return false;
-  std::optional<runtime::RunStatus> status;
-  const std::uint8_t* flag = native::set_flag_of(status);
-  if (*flag != 0) return false;
-  status = runtime::RunStatus::Deadline;
-  if (*flag != 1) return false;
-  status.reset();
-  return *flag == 0;
-}
 
 util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead) {
   CodeHolder code;

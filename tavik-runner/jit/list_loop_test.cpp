@@ -77,7 +77,6 @@ struct Fixture {
 class ListLoop : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(list_loop_layouts_hold());
     for (bool ahead : {false, true}) {
       auto code = list_loop_code(ahead);
       ASSERT_TRUE(code.ok()) << code.error();
@@ -154,7 +153,7 @@ TEST_F(ListLoop, HandsBackEveryOtherEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f({&waits_at_3, c.second, &waits_at_3});
-    if (c.sensitivity) f.waits[1].sensitivity.push_back({});
+    if (c.sensitivity) f.waits[1].sensed = 1;
     EXPECT_EQ(loops_[c.ahead](&f.run), c.end);
     EXPECT_EQ(f.run.next, c.next);
     EXPECT_EQ(f.list.size(), 3u);

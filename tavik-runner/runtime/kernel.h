@@ -15,6 +15,7 @@
 #include "runtime/signals/transaction_queue.h"
 #include "runtime/time.h"
 #include "runtime/wake_list.h"
+#include "util/fatal.h"
 
 namespace runtime {
 
@@ -29,6 +30,32 @@ class EventBuffer;
 // The result of one kernel step; the exit status beside it counts with Stopped and Finished.
 enum class RunStatus : std::uint8_t { Deadline = 0, Stopped = 1, Finished = 2, Interrupted = 3 };
 const char* run_status_text(RunStatus status);
+
+// The kernel's status once a run bound, a stop or a finish set it: the status and a plain byte that is
+// nonzero while it is set (native code reads the byte), written together here alone.
+class RunEnd {
+ public:
+  RunEnd& operator=(RunStatus status) {
+    status_ = status;
+    set_ = 1;
+    return *this;
+  }
+  void reset() { set_ = 0; }
+  explicit operator bool() const { return set_ != 0; }
+  bool has_value() const { return set_ != 0; }
+  RunStatus operator*() const {
+    TAVIK_ASSERT(set_ != 0, "a kernel status is read once set");
+    return status_;
+  }
+  friend bool operator==(const RunEnd& end, RunStatus status) {
+    return end.set_ != 0 && end.status_ == status;
+  }
+  const std::uint8_t* set_byte() const { return &set_; }
+
+ private:
+  RunStatus status_ = RunStatus::Finished;
+  std::uint8_t set_ = 0;
+};
 
 struct StepResult {
   RunStatus status = RunStatus::Finished;
@@ -130,6 +157,7 @@ struct Watcher {
 struct ProcessWait {
   Time timeout = NO_TIME;  // read only while armed
   std::vector<Sensed> sensitivity;
+  std::uint32_t sensed = 0;  // sensitivity's size, as native code reads it (kept by add and remove_watchers)
   // The ready list that a wake lists the process in: the kernel's ready, postponed or update list.
   IdList<std::uint32_t>* ready_list = nullptr;
   // Side by side, so that a wake clears both in one store.
@@ -212,7 +240,7 @@ class Kernel {
 
   reports::ReportBuffer reports;
 
-  std::optional<RunStatus> status;
+  RunEnd status;
   std::uint32_t exit_status = 0;
 
   WakeList driver_wakes;

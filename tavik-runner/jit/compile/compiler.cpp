@@ -103,10 +103,6 @@ bool over_process_budget(const JitCompiler& compiler, const JitState& state) {
 // The native loops over ready lists, installed with the compiler, before any code that they may enter; a
 // loop that is not installed leaves the lists to the executor's own.
 void install_list_loops(JitCompiler& compiler, JitState& state) {
-  if (!list_loop_layouts_hold()) {
-    state.emit({TARGET, "no native list loop", {{"error", "the library's layouts are not the expected"}}});
-    return;
-  }
   std::vector<install::CompiledCode> loops;
   for (bool fetch_ahead : {false, true}) {
     auto code = list_loop_code(fetch_ahead);

@@ -333,10 +333,12 @@ TEST_F(SignalLookups, StaticWaitDropsTheDynamicSensitivity) {
     return_stacks(context);
     if (function == first) {
       ASSERT_EQ(w.sensitivity.size(), 1u);
+      EXPECT_EQ(w.sensed, 1u);
       EXPECT_EQ(w.timeout_armed, 1u);
     }
   }
   EXPECT_TRUE(w.sensitivity.empty());
+  EXPECT_EQ(w.sensed, 0u);
   EXPECT_EQ(w.timeout_armed, 0u);
   EXPECT_EQ(w.wait_id, 5u);
   EXPECT_EQ(kernel.signals[module::index_of(signals_[0])].watch, 0u);

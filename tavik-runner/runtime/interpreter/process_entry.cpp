@@ -651,7 +651,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     run.states = reinterpret_cast<std::byte*>(states);
     run.record = &executor.record_.record;
     run.current = &api::current().process_id;
-    run.ended = native::set_flag_of(kernel.status);
+    run.ended = kernel.status.set_byte();
     run.temp_top = context.temp.top_word();
     run.list = &list;
     run.chained = kernel.chaining && &list == &kernel.ready ? 1 : 0;

@@ -60,6 +60,7 @@ void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std:
         {signal_id, list, kernel.watcher_generation[list], static_cast<std::uint32_t>(watchers.size())});
     watchers.push_back({process_id, slot});
   }
+  w.sensed = static_cast<std::uint32_t>(w.sensitivity.size());
 }
 
 // Each sensitivity entry knows its place in the list it joined, so removal costs O(1) per signal: a list
@@ -85,6 +86,7 @@ void remove_watchers(Kernel& kernel, std::uint32_t process_id) {
     if (watchers.empty()) release_list(kernel, signal);
   }
   w.sensitivity.clear();
+  w.sensed = 0;
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "runtime/id_list.h"
 
@@ -64,13 +63,6 @@ inline constexpr std::int32_t LISTED_NOW = offsetof(ListedRun, now);
 inline constexpr std::int32_t LISTED_DELTA = offsetof(ListedRun, delta);
 inline constexpr std::int32_t LISTED_RUNS = offsetof(ListedRun, runs);
 inline constexpr std::int32_t LISTED_RESULT = offsetof(ListedRun, result);
-
-// The byte of an optional that is nonzero while it holds a value, as the loop reads the kernel's status:
-// right after the value (jit::list_loop_layouts_hold checks it before the loop is installed).
-template <class T>
-const std::uint8_t* set_flag_of(const std::optional<T>& optional) {
-  return reinterpret_cast<const std::uint8_t*>(&optional) + sizeof(T);
-}
 
 // The native loop: runs `run` from `next` and answers how it ended, `next` the position it reached.
 using ListedLoop = ListedEnd (*)(ListedRun* run);
