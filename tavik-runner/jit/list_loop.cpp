@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "jit/code_errors.h"
 #include "runtime/interpreter/native/listed_run.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/interpreter/process_entry.h"
@@ -54,18 +55,6 @@ constexpr std::int32_t NOW = offsetof(NativeContext, now);
 constexpr std::int32_t DELTA = offsetof(NativeContext, delta);
 static_assert(offsetof(NativeContext, scope) == FRAME_WORDS + 8 && TSP_MARK == FRAME_WORDS + 12,
               "the record's frame words lie as the state's");
-
-class Recorder : public ErrorHandler {
- public:
-  void handleError(Error error, const char* message, BaseEmitter*) override {
-    if (first == kErrorOk) {
-      first = error;
-      text = message;
-    }
-  }
-  Error first = kErrorOk;
-  std::string text;
-};
 
 x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr(run, offset); }
 
@@ -202,7 +191,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
 
 util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead) {
   CodeHolder code;
-  Recorder errors;
+  CodeErrors errors;
   if (Error error = code.init(Environment::host()); error != kErrorOk)
     return util::Err(std::string("code generator: ") + DebugUtils::errorAsString(error));
   code.setErrorHandler(&errors);

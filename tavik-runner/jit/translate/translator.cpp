@@ -3,6 +3,7 @@
 #include <cstring>
 #include <span>
 
+#include "jit/code_errors.h"
 #include "jit/frame_liveness.h"
 #include "jit/translate/function_translator.h"
 #include "mir/optimize/access.h"
@@ -1181,26 +1182,6 @@ void Translator::interpret(std::uint32_t i) {
 
 namespace {
 
-// Records the code generator's first error instead of letting it unwind through the library.
-class ErrorRecorder : public ErrorHandler {
- public:
-  void handleError(Error error, const char* message, BaseEmitter*) override {
-    if (first == kErrorOk) {
-      first = error;
-      text = message;
-    }
-  }
-  // A failure that a call answers without reporting it.
-  void note(Error error) {
-    if (error != kErrorOk && first == kErrorOk) {
-      first = error;
-      text = DebugUtils::errorAsString(error);
-    }
-  }
-  Error first = kErrorOk;
-  std::string text;
-};
-
 // Whether the allocated node is a jump to a label that always takes it.
 bool always_jumps(const BaseNode* node) {
   if (node->type() != NodeType::kInst) return false;
@@ -1388,7 +1369,7 @@ template <class Build>
 util::Result<install::CompiledCode, std::string> generate(Build build) {
   CodeHolder code;
   code.init(Environment::host());
-  ErrorRecorder errors;
+  CodeErrors errors;
   code.setErrorHandler(&errors);
   x86::Compiler cc(&code);
   Section* cold_section = nullptr;
