@@ -5,6 +5,7 @@
 #include "memory/segmented_address.h"
 #include "mir/layouts/queries.h"
 #include "mir/layouts/records.h"
+#include "runtime/interpreter/layouts.h"
 
 namespace jit::translate {
 
@@ -60,6 +61,19 @@ const std::byte* constant_record(const runtime::module::Module& module, std::uin
       module.read_only_heap.length() - offset < 40)
     return nullptr;
   return module.read_only_heap.base() + offset;
+}
+
+std::optional<std::uint64_t> constant_composite_size(const runtime::module::Module& module,
+                                                     const mir::ScalarSource& layout, std::uint64_t limit) {
+  const std::byte* record = constant_record(module, layout);
+  if (record == nullptr) return std::nullopt;
+  std::uint32_t kind = mir::layouts::layout_kind_word(record);
+  if (kind != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record) &&
+      kind != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array))
+    return std::nullopt;
+  std::uint64_t size = runtime::interpreter::layout_size(record);
+  if (size == 0 || size > limit) return std::nullopt;
+  return size;
 }
 
 // Branches to a cold path that runs instruction i when the status is not zero.

@@ -4,7 +4,6 @@
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/leaves.h"
-#include "runtime/interpreter/layouts.h"
 
 namespace jit::translate {
 
@@ -43,14 +42,9 @@ class ImageMemory : public mir::layouts::Memory {
 
 std::optional<std::vector<std::byte>> default_image(const runtime::module::Module& module,
                                                     const mir::ScalarSource& layout) {
-  const std::byte* record = constant_record(module, layout);
-  if (record == nullptr) return std::nullopt;
-  std::uint32_t kind = mir::layouts::layout_kind_word(record);
-  if (kind != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record) &&
-      kind != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array))
-    return std::nullopt;
-  std::uint64_t size = runtime::interpreter::layout_size(record);
-  if (size == 0 || size > MAX_IMAGE_BYTES) return std::nullopt;
+  std::optional<std::uint64_t> found = constant_composite_size(module, layout, MAX_IMAGE_BYTES);
+  if (!found) return std::nullopt;
+  std::uint64_t size = *found;
   std::vector<std::byte> image(size + 8, std::byte{0});
   ImageMemory memory(module, image);
   try {

@@ -60,6 +60,10 @@ std::uint32_t resume_of(const blocks::DecodedFunction& decoded, std::uint32_t i)
 const std::byte* constant_record(const runtime::module::Module& module, const mir::ScalarSource& layout);
 // The same for a layout reference held as a word, such as the element layout of a constant array.
 const std::byte* constant_record(const runtime::module::Module& module, std::uint64_t address);
+// The size of the values of a record or array layout that a constant operand names, when it is neither empty
+// nor larger than `limit` bytes; none for anything else.
+std::optional<std::uint64_t> constant_composite_size(const runtime::module::Module& module,
+                                                     const mir::ScalarSource& layout, std::uint64_t limit);
 
 enum class Kind : std::uint8_t { Function, Process, Region };
 

@@ -62,14 +62,9 @@ mir::AccessType leaf_access(const mir::layouts::Leaf& leaf) {
 std::optional<Translator::ValueLeaves> Translator::value_leaves(const mir::ScalarSource& layout,
                                                                 std::size_t limit) const {
   if (!module_.jit) return std::nullopt;
-  const std::byte* record = constant_record(module_, layout);
-  if (record == nullptr) return std::nullopt;
-  std::uint32_t kind = mir::layouts::layout_kind_word(record);
-  if (kind != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record) &&
-      kind != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array))
-    return std::nullopt;
-  std::uint64_t size = runtime::interpreter::layout_size(record);
-  if (size == 0 || size > 0x10000) return std::nullopt;
+  std::optional<std::uint64_t> found = constant_composite_size(module_, layout, 0x10000);
+  if (!found) return std::nullopt;
+  std::uint64_t size = *found;
   ValueLeaves answer{{}, static_cast<std::uint32_t>((size + 7) / 8 * 8)};
   const std::uint64_t base = memory::make_address(memory::Segment::Allocator, 0);
   LeafMemory memory(module_);
