@@ -52,19 +52,40 @@ void bind_object(FunctionLowering& lowering, EntityRef declaration, ScalarValue 
   lowering.bindings.insert_or_assign(declaration, lowered::Composite{place.base, place.layout});
 }
 
-// Whether the declaration, where it was written, takes its subtype from a generic type named by a bare
-// type mark.
+// Whether the subtype written at `node` is a generic type, or is built on one: a subtype of it, an array of
+// it or a record with a field of it.
+bool built_on_generic_type(environment::NodeStore& store, EntityRef node, int depth) {
+  const vhdl_ast::Node* written = node.is_set() && depth < 16 ? store.vhdl_node(node) : nullptr;
+  if (written == nullptr) return false;
+  auto below = [&](ast_core::NodeId id) {
+    return built_on_generic_type(store, EntityRef{node.unit, id}, depth + 1);
+  };
+  if (const auto* indication = written->get_if<vhdl_ast::SubtypeIndication>())
+    return built_on_generic_type(
+        store, vhdl_analyzer::name_target(store.context(), EntityRef{node.unit, indication->type_mark}),
+        depth + 1);
+  if (const auto* subtype = written->get_if<vhdl_ast::SubtypeDeclaration>()) return below(subtype->subtype);
+  if (const auto* type = written->get_if<vhdl_ast::TypeDeclaration>()) return below(type->definition);
+  if (const auto* array = written->get_if<vhdl_ast::UnboundedArrayDefinition>())
+    return below(array->element_subtype);
+  if (const auto* array = written->get_if<vhdl_ast::ConstrainedArrayDefinition>())
+    return below(array->element_subtype);
+  if (const auto* record = written->get_if<vhdl_ast::RecordTypeDefinition>()) {
+    for (ast_core::NodeId element : record->elements) {
+      const auto* field = store.vhdl_node(EntityRef{node.unit, element});
+      const auto* declaration = field != nullptr ? field->get_if<vhdl_ast::ElementDeclaration>() : nullptr;
+      if (declaration != nullptr && below(declaration->subtype)) return true;
+    }
+    return false;
+  }
+  return written->kind() == vhdl_ast::NodeKind::InterfaceTypeDeclaration;
+}
+
+// Whether the declaration, where it was written, takes its subtype from a generic type.
 bool declared_of_generic_type(LoweringContext& context, EntityRef declaration) {
   environment::NodeStore& store = context.store;
-  EntityRef written = vhdl_analyzer::object_subtype(store.context(), context.written_at(declaration));
-  const vhdl_ast::Node* node = written.is_set() ? store.vhdl_node(written) : nullptr;
-  if (const auto* indication = node != nullptr ? node->get_if<vhdl_ast::SubtypeIndication>() : nullptr) {
-    if (indication->constraint.is_some()) return false;
-    EntityRef mark =
-        vhdl_analyzer::name_target(store.context(), EntityRef{written.unit, indication->type_mark});
-    node = mark.is_set() ? store.vhdl_node(mark) : nullptr;
-  }
-  return node != nullptr && node->kind() == vhdl_ast::NodeKind::InterfaceTypeDeclaration;
+  return built_on_generic_type(
+      store, vhdl_analyzer::object_subtype(store.context(), context.written_at(declaration)), 0);
 }
 
 // Whether the subtype is (or is marked by) an attribute such as 'SUBTYPE, which takes an object's bounds.
