@@ -201,13 +201,23 @@ void expire_timeouts(Kernel& kernel) {
   }
 }
 
+// A list that held watchers stays the signal's, emptied under a new generation: the processes it woke mostly
+// wait on the signal again (a procedure waiting for each clock edge). An empty one, whose processes did not,
+// is released.
 void wake_dynamic(Kernel& kernel, SignalState& signal) {
-  for (const Watcher& watcher : kernel.watcher_pool[signal.watch - 1]) {
+  const std::uint32_t list = signal.watch - 1;
+  std::vector<Watcher>& watchers = kernel.watcher_pool[list];
+  if (watchers.empty()) {
+    release_list(kernel, signal);
+    return;
+  }
+  for (const Watcher& watcher : watchers) {
     std::uint32_t process_index = index_of(watcher.process_id);
     ProcessWait& w = kernel.waits[process_index];
     if (w.wait_id != 0) wake(w, process_index);
   }
-  release_list(kernel, signal);
+  watchers.clear();
+  ++kernel.watcher_generation[list];
 }
 
 void not_suspended(Kernel& kernel, ProcessOutcome outcome) {
