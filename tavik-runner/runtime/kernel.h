@@ -223,7 +223,7 @@ class Kernel {
   std::vector<std::uint64_t> driving;  // one driving value per signal leaf
 
   std::vector<std::vector<Watcher>> watcher_pool;
-  std::vector<std::uint32_t> watcher_generation;  // per pool list, bumped when the list is released
+  std::vector<std::uint32_t> watcher_generation;  // per pool list, bumped when a wake or release empties it
   std::vector<std::uint32_t> watcher_free;
 
   std::vector<std::uint64_t> composite_activity;

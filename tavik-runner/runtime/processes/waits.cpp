@@ -37,28 +37,57 @@ template <bool EVENT = false>
   return ((table.bits[position >> 6] >> (position & 63)) & 1) != 0;
 }
 
+// Lists the process on the dynamic watcher list of the signal (taking a list for a signal that has none) as
+// the watcher of its sensitivity's `slot`; answers the entry of that slot.
+Sensed list_watcher(Kernel& kernel, std::uint32_t process_id, std::uint32_t signal_id, std::uint32_t slot) {
+  SignalState& signal = kernel.signals[index_of(signal_id)];
+  if (signal.watch == 0) {
+    if (!kernel.watcher_free.empty()) {
+      signal.watch = kernel.watcher_free.back() + 1;
+      kernel.watcher_free.pop_back();
+    } else {
+      kernel.watcher_pool.emplace_back();
+      kernel.watcher_generation.push_back(0);
+      signal.watch = static_cast<std::uint32_t>(kernel.watcher_pool.size());
+    }
+  }
+  std::uint32_t list = signal.watch - 1;
+  std::vector<Watcher>& watchers = kernel.watcher_pool[list];
+  Sensed sensed{signal_id, list, kernel.watcher_generation[list],
+                static_cast<std::uint32_t>(watchers.size())};
+  watchers.push_back({process_id, slot});
+  return sensed;
+}
+
+// Whether the entry still holds the process in its signal's list: a list released since (an event woke its
+// watchers) is of another generation, or no longer the signal's.
+bool still_listed(const Kernel& kernel, const Sensed& sensed) {
+  const SignalState& signal = kernel.signals[index_of(sensed.signal_id)];
+  return signal.watch == sensed.list + 1 && kernel.watcher_generation[sensed.list] == sensed.generation;
+}
+
+// A wait on the very signals of the process's last one (a procedure waiting in a loop) keeps the entries
+// still listed and lists the process again only where the list was released: false, changing nothing, when
+// the signals differ.
+bool rearm_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals) {
+  ProcessWait& w = kernel.waits[index_of(process_id)];
+  if (w.sensitivity.size() != signals.size()) return false;
+  for (std::size_t i = 0; i < signals.size(); ++i)
+    if (w.sensitivity[i].signal_id != signals[i]) return false;
+  for (std::uint32_t slot = 0; slot < w.sensitivity.size(); ++slot) {
+    Sensed& sensed = w.sensitivity[slot];
+    if (!still_listed(kernel, sensed)) sensed = list_watcher(kernel, process_id, sensed.signal_id, slot);
+  }
+  return true;
+}
+
 }  // namespace
 
 void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals) {
   ProcessWait& w = kernel.waits[index_of(process_id)];
   for (std::uint32_t signal_id : signals) {
-    SignalState& signal = kernel.signals[index_of(signal_id)];
-    if (signal.watch == 0) {
-      if (!kernel.watcher_free.empty()) {
-        signal.watch = kernel.watcher_free.back() + 1;
-        kernel.watcher_free.pop_back();
-      } else {
-        kernel.watcher_pool.emplace_back();
-        kernel.watcher_generation.push_back(0);
-        signal.watch = static_cast<std::uint32_t>(kernel.watcher_pool.size());
-      }
-    }
-    std::uint32_t list = signal.watch - 1;
-    std::vector<Watcher>& watchers = kernel.watcher_pool[list];
     auto slot = static_cast<std::uint32_t>(w.sensitivity.size());
-    w.sensitivity.push_back(
-        {signal_id, list, kernel.watcher_generation[list], static_cast<std::uint32_t>(watchers.size())});
-    watchers.push_back({process_id, slot});
+    w.sensitivity.push_back(list_watcher(kernel, process_id, signal_id, slot));
   }
   w.sensed = static_cast<std::uint32_t>(w.sensitivity.size());
 }
@@ -106,11 +135,13 @@ namespace {
 void wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
           std::span<const std::uint32_t> signals, bool timeout_armed, Time timeout) {
   ProcessWait& w = kernel.waits[index_of(process_id)];
-  if (!w.sensitivity.empty()) remove_watchers(kernel, process_id);
+  if (w.sensitivity.empty() || !rearm_watchers(kernel, process_id, signals)) {
+    if (!w.sensitivity.empty()) remove_watchers(kernel, process_id);
+    if (!signals.empty()) add_watchers(kernel, process_id, signals);
+  }
   w.timeout_armed = timeout_armed ? 1 : 0;
   w.timeout = timeout;
   w.wait_id = wait_id;
-  if (!signals.empty()) add_watchers(kernel, process_id, signals);
   if (!timeout_armed) return;
   WakeList& timeouts = kernel.process_wakes;
   if (timeout == kernel.now) {
@@ -170,13 +201,23 @@ void expire_timeouts(Kernel& kernel) {
   }
 }
 
+// A list that held watchers stays the signal's, emptied under a new generation: the processes it woke mostly
+// wait on the signal again (a procedure waiting for each clock edge). An empty one, whose processes did not,
+// is released.
 void wake_dynamic(Kernel& kernel, SignalState& signal) {
-  for (const Watcher& watcher : kernel.watcher_pool[signal.watch - 1]) {
+  const std::uint32_t list = signal.watch - 1;
+  std::vector<Watcher>& watchers = kernel.watcher_pool[list];
+  if (watchers.empty()) {
+    release_list(kernel, signal);
+    return;
+  }
+  for (const Watcher& watcher : watchers) {
     std::uint32_t process_index = index_of(watcher.process_id);
     ProcessWait& w = kernel.waits[process_index];
     if (w.wait_id != 0) wake(w, process_index);
   }
-  release_list(kernel, signal);
+  watchers.clear();
+  ++kernel.watcher_generation[list];
 }
 
 void not_suspended(Kernel& kernel, ProcessOutcome outcome) {

@@ -48,7 +48,7 @@ namespace runtime::processes {
   }
 }
 
-// The processes in the dynamic watcher list of a signal with an event, which is released; out of line, as
+// The processes in the dynamic watcher list of a signal with an event, which is emptied; out of line, as
 // most watchers are static.
 [[gnu::noinline]] void wake_dynamic(Kernel& kernel, SignalState& signal);
 
