@@ -65,19 +65,24 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
 
 // The plain cycle that follows a ready list which ran in full, when it is due within the run's bound and the
 // step around it has nothing to do before it: Ready or Idle as a process woke or not, or Other, with nothing
-// changed (but a time list sorted), for any other cycle. With no rare work, no observer is attached; with
-// direct drivers alone, nothing is left to the update or the wake-up of listed events.
+// changed (but the time lists sorted in line), for any other cycle. With no rare work, no observer is
+// attached; with direct drivers alone, nothing is left to the update or the wake-up of listed events.
 [[gnu::always_inline]] inline PlainCycle plain_cycle(Kernel& kernel) {
+  // First the tests that most other cycles fail, so that those go on to the general loop at once: a delta
+  // list of more than one word, or a time list to sort.
+  IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
+  WakeList& transactions = kernel.driver_wakes;
+  WakeList& timeouts = kernel.process_wakes;
+  if (delta.size() > 1 || (delta.empty() && (!sorted_in_line(transactions) || !sorted_in_line(timeouts))))
+    return PlainCycle::Other;
   // The nets to update and the signals with an event, which maturing lists, are empty: the update and the
   // wake-up of the cycle before emptied them.
   if (kernel.status || !kernel.reports.empty() || kernel.rare != 0 || !kernel.process_wakes.delta.empty() ||
       kernel.stop_request->load(std::memory_order_relaxed) != 0)
     return PlainCycle::Other;
-  IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
   if (!delta.empty()) {
     // A list of one word names one driver.
-    if (delta.size() != 1 || kernel.delta + 1 >= DELTA_LIMIT ||
-        static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
+    if (kernel.delta + 1 >= DELTA_LIMIT || static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
       return PlainCycle::Other;
     ScalarDriver& driver = kernel.drivers[module::index_of(delta[0])];
     SignalState* signal = driver.next_time == kernel.now ? plain_signal(kernel, driver) : nullptr;
@@ -91,9 +96,6 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
     return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
   }
   if (!kernel.postponed_ready.empty() || kernel.delta_forced) return PlainCycle::Other;
-  WakeList& transactions = kernel.driver_wakes;
-  WakeList& timeouts = kernel.process_wakes;
-  if (!sorted_in_line(transactions) || !sorted_in_line(timeouts)) return PlainCycle::Other;
   const std::uint64_t count = transactions.time.size();
   if (count != 0 &&
       (timeouts.time.empty() || time_earlier(transactions.time.back().time, timeouts.time.back().time))) {
