@@ -7,6 +7,7 @@
 #include "runtime/api/context.h"
 #include "runtime/kernel.h"
 #include "runtime/observer/observer.h"
+#include "runtime/plain_cycle.h"
 #include "runtime/processes/wake_up.h"
 #include "runtime/signals/drivers.h"
 #include "runtime/signals/mature.h"
@@ -124,9 +125,6 @@ void initial_guards(Kernel& kernel) {
     s.event_delta = s.active_delta = 0;
   }
 }
-
-// A design whose processes keep waking each other without advancing time would otherwise never end.
-constexpr std::uint64_t DELTA_LIMIT = 100000;
 
 // Runs the net update after the drivers matured: false, with the run ended, when a called function failed
 // or stopped the run (which cannot take effect in the middle of a net update).
@@ -365,13 +363,11 @@ enum class Chained { Stop, Ready, Idle };
   return kernel.ready.empty() ? Chained::Idle : Chained::Ready;
 }
 
-}  // namespace
-
 // The phase-2 loop of run_cycle from the test of the status after the ready list ran, up to the next ready
 // list: any work that the loop does around a cycle beside the next time (flushing reports, the postponed
 // processes, an interrupt, the deadline, the rare work) ends the chain before it is due, and the loop does
 // it.
-bool run_next_cycle(Kernel& kernel) {
+[[gnu::noinline]] bool run_general_cycles(Kernel& kernel) {
   for (;;) {
     if (kernel.status || !kernel.reports.empty() || kernel.rare != 0) return false;
     if (!kernel.driver_wakes.delta.empty()) {
@@ -427,6 +423,22 @@ bool run_next_cycle(Kernel& kernel) {
         return true;
       case Chained::Idle:
         break;
+    }
+  }
+}
+
+}  // namespace
+
+// The plain cycles in line, and the first of any other kind on in the general loop.
+bool run_next_cycle(Kernel& kernel) {
+  for (;;) {
+    switch (plain_cycle(kernel)) {
+      case PlainCycle::Ready:
+        return true;
+      case PlainCycle::Idle:
+        break;
+      case PlainCycle::Other:
+        return run_general_cycles(kernel);
     }
   }
 }

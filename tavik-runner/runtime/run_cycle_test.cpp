@@ -1031,6 +1031,91 @@ TEST(RunCycle, AZeroDelayLoopEndsAtTheDeltaLimit) {
       << design.errors[0];
 }
 
+// The same loop on a static wait, whose delta cycles run in line up to the last one before the limit.
+TEST(RunCycle, AZeroDelayLoopOnAStaticWaitEndsAtTheDeltaLimit) {
+  TestDesign design;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t drive = design.direct_driver(s);
+  std::uint32_t loop = design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(2 * NS);
+    api::schedule_transaction(drive, 1 - value_of(s), now(), 0);
+    return suspend_on({}, 2);
+  });
+  design.watch(s, {loop, 2, 0});
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_to_end(kernel), (StepResult{RunStatus::Finished, 1}));
+  EXPECT_EQ(kernel.now, 2 * NS);
+  EXPECT_EQ(kernel.delta, 100000u);
+  ASSERT_EQ(design.errors.size(), 1u);
+  EXPECT_TRUE(design.errors[0].starts_with("time does not advance: the design has run 100000 delta cycles"))
+      << design.errors[0];
+}
+
+// A design of static waits and direct drivers, whose cycles the kernel chains in line, run alone or with an
+// observer attached, which sends every cycle through the general loop: a clock, a counter driven in
+// zero-delay cycles at the clock's rising edges and given its own value at the falling ones (a transaction
+// without an event), a monitor of the count listed at one wait that waits at another for a timeout alone, and
+// a process whose timeout an event ends, which leaves a stale entry at an earlier time than its next one.
+// The log of positions and signal attributes, and the last cycle.
+std::pair<std::vector<std::string>, std::uint64_t> static_wait_cycles(bool observer) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t clk = design.signal(0);
+  std::uint32_t count = design.signal(0);
+  std::uint32_t drive_clk = design.direct_driver(clk);
+  std::uint32_t drive_count = design.direct_driver(count);
+  auto since = [](std::uint64_t time) {
+    return time == static_cast<std::uint64_t>(TIME_HIGH) ? std::string("never") : std::to_string(time / NS);
+  };
+  auto attributes = [&](const char* name, std::uint32_t signal) {
+    return std::string(" ") + name + "=" + std::to_string(value_of(signal)) +
+           " last=" + std::to_string(api::signal_property(1, signal)) +
+           " active=" + std::to_string(api::signal_property(5, signal)) +
+           " last_active=" + since(api::signal_property(3, signal));
+  };
+  std::uint32_t clock = design.process([&](ProcessRun& run) {
+    if (run.step < 8) api::schedule_transaction(drive_clk, 1 - value_of(clk), now() + 5 * NS, 0);
+    return suspend_on({}, 2);
+  });
+  std::uint32_t counter = design.process([&](ProcessRun& run) {
+    if (run.step > 0) {
+      log.push_back(position() + " counter" + attributes("count", count));
+      api::schedule_transaction(drive_count, value_of(count) + value_of(clk), now(), 0);
+    }
+    return suspend_on({}, 2);
+  });
+  std::uint32_t monitor = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " monitor" + attributes("count", count));
+    return run.step % 2 == 0 ? suspend_on({}, 3) : suspend_for(7 * NS, {}, 4);
+  });
+  std::uint32_t stale = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " stale" + attributes("clk", clk));
+    if (run.step == 0) return suspend_for(12 * NS, {}, 5);
+    return run.step == 1 ? suspend_for(8 * NS, {}, 6) : suspend_forever();
+  });
+  design.watch(clk, {clock, 2, 0});
+  design.watch(clk, {counter, 2, 0});
+  design.watch(clk, {stale, 5, 0});
+  design.watch(count, {monitor, 3, 0});
+  Kernel& kernel = design.start();
+  if (observer)
+    set_event_buffer(kernel,
+                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  return {log, kernel.cycle};
+}
+
+TEST(RunCycle, CyclesOfStaticWaitsRunInLineAsTheGeneralLoopRunsThem) {
+  auto [log, cycles] = static_wait_cycles(false);
+  EXPECT_EQ(static_wait_cycles(true), std::make_pair(log, cycles));
+  ASSERT_GE(log.size(), 6u);
+  EXPECT_EQ(log[0], "5ns+0 counter count=0 last=0 active=0 last_active=never");
+  EXPECT_EQ(log[1], "5ns+0 stale clk=1 last=0 active=1 last_active=0");
+  EXPECT_EQ(log[2], "5ns+1 monitor count=1 last=0 active=1 last_active=0");
+  EXPECT_EQ(log[3], "10ns+0 counter count=1 last=0 active=0 last_active=5");
+  EXPECT_EQ(log[4], "12ns+0 monitor count=1 last=0 active=0 last_active=2");
+}
+
 TEST(RunCycle, DynamicSensitivityFollowsEachWait) {
   TestDesign design;
   std::vector<std::string> log;

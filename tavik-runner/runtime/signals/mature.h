@@ -25,22 +25,31 @@ struct Now {
   std::uint64_t delta;
 };
 
-// Takes the driver's next transaction when it is due now: true when its value or null state changed.
-[[gnu::always_inline]] inline bool take_next(ScalarDriver& driver, Now now) {
-  std::uint64_t old = driver.value;
-  // The usual case, tested at once: a transaction that is not null, onto a connected driver with no queue.
+// The usual transaction, tested at once: one that is not null, onto a connected driver with no queue.
+[[gnu::always_inline]] inline bool takes_plainly(const ScalarDriver& driver) {
   static_assert(offsetof(ScalarDriver, null) == offsetof(ScalarDriver, next_null) + 1);
   std::uint16_t nulls = 0;
   std::memcpy(&nulls, reinterpret_cast<const char*>(&driver) + offsetof(ScalarDriver, next_null),
               sizeof nulls);
-  if (nulls == 0 && driver.queue == nullptr) [[likely]] {
-    std::uint64_t value = driver.next_value;
-    driver.value = value;
-    driver.next_time = -1;
-    driver.quiet = driver.elidable;
-    driver.matured = now.cycle;
-    return value != old;
-  }
+  return nulls == 0 && driver.queue == nullptr;
+}
+
+// Takes the next transaction of a driver that takes it plainly: true when its value changed.
+[[gnu::always_inline]] inline bool take_plain(ScalarDriver& driver, Now now) {
+  std::uint64_t old = driver.value;
+  std::uint64_t value = driver.next_value;
+  driver.value = value;
+  driver.next_time = -1;
+  driver.quiet = driver.elidable;
+  driver.matured = now.cycle;
+  return value != old;
+}
+
+// Takes the driver's next transaction when it is due now: true when its value or null state changed.
+[[gnu::always_inline]] inline bool take_next(ScalarDriver& driver, Now now) {
+  if (takes_plainly(driver)) [[likely]]
+    return take_plain(driver, now);
+  std::uint64_t old = driver.value;
   bool was_null = driver.null;
   // A null transaction keeps the driver's value and takes the driver out of its signal's resolution.
   bool null = driver.next_null;

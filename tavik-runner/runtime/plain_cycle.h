@@ -1,0 +1,142 @@
+// The usual chained cycle in line and without a call: a delta cycle or a time advance that matures one plain
+// direct driver, or a time advance to timeouts alone. Its tests come before any change, so that every other
+// cycle is left whole to the general loop, and the loop's entry saves no register for this one.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "runtime/kernel.h"
+#include "runtime/processes/wake_up.h"
+#include "runtime/signals/mature.h"
+
+namespace runtime {
+
+// A design whose processes keep waking each other without advancing time would otherwise never end.
+inline constexpr std::uint64_t DELTA_LIMIT = 100000;
+
+namespace processes {
+
+enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
+
+// The signal of a due driver whose transaction the plain cycle takes: plainly, into its direct signal, whose
+// event wakes the static watchers of a list without guards at once or, with none, lists nothing. Null for
+// any other driver.
+[[gnu::always_inline]] inline SignalState* plain_signal(Kernel& kernel, const ScalarDriver& driver) {
+  if (!signals::takes_plainly(driver) || (driver.target & ScalarDriver::TARGET_DIRECT) == 0) return nullptr;
+  SignalState& s = kernel.signals[driver.target & ScalarDriver::TARGET_INDEX];
+  return (s.flags & SignalState::GUARDED_WATCHERS) == 0 && s.watch == 0 ? &s : nullptr;
+}
+
+// Matures a plain driver due now into its signal `s`, as feed_signal would in a cycle of Events::Waking: the
+// cycle is new, so that an event is the signal's first in it, and no event is listed before it.
+[[gnu::always_inline]] inline void mature_plain(Kernel& kernel, ScalarDriver& driver, SignalState& s,
+                                                signals::Now now) {
+  const bool changed = signals::take_plain(driver, now);
+  if ((driver.target & ScalarDriver::TARGET_OBSERVED) != 0) Kernel::set_active(s, now.time, now.delta);
+  if (!changed) return;
+  const std::uint64_t value = driver.value;
+  const std::uint64_t previous = s.value;
+  s.value = value;
+  if (!s.changes(previous, value)) return;
+  s.last_value = previous;
+  s.event_time = now.time;
+  s.event_delta = now.delta;
+  if ((s.flags & SignalState::STATICALLY_WATCHED) != 0) {
+    const StaticWatcher* entries = kernel.static_watchers.data();
+    wake_static(entries + s.watchers_begin, entries + s.watchers_end);
+  }
+}
+
+// Sorts a wake list's time list in line when that takes no sort: false when it needs one.
+[[gnu::always_inline]] inline bool sorted_in_line(WakeList& wakes) {
+  if (!wakes.dirty) return true;
+  if (wakes.time.size() > 1) return false;
+  wakes.dirty = false;
+  wakes.sorted = wakes.time.size();
+  return true;
+}
+
+// Takes the sorted time list's last entry, when another one stays or the heap is empty: no refill is due.
+[[gnu::always_inline]] inline void pop_kept(WakeList& wakes) {
+  wakes.time.pop_back();
+  wakes.sorted = wakes.time.size();
+}
+
+// The plain cycle that follows a ready list which ran in full, when it is due within the run's bound and the
+// step around it has nothing to do before it: Ready or Idle as a process woke or not, or Other, with nothing
+// changed (but the time lists sorted in line), for any other cycle. With no rare work, no observer is
+// attached; with direct drivers alone, nothing is left to the update or the wake-up of listed events.
+[[gnu::always_inline]] inline PlainCycle plain_cycle(Kernel& kernel) {
+  // First the tests that most other cycles fail, so that those go on to the general loop at once: a delta
+  // list of more than one word, or a time list to sort.
+  IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
+  WakeList& transactions = kernel.driver_wakes;
+  WakeList& timeouts = kernel.process_wakes;
+  if (delta.size() > 1 || (delta.empty() && (!sorted_in_line(transactions) || !sorted_in_line(timeouts))))
+    return PlainCycle::Other;
+  // The nets to update and the signals with an event, which maturing lists, are empty: the update and the
+  // wake-up of the cycle before emptied them.
+  if (kernel.status || !kernel.reports.empty() || kernel.rare != 0 || !kernel.process_wakes.delta.empty() ||
+      kernel.stop_request->load(std::memory_order_relaxed) != 0)
+    return PlainCycle::Other;
+  if (!delta.empty()) {
+    // A list of one word names one driver.
+    if (kernel.delta + 1 >= DELTA_LIMIT || static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
+      return PlainCycle::Other;
+    ScalarDriver& driver = kernel.drivers[module::index_of(delta[0])];
+    SignalState* signal = driver.next_time == kernel.now ? plain_signal(kernel, driver) : nullptr;
+    if (signal == nullptr) return PlainCycle::Other;
+    ++kernel.delta;
+    ++kernel.cycle;
+    kernel.reached = kernel.now;
+    kernel.delta_forced = false;
+    delta.clear();
+    mature_plain(kernel, driver, *signal, {kernel.cycle, kernel.now, kernel.delta});
+    return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
+  }
+  if (!kernel.postponed_ready.empty() || kernel.delta_forced) return PlainCycle::Other;
+  const std::uint64_t count = transactions.time.size();
+  if (count != 0 &&
+      (timeouts.time.empty() || time_earlier(transactions.time.back().time, timeouts.time.back().time))) {
+    // The earliest entry, live and alone at its time, names the one driver to mature.
+    const Time t = transactions.time.back().time;
+    ScalarDriver& driver = kernel.drivers[module::index_of(transactions.time.back().id)];
+    if (driver.next_time != t || !(kernel.now < t) || static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
+        (count > 1 ? transactions.time[count - 2].time == t : !transactions.heap.empty()))
+      return PlainCycle::Other;
+    SignalState* signal = plain_signal(kernel, driver);
+    if (signal == nullptr) return PlainCycle::Other;
+    kernel.now = t;
+    kernel.delta = 0;
+    ++kernel.cycle;
+    kernel.reached = t;
+    pop_kept(transactions);
+    mature_plain(kernel, driver, *signal, {kernel.cycle, t, 0});
+    return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
+  }
+  // The earliest timeout, live and earlier than any transaction: the timeouts at its time wake, without a
+  // refill, as the heap is empty.
+  if (timeouts.time.empty() || !timeouts.heap.empty()) return PlainCycle::Other;
+  const Time t = timeouts.time.back().time;
+  const ProcessWait& first = kernel.waits[module::index_of(timeouts.time.back().id)];
+  if (first.timeout_armed == 0 || first.timeout != t || !(kernel.now < t) ||
+      static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
+      (count != 0 && !time_earlier(t, transactions.time.back().time)))
+    return PlainCycle::Other;
+  kernel.now = t;
+  kernel.delta = 0;
+  ++kernel.cycle;
+  kernel.reached = t;
+  while (!timeouts.time.empty() && timeouts.time.back().time == t) {
+    std::uint32_t index = module::index_of(timeouts.time.back().id);
+    pop_kept(timeouts);
+    ProcessWait& w = kernel.waits[index];
+    // An entry whose process woke otherwise, or waits again, is stale.
+    if (w.timeout_armed != 0 && w.timeout == t) wake(w, index);
+  }
+  return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
+}
+
+}  // namespace processes
+}  // namespace runtime
