@@ -25,12 +25,13 @@ enum class ListedEnd : std::uint32_t {
   Stopped = 3,  // the kernel's status was set by the process at `next - 1`, which was finished
 };
 
+// It lies in the record that process code is entered with (ProcessEntryRecord), which the loop reaches
+// from it.
 struct ListedRun {
   const std::uint32_t* ids = nullptr;   // the list's process IDs
   std::uint64_t next = 0;               // the position of the process that runs next
   std::uint64_t count = 0;              // the list's length
   std::byte* states = nullptr;          // the executor's process states, by process index
-  NativeContext* record = nullptr;      // the record that process code is entered with
   std::uint32_t* current = nullptr;     // the process context's process ID
   const std::uint8_t* ended = nullptr;  // nonzero once the kernel's status is set
   std::uint32_t* temp_top = nullptr;    // the running context's temp-stack top
@@ -51,7 +52,6 @@ inline constexpr std::int32_t LISTED_IDS = offsetof(ListedRun, ids);
 inline constexpr std::int32_t LISTED_NEXT = offsetof(ListedRun, next);
 inline constexpr std::int32_t LISTED_COUNT = offsetof(ListedRun, count);
 inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states);
-inline constexpr std::int32_t LISTED_RECORD = offsetof(ListedRun, record);
 inline constexpr std::int32_t LISTED_CURRENT = offsetof(ListedRun, current);
 inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
 inline constexpr std::int32_t LISTED_TEMP_TOP = offsetof(ListedRun, temp_top);
