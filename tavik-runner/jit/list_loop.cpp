@@ -90,8 +90,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
     a.cmp(rcx, listed(run, native::LISTED_COUNT));
     a.jae(none);
     a.mov(ecx, dword_ptr(ids, rcx, 2));
-    a.not_(ecx);
-    a.imul(rcx, rcx, STATE_SIZE);
+    a.imul(rcx, rcx, -STATE_SIZE);
     a.add(rcx, listed(run, native::LISTED_STATES));
     a.cmp(dword_ptr(rcx, KEPT_RESUME), 0);
     a.je(none);
@@ -102,8 +101,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(eax, dword_ptr(ids, next, 2));
   a.mov(rcx, listed(run, native::LISTED_CURRENT));
   a.mov(dword_ptr(rcx), eax);
-  a.not_(eax);
-  a.imul(state, rax, STATE_SIZE);
+  a.imul(state, rax, -STATE_SIZE);
   a.add(state, listed(run, native::LISTED_STATES));
   a.mov(rax, qword_ptr(state, LISTED_CODE));
   a.test(rax, rax);
@@ -157,10 +155,9 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(rcx, listed(run, native::LISTED_DELTA));
   a.mov(rcx, qword_ptr(rcx));
   a.mov(qword_ptr(run, DELTA), rcx);
-  // The list that the loop goes on to, which the run holds from here.
+  // The list that the loop goes on to, whose IDs the run takes when the loop returns.
   a.add(listed(run, native::LISTED_RUNS), next);
   a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
-  a.mov(listed(run, native::LISTED_IDS), ids);
   a.mov(rcx, qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
   a.mov(listed(run, native::LISTED_COUNT), rcx);
   a.xor_(next.r32(), next.r32());
@@ -192,6 +189,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Stopped));
   a.bind(out);
   a.add(listed(run, native::LISTED_RUNS), next);
+  a.mov(listed(run, native::LISTED_IDS), ids);
   a.mov(listed(run, native::LISTED_NEXT), next);
   a.add(rsp, 8);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);

@@ -67,7 +67,7 @@ struct Fixture {
     }
     run.ids = list.data();
     run.count = list.size();
-    run.states = reinterpret_cast<std::byte*>(states.data());
+    run.set_states(states.data());
     run.current = &current;
     run.ended = &ended;
     run.temp_top = &temp_top;
