@@ -47,104 +47,139 @@ constexpr std::int32_t SENSED = offsetof(ProcessWait, sensed);
 constexpr std::int32_t WAIT_ID = offsetof(ProcessWait, wait_id);
 static_assert(offsetof(ProcessWait, timeout_armed) == WAIT_ID + 4, "one store sets the wait and disarms it");
 #pragma GCC diagnostic pop
-constexpr std::int32_t PROCESS_FRAME = offsetof(NativeContext, process_frame);
-constexpr std::int32_t FRAME_WORDS = offsetof(NativeContext, frame_address);
-constexpr std::int32_t RESUME = offsetof(NativeContext, resume);
-constexpr std::int32_t TSP_MARK = offsetof(NativeContext, tsp_mark);
-constexpr std::int32_t NOW = offsetof(NativeContext, now);
-constexpr std::int32_t DELTA = offsetof(NativeContext, delta);
-static_assert(offsetof(NativeContext, scope) == FRAME_WORDS + 8 && TSP_MARK == FRAME_WORDS + 12,
+// The record's words, from the run that lies beside it.
+constexpr std::int32_t RECORD = static_cast<std::int32_t>(offsetof(native::ProcessEntryRecord, record)) -
+                                static_cast<std::int32_t>(offsetof(native::ProcessEntryRecord, listed));
+constexpr std::int32_t PROCESS_FRAME =
+    RECORD + static_cast<std::int32_t>(offsetof(NativeContext, process_frame));
+constexpr std::int32_t FRAME_WORDS =
+    RECORD + static_cast<std::int32_t>(offsetof(NativeContext, frame_address));
+constexpr std::int32_t RESUME = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, resume));
+constexpr std::int32_t TSP_MARK = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, tsp_mark));
+constexpr std::int32_t NOW = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, now));
+constexpr std::int32_t DELTA = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, delta));
+static_assert(offsetof(NativeContext, scope) == offsetof(NativeContext, frame_address) + 8 &&
+                  offsetof(NativeContext, tsp_mark) == offsetof(NativeContext, frame_address) + 12,
               "the record's frame words lie as the state's");
 
 x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr(run, offset); }
 
-// rbx the run, rbp the record, r12 the IDs, r13 the next position, r14 the process context's process ID
-// word, r15 the running state.
+// The loop holds the run (and through it the record), the next position, the list's IDs and the running
+// state in r12 to r15, which process code saves as a C++ function would. Process code keeps no rbx or rbp of
+// its caller's (see the translator), so the loop holds nothing in them: it saves them for its own caller
+// alone.
 void emit(x86::Assembler& a, bool fetch_ahead) {
   using namespace x86;
-  Label top = a.newLabel(), list_end = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
+  const Gp run = r12, next = r13, ids = r14, state = r15;
+  Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
         stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel(),
         done = a.newLabel();
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, 8);
-  a.mov(rbx, rdi);
-  a.mov(rbp, listed(rbx, native::LISTED_RECORD));
-  a.mov(r12, listed(rbx, native::LISTED_IDS));
-  a.mov(r13, listed(rbx, native::LISTED_NEXT));
-  a.mov(r14, listed(rbx, native::LISTED_CURRENT));
+  a.mov(run, rdi);
+  a.mov(next, listed(run, native::LISTED_NEXT));
+  a.mov(ids, listed(run, native::LISTED_IDS));
+  // The processes entered are the positions that the loop passes: counted when it leaves a list.
+  a.sub(listed(run, native::LISTED_RUNS), next);
+  a.jmp(check);
   a.bind(top);
-  a.cmp(r13, listed(rbx, native::LISTED_COUNT));
-  a.jae(list_end);
   if (fetch_ahead) {
     // The own frame of the process listed next, when it resumes inside its function.
     Label none = a.newLabel();
-    a.lea(rcx, ptr(r13, 1));
-    a.cmp(rcx, listed(rbx, native::LISTED_COUNT));
+    a.lea(rcx, ptr(next, 1));
+    a.cmp(rcx, listed(run, native::LISTED_COUNT));
     a.jae(none);
-    a.mov(ecx, dword_ptr(r12, rcx, 2));
-    a.not_(ecx);
-    a.imul(rcx, rcx, STATE_SIZE);
-    a.add(rcx, listed(rbx, native::LISTED_STATES));
+    a.mov(ecx, dword_ptr(ids, rcx, 2));
+    a.imul(rcx, rcx, -STATE_SIZE);
+    a.add(rcx, listed(run, native::LISTED_STATES));
     a.cmp(dword_ptr(rcx, KEPT_RESUME), 0);
     a.je(none);
     a.mov(rcx, qword_ptr(rcx, OWN_FRAME));
     a.prefetcht0(ptr(rcx));
     a.bind(none);
   }
-  a.mov(eax, dword_ptr(r12, r13, 2));
-  a.mov(dword_ptr(r14), eax);
-  a.not_(eax);
-  a.imul(r15, rax, STATE_SIZE);
-  a.add(r15, listed(rbx, native::LISTED_STATES));
-  a.mov(rax, qword_ptr(r15, LISTED_CODE));
+  a.mov(eax, dword_ptr(ids, next, 2));
+  a.mov(rcx, listed(run, native::LISTED_CURRENT));
+  a.mov(dword_ptr(rcx), eax);
+  a.imul(state, rax, -STATE_SIZE);
+  a.add(state, listed(run, native::LISTED_STATES));
+  a.mov(rax, qword_ptr(state, LISTED_CODE));
   a.test(rax, rax);
   a.jz(other);
-  a.add(listed(rbx, native::LISTED_RUNS), 1);
-  a.mov(rcx, qword_ptr(r15, OWN_FRAME));
-  a.mov(qword_ptr(rbp, PROCESS_FRAME), rcx);
-  a.movdqu(xmm0, ptr(r15, WORDS));
-  a.movdqu(ptr(rbp, FRAME_WORDS), xmm0);
-  a.mov(ecx, dword_ptr(r15, KEPT_RESUME));
-  a.mov(dword_ptr(rbp, RESUME), ecx);
-  a.inc(r13);
-  a.mov(rdi, rbp);
+  a.mov(rcx, qword_ptr(state, OWN_FRAME));
+  a.mov(qword_ptr(run, PROCESS_FRAME), rcx);
+  a.movdqu(xmm0, ptr(state, WORDS));
+  a.movdqu(ptr(run, FRAME_WORDS), xmm0);
+  a.mov(ecx, dword_ptr(state, KEPT_RESUME));
+  a.mov(dword_ptr(run, RESUME), ecx);
+  a.inc(next);
+  a.lea(rdi, ptr(run, RECORD));
   a.call(rax);
   // A failure or a wait on more than its site's static sensitivity, and a wait that leaves dynamic
   // sensitivity to remove, are finished by the caller.
   a.test(eax, eax);
   a.js(finish);
-  a.mov(rcx, qword_ptr(r15, WAIT));
+  a.mov(rcx, qword_ptr(state, WAIT));
   a.cmp(dword_ptr(rcx, SENSED), 0);
   a.jne(finish);
-  a.mov(edx, dword_ptr(rbp, RESUME));
+  a.mov(edx, dword_ptr(run, RESUME));
   a.test(edx, edx);
   a.jnz(fetch_ahead ? resumed : finish);
   // It starts again next time: no mark, no resume offset, the temp stack empty.
   a.not_(eax);
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
-  a.mov(qword_ptr(r15, MARK), 0);
-  a.mov(rcx, listed(rbx, native::LISTED_TEMP_TOP));
+  a.mov(qword_ptr(state, MARK), 0);
+  a.mov(rcx, listed(run, native::LISTED_TEMP_TOP));
   a.mov(dword_ptr(rcx), 0);
   a.bind(ended);
-  a.mov(rcx, listed(rbx, native::LISTED_ENDED));
+  a.mov(rcx, listed(run, native::LISTED_ENDED));
   a.cmp(byte_ptr(rcx), 0);
   a.jne(stopped);
-  a.jmp(top);
+  a.bind(check);
+  a.cmp(next, listed(run, native::LISTED_COUNT));
+  a.jb(top);
+  // The end of the list, as run_list ends it: cleared, and the kernel's next cycle run up to its ready list
+  // when the kernel chains them, with its time and delta in the record.
+  // rbx, which the kernel's cycle keeps, holds the list.
+  a.mov(rbx, listed(run, native::LISTED_LIST));
+  a.mov(qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH), 0);
+  a.cmp(byte_ptr(run, native::LISTED_CHAINED), 0);
+  a.je(done);
+  a.mov(rdi, listed(run, native::LISTED_KERNEL));
+  a.call(listed(run, native::LISTED_NEXT_CYCLE));
+  a.test(al, al);
+  a.jz(done);
+  a.mov(rcx, listed(run, native::LISTED_NOW));
+  a.mov(rcx, qword_ptr(rcx));
+  a.mov(qword_ptr(run, NOW), rcx);
+  a.mov(rcx, listed(run, native::LISTED_DELTA));
+  a.mov(rcx, qword_ptr(rcx));
+  a.mov(qword_ptr(run, DELTA), rcx);
+  // The list that the loop goes on to, whose IDs the run takes when the loop returns.
+  a.add(listed(run, native::LISTED_RUNS), next);
+  a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
+  a.mov(rcx, qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
+  a.mov(listed(run, native::LISTED_COUNT), rcx);
+  a.xor_(next.r32(), next.r32());
+  a.jmp(check);
+  a.bind(done);
+  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
+  a.jmp(out);
   if (fetch_ahead) {
     // It resumes inside its function: with no temporaries live, its mark and resume offset stay with it.
     a.bind(resumed);
-    a.mov(rsi, listed(rbx, native::LISTED_TEMP_TOP));
+    a.mov(rsi, listed(run, native::LISTED_TEMP_TOP));
     a.cmp(dword_ptr(rsi), 0);
     a.jne(finish);
     a.not_(eax);
     a.mov(qword_ptr(rcx, WAIT_ID), rax);
-    a.mov(dword_ptr(r15, KEPT_RESUME), edx);
-    a.mov(edx, dword_ptr(rbp, TSP_MARK));
-    a.mov(dword_ptr(r15, MARK), edx);
+    a.mov(dword_ptr(state, KEPT_RESUME), edx);
+    a.mov(edx, dword_ptr(run, TSP_MARK));
+    a.mov(dword_ptr(state, MARK), edx);
     a.jmp(ended);
   }
   a.bind(finish);
-  a.mov(dword_ptr(rbx, native::LISTED_RESULT), eax);
+  a.mov(dword_ptr(run, native::LISTED_RESULT), eax);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Finish));
   a.jmp(out);
   a.bind(other);
@@ -152,36 +187,10 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.jmp(out);
   a.bind(stopped);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Stopped));
-  a.jmp(out);
-  // The end of the list, as run_list ends it: cleared, and the kernel's next cycle run up to its ready list
-  // when the kernel chains them, with its time and delta in the record.
-  a.bind(list_end);
-  a.mov(rcx, listed(rbx, native::LISTED_LIST));
-  a.mov(qword_ptr(rcx, runtime::IdList<std::uint32_t>::LENGTH), 0);
-  a.cmp(byte_ptr(rbx, native::LISTED_CHAINED), 0);
-  a.je(done);
-  a.mov(rdi, listed(rbx, native::LISTED_KERNEL));
-  a.call(listed(rbx, native::LISTED_NEXT_CYCLE));
-  a.test(al, al);
-  a.jz(done);
-  a.mov(rcx, listed(rbx, native::LISTED_NOW));
-  a.mov(rcx, qword_ptr(rcx));
-  a.mov(qword_ptr(rbp, NOW), rcx);
-  a.mov(rcx, listed(rbx, native::LISTED_DELTA));
-  a.mov(rcx, qword_ptr(rcx));
-  a.mov(qword_ptr(rbp, DELTA), rcx);
-  a.mov(rcx, listed(rbx, native::LISTED_LIST));
-  a.mov(r12, qword_ptr(rcx, runtime::IdList<std::uint32_t>::ENTRIES));
-  a.mov(rcx, qword_ptr(rcx, runtime::IdList<std::uint32_t>::LENGTH));
-  a.mov(listed(rbx, native::LISTED_COUNT), rcx);
-  a.xor_(r13d, r13d);
-  a.jmp(top);
-  a.bind(done);
-  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
-  // The list that the loop reached, as a cycle it went on to may have another.
   a.bind(out);
-  a.mov(listed(rbx, native::LISTED_IDS), r12);
-  a.mov(listed(rbx, native::LISTED_NEXT), r13);
+  a.add(listed(run, native::LISTED_RUNS), next);
+  a.mov(listed(run, native::LISTED_IDS), ids);
+  a.mov(listed(run, native::LISTED_NEXT), next);
   a.add(rsp, 8);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
   a.ret();

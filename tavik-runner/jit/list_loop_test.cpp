@@ -1,5 +1,6 @@
 // The native loop over ready lists on stand-in process code: the ends it finishes itself as the executor's
 // loop would, and those it hands back untouched.
+#include <asmjit/x86.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,9 +50,10 @@ struct Fixture {
   std::vector<runtime::ProcessWait> waits = std::vector<runtime::ProcessWait>(3);
   std::vector<std::uint64_t> frames = std::vector<std::uint64_t>(3);
   runtime::IdList<std::uint32_t> list;
-  native::NativeContext record{};
+  native::ProcessEntryRecord entry{};
+  native::NativeContext& record = entry.record;
+  native::ListedRun& run = entry.listed;
   std::uint32_t current = 0;
-  native::ListedRun run;
 
   explicit Fixture(std::vector<NativeProcess> codes) {
     ended = 0;
@@ -65,8 +67,7 @@ struct Fixture {
     }
     run.ids = list.data();
     run.count = list.size();
-    run.states = reinterpret_cast<std::byte*>(states.data());
-    run.record = &record;
+    run.set_states(states.data());
     run.current = &current;
     run.ended = &ended;
     run.temp_top = &temp_top;
@@ -82,17 +83,60 @@ class ListLoop : public ::testing::Test {
       ASSERT_TRUE(code.ok()) << code.error();
       codes_.push_back(std::move(code).value());
     }
-    const install::CompiledCode* pieces[] = {&codes_[0], &codes_[1]};
-    std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead"};
+    codes_.push_back(changes_rbx_and_rbp());
+    const install::CompiledCode* pieces[] = {&codes_[0], &codes_[1], &codes_[2]};
+    std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead", "test:changes_rbx_and_rbp"};
     auto addresses = install::define_code(install_, pieces, names, nullptr);
     ASSERT_TRUE(addresses.ok()) << addresses.error();
-    for (std::uint64_t address : *addresses) loops_.push_back(reinterpret_cast<native::ListedLoop>(address));
+    loops_ = {reinterpret_cast<native::ListedLoop>((*addresses)[0]),
+              reinterpret_cast<native::ListedLoop>((*addresses)[1])};
+    changes_rbx_and_rbp_ = reinterpret_cast<NativeProcess>((*addresses)[2]);
+  }
+
+  // Process code that waits at 3 and leaves rbx and rbp changed, as translated process code may.
+  static install::CompiledCode changes_rbx_and_rbp() {
+    using namespace asmjit;
+    CodeHolder code;
+    code.init(Environment::host());
+    x86::Assembler a(&code);
+    a.mov(x86::rbx, -1);
+    a.mov(x86::rbp, -1);
+    a.mov(x86::eax, 3);
+    a.ret();
+    const CodeBuffer& buffer = code.textSection()->buffer();
+    install::CompiledCode compiled;
+    compiled.bytes.assign(buffer.data(), buffer.data() + buffer.size());
+    compiled.alignment = 16;
+    return compiled;
   }
 
   static inline install::InstallState install_{install::CodeArena(16 * install::PAGE), {}};
   static inline std::vector<install::CompiledCode> codes_;
   static inline std::vector<native::ListedLoop> loops_;
+  static inline NativeProcess changes_rbx_and_rbp_ = nullptr;
 };
+
+TEST_F(ListLoop, HoldsNothingOfItsOwnInRegistersThatProcessCodeChanges) {
+  for (bool ahead : {false, true}) {
+    Fixture f({changes_rbx_and_rbp_, changes_rbx_and_rbp_, changes_rbx_and_rbp_});
+    EXPECT_EQ(loops_[ahead](&f.run), ListedEnd::Done);
+    EXPECT_EQ(f.run.next, 3u);
+    EXPECT_EQ(f.run.runs, 3u);
+    EXPECT_EQ(f.current, runtime::module::id_of(2));
+    for (std::uint32_t k = 0; k < 3; ++k) EXPECT_EQ(f.waits[k].wait_id, ~3u);
+  }
+}
+
+// C++ enters such code through the entry that saves rbx and rbp around it; this frame's own values, which the
+// compiler may keep in them, live on across the call.
+TEST_F(ListLoop, TheEntryFromCppKeepsRbxAndRbp) {
+  native::NativeContext record{};
+  volatile std::uint64_t kept = 0x5a5a;
+  std::uint64_t sum = 0;
+  for (std::uint64_t k = 0; k < 4; ++k)
+    sum += runtime::interpreter::tavik_enter_process_code(&record, changes_rbx_and_rbp_) + k * kept;
+  EXPECT_EQ(sum, 12u + 6u * 0x5a5au);
+}
 
 TEST_F(ListLoop, FinishesStaticWaitsAndEndsTheList) {
   for (bool ahead : {false, true}) {
@@ -199,7 +243,8 @@ bool next_cycle(runtime::Kernel&) {
 TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
   for (bool chained : {false, true}) {
     SCOPED_TRACE(chained);
-    Fixture f({&waits_at_3, &waits_at_3, &waits_at_3});
+    // The list that the cycle makes is read after process code that changed rbx and rbp.
+    Fixture f({&waits_at_3, changes_rbx_and_rbp_, changes_rbx_and_rbp_});
     chained_list = &f.list;
     cycles = 0;
     f.run.chained = chained ? 1 : 0;

@@ -116,6 +116,12 @@ ColdCode Translator::translate() {
     function = cc_.addFunc(function_signature());
   } else if (kind_ == Kind::Process) {
     function = cc_.addFunc(FuncSignatureT<std::int32_t, void*>(CallConvId::kHost));
+    // Process code keeps rbx and rbp only as its callers' scratch: the loops over ready lists hold nothing
+    // in them across the call, and C++ enters it through enter_process_code, which saves them.
+    CallConv& convention = function->detail()._callConv;
+    convention.setPreservedRegs(RegGroup::kGp, convention.preservedRegs(RegGroup::kGp) &
+                                                   ~Support::bitMask(x86::Gp::kIdBx, x86::Gp::kIdBp));
+    if (Error error = function->frame().init(function->detail()); error != kErrorOk) cc_.reportError(error);
   } else {
     function = cc_.addFunc(FuncSignatureT<std::int32_t, void*, void*>(CallConvId::kHost));
   }

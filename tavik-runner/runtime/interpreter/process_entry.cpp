@@ -21,6 +21,44 @@
 #include "runtime/time.h"
 #include "util/fatal.h"
 
+#if defined(__x86_64__)
+asm(R"(
+  .pushsection .text
+  .p2align 4
+  .globl tavik_enter_process_code
+  .type tavik_enter_process_code, @function
+tavik_enter_process_code:
+  .cfi_startproc
+  push %rbx
+  .cfi_adjust_cfa_offset 8
+  .cfi_rel_offset %rbx, 0
+  push %rbp
+  .cfi_adjust_cfa_offset 8
+  .cfi_rel_offset %rbp, 0
+  sub $8, %rsp
+  .cfi_adjust_cfa_offset 8
+  call *%rsi
+  add $8, %rsp
+  .cfi_adjust_cfa_offset -8
+  pop %rbp
+  .cfi_adjust_cfa_offset -8
+  .cfi_restore %rbp
+  pop %rbx
+  .cfi_adjust_cfa_offset -8
+  .cfi_restore %rbx
+  ret
+  .cfi_endproc
+  .size tavik_enter_process_code, .-tavik_enter_process_code
+  .popsection
+)");
+#else
+// Without native code generation, process code is only ever a C++ function.
+extern "C" std::int32_t tavik_enter_process_code(runtime::interpreter::native::NativeContext* context,
+                                                 runtime::interpreter::NativeProcess code) {
+  return code(context);
+}
+#endif
+
 namespace runtime::interpreter {
 
 namespace {
@@ -184,7 +222,7 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
 #endif
   api::RunningInterpreter running_interpreter(context);
   RunningNativeCode running_native(context, record.call_site);
-  std::int32_t result = code(&record);
+  std::int32_t result = tavik_enter_process_code(&record, code);
   if (!suspend_native(activation.kernel, activation.process_id, result, record))
     return ExecutionStatus::Failed;
   context.pc = record.resume;
@@ -299,7 +337,8 @@ std::uint64_t* own_frame(ProcessState& state) {
   TAVIK_ASSERT(record.resume != 0 || (context.temp.top() == 0 && record.tsp_mark == 0),
                "process code starts on an empty temp stack with the mark at 0");
 #endif
-  return finish_own_frame(code(&record), state, context, activation, frame_kept, prepared);
+  return finish_own_frame(tavik_enter_process_code(&record, code), state, context, activation, frame_kept,
+                          prepared);
 }
 
 // The temporaries that the process kept go back on the context; the context is prepared afresh.
@@ -480,12 +519,12 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
 // The end of a list as run_list and the native loop end it: cleared, and the kernel's next cycle run up to
 // its ready list when the kernel chains them, which then runs from its start, with the cycle's time and
 // delta in the record.
-bool listed_next_cycle(native::ListedRun& run) {
+bool listed_next_cycle(native::ListedRun& run, native::NativeContext& record) {
   TAVIK_ASSERT(run.list->size() == run.count, "no process is listed while the ready list runs");
   run.list->clear();
   if (run.chained == 0 || !processes::run_next_cycle(*run.kernel)) return false;
-  run.record->now = run.kernel->now;
-  run.record->delta = run.kernel->delta;
+  record.now = run.kernel->now;
+  record.delta = run.kernel->delta;
   run.ids = run.list->data();
   run.count = run.list->size();
   run.next = 0;
@@ -645,11 +684,11 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       executor.waits_of_ = kernel.waits.data();
     }
     api::ProcessContext process_context(kernel, list[0]);
-    native::ListedRun run;
+    native::ListedRun& run = executor.record_.listed;
+    run = {};
     run.ids = list.data();
     run.count = list.size();
-    run.states = reinterpret_cast<std::byte*>(states);
-    run.record = &executor.record_.record;
+    run.set_states(states);
     run.current = &api::current().process_id;
     run.ended = kernel.status.set_byte();
     run.temp_top = context.temp.top_word();
@@ -713,7 +752,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       process_context.switch_to(process_id);
       if (!goes_on(at, activate(process_id))) return;
       run.next = at + 1;
-      if (run.next == run.count && !listed_next_cycle(run)) return;
+      if (run.next == run.count && !listed_next_cycle(run, executor.record_.record)) return;
     }
   }
   // The own frame of the next process is fetched ahead only for one that resumes inside its function; until a

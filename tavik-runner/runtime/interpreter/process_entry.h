@@ -36,6 +36,10 @@ struct ProcessEntryRecord;
 // it failed (its error is raised already).
 using NativeProcess = std::int32_t (*)(native::NativeContext* context);
 
+// Runs process code from C++. Process code keeps every register that a C++ function keeps but rbx and rbp,
+// which the native loops over ready lists hold nothing in across the call; this saves them around it.
+extern "C" std::int32_t tavik_enter_process_code(native::NativeContext* context, NativeProcess code);
+
 // What a process keeps while it is suspended inside its function. Its stacks change places with the
 // context's around each activation: while the process runs they hold the context's former ones.
 struct SavedActivation {

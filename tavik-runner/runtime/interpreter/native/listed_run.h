@@ -25,12 +25,15 @@ enum class ListedEnd : std::uint32_t {
   Stopped = 3,  // the kernel's status was set by the process at `next - 1`, which was finished
 };
 
+// It lies in the record that process code is entered with (ProcessEntryRecord), which the loop reaches
+// from it.
 struct ListedRun {
-  const std::uint32_t* ids = nullptr;   // the list's process IDs
-  std::uint64_t next = 0;               // the position of the process that runs next
-  std::uint64_t count = 0;              // the list's length
-  std::byte* states = nullptr;          // the executor's process states, by process index
-  NativeContext* record = nullptr;      // the record that process code is entered with
+  const std::uint32_t* ids = nullptr;  // the list's process IDs
+  std::uint64_t next = 0;              // the position of the process that runs next
+  std::uint64_t count = 0;             // the list's length
+  // The executor's process states, as the loop finds one from its process's ID: this address less the ID
+  // times the state's size, the index being the ID's complement (set_states).
+  std::uintptr_t states_by_id = 0;
   std::uint32_t* current = nullptr;     // the process context's process ID
   const std::uint8_t* ended = nullptr;  // nonzero once the kernel's status is set
   std::uint32_t* temp_top = nullptr;    // the running context's temp-stack top
@@ -45,13 +48,17 @@ struct ListedRun {
   const std::uint64_t* delta = nullptr;
   std::uint64_t runs = 0;   // the processes it entered, counted on
   std::int32_t result = 0;  // with Finish: the answer of the process code
+
+  template <class State>
+  void set_states(State* states) {
+    states_by_id = reinterpret_cast<std::uintptr_t>(states) + std::uintptr_t{0xFFFFFFFFu} * sizeof(State);
+  }
 };
 
 inline constexpr std::int32_t LISTED_IDS = offsetof(ListedRun, ids);
 inline constexpr std::int32_t LISTED_NEXT = offsetof(ListedRun, next);
 inline constexpr std::int32_t LISTED_COUNT = offsetof(ListedRun, count);
-inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states);
-inline constexpr std::int32_t LISTED_RECORD = offsetof(ListedRun, record);
+inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states_by_id);
 inline constexpr std::int32_t LISTED_CURRENT = offsetof(ListedRun, current);
 inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
 inline constexpr std::int32_t LISTED_TEMP_TOP = offsetof(ListedRun, temp_top);

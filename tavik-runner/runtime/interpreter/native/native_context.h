@@ -8,6 +8,7 @@
 
 #include "runtime/api/context.h"
 #include "runtime/interpreter/context.h"
+#include "runtime/interpreter/native/listed_run.h"
 #include "runtime/kernel.h"
 #include "util/fatal.h"
 
@@ -97,6 +98,7 @@ struct ProcessEntryRecord {
   const InterpreterContext* context = nullptr;
   const Kernel* kernel = nullptr;
   const SignalState* signals = nullptr;
+  ListedRun listed;  // the native loop's run of a ready list, beside the record it enters code with
 };
 
 // The words of a process activation that the caller knows: the call stack, the process frame and its
