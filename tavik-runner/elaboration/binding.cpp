@@ -166,57 +166,38 @@ util::Result<EntityRef, ElaborationError> default_entity(Environment& environmen
   return entity_in_library(environment, store.session().unit(component.unit).library, name);
 }
 
-// Whether a component specification names the instance: by its label, by `all`, or by `others` when no
-// specification of the region names the label.
-bool names_instance(Environment& environment, EntityRef specification, EntityRef component,
-                    names::Identifier label, const vhdl_ast::NodeList& declarations, ast_core::UnitId unit);
-
-bool lists_label(Environment& environment, ast_core::UnitId unit, const vhdl_ast::NameListOrAll& labels,
-                 names::Identifier label) {
-  if (labels.kind != vhdl_ast::NameListOrAll::Kind::List) return false;
-  for (ast_core::NodeId id : labels.names) {
-    const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{unit, id});
-    const auto* name = node != nullptr ? node->get_if<vhdl_ast::SimpleName>() : nullptr;
-    if (name != nullptr && name->identifier == label) return true;
-  }
-  return false;
+// The component specification of a configuration specification, or none for another declaration.
+std::optional<ast_core::NodeId> configuration_specification_of(const vhdl_ast::Node& item) {
+  const auto* configuration = item.get_if<vhdl_ast::ConfigurationSpecification>();
+  return configuration != nullptr ? std::optional(configuration->component_specification) : std::nullopt;
 }
 
-const vhdl_ast::ComponentSpecification* component_specification(Environment& environment,
-                                                                EntityRef specification,
-                                                                EntityRef component) {
-  environment::NodeStore& store = environment.store;
-  const vhdl_ast::Node* node = store.vhdl_node(specification);
-  const auto* configuration =
-      node != nullptr ? node->get_if<vhdl_ast::ConfigurationSpecification>() : nullptr;
-  if (configuration == nullptr) return nullptr;
-  const vhdl_ast::Node* spec_node =
-      store.vhdl_node(EntityRef{specification.unit, configuration->component_specification});
-  const auto* spec = spec_node != nullptr ? spec_node->get_if<vhdl_ast::ComponentSpecification>() : nullptr;
-  if (spec == nullptr) return nullptr;
-  EntityRef named = environment::try_name_target(store, EntityRef{specification.unit, spec->component_name});
-  return named == component ? spec : nullptr;
+// The component specification of a component configuration, or none for another item.
+std::optional<ast_core::NodeId> component_configuration_of(const vhdl_ast::Node& item) {
+  const auto* configuration = item.get_if<vhdl_ast::ComponentConfiguration>();
+  return configuration != nullptr ? std::optional(configuration->component_specification) : std::nullopt;
 }
 
-bool names_instance(Environment& environment, EntityRef specification, EntityRef component,
-                    names::Identifier label, const vhdl_ast::NodeList& declarations, ast_core::UnitId unit) {
-  const vhdl_ast::ComponentSpecification* spec =
-      component_specification(environment, specification, component);
-  if (spec == nullptr) return false;
-  switch (spec->labels.kind) {
-    case vhdl_ast::NameListOrAll::Kind::All:
-      return true;
-    case vhdl_ast::NameListOrAll::Kind::List:
-      return lists_label(environment, specification.unit, spec->labels, label);
-    case vhdl_ast::NameListOrAll::Kind::Others:
-      for (ast_core::NodeId id : declarations) {
-        const vhdl_ast::ComponentSpecification* other =
-            component_specification(environment, EntityRef{unit, id}, component);
-        if (other != nullptr && lists_label(environment, unit, other->labels, label)) return false;
-      }
-      return true;
-  }
-  return false;
+// The index of the component specifications among the items of `owner`, built the first time it is asked.
+const SpecificationIndex& specification_index(Environment& environment, EntityRef owner,
+                                              const vhdl_ast::NodeList& items,
+                                              SpecificationIndex::SpecificationOf specification_of) {
+  auto found = environment.specification_indexes.find(owner);
+  if (found == environment.specification_indexes.end())
+    found = environment.specification_indexes
+                .try_emplace(owner, environment.store, owner.unit, items, specification_of)
+                .first;
+  return found->second;
+}
+
+// The component configuration among the items of the block configuration that names the instance, or none.
+EntityRef component_configuration(Environment& environment, EntityRef block_configuration,
+                                  EntityRef component, names::Identifier label) {
+  const vhdl_ast::Node* node = environment.store.vhdl_node(block_configuration);
+  const auto* block = node != nullptr ? node->get_if<vhdl_ast::BlockConfiguration>() : nullptr;
+  if (block == nullptr) return {};
+  return specification_index(environment, block_configuration, block->items, component_configuration_of)
+      .find(component, label);
 }
 
 // The configuration specification of the innermost enclosing region that names the instance, or none.
@@ -227,10 +208,8 @@ EntityRef configuration_specification(Environment& environment, const BlockScope
   const vhdl_ast::Node* node = environment.store.vhdl_node(region);
   const vhdl_ast::NodeList* declarations = node != nullptr ? region_declarations(*node) : nullptr;
   if (declarations == nullptr) return {};
-  for (ast_core::NodeId id : *declarations)
-    if (names_instance(environment, EntityRef{region.unit, id}, component, label, *declarations, region.unit))
-      return EntityRef{region.unit, id};
-  return {};
+  return specification_index(environment, region, *declarations, configuration_specification_of)
+      .find(component, label);
 }
 
 // The architecture that a block configuration names, or none.
@@ -302,7 +281,7 @@ util::Result<Binding, ElaborationError> find_binding(Environment& environment, c
   environment::NodeStore& store = environment.store;
   std::pair<EntityRef, EntityRef> configured;
   EntityRef nested;
-  if (EntityRef found = component_configuration(store, scope.block_configuration, component, label);
+  if (EntityRef found = component_configuration(environment, scope.block_configuration, component, label);
       found.is_set()) {
     const auto& configuration = store.vhdl_node(found)->get<vhdl_ast::ComponentConfiguration>();
     configured = indication_and_aspect(store, found.unit, configuration.binding_indication);

@@ -14,30 +14,6 @@ util::Err<ElaborationError> internal(std::string message) {
   return util::Err{ElaborationError{runtime::module::OtherError{std::move(message)}}};
 }
 
-const vhdl_ast::ComponentSpecification* specification_of(environment::NodeStore& store, EntityRef item,
-                                                         EntityRef component) {
-  const vhdl_ast::Node* node = store.vhdl_node(item);
-  const auto* configuration = node != nullptr ? node->get_if<vhdl_ast::ComponentConfiguration>() : nullptr;
-  if (configuration == nullptr) return nullptr;
-  const vhdl_ast::Node* spec_node =
-      store.vhdl_node(EntityRef{item.unit, configuration->component_specification});
-  const auto* spec = spec_node != nullptr ? spec_node->get_if<vhdl_ast::ComponentSpecification>() : nullptr;
-  if (spec == nullptr) return nullptr;
-  EntityRef named = environment::try_name_target(store, EntityRef{item.unit, spec->component_name});
-  return named == component ? spec : nullptr;
-}
-
-bool lists_label(environment::NodeStore& store, ast_core::UnitId unit, const vhdl_ast::NameListOrAll& labels,
-                 names::Identifier label) {
-  if (labels.kind != vhdl_ast::NameListOrAll::Kind::List) return false;
-  for (ast_core::NodeId id : labels.names) {
-    const vhdl_ast::Node* node = store.vhdl_node(EntityRef{unit, id});
-    const auto* name = node != nullptr ? node->get_if<vhdl_ast::SimpleName>() : nullptr;
-    if (name != nullptr && name->identifier == label) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 util::Result<ConfiguredEntity, ElaborationError> configuration_unit(environment::NodeStore& store,
@@ -65,37 +41,6 @@ util::Result<ConfiguredEntity, ElaborationError> configuration_unit(environment:
   if (architecture->kind() != NodeKind::ArchitectureBody)
     return internal("the block configuration of a configuration does not denote an architecture");
   return configured;
-}
-
-EntityRef component_configuration(environment::NodeStore& store, EntityRef block_configuration,
-                                  EntityRef component, names::Identifier label) {
-  const vhdl_ast::Node* node = store.vhdl_node(block_configuration);
-  const auto* block = node != nullptr ? node->get_if<vhdl_ast::BlockConfiguration>() : nullptr;
-  if (block == nullptr) return {};
-  ast_core::UnitId unit = block_configuration.unit;
-  for (ast_core::NodeId id : block->items) {
-    const vhdl_ast::ComponentSpecification* spec = specification_of(store, EntityRef{unit, id}, component);
-    if (spec == nullptr) continue;
-    switch (spec->labels.kind) {
-      case vhdl_ast::NameListOrAll::Kind::All:
-        return EntityRef{unit, id};
-      case vhdl_ast::NameListOrAll::Kind::List:
-        if (lists_label(store, unit, spec->labels, label)) return EntityRef{unit, id};
-        break;
-      case vhdl_ast::NameListOrAll::Kind::Others: {
-        bool named_elsewhere = false;
-        for (ast_core::NodeId other : block->items) {
-          const vhdl_ast::ComponentSpecification* other_spec =
-              specification_of(store, EntityRef{unit, other}, component);
-          if (other_spec != nullptr && lists_label(store, unit, other_spec->labels, label))
-            named_elsewhere = true;
-        }
-        if (!named_elsewhere) return EntityRef{unit, id};
-        break;
-      }
-    }
-  }
-  return {};
 }
 
 std::vector<NestedConfiguration> nested_configurations(environment::NodeStore& store,

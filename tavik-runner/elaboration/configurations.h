@@ -1,11 +1,9 @@
 // Configuration declarations and the block configurations they nest: the design entity a configuration
-// names, the component configuration that binds an instance, and the block configurations of blocks and
-// generate statements.
+// names and the block configurations of blocks and generate statements.
 #pragma once
 
 #include <vector>
 
-#include "ast-core/names.h"
 #include "lowering/environment/node_store.h"
 #include "runtime/module/run_errors.h"
 #include "util/result.h"
@@ -25,11 +23,6 @@ struct ConfiguredEntity {
 
 util::Result<ConfiguredEntity, ElaborationError> configuration_unit(environment::NodeStore& store,
                                                                     EntityRef configuration);
-
-// The first component configuration among the items of the block configuration that names the instance
-// (its label, `all`, or `others` when no other names the label) and its component; none without one.
-EntityRef component_configuration(environment::NodeStore& store, EntityRef block_configuration,
-                                  EntityRef component, names::Identifier label);
 
 // A block configuration nested in another one, for a block statement or generate statement, with what its
 // block specification adds to the label.

@@ -19,6 +19,7 @@
 #include "elaboration/package_copy_records.h"
 #include "elaboration/plans.h"
 #include "elaboration/resolved_leaves.h"
+#include "elaboration/specification_index.h"
 #include "lowering/context/function_lowering.h"
 #include "lowering/environment/node_store.h"
 #include "session/library_session.h"
@@ -121,6 +122,9 @@ class Environment {
   // objects of their types in a scope: the scopes of each.
   std::unordered_map<EntityRef, std::unordered_set<std::uint32_t>, lowering::EntityRefHash>
       protected_body_instances;
+  // The component specifications of block configurations and of regions' declarations, indexed by the
+  // node that lists them.
+  SpecificationIndexes specification_indexes;
   // The process statements warned of as never suspending, each once for all its instances.
   std::unordered_set<EntityRef, lowering::EntityRefHash> endless_processes;
 };

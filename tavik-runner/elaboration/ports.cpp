@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <variant>
 
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
@@ -82,10 +83,29 @@ util::Result<design::PortMode, ElaborationError> port_mode(Environment& environm
   return util::Err{environment.lowering.error_at(port, scope, "unsupported VHDL feature: linkage ports")};
 }
 
+// Whether the subtype's shape gives every index range at every depth, so that no instance can leave one
+// open; false for a generic type or a shape that does not resolve.
+bool ranges_given(environment::NodeStore& store, EntityRef subtype, int depth = 0) {
+  constexpr int MAX_DEPTH = 16;
+  if (depth > MAX_DEPTH) return false;
+  auto shape = lowering::layouts::resolve_shape(store, subtype);
+  if (!shape.ok()) return false;
+  if (std::holds_alternative<lowering::layouts::shape::Scalar>(*shape)) return true;
+  if (const auto* array = std::get_if<lowering::layouts::shape::Array>(&*shape))
+    return array->constraints.size() == array->dimensions && ranges_given(store, array->element, depth + 1);
+  if (const auto* record = std::get_if<lowering::layouts::shape::Record>(&*shape)) {
+    for (EntityRef element : record->elements)
+      if (!ranges_given(store, element, depth + 1)) return false;
+    return true;
+  }
+  return false;
+}
+
 // The port's subtype when it is an unconstrained array subtype, which takes its bounds from the actual.
 EntityRef unconstrained_subtype(Environment& environment, EntityRef port, std::uint32_t scope) {
   EntityRef subtype = lowering::values::object_subtype(environment.store, port);
   if (lowering::values::static_scalar_subtype(environment.lowering, subtype)) return {};
+  if (ranges_given(environment.store, subtype)) return {};
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
   vhdl_analyzer::Evaluator evaluator(environment.store.context(),
                                      function0::instance_generic_values(environment, {port, scope}),
