@@ -303,6 +303,22 @@ const Row ROWS[] = {
      "package p is type ft is file of integer; impure function f return ft; end;",
      {"type-not-allowed"},
      "package p is type ft is file of integer; impure function f return integer; end;"},
+    {"attribute of an access type",
+     "package p is type ls is access string; attribute a : ls; end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; attribute a : string; end;"},
+    {"attribute of a record type with an access element",
+     "package p is type ls is access string; type r is record a : ls; n : integer; end record; "
+     "attribute a : r; end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; type r is record a : string(1 to 2); n : integer; end record; "
+     "attribute a : r; end;"},
+    {"attribute of a file or protected type",
+     "package p is type ft is file of integer; type pt is protected procedure m; end protected; "
+     "attribute a : ft; attribute b : pt; end;",
+     {"type-not-allowed", "type-not-allowed"},
+     "package p is type ft is file of integer; type pt is protected procedure m; end protected; "
+     "attribute a : integer; attribute b : integer_vector; end;"},
     {"constant parameter of an access type",
      "package p is type ls is access string; procedure q (l : ls); end;",
      {"type-not-allowed"},

@@ -63,6 +63,16 @@ const ArrayRow ROWS[] = {
      "type ft is file of integer; type r is record f : ft; end record;",
      {"type-not-allowed"}},
     {"access_element", "type ap is access integer; type t is array (0 to 1) of ap;", {}},
+    // The index subtypes of an unbounded array are discrete.
+    {"unbounded_integer_and_enumeration_indexes",
+     "type t is array (natural range <>, st_t range <>, character range <>) of bit;",
+     {}},
+    {"unbounded_real_index", "type t is array (real range <>) of bit;", {"type-not-allowed"}},
+    {"unbounded_physical_index", "type t is array (time range <>) of bit;", {"type-not-allowed"}},
+    {"unbounded_record_index",
+     "type r is record a : bit; end record; type t is array (natural range <>, r range <>) of bit;",
+     {"type-not-allowed"}},
+    {"unbounded_array_index", "type t is array (bit_vector range <>) of bit;", {"type-not-allowed"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ArrayDefinitions, ::testing::ValuesIn(ROWS), testing::row_name<ArrayRow>);
