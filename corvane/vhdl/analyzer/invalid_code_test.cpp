@@ -303,6 +303,17 @@ const Row ROWS[] = {
      "package p is type ft is file of integer; impure function f return ft; end;",
      {"type-not-allowed"},
      "package p is type ft is file of integer; impure function f return integer; end;"},
+    {"block generic without a default and without a generic map",
+     "entity e is end; architecture a of e is begin b : block generic (g : integer); begin end block; end;",
+     {"missing-actual"},
+     "entity e is end; architecture a of e is begin b : block generic (g : integer := 1); begin end block; "
+     "end;"},
+    {"block in port without a default and without a port map",
+     "entity e is end; architecture a of e is begin "
+     "b : block port (i : in bit; o : out bit); begin o <= i; end block; end;",
+     {"missing-actual"},
+     "entity e is end; architecture a of e is begin "
+     "b : block port (i : in bit := '0'; o : out bit); begin o <= i; end block; end;"},
     {"attribute of an access type",
      "package p is type ls is access string; attribute a : ls; end;",
      {"type-not-allowed"},
