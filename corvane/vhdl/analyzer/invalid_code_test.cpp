@@ -303,6 +303,15 @@ const Row ROWS[] = {
      "package p is type ft is file of integer; impure function f return ft; end;",
      {"type-not-allowed"},
      "package p is type ft is file of integer; impure function f return integer; end;"},
+    {"expanded names through another unit's entity naming what it does not declare",
+     "entity e is constant q : integer := 4; end; architecture a of e is constant k : integer := 1; begin "
+     "end; "
+     "entity f is end; architecture b of f is "
+     "constant z : integer := work.e.zz; constant y : integer := work.e.a.k; begin end;",
+     {"undefined-name", "undefined-name"},
+     "entity e is constant q : integer := 4; end; architecture a of e is constant k : integer := e.q; begin "
+     "end; "
+     "entity f is end; architecture b of f is constant z : integer := work.e.q; begin end;"},
     {"block generic without a default and without a generic map",
      "entity e is end; architecture a of e is begin b : block generic (g : integer); begin end block; end;",
      {"missing-actual"},
