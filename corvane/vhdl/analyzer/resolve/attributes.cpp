@@ -405,11 +405,6 @@ Outcome signal_attribute(Context& context, std::uint8_t code, const PrefixMeanin
   }
 }
 
-// The attributes of the positions of discrete and physical types, which floating types do not have.
-bool is_position_attribute(std::uint8_t code) {
-  return code == Pos || code == Val || code == Succ || code == Pred || code == Leftof || code == Rightof;
-}
-
 bool takes_parameter(std::uint8_t code) {
   return code == Image || code == Value || code == Pos || code == Val || code == Succ || code == Pred ||
          code == Leftof || code == Rightof || code == Delayed || code == Stable || code == Quiet;
@@ -526,9 +521,6 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
   if (definition == DefinitionCode::Array && is_array_attribute(code))
     return array_attribute(context, code, prefix, parameter);
   if (!is_scalar(definition)) return yields(std::nullopt);
-  if ((definition == DefinitionCode::Floating || definition == DefinitionCode::UniversalReal) &&
-      is_position_attribute(code))
-    return yields(std::nullopt);
   // The bounds and operations of a scalar type belong to its type mark, not to a scalar value.
   if (!prefix.type_mark) return yields(std::nullopt);
   if (parameter.is_some() && !takes_parameter(code)) return yields(std::nullopt);

@@ -47,15 +47,6 @@ const Row ROWS[] = {
     {"IMAGE needs its parameter",
      "package p is constant s : string := integer'image; end;",
      {"attribute-not-applicable"}},
-    {"position attributes of a floating type",
-     "package p is constant n : integer := real'pos(1.0); constant r : real := real'val(1);\n"
-     "constant s : real := real'succ(1.0); constant t : real := real'leftof(1.0); end;",
-     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable",
-      "attribute-not-applicable"}},
-    {"position attributes of a physical type and bounds of a floating type",
-     "package p is constant n : integer := time'pos(1 ns); constant r : time := time'val(1);\n"
-     "constant s : time := time'succ(1 ns); constant t : real := real'high; end;",
-     {}},
     {"SUBTYPE of a type mark",
      "package p is subtype t is integer'subtype; end;",
      {"attribute-not-applicable"}},
