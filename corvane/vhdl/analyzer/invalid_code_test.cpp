@@ -303,6 +303,61 @@ const Row ROWS[] = {
      "package p is type ft is file of integer; impure function f return ft; end;",
      {"type-not-allowed"},
      "package p is type ft is file of integer; impure function f return integer; end;"},
+    {"assignments to a call, an element of a call and a conversion",
+     "entity e is end; architecture a of e is "
+     "function f(x : integer) return bit_vector is begin return \"00\"; end; signal s : bit_vector(0 to 1); "
+     "begin f(1) <= \"11\"; process variable r : real; begin f(1)(0) := '1'; integer(r) := 2; wait; "
+     "end process; end;",
+     {"wrong-class", "wrong-class", "wrong-class"},
+     "entity e is end; architecture a of e is "
+     "function f(x : integer) return bit_vector is begin return \"00\"; end; signal s : bit_vector(0 to 1); "
+     "begin s <= f(1); process variable r : real; variable v : bit_vector(0 to 1); variable i : integer; "
+     "begin v(0) := f(1)(0); i := integer(r); wait; end process; end;"},
+    {"assignments through an access value that a call returns",
+     "entity e is end; architecture a of e is type ap is access bit_vector; begin process "
+     "variable p : ap := new bit_vector'(\"00\"); impure function g return bit_vector is begin return p.all; "
+     "end; "
+     "begin g(0) := '1'; wait; end process; end;",
+     {"wrong-class"},
+     "entity e is end; architecture a of e is type ap is access bit_vector; begin process "
+     "variable p : ap := new bit_vector'(\"00\"); impure function g return ap is begin return p; end; "
+     "begin g(0) := '1'; g.all := \"11\"; wait; end process; end;"},
+    {"expanded names through another unit's entity naming what it does not declare",
+     "entity e is constant q : integer := 4; end; architecture a of e is constant k : integer := 1; begin "
+     "end; "
+     "entity f is end; architecture b of f is "
+     "constant z : integer := work.e.zz; constant y : integer := work.e.a.k; begin end;",
+     {"undefined-name", "undefined-name"},
+     "entity e is constant q : integer := 4; end; architecture a of e is constant k : integer := e.q; begin "
+     "end; "
+     "entity f is end; architecture b of f is constant z : integer := work.e.q; begin end;"},
+    {"block generic without a default and without a generic map",
+     "entity e is end; architecture a of e is begin b : block generic (g : integer); begin end block; end;",
+     {"missing-actual"},
+     "entity e is end; architecture a of e is begin b : block generic (g : integer := 1); begin end block; "
+     "end;"},
+    {"block in port without a default and without a port map",
+     "entity e is end; architecture a of e is begin "
+     "b : block port (i : in bit; o : out bit); begin o <= i; end block; end;",
+     {"missing-actual"},
+     "entity e is end; architecture a of e is begin "
+     "b : block port (i : in bit := '0'; o : out bit); begin o <= i; end block; end;"},
+    {"attribute of an access type",
+     "package p is type ls is access string; attribute a : ls; end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; attribute a : string; end;"},
+    {"attribute of a record type with an access element",
+     "package p is type ls is access string; type r is record a : ls; n : integer; end record; "
+     "attribute a : r; end;",
+     {"type-not-allowed"},
+     "package p is type ls is access string; type r is record a : string(1 to 2); n : integer; end record; "
+     "attribute a : r; end;"},
+    {"attribute of a file or protected type",
+     "package p is type ft is file of integer; type pt is protected procedure m; end protected; "
+     "attribute a : ft; attribute b : pt; end;",
+     {"type-not-allowed", "type-not-allowed"},
+     "package p is type ft is file of integer; type pt is protected procedure m; end protected; "
+     "attribute a : integer; attribute b : integer_vector; end;"},
     {"constant parameter of an access type",
      "package p is type ls is access string; procedure q (l : ls); end;",
      {"type-not-allowed"},

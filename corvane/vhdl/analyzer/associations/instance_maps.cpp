@@ -24,13 +24,15 @@ void resolve_block_maps(Context& context, NodeId block) {
   std::vector<EntityRef> ports;
   for (NodeId generic : header.generics) generics.push_back(context.here(generic));
   for (NodeId port : header.ports) ports.push_back(context.here(port));
-  // A header without a map aspect leaves its formals to their defaults or to the block's own use. The
-  // actuals belong to the enclosing scope: `port map (clk => clk)` names the outer `clk`, not the port.
+  // A header without a map aspect leaves its formals to their defaults, so the formals that need an actual
+  // are reported there too. The actuals belong to the enclosing scope: `port map (clk => clk)` names the
+  // outer `clk`, not the port.
   DeclarativeRegion own = context.regions().take_innermost();
   std::vector<MapRecord> records;
-  if (!generic_map.empty())
+  if (!generic_map.empty() || !generics.empty())
     records = resolve::maps::resolve_map(context, block, generic_map, generics, MapKind::Generic);
-  if (!port_map.empty()) resolve::maps::resolve_map(context, block, port_map, ports, MapKind::Port, records);
+  if (!port_map.empty() || !ports.empty())
+    resolve::maps::resolve_map(context, block, port_map, ports, MapKind::Port, records);
   // Elaboration binds the generic subprograms, their box defaults included, from the kept pairs.
   resolve::maps::keep_subprogram_actuals(context, block, records, {});
   context.regions().restore(std::move(own));

@@ -63,6 +63,26 @@ const ArrayRow ROWS[] = {
      "type ft is file of integer; type r is record f : ft; end record;",
      {"type-not-allowed"}},
     {"access_element", "type ap is access integer; type t is array (0 to 1) of ap;", {}},
+    // A composite type cannot hold itself; it may hold an access to itself.
+    {"record_of_itself", "type r is record a : integer; b : r; end record;", {"type-not-allowed"}},
+    {"array_of_itself", "type t is array (0 to 1) of t;", {"type-not-allowed"}},
+    {"completed_record_of_itself", "type r; type r is record b : r; end record;", {"type-not-allowed"}},
+    {"record_through_access_to_itself",
+     "type node; type link is access node; type node is record succ : link; v : integer; end record;",
+     {}},
+    {"record_of_another_record",
+     "type r is record a : integer; end record; type q is record x : r; y : bit_vector(0 to 1); end record;",
+     {}},
+    // The index subtypes of an unbounded array are discrete.
+    {"unbounded_integer_and_enumeration_indexes",
+     "type t is array (natural range <>, st_t range <>, character range <>) of bit;",
+     {}},
+    {"unbounded_real_index", "type t is array (real range <>) of bit;", {"type-not-allowed"}},
+    {"unbounded_physical_index", "type t is array (time range <>) of bit;", {"type-not-allowed"}},
+    {"unbounded_record_index",
+     "type r is record a : bit; end record; type t is array (natural range <>, r range <>) of bit;",
+     {"type-not-allowed"}},
+    {"unbounded_array_index", "type t is array (bit_vector range <>) of bit;", {"type-not-allowed"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ArrayDefinitions, ::testing::ValuesIn(ROWS), testing::row_name<ArrayRow>);

@@ -63,15 +63,18 @@ void note_object(Context& context, NodeId node) {
   context.regions().innermost().last_object_subtype = object_subtype(context.current().node(node));
 }
 
-// Constants and signals cannot be of a file or protected type, nor of a type with an access part.
-void check_object_type(Context& context, NodeId subtype) {
-  if (!subtype.is_some()) return;
-  EntityRef type = context.here(subtype);
+// Constants, signals and attributes cannot be of a file or protected type, nor of a type with an access
+// part; the report is at `at`.
+void check_value_type(Context& context, NodeId at, EntityRef type) {
   DefinitionCode code = base_type_definition(context, type).code;
   if (code == DefinitionCode::File || code == DefinitionCode::Protected ||
       contains_access_type(context, type, 0))
     context.push_diagnostic(
-        context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::TypeNotAllowed));
+        context.make_diagnostic(context.node_span(at), VhdlDiagnosticKind::TypeNotAllowed));
+}
+
+void check_object_type(Context& context, NodeId subtype) {
+  if (subtype.is_some()) check_value_type(context, subtype, context.here(subtype));
 }
 
 // A file is of a file type; a type not known here passes.
@@ -276,9 +279,11 @@ void analyze_nested_package_body(Context& context, NodeId node) {
   RegionStack::pop(context, node);
 }
 
+// The values of attributes are constants: their type takes the checks of a constant's.
 void analyze_attribute_declaration(Context& context, NodeId node) {
-  analyze_subtype_indication(context,
-                             context.current().node(node).get<vhdl_ast::AttributeDeclaration>().type_mark);
+  NodeId mark = context.current().node(node).get<vhdl_ast::AttributeDeclaration>().type_mark;
+  analyze_subtype_indication(context, mark);
+  if (mark.is_some()) check_value_type(context, mark, type_mark_entity(context, context.here(mark)));
   declare_node(context, node);
 }
 

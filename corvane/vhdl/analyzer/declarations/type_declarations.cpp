@@ -52,13 +52,33 @@ void check_method(Context& context, NodeId method) {
         context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::TypeNotAllowed));
 }
 
-// An element of an array or a record holds a value: it may be of no file or protected type.
-void check_element_subtype(Context& context, NodeId subtype) {
+// The declaration that the type mark of a subtype indication names, aliases followed.
+EntityRef named_type(Context& context, NodeId subtype) {
+  NodeId mark = subtype;
+  if (const auto* indication = context.current().node(subtype).get_if<vhdl_ast::SubtypeIndication>())
+    mark = indication->type_mark;
+  return mark.is_some() ? unalias(context, type_mark_entity(context, context.here(mark))) : EntityRef{};
+}
+
+// An element of an array or a record holds a value: it may be of no file or protected type, nor of the
+// composite type `self` being declared, which would hold itself.
+void check_element_subtype(Context& context, NodeId subtype, EntityRef self) {
   if (!subtype.is_some()) return;
   DefinitionCode code = base_type_definition(context, context.here(subtype)).code;
-  if (code == DefinitionCode::File || code == DefinitionCode::Protected)
+  if (code == DefinitionCode::File || code == DefinitionCode::Protected ||
+      named_type(context, subtype) == self)
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::TypeNotAllowed));
+}
+
+// An index subtype of an unbounded array is discrete; a type not known here (a generic type) passes.
+void check_index_subtype(Context& context, NodeId index) {
+  DefinitionCode code = base_type_definition(context, type_mark_entity(context, context.here(index))).code;
+  if (code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
+      code == DefinitionCode::UniversalInteger || is_unknown(code))
+    return;
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(index), VhdlDiagnosticKind::TypeNotAllowed));
 }
 
 void declare_children(Context& context, NodeId node, const std::vector<NodeId>& children) {
@@ -266,7 +286,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
         NodeId subtype = element_node->subtype;
         context.current().set_node_slot(element, definition.value);
         analyze_subtype_indication(context, subtype);
-        check_element_subtype(context, subtype);
+        check_element_subtype(context, subtype, self);
         declare_node(context, element);
       }
       RegionStack::pop(context, definition);
@@ -276,9 +296,12 @@ void analyze_type_declaration(Context& context, NodeId node) {
       const auto& array = shape.get<vhdl_ast::UnboundedArrayDefinition>();
       std::vector<NodeId> indexes = copy_list(array.index_types);
       NodeId element = array.element_subtype;
-      for (NodeId index : indexes) analyze_subtype_indication(context, index);
+      for (NodeId index : indexes) {
+        analyze_subtype_indication(context, index);
+        check_index_subtype(context, index);
+      }
       analyze_subtype_indication(context, element);
-      check_element_subtype(context, element);
+      check_element_subtype(context, element, self);
       break;
     }
     case NodeKind::ConstrainedArrayDefinition: {
@@ -287,7 +310,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
       NodeId element = array.element_subtype;
       for (NodeId range : ranges) analyze_index_range(context, range);
       analyze_subtype_indication(context, element);
-      check_element_subtype(context, element);
+      check_element_subtype(context, element, self);
       break;
     }
     case NodeKind::AccessTypeDefinition: {

@@ -228,28 +228,41 @@ ObjectClass AccessChecker::target_class(EntityRef name) {
           return entity_class(selected.target);
         name = at(name, selected.prefix);
         if (dereferences(name)) return ObjectClass::Variable;
+        if (names_function(name)) return ObjectClass::Value;
         break;
       }
       case NodeKind::IndexedName:
         name = at(name, node.get<vhdl_ast::IndexedName>().prefix);
         if (dereferences(name)) return ObjectClass::Variable;
+        if (names_function(name)) return ObjectClass::Value;
         break;
-      case NodeKind::ApplyArguments:
-        // An indexed name not rewritten by resolution; a call's prefix denotes no object.
-        name = at(name, node.get<vhdl_ast::ApplyArguments>().prefix);
+      case NodeKind::ApplyArguments: {
+        // An indexed name not rewritten by resolution; a call or a conversion gives a value.
+        const auto& apply = node.get<vhdl_ast::ApplyArguments>();
+        if (callee_of(context_, name).is_set()) return ObjectClass::Value;
+        name = at(name, apply.prefix);
         if (dereferences(name)) return ObjectClass::Variable;
+        if (names_type(name) || names_function(name)) return ObjectClass::Value;
         break;
+      }
       case NodeKind::SliceName:
         name = at(name, node.get<vhdl_ast::SliceName>().prefix);
         if (dereferences(name)) return ObjectClass::Variable;
+        if (names_function(name)) return ObjectClass::Value;
         break;
       case NodeKind::Slicing:
         name = at(name, node.get<vhdl_ast::Slicing>().prefix);
         if (dereferences(name)) return ObjectClass::Variable;
+        if (names_function(name)) return ObjectClass::Value;
         break;
       case NodeKind::Dereference:
       case NodeKind::ImplicitDereference:
         return ObjectClass::Variable;
+      // A call or a conversion gives a value, no object: `f(1) := 2`, `integer(r) := 2`.
+      case NodeKind::FunctionCall:
+      case NodeKind::TypeConversion:
+      case NodeKind::QualifiedExpression:
+        return ObjectClass::Value;
       case NodeKind::ExternalName: {
         switch (node.get<vhdl_ast::ExternalName>().object_class) {
           case vhdl_ast::ObjectClass::Constant:
@@ -267,6 +280,23 @@ ObjectClass AccessChecker::target_class(EntityRef name) {
     }
   }
   return ObjectClass::None;
+}
+
+bool AccessChecker::names_function(EntityRef name) {
+  NodeKind kind = context_.kind(name);
+  if (kind != NodeKind::SimpleName && kind != NodeKind::SelectedName) return false;
+  EntityRef target = name_target(context_, name);
+  if (!target.is_set()) return false;
+  NodeKind declared = context_.kind(target);
+  return declared == NodeKind::SubprogramDeclaration || declared == NodeKind::SubprogramBody;
+}
+
+bool AccessChecker::names_type(EntityRef name) {
+  EntityRef target = name_target(context_, name);
+  if (!target.is_set()) return false;
+  NodeKind kind = context_.kind(target);
+  return kind == NodeKind::TypeDeclaration || kind == NodeKind::SubtypeDeclaration ||
+         kind == NodeKind::InterfaceTypeDeclaration;
 }
 
 bool AccessChecker::dereferences(EntityRef prefix) {

@@ -57,6 +57,10 @@ class AccessChecker {
   // A prefix of an access type: the selected, indexed or slice name denotes part of the designated object,
   // which is a variable whatever the prefix is.
   bool dereferences(EntityRef prefix);
+  // Whether a name denotes a type or subtype, as the type mark of a conversion does.
+  bool names_type(EntityRef name);
+  // Whether a simple or selected name denotes a function, called there without arguments.
+  bool names_function(EntityRef name);
 
   Context& context_;
   std::unordered_set<std::uint32_t> reported_;

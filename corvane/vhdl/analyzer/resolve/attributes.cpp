@@ -478,8 +478,11 @@ Outcome typed_attribute(Context& context, const vhdl_ast::AttributeName& attribu
   if (code == Base)
     return prefix.type_mark ? yields(InterpretationResult::of(Tag::Type, base_type(context, prefix.type)))
                             : yields(std::nullopt);
+  // SUBTYPE is an attribute of objects only.
   if (code == Subtype)
-    return yields(InterpretationResult::of(Tag::Type, attribute_subtype(context, attribute, prefix)));
+    return prefix.type_mark
+               ? yields(std::nullopt)
+               : yields(InterpretationResult::of(Tag::Type, attribute_subtype(context, attribute, prefix)));
   DefinitionCode definition = base_type_definition(context, prefix.type).code;
   // Within its own unit a generic type is private: no array or scalar attribute applies to it.
   if (definition == DefinitionCode::Generic && !is_signal_attribute_code(code) &&

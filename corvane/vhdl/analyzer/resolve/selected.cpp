@@ -33,9 +33,10 @@ bool is_labelled_region(NodeKind kind) {
 
 // Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
 // libraries, a generate statement whose body encloses the name, a process, block or loop statement or an
-// architecture whose region is open, and packages, protected types and subprograms whose name tables are open
-// or stored; a package instance or formal package by the copy of the package made for it, and one of this
-// unit whose copy is not made yet, within its own generic map, as having none.
+// architecture whose region is open, an entity of another unit named from outside it, and packages, protected
+// types and subprograms whose name tables are open or stored; a package instance or formal package by the
+// copy of the package made for it, and one of this unit whose copy is not made yet, within its own generic
+// map, as having none.
 bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
   construct = unalias(context, construct);
   NodeKind kind = context.kind(construct);
@@ -45,6 +46,13 @@ bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
   // architecture by its name.
   if (is_labelled_region(kind) || kind == NodeKind::ArchitectureBody)
     return visibility::open_region_of(context, construct) != nullptr && lookup_is_complete(context);
+  // An entity of another unit named from outside it declares what its stored name table holds.
+  if (kind == NodeKind::EntityDeclaration && construct.unit != context.unit_id() &&
+      visibility::open_region_of(context, construct) == nullptr) {
+    const vhdl_ast::DesignUnit* unit = context.unit(construct.unit);
+    return unit != nullptr && construct.node.is_some() && construct.node.index() < unit->size() &&
+           unit->declared_names(construct.node) != nullptr && lookup_is_complete(context);
+  }
   if (kind == NodeKind::PackageInstantiationDeclaration || kind == NodeKind::InterfacePackageDeclaration) {
     if (generics::instance_in_progress(context, construct)) return true;
     EntityRef copy = generics::instance_root(context, construct);
