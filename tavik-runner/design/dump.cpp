@@ -6,6 +6,7 @@
 
 #include "design/net_text.h"
 #include "design/net_visit.h"
+#include "runtime/module/direct_tapes.h"
 
 namespace design::dump {
 
@@ -90,7 +91,15 @@ std::string design_text(const Design& design, std::string_view pass, DesignChang
     out += "element " + std::to_string(k) + " slot=" + id_text("se", module.element_leaves[k]) + "\n";
   for (std::size_t k = 0; k < module.nets.size(); ++k) {
     out += "net " + std::to_string(k) + " ";
-    nets::append_descriptor(out, module.nets[k]);
+    const runtime::module::NetDescriptor& net = module.nets[k];
+    if (net.direct_driver != 0) {
+      const auto& driver = module.drivers[index_of(net.direct_driver)];
+      TAVIK_ASSERT(driver.direct.has_value(), "a direct net names a direct driver");
+      auto rebuilt = runtime::module::direct_tape(driver.direct->signal_id, net.direct_driver);
+      nets::append_descriptor(out, net, rebuilt);
+    } else {
+      nets::append_descriptor(out, net, net.instructions());
+    }
     out += '\n';
   }
   out += "composites " + std::to_string(module.composite_activity_slots) + "\n";

@@ -20,6 +20,7 @@
 #include "design/wake_guards.h"
 #include "mir/optimize/events.h"
 #include "mir/optimize/pipeline.h"
+#include "runtime/module/direct_tapes.h"
 
 namespace design {
 
@@ -103,8 +104,12 @@ PassResult classify_nets(DesignPassContext& context) {
   return DesignChanges{DesignChanges::TAPES};
 }
 
+// The tapes of direct nets go as soon as their drivers are known to be direct: the later passes read none
+// (a direct net has a driver, so it is never constant), and they were the bulk of the design passes' peak
+// on large array signals.
 PassResult direct_nets(DesignPassContext& context) {
   std::uint64_t direct = nets::direct_nets(context.design, context.results, context.counters);
+  if (direct != 0) runtime::module::drop_direct_tapes(*context.design.module);
   return DesignChanges{direct != 0 ? DesignChanges::DRIVERS : std::uint8_t{0}};
 }
 

@@ -6,6 +6,7 @@
 #include "design/dump.h"
 #include "design/test_support.h"
 #include "mir/optimize/events.h"
+#include "runtime/module/direct_tapes.h"
 
 namespace design {
 namespace {
@@ -149,8 +150,23 @@ TEST(DesignPipeline, ALongPortChainCollapsesIntoOneSlot) {
   ASSERT_TRUE(results);
   EXPECT_EQ(results->classes->slot_count(), 1u);
   EXPECT_EQ(test.design.module->nets.size(), 1u);
-  EXPECT_EQ(test.design.module->nets[0].count, 3u);
+  // The net is direct: its tape went in the direct-nets pass, and the kernel rebuilds it from the driver.
+  EXPECT_EQ(test.design.module->nets[0].count, 0u);
+  EXPECT_EQ(test.design.module->nets[0].direct_driver, runtime::module::id_of(0));
+  EXPECT_EQ(runtime::module::tape_length(test.design.module->nets[0]), 3u);
   EXPECT_EQ(test.design.module->element_leaves.back(), 0xFFFFFFFFu);
+}
+
+TEST(DesignPipeline, TheDumpShowsTheRebuiltTapeOfADirectNet) {
+  TestDesign test;
+  SignalObjectId s = test.signal(7);
+  test.driver(s, 0, false, test.process());
+  ASSERT_TRUE(pipeline::run(design_passes(), test.design, {}));
+  ASSERT_EQ(test.design.module->nets[0].count, 0u);
+  std::string text = dump::design_text(test.design, "the pipeline", DesignChanges{});
+  EXPECT_NE(text.find("SetActiveIf"), std::string::npos) << text;
+  EXPECT_NE(text.find("SetDrivingFromDriver"), std::string::npos) << text;
+  EXPECT_NE(text.find("SetEffectiveFromDriving"), std::string::npos) << text;
 }
 
 TEST(DesignPipeline, AChainOfInoutPortsIsDecidedWithoutRecursion) {
