@@ -169,6 +169,37 @@ TEST(DesignPipeline, TheDumpShowsTheRebuiltTapeOfADirectNet) {
   EXPECT_NE(text.find("SetEffectiveFromDriving"), std::string::npos) << text;
 }
 
+TEST(DesignPipeline, WithoutDirectNetsEveryTapeIsStoredInNetOrder) {
+  // Two nets of the direct form around one of two drivers: with direct-nets off, the first and last name
+  // their drivers while the passes run, and take their tapes again at the end.
+  TestDesign test;
+  SignalObjectId first = test.signal(1);
+  SignalObjectId both = test.signal(2);
+  SignalObjectId last = test.signal(3);
+  test.driver(first, 0, true, test.process());
+  test.driver(both, 0, true, test.process());
+  test.driver(both, 0, true, test.process());
+  test.design.resolved_scalars.set(test.element(both), {0xFFFFFFF0u, 0xFFFFFFFEu});
+  test.driver(last, 0, true, test.process());
+  test.design.switches[6] = 0;
+  ASSERT_TRUE(pipeline::run(design_passes(), test.design, {}));
+  auto& module = *test.design.module;
+  ASSERT_EQ(module.nets.size(), 3u);
+  std::vector<std::size_t> counts;
+  for (const auto& net : module.nets) {
+    EXPECT_EQ(net.direct_driver, 0u);
+    counts.push_back(net.count);
+  }
+  EXPECT_EQ(counts, (std::vector<std::size_t>{3, 3, 3}));
+  for (const auto& driver : module.drivers) EXPECT_FALSE(driver.direct);
+  namespace net = runtime::module::net;
+  EXPECT_TRUE(std::holds_alternative<std::unique_ptr<net::SetDrivingFromResolution>>(module.nets[1].tape[1]));
+  EXPECT_TRUE(std::holds_alternative<net::SetDrivingFromDriver>(module.nets[2].tape[1]));
+  // The store keeps the tapes in net order, which packing them again asserts.
+  module.tapes.filter(module.nets, [](runtime::module::NetInstruction&, std::uint32_t) { return true; });
+  EXPECT_EQ(module.nets[2].count, 3u);
+}
+
 TEST(DesignPipeline, AChainOfInoutPortsIsDecidedWithoutRecursion) {
   // Port k is associated with port k + 1, so deciding port 0 first walks the whole chain to the top signal.
   constexpr std::uint32_t STAGES = 100000;
