@@ -7,6 +7,7 @@
 
 #include "design/counter_tally.h"
 #include "design/net_order.h"
+#include "runtime/module/direct_tapes.h"
 
 namespace design::nets {
 
@@ -207,16 +208,22 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   return plan;
 }
 
-std::uint64_t install_tapes(Design& design, const NetPlan& plan, const TapeFilter* filter) {
+std::uint64_t install_tapes(Design& design, const NetPlan& plan, const TapeFilter* filter,
+                            DirectForm direct) {
   auto& nets = design.module->nets;
   TapeScratch scratch;
   std::uint64_t built_instructions = 0;
   for (std::size_t n = 0; n < nets.size(); ++n) {
-    TAVIK_ASSERT(nets[n].count == 0, "a planned net has no tape stored");
+    TAVIK_ASSERT(nets[n].count == 0 && nets[n].direct_driver == 0, "a planned net has no tape stored");
     auto built = build_tape(plan.index, scratch, plan.ordinary.of(n), plan.implicit.of(n),
                             plan.delayed_of(static_cast<std::uint32_t>(n)), filter);
     TAVIK_ASSERT(built.ok(), "the tape of a planned net builds as it did when it was planned");
     built_instructions += scratch.built;
+    if (direct == DirectForm::NameDriver)
+      if (std::uint32_t driver = runtime::module::direct_form_driver(*built); driver != 0) {
+        nets[n].direct_driver = driver;
+        continue;
+      }
     design.module->tapes.place(nets[n], *built);
   }
   return built_instructions;

@@ -45,19 +45,26 @@ struct NetPlan {
 util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& design,
                                                                    const ElaborationReferences& references);
 
+// Whether a tape of the direct form (one driver onto the slot it drives, as `direct_tape` rebuilds it) is
+// stored, or only its driver named in the net's descriptor: a memory signal has millions of such nets, and
+// the direct-nets pass confirms them or stores their tapes again.
+enum class DirectForm : std::uint8_t { Store, NameDriver };
+
 // Stores the tapes in net order, each built now; with a filter, only the instructions it keeps. Answers the
 // number of instructions built, dropped ones included.
-std::uint64_t install_tapes(Design& design, const NetPlan& plan, const TapeFilter* filter = nullptr);
+std::uint64_t install_tapes(Design& design, const NetPlan& plan, const TapeFilter* filter = nullptr,
+                            DirectForm direct = DirectForm::Store);
 
 // install_tapes, each instruction going through `keep(instruction, place)` as it is built, which may change
 // it and answers whether its tape keeps it (`place` counts from 0 in each tape).
 template <class Keep>
-std::uint64_t install_kept_tapes(Design& design, const NetPlan& plan, Keep&& keep) {
+std::uint64_t install_kept_tapes(Design& design, const NetPlan& plan, Keep&& keep,
+                                 DirectForm direct = DirectForm::Store) {
   using KeepType = std::remove_reference_t<Keep>;
   const TapeFilter filter{&keep, [](void* context, NetInstruction& instruction, std::uint32_t place) {
                             return (*static_cast<KeepType*>(context))(instruction, place);
                           }};
-  return install_tapes(design, plan, &filter);
+  return install_tapes(design, plan, &filter, direct);
 }
 
 // plan_nets, then install_tapes.

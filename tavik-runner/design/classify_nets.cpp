@@ -3,6 +3,8 @@
 
 #include <boost/unordered/unordered_flat_set.hpp>
 
+#include "runtime/module/direct_tapes.h"
+
 namespace design::nets {
 
 namespace net = runtime::module::net;
@@ -58,20 +60,20 @@ void classify_nets(Design& design, const ObservedNets& observed, Counters* count
   std::uint64_t prefixes = 0;
   std::uint64_t nothing = 0;
   auto& nets = design.module->nets;
+  std::array<NetInstruction, runtime::module::DIRECT_TAPE_LENGTH> room;
   for (std::size_t n = 0; n < nets.size(); ++n) {
     auto& descriptor = nets[n];
+    std::span<const NetInstruction> tape = runtime::module::tape_of(*design.module, descriptor, room);
     bool whole = false;
-    for (const auto& instruction : descriptor.instructions())
-      whole = whole || needs_whole_tape(design, instruction);
+    for (const auto& instruction : tape) whole = whole || needs_whole_tape(design, instruction);
     if (whole) {
       descriptor.unchanged = {Unchanged::Kind::Tape, 0};
       ++tapes;
       continue;
     }
     std::uint32_t prefix = 0;
-    while (prefix < descriptor.count &&
-           (std::holds_alternative<net::SetActiveIf>(descriptor.instructions()[prefix]) ||
-            std::holds_alternative<net::CompositeSetActiveIf>(descriptor.instructions()[prefix])))
+    while (prefix < tape.size() && (std::holds_alternative<net::SetActiveIf>(tape[prefix]) ||
+                                    std::holds_alternative<net::CompositeSetActiveIf>(tape[prefix])))
       ++prefix;
     if (observed.activity_unknown || observed.nets.contains(id_of(n))) {
       descriptor.unchanged = {Unchanged::Kind::ActivityPrefix, prefix};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "design/build_nets.h"
 #include "design/direct_nets.h"
 #include "design/test_support.h"
@@ -74,8 +76,17 @@ TEST(ClassifyNets, QueuedConversionsRunTheWholeTape) {
 TEST(DirectNets, OneDriverOnOneSlot) {
   TwoSignals d;
   d.test.design.activity_observed.insert({2, 0});
-  auto results = pipeline::run(design_passes(), d.test.design, {});
+  // The passes before direct-nets, which then runs here to show its counters.
+  auto passes = design_passes();
+  auto before =
+      std::find_if(passes.begin(), passes.end(), [](const DesignPass& p) { return p.name == "direct-nets"; });
+  ASSERT_NE(before, passes.end());
+  auto results =
+      pipeline::run(passes.first(static_cast<std::size_t>(before - passes.begin())), d.test.design, {});
   ASSERT_TRUE(results);
+  Counters counters;
+  EXPECT_EQ(direct_nets(d.test.design, *results, &counters), 2u);
+  EXPECT_EQ(counters, (Counters{{"direct", 2}, {"direct-observed", 1}, {"direct-delayed", 1}}));
   const auto& drivers = d.test.design.module->drivers;
   ASSERT_TRUE(drivers[0].direct && drivers[1].direct);
   // Unobserved: elidable as its driver is zero-delay; here it is delayed, so not.
@@ -83,9 +94,6 @@ TEST(DirectNets, OneDriverOnOneSlot) {
   EXPECT_FALSE(drivers[0].direct->elidable);
   EXPECT_TRUE(drivers[1].direct->observed);
   EXPECT_FALSE(drivers[1].direct->elidable);
-  Counters counters;
-  EXPECT_EQ(direct_nets(d.test.design, *results, &counters), 2u);
-  EXPECT_EQ(counters, (Counters{{"direct", 2}, {"direct-observed", 1}, {"direct-delayed", 1}}));
 }
 
 }  // namespace

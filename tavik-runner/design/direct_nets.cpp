@@ -1,6 +1,8 @@
 // Direct nets: a tape of exactly activity, driving and effective value from one driver onto one slot.
 #include "design/direct_nets.h"
 
+#include "runtime/module/direct_tapes.h"
+
 namespace design::nets {
 
 namespace net = runtime::module::net;
@@ -24,8 +26,9 @@ std::uint64_t direct_nets(Design& design, const DesignPassResults& results, Coun
   std::uint64_t direct = 0;
   std::uint64_t observed_count = 0;
   std::uint64_t delayed = 0;
+  std::array<runtime::module::NetInstruction, runtime::module::DIRECT_TAPE_LENGTH> room;
   for (std::size_t n = 0; n < net_count; ++n) {
-    auto tape = module.nets[n].instructions();
+    auto tape = runtime::module::tape_of(module, module.nets[n], room);
     if (tape.size() != 3 || slots_of[n] != 1 || drivers_of[n] != 1) continue;
     const auto* active = std::get_if<net::SetActiveIf>(&tape[0]);
     const auto* driving = std::get_if<net::SetDrivingFromDriver>(&tape[1]);

@@ -6,6 +6,7 @@
 
 #include "design/net_text.h"
 #include "design/net_visit.h"
+#include "runtime/module/direct_tapes.h"
 
 namespace design::dump {
 
@@ -88,9 +89,10 @@ std::string design_text(const Design& design, std::string_view pass, DesignChang
   }
   for (std::size_t k = 0; k < module.element_leaves.size(); ++k)
     out += "element " + std::to_string(k) + " slot=" + id_text("se", module.element_leaves[k]) + "\n";
+  std::array<runtime::module::NetInstruction, runtime::module::DIRECT_TAPE_LENGTH> room;
   for (std::size_t k = 0; k < module.nets.size(); ++k) {
     out += "net " + std::to_string(k) + " ";
-    nets::append_descriptor(out, module.nets[k]);
+    nets::append_descriptor(out, module.nets[k], runtime::module::tape_of(module, module.nets[k], room));
     out += '\n';
   }
   out += "composites " + std::to_string(module.composite_activity_slots) + "\n";
@@ -133,9 +135,14 @@ std::string check_design(const Design& design, std::string_view pass, const Desi
   std::size_t slots = expected_slots(design, results);
   std::size_t drivers = module.drivers.size();
   // 2. Every id a tape names is in range.
+  std::array<runtime::module::NetInstruction, runtime::module::DIRECT_TAPE_LENGTH> room;
   for (std::size_t n = 0; n < module.nets.size(); ++n) {
+    const auto& net = module.nets[n];
+    if (net.direct_driver != 0 && (index_of(net.direct_driver) >= drivers ||
+                                   module.drivers[index_of(net.direct_driver)].net_id != id_of(n)))
+      return after + "net " + std::to_string(n) + " names a driver of another net";
     std::string problem;
-    for (const auto& instruction : module.nets[n].instructions()) {
+    for (const auto& instruction : runtime::module::tape_of(module, net, room)) {
       nets::for_each_signal(instruction, [&](std::uint32_t id) {
         if (problem.empty() && index_of(id) >= slots)
           problem = std::to_string(index_of(id)) + " of " + std::to_string(slots) + " slots";

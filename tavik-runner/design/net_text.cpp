@@ -234,7 +234,8 @@ std::string instruction_text(const runtime::module::NetInstruction& instruction)
   return out;
 }
 
-void append_descriptor(std::string& out, const runtime::module::NetDescriptor& descriptor) {
+void append_descriptor(std::string& out, const runtime::module::NetDescriptor& descriptor,
+                       std::span<const runtime::module::NetInstruction> tape) {
   out += "NetDescriptor { unchanged: ";
   switch (descriptor.unchanged.kind) {
     case runtime::module::Unchanged::Kind::Tape:
@@ -248,9 +249,9 @@ void append_descriptor(std::string& out, const runtime::module::NetDescriptor& d
       break;
   }
   out += ", instructions: [";
-  for (std::size_t k = 0; k < descriptor.count; ++k) {
+  for (std::size_t k = 0; k < tape.size(); ++k) {
     if (k != 0) out += ", ";
-    append_instruction(out, descriptor.instructions()[k]);
+    append_instruction(out, tape[k]);
   }
   out += "] }";
 }

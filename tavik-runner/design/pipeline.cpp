@@ -20,6 +20,7 @@
 #include "design/wake_guards.h"
 #include "mir/optimize/events.h"
 #include "mir/optimize/pipeline.h"
+#include "runtime/module/direct_tapes.h"
 
 namespace design {
 
@@ -51,7 +52,8 @@ bool runs_on_planned_tapes(std::string_view pass) {
 
 void install_planned_tapes(DesignPassContext& context) {
   if (!context.results.planned_tapes) return;
-  std::uint64_t built = nets::install_tapes(context.design, *context.results.planned_tapes);
+  std::uint64_t built = nets::install_tapes(context.design, *context.results.planned_tapes, nullptr,
+                                            nets::DirectForm::NameDriver);
   count(context.planned_counters, "instructions", built);
   context.results.planned_tapes.reset();
 }
@@ -80,8 +82,8 @@ PassResult collapse_signals(DesignPassContext& context) {
 
 PassResult renumber(DesignPassContext& context) {
   const ElementClasses& classes = classes_of(context);
-  std::uint64_t built =
-      renumber::renumber(context.design, classes, context.results.planned_tapes.get(), context.counters);
+  std::uint64_t built = renumber::renumber(context.design, classes, context.results.planned_tapes.get(),
+                                           context.counters, nets::DirectForm::NameDriver);
   count(context.planned_counters, "instructions", built);
   context.results.planned_tapes.reset();
   context.results.renumbered = true;
@@ -103,8 +105,11 @@ PassResult classify_nets(DesignPassContext& context) {
   return DesignChanges{DesignChanges::TAPES};
 }
 
+// The tapes of direct nets go as soon as their drivers are known to be direct (most were never stored): the
+// later passes read none, as a direct net has a driver and so is never constant.
 PassResult direct_nets(DesignPassContext& context) {
   std::uint64_t direct = nets::direct_nets(context.design, context.results, context.counters);
+  if (direct != 0) runtime::module::drop_direct_tapes(*context.design.module);
   return DesignChanges{direct != 0 ? DesignChanges::DRIVERS : std::uint8_t{0}};
 }
 
@@ -254,6 +259,9 @@ util::Result<DesignPassResults, ElaborationError> run(std::span<const DesignPass
     }
   }
   install_planned_tapes(context);
+  // Nets that named their driver in place of a tape of the direct form, and that direct-nets did not confirm
+  // (it is off, or their slot is pinned), take their tapes again.
+  runtime::module::restore_unconfirmed_tapes(*design.module);
   if (statistics) {
     for (std::size_t p = 0; p < passes.size(); ++p) {
       const PassStatistics& record = records[p];

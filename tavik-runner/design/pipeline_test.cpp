@@ -6,6 +6,7 @@
 #include "design/dump.h"
 #include "design/test_support.h"
 #include "mir/optimize/events.h"
+#include "runtime/module/direct_tapes.h"
 
 namespace design {
 namespace {
@@ -149,8 +150,54 @@ TEST(DesignPipeline, ALongPortChainCollapsesIntoOneSlot) {
   ASSERT_TRUE(results);
   EXPECT_EQ(results->classes->slot_count(), 1u);
   EXPECT_EQ(test.design.module->nets.size(), 1u);
-  EXPECT_EQ(test.design.module->nets[0].count, 3u);
+  // The net is direct: its tape went in the direct-nets pass, and the kernel rebuilds it from the driver.
+  EXPECT_EQ(test.design.module->nets[0].count, 0u);
+  EXPECT_EQ(test.design.module->nets[0].direct_driver, runtime::module::id_of(0));
+  EXPECT_EQ(runtime::module::tape_length(test.design.module->nets[0]), 3u);
   EXPECT_EQ(test.design.module->element_leaves.back(), 0xFFFFFFFFu);
+}
+
+TEST(DesignPipeline, TheDumpShowsTheRebuiltTapeOfADirectNet) {
+  TestDesign test;
+  SignalObjectId s = test.signal(7);
+  test.driver(s, 0, false, test.process());
+  ASSERT_TRUE(pipeline::run(design_passes(), test.design, {}));
+  ASSERT_EQ(test.design.module->nets[0].count, 0u);
+  std::string text = dump::design_text(test.design, "the pipeline", DesignChanges{});
+  EXPECT_NE(text.find("SetActiveIf"), std::string::npos) << text;
+  EXPECT_NE(text.find("SetDrivingFromDriver"), std::string::npos) << text;
+  EXPECT_NE(text.find("SetEffectiveFromDriving"), std::string::npos) << text;
+}
+
+TEST(DesignPipeline, WithoutDirectNetsEveryTapeIsStoredInNetOrder) {
+  // Two nets of the direct form around one of two drivers: with direct-nets off, the first and last name
+  // their drivers while the passes run, and take their tapes again at the end.
+  TestDesign test;
+  SignalObjectId first = test.signal(1);
+  SignalObjectId both = test.signal(2);
+  SignalObjectId last = test.signal(3);
+  test.driver(first, 0, true, test.process());
+  test.driver(both, 0, true, test.process());
+  test.driver(both, 0, true, test.process());
+  test.design.resolved_scalars.set(test.element(both), {0xFFFFFFF0u, 0xFFFFFFFEu});
+  test.driver(last, 0, true, test.process());
+  test.design.switches[6] = 0;
+  ASSERT_TRUE(pipeline::run(design_passes(), test.design, {}));
+  auto& module = *test.design.module;
+  ASSERT_EQ(module.nets.size(), 3u);
+  std::vector<std::size_t> counts;
+  for (const auto& net : module.nets) {
+    EXPECT_EQ(net.direct_driver, 0u);
+    counts.push_back(net.count);
+  }
+  EXPECT_EQ(counts, (std::vector<std::size_t>{3, 3, 3}));
+  for (const auto& driver : module.drivers) EXPECT_FALSE(driver.direct);
+  namespace net = runtime::module::net;
+  EXPECT_TRUE(std::holds_alternative<std::unique_ptr<net::SetDrivingFromResolution>>(module.nets[1].tape[1]));
+  EXPECT_TRUE(std::holds_alternative<net::SetDrivingFromDriver>(module.nets[2].tape[1]));
+  // The store keeps the tapes in net order, which packing them again asserts.
+  module.tapes.filter(module.nets, [](runtime::module::NetInstruction&, std::uint32_t) { return true; });
+  EXPECT_EQ(module.nets[2].count, 3u);
 }
 
 TEST(DesignPipeline, AChainOfInoutPortsIsDecidedWithoutRecursion) {

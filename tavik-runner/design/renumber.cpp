@@ -13,6 +13,7 @@
 #include "design/layouts.h"
 #include "design/net_visit.h"
 #include "mir/layouts/records.h"
+#include "runtime/module/direct_tapes.h"
 #include "runtime/module/inline_list.h"
 
 namespace design::renumber {
@@ -247,7 +248,7 @@ void move_watchers(Design& design, const ElementClasses& classes) {
 }  // namespace
 
 std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets::NetPlan* plan,
-                       Counters* counters) {
+                       Counters* counters, nets::DirectForm direct) {
   std::vector<std::uint8_t> shared(classes.slot_count(), 0);
   {
     std::vector<std::uint8_t> seen(classes.slot_count(), 0);
@@ -267,13 +268,13 @@ std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets
   };
   std::uint64_t planned = 0;
   if (plan != nullptr) {
-    planned = nets::install_kept_tapes(design, *plan, keep);
+    planned = nets::install_kept_tapes(design, *plan, keep, direct);
     before = planned;
   } else {
-    for (const auto& net : nets) before += net.count;
+    for (const auto& net : nets) before += runtime::module::tape_length(net);
     design.module->tapes.filter(nets, keep);
   }
-  for (const auto& net : nets) after += net.count;
+  for (const auto& net : nets) after += runtime::module::tape_length(net);
 
   rewrite_signal_id_cells(design, classes);
   for (auto& driver : design.module->drivers) {

@@ -6,7 +6,6 @@
 #include "elaboration/files.h"
 #include "elaboration/resolution.h"
 #include "lowering/environment/identifier_text.h"
-#include "runtime/module/direct_tapes.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -68,9 +67,6 @@ util::Result<util::Unit, ElaborationError> finish(Environment& environment) {
   };
   auto passes = design::pipeline::run(design::design_passes(), environment.design, references);
   if (!passes) return util::Err{std::move(passes).error()};
-  // Direct drivers update their slots themselves: the tapes of their nets run so seldom that the kernel
-  // rebuilds them.
-  runtime::module::drop_direct_tapes(environment.module);
   return open_pending_files(environment);
 }
 
