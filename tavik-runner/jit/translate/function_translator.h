@@ -19,6 +19,7 @@
 #include "jit/translate/translator.h"
 #include "mir/inline_builtin.h"
 #include "mir/instruction.h"
+#include "mir/layouts/records.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/module/module.h"
 
@@ -358,6 +359,7 @@ class Translator {
   // Checks (checks.cpp).
   void guard_status(std::uint32_t i, const x86::Gp& status);
   void check_subtype(std::uint32_t i, const ins::CheckSubtype& check);
+  void check_floating(std::uint32_t i, const mir::ScalarSource& value, const mir::layouts::FpLayout& range);
   void check_bounds(std::uint32_t i, const ins::CheckBounds& check);
   // Also takes the next instruction when it is a subtype check that an inline match implies.
   void check_element_match(std::uint32_t i, const ins::CheckElementMatch& check);
