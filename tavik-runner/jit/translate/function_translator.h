@@ -259,6 +259,8 @@ class Translator {
   x86::Gp native_address(const mir::ScalarSource& source, const Label& slow);
   // The same for a segmented address held in a register.
   x86::Gp native_pointer(const x86::Gp& segmented, const Label& slow);
+  x86::Gp allocator_pointer(const x86::Gp& segmented, const Label& slow);
+  void track_allocator_addresses(const mir::Instruction& instruction);
 
   // The low and high bounds of the discrete layout record at `record`, taken by its direction; a jump to
   // `slow` for a null range.
@@ -623,7 +625,10 @@ class Translator {
   std::array<std::vector<std::pair<x86::Mem, std::uint32_t>>, 2> stack_pools_;  // areas and their sizes
   std::array<std::size_t, 5> pool_used_{};  // the three kinds of pools_, xmm_pools_, stack_pools_
   bool pooling_ = false;
-  KnownRanges ranges_;                              // of the block being translated
+  KnownRanges ranges_;  // of the block being translated
+  // Locals of the block being translated that hold an address an allocation lookup gave, or one offset from
+  // it: their native pointers take the allocator's base without waiting for the address's region tag.
+  std::vector<std::uint32_t> allocator_addresses_;
   std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process
   bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
   bool scope_read_ = false;
