@@ -30,7 +30,7 @@ begin
       w := w + resize(m, 512) + shift_left(resize(a, 512), i mod 300);
       k := shift_right(k, 1) + resize(w, 1024) - resize(b, 1024);
       s := s - signed(w) + shift_right(s, 5);
-      check := (check * 7 + to_integer(m(30 downto 0)) + to_integer(w(500 downto 480))
+      check := (check * 7 + to_integer(m(29 downto 0)) + to_integer(w(500 downto 480))
                 + to_integer(k(1000 downto 985)) + to_integer(s(20 downto 0))) mod 1000003;
     end loop;
     write(l, string'("check=") & integer'image(check));
