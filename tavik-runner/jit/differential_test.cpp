@@ -2,7 +2,9 @@
 // eager.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
+#include <limits>
 
 #include "jit/jit_test_support.h"
 #include "memory/segmented_address.h"
@@ -878,6 +880,45 @@ Program subtype_program(std::uint64_t value, std::int64_t left, std::int64_t rig
           {value}};
 }
 
+// As subtype_program, against a constant floating subtype `left` to/downto `right`; the check of the
+// immediate fails at site 9, so that the first check's own answer shows.
+Program floating_subtype_program(double value, double left, double right, bool ascending) {
+  return {[value, left, right, ascending](runtime::testing::TestDesign& design,
+                                          std::vector<std::uint32_t>& native) {
+            auto& module = design.module();
+            auto place = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+            mir::layouts::write_layout(place.pointer, mir::layouts::FpLayout{left, right, ascending});
+            std::uint64_t subtype = memory::make_address(memory::Segment::ReadOnlyHeap, place.offset);
+            std::uint32_t f =
+                define(module, 1, 1, 2,
+                       {ins::CheckSubtype{loc(0), imm(subtype), site(8)},
+                        ins::CheckSubtype{imm(std::bit_cast<std::uint64_t>(value)), imm(subtype), site(9)},
+                        ins::CopyScalar{loc(0), LocalIndex{1}}, ret()});
+            native.push_back(f);
+            return define(module, 1, 1, 2, {call(f, {loc(0)}, {1}), ret()});
+          },
+          {std::bit_cast<std::uint64_t>(value)}};
+}
+
+std::vector<Case> floating_subtype_cases() {
+  constexpr double MAX = std::numeric_limits<double>::max();
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  return {
+      {"real inside", floating_subtype_program(0.5, -MAX, MAX, true)},
+      {"real at its high bound", floating_subtype_program(MAX, -MAX, MAX, true)},
+      {"real, an infinity", floating_subtype_program(-INF, -MAX, MAX, true)},
+      {"real, a NaN", floating_subtype_program(nan, -MAX, MAX, true)},
+      {"floating subtype at its low bound", floating_subtype_program(0.0, 0.0, 1.0, true)},
+      {"floating subtype below", floating_subtype_program(-0.25, 0.0, 1.0, true)},
+      {"floating subtype above", floating_subtype_program(1.5, 0.0, 1.0, true)},
+      {"descending floating subtype, inside", floating_subtype_program(-1.0, 2.0, -2.0, false)},
+      {"descending floating subtype, above", floating_subtype_program(2.5, 2.0, -2.0, false)},
+      {"a null floating range", floating_subtype_program(1.0, 1.0, 0.5, true)},
+      {"a range with a NaN bound", floating_subtype_program(1.0, nan, 2.0, true)},
+  };
+}
+
 std::vector<Case> subtype_cases() {
   constexpr std::int64_t MAX = INT64_MAX;
   constexpr std::int64_t MIN = INT64_MIN;
@@ -1062,6 +1103,7 @@ TEST(JitDifferential, OffOnAndEagerAgree) {
   std::vector<Case> all = cases();
   for (Case& c : shift_cases()) all.push_back(std::move(c));
   for (Case& c : subtype_cases()) all.push_back(std::move(c));
+  for (Case& c : floating_subtype_cases()) all.push_back(std::move(c));
   for (const Case& c : all) {
     SCOPED_TRACE(c.name);
     ProgramRun off(c.program, {Mode::Off, 1, 1});
@@ -1119,6 +1161,12 @@ TEST(JitDifferential, ResultsOfTheCases) {
   ProgramRun negative(subtype_program(static_cast<std::uint64_t>(-1), 0, INT64_MAX, true),
                       {Mode::Eager, 1000, 1});
   EXPECT_EQ(negative.run().codes, std::vector<std::uint32_t>{site(8).value});
+  ProgramRun real(floating_subtype_program(0.5, -1.0, 1.0, true), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(real.run().values, std::vector<std::uint64_t>{std::bit_cast<std::uint64_t>(0.5)});
+  for (double beyond : {-1.5, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
+    ProgramRun refused_real(floating_subtype_program(beyond, -1.0, 1.0, true), {Mode::Eager, 1000, 1});
+    EXPECT_EQ(refused_real.run().codes, std::vector<std::uint32_t>{site(8).value});
+  }
   // The first object's word is found again behind the branch, the second's between and after.
   ProgramRun repeated(repeated_lookup_program(0x0123456789ABCDEF), {Mode::Eager, 1000, 1});
   std::optional<std::vector<std::uint64_t>> again = repeated.run().values;

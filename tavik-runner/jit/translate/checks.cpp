@@ -1,10 +1,13 @@
-// Checks in native code: scalar subtype checks against a constant discrete layout inline, the other subtype
-// (scalar and composite), bounds and element checks and the array attributes through their helpers. A failing
-// check runs the instruction on the interpreter, which reports it in its own words.
+// Checks in native code: scalar subtype checks against a constant discrete or floating layout inline, the
+// other subtype (scalar and composite), bounds and element checks and the array attributes through their
+// helpers. A failing check runs the instruction on the interpreter, which reports it in its own words.
+#include <bit>
+
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/queries.h"
 #include "mir/layouts/records.h"
+#include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/layouts.h"
 
 namespace jit::translate {
@@ -76,6 +79,35 @@ std::optional<std::uint64_t> constant_composite_size(const runtime::module::Modu
   return size;
 }
 
+// low <= value <= high as doubles. UCOMISD sets CF when its first operand is the smaller or the pair is
+// unordered, so one JB per bound also sends a NaN to the interpreter; a null or NaN range always fails.
+void Translator::check_floating(std::uint32_t i, const mir::ScalarSource& value,
+                                const mir::layouts::FpLayout& range) {
+  double low = range.ascending ? range.left : range.right;
+  double high = range.ascending ? range.right : range.left;
+  if (value.is_immediate() && runtime::interpreter::within(std::bit_cast<double>(value.immediate_word()),
+                                                           range.left, range.right, range.ascending))
+    return;
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  if (value.is_immediate() || !(low <= high)) {
+    cc_.jmp(slow);
+  } else {
+    x86::Xmm real = temp_xmm();
+    x86::Xmm low_bound = temp_xmm();
+    x86::Xmm high_bound = temp_xmm();
+    cc_.movq(real, read(value));
+    cc_.movq(low_bound, constant_word(std::bit_cast<std::uint64_t>(low)));
+    cc_.ucomisd(real, low_bound);
+    cc_.jb(slow);
+    cc_.movq(high_bound, constant_word(std::bit_cast<std::uint64_t>(high)));
+    cc_.ucomisd(high_bound, real);
+    cc_.jb(slow);
+  }
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
 // Branches to a cold path that runs instruction i when the status is not zero.
 void Translator::guard_status(std::uint32_t i, const x86::Gp& status) {
   Label slow = cc_.newLabel();
@@ -124,6 +156,10 @@ void Translator::check_subtype(std::uint32_t i, const ins::CheckSubtype& check) 
       }
       slow_path(i, slow, done);
       cc_.bind(done);
+      return;
+    }
+    if (const auto* floating = std::get_if<mir::layouts::FpLayout>(&header)) {
+      check_floating(i, check.value, *floating);
       return;
     }
   }

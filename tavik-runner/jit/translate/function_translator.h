@@ -19,6 +19,7 @@
 #include "jit/translate/translator.h"
 #include "mir/inline_builtin.h"
 #include "mir/instruction.h"
+#include "mir/layouts/records.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/module/module.h"
 
@@ -258,6 +259,8 @@ class Translator {
   x86::Gp native_address(const mir::ScalarSource& source, const Label& slow);
   // The same for a segmented address held in a register.
   x86::Gp native_pointer(const x86::Gp& segmented, const Label& slow);
+  x86::Gp allocator_pointer(const x86::Gp& segmented, const Label& slow);
+  void track_allocator_addresses(const mir::Instruction& instruction);
 
   // The low and high bounds of the discrete layout record at `record`, taken by its direction; a jump to
   // `slow` for a null range.
@@ -358,6 +361,7 @@ class Translator {
   // Checks (checks.cpp).
   void guard_status(std::uint32_t i, const x86::Gp& status);
   void check_subtype(std::uint32_t i, const ins::CheckSubtype& check);
+  void check_floating(std::uint32_t i, const mir::ScalarSource& value, const mir::layouts::FpLayout& range);
   void check_bounds(std::uint32_t i, const ins::CheckBounds& check);
   // Also takes the next instruction when it is a subtype check that an inline match implies.
   void check_element_match(std::uint32_t i, const ins::CheckElementMatch& check);
@@ -621,7 +625,10 @@ class Translator {
   std::array<std::vector<std::pair<x86::Mem, std::uint32_t>>, 2> stack_pools_;  // areas and their sizes
   std::array<std::size_t, 5> pool_used_{};  // the three kinds of pools_, xmm_pools_, stack_pools_
   bool pooling_ = false;
-  KnownRanges ranges_;                              // of the block being translated
+  KnownRanges ranges_;  // of the block being translated
+  // Locals of the block being translated that hold an address an allocation lookup gave, or one offset from
+  // it: their native pointers take the allocator's base without waiting for the address's region tag.
+  std::vector<std::uint32_t> allocator_addresses_;
   std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process
   bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
   bool scope_read_ = false;

@@ -554,6 +554,7 @@ void Translator::translate_block(std::uint32_t block) {
   if (entries_[block] != 1 || fell_from_ + 1 != block) signal_records_.reset();
   fell_from_ = blocks::NO_BLOCK;
   ranges_.clear();
+  allocator_addresses_.clear();
   assign_block_locals(block);
   auto [first, end] = decoded_.blocks[block];
   block_end_ = end;
@@ -578,6 +579,7 @@ void Translator::translate_block(std::uint32_t block) {
     cold_blocks_.resize(cold_paths_.size(), block);
     update_signal_records(instruction, cold_paths_before, calls_before);
     ranges_.after(instruction);
+    track_allocator_addresses(instruction);
     if (!keeps_found_allocation(instruction)) found_allocation_.reset();
     if (took_next_) {
       took_next_ = false;
@@ -585,6 +587,7 @@ void Translator::translate_block(std::uint32_t block) {
       const mir::Instruction& next = decoded_.instruction(++i);
       update_signal_records(next, cold_paths_before, calls_before);
       ranges_.after(next);
+      track_allocator_addresses(next);
       if (!keeps_found_allocation(next)) found_allocation_.reset();
     }
     if (std::optional<std::uint32_t> target = blocks::branch_target(instruction);
@@ -937,7 +940,39 @@ void Translator::branch_on(const x86::Gp& value, bool negated, std::uint32_t tar
 }
 
 x86::Gp Translator::native_address(const mir::ScalarSource& source, const Label& slow) {
+  if (source.is_local() && std::find(allocator_addresses_.begin(), allocator_addresses_.end(),
+                                     source.local_index().value) != allocator_addresses_.end())
+    return allocator_pointer(read(source), slow);
   return native_pointer(read(source), slow);
+}
+
+// native_pointer for an address expected in the allocator's region: the tag is only tested, so that the
+// base is read beside the offset rather than after the tag; another region goes to `slow`.
+x86::Gp Translator::allocator_pointer(const x86::Gp& segmented, const Label& slow) {
+  static_assert(static_cast<unsigned>(memory::Segment::Allocator) == 1,
+                "the allocator's base is the first of the native context's region bases");
+  x86::Gp address = temp64();
+  cc_.mov(address, segmented);
+  x86::Gp tag = temp64();
+  cc_.mov(tag, address);
+  cc_.shr(tag, memory::SEGMENT_SHIFT);
+  cc_.cmp(tag.r32(), 1);
+  cc_.jne(slow);
+  cc_.btr(address, imm(memory::SEGMENT_SHIFT));
+  cc_.add(address, x86::qword_ptr(context_, 8));
+  return address;
+}
+
+void Translator::track_allocator_addresses(const mir::Instruction& instruction) {
+  std::optional<std::uint32_t> found;
+  if (const auto* lookup = instruction.get_if<ins::AllocationLookup>()) found = lookup->result.base.value;
+  if (const auto* offset = instruction.get_if<ins::OffsetPointer>();
+      offset && offset->base.is_local() &&
+      std::find(allocator_addresses_.begin(), allocator_addresses_.end(), offset->base.local_index().value) !=
+          allocator_addresses_.end())
+    found = offset->result.value;
+  optimize::writes(instruction, [&](mir::LocalIndex l) { std::erase(allocator_addresses_, l.value); });
+  if (found) allocator_addresses_.push_back(*found);
 }
 
 x86::Gp Translator::native_pointer(const x86::Gp& segmented, const Label& slow) {

@@ -69,20 +69,36 @@ inline std::uint64_t evaluate_binary_inline(mir::Predefined2sTo1s operation, std
   if (operation == mir::Predefined2sTo1s::IntegerLess) [[likely]]
     return a < b ? 1 : 0;
   switch (operation) {
+    // Physical values (times) and access values (the nodes of lists) compare as integers do.
+    case mir::Predefined2sTo1s::PhysicalPlus:
+      return l + r;
     case mir::Predefined2sTo1s::IntegerMinus:
+    case mir::Predefined2sTo1s::PhysicalMinus:
       return l - r;
     case mir::Predefined2sTo1s::IntegerEquality:
+    case mir::Predefined2sTo1s::PhysicalEquality:
+    case mir::Predefined2sTo1s::AccessEquality:
       return l == r ? 1 : 0;
     case mir::Predefined2sTo1s::IntegerInequality:
+    case mir::Predefined2sTo1s::PhysicalInequality:
+    case mir::Predefined2sTo1s::AccessInequality:
       return l != r ? 1 : 0;
     case mir::Predefined2sTo1s::IntegerLess:
+    case mir::Predefined2sTo1s::PhysicalLess:
       return a < b ? 1 : 0;
     case mir::Predefined2sTo1s::IntegerLessEqual:
+    case mir::Predefined2sTo1s::PhysicalLessEqual:
       return a <= b ? 1 : 0;
     case mir::Predefined2sTo1s::IntegerGreater:
+    case mir::Predefined2sTo1s::PhysicalGreater:
       return a > b ? 1 : 0;
     case mir::Predefined2sTo1s::IntegerGreaterEqual:
+    case mir::Predefined2sTo1s::PhysicalGreaterEqual:
       return a >= b ? 1 : 0;
+    case mir::Predefined2sTo1s::IntegerMinimum:
+      return a < b ? l : r;
+    case mir::Predefined2sTo1s::IntegerMaximum:
+      return a < b ? r : l;
     // The enumeration operations and edges of clocked processes: `if rising_edge(clk) then` is an edge
     // and a minimum of two booleans.
     case mir::Predefined2sTo1s::EnumEquality:

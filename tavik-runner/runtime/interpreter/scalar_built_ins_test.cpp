@@ -155,6 +155,30 @@ TEST(ScalarBuiltIns, FloatingArithmeticPassesNaNsLeftFirst) {
   }
 }
 
+// The integer, physical and access operations in line give the words of the out-of-line evaluation, at the
+// extremes of the signed range too.
+TEST(ScalarBuiltIns, DiscreteOperationsInLineAgree) {
+  const std::uint64_t values[] = {0, 1, w(-1), 7, w(-7), w(9223372036854775807), MIN, 0x100000000ull};
+  for (Predefined2sTo1s operation :
+       {Predefined2sTo1s::IntegerPlus,         Predefined2sTo1s::PhysicalPlus,
+        Predefined2sTo1s::IntegerMinus,        Predefined2sTo1s::PhysicalMinus,
+        Predefined2sTo1s::IntegerEquality,     Predefined2sTo1s::PhysicalEquality,
+        Predefined2sTo1s::AccessEquality,      Predefined2sTo1s::IntegerInequality,
+        Predefined2sTo1s::PhysicalInequality,  Predefined2sTo1s::AccessInequality,
+        Predefined2sTo1s::IntegerLess,         Predefined2sTo1s::PhysicalLess,
+        Predefined2sTo1s::IntegerLessEqual,    Predefined2sTo1s::PhysicalLessEqual,
+        Predefined2sTo1s::IntegerGreater,      Predefined2sTo1s::PhysicalGreater,
+        Predefined2sTo1s::IntegerGreaterEqual, Predefined2sTo1s::PhysicalGreaterEqual,
+        Predefined2sTo1s::IntegerMinimum,      Predefined2sTo1s::IntegerMaximum}) {
+    for (std::uint64_t a : values) {
+      for (std::uint64_t b : values) {
+        EXPECT_EQ(evaluate_binary_inline(operation, a, b), evaluate_binary(operation, a, b))
+            << mir::enum_name(operation) << " " << a << " " << b;
+      }
+    }
+  }
+}
+
 TEST(ScalarBuiltIns, MatchLogic) {
   using array_ops::MatchOperation;
   constexpr std::uint8_t U = 0, X = 1, ZERO = 2, ONE = 3, H = 7, DC = 8;
