@@ -8,7 +8,8 @@
 # others, a generated table of 16 000-term operator chains, a 16 000-term `&` chain alone and the bodies of
 # float_generic_pkg and fixed_generic_pkg analysed into a library of their declarations, and a generated
 # VHDL-93-style code base on std_logic_arith in one call, one file a call, its last file added and its
-# forty packages in one file.
+# forty packages in one file, and a generated VHDL-2008 code base on numeric_std in one call and its
+# packages in one file.
 # Each figure is the fastest and the median of RUNS runs, as wall time and as CPU time (user and system).
 # When GHDL is installed, `ghdl -a --std=08` on the same files is timed beside each figure.
 # Usage: bash scripts/bench-analyze.sh [RUNS]; BUILD_DIR (default build/release) names the build folder.
@@ -23,6 +24,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${tests[@]}" > /dev/
 cmake --build "$build" --target tavik > /dev/null
 tavik="$PWD/$build/tavik/tavik"
 generator="$PWD/scripts/gen-legacy-library.py"
+generator_2008="$PWD/scripts/gen-2008-library.py"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME="$work/cache"
@@ -474,3 +476,16 @@ compare_shell "legacy code base, the last test bench added to the other 119" \
 compare_shell "legacy code base, forty packages in one file, new work library" \
   "rm -rf lib && mkdir lib && exec $tavik analyze --workdir=lib legacy/packages.vhd" \
   "rm -rf glib && mkdir glib && exec $gsyn --workdir=glib legacy/packages.vhd"
+
+# A generated VHDL-2008 code base on numeric_std (scripts/gen-2008-library.py, 30 groups: 120 files of
+# packages of records, overloads and protected types, generic packages instantiated in the architectures
+# that use them, RTL with `process (all)`, test benches), into a new work library at each run: in one call
+# and its sixty packages in one file.
+python3 "$generator_2008" v08 30
+v08_files="$(sed 's|^|v08/|' v08/files.txt | tr '\n' ' ')"
+compare_shell "VHDL-2008 code base of 120 files in one call, new work library" \
+  "rm -rf lib && mkdir lib && exec $tavik analyze --workdir=lib $v08_files" \
+  "rm -rf glib && mkdir glib && exec $ghdl -a --std=08 --workdir=glib $v08_files"
+compare_shell "VHDL-2008 code base, its sixty packages in one file, new work library" \
+  "rm -rf lib && mkdir lib && exec $tavik analyze --workdir=lib v08/packages.vhd" \
+  "rm -rf glib && mkdir glib && exec $ghdl -a --std=08 --workdir=glib v08/packages.vhd"

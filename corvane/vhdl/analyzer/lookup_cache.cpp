@@ -47,14 +47,21 @@ bool LookupCache::transparent(const DeclarativeRegion& region, const HashedDesig
 }
 
 bool LookupCache::State::operator==(const State& other) const {
-  return regions == other.regions && hash == other.hash &&
+  return regions == other.regions && own_tables == other.own_tables && hash == other.hash &&
          std::ranges::equal(versions.items(), other.versions.items());
 }
 
-LookupCache::State LookupCache::state(const RegionStack& stack, const Designator& designator) {
+LookupCache::State LookupCache::state(const RegionStack& stack, const Designator& designator,
+                                      const vhdl_ast::DesignUnit& current) {
   std::span<const DeclarativeRegion> regions = stack.regions();
   refresh(regions);
   State state;
+  for (EntityRef construct : selected_constructs_)
+    if (construct.unit == current.id()) {
+      // Counted from one, so that it differs from a state without such use items.
+      state.own_tables = current.tables_set() + 1;
+      break;
+    }
   const HashedDesignator hashed{designator, hash_designator(designator)};
   state.hash = hashed.hash;
   for (std::size_t i = regions.size(); i-- > 0;) {

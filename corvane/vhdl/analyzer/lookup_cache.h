@@ -21,15 +21,18 @@ class LookupCache {
   // result. The id of the regions counted is the same again exactly while none of them was pushed or
   // popped and none gained use items, owners, flags or a use mark since; with it go the versions of the
   // designator in each of them, which change only with what they hold of the designator, so that a
-  // region that declares other names keeps the lookups of this one.
+  // region that declares other names keeps the lookups of this one. Where a use item selects from a
+  // construct of the unit analysed, whose stored table may yet be stored or extended, the count of the
+  // unit's stored tables goes with them.
   struct State {
     std::uint64_t regions = 0;
+    std::uint64_t own_tables = 0;
     SmallList<std::uint64_t, 8> versions;
     // The designator's hash, read once for the lookups that the state serves.
     std::uint64_t hash = 0;
     bool operator==(const State& other) const;
   };
-  State state(const RegionStack& stack, const Designator& designator);
+  State state(const RegionStack& stack, const Designator& designator, const vhdl_ast::DesignUnit& current);
   struct Kept {
     LookupResult result;
     // The visible set of the result's declarations, once asked for; shared with the applications that

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "vhdl/analyzer/resolve/call_facts.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
 #include "vhdl/analyzer/visibility.h"
 
@@ -38,6 +39,19 @@ const visibility::VisibleSet& UnitFacts::keep_selected(const vhdl_ast::ScopeTabl
   std::unique_lock lock(selected_mutex_);
   auto [at, added] = selected_.try_emplace({&table, first});
   if (added) at->second = std::make_unique<const visibility::VisibleSet>(std::move(set));
+  return *at->second;
+}
+
+const resolve::CallFacts* UnitFacts::call_facts(ast_core::NodeId node) const {
+  std::shared_lock lock(call_facts_mutex_);
+  auto found = call_facts_.find(node.value);
+  return found == call_facts_.end() ? nullptr : found->second.get();
+}
+
+const resolve::CallFacts& UnitFacts::keep_call_facts(ast_core::NodeId node, const resolve::CallFacts& facts) {
+  std::unique_lock lock(call_facts_mutex_);
+  auto [at, added] = call_facts_.try_emplace(node.value);
+  if (added) at->second = std::make_unique<const resolve::CallFacts>(facts);
   return *at->second;
 }
 

@@ -20,6 +20,9 @@ class ParentMap;
 namespace visibility {
 class VisibleSet;
 }
+namespace resolve {
+struct CallFacts;
+}
 
 class UnitFacts final : public vhdl_ast::UnitAttachment {
  public:
@@ -39,6 +42,12 @@ class UnitFacts final : public vhdl_ast::UnitAttachment {
   const visibility::VisibleSet& keep_selected(const vhdl_ast::ScopeTable& table, std::uint32_t first,
                                               visibility::VisibleSet set);
 
+  // The call facts of the subprogram at that node of the unit, found where every type they name is known
+  // (which no other analysis can see otherwise); null while none are kept.
+  const resolve::CallFacts* call_facts(ast_core::NodeId node) const;
+  // Keeps those facts unless another analysis kept some first; the facts kept.
+  const resolve::CallFacts& keep_call_facts(ast_core::NodeId node, const resolve::CallFacts& facts);
+
  private:
   struct SelectionKeyHash {
     std::size_t operator()(const std::pair<const vhdl_ast::ScopeTable*, std::uint32_t>& key) const;
@@ -50,6 +59,8 @@ class UnitFacts final : public vhdl_ast::UnitAttachment {
   std::unordered_map<std::pair<const vhdl_ast::ScopeTable*, std::uint32_t>,
                      std::unique_ptr<const visibility::VisibleSet>, SelectionKeyHash>
       selected_;
+  mutable std::shared_mutex call_facts_mutex_;
+  std::unordered_map<std::uint32_t, std::unique_ptr<const resolve::CallFacts>> call_facts_;
 };
 
 }  // namespace vhdl_analyzer

@@ -242,20 +242,9 @@ void resolve_use_item(Context& context, const UseItem& item, const Designator& d
   }
 }
 
-// Whether what a use item makes visible depends only on the state of the open regions and on units that
-// no longer change: not so for the members of a construct of the current unit, whose table may still be
-// stored or extended, nor for the units of a library.
-bool stable_use_item(const Context& context, const UseItem& item) {
-  switch (item.kind) {
-    case UseItem::Kind::Named:
-      return true;
-    case UseItem::Kind::Members:
-      return item.members.unit != context.unit_id();
-    case UseItem::Kind::Library:
-      return false;
-  }
-  return false;
-}
+// Whether what a use item makes visible depends only on the state that the lookup cache gives, which
+// follows the open regions and the stored tables of the current unit: not so for the units of a library.
+bool stable_use_item(const UseItem& item) { return item.kind != UseItem::Kind::Library; }
 
 LookupResult lookup_in_regions(Context& context, const Designator& designator, bool skip_in_progress,
                                bool& stable);
@@ -467,13 +456,14 @@ std::optional<LookupResult> outside_own_declaration(Context& context, const Look
 }  // namespace
 
 LookupResult lookup(Context& context, const Designator& designator, bool skip_in_progress) {
-  const LookupCache::State state = context.lookup_cache().state(context.regions(), designator);
+  const LookupCache::State state =
+      context.lookup_cache().state(context.regions(), designator, context.current());
   return lookup_at(context, state, designator, skip_in_progress);
 }
 
 const LookupResult& lookup_kept(Context& context, const Designator& designator) {
   LookupCache& cache = context.lookup_cache();
-  const LookupCache::State state = cache.state(context.regions(), designator);
+  const LookupCache::State state = cache.state(context.regions(), designator, context.current());
   if (const LookupCache::Kept* kept = cache.find(state, designator, false)) return kept->result;
   cache.uncached_result = lookup_at(context, state, designator, false);
   return cache.uncached_result;
@@ -537,7 +527,7 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
       const DeclarativeRegion& region = regions[r];
       if (!region.use_mark) continue;
       for (std::size_t i = *region.use_mark; i < region.use_items.size(); ++i) {
-        stable = stable && stable_use_item(context, region.use_items[i]);
+        stable = stable && stable_use_item(region.use_items[i]);
         resolve_use_item(context, region.use_items[i], designator, used);
       }
     }
@@ -597,7 +587,7 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
       if (configured_block(region) && outer_cut)
         from = region.use_mark ? *region.use_mark : region.use_items.size();
       for (std::size_t i = from; i < region.use_items.size(); ++i) {
-        stable = stable && stable_use_item(context, region.use_items[i]);
+        stable = stable && stable_use_item(region.use_items[i]);
         resolve_use_item(context, region.use_items[i], designator, potential);
       }
       outer_cut = outer_cut || hides_configured_blocks(region);
@@ -633,7 +623,7 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
 
 std::span<const EntityRef> lookup_visible_set(Context& context, const Designator& designator) {
   LookupCache& cache = context.lookup_cache();
-  const LookupCache::State state = cache.state(context.regions(), designator);
+  const LookupCache::State state = cache.state(context.regions(), designator, context.current());
   if (LookupCache::Kept* kept = cache.find(state, designator, false)) return *kept_visible(context, *kept);
   LookupResult result = lookup_at(context, state, designator, false);
   return visible_at(context, state, designator, result);
@@ -642,7 +632,7 @@ std::span<const EntityRef> lookup_visible_set(Context& context, const Designator
 std::shared_ptr<const std::vector<EntityRef>> lookup_visible_list(Context& context,
                                                                   const Designator& designator) {
   LookupCache& cache = context.lookup_cache();
-  const LookupCache::State state = cache.state(context.regions(), designator);
+  const LookupCache::State state = cache.state(context.regions(), designator, context.current());
   if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
   LookupResult result = lookup_at(context, state, designator, false);
   if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
@@ -653,7 +643,7 @@ std::shared_ptr<const std::vector<EntityRef>> lookup_visible_list(Context& conte
 VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Designator& designator,
                                                      source::file::Span span) {
   LookupCache& cache = context.lookup_cache();
-  const LookupCache::State state = cache.state(context.regions(), designator);
+  const LookupCache::State state = cache.state(context.regions(), designator, context.current());
   // The result kept for the designator is read in place until the cache stores another.
   LookupResult computed;
   const LookupResult* first = nullptr;

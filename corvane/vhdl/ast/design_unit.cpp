@@ -143,6 +143,7 @@ NodeId DesignUnit::report_error(Span span, vhdl_diagnostic::VhdlDiagnosticKind k
 }
 
 void DesignUnit::set_region(NodeId id, std::span<const ScopeEntry> entries) {
+  ++tables_set_;
   Node& record = nodes_[id];
   record.visit([&](auto& payload) {
     if constexpr (requires { payload.scope.table; }) {

@@ -136,6 +136,8 @@ class DesignUnit {
                       vhdl_diagnostic::Payload payload = {});
   // Keeps a region's stored name table on nodes of the kinds that own one; drops it for others.
   void set_region(NodeId id, std::span<const ScopeEntry> entries);
+  // How many times set_region was called: the same again exactly while no stored table changed.
+  std::uint64_t tables_set() const { return tables_set_; }
   // The node's stored name table, or none while its region was never closed.
   const ScopeTable* declared_names(NodeId id) const;
   // Side maps, in node-id order.
@@ -161,6 +163,7 @@ class DesignUnit {
   std::vector<UnitId> dependencies_;
   std::map<std::uint32_t, EntityRef> origins_;
   NodeId root_;
+  std::uint64_t tables_set_ = 0;
   util::Arena arena_;
   entity_map::EntityMap<NodeId, Span> spans_;
   entity_map::EntityMap<NodeId, std::uint32_t> slots_;

@@ -21,7 +21,8 @@ struct CallFacts {
   bool generic = false;
 };
 
-// The facts of a subprogram, kept per analysis (and forgotten when a unit is loaded). A subprogram of the
+// The facts of a subprogram, kept per analysis (and forgotten when a unit is loaded); those of a subprogram
+// of another unit whose types are all known are kept with that unit for every analysis. A subprogram of the
 // unit analysed is seen only once its specification has been analysed, and that does not change after, so
 // its facts are kept as well. `scratch` holds those of an entity of no unit, found again each time.
 const CallFacts& call_facts(const Context& context, EntityRef subprogram, CallFacts& scratch);

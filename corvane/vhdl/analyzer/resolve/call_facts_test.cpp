@@ -75,5 +75,40 @@ TEST(CallFacts, KeptFactsAgreeWithThoseFoundInTheSubprogramsOwnUnit) {
   EXPECT_FALSE(call_facts(other, EntityRef{p->id(), ROOT}, scratch).signature);
 }
 
+// Facts whose types are all known are kept with the subprogram's unit: a second analysis that loads it
+// reads the same facts. Those of a subprogram of a generic type are found again in each analysis.
+TEST(CallFacts, FactsOfKnownTypesAreSharedByAnalysesOfOtherUnits) {
+  testing::TestLibraries libraries;
+  libraries.add_standard();
+  auto p = libraries.add("work", "package p is function f (a : integer) return bit; end;").back();
+  auto g =
+      libraries.add("work", "package g is generic (type t); function h (a : t) return boolean; end;").back();
+  ASSERT_EQ(testing::TestLibraries::codes(*p), std::vector<std::string>{});
+  ASSERT_EQ(testing::TestLibraries::codes(*g), std::vector<std::string>{});
+  auto first_unit = libraries.add("work", "package r is end;").back();
+  auto second_unit = libraries.add("work", "package s is end;").back();
+  Context first(*first_unit, libraries);
+  Context second(*second_unit, libraries);
+  for (Context* context : {&first, &second}) {
+    ASSERT_TRUE(context->load_standard().ok());
+    ASSERT_TRUE(context->load_unit(p->id()).ok());
+    ASSERT_TRUE(context->load_unit(g->id()).ok());
+  }
+  std::vector<EntityRef> known = subprograms(*p, "f");
+  std::vector<EntityRef> generic = subprograms(*g, "h");
+  ASSERT_EQ(known.size(), 1u);
+  ASSERT_EQ(generic.size(), 1u);
+  CallFacts scratch;
+  const CallFacts& known_first = call_facts(first, known[0], scratch);
+  EXPECT_EQ(&known_first, &call_facts(second, known[0], scratch));
+  EXPECT_FALSE(known_first.result_unknown);
+  const CallFacts& generic_first = call_facts(first, generic[0], scratch);
+  const CallFacts& generic_second = call_facts(second, generic[0], scratch);
+  EXPECT_NE(&generic_first, &generic_second);
+  ASSERT_EQ(generic_first.formal_unknown.size(), 1u);
+  EXPECT_EQ(generic_first.formal_unknown[0], 1u) << "a generic type is not known";
+  expect_same(generic_first, generic_second);
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer::resolve

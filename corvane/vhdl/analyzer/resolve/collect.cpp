@@ -18,6 +18,7 @@
 #include "vhdl/analyzer/resolve/signatures.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/analyzer/unit_facts.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -416,14 +417,42 @@ void find_call_facts(const Context& context, EntityRef subprogram, CallFacts& fa
 
 }  // namespace
 
+namespace {
+
+// The lasting facts of a loaded unit other than the one analysed; null for that one.
+UnitFacts* lasting_facts(const Context& context, ast_core::UnitId unit) {
+  if (unit == context.unit_id()) return nullptr;
+  const vhdl_ast::DesignUnit* owner = context.unit(unit);
+  return owner == nullptr ? nullptr : &UnitFacts::of(*owner);
+}
+
+// Facts whose types are all known stay so in every analysis that loads the subprogram's unit, which
+// brings the units of those types with it.
+bool holds_everywhere(const CallFacts& facts) {
+  if (!facts.signature || facts.result_unknown) return false;
+  for (std::uint8_t unknown : facts.formal_unknown.items())
+    if (unknown != 0) return false;
+  return true;
+}
+
+}  // namespace
+
 const CallFacts* kept_call_facts(const Context& context, EntityRef subprogram) {
   if (!subprogram.unit.is_some()) return nullptr;
   if (const auto* known = context.call_facts_cache().find(subprogram)) return *known;
-  // Found before the entry is made: finding them may load units, which empties the cache.
-  CallFacts facts;
-  find_call_facts(context, subprogram, facts);
+  const CallFacts* found = nullptr;
+  if (UnitFacts* lasting = lasting_facts(context, subprogram.unit))
+    found = lasting->call_facts(subprogram.node);
+  if (found == nullptr) {
+    // Found before the entry is made: finding them may load units, which empties the cache.
+    CallFacts facts;
+    find_call_facts(context, subprogram, facts);
+    UnitFacts* lasting = holds_everywhere(facts) ? lasting_facts(context, subprogram.unit) : nullptr;
+    found = lasting != nullptr ? &lasting->keep_call_facts(subprogram.node, facts)
+                               : &context.call_facts_pool().add(std::move(facts));
+  }
   auto [at, added] = context.call_facts_cache().try_emplace(subprogram);
-  if (added) *at = &context.call_facts_pool().add(std::move(facts));
+  if (added) *at = found;
   return *at;
 }
 
