@@ -321,6 +321,37 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
            std::holds_alternative<net::TransactionToggle>(instruction));
 }
 
+// The first `3 * leaves` instructions of a tape led by leaves of one driver each: each leaf's three steps
+// together, none for a leaf whose driver did not mature and whose values agree with it, as without a
+// scheduled force they would change nothing, and the steps in line while no force is scheduled.
+[[gnu::always_inline]] inline void run_one_driver_leaves(Update& update, const module::NetInstruction* tape,
+                                                         std::uint32_t leaves) {
+  Kernel& kernel = update.kernel;
+  const module::NetInstruction* drivings = tape + leaves;
+  const module::NetInstruction* effectives = drivings + leaves;
+  for (std::uint32_t k = 0; k < leaves; ++k) {
+    const auto& driving = std::get<net::SetDrivingFromDriver>(drivings[k]);
+    const std::uint32_t slot = index_of(driving.target_id);
+    SignalState& s = kernel.signals[slot];
+    const ScalarDriver& driver = kernel.drivers[index_of(driving.driver_id)];
+    std::uint64_t& driven = kernel.driving[slot];
+    const bool matured = driver.matured == kernel.cycle;
+    if ((s.flags & SignalState::FORCE_SCHEDULED) != 0) [[unlikely]] {
+      update.step(std::get<net::SetActiveIf>(tape[k]));
+      update.step(driving);
+      update.step(std::get<net::SetEffectiveFromDriving>(effectives[k]));
+      continue;
+    }
+    if (!matured && driver.value == driven && s.value == driven) continue;
+    // The three steps with no force to apply: the driver is the one source of the activity.
+    if (matured && !kernel.is_active(s)) kernel.set_active(s);
+    if ((s.flags & SignalState::DRIVING_FORCED) == 0) driven = driver.value;
+    const std::uint64_t old = s.value;
+    if ((s.flags & SignalState::EFFECTIVE_FORCED) == 0) s.value = driven;
+    if (s.changes(old, s.value)) kernel.set_event(slot, old);
+  }
+}
+
 // Runs the instructions of the net's tape `tape` (of `count` instructions) that this update runs: at
 // initialisation those that run then, else all of them or, when no source of the net changed, what its
 // `unchanged` keeps.
@@ -328,7 +359,8 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
                                             std::uint32_t net_index, const module::NetInstruction* tape,
                                             std::size_t count) {
   Kernel& kernel = update.kernel;
-  if (!update.initialisation && kernel.net_stamps[net_index].changed != kernel.cycle) {
+  const bool changed = update.initialisation || kernel.net_stamps[net_index].changed == kernel.cycle;
+  if (!changed) {
     switch (net_descriptor.unchanged.kind) {
       case module::Unchanged::Kind::Tape:
         break;
@@ -345,7 +377,15 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
       if (runs_at_initialisation(tape[k]) && !update.run(tape[k])) return false;
     return true;
   }
-  for (std::size_t k = 0; k < count; ++k)
+  std::size_t k = 0;
+  if ((changed || net_descriptor.unchanged.kind == module::Unchanged::Kind::Tape) &&
+      !kernel.one_driver_leaves.empty()) {
+    if (const std::uint32_t leaves = kernel.one_driver_leaves[net_index]; leaves != 0) {
+      run_one_driver_leaves(update, tape, leaves);
+      k = 3 * std::size_t{leaves};
+    }
+  }
+  for (; k < count; ++k)
     if (!update.run_usual(tape[k])) return false;
   return true;
 }
