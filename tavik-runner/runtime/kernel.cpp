@@ -6,6 +6,7 @@
 #include "runtime/interpreter/leaf_runs.h"
 #include "runtime/observer/observer.h"
 #include "runtime/signals/drivers.h"
+#include "runtime/signals/one_driver_leaves.h"
 
 namespace runtime {
 
@@ -69,6 +70,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     }
   }
   net_stamps.resize(m.nets.size());
+  one_driver_leaves = signals::one_driver_leaves(m.nets);
   composite_activity.assign(m.composite_activity_slots, NEVER);
   waits.resize(m.processes.size());
   // Room for every process, which the wake-up relies on (a process is listed at most once).

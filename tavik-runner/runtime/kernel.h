@@ -228,6 +228,9 @@ class Kernel {
 
   std::vector<std::uint64_t> composite_activity;
   std::vector<NetStamp> net_stamps;
+  // Per net, the leaves of one driver each that lead its tape (signals/one_driver_leaves.h); empty when no
+  // net has any.
+  std::vector<std::uint32_t> one_driver_leaves;
 
   std::vector<std::uint32_t> nets_to_update;
   // With room for every signal leaf: a leaf is listed at most once between two wake-ups.

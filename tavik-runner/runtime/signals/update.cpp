@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <type_traits>
+#include <variant>
 
 #include "runtime/api/context.h"
 #include "runtime/module/direct_tapes.h"
@@ -13,6 +15,17 @@ namespace {
 
 using module::index_of;
 namespace net = module::net;
+
+// The index of alternative T in a net instruction.
+template <class T, std::size_t I = 0>
+constexpr std::size_t alternative_index() {
+  if constexpr (std::is_same_v<std::variant_alternative_t<I, module::NetInstruction>, T>)
+    return I;
+  else
+    return alternative_index<T, I + 1>();
+}
+template <class T>
+inline constexpr std::size_t alternative = alternative_index<T>();
 
 struct Update {
   Kernel& kernel;
@@ -105,19 +118,28 @@ struct Update {
     return std::visit([&](const auto& item) { return step(module::unboxed(item)); }, instruction);
   }
   // The same with the usual steps of a net fed by one driver in line, the others a call through the visit's
-  // table.
+  // table; read by the index, which std::get then tests no more.
   [[gnu::always_inline]] bool run_usual(const module::NetInstruction& instruction) {
-    if (const auto* i = std::get_if<net::SetActiveIf>(&instruction)) return step(*i);
-    if (const auto* i = std::get_if<net::SetDrivingFromDriver>(&instruction)) return step(*i);
-    if (const auto* i = std::get_if<net::SetEffectiveFromDriving>(&instruction)) return step(*i);
-    return run(instruction);
+    switch (instruction.index()) {
+      case alternative<net::SetActiveIf>:
+        return step(std::get<net::SetActiveIf>(instruction));
+      case alternative<net::SetDrivingFromDriver>:
+        return step(std::get<net::SetDrivingFromDriver>(instruction));
+      case alternative<net::SetEffectiveFromDriving>:
+        return step(std::get<net::SetEffectiveFromDriving>(instruction));
+      default:
+        return run(instruction);
+    }
   }
 
-  bool step(const net::SetActiveIf& i) {
+  [[gnu::always_inline]] bool step(const net::SetActiveIf& i) {
     SignalState& target = signal(i.target_id);
     if (kernel.is_active(target)) return true;
-    if ((target.flags & SignalState::FORCE_SCHEDULED) != 0 || any_active(i.sources))
-      kernel.set_active(target);
+    // Most elements have one source, their driver.
+    const bool active = i.sources.size() == 1 && i.sources[0].kind == module::ActivitySource::Kind::Driver
+                            ? driver_matured(i.sources[0].id)
+                            : any_active(i.sources);
+    if (active || (target.flags & SignalState::FORCE_SCHEDULED) != 0) kernel.set_active(target);
     return true;
   }
   bool step(const net::CompositeSetActiveIf& i) {
@@ -129,7 +151,7 @@ struct Update {
     if (!driving_forced(i.target_id)) driving(i.target_id) = i.value;
     return true;
   }
-  bool step(const net::SetDrivingFromDriver& i) {
+  [[gnu::always_inline]] bool step(const net::SetDrivingFromDriver& i) {
     if (!driving_forced(i.target_id)) driving(i.target_id) = kernel.drivers[index_of(i.driver_id)].value;
     return true;
   }
@@ -198,7 +220,7 @@ struct Update {
       inner = &(*nested)->resolution;
     return run(*inner);
   }
-  bool step(const net::SetEffectiveFromDriving& i) {
+  [[gnu::always_inline]] bool step(const net::SetEffectiveFromDriving& i) {
     std::uint64_t old = begin_effective(i.target_id);
     std::uint64_t value = driving(i.target_id);
     write_effective(i.target_id, old, &value);
@@ -239,9 +261,12 @@ struct Update {
     return true;
   }
   bool step(const net::ImplicitTimeout& i) {
-    bool triggered = std::any_of(i.prefix_leaves.begin(), i.prefix_leaves.end(), [&](std::uint32_t leaf) {
-      return i.gate == module::Gate::Event ? kernel.has_event(signal(leaf)) : kernel.is_active(signal(leaf));
-    });
+    const auto& leaves = i.prefix_leaves;
+    bool triggered = i.gate == module::Gate::Event
+                         ? std::any_of(leaves.begin(), leaves.end(),
+                                       [&](std::uint32_t leaf) { return kernel.has_event(signal(leaf)); })
+                         : std::any_of(leaves.begin(), leaves.end(),
+                                       [&](std::uint32_t leaf) { return kernel.is_active(signal(leaf)); });
     SignalState& target = signal(i.target_id);
     ScalarDriver& driver = kernel.drivers[index_of(i.driver_id)];
     if (triggered) {
@@ -296,6 +321,37 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
            std::holds_alternative<net::TransactionToggle>(instruction));
 }
 
+// The first `3 * leaves` instructions of a tape led by leaves of one driver each: each leaf's three steps
+// together, none for a leaf whose driver did not mature and whose values agree with it, as without a
+// scheduled force they would change nothing, and the steps in line while no force is scheduled.
+[[gnu::always_inline]] inline void run_one_driver_leaves(Update& update, const module::NetInstruction* tape,
+                                                         std::uint32_t leaves) {
+  Kernel& kernel = update.kernel;
+  const module::NetInstruction* drivings = tape + leaves;
+  const module::NetInstruction* effectives = drivings + leaves;
+  for (std::uint32_t k = 0; k < leaves; ++k) {
+    const auto& driving = std::get<net::SetDrivingFromDriver>(drivings[k]);
+    const std::uint32_t slot = index_of(driving.target_id);
+    SignalState& s = kernel.signals[slot];
+    const ScalarDriver& driver = kernel.drivers[index_of(driving.driver_id)];
+    std::uint64_t& driven = kernel.driving[slot];
+    const bool matured = driver.matured == kernel.cycle;
+    if ((s.flags & SignalState::FORCE_SCHEDULED) != 0) [[unlikely]] {
+      update.step(std::get<net::SetActiveIf>(tape[k]));
+      update.step(driving);
+      update.step(std::get<net::SetEffectiveFromDriving>(effectives[k]));
+      continue;
+    }
+    if (!matured && driver.value == driven && s.value == driven) continue;
+    // The three steps with no force to apply: the driver is the one source of the activity.
+    if (matured && !kernel.is_active(s)) kernel.set_active(s);
+    if ((s.flags & SignalState::DRIVING_FORCED) == 0) driven = driver.value;
+    const std::uint64_t old = s.value;
+    if ((s.flags & SignalState::EFFECTIVE_FORCED) == 0) s.value = driven;
+    if (s.changes(old, s.value)) kernel.set_event(slot, old);
+  }
+}
+
 // Runs the instructions of the net's tape `tape` (of `count` instructions) that this update runs: at
 // initialisation those that run then, else all of them or, when no source of the net changed, what its
 // `unchanged` keeps.
@@ -303,7 +359,8 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
                                             std::uint32_t net_index, const module::NetInstruction* tape,
                                             std::size_t count) {
   Kernel& kernel = update.kernel;
-  if (!update.initialisation && kernel.net_stamps[net_index].changed != kernel.cycle) {
+  const bool changed = update.initialisation || kernel.net_stamps[net_index].changed == kernel.cycle;
+  if (!changed) {
     switch (net_descriptor.unchanged.kind) {
       case module::Unchanged::Kind::Tape:
         break;
@@ -315,11 +372,21 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
         break;
     }
   }
-  for (std::size_t k = 0; k < count; ++k) {
-    const module::NetInstruction& instruction = tape[k];
-    if (update.initialisation && !runs_at_initialisation(instruction)) continue;
-    if (!update.run_usual(instruction)) return false;
+  if (update.initialisation) [[unlikely]] {
+    for (std::size_t k = 0; k < count; ++k)
+      if (runs_at_initialisation(tape[k]) && !update.run(tape[k])) return false;
+    return true;
   }
+  std::size_t k = 0;
+  if ((changed || net_descriptor.unchanged.kind == module::Unchanged::Kind::Tape) &&
+      !kernel.one_driver_leaves.empty()) {
+    if (const std::uint32_t leaves = kernel.one_driver_leaves[net_index]; leaves != 0) {
+      run_one_driver_leaves(update, tape, leaves);
+      k = 3 * std::size_t{leaves};
+    }
+  }
+  for (; k < count; ++k)
+    if (!update.run_usual(tape[k])) return false;
   return true;
 }
 
