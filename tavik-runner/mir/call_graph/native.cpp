@@ -175,4 +175,53 @@ void native_processes(std::span<const ProcessClass> classes, StatisticsSink& sin
   sink.emit("native processes", fields);
 }
 
+void native_process_reasons(const CallGraph& graph, std::span<const std::uint8_t> eligibility,
+                            std::span<const ProcessClass> classes, StatisticsSink& sink) {
+  if (!sink.enabled()) return;
+  check_one_entry_per_function(eligibility.size(), graph.size());
+  constexpr std::uint8_t OWN = eligibility::RECURSION | eligibility::UNKNOWN_CALLEES | eligibility::WAITS |
+                               eligibility::ENV_CONTROLS | eligibility::YIELD_POINTS |
+                               eligibility::FILE_OPERATIONS;
+  std::uint64_t own[8] = {};
+  std::uint64_t below[8] = {};
+  std::uint64_t without_waits = 0;
+  std::vector<std::uint32_t> seen_by(graph.size(), 0);  // the process that reached it, plus one
+  std::vector<std::uint32_t> pending;
+  for (std::size_t f = 0; f < classes.size() && f < graph.size(); ++f) {
+    if (classes[f] != ProcessClass::ineligible) continue;
+    std::uint8_t byte = eligibility[f];
+    if ((byte & eligibility::WAITS) == 0) ++without_waits;
+    for (int b = 1; b < 8; ++b)
+      if ((byte & OWN & ~eligibility::WAITS) & (1u << b)) ++own[b];
+    if ((byte & eligibility::INELIGIBLE_CALLEES) == 0) continue;
+    // The reasons of the ineligible callees below it that are ineligible on their own.
+    auto stamp = static_cast<std::uint32_t>(f + 1);
+    std::uint8_t causes = 0;
+    pending.assign(1, static_cast<std::uint32_t>(f));
+    seen_by[f] = stamp;
+    while (!pending.empty()) {
+      std::uint32_t g = pending.back();
+      pending.pop_back();
+      for (FunctionId callee : graph.callees(g)) {
+        std::uint32_t c = callee.index();
+        if (seen_by[c] == stamp || eligibility[c] == 0 || (eligibility[c] & eligibility::NO_CODE) != 0)
+          continue;
+        seen_by[c] = stamp;
+        causes |= eligibility[c] & OWN;
+        pending.push_back(c);
+      }
+    }
+    for (int b = 1; b < 8; ++b)
+      if (causes & (1u << b)) ++below[b];
+  }
+  const std::pair<std::string_view, std::uint64_t> fields[] = {
+      {"without_waits", without_waits},  {"recursion", own[1]},
+      {"unknown_callees", own[2]},       {"env_controls", own[5]},
+      {"yield_points", own[6]},          {"file_operations", own[7]},
+      {"callee_recursion", below[1]},    {"callee_unknown_callees", below[2]},
+      {"callee_waits", below[4]},        {"callee_env_controls", below[5]},
+      {"callee_yield_points", below[6]}, {"callee_file_operations", below[7]}};
+  sink.emit("native process reasons", fields);
+}
+
 }  // namespace mir::call_graph

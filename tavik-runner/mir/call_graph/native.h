@@ -71,5 +71,9 @@ class StatisticsSink {
 void native_eligibility(const CallGraph& graph, std::span<const std::uint8_t> eligibility,
                         StatisticsSink& sink);
 void native_processes(std::span<const ProcessClass> classes, StatisticsSink& sink);
+// The "native process reasons" event: of the ineligible processes, how many have no wait, how many each
+// reason of their own holds, and how many call down to a function ineligible for each reason of its own.
+void native_process_reasons(const CallGraph& graph, std::span<const std::uint8_t> eligibility,
+                            std::span<const ProcessClass> classes, StatisticsSink& sink);
 
 }  // namespace mir::call_graph

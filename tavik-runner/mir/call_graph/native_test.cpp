@@ -142,6 +142,42 @@ TEST(NativeProcesses, Classes) {
                                                                                    {"returns", 1}}));
 }
 
+TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
+  Module m;
+  m.add(std::vector<Instruction>{call(4), wait(0)});             // a procedure that waits, below
+  m.add(std::vector<Instruction>{call(5), call(6), wait(0)});    // a file write and recursion
+  m.add(std::vector<Instruction>{wait(0), ins::YieldPoint{}});   // a yield point of its own
+  m.add(std::vector<Instruction>{call(3), ins::Return{}});       // no wait; calls itself
+  m.add(std::vector<Instruction>{call(7), ins::Return{}});       // calls the waiting procedure
+  m.add(std::vector<Instruction>{file_close(), ins::Return{}});  // file operation
+  m.add(std::vector<Instruction>{call(6), ins::Return{}});       // recursion
+  m.add(std::vector<Instruction>{wait(0), ins::Return{}});       // waits
+  m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});     // native
+  std::vector<FunctionId> processes = {fn(0), fn(1), fn(2), fn(3), fn(8)};
+  EligibilityFlags flags = m.flags();
+  CallGraph graph = CallGraph::from_functions(m.table());
+  std::vector<ProcessClass> classes = native_process_classes(m.table(), processes, flags);
+  RecordingSink sink;
+  native_process_reasons(graph, flags, classes, sink);
+  EXPECT_EQ(sink.events["native process reasons"],
+            (std::map<std::string, std::uint64_t>{{"without_waits", 1},
+                                                  {"recursion", 1},
+                                                  {"unknown_callees", 0},
+                                                  {"env_controls", 0},
+                                                  {"yield_points", 1},
+                                                  {"file_operations", 0},
+                                                  {"callee_recursion", 1},
+                                                  {"callee_unknown_callees", 0},
+                                                  {"callee_waits", 1},
+                                                  {"callee_env_controls", 0},
+                                                  {"callee_yield_points", 0},
+                                                  {"callee_file_operations", 1}}));
+  RecordingSink off;
+  off.on = false;
+  native_process_reasons(graph, flags, classes, off);
+  EXPECT_TRUE(off.events.empty());
+}
+
 TEST(NativeStatistics, EligibilityEvent) {
   Module m;
   m.add(std::vector<Instruction>{call(1), ins::Return{}});
