@@ -88,14 +88,14 @@ TEST(NativeEligibility, SummaryBits) {
   Module m;
   m.add(std::vector<Instruction>{call_local(), call(3), ins::Return{}});
   m.add(std::vector<Instruction>{file_lookup(), ins::Return{}});
-  m.add(std::vector<Instruction>{
-      file_close(), ins::EnvControl{EnvControlAction::Stop, ScalarSource::immediate(0)}, ins::YieldPoint{}});
+  m.add(std::vector<Instruction>{file_close(),
+                                 ins::EnvControl{EnvControlAction::Stop, ScalarSource::immediate(0)}});
+  m.add(std::vector<Instruction>{ins::YieldPoint{}, ins::Return{}});
   m.add(std::vector<Instruction>{ins::Return{}});
   m.add(std::nullopt);
   m.add(std::vector<Instruction>{});
-  EXPECT_EQ(m.flags(),
-            (EligibilityFlags{e::UNKNOWN_CALLEES, 0, e::FILE_OPERATIONS | e::ENV_CONTROLS | e::YIELD_POINTS,
-                              0, e::NO_CODE, e::NO_CODE}));
+  EXPECT_EQ(m.flags(), (EligibilityFlags{e::UNKNOWN_CALLEES, 0, e::FILE_OPERATIONS | e::ENV_CONTROLS, 0, 0,
+                                         e::NO_CODE, e::NO_CODE}));
 }
 
 TEST(NativeEligibility, DepthFollowsEligibleChains) {
@@ -116,7 +116,7 @@ TEST(NativeProcesses, Classes) {
   m.add(std::vector<Instruction>{wait(0), wait(0, true), wait(1)});  // keeping frames
   m.add(std::vector<Instruction>{wait(0), wait(0, true)});           // timeouts
   m.add(std::vector<Instruction>{wait(0), ins::Return{}});           // returns
-  m.add(std::vector<Instruction>{wait(0), ins::YieldPoint{}});       // ineligible: 16 + 64
+  m.add(std::vector<Instruction>{wait(0), file_close()});            // ineligible: 16 + 64
   m.add(std::vector<Instruction>{ins::Return{}});                    // ineligible: no wait
   m.add(std::vector<Instruction>{wait(std::nullopt)});               // absent resume keeps frames
   m.add(std::vector<Instruction>{ins::Return{}});                    // no process
@@ -146,7 +146,7 @@ TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
   Module m;
   m.add(std::vector<Instruction>{call(4), wait(0)});             // a procedure that waits, below
   m.add(std::vector<Instruction>{call(5), call(6), wait(0)});    // a file write and recursion
-  m.add(std::vector<Instruction>{wait(0), ins::YieldPoint{}});   // a yield point of its own
+  m.add(std::vector<Instruction>{wait(0), file_close()});        // a file operation of its own
   m.add(std::vector<Instruction>{call(3), ins::Return{}});       // no wait; calls itself
   m.add(std::vector<Instruction>{call(7), ins::Return{}});       // calls the waiting procedure
   m.add(std::vector<Instruction>{file_close(), ins::Return{}});  // file operation
@@ -164,13 +164,11 @@ TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
                                                   {"recursion", 1},
                                                   {"unknown_callees", 0},
                                                   {"env_controls", 0},
-                                                  {"yield_points", 1},
-                                                  {"file_operations", 0},
+                                                  {"file_operations", 1},
                                                   {"callee_recursion", 1},
                                                   {"callee_unknown_callees", 0},
                                                   {"callee_waits", 1},
                                                   {"callee_env_controls", 0},
-                                                  {"callee_yield_points", 0},
                                                   {"callee_file_operations", 1}}));
   RecordingSink off;
   off.on = false;
