@@ -19,7 +19,6 @@ inline constexpr std::uint8_t UNKNOWN_CALLEES = 4;
 inline constexpr std::uint8_t INELIGIBLE_CALLEES = 8;
 inline constexpr std::uint8_t WAITS = 16;
 inline constexpr std::uint8_t ENV_CONTROLS = 32;
-inline constexpr std::uint8_t FILE_OPERATIONS = 64;
 }  // namespace eligibility
 using EligibilityFlags = std::vector<std::uint8_t>;
 
@@ -32,7 +31,7 @@ enum class ProcessClass : std::uint8_t {
   not_a_process = 255,
 };
 
-// Per function: no_code, or the OR of the wait, environment-control and file-operation bits of
+// Per function: no_code, or the OR of the wait and environment-control bits of
 // the opcodes found by walking the headers (until the end or an opcode of 0xFFFF).
 EligibilityFlags code_summary(FunctionTable functions);
 

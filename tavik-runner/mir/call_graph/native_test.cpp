@@ -24,6 +24,7 @@ Instruction wait(std::optional<std::uint32_t> resume, bool timeout = false) {
   return w;
 }
 Instruction file_close() { return ins::FileClose{ScalarSource::local(LocalIndex{0})}; }
+Instruction stop() { return ins::EnvControl{EnvControlAction::Stop, ScalarSource::immediate(0)}; }
 Instruction file_lookup() { return ins::FileIdLookup{ScalarSource::immediate(1), LocalIndex{0}}; }
 
 // A module of functions given by their instruction lists; an empty optional is an entry without code.
@@ -94,8 +95,9 @@ TEST(NativeEligibility, SummaryBits) {
   m.add(std::vector<Instruction>{ins::Return{}});
   m.add(std::nullopt);
   m.add(std::vector<Instruction>{});
-  EXPECT_EQ(m.flags(), (EligibilityFlags{e::UNKNOWN_CALLEES, 0, e::FILE_OPERATIONS | e::ENV_CONTROLS, 0, 0,
-                                         e::NO_CODE, e::NO_CODE}));
+  // File operations and a loop's yield points run natively.
+  EXPECT_EQ(m.flags(),
+            (EligibilityFlags{e::UNKNOWN_CALLEES, 0, e::ENV_CONTROLS, 0, 0, e::NO_CODE, e::NO_CODE}));
 }
 
 TEST(NativeEligibility, DepthFollowsEligibleChains) {
@@ -116,7 +118,7 @@ TEST(NativeProcesses, Classes) {
   m.add(std::vector<Instruction>{wait(0), wait(0, true), wait(1)});  // keeping frames
   m.add(std::vector<Instruction>{wait(0), wait(0, true)});           // timeouts
   m.add(std::vector<Instruction>{wait(0), ins::Return{}});           // returns
-  m.add(std::vector<Instruction>{wait(0), file_close()});            // ineligible: 16 + 64
+  m.add(std::vector<Instruction>{wait(0), stop()});                  // ineligible: 16 + 32
   m.add(std::vector<Instruction>{ins::Return{}});                    // ineligible: no wait
   m.add(std::vector<Instruction>{wait(std::nullopt)});               // absent resume keeps frames
   m.add(std::vector<Instruction>{ins::Return{}});                    // no process
@@ -144,15 +146,15 @@ TEST(NativeProcesses, Classes) {
 
 TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
   Module m;
-  m.add(std::vector<Instruction>{call(4), wait(0)});             // a procedure that waits, below
-  m.add(std::vector<Instruction>{call(5), call(6), wait(0)});    // a file write and recursion
-  m.add(std::vector<Instruction>{wait(0), file_close()});        // a file operation of its own
-  m.add(std::vector<Instruction>{call(3), ins::Return{}});       // no wait; calls itself
-  m.add(std::vector<Instruction>{call(7), ins::Return{}});       // calls the waiting procedure
-  m.add(std::vector<Instruction>{file_close(), ins::Return{}});  // file operation
-  m.add(std::vector<Instruction>{call(6), ins::Return{}});       // recursion
-  m.add(std::vector<Instruction>{wait(0), ins::Return{}});       // waits
-  m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});     // native
+  m.add(std::vector<Instruction>{call(4), wait(0)});           // a procedure that waits, below
+  m.add(std::vector<Instruction>{call(5), call(6), wait(0)});  // a stop and recursion, below
+  m.add(std::vector<Instruction>{wait(0), stop()});            // a stop of its own
+  m.add(std::vector<Instruction>{call(3), ins::Return{}});     // no wait; calls itself
+  m.add(std::vector<Instruction>{call(7), ins::Return{}});     // calls the waiting procedure
+  m.add(std::vector<Instruction>{stop(), ins::Return{}});      // a stop
+  m.add(std::vector<Instruction>{call(6), ins::Return{}});     // recursion
+  m.add(std::vector<Instruction>{wait(0), ins::Return{}});     // waits
+  m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});   // native
   std::vector<FunctionId> processes = {fn(0), fn(1), fn(2), fn(3), fn(8)};
   EligibilityFlags flags = m.flags();
   CallGraph graph = CallGraph::from_functions(m.table());
@@ -163,13 +165,11 @@ TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
             (std::map<std::string, std::uint64_t>{{"without_waits", 1},
                                                   {"recursion", 1},
                                                   {"unknown_callees", 0},
-                                                  {"env_controls", 0},
-                                                  {"file_operations", 1},
+                                                  {"env_controls", 1},
                                                   {"callee_recursion", 1},
                                                   {"callee_unknown_callees", 0},
                                                   {"callee_waits", 1},
-                                                  {"callee_env_controls", 0},
-                                                  {"callee_file_operations", 1}}));
+                                                  {"callee_env_controls", 1}}));
   RecordingSink off;
   off.on = false;
   native_process_reasons(graph, flags, classes, off);
