@@ -33,6 +33,16 @@ std::uint32_t define_sum(runtime::module::Module& module) {
                  ins::Jump{label(2)}, ins::Jump{label(7)}, ret()});
 }
 
+// The sum with the yield point that a loop of the source has at its head.
+std::uint32_t define_yielding_sum(runtime::module::Module& module) {
+  return define(
+      module, 1, 1, 4,
+      {ins::CopyScalar{imm(0), LocalIndex{1}}, ins::CopyScalar{imm(1), LocalIndex{2}}, ins::YieldPoint{},
+       ins::BranchOn2s{P::IntegerGreater, false, loc(2), loc(0), LocalIndex{3}, label(7)},
+       checked(P::IntegerPlus, loc(1), loc(2), 1), binary(P::IntegerPlus, loc(2), imm(1), 2),
+       ins::Jump{label(2)}, ret()});
+}
+
 // An interpreted function that calls `callee` with its one argument `times` times and returns the last
 // result (results follow the parameters among the locals).
 std::uint32_t define_main(runtime::module::Module& module, std::uint32_t callee, std::uint32_t times) {
@@ -46,6 +56,15 @@ std::uint32_t define_main(runtime::module::Module& module, std::uint32_t callee,
 Program sum_program(std::uint64_t n) {
   return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
             std::uint32_t sum = define_sum(design.module());
+            native.push_back(sum);
+            return define_main(design.module(), sum, 3);
+          },
+          {n}};
+}
+
+Program yielding_sum_program(std::uint64_t n) {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            std::uint32_t sum = define_yielding_sum(design.module());
             native.push_back(sum);
             return define_main(design.module(), sum, 3);
           },
@@ -944,6 +963,7 @@ constexpr mir::NumericSign S = mir::NumericSign::Signed;
 std::vector<Case> cases() {
   return {
       {"sum", sum_program(100)},
+      {"sum with a yield point", yielding_sum_program(100)},
       {"chain", chain_program(10)},
       {"chain overflow", chain_program(0x7FFFFFFFFFFFFFF0ull)},
       {"division", division_program(7)},
@@ -1126,6 +1146,8 @@ TEST(JitDifferential, OffOnAndEagerAgree) {
 TEST(JitDifferential, ResultsOfTheCases) {
   ProgramRun sum(sum_program(100), {Mode::Eager, 1000, 1});
   EXPECT_EQ(sum.run().values, std::vector<std::uint64_t>{5050});
+  ProgramRun yielding(yielding_sum_program(100), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(yielding.run().values, std::vector<std::uint64_t>{5050});
   ProgramRun chain(chain_program(10), {Mode::Eager, 1000, 1});
   EXPECT_EQ(chain.run().values, std::vector<std::uint64_t>{15});
   ProgramRun overflow(chain_program(0x7FFFFFFFFFFFFFF0ull), {Mode::Eager, 1000, 1});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "jit/jit_test_support.h"
 
 namespace jit::test {
@@ -11,10 +13,14 @@ namespace {
 class CountingLog : public mir::call_graph::StatisticsSink {
  public:
   bool enabled() const override { return true; }
-  void emit(std::string_view message, std::span<const std::pair<std::string_view, std::uint64_t>>) override {
+  void emit(std::string_view message,
+            std::span<const std::pair<std::string_view, std::uint64_t>> fields) override {
     messages.emplace_back(message);
+    if (message == "interpreted waiting processes")
+      for (auto [name, value] : fields) waiting[std::string(name)] = value;
   }
   std::vector<std::string> messages;
+  std::map<std::string, std::uint64_t> waiting;
 };
 
 Instruction static_wait() {
@@ -67,7 +73,11 @@ TEST(NativeFlags, EligibleFunctionsAndNativeProcessesFollowTheCallGraph) {
   EXPECT_FALSE(entry(on_composite)->native_process);
   EXPECT_FALSE(entry(calls_recursive)->native_process);
   EXPECT_FALSE(entry(leaf)->native_process);
-  EXPECT_EQ(log.messages, (std::vector<std::string>{"native eligibility", "native processes"}));
+  EXPECT_EQ(log.messages,
+            (std::vector<std::string>{"native eligibility", "native processes", "native process reasons",
+                                      "interpreted waiting processes"}));
+  EXPECT_EQ(log.waiting, (std::map<std::string, std::uint64_t>{
+                             {"returns", 0}, {"composite_signals", 1}, {"many_signals", 0}}));
 }
 
 }  // namespace

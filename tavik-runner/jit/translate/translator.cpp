@@ -915,6 +915,7 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       if (kind_ != Kind::Process) invariant("Wait in a native function");
       process_wait(i);
       return true;
+    // A loop's yield point needs no code: the loop's head tests the stop request.
     case Opcode::YieldPoint:
     case Opcode::EnterNative:
       return false;
@@ -1487,8 +1488,7 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
   for (std::size_t i = 0; i < count; ++i) {
     const mir::Instruction& instruction = decoded.instructions[i].second;
     Opcode op = instruction.opcode();
-    if (op == Opcode::EnvControl || op == Opcode::YieldPoint || op == Opcode::Invalid ||
-        (op == Opcode::Wait && !process)) {
+    if (op == Opcode::EnvControl || op == Opcode::Invalid || (op == Opcode::Wait && !process)) {
       return std::string(mir::opcode_name(op)) + " in a native function (" + mir::to_text(instruction) + ")";
     }
     if (op == Opcode::Return && process)

@@ -14,9 +14,6 @@ namespace {
 std::uint8_t opcode_bit(std::uint32_t opcode) {
   if (opcode == opcode_number(Opcode::Wait)) return eligibility::WAITS;
   if (opcode == opcode_number(Opcode::EnvControl)) return eligibility::ENV_CONTROLS;
-  if (opcode == opcode_number(Opcode::YieldPoint)) return eligibility::YIELD_POINTS;
-  if (opcode >= opcode_number(Opcode::FileOpen) && opcode <= opcode_number(Opcode::FileWriteScalar))
-    return eligibility::FILE_OPERATIONS;
   return 0;
 }
 
@@ -142,7 +139,7 @@ void native_eligibility(const CallGraph& graph, std::span<const std::uint8_t> el
   if (!sink.enabled()) return;
   std::uint64_t eligible = 0;
   std::uint64_t ineligible = 0;
-  std::uint64_t bits[7] = {};
+  std::uint64_t bits[5] = {};
   for (std::uint8_t byte : eligibility) {
     if (byte == 0) {
       ++eligible;
@@ -150,15 +147,14 @@ void native_eligibility(const CallGraph& graph, std::span<const std::uint8_t> el
     }
     if (byte & eligibility::NO_CODE) continue;
     ++ineligible;
-    for (int b = 1; b < 8; ++b)
+    for (int b = 1; b < 6; ++b)
       if (byte & (1u << b)) ++bits[b - 1];
   }
   const std::pair<std::string_view, std::uint64_t> fields[] = {
       {"eligible", eligible},          {"ineligible", ineligible},
       {"recursion", bits[0]},          {"unknown_callees", bits[1]},
       {"ineligible_callees", bits[2]}, {"waits", bits[3]},
-      {"env_controls", bits[4]},       {"yield_points", bits[5]},
-      {"file_operations", bits[6]},    {"native_depth", native_depth(graph, eligibility)}};
+      {"env_controls", bits[4]},       {"native_depth", native_depth(graph, eligibility)}};
   sink.emit("native eligibility", fields);
 }
 
@@ -173,6 +169,52 @@ void native_processes(std::span<const ProcessClass> classes, StatisticsSink& sin
                                                                {"timeouts_or_dynamic", counts[3]},
                                                                {"returns", counts[4]}};
   sink.emit("native processes", fields);
+}
+
+void native_process_reasons(const CallGraph& graph, std::span<const std::uint8_t> eligibility,
+                            std::span<const ProcessClass> classes, StatisticsSink& sink) {
+  if (!sink.enabled()) return;
+  check_one_entry_per_function(eligibility.size(), graph.size());
+  constexpr std::uint8_t OWN =
+      eligibility::RECURSION | eligibility::UNKNOWN_CALLEES | eligibility::WAITS | eligibility::ENV_CONTROLS;
+  std::uint64_t own[6] = {};
+  std::uint64_t below[6] = {};
+  std::uint64_t without_waits = 0;
+  std::vector<std::uint32_t> seen_by(graph.size(), 0);  // the process that reached it, plus one
+  std::vector<std::uint32_t> pending;
+  for (std::size_t f = 0; f < classes.size() && f < graph.size(); ++f) {
+    if (classes[f] != ProcessClass::ineligible) continue;
+    std::uint8_t byte = eligibility[f];
+    if ((byte & eligibility::WAITS) == 0) ++without_waits;
+    for (int b = 1; b < 6; ++b)
+      if ((byte & OWN & ~eligibility::WAITS) & (1u << b)) ++own[b];
+    if ((byte & eligibility::INELIGIBLE_CALLEES) == 0) continue;
+    // The reasons of the ineligible callees below it that are ineligible on their own.
+    auto stamp = static_cast<std::uint32_t>(f + 1);
+    std::uint8_t causes = 0;
+    pending.assign(1, static_cast<std::uint32_t>(f));
+    seen_by[f] = stamp;
+    while (!pending.empty()) {
+      std::uint32_t g = pending.back();
+      pending.pop_back();
+      for (FunctionId callee : graph.callees(g)) {
+        std::uint32_t c = callee.index();
+        if (seen_by[c] == stamp || eligibility[c] == 0 || (eligibility[c] & eligibility::NO_CODE) != 0)
+          continue;
+        seen_by[c] = stamp;
+        causes |= eligibility[c] & OWN;
+        pending.push_back(c);
+      }
+    }
+    for (int b = 1; b < 6; ++b)
+      if (causes & (1u << b)) ++below[b];
+  }
+  const std::pair<std::string_view, std::uint64_t> fields[] = {
+      {"without_waits", without_waits}, {"recursion", own[1]},
+      {"unknown_callees", own[2]},      {"env_controls", own[5]},
+      {"callee_recursion", below[1]},   {"callee_unknown_callees", below[2]},
+      {"callee_waits", below[4]},       {"callee_env_controls", below[5]}};
+  sink.emit("native process reasons", fields);
 }
 
 }  // namespace mir::call_graph

@@ -19,8 +19,6 @@ inline constexpr std::uint8_t UNKNOWN_CALLEES = 4;
 inline constexpr std::uint8_t INELIGIBLE_CALLEES = 8;
 inline constexpr std::uint8_t WAITS = 16;
 inline constexpr std::uint8_t ENV_CONTROLS = 32;
-inline constexpr std::uint8_t YIELD_POINTS = 64;
-inline constexpr std::uint8_t FILE_OPERATIONS = 128;
 }  // namespace eligibility
 using EligibilityFlags = std::vector<std::uint8_t>;
 
@@ -33,7 +31,7 @@ enum class ProcessClass : std::uint8_t {
   not_a_process = 255,
 };
 
-// Per function: no_code, or the OR of the wait, environment-control, yield-point and file-operation bits of
+// Per function: no_code, or the OR of the wait and environment-control bits of
 // the opcodes found by walking the headers (until the end or an opcode of 0xFFFF).
 EligibilityFlags code_summary(FunctionTable functions);
 
@@ -71,5 +69,9 @@ class StatisticsSink {
 void native_eligibility(const CallGraph& graph, std::span<const std::uint8_t> eligibility,
                         StatisticsSink& sink);
 void native_processes(std::span<const ProcessClass> classes, StatisticsSink& sink);
+// The "native process reasons" event: of the ineligible processes, how many have no wait, how many each
+// reason of their own holds, and how many call down to a function ineligible for each reason of its own.
+void native_process_reasons(const CallGraph& graph, std::span<const std::uint8_t> eligibility,
+                            std::span<const ProcessClass> classes, StatisticsSink& sink);
 
 }  // namespace mir::call_graph

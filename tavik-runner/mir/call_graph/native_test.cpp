@@ -24,6 +24,7 @@ Instruction wait(std::optional<std::uint32_t> resume, bool timeout = false) {
   return w;
 }
 Instruction file_close() { return ins::FileClose{ScalarSource::local(LocalIndex{0})}; }
+Instruction stop() { return ins::EnvControl{EnvControlAction::Stop, ScalarSource::immediate(0)}; }
 Instruction file_lookup() { return ins::FileIdLookup{ScalarSource::immediate(1), LocalIndex{0}}; }
 
 // A module of functions given by their instruction lists; an empty optional is an entry without code.
@@ -88,14 +89,15 @@ TEST(NativeEligibility, SummaryBits) {
   Module m;
   m.add(std::vector<Instruction>{call_local(), call(3), ins::Return{}});
   m.add(std::vector<Instruction>{file_lookup(), ins::Return{}});
-  m.add(std::vector<Instruction>{
-      file_close(), ins::EnvControl{EnvControlAction::Stop, ScalarSource::immediate(0)}, ins::YieldPoint{}});
+  m.add(std::vector<Instruction>{file_close(),
+                                 ins::EnvControl{EnvControlAction::Stop, ScalarSource::immediate(0)}});
+  m.add(std::vector<Instruction>{ins::YieldPoint{}, ins::Return{}});
   m.add(std::vector<Instruction>{ins::Return{}});
   m.add(std::nullopt);
   m.add(std::vector<Instruction>{});
+  // File operations and a loop's yield points run natively.
   EXPECT_EQ(m.flags(),
-            (EligibilityFlags{e::UNKNOWN_CALLEES, 0, e::FILE_OPERATIONS | e::ENV_CONTROLS | e::YIELD_POINTS,
-                              0, e::NO_CODE, e::NO_CODE}));
+            (EligibilityFlags{e::UNKNOWN_CALLEES, 0, e::ENV_CONTROLS, 0, 0, e::NO_CODE, e::NO_CODE}));
 }
 
 TEST(NativeEligibility, DepthFollowsEligibleChains) {
@@ -116,7 +118,7 @@ TEST(NativeProcesses, Classes) {
   m.add(std::vector<Instruction>{wait(0), wait(0, true), wait(1)});  // keeping frames
   m.add(std::vector<Instruction>{wait(0), wait(0, true)});           // timeouts
   m.add(std::vector<Instruction>{wait(0), ins::Return{}});           // returns
-  m.add(std::vector<Instruction>{wait(0), ins::YieldPoint{}});       // ineligible: 16 + 64
+  m.add(std::vector<Instruction>{wait(0), stop()});                  // ineligible: 16 + 32
   m.add(std::vector<Instruction>{ins::Return{}});                    // ineligible: no wait
   m.add(std::vector<Instruction>{wait(std::nullopt)});               // absent resume keeps frames
   m.add(std::vector<Instruction>{ins::Return{}});                    // no process
@@ -140,6 +142,38 @@ TEST(NativeProcesses, Classes) {
                                                                                    {"keeping_frames", 2},
                                                                                    {"timeouts_or_dynamic", 1},
                                                                                    {"returns", 1}}));
+}
+
+TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
+  Module m;
+  m.add(std::vector<Instruction>{call(4), wait(0)});           // a procedure that waits, below
+  m.add(std::vector<Instruction>{call(5), call(6), wait(0)});  // a stop and recursion, below
+  m.add(std::vector<Instruction>{wait(0), stop()});            // a stop of its own
+  m.add(std::vector<Instruction>{call(3), ins::Return{}});     // no wait; calls itself
+  m.add(std::vector<Instruction>{call(7), ins::Return{}});     // calls the waiting procedure
+  m.add(std::vector<Instruction>{stop(), ins::Return{}});      // a stop
+  m.add(std::vector<Instruction>{call(6), ins::Return{}});     // recursion
+  m.add(std::vector<Instruction>{wait(0), ins::Return{}});     // waits
+  m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});   // native
+  std::vector<FunctionId> processes = {fn(0), fn(1), fn(2), fn(3), fn(8)};
+  EligibilityFlags flags = m.flags();
+  CallGraph graph = CallGraph::from_functions(m.table());
+  std::vector<ProcessClass> classes = native_process_classes(m.table(), processes, flags);
+  RecordingSink sink;
+  native_process_reasons(graph, flags, classes, sink);
+  EXPECT_EQ(sink.events["native process reasons"],
+            (std::map<std::string, std::uint64_t>{{"without_waits", 1},
+                                                  {"recursion", 1},
+                                                  {"unknown_callees", 0},
+                                                  {"env_controls", 1},
+                                                  {"callee_recursion", 1},
+                                                  {"callee_unknown_callees", 0},
+                                                  {"callee_waits", 1},
+                                                  {"callee_env_controls", 1}}));
+  RecordingSink off;
+  off.on = false;
+  native_process_reasons(graph, flags, classes, off);
+  EXPECT_TRUE(off.events.empty());
 }
 
 TEST(NativeStatistics, EligibilityEvent) {
