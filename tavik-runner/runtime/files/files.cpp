@@ -271,10 +271,15 @@ bool Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {
     at += buffered;
   }
   while (at < bytes.size()) {
-    if (e.standard_input) {
+    // The rest of a small read comes through the buffer, a large one straight from the file.
+    if (e.standard_input || bytes.size() - at < BUFFER_BYTES) {
       auto byte = read_one(e, "READ failed: ");
       if (!byte) return false;
       bytes[at++] = *byte;
+      std::size_t buffered = std::min(bytes.size() - at, e.buffer.size() - e.read_at);
+      std::copy_n(e.buffer.begin() + static_cast<std::ptrdiff_t>(e.read_at), buffered, bytes.begin() + at);
+      e.read_at += buffered;
+      at += buffered;
       continue;
     }
     ssize_t got = ::read(e.fd, bytes.data() + at, bytes.size() - at);
