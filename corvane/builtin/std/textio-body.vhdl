@@ -457,8 +457,10 @@ package body TEXTIO is
     assert good report "READ(CHARACTER): the line is empty" severity ERROR;
   end procedure READ;
 
-  procedure READ (L: inout LINE; VALUE: out INTEGER; GOOD: out BOOLEAN) is
-    variable at: NATURAL;
+  -- Scans the integer at offset I of a line (an optional sign and digits, grouped by single underscores):
+  -- STOP is the offset after it, I when there is none or it lies outside INTEGER, and VALUE its value.
+  procedure SCAN_INTEGER (L: STRING; I: NATURAL; VALUE: out INTEGER; STOP: out NATURAL) is
+    variable at: NATURAL := I;
     variable negative: BOOLEAN := FALSE;
     variable magnitude: INTEGER := 0;
     variable d: INTEGER;
@@ -466,13 +468,9 @@ package body TEXTIO is
     variable digits_seen: BOOLEAN := FALSE;
     variable last_was_digit: BOOLEAN := FALSE;
   begin
-    GOOD := FALSE;
-    if L = null then
-      return;
-    end if;
-    at := SKIP_WHITESPACE(L.all, 0);
-    if at < L'length and (AT_OFFSET(L.all, at) = '-' or AT_OFFSET(L.all, at) = '+') then
-      negative := AT_OFFSET(L.all, at) = '-';
+    STOP := I;
+    if at < L'length and (AT_OFFSET(L, at) = '-' or AT_OFFSET(L, at) = '+') then
+      negative := AT_OFFSET(L, at) = '-';
       at := at + 1;
     end if;
     for offset in at to L'length - 1 loop
@@ -481,7 +479,7 @@ package body TEXTIO is
       else
         c := L(L'left - offset);
       end if;
-      if c = '_' and last_was_digit and offset + 1 < L'length and IS_DIGIT(AT_OFFSET(L.all, offset + 1)) then
+      if c = '_' and last_was_digit and offset + 1 < L'length and IS_DIGIT(AT_OFFSET(L, offset + 1)) then
         last_was_digit := FALSE;
       elsif c >= '0' and c <= '9' then
         d := CHARACTER'POS(c) - CHARACTER'POS('0');
@@ -507,7 +505,25 @@ package body TEXTIO is
     else
       VALUE := -magnitude;
     end if;
-    CONSUME(L, at);
+    STOP := at;
+  end procedure SCAN_INTEGER;
+
+  procedure READ (L: inout LINE; VALUE: out INTEGER; GOOD: out BOOLEAN) is
+    variable at: NATURAL;
+    variable stop: NATURAL;
+    variable scanned: INTEGER;
+  begin
+    GOOD := FALSE;
+    if L = null then
+      return;
+    end if;
+    at := SKIP_WHITESPACE(L.all, 0);
+    SCAN_INTEGER(L.all, at, scanned, stop);
+    if stop = at then
+      return;
+    end if;
+    VALUE := scanned;
+    CONSUME(L, stop);
     GOOD := TRUE;
   end procedure READ;
 
