@@ -157,6 +157,29 @@ TEST_F(FilesTest, ReadsAcrossTheReadAheadSeeTheFileInOrder) {
   EXPECT_EQ(line[0], std::uint8_t{'m'});
 }
 
+// Line parts across the buffer's ends: lines of 1 to 41 bytes with LF, CR LF and lone CR ends read in parts
+// of 16 bytes give the text with each end as one LF.
+TEST_F(FilesTest, LinePartsAcrossTheBufferReadEveryLineEndAsLineFeed) {
+  static constexpr const char* ENDS[] = {"\n", "\r\n", "\r"};
+  std::string text;
+  std::string expected;
+  for (int i = 0; text.size() < 30000; ++i) {
+    std::string line(static_cast<std::size_t>(i * 13 % 41 + 1), static_cast<char>('a' + i % 26));
+    text += line + ENDS[i % 3];
+    expected += line + "\n";
+  }
+  put("ends", text);
+  Files files;
+  std::uint64_t id = files.create(0, false, false);
+  ASSERT_EQ(files.open(id, path("ends"), 0), OpenStatus::OpenOk);
+  std::string read;
+  std::uint8_t part[16];
+  while (std::uint64_t count = files.read_line_part(id, part))
+    read.append(reinterpret_cast<char*>(part), count);
+  EXPECT_EQ(read, expected);
+  EXPECT_TRUE(files.endfile(id));
+}
+
 // Binary values read back to back, with no check between them, cross the buffer's ends in order; a read
 // longer than the buffer and a short one at the end take the rest.
 TEST_F(FilesTest, BinaryValuesReadBackToBackAcrossTheBuffer) {
