@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Times `tavik-runner run` (Release) on three test benches that spend their time in TEXTIO and strings:
+# Times `tavik-runner run` (Release) on four test benches that spend their time in file I/O and strings:
 # `file`, 100 000 lines written to a file with WRITE of an integer, a hexadecimal vector, a real and a string,
 # then read back with READLINE, READ and HREAD and checked; `report`, 200 000 reports built with
 # INTEGER'IMAGE, TO_HSTRING and TO_STRING of a time; `concatenate`, a function that builds a 200-character
-# string one character at a time through a line, called 100 000 times. Prints the wall time, the CPU time
-# and the peak memory of each run, its output thrown away; the file bench reports the lines that read back
-# wrong, which a run of it by hand shows. With `ghdl` on the path, each bench is timed on it too.
+# string one character at a time through a line, called 100 000 times; `binary`, 500 000 records of an
+# integer, a real, a bit vector and a boolean written to a file of records, read back and checked. Prints
+# the wall time, the CPU time and the peak memory of each run, its output thrown away; the file and binary
+# benches report the values that read back wrong, which a run by hand shows. With `ghdl` on the path, each
+# bench is timed on it too.
 # Usage: bash scripts/bench-textio.sh [BENCH...]; BUILD_DIR (default build/release) names the build folder,
 # which is built first when BUILD_DIR is not set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 benches=("$@")
-[ ${#benches[@]} -eq 0 ] && benches=(file report concatenate)
+[ ${#benches[@]} -eq 0 ] && benches=(file report concatenate binary)
 source scripts/bench-runner-setup.sh
 
 write_file_design() {
@@ -116,6 +118,47 @@ begin
       total := total + character'pos(build(j)(200 - j mod 200));
     end loop;
     report "total " & integer'image(total);
+    wait;
+  end process;
+end architecture bench;
+VHDL
+}
+
+write_binary_design() {
+  cat <<'VHDL'
+entity tb is
+end entity tb;
+architecture bench of tb is
+  constant COUNT : natural := 500000;
+  type rec is record
+    a : integer;
+    b : real;
+    c : bit_vector(7 downto 0);
+    d : boolean;
+  end record;
+  type rec_file is file of rec;
+begin
+  process is
+    file f : rec_file;
+    variable r : rec;
+    variable k : natural := 0;
+    variable errors : natural := 0;
+  begin
+    file_open(f, "data.bin", write_mode);
+    for j in 0 to COUNT - 1 loop
+      write(f, (a => j, b => real(j) * 0.5, c => x"A5", d => j mod 2 = 0));
+    end loop;
+    file_close(f);
+    file_open(f, "data.bin", read_mode);
+    while not endfile(f) loop
+      read(f, r);
+      if r.a /= k or r.b /= real(k) * 0.5 or r.c /= x"A5" or r.d /= (k mod 2 = 0) then
+        errors := errors + 1;
+      end if;
+      k := k + 1;
+    end loop;
+    file_close(f);
+    report "records " & integer'image(k) & ", errors " & integer'image(errors);
     wait;
   end process;
 end architecture bench;

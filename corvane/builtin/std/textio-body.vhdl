@@ -76,19 +76,20 @@ package body TEXTIO is
     end if;
   end function AT_OFFSET;
 
-  -- Offset of the first character at or after offset I that is not whitespace.
+  -- Offset of the first character at or after offset I that is not whitespace. The scans of a line run
+  -- as loops over its offsets, which need no yield point.
   function SKIP_WHITESPACE (L: STRING; I: NATURAL) return NATURAL is
     variable at: NATURAL := I;
     variable c: CHARACTER;
   begin
-    while at < L'length loop
+    for offset in I to L'length - 1 loop
       if L'ascending then
-        c := L(L'left + at);
+        c := L(L'left + offset);
       else
-        c := L(L'left - at);
+        c := L(L'left - offset);
       end if;
       exit when c /= ' ' and c /= NBSP and c /= HT;
-      at := at + 1;
+      at := offset + 1;
     end loop;
     return at;
   end function SKIP_WHITESPACE;
@@ -199,17 +200,15 @@ package body TEXTIO is
       return;
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
-    while count < DIGITS loop
-      if at >= L'length then
-        return;
-      end if;
-      if AT_OFFSET(L.all, at) = '_' then
+    for offset in at to L'length - 1 loop
+      exit when count = DIGITS;
+      if AT_OFFSET(L.all, offset) = '_' then
         if not last_was_digit then
           return;
         end if;
         last_was_digit := FALSE;
       else
-        d := DIGIT_VALUE(AT_OFFSET(L.all, at), BASE);
+        d := DIGIT_VALUE(AT_OFFSET(L.all, offset), BASE);
         if d < 0 then
           return;
         end if;
@@ -223,8 +222,11 @@ package body TEXTIO is
         count := count + 1;
         last_was_digit := TRUE;
       end if;
-      at := at + 1;
+      at := offset + 1;
     end loop;
+    if count < DIGITS then
+      return;
+    end if;
     for b in 0 to EXTRA - 1 loop
       if bits(b) /= '0' then
         return;
@@ -241,16 +243,14 @@ package body TEXTIO is
     variable i: NATURAL := AT;
     variable c: CHARACTER;
   begin
-    while i < L'length loop
-      c := AT_OFFSET(L, i);
-      if IS_DIGIT(c) then
-        i := i + 1;
-      elsif c = '_' and i > AT and i + 1 < L'length and IS_DIGIT(AT_OFFSET(L, i + 1)) then
-        i := i + 1;
+    for offset in AT to L'length - 1 loop
+      c := AT_OFFSET(L, offset);
+      if c = '_' and offset > AT and offset + 1 < L'length and IS_DIGIT(AT_OFFSET(L, offset + 1)) then
         GROUPED := TRUE;
-      else
+      elsif not IS_DIGIT(c) then
         exit;
       end if;
+      i := offset + 1;
     end loop;
     AT := i;
   end procedure SKIP_DIGITS;
@@ -413,8 +413,9 @@ package body TEXTIO is
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
     stop := at;
-    while stop < L'length and IS_LETTER(AT_OFFSET(L.all, stop)) and stop - at < 6 loop
-      stop := stop + 1;
+    for offset in at to L'length - 1 loop
+      exit when offset - at = 6 or not IS_LETTER(AT_OFFSET(L.all, offset));
+      stop := offset + 1;
     end loop;
     if stop - at >= 4 then
       if stop - at = 4 and TO_LOWER(AT_OFFSET(L.all, at)) = 't' and TO_LOWER(AT_OFFSET(L.all, at + 1)) = 'r'
@@ -456,8 +457,10 @@ package body TEXTIO is
     assert good report "READ(CHARACTER): the line is empty" severity ERROR;
   end procedure READ;
 
-  procedure READ (L: inout LINE; VALUE: out INTEGER; GOOD: out BOOLEAN) is
-    variable at: NATURAL;
+  -- Scans the integer at offset I of a line (an optional sign and digits, grouped by single underscores):
+  -- STOP is the offset after it, I when there is none or it lies outside INTEGER, and VALUE its value.
+  procedure SCAN_INTEGER (L: STRING; I: NATURAL; VALUE: out INTEGER; STOP: out NATURAL) is
+    variable at: NATURAL := I;
     variable negative: BOOLEAN := FALSE;
     variable magnitude: INTEGER := 0;
     variable d: INTEGER;
@@ -465,22 +468,18 @@ package body TEXTIO is
     variable digits_seen: BOOLEAN := FALSE;
     variable last_was_digit: BOOLEAN := FALSE;
   begin
-    GOOD := FALSE;
-    if L = null then
-      return;
-    end if;
-    at := SKIP_WHITESPACE(L.all, 0);
-    if at < L'length and (AT_OFFSET(L.all, at) = '-' or AT_OFFSET(L.all, at) = '+') then
-      negative := AT_OFFSET(L.all, at) = '-';
+    STOP := I;
+    if at < L'length and (AT_OFFSET(L, at) = '-' or AT_OFFSET(L, at) = '+') then
+      negative := AT_OFFSET(L, at) = '-';
       at := at + 1;
     end if;
-    while at < L'length loop
+    for offset in at to L'length - 1 loop
       if L'ascending then
-        c := L(L'left + at);
+        c := L(L'left + offset);
       else
-        c := L(L'left - at);
+        c := L(L'left - offset);
       end if;
-      if c = '_' and last_was_digit and at + 1 < L'length and IS_DIGIT(AT_OFFSET(L.all, at + 1)) then
+      if c = '_' and last_was_digit and offset + 1 < L'length and IS_DIGIT(AT_OFFSET(L, offset + 1)) then
         last_was_digit := FALSE;
       elsif c >= '0' and c <= '9' then
         d := CHARACTER'POS(c) - CHARACTER'POS('0');
@@ -494,7 +493,7 @@ package body TEXTIO is
       else
         exit;
       end if;
-      at := at + 1;
+      at := offset + 1;
     end loop;
     if not digits_seen then
       return;
@@ -506,7 +505,25 @@ package body TEXTIO is
     else
       VALUE := -magnitude;
     end if;
-    CONSUME(L, at);
+    STOP := at;
+  end procedure SCAN_INTEGER;
+
+  procedure READ (L: inout LINE; VALUE: out INTEGER; GOOD: out BOOLEAN) is
+    variable at: NATURAL;
+    variable stop: NATURAL;
+    variable scanned: INTEGER;
+  begin
+    GOOD := FALSE;
+    if L = null then
+      return;
+    end if;
+    at := SKIP_WHITESPACE(L.all, 0);
+    SCAN_INTEGER(L.all, at, scanned, stop);
+    if stop = at then
+      return;
+    end if;
+    VALUE := scanned;
+    CONSUME(L, stop);
     GOOD := TRUE;
   end procedure READ;
 
@@ -612,8 +629,9 @@ package body TEXTIO is
       return;
     end if;
     unit_end := unit_start;
-    while unit_end < L'length and IS_LETTER(AT_OFFSET(L.all, unit_end)) and unit_end - unit_start < 3 loop
-      unit_end := unit_end + 1;
+    for offset in unit_start to L'length - 1 loop
+      exit when offset - unit_start = 3 or not IS_LETTER(AT_OFFSET(L.all, offset));
+      unit_end := offset + 1;
     end loop;
     if unit_end < L'length and IS_LETTER(AT_OFFSET(L.all, unit_end)) then
       return;
@@ -674,7 +692,8 @@ package body TEXTIO is
       return;
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
-    while n < VALUE'length and at + n < L'length and not IS_WHITESPACE(AT_OFFSET(L.all, at + n)) loop
+    for offset in at to L'length - 1 loop
+      exit when n = VALUE'length or IS_WHITESPACE(AT_OFFSET(L.all, offset));
       n := n + 1;
     end loop;
     if VALUE'ascending then

@@ -239,6 +239,17 @@ std::uint64_t Files::read_line_part(std::uint64_t id, std::span<std::uint8_t> in
   Entry& e = reader(id);
   std::uint64_t count = 0;
   while (count < into.size()) {
+    // Bytes other than line ends come straight from the buffer.
+    if (!e.has_lookahead && e.read_at < e.buffer.size()) {
+      const std::uint8_t* from = e.buffer.data() + e.read_at;
+      std::size_t available = std::min<std::size_t>(e.buffer.size() - e.read_at, into.size() - count);
+      std::size_t plain = 0;
+      while (plain < available && from[plain] != 10 && from[plain] != 13) ++plain;
+      std::copy_n(from, plain, into.begin() + static_cast<std::ptrdiff_t>(count));
+      count += plain;
+      e.read_at += plain;
+      if (plain == available) continue;
+    }
     auto byte = take_byte(e);
     if (!byte) break;
     if (*byte == 13) {
@@ -271,10 +282,15 @@ bool Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {
     at += buffered;
   }
   while (at < bytes.size()) {
-    if (e.standard_input) {
+    // The rest of a small read comes through the buffer, a large one straight from the file.
+    if (e.standard_input || bytes.size() - at < BUFFER_BYTES) {
       auto byte = read_one(e, "READ failed: ");
       if (!byte) return false;
       bytes[at++] = *byte;
+      std::size_t buffered = std::min(bytes.size() - at, e.buffer.size() - e.read_at);
+      std::copy_n(e.buffer.begin() + static_cast<std::ptrdiff_t>(e.read_at), buffered, bytes.begin() + at);
+      e.read_at += buffered;
+      at += buffered;
       continue;
     }
     ssize_t got = ::read(e.fd, bytes.data() + at, bytes.size() - at);

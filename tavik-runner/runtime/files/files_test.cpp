@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace runtime::files {
 namespace {
@@ -154,6 +155,56 @@ TEST_F(FilesTest, ReadsAcrossTheReadAheadSeeTheFileInOrder) {
   EXPECT_FALSE(files.endfile(id));
   EXPECT_EQ(files.read_line(id, line), 4u);
   EXPECT_EQ(line[0], std::uint8_t{'m'});
+}
+
+// Line parts across the buffer's ends: lines of 1 to 41 bytes with LF, CR LF and lone CR ends read in parts
+// of 16 bytes give the text with each end as one LF.
+TEST_F(FilesTest, LinePartsAcrossTheBufferReadEveryLineEndAsLineFeed) {
+  static constexpr const char* ENDS[] = {"\n", "\r\n", "\r"};
+  std::string text;
+  std::string expected;
+  for (int i = 0; text.size() < 30000; ++i) {
+    std::string line(static_cast<std::size_t>(i * 13 % 41 + 1), static_cast<char>('a' + i % 26));
+    text += line + ENDS[i % 3];
+    expected += line + "\n";
+  }
+  put("ends", text);
+  Files files;
+  std::uint64_t id = files.create(0, false, false);
+  ASSERT_EQ(files.open(id, path("ends"), 0), OpenStatus::OpenOk);
+  std::string read;
+  std::uint8_t part[16];
+  while (std::uint64_t count = files.read_line_part(id, part))
+    read.append(reinterpret_cast<char*>(part), count);
+  EXPECT_EQ(read, expected);
+  EXPECT_TRUE(files.endfile(id));
+}
+
+// Binary values read back to back, with no check between them, cross the buffer's ends in order; a read
+// longer than the buffer and a short one at the end take the rest.
+TEST_F(FilesTest, BinaryValuesReadBackToBackAcrossTheBuffer) {
+  std::string bytes;
+  for (int i = 0; i < 40000; ++i) bytes += static_cast<char>(i * 7 % 251);
+  put("values", bytes);
+  Files files;
+  std::uint64_t id = files.create(0, true, false);
+  ASSERT_EQ(files.open(id, path("values"), 0), OpenStatus::OpenOk);
+  std::string read;
+  std::uint8_t value[88];
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(files.read(id, value));
+    read.append(reinterpret_cast<char*>(value), sizeof value);
+  }
+  std::vector<std::uint8_t> large(20000);
+  ASSERT_TRUE(files.read(id, large));
+  read.append(reinterpret_cast<char*>(large.data()), large.size());
+  while (read.size() + sizeof value <= bytes.size()) {
+    ASSERT_TRUE(files.read(id, value));
+    read.append(reinterpret_cast<char*>(value), sizeof value);
+  }
+  EXPECT_EQ(read, bytes.substr(0, read.size()));
+  EXPECT_FALSE(files.read(id, value));
+  EXPECT_TRUE(files.endfile(id));
 }
 
 std::string captured;

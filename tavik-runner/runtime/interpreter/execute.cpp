@@ -1800,7 +1800,7 @@ op_FileRead : {
   if (module.files.endfile(file)) util::fatal("READ called when ENDFILE is true");
   const files::FileInfo& info = checked.info;
   std::optional<std::uint64_t> count =
-      read_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained, true);
+      read_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained);
   if (!count) FAIL(WORD(5), "READ failed: unexpected end of file");
   if (WORD(4) != mir::ABSENT_WORD) LOCAL(WORD(4)) = *count;
   NEXT();
@@ -1818,7 +1818,7 @@ op_FileWrite : {
   files::Files::Checked checked = module.files.check_with_info(file, files::Access::Write);
   if (checked.refused) FAIL(WORD(4), *checked.refused);
   const files::FileInfo& info = checked.info;
-  write_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained, true);
+  write_value(context, file, OPERAND(WORD(2)), OPERAND(WORD(3)), info.is_binary, info.unconstrained);
   NEXT();
 }
 

@@ -1,8 +1,10 @@
 // Values in files: one value of a file's element type as bytes of a binary file or as a text line.
 #include "runtime/interpreter/file_values.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "mir/layouts/records.h"
 #include "runtime/interpreter/addresses.h"
@@ -37,24 +39,123 @@ std::uint32_t length_of(const layouts::ArrayLayout& array) {
 
 files::Files& files_of(InterpreterContext& context) { return context.module->files; }
 
-// Consumes the bytes of one value of the layout without storing them: 8 per scalar leaf; false when the
-// file ends first.
-bool skip_value(InterpreterContext& context, std::uint64_t file, std::uint64_t layout) {
+// A binary file holds 8 bytes per scalar leaf of a value.
+constexpr std::uint64_t LEAF_BYTES = 8;
+// The most bytes of one value read or written at a time.
+constexpr std::size_t CHUNK_BYTES = 65536;
+
+std::uint64_t binary_bytes(const InterpreterContext& context, std::uint64_t layout) {
   Shape shape = shape_of(context, layout);
-  std::uint8_t discard[8];
-  if (std::holds_alternative<layouts::DiscreteLayout>(shape.header) ||
-      std::holds_alternative<layouts::FpLayout>(shape.header)) {
-    return files_of(context).read(file, discard);
+  if (const auto* record = std::get_if<layouts::RecordLayoutHeader>(&shape.header)) {
+    std::uint64_t total = 0;
+    for (std::uint32_t i = 0; i < record->num_fields; ++i)
+      total += binary_bytes(context, layouts::read_field(shape.record, i).layout);
+    return total;
+  }
+  if (const auto* array = std::get_if<layouts::ArrayLayout>(&shape.header))
+    return length_of(*array) * binary_bytes(context, array->inner_layout);
+  return LEAF_BYTES;
+}
+
+// The bytes of one value of a binary file, taken from the file in chunks that never reach past the value,
+// so that a value costs one file access however many leaves it has.
+class ValueBytes {
+ public:
+  ValueBytes(files::Files& files, std::uint64_t file, std::uint64_t total)
+      : files_(files), file_(file), remaining_(total) {
+    buffer().clear();
+  }
+  // The next leaf's bytes; null when the file ends first.
+  const std::uint8_t* next() {
+    std::vector<std::uint8_t>& bytes = buffer();
+    if (at_ == bytes.size()) {
+      TAVIK_ASSERT(remaining_ >= LEAF_BYTES, "a value should not take more leaves than its size");
+      bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(remaining_, CHUNK_BYTES)));
+      remaining_ -= bytes.size();
+      at_ = 0;
+      if (!files_.read(file_, bytes)) return nullptr;
+    }
+    const std::uint8_t* leaf = bytes.data() + at_;
+    at_ += LEAF_BYTES;
+    return leaf;
+  }
+
+ private:
+  static std::vector<std::uint8_t>& buffer() {
+    thread_local std::vector<std::uint8_t> bytes;
+    return bytes;
+  }
+  files::Files& files_;
+  std::uint64_t file_;
+  std::uint64_t remaining_;
+  std::size_t at_ = 0;
+};
+
+// Stores the leaves of one value of the layout at `target`, or only consumes them when not `store`; false
+// when the file ends first.
+bool decode(InterpreterContext& context, ValueBytes& bytes, std::uint64_t target, std::uint64_t layout,
+            bool store) {
+  Shape shape = shape_of(context, layout);
+  if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&shape.header)) {
+    const std::uint8_t* leaf = bytes.next();
+    if (leaf == nullptr) return false;
+    if (!store) return true;
+    std::uint64_t word;
+    std::memcpy(&word, leaf, LEAF_BYTES);
+    write_discrete(native_pointer(context, target, "target pointer should be non-null"),
+                   static_cast<std::uint32_t>(discrete->access_type), word);
+    return true;
+  }
+  if (std::holds_alternative<layouts::FpLayout>(shape.header)) {
+    const std::uint8_t* leaf = bytes.next();
+    if (leaf == nullptr) return false;
+    if (store) std::memcpy(native_pointer(context, target, "target pointer should be non-null"), leaf, 8);
+    return true;
   }
   if (const auto* record = std::get_if<layouts::RecordLayoutHeader>(&shape.header)) {
-    for (std::uint32_t i = 0; i < record->num_fields; ++i)
-      if (!skip_value(context, file, layouts::read_field(shape.record, i).layout)) return false;
+    for (std::uint32_t i = 0; i < record->num_fields; ++i) {
+      layouts::RecordField field = layouts::read_field(shape.record, i);
+      if (!decode(context, bytes, target + field.offset, field.layout, store)) return false;
+    }
     return true;
   }
   const auto& array = std::get<layouts::ArrayLayout>(shape.header);
+  std::uint64_t stride = magnitude(array.stride);
   for (std::uint32_t i = 0; i < length_of(array); ++i)
-    if (!skip_value(context, file, array.inner_layout)) return false;
+    if (!decode(context, bytes, target + i * stride, array.inner_layout, store)) return false;
   return true;
+}
+
+// Appends the leaves of one value of the layout at `source`, writing them out whenever a chunk is full.
+void encode(InterpreterContext& context, std::uint64_t file, std::uint64_t source, std::uint64_t layout,
+            std::string& out) {
+  Shape shape = shape_of(context, layout);
+  if (std::holds_alternative<layouts::DiscreteLayout>(shape.header) ||
+      std::holds_alternative<layouts::FpLayout>(shape.header)) {
+    const auto* discrete = std::get_if<layouts::DiscreteLayout>(&shape.header);
+    std::uint32_t access = discrete != nullptr ? static_cast<std::uint32_t>(discrete->access_type) : 6;
+    std::uint64_t word =
+        read_discrete(native_pointer(context, source, "source pointer should be non-null"), access);
+    char leaf[LEAF_BYTES];
+    std::memcpy(leaf, &word, LEAF_BYTES);
+    out.append(leaf, LEAF_BYTES);
+    if (out.size() >= CHUNK_BYTES) {
+      files_of(context).write(file, out);
+      out.clear();
+    }
+    return;
+  }
+  if (const auto* record = std::get_if<layouts::RecordLayoutHeader>(&shape.header)) {
+    for (std::uint32_t i = 0; i < record->num_fields; ++i) {
+      layouts::RecordField field = layouts::read_field(shape.record, i);
+      encode(context, file, source + field.offset, field.layout, out);
+    }
+    return;
+  }
+  const auto& array = std::get<layouts::ArrayLayout>(shape.header);
+  std::uint64_t stride = magnitude(array.stride);
+  for (std::uint32_t i = 0; i < length_of(array); ++i)
+    encode(context, file, source + i * stride, array.inner_layout, out);
 }
 
 }  // namespace
@@ -71,104 +172,72 @@ std::uint64_t check_text_elements(const InterpreterContext& context, std::uint64
 }
 
 std::optional<std::uint64_t> read_value(InterpreterContext& context, std::uint64_t file, std::uint64_t target,
-                                        std::uint64_t target_layout, bool is_binary, bool unconstrained,
-                                        bool outermost) {
+                                        std::uint64_t target_layout, bool is_binary, bool unconstrained) {
   Shape shape = shape_of(context, target_layout);
-  if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&shape.header)) {
-    if (!is_binary && outermost) util::fatal("scalar READ on a text file");
-    std::uint8_t bytes[8];
-    if (!files_of(context).read(file, bytes)) return std::nullopt;
-    std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    write_discrete(native_pointer(context, target, "target pointer should be non-null"),
-                   static_cast<std::uint32_t>(discrete->access_type), word);
-    return 0;
-  }
-  if (std::holds_alternative<layouts::FpLayout>(shape.header)) {
-    if (!is_binary && outermost) util::fatal("scalar READ on a text file");
-    std::uint8_t bytes[8];
-    if (!files_of(context).read(file, bytes)) return std::nullopt;
-    std::memcpy(native_pointer(context, target, "target pointer should be non-null"), bytes, 8);
-    return 0;
-  }
-  if (const auto* record = std::get_if<layouts::RecordLayoutHeader>(&shape.header)) {
-    if (!is_binary && outermost) util::fatal("record READ on a text file");
-    for (std::uint32_t i = 0; i < record->num_fields; ++i) {
-      layouts::RecordField field = layouts::read_field(shape.record, i);
-      if (!read_value(context, file, target + field.offset, field.layout, is_binary, unconstrained, false))
-        return std::nullopt;
+  const auto* array = std::get_if<layouts::ArrayLayout>(&shape.header);
+  if (!is_binary) {
+    if (array == nullptr) {
+      util::fatal(std::holds_alternative<layouts::RecordLayoutHeader>(shape.header)
+                      ? "record READ on a text file"
+                      : "scalar READ on a text file");
     }
-    return 0;
-  }
-  const auto& array = std::get<layouts::ArrayLayout>(shape.header);
-  std::uint32_t length = length_of(array);
-  std::uint64_t stride = magnitude(array.stride);
-  if (!is_binary && outermost) {
-    check_text_elements(context, stride, array.inner_layout);
+    std::uint32_t length = length_of(*array);
+    check_text_elements(context, magnitude(array->stride), array->inner_layout);
     auto* bytes = length != 0 ? reinterpret_cast<std::uint8_t*>(
                                     native_pointer(context, target, "target pointer should be non-null"))
                               : nullptr;
     return files_of(context).read_line(file, std::span<std::uint8_t>(bytes, length));
   }
+  if (array == nullptr) {
+    ValueBytes bytes(files_of(context), file, binary_bytes(context, target_layout));
+    if (!decode(context, bytes, target, target_layout, true)) return std::nullopt;
+    return 0;
+  }
+  std::uint32_t length = length_of(*array);
   std::uint64_t n = length;
-  if (outermost && unconstrained) {
-    std::uint8_t bytes[4];
-    if (!files_of(context).read(file, bytes)) return std::nullopt;
+  if (unconstrained) {
+    std::uint8_t count_bytes[4];
+    if (!files_of(context).read(file, count_bytes)) return std::nullopt;
     std::uint32_t count;
-    std::memcpy(&count, bytes, 4);
+    std::memcpy(&count, count_bytes, 4);
     n = count;
   }
-  for (std::uint64_t i = 0; i < n; ++i) {
-    bool whole = i < length ? read_value(context, file, target + i * stride, array.inner_layout, is_binary,
-                                         unconstrained, false)
-                                  .has_value()
-                            : skip_value(context, file, array.inner_layout);
-    if (!whole) return std::nullopt;
-  }
+  // Elements beyond the target's length are read and dropped.
+  std::uint64_t stride = magnitude(array->stride);
+  ValueBytes bytes(files_of(context), file, n * binary_bytes(context, array->inner_layout));
+  for (std::uint64_t i = 0; i < n; ++i)
+    if (!decode(context, bytes, target + i * stride, array->inner_layout, i < length)) return std::nullopt;
   return n;
 }
 
 void write_value(InterpreterContext& context, std::uint64_t file, std::uint64_t source,
-                 std::uint64_t source_layout, bool is_binary, bool unconstrained, bool outermost) {
+                 std::uint64_t source_layout, bool is_binary, bool unconstrained) {
   Shape shape = shape_of(context, source_layout);
-  if (std::holds_alternative<layouts::DiscreteLayout>(shape.header) ||
-      std::holds_alternative<layouts::FpLayout>(shape.header)) {
-    if (!is_binary && outermost) util::fatal("scalar WRITE on a text file");
-    const auto* discrete = std::get_if<layouts::DiscreteLayout>(&shape.header);
-    std::uint32_t access = discrete != nullptr ? static_cast<std::uint32_t>(discrete->access_type) : 6;
-    std::uint64_t word =
-        read_discrete(native_pointer(context, source, "source pointer should be non-null"), access);
-    char bytes[8];
-    std::memcpy(bytes, &word, 8);
-    files_of(context).write(file, std::string_view(bytes, 8));
-    return;
-  }
-  if (const auto* record = std::get_if<layouts::RecordLayoutHeader>(&shape.header)) {
-    if (!is_binary && outermost) util::fatal("record WRITE on a text file");
-    for (std::uint32_t i = 0; i < record->num_fields; ++i) {
-      layouts::RecordField field = layouts::read_field(shape.record, i);
-      write_value(context, file, source + field.offset, field.layout, is_binary, unconstrained, false);
+  const auto* array = std::get_if<layouts::ArrayLayout>(&shape.header);
+  if (!is_binary) {
+    if (array == nullptr) {
+      util::fatal(std::holds_alternative<layouts::RecordLayoutHeader>(shape.header)
+                      ? "record WRITE on a text file"
+                      : "scalar WRITE on a text file");
     }
-    return;
-  }
-  const auto& array = std::get<layouts::ArrayLayout>(shape.header);
-  std::uint32_t length = length_of(array);
-  std::uint64_t stride = magnitude(array.stride);
-  if (!is_binary && outermost) {
-    check_text_elements(context, stride, array.inner_layout);
+    std::uint32_t length = length_of(*array);
+    check_text_elements(context, magnitude(array->stride), array->inner_layout);
     if (length == 0) return;
     const auto* bytes =
         reinterpret_cast<const char*>(native_pointer(context, source, "source pointer should be non-null"));
     files_of(context).write(file, std::string_view(bytes, length));
     return;
   }
-  if (outermost && unconstrained) {
-    char bytes[4];
-    std::memcpy(bytes, &length, 4);
-    files_of(context).write(file, std::string_view(bytes, 4));
+  thread_local std::string out;
+  out.clear();
+  if (array != nullptr && unconstrained) {
+    std::uint32_t length = length_of(*array);
+    char count_bytes[4];
+    std::memcpy(count_bytes, &length, 4);
+    out.append(count_bytes, 4);
   }
-  for (std::uint32_t i = 0; i < length; ++i)
-    write_value(context, file, source + i * stride, array.inner_layout, is_binary, unconstrained, false);
+  encode(context, file, source, source_layout, out);
+  if (!out.empty()) files_of(context).write(file, out);
 }
 
 std::uint64_t read_text_untruncated(InterpreterContext& context, std::uint64_t file, std::uint64_t target,

@@ -45,7 +45,7 @@ TEST_F(FileValues, BinaryRecordsAndUnconstrainedArrays) {
   write_discrete(v.at(value) + 2, I16, 300);
   write_discrete(v.at(value) + 4, I16, static_cast<std::uint64_t>(-1));
   std::uint64_t out = open(record, true, false, 1);
-  write_value(v.context, out, value, record, true, false, true);
+  write_value(v.context, out, value, record, true, false);
   v.context.module->files.close(out);
   std::string bytes = contents();
   ASSERT_EQ(bytes.size(), 24u);  // three 8-byte leaves, no padding
@@ -54,7 +54,7 @@ TEST_F(FileValues, BinaryRecordsAndUnconstrainedArrays) {
 
   std::uint64_t in = open(record, true, false, 0);
   std::uint64_t copy = v.place(8);
-  EXPECT_EQ(read_value(v.context, in, copy, record, true, false, true), 0u);
+  EXPECT_EQ(read_value(v.context, in, copy, record, true, false), 0u);
   EXPECT_EQ(v.element(copy, I8, 0), -2);
   EXPECT_EQ(v.element(copy + 2, I16, 1), -1);
   v.context.module->files.close(in);
@@ -62,15 +62,15 @@ TEST_F(FileValues, BinaryRecordsAndUnconstrainedArrays) {
   // An unconstrained array carries its count; elements past the target's length are skipped.
   auto [three, three_layout] = v.vector(I16, {7, 8, 9});
   std::uint64_t vectors = open(three_layout, true, true, 1);
-  write_value(v.context, vectors, three, three_layout, true, true, true);
-  write_value(v.context, vectors, three, three_layout, true, true, true);
+  write_value(v.context, vectors, three, three_layout, true, true);
+  write_value(v.context, vectors, three, three_layout, true, true);
   v.context.module->files.close(vectors);
   EXPECT_EQ(contents().size(), 2 * (4 + 24u));
   std::uint64_t back = open(three_layout, true, true, 0);
   auto [two, two_layout] = v.vector(I16, {0, 0});
-  EXPECT_EQ(read_value(v.context, back, two, two_layout, true, true, true), 3u);
+  EXPECT_EQ(read_value(v.context, back, two, two_layout, true, true), 3u);
   EXPECT_EQ(v.element(two, I16, 1), 8);
-  EXPECT_EQ(read_value(v.context, back, two, two_layout, true, true, true), 3u);  // the skip kept the place
+  EXPECT_EQ(read_value(v.context, back, two, two_layout, true, true), 3u);  // the skip kept the place
   EXPECT_EQ(v.element(two, I16, 0), 7);
   EXPECT_TRUE(v.context.module->files.endfile(back));
 }
@@ -78,15 +78,15 @@ TEST_F(FileValues, BinaryRecordsAndUnconstrainedArrays) {
 TEST_F(FileValues, TextLines) {
   auto [line, line_layout] = v.text("ab\ncdef\r\ngh");
   std::uint64_t out = open(line_layout, false, true, 1);
-  write_value(v.context, out, line, line_layout, false, true, true);
+  write_value(v.context, out, line, line_layout, false, true);
   v.context.module->files.close(out);
   EXPECT_EQ(contents(), "ab\ncdef\r\ngh");
 
   std::uint64_t in = open(line_layout, false, true, 0);
   auto [buffer, buffer_layout] = v.text("....");
-  EXPECT_EQ(read_value(v.context, in, buffer, buffer_layout, false, true, true), 3u);  // "ab\n"
+  EXPECT_EQ(read_value(v.context, in, buffer, buffer_layout, false, true), 3u);  // "ab\n"
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(v.at(buffer)), 3), "ab\n");
-  EXPECT_EQ(read_value(v.context, in, buffer, buffer_layout, false, true, true), 6u);  // the excess is lost
+  EXPECT_EQ(read_value(v.context, in, buffer, buffer_layout, false, true), 6u);  // the excess is lost
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(v.at(buffer)), 4), "cdef");
   v.context.module->files.close(in);
 
@@ -109,7 +109,7 @@ TEST_F(FileValues, BrokenShapesAreFatal) {
   EXPECT_DEATH((void)read_text_untruncated(v.context, 1, 0, v.discrete(U8)),
                "untruncated text read into a non-array");
   std::uint64_t out = open(wide, false, false, 1);
-  EXPECT_DEATH(write_value(v.context, out, v.place(4), v.discrete(I16), false, false, true),
+  EXPECT_DEATH(write_value(v.context, out, v.place(4), v.discrete(I16), false, false),
                "scalar WRITE on a text file");
 }
 
