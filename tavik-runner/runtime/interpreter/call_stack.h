@@ -57,16 +57,43 @@ class CallStack {
     storage_.frame_size = frame_size;
     native_frames = true;
   }
-  // False, pushing nothing, when the frame would take the stack past `LIMIT` slots.
-  [[nodiscard]] bool push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
-                                std::uint32_t callee_frame_size);
+  // Pushes a called frame of `callee_frame_size` slots under its header and makes it current. Its slots keep
+  // what the stack held there: the caller writes the arguments into the first ones (the stack may have moved
+  // as it grew). False, pushing nothing, when the frame would take the stack past `LIMIT` slots.
+  [[nodiscard]] bool push_frame(const CallerState& caller, std::uint32_t callee_frame_size);
   // The slots that the frames of one context may take (128 MiB): far more than any terminating recursion
   // of a design needs, and reached in a second by one that never ends.
   static constexpr std::uint32_t LIMIT = 1u << 24;
   // Pops the current frame, copying the callee's locals from `result_base` on into the caller's locals
   // `result_slots`; none at the bottom frame.
   std::optional<CallerState> pop_frame(std::uint32_t result_base,
-                                       std::span<const std::uint32_t> result_slots);
+                                       std::span<const std::uint32_t> result_slots) {
+    const std::uint32_t fp = storage_.frame_pointer;
+    if (fp == 0) return std::nullopt;
+    if (fp < 3 || fp - 1 >= storage_.height) [[unlikely]]
+      util::fatal("a frame header slot lies below the stack pointer");
+    const std::uint64_t* header = storage_.buffer + fp - 3;
+    const std::uint64_t scope_word = header[0];
+    const std::uint64_t caller_word = header[1];
+    const std::uint64_t saved = header[2];
+    const auto caller_fp = static_cast<std::uint32_t>(saved);
+    for (std::size_t i = 0; i < result_slots.size(); ++i) {
+      std::uint64_t from = std::uint64_t{fp} + result_base + i;
+      std::uint64_t to = std::uint64_t{caller_fp} + result_slots[i];
+      if (from >= storage_.height || to >= storage_.height) [[unlikely]]
+        util::fatal("a result slot lies outside the stack");
+      storage_.buffer[to] = storage_.buffer[from];
+    }
+    storage_.height = fp - 3;
+    set_frame(caller_fp);
+    if (static_cast<std::uint32_t>(caller_word) == 0xFFFFFFFFu) [[unlikely]]
+      util::fatal("a frame saves its caller");
+    if (static_cast<std::uint32_t>(scope_word) == 0xFFFFFFFFu) [[unlikely]]
+      util::fatal("a frame saves the scope of its caller");
+    return CallerState{~static_cast<std::uint32_t>(caller_word),
+                       static_cast<std::uint32_t>(caller_word >> 32), static_cast<std::uint32_t>(saved >> 32),
+                       ~static_cast<std::uint32_t>(scope_word)};
+  }
   // Suspends the frames into `saved` under a header holding `state`. The two change storage: this stack
   // takes what `saved` held (no storage, or the storage it left at the last resume), so neither moves.
   void suspend_into(SavedStack& saved, const CallerState& state);
@@ -133,7 +160,13 @@ class CallStack {
   memory::SegmentedAddress native_slot_address(std::uint32_t n) const;
   [[noreturn]] static void address_overflow();
   void grow_to(std::uint64_t slots);
-  void set_frame(std::uint32_t fp);
+  void set_frame(std::uint32_t fp) {
+    if (fp > storage_.height) [[unlikely]]
+      util::fatal("frame pointer above the stack pointer");
+    storage_.frame_pointer = fp;
+    storage_.frame_data = storage_.buffer + fp;
+    storage_.frame_size = storage_.height - fp;
+  }
 
   memory::stack::Stack storage_;
 };
