@@ -1,4 +1,4 @@
-// Frames on one growable slot buffer: push, pop with results, save and restore of suspended states.
+// Frames on one growable slot buffer: its growth, the bottom frame with arguments, and the checks that fail.
 #include "runtime/interpreter/call_stack.h"
 
 #include <cstring>
@@ -8,109 +8,14 @@
 
 namespace runtime::interpreter {
 
-namespace {
-
-std::uint64_t slot_at(const memory::stack::Stack& s, std::uint64_t index) {
-  if (index >= s.height) util::fatal("a frame header slot lies below the stack pointer");
-  return s.buffer[index];
-}
-
-// The high half of the first header word of a saved stack, which restoring checks: a stack whose top is not
-// the header that its save wrote has been overwritten or was never saved.
-constexpr std::uint64_t SAVED_HEADER_TAG = 0x5AFE5A7Eull << 32;
-
-}  // namespace
-
 void CallStack::grow_to(std::uint64_t slots) {
   if (!storage_.reserve(slots)) util::fatal("out of memory");
-}
-
-void CallStack::set_frame(std::uint32_t fp) {
-  if (fp > storage_.height) util::fatal("frame pointer above the stack pointer");
-  storage_.frame_pointer = fp;
-  storage_.frame_data = storage_.buffer + fp;
-  storage_.frame_size = storage_.height - fp;
 }
 
 void CallStack::enter(std::uint32_t frame_size, std::span<const std::uint64_t> arguments) {
   enter_bottom(frame_size);
   if (arguments.size() > frame_size) util::fatal("more arguments than frame slots");
   if (!arguments.empty()) std::memcpy(storage_.buffer, arguments.data(), arguments.size() * 8);
-}
-
-bool CallStack::push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
-                           std::uint32_t callee_frame_size) {
-  if (arguments.size() > 0xFFFFFFFFu) util::fatal("too many arguments");
-  std::uint64_t new_sp = std::uint64_t{storage_.height} + 3 + callee_frame_size;
-  if (new_sp > LIMIT) return false;
-  if (new_sp > storage_.capacity) grow_to(new_sp);
-  std::uint32_t fp = storage_.height + 3;
-  std::uint64_t* header = storage_.buffer + storage_.height;
-  header[0] = ~caller.scope_id;
-  header[1] = std::uint64_t{caller.pc} << 32 | ~caller.function_id;
-  header[2] = std::uint64_t{caller.tsp_mark} << 32 | storage_.frame_pointer;
-  storage_.height = static_cast<std::uint32_t>(new_sp);
-  if (arguments.size() > callee_frame_size) util::fatal("more arguments than frame slots");
-  if (!arguments.empty()) std::memcpy(storage_.buffer + fp, arguments.data(), arguments.size() * 8);
-  set_frame(fp);
-  return true;
-}
-
-std::optional<CallerState> CallStack::pop_frame(std::uint32_t result_base,
-                                                std::span<const std::uint32_t> result_slots) {
-  std::uint32_t fp = storage_.frame_pointer;
-  if (fp == 0) return std::nullopt;
-  std::uint64_t saved = slot_at(storage_, std::uint64_t{fp} - 1);
-  std::uint64_t caller_word = slot_at(storage_, std::uint64_t{fp} - 2);
-  std::uint64_t scope_word = slot_at(storage_, std::uint64_t{fp} - 3);
-  auto caller_fp = static_cast<std::uint32_t>(saved);
-  for (std::size_t i = 0; i < result_slots.size(); ++i) {
-    std::uint64_t from = std::uint64_t{fp} + result_base + i;
-    std::uint64_t to = std::uint64_t{caller_fp} + result_slots[i];
-    if (from >= storage_.height || to >= storage_.height) util::fatal("a result slot lies outside the stack");
-    storage_.buffer[to] = storage_.buffer[from];
-  }
-  if (fp - 3 < storage_.height) storage_.height = fp - 3;
-  set_frame(caller_fp);
-  if (static_cast<std::uint32_t>(caller_word) == 0xFFFFFFFFu) util::fatal("a frame saves its caller");
-  if (static_cast<std::uint32_t>(scope_word) == 0xFFFFFFFFu)
-    util::fatal("a frame saves the scope of its caller");
-  return CallerState{~static_cast<std::uint32_t>(caller_word), static_cast<std::uint32_t>(caller_word >> 32),
-                     static_cast<std::uint32_t>(saved >> 32), ~static_cast<std::uint32_t>(scope_word)};
-}
-
-void CallStack::suspend_into(SavedStack& saved, const CallerState& state) {
-  if (storage_.height > 0xFFFFFFFCu) util::fatal("stack overflow");
-  std::uint64_t top = std::uint64_t{storage_.height} + 3;
-  if (top > storage_.capacity) [[unlikely]]
-    grow_to(top);
-  std::uint32_t sp = storage_.height;
-  storage_.buffer[sp] = SAVED_HEADER_TAG | ~state.scope_id;
-  storage_.buffer[sp + 1] = std::uint64_t{state.pc} << 32 | ~state.function_id;
-  storage_.buffer[sp + 2] = std::uint64_t{state.tsp_mark} << 32 | storage_.frame_pointer;
-  storage_.height = static_cast<std::uint32_t>(top);
-  storage_.swap(saved.storage);
-  native_frames = false;
-}
-
-CallerState CallStack::resume_from(SavedStack& saved) {
-  storage_.swap(saved.storage);
-  memory::stack::Stack& s = storage_;
-  if (s.height < 3) util::fatal("stack should have at least 3 slots");
-  std::uint64_t scope_word = s.buffer[s.height - 3];
-  std::uint64_t function_word = s.buffer[s.height - 2];
-  std::uint64_t frame_word = s.buffer[s.height - 1];
-  if ((scope_word & ~std::uint64_t{0xFFFFFFFFu}) != SAVED_HEADER_TAG) [[unlikely]]
-    util::fatal("assertion failed: a saved stack ends with the header that its save wrote");
-  s.height -= 3;
-  set_frame(static_cast<std::uint32_t>(frame_word));
-  if (static_cast<std::uint32_t>(function_word) == 0xFFFFFFFFu)
-    util::fatal("a saved stack records its function");
-  if (static_cast<std::uint32_t>(scope_word) == 0xFFFFFFFFu) util::fatal("a saved stack records its scope");
-  native_frames = false;
-  return CallerState{~static_cast<std::uint32_t>(function_word),
-                     static_cast<std::uint32_t>(function_word >> 32),
-                     static_cast<std::uint32_t>(frame_word >> 32), ~static_cast<std::uint32_t>(scope_word)};
 }
 
 memory::SegmentedAddress CallStack::native_slot_address(std::uint32_t n) const {

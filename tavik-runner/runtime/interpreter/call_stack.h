@@ -57,22 +57,96 @@ class CallStack {
     storage_.frame_size = frame_size;
     native_frames = true;
   }
-  // False, pushing nothing, when the frame would take the stack past `LIMIT` slots.
-  [[nodiscard]] bool push_frame(const CallerState& caller, std::span<const std::uint64_t> arguments,
-                                std::uint32_t callee_frame_size);
+  // Pushes a called frame of `callee_frame_size` slots under its header and makes it current. Its slots keep
+  // what the stack held there: the caller writes the arguments into the first ones (the stack may have moved
+  // as it grew). False, pushing nothing, when the frame would take the stack past `LIMIT` slots.
+  [[nodiscard]] bool push_frame(const CallerState& caller, std::uint32_t callee_frame_size) {
+    const std::uint64_t new_sp = std::uint64_t{storage_.height} + 3 + callee_frame_size;
+    if (new_sp > LIMIT) [[unlikely]]
+      return false;
+    if (new_sp > storage_.capacity) [[unlikely]]
+      grow_to(new_sp);
+    const std::uint32_t fp = storage_.height + 3;
+    std::uint64_t* header = storage_.buffer + storage_.height;
+    header[0] = ~caller.scope_id;
+    header[1] = std::uint64_t{caller.pc} << 32 | ~caller.function_id;
+    header[2] = std::uint64_t{caller.tsp_mark} << 32 | storage_.frame_pointer;
+    storage_.height = static_cast<std::uint32_t>(new_sp);
+    set_frame(fp);
+    return true;
+  }
   // The slots that the frames of one context may take (128 MiB): far more than any terminating recursion
   // of a design needs, and reached in a second by one that never ends.
   static constexpr std::uint32_t LIMIT = 1u << 24;
   // Pops the current frame, copying the callee's locals from `result_base` on into the caller's locals
   // `result_slots`; none at the bottom frame.
   std::optional<CallerState> pop_frame(std::uint32_t result_base,
-                                       std::span<const std::uint32_t> result_slots);
+                                       std::span<const std::uint32_t> result_slots) {
+    const std::uint32_t fp = storage_.frame_pointer;
+    if (fp == 0) return std::nullopt;
+    if (fp < 3 || fp - 1 >= storage_.height) [[unlikely]]
+      util::fatal("a frame header slot lies below the stack pointer");
+    const std::uint64_t* header = storage_.buffer + fp - 3;
+    const std::uint64_t scope_word = header[0];
+    const std::uint64_t caller_word = header[1];
+    const std::uint64_t saved = header[2];
+    const auto caller_fp = static_cast<std::uint32_t>(saved);
+    for (std::size_t i = 0; i < result_slots.size(); ++i) {
+      std::uint64_t from = std::uint64_t{fp} + result_base + i;
+      std::uint64_t to = std::uint64_t{caller_fp} + result_slots[i];
+      if (from >= storage_.height || to >= storage_.height) [[unlikely]]
+        util::fatal("a result slot lies outside the stack");
+      storage_.buffer[to] = storage_.buffer[from];
+    }
+    storage_.height = fp - 3;
+    set_frame(caller_fp);
+    if (static_cast<std::uint32_t>(caller_word) == 0xFFFFFFFFu) [[unlikely]]
+      util::fatal("a frame saves its caller");
+    if (static_cast<std::uint32_t>(scope_word) == 0xFFFFFFFFu) [[unlikely]]
+      util::fatal("a frame saves the scope of its caller");
+    return CallerState{~static_cast<std::uint32_t>(caller_word),
+                       static_cast<std::uint32_t>(caller_word >> 32), static_cast<std::uint32_t>(saved >> 32),
+                       ~static_cast<std::uint32_t>(scope_word)};
+  }
   // Suspends the frames into `saved` under a header holding `state`. The two change storage: this stack
   // takes what `saved` held (no storage, or the storage it left at the last resume), so neither moves.
-  void suspend_into(SavedStack& saved, const CallerState& state);
+  void suspend_into(SavedStack& saved, const CallerState& state) {
+    if (storage_.height > 0xFFFFFFFCu) [[unlikely]]
+      util::fatal("stack overflow");
+    const std::uint64_t top = std::uint64_t{storage_.height} + 3;
+    if (top > storage_.capacity) [[unlikely]]
+      grow_to(top);
+    std::uint64_t* header = storage_.buffer + storage_.height;
+    header[0] = SAVED_HEADER_TAG | ~state.scope_id;
+    header[1] = std::uint64_t{state.pc} << 32 | ~state.function_id;
+    header[2] = std::uint64_t{state.tsp_mark} << 32 | storage_.frame_pointer;
+    storage_.height = static_cast<std::uint32_t>(top);
+    storage_.swap(saved.storage);
+    native_frames = false;
+  }
   // Takes back the frames that `suspend_into` left in `saved`, leaving this stack's storage in their place;
   // answers the suspended state.
-  CallerState resume_from(SavedStack& saved);
+  CallerState resume_from(SavedStack& saved) {
+    storage_.swap(saved.storage);
+    if (storage_.height < 3) [[unlikely]]
+      util::fatal("stack should have at least 3 slots");
+    const std::uint64_t* header = storage_.buffer + storage_.height - 3;
+    const std::uint64_t scope_word = header[0];
+    const std::uint64_t function_word = header[1];
+    const std::uint64_t frame_word = header[2];
+    if ((scope_word & ~std::uint64_t{0xFFFFFFFFu}) != SAVED_HEADER_TAG) [[unlikely]]
+      util::fatal("assertion failed: a saved stack ends with the header that its save wrote");
+    storage_.height -= 3;
+    set_frame(static_cast<std::uint32_t>(frame_word));
+    if (static_cast<std::uint32_t>(function_word) == 0xFFFFFFFFu) [[unlikely]]
+      util::fatal("a saved stack records its function");
+    if (static_cast<std::uint32_t>(scope_word) == 0xFFFFFFFFu) [[unlikely]]
+      util::fatal("a saved stack records its scope");
+    native_frames = false;
+    return CallerState{~static_cast<std::uint32_t>(function_word),
+                       static_cast<std::uint32_t>(function_word >> 32),
+                       static_cast<std::uint32_t>(frame_word >> 32), ~static_cast<std::uint32_t>(scope_word)};
+  }
 
   // What the header of the called frame at `fp` saved: the caller's function and the pc of its call, and the
   // caller's frame pointer. `fp` is the frame pointer of a called frame (not 0).
@@ -130,10 +204,20 @@ class CallStack {
   memory::stack::Stack release() && { return std::move(storage_); }
 
  private:
+  // The high half of the first header word of a saved stack, which restoring checks: a stack whose top is
+  // not the header that its save wrote has been overwritten or was never saved.
+  static constexpr std::uint64_t SAVED_HEADER_TAG = 0x5AFE5A7Eull << 32;
+
   memory::SegmentedAddress native_slot_address(std::uint32_t n) const;
   [[noreturn]] static void address_overflow();
-  void grow_to(std::uint64_t slots);
-  void set_frame(std::uint32_t fp);
+  [[gnu::cold, gnu::noinline]] void grow_to(std::uint64_t slots);
+  void set_frame(std::uint32_t fp) {
+    if (fp > storage_.height) [[unlikely]]
+      util::fatal("frame pointer above the stack pointer");
+    storage_.frame_pointer = fp;
+    storage_.frame_data = storage_.buffer + fp;
+    storage_.frame_size = storage_.height - fp;
+  }
 
   memory::stack::Stack storage_;
 };

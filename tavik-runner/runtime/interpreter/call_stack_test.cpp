@@ -13,8 +13,7 @@ TEST(InterpreterCallStack, PushPopCopiesResultsAndRestoresTheCaller) {
   EXPECT_EQ(stack.fp(), 0u);
   EXPECT_EQ(stack.frame()[1], 8u);
 
-  const std::uint64_t arguments[] = {1, 2, 3};
-  ASSERT_TRUE(stack.push_frame(CallerState{~5u, 12, 64, 9}, arguments, 5));
+  ASSERT_TRUE(stack.push_frame(CallerState{~5u, 12, 64, 9}, 5));
   EXPECT_EQ(stack.fp(), 7u);
   EXPECT_EQ(stack.sp(), 12u);
   EXPECT_EQ(stack.frame_size(), 5u);
@@ -40,7 +39,7 @@ TEST(InterpreterCallStack, PushPopCopiesResultsAndRestoresTheCaller) {
 TEST(InterpreterCallStack, ZeroSizedFrameStillHasItsHeader) {
   CallStack stack;
   stack.enter(1, {});
-  ASSERT_TRUE(stack.push_frame(CallerState{~0u, 0, 0, 0xFFFFFFFFu}, {}, 0));
+  ASSERT_TRUE(stack.push_frame(CallerState{~0u, 0, 0, 0xFFFFFFFFu}, 0));
   EXPECT_EQ(stack.sp(), 4u);
   EXPECT_EQ(stack.frame_size(), 0u);
 }
@@ -48,14 +47,14 @@ TEST(InterpreterCallStack, ZeroSizedFrameStillHasItsHeader) {
 TEST(InterpreterCallStack, RefusesAFramePastTheLimitAndKeepsTheCaller) {
   CallStack stack;
   stack.enter(2, {});
-  ASSERT_TRUE(stack.push_frame(CallerState{~1u, 4, 0, 3}, {}, CallStack::LIMIT - 2 - 3));
+  ASSERT_TRUE(stack.push_frame(CallerState{~1u, 4, 0, 3}, CallStack::LIMIT - 2 - 3));
   EXPECT_EQ(stack.sp(), CallStack::LIMIT);
-  EXPECT_FALSE(stack.push_frame(CallerState{~1u, 6, 0, 3}, {}, 0));
+  EXPECT_FALSE(stack.push_frame(CallerState{~1u, 6, 0, 3}, 0));
   EXPECT_EQ(stack.sp(), CallStack::LIMIT);
   EXPECT_EQ(stack.fp(), 5u);
   ASSERT_TRUE(stack.pop_frame(0, {}).has_value());
   EXPECT_EQ(stack.sp(), 2u);
-  EXPECT_FALSE(stack.push_frame(CallerState{~1u, 4, 0, 3}, {}, CallStack::LIMIT));
+  EXPECT_FALSE(stack.push_frame(CallerState{~1u, 4, 0, 3}, CallStack::LIMIT));
   EXPECT_EQ(stack.sp(), 2u);
   EXPECT_EQ(stack.fp(), 0u);
 }
@@ -63,7 +62,7 @@ TEST(InterpreterCallStack, RefusesAFramePastTheLimitAndKeepsTheCaller) {
 TEST(InterpreterCallStack, SuspendAndResume) {
   CallStack stack;
   stack.enter(2, {});
-  ASSERT_TRUE(stack.push_frame(CallerState{~1u, 4, 0, 3}, {}, 2));
+  ASSERT_TRUE(stack.push_frame(CallerState{~1u, 4, 0, 3}, 2));
   stack.frame()[1] = 77;
   SavedStack saved;
   stack.suspend_into(saved, CallerState{~2u, 30, 16, 5});

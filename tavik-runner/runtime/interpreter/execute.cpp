@@ -672,13 +672,13 @@ op_Call : {
   const module::FunctionEntry& callee = entry_of(module, ~callee_index);
   if (!callee.is_defined()) util::fatal("call of an undefined function");
   std::uint32_t argument_count = WORD(2) & 0xFFFF;
-  mir::SmallList<std::uint64_t, 16>& arguments = lists().arguments;
-  arguments.resize(argument_count, 0);
-  std::uint64_t* argument = arguments.data();
-  for (std::uint32_t i = 0; i < argument_count; ++i)
-    argument[i] = OPERAND(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + i));
   if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
     if (std::uint64_t wrapper = native::function_entry(module, ~callee_index)) {
+      mir::SmallList<std::uint64_t, 16>& arguments = lists().arguments;
+      arguments.resize(argument_count, 0);
+      std::uint64_t* argument = arguments.data();
+      for (std::uint32_t i = 0; i < argument_count; ++i)
+        argument[i] = OPERAND(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + i));
       std::uint32_t result_count = WORD(2) >> 16;
       mir::SmallList<std::uint64_t, 4>& native_results = lists().native_results;
       native_results.resize(result_count, 0);
@@ -700,9 +700,21 @@ op_Call : {
   } else if (entry->forbids_wait_in_callees) {
     context.wait_forbidden_depth = 1;
   }
+  if (argument_count > callee.locals) util::fatal("more arguments than frame slots");
+  // The arguments go straight into the callee's frame. A caller's frame that lies in the stack moves with
+  // it when the push grows it, so its place is taken as an offset first.
+  const auto stack_base = reinterpret_cast<std::uintptr_t>(context.stack.slots());
+  const std::uintptr_t caller_offset = reinterpret_cast<std::uintptr_t>(frame) - stack_base;
+  const bool caller_in_stack = caller_offset < std::uintptr_t{context.stack.capacity()} * 8;
   if (!context.stack.push_frame(CallerState{context.function_id, PC(), context.tsp_mark, context.scope_id},
-                                arguments.span(), callee.locals))
+                                callee.locals))
     FAIL(callee.location, STACK_OVERFLOW_ERROR);
+  if (caller_in_stack) frame = context.stack.slots() + caller_offset / 8;
+  {
+    std::uint64_t* const callee_frame = context.stack.frame();
+    for (std::uint32_t i = 0; i < argument_count; ++i)
+      callee_frame[i] = OPERAND(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + i));
+  }
   context.scope_id = callee_scope;
   context.function_id = ~callee_index;
   context.tsp_mark = context.temp.top();
@@ -778,11 +790,10 @@ op_Wait : {
         view_leaves(context, make_cursor(context, OPERAND(WORD(at)), OPERAND(WORD(at + 1))), leaves);
         for (const Leaf& leaf : leaves) wait_signals.push_back(~leaf.entity);
       }
-      std::sort(wait_signals.begin(), wait_signals.end());
-      std::uint32_t* unique_end = std::unique(wait_signals.begin(), wait_signals.end());
-      std::span<const std::uint32_t> signals(wait_signals.begin(),
-                                             static_cast<std::size_t>(unique_end - wait_signals.begin()));
-      api::wait(WORD(4), signals, timeout_kind != 0, deadline);
+      std::size_t count = processes::sort_unique(wait_signals.begin(), wait_signals.size());
+      if (current.process_id == 0) util::fatal("wait statement must be executed in a process context");
+      processes::wait(signal_kernel(), current.process_id, WORD(4), {wait_signals.begin(), count},
+                      timeout_kind != 0, deadline);
     }
     context.temp.reset_to(context.tsp_mark);
     ip = WORD(6) != mir::ABSENT_WORD ? code + WORD(6) : ip + (*ip >> 16);

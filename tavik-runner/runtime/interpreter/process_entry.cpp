@@ -175,9 +175,8 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
     if (record.wait_signals[i] == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
     signals[i] = ~record.wait_signals[i];
   }
-  std::sort(signals, signals + count);
-  std::uint32_t* end = std::unique(signals, signals + count);
-  processes::wait(kernel, process_id, wait_id, {signals, end}, kind != 0, deadline);
+  std::size_t unique = processes::sort_unique(signals, count);
+  processes::wait(kernel, process_id, wait_id, {signals, unique}, kind != 0, deadline);
   return true;
 }
 

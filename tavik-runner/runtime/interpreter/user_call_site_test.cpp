@@ -42,7 +42,7 @@ struct Frames {
     context.module = module.get();
     context.stack.enter_bottom(2);
     for (std::uint32_t caller : {process, procedure, read})
-      EXPECT_TRUE(context.stack.push_frame(CallerState{caller, 0, 0, 0xFFFFFFFFu}, {}, 2));
+      EXPECT_TRUE(context.stack.push_frame(CallerState{caller, 0, 0, 0xFFFFFFFFu}, 2));
     context.function_id = innermost;
   }
 };
@@ -66,7 +66,7 @@ TEST(UserCallSite, ErrorsStayInTheBuiltInBodyWhenNoFrameLeadsToUserCode) {
   bottom.function_id = f.innermost;
   EXPECT_EQ(user_call_location(*f.module, bottom, f.std_error), f.std_error);
   // A saved caller of user code whose pc starts no call.
-  ASSERT_TRUE(f.context.stack.push_frame(CallerState{f.module->functions.declare(), 0, 0, 0}, {}, 2));
+  ASSERT_TRUE(f.context.stack.push_frame(CallerState{f.module->functions.declare(), 0, 0, 0}, 2));
   EXPECT_EQ(user_call_location(*f.module, f.context, f.std_error), f.std_error);
 }
 

@@ -2,8 +2,11 @@
 // run of the ready lists.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "runtime/api/context.h"
 #include "runtime/kernel.h"
@@ -22,6 +25,22 @@ inline void wait_static(Kernel& kernel, std::uint32_t process_id, std::uint32_t 
   w.wait_id = wait_id;
 }
 void add_watchers(Kernel& kernel, std::uint32_t process_id, std::span<const std::uint32_t> signals);
+
+// Sorts the signal IDs of a wait and drops repeats in place, answering how many stay. A list already in
+// strictly increasing order (one signal, or signals named in order) is left as it is; a short one is sorted
+// by adjacent swaps from its first step down, in line.
+inline std::size_t sort_unique(std::uint32_t* ids, std::size_t count) {
+  std::size_t i = 1;
+  while (i < count && ids[i - 1] < ids[i]) ++i;
+  if (i >= count) return count;
+  if (count <= 16) {
+    for (; i < count; ++i)
+      for (std::size_t j = i; j > 0 && ids[j - 1] > ids[j]; --j) std::swap(ids[j - 1], ids[j]);
+  } else {
+    std::sort(ids, ids + count);
+  }
+  return static_cast<std::size_t>(std::unique(ids, ids + count) - ids);
+}
 
 // Wakes the processes whose timeout is now.
 void expire_timeouts(Kernel& kernel);

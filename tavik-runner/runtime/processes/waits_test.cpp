@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <utility>
@@ -89,6 +90,23 @@ TEST(Waits, WaitingAgainOnTheSameSignalsWakesOnceOnEachOfThem) {
   EXPECT_EQ(log, (std::vector<std::string>{"1ns timed", "1ns plain", "2ns timed", "2ns plain", "4ns timed",
                                            "5ns timed", "5ns plain", "6ns timed", "8ns plain", "9ns timed",
                                            "9ns plain"}));
+}
+
+TEST(Waits, SortUniqueOrdersTheSignalsAndDropsRepeats) {
+  struct Case {
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint32_t> expected;
+  };
+  const Case cases[] = {
+      {{}, {}},      {{5}, {5}},          {{1, 2, 3}, {1, 2, 3}}, {{3, 1, 2}, {1, 2, 3}},
+      {{2, 2}, {2}}, {{1, 3, 3}, {1, 3}}, {{4, 1, 4, 1}, {1, 4}}, {{1, 2, 9, 7}, {1, 2, 7, 9}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> ids = c.ids;
+    std::size_t count = sort_unique(ids.data(), ids.size());
+    EXPECT_EQ(std::vector<std::uint32_t>(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count)),
+              c.expected);
+  }
 }
 
 }  // namespace

@@ -16,12 +16,15 @@ inline bool jit_enabled(const module::Module& module) {
   return module.jit && (module.jit->mode == 1 || module.jit->mode == 2);
 }
 
-// The native entry (wrapper) to call for the function, asking the tier-up when it has none; 0 to interpret.
+// The native entry (wrapper) to call for the function, asking the tier-up when it has none and still counts;
+// 0 to interpret. A function that will never have one (rejected, failed, queued) costs no call.
 inline std::uint64_t function_entry(module::Module& module, std::uint32_t function_id) {
   if (!jit_enabled(module)) return 0;
   std::uint32_t index = ~function_id;
   if (index >= module.jit->function_entries.size()) return 0;
-  if (std::uint64_t entry = module.jit->function_entries[index].entry()) return entry;
+  jit::JitEntry& entry = module.jit->function_entries[index];
+  if (std::uint64_t code = entry.entry()) return code;
+  if (entry.current() != jit::EntryState::Counting) return 0;
   return jit::tier_up_function(module, function_id);
 }
 
