@@ -208,15 +208,24 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   return plan;
 }
 
-std::uint64_t install_tapes(Design& design, const NetPlan& plan, const TapeFilter* filter,
-                            DirectForm direct) {
+std::uint64_t install_tapes(Design& design, const NetPlan& plan, const TapeFilter* filter, DirectForm direct,
+                            const DirectFormFinder* finder) {
+  TAVIK_ASSERT(finder == nullptr || direct == DirectForm::NameDriver,
+               "only a net that names its driver can go without a built tape");
   auto& nets = design.module->nets;
   TapeScratch scratch;
   std::uint64_t built_instructions = 0;
   for (std::size_t n = 0; n < nets.size(); ++n) {
     TAVIK_ASSERT(nets[n].count == 0 && nets[n].direct_driver == 0, "a planned net has no tape stored");
-    auto built = build_tape(plan.index, scratch, plan.ordinary.of(n), plan.implicit.of(n),
-                            plan.delayed_of(static_cast<std::uint32_t>(n)), filter);
+    std::span<const SignalId> ordinary = plan.ordinary.of(n);
+    std::span<const SignalId> implicit = plan.implicit.of(n);
+    std::span<const std::uint32_t> delayed = plan.delayed_of(static_cast<std::uint32_t>(n));
+    if (finder != nullptr && implicit.empty() && delayed.empty())
+      if (std::uint32_t driver = finder->driver(finder->context, ordinary, built_instructions); driver != 0) {
+        nets[n].direct_driver = driver;
+        continue;
+      }
+    auto built = build_tape(plan.index, scratch, ordinary, implicit, delayed, filter);
     TAVIK_ASSERT(built.ok(), "the tape of a planned net builds as it did when it was planned");
     built_instructions += scratch.built;
     if (direct == DirectForm::NameDriver)

@@ -50,21 +50,34 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
 // the direct-nets pass confirms them or stores their tapes again.
 enum class DirectForm : std::uint8_t { Store, NameDriver };
 
+// Recognises a net whose tape, built and filtered, would have the direct form, from what the tape builder
+// reads and without building it: `driver(context, elements, emitted)` answers that tape's driver for a net of
+// those ordinary elements and no implicit ones, and adds the instructions building it would emit to
+// `emitted`; 0
+// (`emitted` unchanged) for a tape that is to be built.
+struct DirectFormFinder {
+  void* context = nullptr;
+  std::uint32_t (*driver)(void* context, std::span<const SignalId> elements,
+                          std::uint64_t& emitted) = nullptr;
+};
+
 // Stores the tapes in net order, each built now; with a filter, only the instructions it keeps. Answers the
-// number of instructions built, dropped ones included.
+// number of instructions built, dropped ones included. With `direct` NameDriver, the nets that the finder
+// recognises build no tape at all.
 std::uint64_t install_tapes(Design& design, const NetPlan& plan, const TapeFilter* filter = nullptr,
-                            DirectForm direct = DirectForm::Store);
+                            DirectForm direct = DirectForm::Store, const DirectFormFinder* finder = nullptr);
 
 // install_tapes, each instruction going through `keep(instruction, place)` as it is built, which may change
 // it and answers whether its tape keeps it (`place` counts from 0 in each tape).
 template <class Keep>
 std::uint64_t install_kept_tapes(Design& design, const NetPlan& plan, Keep&& keep,
-                                 DirectForm direct = DirectForm::Store) {
+                                 DirectForm direct = DirectForm::Store,
+                                 const DirectFormFinder* finder = nullptr) {
   using KeepType = std::remove_reference_t<Keep>;
   const TapeFilter filter{&keep, [](void* context, NetInstruction& instruction, std::uint32_t place) {
                             return (*static_cast<KeepType*>(context))(instruction, place);
                           }};
-  return install_tapes(design, plan, &filter, direct);
+  return install_tapes(design, plan, &filter, direct, finder);
 }
 
 // plan_nets, then install_tapes.

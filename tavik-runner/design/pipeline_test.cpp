@@ -169,6 +169,28 @@ TEST(DesignPipeline, TheDumpShowsTheRebuiltTapeOfADirectNet) {
   EXPECT_NE(text.find("SetEffectiveFromDriving"), std::string::npos) << text;
 }
 
+TEST(DesignPipeline, OneRoomHoldsTheRebuiltTapeOfEachDirectNetInTurn) {
+  TestDesign test;
+  for (int k = 0; k < 3; ++k) test.driver(test.signal(k), 0, false, test.process());
+  ASSERT_TRUE(pipeline::run(design_passes(), test.design, {}));
+  const auto& module = *test.design.module;
+  ASSERT_EQ(module.nets.size(), 3u);
+  namespace net = runtime::module::net;
+  std::array<runtime::module::NetInstruction, runtime::module::DIRECT_TAPE_LENGTH> room;
+  // The room starts empty, then holds the tape of the net before, then something else.
+  for (std::size_t n : {0u, 1u, 2u, 0u}) {
+    if (n == 2) room[1] = net::SetEffectiveFromDriving{7};
+    auto tape = runtime::module::tape_of(module, module.nets[n], room);
+    ASSERT_EQ(tape.size(), 3u);
+    std::uint32_t driver = module.nets[n].direct_driver;
+    ASSERT_NE(driver, 0u);
+    EXPECT_EQ(runtime::module::direct_form_driver(tape), driver) << n;
+    EXPECT_EQ(std::get<net::SetEffectiveFromDriving>(tape[2]).target_id,
+              module.drivers[runtime::module::index_of(driver)].signal_id)
+        << n;
+  }
+}
+
 TEST(DesignPipeline, WithoutDirectNetsEveryTapeIsStoredInNetOrder) {
   // Two nets of the direct form around one of two drivers: with direct-nets off, the first and last name
   // their drivers while the passes run, and take their tapes again at the end.
@@ -270,6 +292,74 @@ TEST(DesignPipeline, APipelineEndingBeforeRenumberInstallsThePlannedTapes) {
   EXPECT_EQ(planned, design_after_pipeline({"collapse-signals"}, first_three));
   EXPECT_NE(planned.find("SetDrivingFromResolution"), std::string::npos) << planned;
   EXPECT_NE(planned.find("SetEffectiveFromActual"), std::string::npos) << planned;
+}
+
+// Nets of each form the tape builder gives elements outside groups and conversions, one to three elements:
+// a driven signal; driven out, inout and buffer ports with their actuals; an out port read again by an in
+// port; a signal read by an in port; undriven nets; in ports through a conversion either way; an open out
+// port and a port of an implicit process, both driven; an open in port.
+void build_net_forms(TestDesign& test) {
+  auto element = [&] { return test.element(test.signal()); };
+  test.driver(test.signal(1));
+  for (PortMode mode : {PortMode::Out, PortMode::Inout, PortMode::Buffer}) {
+    SignalObjectId port = test.signal(2);
+    test.driver(port);
+    test.associate(test.element(port), element(), mode);
+  }
+  SignalObjectId out = test.signal(3);
+  SignalId actual = element();
+  test.driver(out);
+  test.associate(test.element(out), actual, PortMode::Out);
+  test.associate(element(), actual, PortMode::In);
+  SignalObjectId read = test.signal(4);
+  test.driver(read);
+  test.associate(element(), test.element(read), PortMode::In);
+  test.associate(element(), element(), PortMode::In);
+  SignalObjectId converted_in = test.signal(5);
+  test.driver(converted_in);
+  SignalId converted_formal = element();
+  test.associate(converted_formal, test.element(converted_in), PortMode::In);
+  test.design.port_link_to_set(converted_formal).actual_function = 0xFFFFFFF0u;
+  SignalObjectId converted_out = test.signal(6);
+  test.driver(converted_out);
+  test.associate(test.element(converted_out), element(), PortMode::Out);
+  test.design.port_link_to_set(test.element(converted_out)).formal_function = 0xFFFFFFF0u;
+  SignalObjectId open_out = test.signal(7);
+  test.driver(open_out);
+  test.port_state(test.element(open_out), PORT_OPEN, PortMode::Out);
+  SignalObjectId implicit_port = test.signal(8);
+  test.driver(implicit_port);
+  test.port_state(test.element(implicit_port), PORT_IMPLICIT, PortMode::In);
+  test.port_state(element(), PORT_OPEN, PortMode::In);
+}
+
+// The design after the pipeline over the net forms, with or without direct-nets, its tapes built after
+// collapse-signals or installed after build-nets and rewritten by renumber.
+std::string net_forms_after_pipeline(bool rewritten, bool direct_nets, std::size_t& direct) {
+  TestDesign test;
+  build_net_forms(test);
+  test.design.switches[6] = direct_nets ? 1 : 0;
+  CapturedDebugging debugging(rewritten ? std::vector<std::string>{"build-nets"} : std::vector<std::string>{},
+                              false);
+  EXPECT_TRUE(pipeline::run(design_passes(), test.design, {}));
+  direct = static_cast<std::size_t>(
+      std::count_if(test.design.module->drivers.begin(), test.design.module->drivers.end(),
+                    [](const auto& driver) { return driver.direct.has_value(); }));
+  return dump::design_text(test.design, "the pipeline", DesignChanges{});
+}
+
+TEST(DesignPipeline, NetsOfTheDirectFormBuildNoTapeYetEndAsRewrittenTapesDo) {
+  for (bool direct_nets : {true, false}) {
+    std::size_t direct = 0;
+    std::size_t rewritten_direct = 0;
+    std::string planned = net_forms_after_pipeline(false, direct_nets, direct);
+    EXPECT_EQ(planned, net_forms_after_pipeline(true, direct_nets, rewritten_direct)) << direct_nets;
+    // The driven signal, the three driven ports, the out port read again, the signal read, the open out port
+    // and the port of an implicit process; the converted ones keep slots apart.
+    EXPECT_EQ(direct, direct_nets ? 8u : 0u);
+    EXPECT_EQ(rewritten_direct, direct);
+    EXPECT_NE(planned.find("SetEffectiveFromDefault"), std::string::npos) << planned;
+  }
 }
 
 TEST(DesignPipeline, APassErrorEndsTheRunWithoutStatistics) {

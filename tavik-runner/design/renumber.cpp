@@ -59,6 +59,81 @@ class TapeRewrite {
     key_drivers_.clear();
   }
 
+  // The driver of a net whose tape, built and rewritten, would be exactly activity, driving value and
+  // effective value from that driver onto one slot: what the tape builder emits for each element, and what
+  // `keep` drops of it, read from the elements alone. 0 where the tape might be anything else. Adds the
+  // instructions building the tape would emit to `emitted` when it answers a driver.
+  std::uint32_t direct_driver(const nets::NetIndex& index, std::span<const SignalId> elements,
+                              std::uint64_t& emitted) const {
+    if (elements.empty()) return 0;
+    SignalId slot = classes_.slots[index_of(elements.front())];
+    // On a shared slot, instructions between elements of the slot are self-copies that `keep` drops; on a
+    // slot of its own every instruction is kept.
+    bool shared = is_shared(slot);
+    auto joined_in_slot = [&](SignalId e) { return shared && classes_.slots[index_of(e)] == slot; };
+    std::uint32_t driver = 0;
+    bool from_driving = false;  // the first effective value from the driving value is kept, its repeats not
+    auto effective_from_driving = [&] {
+      if (from_driving && !shared) return false;
+      from_driving = true;
+      return true;
+    };
+    std::uint64_t count = 0;
+    for (SignalId e : elements) {
+      if (classes_.slots[index_of(e)] != slot || takes_special_instructions(index, e)) return 0;
+      const SignalElement& element = design_.element(e);
+      if (element.sources.size() > 1) return 0;
+      const PortLink& link = design_.port_link(element);
+      // Activity from the element's source, then from its actual.
+      if (element.sources.empty()) {
+        if (!shared) return 0;
+      } else if (const ResolutionSource& source = element.sources.front();
+                 source.kind == ResolutionSource::Kind::Driver) {
+        if (driver != 0) return 0;
+        driver = source.id;
+      } else if (!joined_in_slot(source.id)) {
+        return 0;
+      }
+      if (link.state == PORT_ASSOCIATED && !joined_in_slot(link.actual)) return 0;
+      count += link.state == PORT_ASSOCIATED ? 2 : 1;
+      // Driving value: from the default, the driver or the port source.
+      ++count;
+      if (element.sources.empty()) {
+        if (!joined_input(e)) return 0;
+      } else if (const ResolutionSource& source = element.sources.front();
+                 source.kind == ResolutionSource::Kind::Port) {
+        const PortLink& formal = design_.port_link(source.id);
+        if (formal.state != NOT_A_PORT && formal.formal_function != 0) return 0;
+      }
+      // Effective value: none for an association element, else from the actual or the driving value.
+      if (element.kind == ELEMENT_ASSOCIATION) continue;
+      ++count;
+      bool reads_actual = link.mode == PortMode::In || link.mode == PortMode::Inout;
+      bool from_actual = false;
+      switch (link.state) {
+        case NOT_A_PORT:
+        case PORT_IMPLICIT:
+          break;
+        case PORT_ASSOCIATED:
+          from_actual = reads_actual;
+          break;
+        case PORT_CONVERTED:
+          if (reads_actual) return 0;
+          break;
+        case PORT_OPEN:
+          if (link.mode == PortMode::In) return 0;
+          break;
+        default:
+          return 0;
+      }
+      // An actual in the slot is a self-copy, as above, unless converted.
+      if (from_actual ? link.actual_function != 0 : !effective_from_driving()) return 0;
+    }
+    if (driver == 0 || !from_driving) return 0;
+    emitted += count;
+    return driver;
+  }
+
   // Rewrites the instruction into slots; false when it is dropped.
   bool keep(nets::NetInstruction& instruction) {
     if (const auto* d = std::get_if<nets::net::SetDrivingFromDefault>(&instruction);
@@ -82,6 +157,14 @@ class TapeRewrite {
   };
 
   bool is_shared(std::uint32_t slot) const { return shared_[index_of(slot)] != 0; }
+
+  // Whether the tape builder gives the element instructions of a joined group, a conversion or a resolution.
+  bool takes_special_instructions(const nets::NetIndex& index, SignalId e) const {
+    auto in = [e](const auto& map) { return !map.empty() && map.contains(e); };
+    return design_.resolved_scalars.find(e) != nullptr || in(index.composite_of_leaf) ||
+           in(index.formal_side_actuals) || in(index.formal_side_formals) || in(index.actual_side_formals) ||
+           in(index.actual_side_actuals);
+  }
 
   // Whether the element is an in port joined to another element's class.
   bool joined_input(SignalId element) const {
@@ -268,7 +351,15 @@ std::uint64_t renumber(Design& design, const ElementClasses& classes, const nets
   };
   std::uint64_t planned = 0;
   if (plan != nullptr) {
-    planned = nets::install_kept_tapes(design, *plan, keep, direct);
+    auto find = [&](std::span<const SignalId> elements, std::uint64_t& emitted) {
+      return rewrite.direct_driver(plan->index, elements, emitted);
+    };
+    const nets::DirectFormFinder finder{
+        &find, [](void* context, std::span<const SignalId> elements, std::uint64_t& emitted) {
+          return (*static_cast<decltype(find)*>(context))(elements, emitted);
+        }};
+    planned = nets::install_kept_tapes(design, *plan, keep, direct,
+                                       direct == nets::DirectForm::NameDriver ? &finder : nullptr);
     before = planned;
   } else {
     for (const auto& net : nets) before += runtime::module::tape_length(net);

@@ -31,7 +31,19 @@ std::span<const NetInstruction> tape_of(const Module& module, const NetDescripto
   if (net.direct_driver == 0) return net.instructions();
   std::size_t d = index_of(net.direct_driver);
   TAVIK_ASSERT(d < module.drivers.size(), "a net without a stored tape names a driver of the design");
-  room = direct_tape(module.drivers[d].signal_id, net.direct_driver);
+  std::uint32_t slot_id = module.drivers[d].signal_id;
+  // A room that holds a direct tape already takes the new ids in place: a pass over all nets rebuilds many.
+  auto* active = std::get_if<net::SetActiveIf>(&room[0]);
+  auto* driving = std::get_if<net::SetDrivingFromDriver>(&room[1]);
+  auto* effective = std::get_if<net::SetEffectiveFromDriving>(&room[2]);
+  if (active == nullptr || driving == nullptr || effective == nullptr || active->sources.size() != 1) {
+    room = direct_tape(slot_id, net.direct_driver);
+    return room;
+  }
+  active->target_id = slot_id;
+  active->sources[0] = ActivitySource{ActivitySource::Kind::Driver, net.direct_driver};
+  *driving = net::SetDrivingFromDriver{slot_id, net.direct_driver};
+  *effective = net::SetEffectiveFromDriving{slot_id};
   return room;
 }
 
