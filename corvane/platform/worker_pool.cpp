@@ -33,7 +33,8 @@ class Pool {
       // The threads kept so far help.
     }
     batch_ = &batch;
-    wake_.notify_all();
+    // As many kept threads wake as may take part; those left sleep on.
+    for (std::size_t woken = 0; woken < batch.wanted && woken < threads_; ++woken) wake_.notify_one();
     return true;
   }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -66,6 +67,31 @@ TEST(WorkerPool, CallsOneAfterAnotherReuseTheKeptThreads) {
   }
   // Threads of their own for each call would be 40 threads.
   EXPECT_LT(seen.size(), 10u);
+}
+
+// Each thread of the call waits until `count` threads have come, or until a deadline; true when all came.
+bool all_arrive(std::size_t helpers, std::size_t count) {
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::size_t here = 0;
+  bool all = true;
+  platform::run_with_helpers(helpers, [&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    ++here;
+    arrived.notify_all();
+    if (!arrived.wait_for(lock, std::chrono::seconds(20), [&] { return here >= count; })) all = false;
+  });
+  return all;
+}
+
+TEST(WorkerPool, ACallWakesAsManyKeptThreadsAsItWants) {
+  // Six kept threads; a call that wants one leaves five asleep, and the next one wakes all six again.
+  ASSERT_TRUE(all_arrive(6, 7));
+  Loop small(16);
+  small.run(1, std::chrono::microseconds(100));
+  EXPECT_TRUE(small.each_once());
+  EXPECT_LE(small.threads.size(), 2u);
+  EXPECT_TRUE(all_arrive(6, 7));
 }
 
 TEST(WorkerPool, CallsFromSeveralThreadsAndFromWithinAJobAllFinish) {

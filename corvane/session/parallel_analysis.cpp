@@ -82,7 +82,8 @@ CompactedUnit LibrarySession::run_vhdl_analyzer(UnitKey unit, vhdl_ast::DesignUn
 
 void LibrarySession::settle(UnitKey unit) {
   if (!parallel_ || !parallel_->owners.erase(unit)) return;
-  parallel_->settled.notify_all();
+  for (AnalysisWorker* waiter : parallel_->waiting)
+    if (waiter->waiting_for == unit) waiter->settled.notify_one();
 }
 
 bool LibrarySession::wait_for_unit(UnitKey unit) {
@@ -98,7 +99,9 @@ bool LibrarySession::wait_for_unit(UnitKey unit) {
     if (!at->second->waiting_for) break;
   }
   worker->waiting_for = unit;
-  parallel_->settled.wait(*worker->lock, [&] { return units_[unit].state != UnitState::Analysing; });
+  parallel_->waiting.push_back(worker);
+  worker->settled.wait(*worker->lock, [&] { return units_[unit].state != UnitState::Analysing; });
+  std::erase(parallel_->waiting, worker);
   worker->waiting_for = UnitKey::none();
   return true;
 }
@@ -160,7 +163,11 @@ ast_core::LibraryId LockingVhdlLoader::library_by_name(names::Identifier name) {
 }
 
 vhdl_analyzer::LibraryRecord LockingVhdlLoader::library(ast_core::LibraryId library) {
-  return locked([&](SessionVhdlLoader& loader) { return loader.library(library); });
+  for (const auto& [id, name] : library_names_)
+    if (id == library) return {name.view()};
+  const vhdl_analyzer::LibraryRecord record =
+      locked([&](SessionVhdlLoader& loader) { return loader.library(library); });
+  return {library_names_.emplace_back(library, names::OwnedIdentifier(record.name)).second.view()};
 }
 
 ast_core::UnitId LockingVhdlLoader::unit_by_name(ast_core::LibraryId library,

@@ -7,9 +7,11 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "session/library_session.h"
@@ -19,17 +21,19 @@ namespace session {
 // Runs `job(i)` for each i below `count`, on up to `threads` threads at once counting the calling one.
 void run_in_parallel(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& job);
 
-// One thread of a parallel analysis: its own analysis stack and the lock it holds, if any.
+// One thread of a parallel analysis: its own analysis stack, the lock it holds, if any, and the unit it
+// waits for, whose settling alone wakes it.
 struct AnalysisWorker {
   std::vector<AnalysisFrame> frames;
   std::unique_lock<std::mutex>* lock = nullptr;
   UnitKey waiting_for;
+  std::condition_variable settled;
 };
 
 struct ParallelAnalysis {
   std::mutex mutex;
-  // Signalled whenever a unit leaves the state of being analysed.
-  std::condition_variable settled;
+  // The workers that wait for a unit another one analyses.
+  std::vector<AnalysisWorker*> waiting;
   // The worker analysing each unit that is being analysed.
   std::unordered_map<UnitKey, AnalysisWorker*> owners;
   std::size_t next = 0;
@@ -43,6 +47,8 @@ class LockingVhdlLoader final : public vhdl_analyzer::VhdlUnitLoader {
  public:
   LockingVhdlLoader(LibrarySession& session, ParallelAnalysis& run, AnalysisWorker& worker)
       : session_(session), run_(run), worker_(worker) {}
+  LockingVhdlLoader(const LockingVhdlLoader&) = delete;
+  LockingVhdlLoader& operator=(const LockingVhdlLoader&) = delete;
 
   ast_core::LibraryId library_by_name(names::Identifier name) override;
   vhdl_analyzer::LibraryRecord library(ast_core::LibraryId library) override;
@@ -68,6 +74,10 @@ class LockingVhdlLoader final : public vhdl_analyzer::VhdlUnitLoader {
   LibrarySession& session_;
   ParallelAnalysis& run_;
   AnalysisWorker& worker_;
+  // The names of the libraries asked for so far, so that the many asks of an analysis (one for each
+  // operation whose staticness it weighs) take the lock once for each library. A deque: the names handed
+  // out stay where they are while more are added.
+  std::deque<std::pair<ast_core::LibraryId, names::OwnedIdentifier>> library_names_;
 };
 
 }  // namespace session

@@ -355,7 +355,8 @@ util::Result<std::shared_ptr<SourceFile>, SourceError> SourceFile::from_parts(
   auto text = SourceText::create(bytes, encoding);
   if (!text) return util::Err{text.error()};
   auto file = std::make_shared<SourceFile>(std::move(name), digest, encoding, false);
-  std::call_once(file->loaded_, [&] { file->contents_ = std::move(text).value(); });
+  file->contents_ = std::move(text).value();
+  file->made_with_text_ = true;
   return file;
 }
 
@@ -373,7 +374,7 @@ std::shared_ptr<SourceFile> SourceFile::restored_carried(SourceName name, Source
 }
 
 const SourceText* SourceFile::contents() const {
-  std::call_once(loaded_, [this] { load_text(); });
+  if (!made_with_text_) std::call_once(loaded_, [this] { load_text(); });
   return contents_ ? &*contents_ : nullptr;
 }
 

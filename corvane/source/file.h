@@ -137,6 +137,9 @@ class SourceFile {
   SourceEncoding encoding_;
   bool restored_;
   std::span<const std::uint8_t> carried_;
+  // Set for a file made from its text, which needs no loading: its first readers then skip the once
+  // flag, whose ending wakes possible waiters through a system call.
+  bool made_with_text_ = false;
   mutable std::once_flag loaded_;
   mutable std::optional<SourceText> contents_;
 };
