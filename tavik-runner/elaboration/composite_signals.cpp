@@ -196,9 +196,16 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
   environment.design.reserve_elements(initial.size());
   for (std::size_t j = 0; j < initial.size(); ++j) ids.push_back(environment.design.push_element(initial[j]));
   mark_real_leaves(environment.design, ids, value_layout);
-  auto id_layout = design::layouts::signal_id_layout(module, value_layout);
-  if (!id_layout) return util::Err{ElaborationError{runtime::module::OtherError{id_layout.error()}}};
-  auto view = runtime::module::id_layout(module, ids, id_layout->layout);
+  auto [id_layout, added] = environment.layout_memos.id_layouts.try_emplace(value_layout);
+  if (added) {
+    auto made = design::layouts::signal_id_layout(module, value_layout);
+    if (!made) {
+      environment.layout_memos.id_layouts.erase(id_layout);
+      return util::Err{ElaborationError{runtime::module::OtherError{made.error()}}};
+    }
+    id_layout->second = made->layout;
+  }
+  auto view = runtime::module::id_layout(module, ids, id_layout->second);
   if (!view) return util::Err{exhausted()};
   design::SignalObjectId object = environment.design.register_signal(
       // A null signal has no elements: its run starts where the next signal's would.

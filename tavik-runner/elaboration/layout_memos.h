@@ -1,6 +1,6 @@
 // What elaboration finds once per node and value layout for every instance that declares a signal of them:
-// the initial leaf values of composite signals that no instance changes, the resolved leaves, and whether a
-// subtype is scalar.
+// the initial leaf values of composite signals that no instance changes, the resolved leaves, whether a
+// subtype is scalar, whether a port's subtype gives every index range and the signal-id layouts.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,11 @@ struct LayoutMemos {
   std::unordered_map<NodeAndLayout, SignalResolutions, NodeAndLayoutHash> resolutions;
   // By subtype, as found without a generic substitution (see is_scalar_subtype).
   boost::unordered_flat_map<ast_core::EntityRef, bool, environment::EntityRefHash> scalar_subtypes;
+  // By value layout of a composite signal: the layout of its signal-id structure, which every signal of the
+  // value layout shares.
+  boost::unordered_flat_map<std::uint64_t, std::uint64_t> id_layouts;
+  // By port subtype, as found without a generic substitution: whether its shape gives every index range.
+  boost::unordered_flat_map<ast_core::EntityRef, bool, environment::EntityRefHash> ranges_given;
 };
 
 }  // namespace elaboration

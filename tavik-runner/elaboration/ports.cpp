@@ -105,7 +105,13 @@ bool ranges_given(environment::NodeStore& store, EntityRef subtype, int depth = 
 EntityRef unconstrained_subtype(Environment& environment, EntityRef port, std::uint32_t scope) {
   EntityRef subtype = lowering::values::object_subtype(environment.store, port);
   if (lowering::values::static_scalar_subtype(environment.lowering, subtype)) return {};
-  if (ranges_given(environment.store, subtype)) return {};
+  if (environment::substitutes_any()) {
+    if (ranges_given(environment.store, subtype)) return {};
+  } else {
+    auto [given, added] = environment.layout_memos.ranges_given.try_emplace(subtype);
+    if (added) given->second = ranges_given(environment.store, subtype);
+    if (given->second) return {};
+  }
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
   vhdl_analyzer::Evaluator evaluator(environment.store.context(),
                                      function0::instance_generic_values(environment, {port, scope}),

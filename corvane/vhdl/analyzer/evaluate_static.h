@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "vhdl/analyzer/context.h"
@@ -34,10 +35,22 @@ class Evaluator {
   Evaluator(Context& context, GenericValues generic_values, Targets targets = {})
       : context_(context), generic_values_(std::move(generic_values)), targets_(std::move(targets)) {}
 
+  // The generics and generate parameters that an evaluation asked for, in order, with the answers it got.
+  using GenericAnswers = std::vector<std::pair<EntityRef, std::optional<ScalarValue>>>;
+  // A new evaluation over the same generic values and targets, with no results remembered yet, that logs in
+  // `asked` what it asks for: its result depends on nothing else of the caller's instance.
+  Evaluator logging(GenericAnswers& asked) const {
+    Evaluator evaluator(context_, generic_values_, targets_);
+    evaluator.asked_ = &asked;
+    return evaluator;
+  }
+
   Context& context() { return context_; }
   EvaluationState& state() { return state_; }
   std::optional<ScalarValue> generic_value(EntityRef generic) const {
-    return generic_values_ ? generic_values_(generic) : std::nullopt;
+    std::optional<ScalarValue> value = generic_values_ ? generic_values_(generic) : std::nullopt;
+    if (asked_ != nullptr) asked_->emplace_back(generic, value);
+    return value;
   }
   EntityRef target(EntityRef declaration) const { return targets_ ? targets_(declaration) : declaration; }
   // Counts evaluations refused for their depth; results found while it grows are not remembered.
@@ -51,6 +64,7 @@ class Evaluator {
   Context& context_;
   GenericValues generic_values_;
   Targets targets_;
+  GenericAnswers* asked_ = nullptr;
   EvaluationState state_;
   std::uint64_t exhaustions_ = 0;
   std::unordered_map<EntityRef, std::vector<TextDesignator>, EntityRefHash> enumeration_literals_;

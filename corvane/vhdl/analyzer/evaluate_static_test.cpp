@@ -169,6 +169,33 @@ TEST(EvaluateStatic, GenerateParameterThroughTheCallerValues) {
   EXPECT_EQ(asked, std::vector{vhdl_ast::NodeKind::ParameterSpecification});
 }
 
+TEST(EvaluateStatic, LoggingEvaluationAsksAfreshAndLogsTheAnswers) {
+  Analysed analysed(
+      "entity e is end; architecture a of e is begin "
+      "g : for k in 0 to 3 generate constant c : integer := k * 2 + 1; begin end generate; end;");
+  EntityRef value = analysed.constant_value(0);
+  ASSERT_TRUE(value.is_set());
+  int asks = 0;
+  Evaluator evaluator(*analysed.context, [&](EntityRef) -> std::optional<ScalarValue> {
+    ++asks;
+    return ScalarValue::integer(5);
+  });
+  ASSERT_TRUE(evaluate_static(evaluator, value, 0).ok());
+  ASSERT_TRUE(evaluate_static(evaluator, value, 0).ok());
+  // The caller's evaluation remembers its result and asks no more.
+  EXPECT_EQ(asks, 1);
+  Evaluator::GenericAnswers log;
+  Evaluator logging = evaluator.logging(log);
+  StaticResult again = evaluate_static(logging, value, 0);
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again.value().scalar().number(), 11);
+  EXPECT_EQ(asks, 2);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(analysed.context->kind(log[0].first), vhdl_ast::NodeKind::ParameterSpecification);
+  ASSERT_TRUE(log[0].second.has_value());
+  EXPECT_EQ(log[0].second->number(), 5);
+}
+
 TEST(EvaluateStatic, AggregatesAndIndexes) {
   // Resolution leaves these aggregates untyped: a constant gives its value its own type.
   Analysed analysed(

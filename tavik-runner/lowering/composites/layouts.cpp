@@ -21,6 +21,7 @@
 #include "lowering/layouts/type_environment.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
+#include "lowering/values/folded_bounds.h"
 #include "lowering/values/static_values.h"
 #include "mir/layouts/queries.h"
 #include "vhdl/analyzer/evaluate_static.h"
@@ -620,8 +621,8 @@ std::optional<StaticLayout> folded_ranges_layout(LoweringContext& context, std::
                                                  StaticLayout element, vhdl_analyzer::Evaluator& evaluator) {
   std::optional<StaticLayout> layout = element;
   for (std::size_t d = ranges.size(); layout && d-- > 0;) {
-    std::optional<vhdl_analyzer::RangeBounds> bounds =
-        vhdl_analyzer::range_node_bounds(evaluator, environment::substitute(ranges[d]), 0);
+    std::optional<vhdl_analyzer::RangeBounds> bounds = lowering::values::folded_range_bounds(
+        context.folded_bounds, environment::substitute(ranges[d]), evaluator);
     if (!bounds) return std::nullopt;
     layout = folded_dimension_layout(context, *bounds, *layout);
   }

@@ -19,6 +19,7 @@
 #include "lowering/context/lowering_statistics.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/node_store.h"
+#include "lowering/values/folded_bounds.h"
 #include "mir/builder.h"
 #include "runtime/module/module.h"
 #include "runtime/module/run_errors.h"
@@ -262,6 +263,8 @@ class LoweringContext {
   // an array subtype whose ranges fold only in an instance, or none for a subtype whose layout never folds
   // so.
   std::unordered_map<EntityRef, std::optional<FoldedArrayShape>, EntityRefHash> folded_array_shapes;
+  // Index ranges of those shapes, by range node and by the generic values their folding asked for.
+  values::FoldedBoundsMemo folded_bounds;
   // Format IDs of the images of enumeration and physical types, by base type.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> scalar_formats;
   // Format IDs of the TO_STRING texts of enumeration types, by base type.
