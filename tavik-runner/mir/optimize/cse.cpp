@@ -43,6 +43,15 @@ class InstanceSet {
   std::vector<std::uint64_t> words_;
 };
 
+constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
+
+// Whether an allocated object may be deallocated while the instruction runs: by this code or a callee, or by
+// another process while this one waits.
+bool may_deallocate(const Instruction& instruction) {
+  return instruction.is<ins::Deallocate>() || instruction.is<ins::Call>() ||
+         instruction.is<ins::EnterNative>() || instruction.is<ins::Wait>();
+}
+
 struct Instance {
   BlockId block;
   std::uint32_t position;
@@ -52,14 +61,24 @@ struct Instance {
 }  // namespace
 
 std::vector<Occurrence> dominating_occurrences(const std::vector<Occurrence>& occurrences, const Cfg& cfg,
-                                               const defuse::DefUse& defs) {
+                                               const defuse::DefUse& defs,
+                                               const liveness::LivenessDomain& domain) {
   std::vector<Occurrence> kept;
   for (const Occurrence& occurrence : occurrences) {
     const Instruction& instruction = cfg.blocks[occurrence.block.index()].instructions[occurrence.position];
     bool ok = true;
     auto check = [&](LocalIndex l) { ok = ok && defs.is_dominated(l.value); };
-    reads(instruction, check);
     writes(instruction, check);
+    if (auto* lookup = instruction.get_if<ins::AllocationLookup>()) {
+      // The access value may be a variable written several times: its writes end the lookup's
+      // availability, so it only has to be a plain local, not one of the results.
+      const ScalarSource& access = lookup->allocation;
+      ok = ok && (access.is_immediate() || (domain.members.contains(access.local_index().value) &&
+                                            access.local_index() != lookup->result.base &&
+                                            access.local_index() != lookup->result.layout));
+    } else {
+      reads(instruction, check);
+    }
     if (ok) kept.push_back(occurrence);
   }
   return kept;
@@ -78,7 +97,9 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
     for (std::size_t p = 0; p < block.instructions.size(); ++p) {
       const Instruction& instruction = block.instructions[p];
       ExpressionKey key = expression_key(instruction);
-      if (!key.has_key() || effects_of(instruction).has(Effects::NOT_PURE)) continue;
+      if (!key.has_key()) continue;
+      if (effects_of(instruction).has(Effects::NOT_PURE) && !instruction.is<ins::AllocationLookup>())
+        continue;
       auto [it, inserted] = by_key.try_emplace(key);
       if (inserted) key_order.push_back(&it->first);
       it->second.push_back({b, static_cast<std::uint32_t>(p)});
@@ -99,7 +120,7 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
   for (const ExpressionKey* key : key_order) {
     const std::vector<Occurrence>& list = by_key[*key];
     if (list.size() < 2) continue;
-    std::vector<Occurrence> kept = dominating_occurrences(list, cfg, defs);
+    std::vector<Occurrence> kept = dominating_occurrences(list, cfg, defs, *domain);
     if (kept.size() < 2) continue;
     auto group = static_cast<std::uint32_t>(group_start.size());
     group_start.push_back(static_cast<std::uint32_t>(instances.size()));
@@ -111,22 +132,69 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
   group_start.push_back(static_cast<std::uint32_t>(instances.size()));
   std::size_t count = instances.size();
   std::size_t n = cfg.blocks.size();
-  // 5. Block lists. A group's instances share their kind and operation, so a group reads changing state
-  // either in all its instances or in none.
+  // 5. Block lists. A group's instances share their kind and operation, so a group is ended by some
+  // instructions (state reads by a wait; allocation lookups also by what may deallocate and by writes of
+  // the access value) either in all its instances or in none.
   std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> at_block(n);
-  std::vector<std::uint8_t> group_reads_state(group_start.size() - 1, 0);
+  std::vector<std::uint8_t> group_tracked(group_start.size() - 1, 0);
   std::vector<std::uint32_t> state_index(count, 0);
   std::uint32_t state_count = 0;
+  std::vector<std::uint32_t> lookups;
+  std::vector<std::uint32_t> state_reads;
   for (std::uint32_t i = 0; i < count; ++i) {
     const Instance& instance = instances[i];
     at_block[instance.block.index()].emplace_back(instance.position, i);
     const Instruction& instruction = cfg.blocks[instance.block.index()].instructions[instance.position];
-    if (effects_of(instruction).has(Effects::READS_STATE)) {
-      group_reads_state[instance.group] = 1;
+    bool lookup = instruction.is<ins::AllocationLookup>();
+    if (lookup || effects_of(instruction).has(Effects::READS_STATE)) {
+      group_tracked[instance.group] = 1;
+      (lookup ? lookups : state_reads).push_back(i);
       state_index[i] = state_count++;
     }
   }
   for (auto& list : at_block) std::sort(list.begin(), list.end());
+  // The state reads, the allocation lookups, and those of each access value held in a local.
+  InstanceSet reads_state(state_count);
+  InstanceSet freed(state_count);
+  std::vector<std::uint32_t> access_slot(frame.locals, NO_SLOT);
+  std::vector<InstanceSet> by_access;
+  for (std::uint32_t i : state_reads) reads_state.insert(state_index[i]);
+  for (std::uint32_t i : lookups) {
+    freed.insert(state_index[i]);
+    const Instance& instance = instances[i];
+    const ScalarSource& access = cfg.blocks[instance.block.index()]
+                                     .instructions[instance.position]
+                                     .as<ins::AllocationLookup>()
+                                     .allocation;
+    if (!access.is_local()) continue;
+    std::uint32_t& slot = access_slot[access.local_index().value];
+    if (slot == NO_SLOT) {
+      slot = static_cast<std::uint32_t>(by_access.size());
+      by_access.emplace_back(state_count);
+    }
+    by_access[slot].insert(state_index[i]);
+  }
+  // What an instruction ends before its results are written, and what its writes end after.
+  auto end_by_effects = [&](const Instruction& instruction, InstanceSet& set, InstanceSet* ended) {
+    if (!state_reads.empty() && effects_of(instruction).has(Effects::MAY_WAIT)) {
+      set.subtract(reads_state);
+      if (ended != nullptr) ended->unite(reads_state);
+    }
+    if (!lookups.empty() && may_deallocate(instruction)) {
+      set.subtract(freed);
+      if (ended != nullptr) ended->unite(freed);
+    }
+  };
+  auto end_by_writes = [&](const Instruction& instruction, InstanceSet& set, InstanceSet* ended) {
+    if (by_access.empty()) return;
+    written_ranges(instruction, [&](std::uint64_t first, std::uint64_t end) {
+      for (std::uint64_t l = first; l < end && l < access_slot.size(); ++l) {
+        if (access_slot[l] == NO_SLOT) continue;
+        set.subtract(by_access[access_slot[l]]);
+        if (ended != nullptr) ended->unite(by_access[access_slot[l]]);
+      }
+    });
+  };
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
   // Instances that read no changing state are never killed, so the available ones at a point are those of
   // the blocks that strictly dominate it and the earlier ones of its own block: a walk of the dominator tree
@@ -152,7 +220,7 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
       std::size_t mark = pushed.size();
       for (auto [position, m] : at_block[b.index()]) {
         std::uint32_t group = instances[m].group;
-        if (group_reads_state[group] != 0) continue;
+        if (group_tracked[group] != 0) continue;
         if (!stacks[group].empty()) pairs.emplace_back(m, stacks[group].front());
         stacks[group].push_back(m);
         pushed.push_back(group);
@@ -171,30 +239,28 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
       walk.pop_back();
     }
   }
-  // 6. Local sets of the state-reading instances: at an instruction that may wait, they all end.
+  // 6. Local sets of the ended instances: generated and ended in each block.
   if (state_count != 0) {
     std::vector<InstanceSet> gen(n, InstanceSet(state_count));
-    std::vector<std::uint8_t> may_wait(n, 0);
+    std::vector<InstanceSet> ends(n, InstanceSet(state_count));
     std::vector<std::vector<BlockId>> predecessors(n);
     for (BlockId b : rpo) {
       const Block& block = cfg.blocks[b.index()];
       InstanceSet& g = gen[b.index()];
+      InstanceSet& e = ends[b.index()];
       const auto& list = at_block[b.index()];
       std::size_t next = 0;
       for (std::size_t p = 0; p < block.instructions.size(); ++p) {
-        if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) {
-          g.clear();
-          may_wait[b.index()] = 1;
-        }
+        end_by_effects(block.instructions[p], g, &e);
         for (; next < list.size() && list[next].first == p; ++next)
-          if (group_reads_state[instances[list[next].second].group] != 0)
+          if (group_tracked[instances[list[next].second].group] != 0)
             g.insert(state_index[list[next].second]);
+        end_by_writes(block.instructions[p], g, &e);
       }
       if (auto* wait = block.terminator.get_if<term::Wait>()) {
-        if (effects_of(Instruction(wait->wait)).has(Effects::MAY_WAIT)) {
-          g.clear();
-          may_wait[b.index()] = 1;
-        }
+        Instruction instruction(wait->wait);
+        end_by_effects(instruction, g, &e);
+        end_by_writes(instruction, g, &e);
       }
       successors(block.terminator, [&](BlockId s) { predecessors[s.index()].push_back(b); });
     }
@@ -214,10 +280,8 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
           in[i].fill(state_count);
           for (BlockId p : predecessors[i]) in[i].intersect(out[p.index()]);
         }
-        if (may_wait[i] != 0)
-          scratch.clear();
-        else
-          scratch = in[i];
+        scratch = in[i];
+        scratch.subtract(ends[i]);
         scratch.unite(gen[i]);
         if (!(scratch == out[i])) {
           out[i] = scratch;
@@ -232,11 +296,11 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
       const auto& list = at_block[b.index()];
       std::size_t next = 0;
       for (std::size_t p = 0; p < block.instructions.size(); ++p) {
-        if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) cur.clear();
+        end_by_effects(block.instructions[p], cur, nullptr);
         for (; next < list.size() && list[next].first == p; ++next) {
           std::uint32_t m = list[next].second;
           std::uint32_t group = instances[m].group;
-          if (group_reads_state[group] == 0) continue;
+          if (group_tracked[group] == 0) continue;
           for (std::uint32_t a = group_start[group]; a < group_start[group + 1]; ++a) {
             if (a != m && cur.contains(state_index[a])) {
               pairs.emplace_back(m, a);
@@ -245,6 +309,7 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
           }
           cur.insert(state_index[m]);
         }
+        end_by_writes(block.instructions[p], cur, nullptr);
       }
     }
   }
