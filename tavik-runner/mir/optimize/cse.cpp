@@ -67,18 +67,14 @@ std::vector<Occurrence> dominating_occurrences(const std::vector<Occurrence>& oc
   for (const Occurrence& occurrence : occurrences) {
     const Instruction& instruction = cfg.blocks[occurrence.block.index()].instructions[occurrence.position];
     bool ok = true;
-    auto check = [&](LocalIndex l) { ok = ok && defs.is_dominated(l.value); };
-    writes(instruction, check);
-    if (auto* lookup = instruction.get_if<ins::AllocationLookup>()) {
-      // The access value may be a variable written several times: its writes end the lookup's
-      // availability, so it only has to be a plain local, not one of the results.
-      const ScalarSource& access = lookup->allocation;
-      ok = ok && (access.is_immediate() || (domain.members.contains(access.local_index().value) &&
-                                            access.local_index() != lookup->result.base &&
-                                            access.local_index() != lookup->result.layout));
-    } else {
-      reads(instruction, check);
-    }
+    writes(instruction, [&](LocalIndex l) { ok = ok && defs.is_dominated(l.value); });
+    // A local written several times (a variable) may be read: its writes end the availability.
+    reads(instruction, [&](LocalIndex l) {
+      if (defs.is_dominated(l.value)) return;
+      bool result = false;
+      writes(instruction, [&](LocalIndex w) { result = result || w == l; });
+      ok = ok && domain.members.contains(l.value) && !result;
+    });
     if (ok) kept.push_back(occurrence);
   }
   return kept;
@@ -132,47 +128,51 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
   group_start.push_back(static_cast<std::uint32_t>(instances.size()));
   std::size_t count = instances.size();
   std::size_t n = cfg.blocks.size();
-  // 5. Block lists. A group's instances share their kind and operation, so a group is ended by some
-  // instructions (state reads by a wait; allocation lookups also by what may deallocate and by writes of
-  // the access value) either in all its instances or in none.
+  // 5. Block lists. A group's instances share their kind, operation and operands, so a group is ended by
+  // some instructions (state reads by a wait, allocation lookups by what may deallocate, reads of a
+  // variable by its writes) either in all its instances or in none.
   std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> at_block(n);
   std::vector<std::uint8_t> group_tracked(group_start.size() - 1, 0);
   std::vector<std::uint32_t> state_index(count, 0);
   std::uint32_t state_count = 0;
   std::vector<std::uint32_t> lookups;
   std::vector<std::uint32_t> state_reads;
+  std::vector<std::uint32_t> variable_reads;
   for (std::uint32_t i = 0; i < count; ++i) {
     const Instance& instance = instances[i];
     at_block[instance.block.index()].emplace_back(instance.position, i);
     const Instruction& instruction = cfg.blocks[instance.block.index()].instructions[instance.position];
     bool lookup = instruction.is<ins::AllocationLookup>();
-    if (lookup || effects_of(instruction).has(Effects::READS_STATE)) {
+    bool state = !lookup && effects_of(instruction).has(Effects::READS_STATE);
+    bool variable = false;
+    reads(instruction, [&](LocalIndex l) { variable = variable || !defs.is_dominated(l.value); });
+    if (lookup || state || variable) {
       group_tracked[instance.group] = 1;
-      (lookup ? lookups : state_reads).push_back(i);
+      if (lookup) lookups.push_back(i);
+      if (state) state_reads.push_back(i);
+      if (variable) variable_reads.push_back(i);
       state_index[i] = state_count++;
     }
   }
   for (auto& list : at_block) std::sort(list.begin(), list.end());
-  // The state reads, the allocation lookups, and those of each access value held in a local.
+  // The state reads, the allocation lookups, and the instances that read each variable.
   InstanceSet reads_state(state_count);
   InstanceSet freed(state_count);
   std::vector<std::uint32_t> access_slot(frame.locals, NO_SLOT);
   std::vector<InstanceSet> by_access;
   for (std::uint32_t i : state_reads) reads_state.insert(state_index[i]);
-  for (std::uint32_t i : lookups) {
-    freed.insert(state_index[i]);
+  for (std::uint32_t i : lookups) freed.insert(state_index[i]);
+  for (std::uint32_t i : variable_reads) {
     const Instance& instance = instances[i];
-    const ScalarSource& access = cfg.blocks[instance.block.index()]
-                                     .instructions[instance.position]
-                                     .as<ins::AllocationLookup>()
-                                     .allocation;
-    if (!access.is_local()) continue;
-    std::uint32_t& slot = access_slot[access.local_index().value];
-    if (slot == NO_SLOT) {
-      slot = static_cast<std::uint32_t>(by_access.size());
-      by_access.emplace_back(state_count);
-    }
-    by_access[slot].insert(state_index[i]);
+    reads(cfg.blocks[instance.block.index()].instructions[instance.position], [&](LocalIndex l) {
+      if (defs.is_dominated(l.value)) return;
+      std::uint32_t& slot = access_slot[l.value];
+      if (slot == NO_SLOT) {
+        slot = static_cast<std::uint32_t>(by_access.size());
+        by_access.emplace_back(state_count);
+      }
+      by_access[slot].insert(state_index[i]);
+    });
   }
   // What an instruction ends before its results are written, and what its writes end after.
   auto end_by_effects = [&](const Instruction& instruction, InstanceSet& set, InstanceSet* ended) {

@@ -18,8 +18,8 @@ struct Occurrence {
 // INSTRS when an instruction was replaced by copies of an earlier one's results.
 Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame);
 
-// The occurrences whose every read and written local is dominated by its single definition; an allocation
-// lookup may read any local of the liveness domain other than its results.
+// The occurrences whose every written local is dominated by its single definition, and whose every read one
+// is too or is a local of the liveness domain other than a result (a variable, whose writes end them).
 std::vector<Occurrence> dominating_occurrences(const std::vector<Occurrence>& occurrences, const Cfg& cfg,
                                                const defuse::DefUse& defs,
                                                const liveness::LivenessDomain& domain);

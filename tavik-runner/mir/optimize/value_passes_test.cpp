@@ -117,6 +117,17 @@ TEST(Cse, WithheldMemoryRangesChangeNothing) {
   EXPECT_EQ(cse::eliminate_common_subexpressions(f.cfg, f.frame), Changes::none());
 }
 
+TEST(Cse, ReadsOfAVariableHoldUntilItIsWritten) {
+  // Local 0 is a variable (written twice); 2 = 0 + 1 is available until the next write of 0.
+  OptFunction f = block_form({copy(imm(3), 0), add(loc(0), imm(1), 2), add(loc(0), imm(1), 3),
+                              copy(imm(4), 0), add(loc(0), imm(1), 4), copy(loc(4), 1), ret()},
+                             frame(5, 0, 2));
+  EXPECT_EQ(cse::eliminate_common_subexpressions(f.cfg, f.frame), Changes::instrs());
+  EXPECT_EQ(f.cfg.blocks[0].instructions,
+            (std::vector<Instruction>{copy(imm(3), 0), add(loc(0), imm(1), 2), copy(loc(2), 3),
+                                      copy(imm(4), 0), add(loc(0), imm(1), 4), copy(loc(4), 1)}));
+}
+
 Instruction lookup(std::uint32_t access, std::uint32_t result) {
   return ins::AllocationLookup{
       loc(access), {LocalIndex{result}, LocalIndex{result + 1}}, mir::SiteId::from_index(0)};
