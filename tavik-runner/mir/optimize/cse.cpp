@@ -2,6 +2,7 @@
 #include "mir/optimize/cse.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "mir/optimize/access.h"
@@ -17,10 +18,14 @@ namespace term = mir::term;
 
 namespace {
 
+using Row = std::span<std::uint64_t>;
+using ConstRow = std::span<const std::uint64_t>;
+
 // A bit set over instance numbers.
 class InstanceSet {
  public:
   explicit InstanceSet(std::size_t size = 0) : words_((size + 63) / 64, 0) {}
+  ConstRow row() const { return words_; }
   void insert(std::uint32_t i) { words_[i / 64] |= std::uint64_t{1} << (i % 64); }
   bool contains(std::uint32_t i) const { return (words_[i / 64] >> (i % 64) & 1) != 0; }
   void fill(std::size_t size) {
@@ -28,19 +33,32 @@ class InstanceSet {
     if (size % 64 != 0) words_.back() = (std::uint64_t{1} << (size % 64)) - 1;
   }
   void clear() { std::fill(words_.begin(), words_.end(), 0); }
-  void intersect(const InstanceSet& other) {
-    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= other.words_[i];
+  void assign(ConstRow other) { std::copy(other.begin(), other.end(), words_.begin()); }
+  void store(Row target) const { std::copy(words_.begin(), words_.end(), target.begin()); }
+  bool same(ConstRow other) const { return std::equal(words_.begin(), words_.end(), other.begin()); }
+  void intersect(ConstRow other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= other[i];
   }
-  void subtract(const InstanceSet& other) {
-    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= ~other.words_[i];
+  void subtract(ConstRow other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= ~other[i];
   }
-  void unite(const InstanceSet& other) {
-    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] |= other.words_[i];
+  void unite(ConstRow other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] |= other[i];
   }
-  friend bool operator==(const InstanceSet&, const InstanceSet&) = default;
 
  private:
   std::vector<std::uint64_t> words_;
+};
+
+// One such set per block, in one allocation.
+class BlockSets {
+ public:
+  BlockSets(std::size_t blocks, std::size_t size) : words_((size + 63) / 64), bits_(blocks * words_, 0) {}
+  Row operator[](std::size_t block) { return {bits_.data() + block * words_, words_}; }
+
+ private:
+  std::size_t words_;
+  std::vector<std::uint64_t> bits_;
 };
 
 constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
@@ -177,12 +195,12 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
   // What an instruction ends before its results are written, and what its writes end after.
   auto end_by_effects = [&](const Instruction& instruction, InstanceSet& set, InstanceSet* ended) {
     if (!state_reads.empty() && effects_of(instruction).has(Effects::MAY_WAIT)) {
-      set.subtract(reads_state);
-      if (ended != nullptr) ended->unite(reads_state);
+      set.subtract(reads_state.row());
+      if (ended != nullptr) ended->unite(reads_state.row());
     }
     if (!lookups.empty() && may_deallocate(instruction)) {
-      set.subtract(freed);
-      if (ended != nullptr) ended->unite(freed);
+      set.subtract(freed.row());
+      if (ended != nullptr) ended->unite(freed.row());
     }
   };
   auto end_by_writes = [&](const Instruction& instruction, InstanceSet& set, InstanceSet* ended) {
@@ -190,8 +208,8 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
     written_ranges(instruction, [&](std::uint64_t first, std::uint64_t end) {
       for (std::uint64_t l = first; l < end && l < access_slot.size(); ++l) {
         if (access_slot[l] == NO_SLOT) continue;
-        set.subtract(by_access[access_slot[l]]);
-        if (ended != nullptr) ended->unite(by_access[access_slot[l]]);
+        set.subtract(by_access[access_slot[l]].row());
+        if (ended != nullptr) ended->unite(by_access[access_slot[l]].row());
       }
     });
   };
@@ -241,13 +259,20 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
   }
   // 6. Local sets of the ended instances: generated and ended in each block.
   if (state_count != 0) {
-    std::vector<InstanceSet> gen(n, InstanceSet(state_count));
-    std::vector<InstanceSet> ends(n, InstanceSet(state_count));
-    std::vector<std::vector<BlockId>> predecessors(n);
+    BlockSets gen(n, state_count);
+    BlockSets ends(n, state_count);
+    InstanceSet g(state_count);
+    InstanceSet e(state_count);
+    std::vector<std::uint32_t> predecessor_start(n + 1, 0);
+    for (BlockId b : rpo)
+      successors(cfg.blocks[b.index()].terminator, [&](BlockId s) { ++predecessor_start[s.index() + 1]; });
+    for (std::size_t i = 0; i < n; ++i) predecessor_start[i + 1] += predecessor_start[i];
+    std::vector<BlockId> predecessors(predecessor_start[n]);
+    std::vector<std::uint32_t> predecessor_fill(predecessor_start.begin(), predecessor_start.end() - 1);
     for (BlockId b : rpo) {
       const Block& block = cfg.blocks[b.index()];
-      InstanceSet& g = gen[b.index()];
-      InstanceSet& e = ends[b.index()];
+      g.clear();
+      e.clear();
       const auto& list = at_block[b.index()];
       std::size_t next = 0;
       for (std::size_t p = 0; p < block.instructions.size(); ++p) {
@@ -262,12 +287,16 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
         end_by_effects(instruction, g, &e);
         end_by_writes(instruction, g, &e);
       }
-      successors(block.terminator, [&](BlockId s) { predecessors[s.index()].push_back(b); });
+      g.store(gen[b.index()]);
+      e.store(ends[b.index()]);
+      successors(block.terminator, [&](BlockId s) { predecessors[predecessor_fill[s.index()]++] = b; });
     }
     // 7. Availability.
-    std::vector<InstanceSet> in(n, InstanceSet(state_count));
-    std::vector<InstanceSet> out(n, InstanceSet(state_count));
-    for (auto& set : out) set.fill(state_count);
+    BlockSets in(n, state_count);
+    BlockSets out(n, state_count);
+    InstanceSet meet(state_count);
+    meet.fill(state_count);
+    for (std::size_t i = 0; i < n; ++i) meet.store(out[i]);
     InstanceSet scratch(state_count);
     bool changed = true;
     while (changed) {
@@ -275,24 +304,27 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
       for (BlockId b : rpo) {
         std::size_t i = b.index();
         if (b == cfg.entry) {
-          in[i].clear();
+          meet.clear();
         } else {
-          in[i].fill(state_count);
-          for (BlockId p : predecessors[i]) in[i].intersect(out[p.index()]);
+          meet.fill(state_count);
+          for (std::uint32_t k = predecessor_start[i]; k < predecessor_start[i + 1]; ++k)
+            meet.intersect(out[predecessors[k].index()]);
         }
-        scratch = in[i];
+        meet.store(in[i]);
+        scratch.assign(in[i]);
         scratch.subtract(ends[i]);
         scratch.unite(gen[i]);
-        if (!(scratch == out[i])) {
-          out[i] = scratch;
+        if (!scratch.same(out[i])) {
+          scratch.store(out[i]);
           changed = true;
         }
       }
     }
     // 8. Choose among the state-reading instances.
+    InstanceSet cur(state_count);
     for (BlockId b : rpo) {
       const Block& block = cfg.blocks[b.index()];
-      InstanceSet cur = in[b.index()];
+      cur.assign(in[b.index()]);
       const auto& list = at_block[b.index()];
       std::size_t next = 0;
       for (std::size_t p = 0; p < block.instructions.size(); ++p) {
