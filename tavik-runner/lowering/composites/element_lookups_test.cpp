@@ -16,7 +16,8 @@ using elaboration::testing::run_design;
 
 // The elements of one record of an array, named by the same index in one straight run of code, share a
 // single lookup; an index written in between, a branch, a call that may write the index or a wait in
-// between give the later name its own. Assigning the array as a whole keeps its elements in place.
+// between give the later name its own (after a branch or a wait, the optimiser shares it again when the
+// index is the same). Assigning the array as a whole keeps its elements in place.
 TEST(ElementLookups, OneLookupServesTheSameIndexUntilItChanges) {
   struct Case {
     const char* name;
@@ -43,7 +44,7 @@ TEST(ElementLookups, OneLookupServesTheSameIndexUntilItChanges) {
        "    if t(k).weight = 1 then\n"
        "      sum := t(k).key;\n"
        "    end if;",
-       2, "4"},
+       1, "4"},  // the optimiser shares the pure lookup of the same place across the branch
       {"a call that moves the index in between",
        "t(k).key := 6;\n"
        "    bump;\n"
@@ -54,7 +55,7 @@ TEST(ElementLookups, OneLookupServesTheSameIndexUntilItChanges) {
        "t(k).key := 8;\n"
        "    wait for 1 ns;\n"
        "    sum := t(k).key;",
-       2, "8"},
+       1, "8"},  // and across the wait: the record stays in place
       {"the array assigned as a whole in between",
        "t(k).key := 3;\n"
        "    t := (others => (7, 2));\n"

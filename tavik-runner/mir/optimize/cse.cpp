@@ -2,6 +2,7 @@
 #include "mir/optimize/cse.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "mir/optimize/access.h"
@@ -17,10 +18,14 @@ namespace term = mir::term;
 
 namespace {
 
+using Row = std::span<std::uint64_t>;
+using ConstRow = std::span<const std::uint64_t>;
+
 // A bit set over instance numbers.
 class InstanceSet {
  public:
   explicit InstanceSet(std::size_t size = 0) : words_((size + 63) / 64, 0) {}
+  ConstRow row() const { return words_; }
   void insert(std::uint32_t i) { words_[i / 64] |= std::uint64_t{1} << (i % 64); }
   bool contains(std::uint32_t i) const { return (words_[i / 64] >> (i % 64) & 1) != 0; }
   void fill(std::size_t size) {
@@ -28,20 +33,42 @@ class InstanceSet {
     if (size % 64 != 0) words_.back() = (std::uint64_t{1} << (size % 64)) - 1;
   }
   void clear() { std::fill(words_.begin(), words_.end(), 0); }
-  void intersect(const InstanceSet& other) {
-    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= other.words_[i];
+  void assign(ConstRow other) { std::copy(other.begin(), other.end(), words_.begin()); }
+  void store(Row target) const { std::copy(words_.begin(), words_.end(), target.begin()); }
+  bool same(ConstRow other) const { return std::equal(words_.begin(), words_.end(), other.begin()); }
+  void intersect(ConstRow other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= other[i];
   }
-  void subtract(const InstanceSet& other) {
-    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= ~other.words_[i];
+  void subtract(ConstRow other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] &= ~other[i];
   }
-  void unite(const InstanceSet& other) {
-    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] |= other.words_[i];
+  void unite(ConstRow other) {
+    for (std::size_t i = 0; i < words_.size(); ++i) words_[i] |= other[i];
   }
-  friend bool operator==(const InstanceSet&, const InstanceSet&) = default;
 
  private:
   std::vector<std::uint64_t> words_;
 };
+
+// One such set per block, in one allocation.
+class BlockSets {
+ public:
+  BlockSets(std::size_t blocks, std::size_t size) : words_((size + 63) / 64), bits_(blocks * words_, 0) {}
+  Row operator[](std::size_t block) { return {bits_.data() + block * words_, words_}; }
+
+ private:
+  std::size_t words_;
+  std::vector<std::uint64_t> bits_;
+};
+
+constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
+
+// Whether an allocated object may be deallocated while the instruction runs: by this code or a callee, or by
+// another process while this one waits.
+bool may_deallocate(const Instruction& instruction) {
+  return instruction.is<ins::Deallocate>() || instruction.is<ins::Call>() ||
+         instruction.is<ins::EnterNative>() || instruction.is<ins::Wait>();
+}
 
 struct Instance {
   BlockId block;
@@ -52,14 +79,20 @@ struct Instance {
 }  // namespace
 
 std::vector<Occurrence> dominating_occurrences(const std::vector<Occurrence>& occurrences, const Cfg& cfg,
-                                               const defuse::DefUse& defs) {
+                                               const defuse::DefUse& defs,
+                                               const liveness::LivenessDomain& domain) {
   std::vector<Occurrence> kept;
   for (const Occurrence& occurrence : occurrences) {
     const Instruction& instruction = cfg.blocks[occurrence.block.index()].instructions[occurrence.position];
     bool ok = true;
-    auto check = [&](LocalIndex l) { ok = ok && defs.is_dominated(l.value); };
-    reads(instruction, check);
-    writes(instruction, check);
+    writes(instruction, [&](LocalIndex l) { ok = ok && defs.is_dominated(l.value); });
+    // A local written several times (a variable) may be read: its writes end the availability.
+    reads(instruction, [&](LocalIndex l) {
+      if (defs.is_dominated(l.value)) return;
+      bool result = false;
+      writes(instruction, [&](LocalIndex w) { result = result || w == l; });
+      ok = ok && domain.members.contains(l.value) && !result;
+    });
     if (ok) kept.push_back(occurrence);
   }
   return kept;
@@ -78,7 +111,9 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
     for (std::size_t p = 0; p < block.instructions.size(); ++p) {
       const Instruction& instruction = block.instructions[p];
       ExpressionKey key = expression_key(instruction);
-      if (!key.has_key() || effects_of(instruction).has(Effects::NOT_PURE)) continue;
+      if (!key.has_key()) continue;
+      if (effects_of(instruction).has(Effects::NOT_PURE) && !instruction.is<ins::AllocationLookup>())
+        continue;
       auto [it, inserted] = by_key.try_emplace(key);
       if (inserted) key_order.push_back(&it->first);
       it->second.push_back({b, static_cast<std::uint32_t>(p)});
@@ -99,7 +134,7 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
   for (const ExpressionKey* key : key_order) {
     const std::vector<Occurrence>& list = by_key[*key];
     if (list.size() < 2) continue;
-    std::vector<Occurrence> kept = dominating_occurrences(list, cfg, defs);
+    std::vector<Occurrence> kept = dominating_occurrences(list, cfg, defs, *domain);
     if (kept.size() < 2) continue;
     auto group = static_cast<std::uint32_t>(group_start.size());
     group_start.push_back(static_cast<std::uint32_t>(instances.size()));
@@ -111,22 +146,73 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
   group_start.push_back(static_cast<std::uint32_t>(instances.size()));
   std::size_t count = instances.size();
   std::size_t n = cfg.blocks.size();
-  // 5. Block lists. A group's instances share their kind and operation, so a group reads changing state
-  // either in all its instances or in none.
+  // 5. Block lists. A group's instances share their kind, operation and operands, so a group is ended by
+  // some instructions (state reads by a wait, allocation lookups by what may deallocate, reads of a
+  // variable by its writes) either in all its instances or in none.
   std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> at_block(n);
-  std::vector<std::uint8_t> group_reads_state(group_start.size() - 1, 0);
+  std::vector<std::uint8_t> group_tracked(group_start.size() - 1, 0);
   std::vector<std::uint32_t> state_index(count, 0);
   std::uint32_t state_count = 0;
+  std::vector<std::uint32_t> lookups;
+  std::vector<std::uint32_t> state_reads;
+  std::vector<std::uint32_t> variable_reads;
   for (std::uint32_t i = 0; i < count; ++i) {
     const Instance& instance = instances[i];
     at_block[instance.block.index()].emplace_back(instance.position, i);
     const Instruction& instruction = cfg.blocks[instance.block.index()].instructions[instance.position];
-    if (effects_of(instruction).has(Effects::READS_STATE)) {
-      group_reads_state[instance.group] = 1;
+    bool lookup = instruction.is<ins::AllocationLookup>();
+    bool state = !lookup && effects_of(instruction).has(Effects::READS_STATE);
+    bool variable = false;
+    reads(instruction, [&](LocalIndex l) { variable = variable || !defs.is_dominated(l.value); });
+    if (lookup || state || variable) {
+      group_tracked[instance.group] = 1;
+      if (lookup) lookups.push_back(i);
+      if (state) state_reads.push_back(i);
+      if (variable) variable_reads.push_back(i);
       state_index[i] = state_count++;
     }
   }
   for (auto& list : at_block) std::sort(list.begin(), list.end());
+  // The state reads, the allocation lookups, and the instances that read each variable.
+  InstanceSet reads_state(state_count);
+  InstanceSet freed(state_count);
+  std::vector<std::uint32_t> access_slot(frame.locals, NO_SLOT);
+  std::vector<InstanceSet> by_access;
+  for (std::uint32_t i : state_reads) reads_state.insert(state_index[i]);
+  for (std::uint32_t i : lookups) freed.insert(state_index[i]);
+  for (std::uint32_t i : variable_reads) {
+    const Instance& instance = instances[i];
+    reads(cfg.blocks[instance.block.index()].instructions[instance.position], [&](LocalIndex l) {
+      if (defs.is_dominated(l.value)) return;
+      std::uint32_t& slot = access_slot[l.value];
+      if (slot == NO_SLOT) {
+        slot = static_cast<std::uint32_t>(by_access.size());
+        by_access.emplace_back(state_count);
+      }
+      by_access[slot].insert(state_index[i]);
+    });
+  }
+  // What an instruction ends before its results are written, and what its writes end after.
+  auto end_by_effects = [&](const Instruction& instruction, InstanceSet& set, InstanceSet* ended) {
+    if (!state_reads.empty() && effects_of(instruction).has(Effects::MAY_WAIT)) {
+      set.subtract(reads_state.row());
+      if (ended != nullptr) ended->unite(reads_state.row());
+    }
+    if (!lookups.empty() && may_deallocate(instruction)) {
+      set.subtract(freed.row());
+      if (ended != nullptr) ended->unite(freed.row());
+    }
+  };
+  auto end_by_writes = [&](const Instruction& instruction, InstanceSet& set, InstanceSet* ended) {
+    if (by_access.empty()) return;
+    written_ranges(instruction, [&](std::uint64_t first, std::uint64_t end) {
+      for (std::uint64_t l = first; l < end && l < access_slot.size(); ++l) {
+        if (access_slot[l] == NO_SLOT) continue;
+        set.subtract(by_access[access_slot[l]].row());
+        if (ended != nullptr) ended->unite(by_access[access_slot[l]].row());
+      }
+    });
+  };
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
   // Instances that read no changing state are never killed, so the available ones at a point are those of
   // the blocks that strictly dominate it and the earlier ones of its own block: a walk of the dominator tree
@@ -152,7 +238,7 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
       std::size_t mark = pushed.size();
       for (auto [position, m] : at_block[b.index()]) {
         std::uint32_t group = instances[m].group;
-        if (group_reads_state[group] != 0) continue;
+        if (group_tracked[group] != 0) continue;
         if (!stacks[group].empty()) pairs.emplace_back(m, stacks[group].front());
         stacks[group].push_back(m);
         pushed.push_back(group);
@@ -171,37 +257,46 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
       walk.pop_back();
     }
   }
-  // 6. Local sets of the state-reading instances: at an instruction that may wait, they all end.
+  // 6. Local sets of the ended instances: generated and ended in each block.
   if (state_count != 0) {
-    std::vector<InstanceSet> gen(n, InstanceSet(state_count));
-    std::vector<std::uint8_t> may_wait(n, 0);
-    std::vector<std::vector<BlockId>> predecessors(n);
+    BlockSets gen(n, state_count);
+    BlockSets ends(n, state_count);
+    InstanceSet g(state_count);
+    InstanceSet e(state_count);
+    std::vector<std::uint32_t> predecessor_start(n + 1, 0);
+    for (BlockId b : rpo)
+      successors(cfg.blocks[b.index()].terminator, [&](BlockId s) { ++predecessor_start[s.index() + 1]; });
+    for (std::size_t i = 0; i < n; ++i) predecessor_start[i + 1] += predecessor_start[i];
+    std::vector<BlockId> predecessors(predecessor_start[n]);
+    std::vector<std::uint32_t> predecessor_fill(predecessor_start.begin(), predecessor_start.end() - 1);
     for (BlockId b : rpo) {
       const Block& block = cfg.blocks[b.index()];
-      InstanceSet& g = gen[b.index()];
+      g.clear();
+      e.clear();
       const auto& list = at_block[b.index()];
       std::size_t next = 0;
       for (std::size_t p = 0; p < block.instructions.size(); ++p) {
-        if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) {
-          g.clear();
-          may_wait[b.index()] = 1;
-        }
+        end_by_effects(block.instructions[p], g, &e);
         for (; next < list.size() && list[next].first == p; ++next)
-          if (group_reads_state[instances[list[next].second].group] != 0)
+          if (group_tracked[instances[list[next].second].group] != 0)
             g.insert(state_index[list[next].second]);
+        end_by_writes(block.instructions[p], g, &e);
       }
       if (auto* wait = block.terminator.get_if<term::Wait>()) {
-        if (effects_of(Instruction(wait->wait)).has(Effects::MAY_WAIT)) {
-          g.clear();
-          may_wait[b.index()] = 1;
-        }
+        Instruction instruction(wait->wait);
+        end_by_effects(instruction, g, &e);
+        end_by_writes(instruction, g, &e);
       }
-      successors(block.terminator, [&](BlockId s) { predecessors[s.index()].push_back(b); });
+      g.store(gen[b.index()]);
+      e.store(ends[b.index()]);
+      successors(block.terminator, [&](BlockId s) { predecessors[predecessor_fill[s.index()]++] = b; });
     }
     // 7. Availability.
-    std::vector<InstanceSet> in(n, InstanceSet(state_count));
-    std::vector<InstanceSet> out(n, InstanceSet(state_count));
-    for (auto& set : out) set.fill(state_count);
+    BlockSets in(n, state_count);
+    BlockSets out(n, state_count);
+    InstanceSet meet(state_count);
+    meet.fill(state_count);
+    for (std::size_t i = 0; i < n; ++i) meet.store(out[i]);
     InstanceSet scratch(state_count);
     bool changed = true;
     while (changed) {
@@ -209,34 +304,35 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
       for (BlockId b : rpo) {
         std::size_t i = b.index();
         if (b == cfg.entry) {
-          in[i].clear();
+          meet.clear();
         } else {
-          in[i].fill(state_count);
-          for (BlockId p : predecessors[i]) in[i].intersect(out[p.index()]);
+          meet.fill(state_count);
+          for (std::uint32_t k = predecessor_start[i]; k < predecessor_start[i + 1]; ++k)
+            meet.intersect(out[predecessors[k].index()]);
         }
-        if (may_wait[i] != 0)
-          scratch.clear();
-        else
-          scratch = in[i];
+        meet.store(in[i]);
+        scratch.assign(in[i]);
+        scratch.subtract(ends[i]);
         scratch.unite(gen[i]);
-        if (!(scratch == out[i])) {
-          out[i] = scratch;
+        if (!scratch.same(out[i])) {
+          scratch.store(out[i]);
           changed = true;
         }
       }
     }
     // 8. Choose among the state-reading instances.
+    InstanceSet cur(state_count);
     for (BlockId b : rpo) {
       const Block& block = cfg.blocks[b.index()];
-      InstanceSet cur = in[b.index()];
+      cur.assign(in[b.index()]);
       const auto& list = at_block[b.index()];
       std::size_t next = 0;
       for (std::size_t p = 0; p < block.instructions.size(); ++p) {
-        if (effects_of(block.instructions[p]).has(Effects::MAY_WAIT)) cur.clear();
+        end_by_effects(block.instructions[p], cur, nullptr);
         for (; next < list.size() && list[next].first == p; ++next) {
           std::uint32_t m = list[next].second;
           std::uint32_t group = instances[m].group;
-          if (group_reads_state[group] == 0) continue;
+          if (group_tracked[group] == 0) continue;
           for (std::uint32_t a = group_start[group]; a < group_start[group + 1]; ++a) {
             if (a != m && cur.contains(state_index[a])) {
               pairs.emplace_back(m, a);
@@ -245,6 +341,7 @@ Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame)
           }
           cur.insert(state_index[m]);
         }
+        end_by_writes(block.instructions[p], cur, nullptr);
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "mir/optimize/changes.h"
 #include "mir/optimize/defuse.h"
 #include "mir/optimize/function.h"
+#include "mir/optimize/liveness.h"
 
 namespace optimize::cse {
 
@@ -17,8 +18,10 @@ struct Occurrence {
 // INSTRS when an instruction was replaced by copies of an earlier one's results.
 Changes eliminate_common_subexpressions(Cfg& cfg, const FrameDescription& frame);
 
-// The occurrences whose every read and written local is dominated by its single definition.
+// The occurrences whose every written local is dominated by its single definition, and whose every read one
+// is too or is a local of the liveness domain other than a result (a variable, whose writes end them).
 std::vector<Occurrence> dominating_occurrences(const std::vector<Occurrence>& occurrences, const Cfg& cfg,
-                                               const defuse::DefUse& defs);
+                                               const defuse::DefUse& defs,
+                                               const liveness::LivenessDomain& domain);
 
 }  // namespace optimize::cse

@@ -83,9 +83,10 @@ static std::uint16_t base_effects(const mir::Instruction& instruction, bool forb
       return storage_effects(instruction.as<ins::CreateRecordLayout>().storage);
     case Opcode::CreateScalarLayout:
       return storage_effects(instruction.as<ins::CreateScalarLayout>().storage);
+    case Opcode::IndexLookup:
+      return Effects::MAY_FAIL;
     case Opcode::Copy:
     case Opcode::Convert:
-    case Opcode::IndexLookup:
     case Opcode::CheckCompositeSubtype:
     case Opcode::CheckElementMatch:
     case Opcode::CheckSameIndexRanges:
@@ -184,9 +185,12 @@ struct KeyBuilder {
     if (key.count == 1) {
       key.first = word;
       if (source.is_local()) key.operation += 1;
-    } else {
+    } else if (key.count == 2) {
       key.second = word;
       if (source.is_local()) key.operation += 2;
+    } else {
+      key.fourth = word;
+      if (source.is_local()) key.operation += 4;
     }
     ++key.count;
     return *this;
@@ -225,6 +229,12 @@ ExpressionKey expression_key(const mir::Instruction& instruction) {
       auto& i = instruction.as<ins::SignalPropertyScalar>();
       return KeyBuilder(instruction, static_cast<std::uint64_t>(i.property)).operand(i.signal).key;
     }
+    case Opcode::IndexLookup: {
+      auto& i = instruction.as<ins::IndexLookup>();
+      return KeyBuilder(instruction, 0).operand(i.source.base).operand(i.source.layout).operand(i.index).key;
+    }
+    case Opcode::AllocationLookup:
+      return KeyBuilder(instruction, 0).operand(instruction.as<ins::AllocationLookup>().allocation).key;
     case Opcode::OffsetPointer: {
       auto& i = instruction.as<ins::OffsetPointer>();
       return KeyBuilder(instruction, 0).operand(i.base).operand(i.offset).key;

@@ -45,6 +45,8 @@ struct ExpressionKeyHash {
   std::size_t operator()(const ExpressionKey& key) const noexcept;
 };
 
+// The key of an instruction that computes the same results from the same operands; an allocation lookup
+// has one too, though it holds only until its object may be deallocated.
 ExpressionKey expression_key(const mir::Instruction& instruction);
 
 // Whether a binary operation is one that can fail with an execution error (division, exponent, ...).

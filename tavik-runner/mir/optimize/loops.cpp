@@ -198,6 +198,18 @@ bool licm(Cfg& cfg, const FrameDescription& frame) {
     writes(instruction, check);
     return ok;
   };
+  // A local written several times is invariant in a loop that writes it nowhere, when no store or frame area
+  // reaches it either.
+  LocalSet written_in_loop(locals);
+  auto keyed_operands = [&](const Instruction& instruction) {
+    bool ok = true;
+    writes(instruction, [&](LocalIndex l) { ok = ok && defs.is_dominated(l.value); });
+    reads(instruction, [&](LocalIndex l) {
+      ok = ok && (defs.is_dominated(l.value) ||
+                  (domain->members.contains(l.value) && !written_in_loop.contains(l.value)));
+    });
+    return ok;
+  };
   auto movable_operand = [&](const ScalarSource& s) {
     return s.is_immediate() || (s.local_index().value < locals && movable[s.local_index().value] != 0);
   };
@@ -214,6 +226,13 @@ bool licm(Cfg& cfg, const FrameDescription& frame) {
       if (auto* wait = block.terminator.get_if<term::Wait>())
         may_wait = may_wait || effects_of(Instruction(wait->wait)).has(Effects::MAY_WAIT);
     }
+    written_in_loop.clear();
+    for (BlockId b : loops[index].blocks)
+      for (const Instruction& instruction : cfg.blocks[b.index()].instructions)
+        written_ranges(instruction, [&](std::uint64_t first, std::uint64_t end) {
+          for (std::uint64_t l = first; l < end && l < locals; ++l)
+            written_in_loop.insert(static_cast<std::uint32_t>(l));
+        });
     BlockId preheader = BlockId::from_index(cfg.blocks.size());
     std::vector<Instruction> moved;
     for (BlockId b : loops[index].blocks) {
@@ -228,7 +247,7 @@ bool licm(Cfg& cfg, const FrameDescription& frame) {
         bool reads_state = false;
         bool can_fail = false;
         if (expression_key(instruction).has_key() && !e.has(Effects::NOT_PURE) &&
-            dominated_operands(instruction)) {
+            keyed_operands(instruction)) {
           candidate = true;
           reads_state = e.has(Effects::READS_STATE);
           can_fail = may_fail;

@@ -128,14 +128,16 @@ constexpr Step CFG_CLEANUP_STEPS[] = {pass_step(PassId::ThreadJumps), pass_step(
 constexpr Step CLEANUP_STEPS[] = {pass_step(PassId::FoldConstantBranches), pass_step(PassId::RemoveResets),
                                   seq(CFG_CLEANUP_STEPS)};
 constexpr Step PROPAGATE_AGAIN[] = {pass_step(PassId::Propagate), if_mask(Changes::CFG, CFG_CLEANUP_STEPS)};
+// A second round of CSE finds what the first one's copies, once propagated, made equal (`b(k)(j)` after
+// `b(k)` was shared).
+constexpr Step CSE_ROUND[] = {pass_step(PassId::Cse), seq(PROPAGATE_AGAIN)};
 constexpr Step DCE_ROUND[] = {pass_step(PassId::Dce), seq(CFG_CLEANUP_STEPS)};
 constexpr Step MERGE_ONLY[] = {pass_step(PassId::MergeBlocks)};
 constexpr Step RESTART_HOOK[] = {hook(verify::check_restart_reads)};
 constexpr Step MAIN_STEPS[] = {
     pass_step(PassId::Propagate),
     if_mask(Changes::CFG, CFG_CLEANUP_STEPS),
-    pass_step(PassId::Cse),
-    if_mask(Changes::INSTRS, PROPAGATE_AGAIN),
+    Step{.kind = Step::Kind::Repeat, .max_rounds = 2, .children = CSE_ROUND},
     Step{.kind = Step::Kind::Repeat,
          .max_rounds = 0xFFFFFFFFu,
          .measure = measure_branches,

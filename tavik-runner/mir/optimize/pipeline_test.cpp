@@ -46,6 +46,20 @@ OptFunction sample() {
   return block_form({copy(imm(2), 1), add(loc(1), imm(3), 0), copy(imm(9), 2), ret()}, frame(3, 0, 1));
 }
 
+TEST_F(PipelineTest, SecondCseRoundSharesWhatTheFirstMadeEqual) {
+  // x1 = a + b; x2 = a + b; y1 = x1 + a; y2 = x2 + a; result = y1 + y2: y2 is y1 only once x2 is x1.
+  OptFunction f = block_form({add(loc(0), loc(1), 3), add(loc(0), loc(1), 4), add(loc(3), loc(0), 5),
+                              add(loc(4), loc(0), 6), add(loc(5), loc(6), 7), copy(loc(7), 2), ret()},
+                             frame(8, 2, 1));
+  pipeline::run(pipeline::STANDARD, f);
+  std::size_t sums = 0;
+  for (const Block& block : f.cfg.blocks)
+    for (const Instruction& instruction : block.instructions)
+      if (auto* call = instruction.get_if<ins::CallPredefined2sTo1s>())
+        sums += call->implicit == Predefined2sTo1s::IntegerPlus ? 1 : 0;
+  EXPECT_EQ(sums, 3u);
+}
+
 TEST_F(PipelineTest, PrintAfterNamedPasses) {
   pipeline::DebugSettings settings;
   settings.print_after = {"cse", " dce", "dce"};

@@ -117,6 +117,77 @@ TEST(Cse, WithheldMemoryRangesChangeNothing) {
   EXPECT_EQ(cse::eliminate_common_subexpressions(f.cfg, f.frame), Changes::none());
 }
 
+TEST(Cse, ReadsOfAVariableHoldUntilItIsWritten) {
+  // Local 0 is a variable (written twice); 2 = 0 + 1 is available until the next write of 0.
+  OptFunction f = block_form({copy(imm(3), 0), add(loc(0), imm(1), 2), add(loc(0), imm(1), 3),
+                              copy(imm(4), 0), add(loc(0), imm(1), 4), copy(loc(4), 1), ret()},
+                             frame(5, 0, 2));
+  EXPECT_EQ(cse::eliminate_common_subexpressions(f.cfg, f.frame), Changes::instrs());
+  EXPECT_EQ(f.cfg.blocks[0].instructions,
+            (std::vector<Instruction>{copy(imm(3), 0), add(loc(0), imm(1), 2), copy(loc(2), 3),
+                                      copy(imm(4), 0), add(loc(0), imm(1), 4), copy(loc(4), 1)}));
+}
+
+Instruction lookup(std::uint32_t access, std::uint32_t result) {
+  return ins::AllocationLookup{
+      loc(access), {LocalIndex{result}, LocalIndex{result + 1}}, mir::SiteId::from_index(0)};
+}
+
+TEST(Cse, AllocationLookupHoldsUntilItsObjectMayBeFreed) {
+  // Local 0 is the access value; 1 and 4 take the two lookups, 3 a load between them.
+  struct Case {
+    const char* between;
+    Instruction instruction;
+    bool replaced;
+  };
+  std::vector<Case> cases = {
+      {"load", ins::Load{loc(1), mir::AccessType::U64, LocalIndex{3}}, true},
+      {"store", ins::Store{LocalIndex{0}, loc(1), mir::AccessType::U64}, true},
+      {"deallocate", ins::Deallocate{loc(3)}, false},
+      {"call", call(3), false},
+      {"new access value", copy(imm(1), 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.between);
+    OptFunction f = block_form({lookup(0, 1), c.instruction, lookup(0, 4), ret()}, frame(6, 1, 0));
+    Changes changes = cse::eliminate_common_subexpressions(f.cfg, f.frame);
+    if (c.replaced) {
+      EXPECT_EQ(changes, Changes::instrs());
+      EXPECT_EQ(f.cfg.blocks[0].instructions,
+                (std::vector<Instruction>{lookup(0, 1), c.instruction, copy(loc(1), 4), copy(loc(2), 5)}));
+    } else {
+      EXPECT_EQ(changes, Changes::none());
+    }
+  }
+}
+
+TEST(Cse, AllocationLookupOfAListWalk) {
+  // while p /= null loop  x := p.key;  p := p.next;  end loop -- p (local 0) is written in the loop, so the
+  // body's second lookup reuses the first, and the first is not taken from the previous iteration.
+  std::vector<Instruction> list = {branch(6, loc(0), true),                                 // 0 header
+                                   lookup(0, 1),                                            // 1
+                                   ins::Load{loc(1), mir::AccessType::U64, LocalIndex{3}},  // 2
+                                   lookup(0, 4),                                            // 3
+                                   ins::Load{loc(4), mir::AccessType::U64, LocalIndex{0}},  // 4
+                                   jump(0),                                                 // 5
+                                   ret()};                                                  // 6
+  OptFunction f = block_form(std::move(list), frame(6, 1, 0));
+  EXPECT_EQ(cse::eliminate_common_subexpressions(f.cfg, f.frame), Changes::instrs());
+  EXPECT_EQ(f.cfg.blocks[1].instructions,
+            (std::vector<Instruction>{lookup(0, 1), ins::Load{loc(1), mir::AccessType::U64, LocalIndex{3}},
+                                      copy(loc(1), 4), copy(loc(2), 5),
+                                      ins::Load{loc(4), mir::AccessType::U64, LocalIndex{0}}}));
+}
+
+TEST(Cse, AllocationLookupAfterAWaitOrOnOneArmStays) {
+  ins::Wait wait;
+  OptFunction waits = block_form({lookup(0, 1), wait, lookup(0, 4), ret()}, frame(6, 1, 0));
+  EXPECT_EQ(cse::eliminate_common_subexpressions(waits.cfg, waits.frame), Changes::none());
+  // A lookup on one arm of a branch is not available after the join.
+  OptFunction arms = block_form({branch(2, loc(3)), lookup(0, 1), lookup(0, 4), ret()}, frame(6, 1, 0));
+  EXPECT_EQ(cse::eliminate_common_subexpressions(arms.cfg, arms.frame), Changes::none());
+}
+
 TEST(Dce, RemovesDeadChainsButKeepsEffects) {
   // 2 = 0 + 1 (dead), 3 = copy 2 (dead), call -> 4 (kept), 5 = copy 0 (result), return
   OptFunction f = block_form({ins::OffsetPointer{loc(0), imm(8), LocalIndex{2}}, copy(loc(2), 3), call(4),
@@ -235,6 +306,78 @@ TEST(Licm, FailingDivisionMovesOnlyFromTheHeader) {
   for (const Block& block : f.cfg.blocks)
     for (const Instruction& instruction : block.instructions) kept = kept || instruction == div(4);
   EXPECT_TRUE(kept);
+}
+
+Instruction element(std::uint32_t base, std::uint32_t layout, ScalarSource index, std::uint32_t result) {
+  return ins::IndexLookup{{loc(base), loc(layout)},
+                          index,
+                          mir::SiteId::from_index(0),
+                          {LocalIndex{result}, LocalIndex{result + 1}}};
+}
+
+bool moved_out(const OptFunction& f, std::size_t blocks_before, const Instruction& instruction) {
+  for (std::size_t b = blocks_before; b < f.cfg.blocks.size(); ++b)
+    for (const Instruction& i : f.cfg.blocks[b].instructions)
+      if (i == instruction) return true;
+  return false;
+}
+
+TEST(Licm, ElementLookupMovesOnlyWhereTheLoopRunsItFirst) {
+  // for i loop (local 2, written twice) for k loop (local 3): a(i) then a(i)(k) and b(i), where the array
+  // is local 0 and its layout local 1. The inner loop is rotated, as lowered: its guard precedes it, so
+  // its header runs once each time the preheader does; a(i) moves, a(i)(k) depends on k, and b(i) comes
+  // after a lookup that may fail first.
+  Instruction row = element(0, 1, loc(2), 6);
+  Instruction item = element(6, 7, loc(3), 8);
+  Instruction other_row = element(4, 5, loc(2), 10);
+  std::vector<Instruction> list = {copy(imm(0), 2),         // 0 entry
+                                   copy(imm(0), 3),         // 1 outer body
+                                   row,                     // 2 inner header
+                                   item,                    // 3
+                                   other_row,               // 4
+                                   add(loc(3), imm(1), 3),  // 5
+                                   binary(Predefined2sTo1s::IntegerLess, loc(3), imm(9), 12),  // 6
+                                   branch(2, loc(12)),                                         // 7
+                                   add(loc(2), imm(1), 2),                                     // 8
+                                   binary(Predefined2sTo1s::IntegerLess, loc(2), imm(9), 13),  // 9
+                                   branch(1, loc(13)),                                         // 10
+                                   ret()};                                                     // 11
+  OptFunction f = block_form(std::move(list), frame(14, 2, 0));
+  std::size_t blocks_before = f.cfg.blocks.size();
+  EXPECT_TRUE(loops::licm(f.cfg, f.frame));
+  EXPECT_TRUE(moved_out(f, blocks_before, row));
+  EXPECT_FALSE(moved_out(f, blocks_before, item));
+  EXPECT_FALSE(moved_out(f, blocks_before, other_row));
+}
+
+TEST(Licm, ElementLookupBehindTheLoopTestStays) {
+  // while i < n loop x := a(j); ... -- the body may never run, so a(j) would fail where the loop does not.
+  Instruction lookup = element(0, 1, loc(4), 6);
+  std::vector<Instruction> list = {copy(imm(0), 2),                                           // 0 entry
+                                   binary(Predefined2sTo1s::IntegerLess, loc(2), loc(3), 5),  // 1 header
+                                   branch(6, loc(5), true),                                   // 2
+                                   lookup,                                                    // 3 body
+                                   add(loc(2), imm(1), 2),                                    // 4
+                                   jump(1),                                                   // 5
+                                   ret()};                                                    // 6
+  OptFunction f = block_form(std::move(list), frame(8, 2, 0));
+  std::size_t blocks_before = f.cfg.blocks.size();
+  loops::licm(f.cfg, f.frame);
+  EXPECT_FALSE(moved_out(f, blocks_before, lookup));
+}
+
+TEST(Licm, ElementLookupOfAnIndexTheLoopWritesStays) {
+  // Local 2 is written twice, once inside the loop: a(2) is not invariant.
+  Instruction lookup = element(0, 1, loc(2), 6);
+  std::vector<Instruction> list = {copy(imm(0), 2),    // 0 entry
+                                   lookup,             // 1 header
+                                   copy(imm(3), 2),    // 2
+                                   branch(1, loc(3)),  // 3
+                                   ret()};             // 4
+  OptFunction f = block_form(std::move(list), frame(8, 2, 0));
+  std::size_t blocks_before = f.cfg.blocks.size();
+  loops::licm(f.cfg, f.frame);
+  EXPECT_FALSE(moved_out(f, blocks_before, lookup));
 }
 
 }  // namespace
