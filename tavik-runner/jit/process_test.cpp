@@ -531,8 +531,10 @@ EndlessRun run_endless(Settings settings, bool conditional) {
   std::atomic<int> request{0};
   kernel.stop_request = &request;
   std::thread stopper([&] {
+    // A busy machine may take seconds to compile the region: the loop gives up only after a minute.
     if (settings.mode == Mode::On)
-      for (int i = 0; i < 5000 && module.jit->region_entry(endless, 0).current() != EntryState::Compiled; ++i)
+      for (int i = 0; i < 60000 && module.jit->region_entry(endless, 0).current() != EntryState::Compiled;
+           ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     request = 2;
