@@ -48,21 +48,6 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   }
 }
 
-// Sorts a wake list's time list in line when that takes no sort: false when it needs one.
-[[gnu::always_inline]] inline bool sorted_in_line(WakeList& wakes) {
-  if (!wakes.dirty) return true;
-  if (wakes.time.size() > 1) return false;
-  wakes.dirty = false;
-  wakes.sorted = wakes.time.size();
-  return true;
-}
-
-// Takes the sorted time list's last entry, when another one stays or the heap is empty: no refill is due.
-[[gnu::always_inline]] inline void pop_kept(WakeList& wakes) {
-  wakes.time.pop_back();
-  wakes.sorted = wakes.time.size();
-}
-
 // The plain cycle that follows a ready list which ran in full, when it is due within the run's bound and the
 // step around it has nothing to do before it: Ready or Idle as a process woke or not, or Other, with nothing
 // changed (but the time lists sorted in line), for any other cycle. With no rare work, no observer is
@@ -73,7 +58,8 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
   WakeList& transactions = kernel.driver_wakes;
   WakeList& timeouts = kernel.process_wakes;
-  if (delta.size() > 1 || (delta.empty() && (!sorted_in_line(transactions) || !sorted_in_line(timeouts))))
+  if (delta.size() > 1 ||
+      (delta.empty() && (!transactions.sort_without_call() || !timeouts.sort_without_call())))
     return PlainCycle::Other;
   // The nets to update and the signals with an event, which maturing lists, are empty: the update and the
   // wake-up of the cycle before emptied them.
@@ -111,7 +97,7 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
     kernel.delta = 0;
     ++kernel.cycle;
     kernel.reached = t;
-    pop_kept(transactions);
+    transactions.pop_kept();
     mature_plain(kernel, driver, *signal, {kernel.cycle, t, 0});
     return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
   }
@@ -130,7 +116,7 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   kernel.reached = t;
   while (!timeouts.time.empty() && timeouts.time.back().time == t) {
     std::uint32_t index = module::index_of(timeouts.time.back().id);
-    pop_kept(timeouts);
+    timeouts.pop_kept();
     ProcessWait& w = kernel.waits[index];
     // An entry whose process woke otherwise, or waits again, is stale.
     if (w.timeout_armed != 0 && w.timeout == t) wake(w, index);

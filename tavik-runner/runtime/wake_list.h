@@ -48,6 +48,21 @@ struct WakeList {
     if (time.empty() && !heap.empty()) refill();
   }
 
+  // pop_sorted when another entry stays or the heap is empty, so that no refill is due: with no call.
+  void pop_kept() {
+    time.pop_back();
+    sorted = time.size();
+  }
+
+  // Sorts the time list when that takes no sort (it is clean or holds one entry): false when it needs one.
+  bool sort_without_call() {
+    if (!dirty) return true;
+    if (time.size() > 1) return false;
+    dirty = false;
+    sorted = time.size();
+    return true;
+  }
+
   void push_delta(std::uint32_t id) { delta.push_back(id); }
   // Lists `count` drivers with consecutive indexes, the first one with ID `first_id`, as if each was pushed
   // in index order: two words, the first ID and the count, for more than one. IDs have their top bit set
