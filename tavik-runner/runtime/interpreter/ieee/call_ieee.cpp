@@ -528,8 +528,8 @@ bool call_integer_sum(InterpreterContext& context, IntegerSumForm form, std::spa
 }
 
 // The common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations, the logic
-// operators and "not"), "+" and "-" of a vector and an integer, and RESIZE, computed into their result place;
-// false when the call takes the general path, before anything is reported or placed.
+// operators, "not" and RESOLVED), "+" and "-" of a vector and an integer, and RESIZE, computed into their
+// result place; false when the call takes the general path, before anything is reported or placed.
 bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
                  std::span<const std::uint64_t> words, const WarningSink& sink, bool array_result,
                  ResultArea area, CallIeeeWords& out) {
@@ -539,6 +539,7 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
   constexpr std::uint8_t SIZE_OF = mir::enum_number(NumericOperandKind::SizeOf);
   constexpr std::uint8_t LOGIC_BINARY = 2 + mir::enum_number(mir::LogicBuiltinTag::Binary);
   constexpr std::uint8_t LOGIC_NOT = 2 + mir::enum_number(mir::LogicBuiltinTag::Not);
+  constexpr std::uint8_t LOGIC_RESOLVED = 2 + mir::enum_number(mir::LogicBuiltinTag::Resolved);
   DirectForm form = DirectForm::Arithmetic;
   NumericOpTag op = NumericOpTag::Add;
   std::optional<mir::LogicOp> logic;
@@ -590,6 +591,15 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
     if (!logic) return false;
   } else if (bytes[0] == 2 && bytes[1] == LOGIC_NOT) {
     form = DirectForm::LogicNot;
+  } else if (bytes[0] == 2 && bytes[1] == LOGIC_RESOLVED) {
+    // RESOLVED of a vector of bytes, as a resolution function over record elements calls it bit by bit.
+    Codes drivers;
+    if (array_result || words.size() < 2 ||
+        !direct_elements(*context.module, bases_of(context), words[0], words[1], drivers)) {
+      return false;
+    }
+    out.first = resolve_vector(drivers);
+    return true;
   } else {
     return false;
   }

@@ -286,6 +286,7 @@ TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
       mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Not)),
       mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::And)),
       mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::Nor)),
+      mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Resolved)),
   };
   const std::pair<std::size_t, std::size_t> widths[] = {{1, 1},   {8, 8},   {9, 3},     {63, 63},
                                                         {64, 64}, {65, 65}, {128, 128}, {129, 7}};
@@ -299,8 +300,9 @@ TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
         if (builtin.is_logic || builtin.numeric.op.tag == Op::Logic) {
           if (wa != wb) continue;
         }
-        bool array_result =
-            builtin.is_logic || builtin.numeric.op.tag < Op::Eq || builtin.numeric.op.tag > Op::Ge;
+        bool array_result = builtin.is_logic
+                                ? builtin.logic.tag != mir::LogicBuiltinTag::Resolved
+                                : builtin.numeric.op.tag < Op::Eq || builtin.numeric.op.tag > Op::Ge;
         for (std::uint32_t capacity : {0u, 8u, 300u}) {
           Frame frame(*module, 3 + (40 + 300) / 8);
           ResultArea area{capacity != 0 ? frame.context.stack.frame_slot_address(3) : 0, capacity};
