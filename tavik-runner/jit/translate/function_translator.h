@@ -53,7 +53,9 @@ inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
 
 [[noreturn]] inline void invariant(const std::string& message) { throw TranslationInvariant(message); }
 
-// The instruction index where the wait at index i resumes.
+// Whether a process resumes after the instruction once it ended there: a wait, or its own stop or finish.
+bool resumes_after(const mir::Instruction& instruction);
+// The instruction index where the wait (or the stop) at index i resumes.
 std::uint32_t resume_of(const blocks::DecodedFunction& decoded, std::uint32_t i);
 
 // The bytes of a layout record that a constant operand names on the read-only heap of the locked module,
@@ -279,7 +281,11 @@ class Translator {
 
   // A native process suspends by returning the complement of its wait site; its temporaries end there. One
   // that keeps its frame stores its registers there and the position it resumes at in the context.
+  // The frame words and resume offset of a suspension at instruction `i`, which resumes past it.
+  void keep_for_resume(std::uint32_t i);
   void process_wait(std::uint32_t i);
+  // A process's own stop or finish: the kernel's status set, then an end that resumes after it.
+  void process_stop(std::uint32_t i, const ins::EnvControl& control);
 
   // Calls helper `slot` of the helper table; the caller sets the arguments and the result.
   InvokeNode* invoke_helper(std::uint32_t slot, const FuncSignature& signature);
@@ -630,7 +636,7 @@ class Translator {
   // it: their native pointers take the allocator's base without waiting for the address's region tag.
   std::vector<std::uint32_t> allocator_addresses_;
   std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process
-  bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
+  bool keeps_frame_ = false;  // a process whose waits or stops resume elsewhere than at its start
   bool scope_read_ = false;
   bool keeps_mark_ = false;  // a function that sets the temp-stack mark for its code and its return
   Label error_exit_;

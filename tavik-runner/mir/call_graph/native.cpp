@@ -96,13 +96,15 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
     std::uint32_t f = process_function.index();
     TAVIK_ASSERT(f < functions.size(), "a process runs a function of the table");
     if (classes[f] != ProcessClass::not_a_process) continue;
-    if (eligibility[f] != eligibility::WAITS) {
+    // A process's own stop or finish resumes after its call, as a wait that resumes there does.
+    const std::uint8_t own = eligibility[f];
+    if ((own & ~eligibility::ENV_CONTROLS) != eligibility::WAITS) {
       classes[f] = ProcessClass::ineligible;
       continue;
     }
     CodeReader reader = code::instruction_offsets(*functions[f].code);
     bool returns = false;
-    bool keeps_frames = false;
+    bool keeps_frames = (own & eligibility::ENV_CONTROLS) != 0;
     bool timeouts_or_dynamic = false;
     const InstructionId first = InstructionId::from_index(0);
     for (std::size_t i = 0; i < reader.offsets.size(); ++i) {

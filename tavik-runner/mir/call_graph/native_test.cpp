@@ -118,7 +118,7 @@ TEST(NativeProcesses, Classes) {
   m.add(std::vector<Instruction>{wait(0), wait(0, true), wait(1)});  // keeping frames
   m.add(std::vector<Instruction>{wait(0), wait(0, true)});           // timeouts
   m.add(std::vector<Instruction>{wait(0), ins::Return{}});           // returns
-  m.add(std::vector<Instruction>{wait(0), stop()});                  // ineligible: 16 + 32
+  m.add(std::vector<Instruction>{wait(0), stop()});                  // a stop resumes after it: keeps frames
   m.add(std::vector<Instruction>{ins::Return{}});                    // ineligible: no wait
   m.add(std::vector<Instruction>{wait(std::nullopt)});               // absent resume keeps frames
   m.add(std::vector<Instruction>{ins::Return{}});                    // no process
@@ -127,7 +127,7 @@ TEST(NativeProcesses, Classes) {
   std::vector<ProcessClass> classes = native_process_classes(m.table(), processes, flags);
   EXPECT_EQ(classes, (std::vector<ProcessClass>{ProcessClass::native, ProcessClass::keeping_frames,
                                                 ProcessClass::timeouts_or_dynamic, ProcessClass::returns,
-                                                ProcessClass::ineligible, ProcessClass::ineligible,
+                                                ProcessClass::keeping_frames, ProcessClass::ineligible,
                                                 ProcessClass::keeping_frames, ProcessClass::not_a_process}));
 
   std::vector<NativeFlags> stored = native_flags(8, flags, classes);
@@ -138,8 +138,8 @@ TEST(NativeProcesses, Classes) {
   RecordingSink sink;
   native_processes(classes, sink);
   EXPECT_EQ(sink.events["native processes"], (std::map<std::string, std::uint64_t>{{"native", 1},
-                                                                                   {"ineligible", 2},
-                                                                                   {"keeping_frames", 2},
+                                                                                   {"ineligible", 1},
+                                                                                   {"keeping_frames", 3},
                                                                                    {"timeouts_or_dynamic", 1},
                                                                                    {"returns", 1}}));
 }
@@ -148,7 +148,7 @@ TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
   Module m;
   m.add(std::vector<Instruction>{call(4), wait(0)});           // a procedure that waits, below
   m.add(std::vector<Instruction>{call(5), call(6), wait(0)});  // a stop and recursion, below
-  m.add(std::vector<Instruction>{wait(0), stop()});            // a stop of its own
+  m.add(std::vector<Instruction>{call(3), wait(0), stop()});   // a stop of its own beside recursion below
   m.add(std::vector<Instruction>{call(3), ins::Return{}});     // no wait; calls itself
   m.add(std::vector<Instruction>{call(7), ins::Return{}});     // calls the waiting procedure
   m.add(std::vector<Instruction>{stop(), ins::Return{}});      // a stop
@@ -166,7 +166,7 @@ TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
                                                   {"recursion", 1},
                                                   {"unknown_callees", 0},
                                                   {"env_controls", 1},
-                                                  {"callee_recursion", 1},
+                                                  {"callee_recursion", 2},
                                                   {"callee_unknown_callees", 0},
                                                   {"callee_waits", 1},
                                                   {"callee_env_controls", 1}}));

@@ -480,6 +480,10 @@ std::uint32_t check_packed_ids(NativeContext* native, std::uint64_t view_layout,
              : 1;
 }
 
+void env_control(std::uint32_t finish, std::uint64_t status) {
+  api::env_control(finish != 0, static_cast<std::uint32_t>(status));
+}
+
 const HelperTable& helper_table() {
   static const HelperTable table = [] {
     HelperTable t;
@@ -513,6 +517,7 @@ const HelperTable& helper_table() {
     t.entries[27] = reinterpret_cast<const void*>(&allocate_unset);
     t.entries[28] = reinterpret_cast<const void*>(&schedule_from_signals);
     t.entries[29] = reinterpret_cast<const void*>(&check_packed_ids);
+    t.entries[30] = reinterpret_cast<const void*>(&env_control);
     return t;
   }();
   return table;

@@ -21,6 +21,10 @@ inline constexpr std::uint32_t NATIVE_WAIT_SIGNALS = 8;
 // Process code answers the index of the wait site it suspends on, with this bit set when the wait names
 // more than the site's static sensitivity, or -1 when it failed: one test of the sign finds every rare end.
 inline constexpr std::uint32_t NATIVE_WAIT_ARMED = 0x80000000u;
+// What process code answers after its own stop or finish, which set the kernel's status: it resumes after
+// the call, at the offset it wrote back as at a suspension. Wait sites lie below 2^31 - 2, so no armed wait
+// answers it.
+inline constexpr std::int32_t NATIVE_STOPPED = -2;
 
 // No word has a default: `enter` writes every one on each entry into native code. The words that process
 // code reads on every activation lie in the first 128 bytes, which native code reaches with one-byte
