@@ -48,6 +48,7 @@ inline constexpr std::int32_t WAIT_SIGNAL_COUNT = context_field(offsetof(NativeC
 inline constexpr std::int32_t WAIT_TIMEOUT = context_field(offsetof(NativeContext, wait_timeout));
 inline constexpr std::int32_t WAIT_SITE = context_field(offsetof(NativeContext, wait_site));
 inline constexpr std::int32_t WAIT_SIGNALS = context_field(offsetof(NativeContext, wait_signals));
+inline constexpr std::int32_t STACK_LIMIT = context_field(offsetof(NativeContext, stack_limit));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
 
@@ -281,6 +282,9 @@ class Translator {
 
   // A native process suspends by returning the complement of its wait site; its temporaries end there. One
   // that keeps its frame stores its registers there and the position it resumes at in the context.
+  // A function of a recursion starts with one test of the machine stack: below the record's limit, the
+  // call runs on the interpreter instead.
+  void hand_over_when_the_stack_runs_short();
   // The frame words and resume offset of a suspension at instruction `i`, which resumes past it.
   void keep_for_resume(std::uint32_t i);
   void process_wait(std::uint32_t i);

@@ -15,6 +15,7 @@ namespace jit::translate {
 namespace {
 
 constexpr std::uint32_t ENV_CONTROL = 30;
+constexpr std::uint32_t CALL_INTERPRETED = 31;
 
 }  // namespace
 
@@ -273,6 +274,7 @@ void Translator::function_prologue(FuncNode& function) {
   results_ = cc_.newIntPtr("results");
   function.setArg(1, arguments_);
   function.setArg(2, results_);
+  if (entry_.recursive) hand_over_when_the_stack_runs_short();
   x86::Mem slot = cc_.newStack(std::max<std::uint32_t>(entry_.locals, 1) * 8, 16);
   cc_.lea(frame_, slot);
   keeps_mark_ = reads_temp_mark();
@@ -299,6 +301,25 @@ void Translator::function_prologue(FuncNode& function) {
       define(r, zero);
     }
   }
+}
+
+void Translator::hand_over_when_the_stack_runs_short() {
+  Label enough = cc_.newLabel();
+  cc_.cmp(x86::rsp, x86::qword_ptr(context_, STACK_LIMIT));
+  cc_.jae(enough);
+  x86::Gp index = temp32();
+  cc_.mov(index, ~function_id_);
+  x86::Gp status = temp32();
+  InvokeNode* invoke = invoke_helper(
+      CALL_INTERPRETED,
+      FuncSignatureT<std::uint32_t, void*, std::uint32_t, const void*, void*>(CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, index);
+  invoke->setArg(2, arguments_);
+  invoke->setArg(3, results_);
+  invoke->setRet(0, status);
+  cc_.ret(status);
+  cc_.bind(enough);
 }
 
 void Translator::process_prologue() {

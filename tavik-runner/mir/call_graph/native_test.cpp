@@ -82,7 +82,19 @@ TEST(NativeEligibility, RecursionAndItsCallers) {
   Module m;
   m.add(std::vector<Instruction>{call(0), ins::Return{}});
   m.add(std::vector<Instruction>{call(0), ins::Return{}});
-  EXPECT_EQ(m.flags(), (EligibilityFlags{e::RECURSION, e::INELIGIBLE_CALLEES}));
+  // Two that call each other, one of them waiting: both ineligible, and so their caller.
+  m.add(std::vector<Instruction>{call(3), ins::Return{}});
+  m.add(std::vector<Instruction>{call(2), wait(0), ins::Return{}});
+  m.add(std::vector<Instruction>{call(2), ins::Return{}});
+  EligibilityFlags flags = m.flags();
+  EXPECT_EQ(flags, (EligibilityFlags{e::RECURSION, 0, e::RECURSION | e::INELIGIBLE_CALLEES,
+                                     e::RECURSION | e::WAITS, e::INELIGIBLE_CALLEES}));
+  EXPECT_EQ(native_flags(5, flags, std::vector<ProcessClass>(5, ProcessClass::not_a_process)),
+            (std::vector<NativeFlags>{{true, true, false},
+                                      {false, true, false},
+                                      {true, false, false},
+                                      {true, false, false},
+                                      {false, false, false}}));
 }
 
 TEST(NativeEligibility, SummaryBits) {
@@ -147,14 +159,15 @@ TEST(NativeProcesses, Classes) {
 TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
   Module m;
   m.add(std::vector<Instruction>{call(4), wait(0)});           // a procedure that waits, below
-  m.add(std::vector<Instruction>{call(5), call(6), wait(0)});  // a stop and recursion, below
-  m.add(std::vector<Instruction>{call(3), wait(0), stop()});   // a stop of its own beside recursion below
-  m.add(std::vector<Instruction>{call(3), ins::Return{}});     // no wait; calls itself
-  m.add(std::vector<Instruction>{call(7), ins::Return{}});     // calls the waiting procedure
-  m.add(std::vector<Instruction>{stop(), ins::Return{}});      // a stop
-  m.add(std::vector<Instruction>{call(6), ins::Return{}});     // recursion
-  m.add(std::vector<Instruction>{wait(0), ins::Return{}});     // waits
-  m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});   // native
+  m.add(std::vector<Instruction>{call(5), call(6), wait(0)});  // a stop and a recursion that stops, below
+  m.add(
+      std::vector<Instruction>{call(3), wait(0), stop()});  // a stop of its own, an eligible recursion below
+  m.add(std::vector<Instruction>{call(3), ins::Return{}});  // no wait; calls itself, eligible
+  m.add(std::vector<Instruction>{call(7), ins::Return{}});  // calls the waiting procedure
+  m.add(std::vector<Instruction>{stop(), ins::Return{}});   // a stop
+  m.add(std::vector<Instruction>{call(6), stop(), ins::Return{}});  // a recursion that stops
+  m.add(std::vector<Instruction>{wait(0), ins::Return{}});          // waits
+  m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});        // native
   std::vector<FunctionId> processes = {fn(0), fn(1), fn(2), fn(3), fn(8)};
   EligibilityFlags flags = m.flags();
   CallGraph graph = CallGraph::from_functions(m.table());
@@ -165,8 +178,8 @@ TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
             (std::map<std::string, std::uint64_t>{{"without_waits", 1},
                                                   {"recursion", 1},
                                                   {"unknown_callees", 0},
-                                                  {"env_controls", 1},
-                                                  {"callee_recursion", 2},
+                                                  {"env_controls", 0},
+                                                  {"callee_recursion", 1},
                                                   {"callee_unknown_callees", 0},
                                                   {"callee_waits", 1},
                                                   {"callee_env_controls", 1}}));
