@@ -48,6 +48,7 @@ bool ends_block(const mir::Instruction& instruction) {
     case mir::Opcode::Return:
     case mir::Opcode::ExecutionError:
     case mir::Opcode::Wait:
+    case mir::Opcode::EnvControl:
     case mir::Opcode::EnterNative:
     case mir::Opcode::Invalid:
       return true;

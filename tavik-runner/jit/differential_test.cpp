@@ -699,6 +699,53 @@ Program runtime_layout_program(std::uint64_t index, std::uint64_t value) {
           {index, value}};
 }
 
+// A recursion of depth n: depth(n) = n = 0 ? 0 : depth(n - 1) + 1, the addition checked. Deeper than native
+// code's share of the machine stack, the calls below go on on the interpreter; one that never ends overflows
+// the interpreter's call stack, with its error at the function.
+Program depth_program(std::uint64_t n) {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            auto& module = design.module();
+            const std::uint32_t self =
+                runtime::module::id_of(static_cast<std::uint32_t>(module.functions.size()));
+            std::uint32_t depth =
+                define(module, 1, 1, 4,
+                       {ins::BranchOn2s{P::IntegerEquality, false, loc(0), imm(0), LocalIndex{2}, label(5)},
+                        binary(P::IntegerMinus, loc(0), imm(1), 3), call(self, {loc(3)}, {1}),
+                        checked(P::IntegerPlus, loc(1), imm(1), 1), ret(),
+                        ins::CopyScalar{imm(0), LocalIndex{1}}, ret()});
+            TAVIK_ASSERT(depth == self, "the function calls itself");
+            module.functions.entry(depth).recursive = true;
+            native.push_back(depth);
+            return define_main(module, depth, 2);
+          },
+          {n}};
+}
+
+// Two functions that call each other: even(n) = n = 0 or odd(n - 1), odd(n) = n /= 0 and even(n - 1).
+Program parity_program(std::uint64_t n) {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            auto& module = design.module();
+            const auto first = static_cast<std::uint32_t>(module.functions.size());
+            auto body = [&](std::uint32_t other, std::uint64_t at_zero) {
+              return std::vector<Instruction>{
+                  ins::BranchOn2s{P::IntegerEquality, false, loc(0), imm(0), LocalIndex{2}, label(4)},
+                  binary(P::IntegerMinus, loc(0), imm(1), 3),
+                  call(other, {loc(3)}, {1}),
+                  ret(),
+                  ins::CopyScalar{imm(at_zero), LocalIndex{1}},
+                  ret()};
+            };
+            std::uint32_t even = define(module, 1, 1, 4, body(runtime::module::id_of(first + 1), 1));
+            std::uint32_t odd = define(module, 1, 1, 4, body(even, 0));
+            for (std::uint32_t f : {even, odd}) {
+              module.functions.entry(f).recursive = true;
+              native.push_back(f);
+            }
+            return define_main(module, even, 2);
+          },
+          {n}};
+}
+
 struct Case {
   std::string name;
   Program program;
@@ -963,6 +1010,10 @@ constexpr mir::NumericSign S = mir::NumericSign::Signed;
 std::vector<Case> cases() {
   return {
       {"sum", sum_program(100)},
+      {"recursion", depth_program(1000)},
+      {"recursion past the machine stack", depth_program(400000)},
+      {"recursion that never ends", depth_program(std::uint64_t{1} << 62)},
+      {"mutual recursion", parity_program(30001)},
       {"sum with a yield point", yielding_sum_program(100)},
       {"chain", chain_program(10)},
       {"chain overflow", chain_program(0x7FFFFFFFFFFFFFF0ull)},
@@ -1148,6 +1199,12 @@ TEST(JitDifferential, ResultsOfTheCases) {
   EXPECT_EQ(sum.run().values, std::vector<std::uint64_t>{5050});
   ProgramRun yielding(yielding_sum_program(100), {Mode::Eager, 1000, 1});
   EXPECT_EQ(yielding.run().values, std::vector<std::uint64_t>{5050});
+  ProgramRun deep(depth_program(400000), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(deep.run().values, std::vector<std::uint64_t>{400000});
+  ProgramRun endless(depth_program(std::uint64_t{1} << 62), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(endless.run().errors, std::vector<std::string>{runtime::interpreter::STACK_OVERFLOW_ERROR});
+  ProgramRun parity(parity_program(30001), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(parity.run().values, std::vector<std::uint64_t>{0});
   ProgramRun chain(chain_program(10), {Mode::Eager, 1000, 1});
   EXPECT_EQ(chain.run().values, std::vector<std::uint64_t>{15});
   ProgramRun overflow(chain_program(0x7FFFFFFFFFFFFFF0ull), {Mode::Eager, 1000, 1});

@@ -64,14 +64,15 @@ TEST(NativeFlags, EligibleFunctionsAndNativeProcessesFollowTheCallGraph) {
   auto entry = [&](std::uint32_t f) { return &module.functions.entry(f); };
   EXPECT_TRUE(entry(leaf)->native_eligible);
   EXPECT_TRUE(entry(caller)->native_eligible);
-  EXPECT_FALSE(entry(recursive)->native_eligible);
+  // A recursion runs natively, its calls testing the machine stack.
+  EXPECT_TRUE(entry(recursive)->native_eligible);
   EXPECT_TRUE(entry(recursive)->recursive);
   EXPECT_FALSE(entry(leaf)->recursive);
   EXPECT_TRUE(entry(process)->native_process);
   EXPECT_FALSE(entry(process)->native_eligible);
   EXPECT_TRUE(entry(timed)->native_process);
   EXPECT_FALSE(entry(on_composite)->native_process);
-  EXPECT_FALSE(entry(calls_recursive)->native_process);
+  EXPECT_TRUE(entry(calls_recursive)->native_process);
   EXPECT_FALSE(entry(leaf)->native_process);
   EXPECT_EQ(log.messages,
             (std::vector<std::string>{"native eligibility", "native processes", "native process reasons",

@@ -42,13 +42,15 @@ Program loop_program(std::uint64_t rounds) {
 }
 
 // A loop that calls a callee adding one: one call, two callee instructions and two loop instructions.
-Program call_program(std::uint64_t calls) {
+// `checked`: the callee counts as a member of a recursion, whose native code tests the machine stack first.
+Program call_program(std::uint64_t calls, bool checked = false) {
   return {
-      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+      [checked](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
         auto& module = design.module();
         std::uint32_t add =
             define(module, 1, 1, 2,
                    {ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), imm(1), LocalIndex{1}}, ins::Return{}});
+        module.functions.entry(add).recursive = checked;
         std::uint32_t caller = define(
             module, 1, 1, 3,
             {ins::CopyScalar{imm(0), LocalIndex{1}}, call(add, {loc(1)}, {1}),
@@ -206,6 +208,10 @@ int main() {
     std::printf("call and return     %6.2f ns/round interpreted, %.2f native (%.1fx)\n",
                 interpreted * 1e9 / static_cast<double>(calls), native * 1e9 / static_cast<double>(calls),
                 interpreted / native);
+    double checked = timed(call_program(calls, true), Mode::Eager);
+    std::printf("  stack-checked     %6.2f ns/round native, %+.2f per call\n",
+                checked * 1e9 / static_cast<double>(calls),
+                (checked - native) * 1e9 / static_cast<double>(calls));
   }
   const std::uint64_t operations = rounds / 20;
   const std::pair<const char*, mir::IeeeBuiltin> builtins[] = {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "jit/process_design.h"
 
@@ -562,6 +563,85 @@ TEST(NativeProcesses, AStopRequestEndsALoopThatNeverSuspends) {
         EXPECT_EQ(run.region, EntryState::Compiled);
       }
     }
+  }
+}
+
+// A process that stops the run itself at each rising edge of the clock, with the count of edges as the exit
+// status, and a process behind it on the same clock change that counts the changes. Each stop ends the run
+// with the follower not run yet; the next run resumes the stopper after its call of stop, then the follower.
+struct StoppingRun {
+  std::vector<std::tuple<runtime::RunStatus, std::uint32_t, runtime::Time, std::uint64_t, std::uint64_t>>
+      ends;
+  bool native_process = false;
+  EntryState state = EntryState::Ineligible;
+  std::size_t errors = 0;
+  friend bool operator==(const StoppingRun&, const StoppingRun&) = default;
+};
+
+StoppingRun run_stopping(Settings settings) {
+  using P = mir::Predefined2sTo1s;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  auto [clock, toggle] = define_clock(design);
+  std::uint32_t count = design.signal(0);
+  std::uint32_t count_driver = design.direct_driver(count);
+  std::uint32_t seen = design.signal(0);
+  std::uint32_t seen_driver = design.direct_driver(seen);
+  std::uint32_t stopper =
+      define(module, 0, 0, 3,
+             {ins::CopyScalar{imm(0), LocalIndex{0}}, read(clock, 1),  // 1: resumed here
+              ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(1), LocalIndex{2}, label(6)},
+              ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
+              drive(count_driver, loc(0), 0), ins::EnvControl{mir::EnvControlAction::Stop, loc(0)},
+              ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(1)}});
+  std::uint32_t follower =
+      define(module, 0, 0, 2,
+             {read(seen, 0), ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), imm(1), LocalIndex{1}},
+              drive(seen_driver, loc(1), 0), static_wait(2)});
+  for (std::uint32_t f : {stopper, follower}) module.processes.push_back({0, 0xFFFFFFFFu, f, 0, false});
+  design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
+  design.watch(clock, {runtime::module::id_of(2), mir::WaitSiteId::from_index(2).value, 0});
+  NoStatistics statistics;
+  decide_native_flags(module, statistics);
+  StoppingRun run;
+  run.native_process = module.functions.entry(stopper).native_process;
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
+  for (;;) {
+    runtime::StepResult result = runtime::run_cycle(kernel, 100);
+    run.ends.emplace_back(result.status, result.exit_status, kernel.now,
+                          kernel.signals[runtime::module::index_of(count)].value,
+                          kernel.signals[runtime::module::index_of(seen)].value);
+    if (result.status != runtime::RunStatus::Stopped || run.ends.size() > 20) break;
+    // In mode on, the native code resumes what the interpreter kept at a stop once it is compiled.
+    for (int i = 0; i < 5000 && settings.mode == Mode::On &&
+                    module.jit->function_entries[~stopper].current() == EntryState::Queued;
+         ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (settings.mode != Mode::Off) run.state = module.jit->function_entries[~stopper].current();
+  run.errors = kernel.reports.errors.size();
+  native.finish();
+  return run;
+}
+
+TEST(NativeProcesses, ResumeAfterTheirOwnStop) {
+  StoppingRun off = run_stopping({Mode::Off, 1, 1});
+  EXPECT_TRUE(off.native_process);
+  EXPECT_EQ(off.errors, 0u);
+  // Rising edges at 5, 15, ..., 95, each a stop with its count, then the deadline.
+  ASSERT_EQ(off.ends.size(), 11u);
+  EXPECT_EQ(off.ends[0], std::make_tuple(runtime::RunStatus::Stopped, 1u, runtime::Time{5}, 0u, 1u));
+  EXPECT_EQ(std::get<1>(off.ends[9]), 10u);
+  EXPECT_EQ(std::get<0>(off.ends[10]), runtime::RunStatus::Deadline);
+  for (Settings settings :
+       {Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 1, 1}, Settings{Mode::On, 4, 1}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(settings.mode)) + " " + std::to_string(settings.threshold));
+    StoppingRun run = run_stopping(settings);
+    EXPECT_EQ(run.state, EntryState::Compiled);
+    run.state = off.state;
+    EXPECT_EQ(run, off);
   }
 }
 

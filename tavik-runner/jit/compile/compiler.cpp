@@ -213,6 +213,20 @@ Batch compile_functions(JitCompiler& compiler, Module& module, std::span<const s
     ++batch.failed;
     fail_function(module, id);
   }
+  // A member of a recursion was translated before a callee of its own that failed later: it goes too, as
+  // its call would find no code.
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    std::erase_if(batch.functions, [&](const FunctionPieces& pieces) {
+      if (!callee_failed(module, pieces.function_id)) return false;
+      emit(compiler, "not compiled",
+           {{"function", function_name(pieces.function_id)}, {"error", "a callee failed to compile"}});
+      ++batch.failed;
+      fail_function(module, pieces.function_id);
+      dropped = true;
+      return true;
+    });
+  }
   return batch;
 }
 

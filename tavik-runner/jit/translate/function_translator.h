@@ -48,12 +48,15 @@ inline constexpr std::int32_t WAIT_SIGNAL_COUNT = context_field(offsetof(NativeC
 inline constexpr std::int32_t WAIT_TIMEOUT = context_field(offsetof(NativeContext, wait_timeout));
 inline constexpr std::int32_t WAIT_SITE = context_field(offsetof(NativeContext, wait_site));
 inline constexpr std::int32_t WAIT_SIGNALS = context_field(offsetof(NativeContext, wait_signals));
+inline constexpr std::int32_t STACK_LIMIT = context_field(offsetof(NativeContext, stack_limit));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
 
 [[noreturn]] inline void invariant(const std::string& message) { throw TranslationInvariant(message); }
 
-// The instruction index where the wait at index i resumes.
+// Whether a process resumes after the instruction once it ended there: a wait, or its own stop or finish.
+bool resumes_after(const mir::Instruction& instruction);
+// The instruction index where the wait (or the stop) at index i resumes.
 std::uint32_t resume_of(const blocks::DecodedFunction& decoded, std::uint32_t i);
 
 // The bytes of a layout record that a constant operand names on the read-only heap of the locked module,
@@ -279,7 +282,14 @@ class Translator {
 
   // A native process suspends by returning the complement of its wait site; its temporaries end there. One
   // that keeps its frame stores its registers there and the position it resumes at in the context.
+  // A function of a recursion starts with one test of the machine stack: below the record's limit, the
+  // call runs on the interpreter instead.
+  void hand_over_when_the_stack_runs_short();
+  // The frame words and resume offset of a suspension at instruction `i`, which resumes past it.
+  void keep_for_resume(std::uint32_t i);
   void process_wait(std::uint32_t i);
+  // A process's own stop or finish: the kernel's status set, then an end that resumes after it.
+  void process_stop(std::uint32_t i, const ins::EnvControl& control);
 
   // Calls helper `slot` of the helper table; the caller sets the arguments and the result.
   InvokeNode* invoke_helper(std::uint32_t slot, const FuncSignature& signature);
@@ -630,7 +640,7 @@ class Translator {
   // it: their native pointers take the allocator's base without waiting for the address's region tag.
   std::vector<std::uint32_t> allocator_addresses_;
   std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process
-  bool keeps_frame_ = false;  // a process whose waits resume elsewhere than at its start
+  bool keeps_frame_ = false;  // a process whose waits or stops resume elsewhere than at its start
   bool scope_read_ = false;
   bool keeps_mark_ = false;  // a function that sets the temp-stack mark for its code and its return
   Label error_exit_;

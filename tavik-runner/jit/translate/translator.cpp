@@ -12,6 +12,17 @@
 
 namespace jit::translate {
 
+namespace {
+
+constexpr std::uint32_t ENV_CONTROL = 30;
+constexpr std::uint32_t CALL_INTERPRETED = 31;
+
+}  // namespace
+
+bool resumes_after(const mir::Instruction& instruction) {
+  return instruction.is<ins::Wait>() || instruction.is<ins::EnvControl>();
+}
+
 std::uint32_t resume_of(const blocks::DecodedFunction& decoded, std::uint32_t i) {
   std::optional<std::uint32_t> target = blocks::branch_target(decoded.instruction(i));
   std::uint32_t index = target ? *target : i + 1;
@@ -100,7 +111,7 @@ FunctionFacts function_facts(const runtime::module::FunctionEntry& entry,
   for (std::uint32_t i = 0; i < decoded.instructions.size(); ++i) {
     const mir::Instruction& instruction = decoded.instruction(i);
     if (std::optional<std::uint32_t> target = blocks::branch_target(instruction)) enter(*target, 1);
-    if (instruction.is<ins::Wait>()) enter(resume_of(decoded, i), 2);
+    if (resumes_after(instruction)) enter(resume_of(decoded, i), 2);
     bool runs_on = !instruction.is<ins::Jump>() && !instruction.is<ins::Return>() &&
                    !instruction.is<ins::ExecutionError>() && !instruction.is<ins::Wait>();
     if (runs_on && i + 1 < decoded.instructions.size()) enter(i + 1, 1);
@@ -263,6 +274,7 @@ void Translator::function_prologue(FuncNode& function) {
   results_ = cc_.newIntPtr("results");
   function.setArg(1, arguments_);
   function.setArg(2, results_);
+  if (entry_.recursive) hand_over_when_the_stack_runs_short();
   x86::Mem slot = cc_.newStack(std::max<std::uint32_t>(entry_.locals, 1) * 8, 16);
   cc_.lea(frame_, slot);
   keeps_mark_ = reads_temp_mark();
@@ -291,9 +303,28 @@ void Translator::function_prologue(FuncNode& function) {
   }
 }
 
+void Translator::hand_over_when_the_stack_runs_short() {
+  Label enough = cc_.newLabel();
+  cc_.cmp(x86::rsp, x86::qword_ptr(context_, STACK_LIMIT));
+  cc_.jae(enough);
+  x86::Gp index = temp32();
+  cc_.mov(index, ~function_id_);
+  x86::Gp status = temp32();
+  InvokeNode* invoke = invoke_helper(
+      CALL_INTERPRETED,
+      FuncSignatureT<std::uint32_t, void*, std::uint32_t, const void*, void*>(CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, index);
+  invoke->setArg(2, arguments_);
+  invoke->setArg(3, results_);
+  invoke->setRet(0, status);
+  cc_.ret(status);
+  cc_.bind(enough);
+}
+
 void Translator::process_prologue() {
   for (std::uint32_t i = 0; i < decoded_.instructions.size() && !keeps_frame_; ++i)
-    if (decoded_.instruction(i).is<ins::Wait>() && resume_index(i) != 0) keeps_frame_ = true;
+    if (resumes_after(decoded_.instruction(i)) && resume_index(i) != 0) keeps_frame_ = true;
   cc_.mov(frame_, x86::qword_ptr(context_, PROCESS_FRAME));
   live_in_ = liveness::live_in(decoded_, entry_.locals);
   if (!keeps_frame_) return;
@@ -305,7 +336,7 @@ void Translator::process_dispatch() {
   if (keeps_frame_) {
     std::vector<std::uint32_t> targets;
     for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
-      if (!decoded_.instruction(i).is<ins::Wait>()) continue;
+      if (!resumes_after(decoded_.instruction(i))) continue;
       std::uint32_t target = resume_index(i);
       if (target != 0 && std::find(targets.begin(), targets.end(), target) == targets.end())
         targets.push_back(target);
@@ -319,7 +350,7 @@ void Translator::process_dispatch() {
       cc_.jmp(target_label(target));
       cc_.bind(other);
     }
-    // Every suspension of the process is at one of its waits; what is left is the start.
+    // Every suspension of the process is at one of its waits or stops; what is left is the start.
     Label start = cc_.newLabel();
     cc_.test(resume_, resume_);
     cc_.jz(start);
@@ -915,6 +946,10 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       if (kind_ != Kind::Process) invariant("Wait in a native function");
       process_wait(i);
       return true;
+    case Opcode::EnvControl:
+      if (kind_ != Kind::Process) invariant("EnvControl in a native function");
+      process_stop(i, instruction.as<ins::EnvControl>());
+      return true;
     // A loop's yield point needs no code: the loop's head tests the stop request.
     case Opcode::YieldPoint:
     case Opcode::EnterNative:
@@ -1133,22 +1168,38 @@ void Translator::function_return() {
   cc_.ret(done);
 }
 
-void Translator::process_wait(std::uint32_t i) {
-  if (keeps_frame_) {
-    std::uint32_t target = resume_index(i);
-    for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variable(r));
-    cc_.mov(x86::dword_ptr(context_, RESUME), target == 0 ? 0 : decoded_.offset(target));
-  }
+void Translator::keep_for_resume(std::uint32_t i) {
+  if (!keeps_frame_) return;
+  std::uint32_t target = resume_index(i);
+  for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variable(r));
+  cc_.mov(x86::dword_ptr(context_, RESUME), target == 0 ? 0 : decoded_.offset(target));
   // Durable reservations of a process that keeps its frame (its variables' storage) stay below the mark;
   // the temporaries of one that starts again at each activation end with the activation, where its entry
   // empties the temp stack.
-  if (keeps_frame_) {
-    x86::Gp state = temp_pointer();
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    x86::Gp mark = temp32();
-    cc_.mov(mark, x86::dword_ptr(context_, MARK));
-    cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
-  }
+  x86::Gp state = temp_pointer();
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  x86::Gp mark = temp32();
+  cc_.mov(mark, x86::dword_ptr(context_, MARK));
+  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
+}
+
+void Translator::process_stop(std::uint32_t i, const ins::EnvControl& control) {
+  TAVIK_ASSERT(keeps_frame_, "a process that stops itself keeps its frame");
+  x86::Gp finish = temp32();
+  cc_.mov(finish, control.action == mir::EnvControlAction::Finish ? 1 : 0);
+  x86::Gp status = read(control.status);
+  InvokeNode* invoke =
+      invoke_helper(ENV_CONTROL, FuncSignatureT<void, std::uint32_t, std::uint64_t>(CallConvId::kHost));
+  invoke->setArg(0, finish);
+  invoke->setArg(1, status);
+  keep_for_resume(i);
+  x86::Gp result = cc_.newInt32();
+  cc_.mov(result, runtime::interpreter::native::NATIVE_STOPPED);
+  cc_.ret(result);
+}
+
+void Translator::process_wait(std::uint32_t i) {
+  keep_for_resume(i);
   const std::uint32_t* code = entry_.code.code_pointer();
   // The timeout and the signals of the wait's own go to the record, for the suspension to arm.
   const auto& triggers = decoded_.instruction(i).get_if<ins::Wait>()->triggers;
@@ -1173,8 +1224,8 @@ void Translator::process_wait(std::uint32_t i) {
     cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
   }
   const std::uint32_t index = ~code[decoded_.offset(i) + 4];
-  if (index >= runtime::interpreter::native::NATIVE_WAIT_ARMED - 1)
-    invariant("a native process waits at a site of an index below 2^31 - 1");
+  if (index >= runtime::interpreter::native::NATIVE_WAIT_ARMED - 2)
+    invariant("a native process waits at a site of an index below 2^31 - 2");
   x86::Gp result = cc_.newInt32();
   cc_.mov(result,
           static_cast<std::int32_t>(armed ? index | runtime::interpreter::native::NATIVE_WAIT_ARMED : index));
@@ -1488,7 +1539,7 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
   for (std::size_t i = 0; i < count; ++i) {
     const mir::Instruction& instruction = decoded.instructions[i].second;
     Opcode op = instruction.opcode();
-    if (op == Opcode::EnvControl || op == Opcode::Invalid || (op == Opcode::Wait && !process)) {
+    if (op == Opcode::Invalid || ((op == Opcode::Wait || op == Opcode::EnvControl) && !process)) {
       return std::string(mir::opcode_name(op)) + " in a native function (" + mir::to_text(instruction) + ")";
     }
     if (op == Opcode::Return && process)

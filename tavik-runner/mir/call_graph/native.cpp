@@ -60,12 +60,18 @@ EligibilityFlags eligibility_flags(const CallGraph& graph, std::span<const std::
       if (graph.unknown_callees(f)) bytes[f] |= eligibility::UNKNOWN_CALLEES;
       for (FunctionId callee : graph.callees(f)) {
         if (component_of[callee.index()] == c) continue;
-        if (bytes[callee.index()] != 0) {
+        if (!natively_eligible(bytes[callee.index()])) {
           bytes[f] |= eligibility::INELIGIBLE_CALLEES;
           break;
         }
       }
     }
+    if (!recursive) continue;
+    bool eligible = true;
+    for (FunctionId member : components[c]) eligible = eligible && natively_eligible(bytes[member.index()]);
+    if (eligible) continue;
+    for (FunctionId member : components[c])
+      if (natively_eligible(bytes[member.index()])) bytes[member.index()] |= eligibility::INELIGIBLE_CALLEES;
   }
   return bytes;
 }
@@ -77,7 +83,7 @@ std::uint32_t native_depth(const CallGraph& graph, std::span<const std::uint8_t>
   for (const std::vector<FunctionId>& component : graph.components()) {
     for (FunctionId member : component) {
       std::uint32_t f = member.index();
-      if (eligibility[f] != 0) continue;
+      if (!natively_eligible(eligibility[f])) continue;
       std::uint32_t below = 0;
       for (FunctionId callee : graph.callees(f)) below = std::max(below, depth[callee.index()]);
       depth[f] = below + 1;
@@ -96,13 +102,15 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
     std::uint32_t f = process_function.index();
     TAVIK_ASSERT(f < functions.size(), "a process runs a function of the table");
     if (classes[f] != ProcessClass::not_a_process) continue;
-    if (eligibility[f] != eligibility::WAITS) {
+    // A process's own stop or finish resumes after its call, as a wait that resumes there does.
+    const std::uint8_t own = eligibility[f];
+    if ((own & ~eligibility::ENV_CONTROLS) != eligibility::WAITS) {
       classes[f] = ProcessClass::ineligible;
       continue;
     }
     CodeReader reader = code::instruction_offsets(*functions[f].code);
     bool returns = false;
-    bool keeps_frames = false;
+    bool keeps_frames = (own & eligibility::ENV_CONTROLS) != 0;
     bool timeouts_or_dynamic = false;
     const InstructionId first = InstructionId::from_index(0);
     for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
@@ -128,7 +136,7 @@ std::vector<NativeFlags> native_flags(std::size_t function_count, std::span<cons
   std::vector<NativeFlags> flags(n);
   for (std::size_t i = 0; i < n; ++i) {
     flags[i].recursive = (eligibility[i] & eligibility::RECURSION) != 0;
-    flags[i].native = eligibility[i] == 0;
+    flags[i].native = natively_eligible(eligibility[i]);
     flags[i].native_process = classes[i] == ProcessClass::native;
   }
   return flags;
@@ -141,7 +149,7 @@ void native_eligibility(const CallGraph& graph, std::span<const std::uint8_t> el
   std::uint64_t ineligible = 0;
   std::uint64_t bits[5] = {};
   for (std::uint8_t byte : eligibility) {
-    if (byte == 0) {
+    if (natively_eligible(byte)) {
       ++eligible;
       continue;
     }
@@ -199,7 +207,8 @@ void native_process_reasons(const CallGraph& graph, std::span<const std::uint8_t
       pending.pop_back();
       for (FunctionId callee : graph.callees(g)) {
         std::uint32_t c = callee.index();
-        if (seen_by[c] == stamp || eligibility[c] == 0 || (eligibility[c] & eligibility::NO_CODE) != 0)
+        if (seen_by[c] == stamp || natively_eligible(eligibility[c]) ||
+            (eligibility[c] & eligibility::NO_CODE) != 0)
           continue;
         seen_by[c] = stamp;
         causes |= eligibility[c] & OWN;

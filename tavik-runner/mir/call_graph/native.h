@@ -11,7 +11,8 @@
 
 namespace mir::call_graph {
 
-// One byte per function; a function is natively eligible exactly when its byte is 0.
+// One byte per function; a function is natively eligible exactly when its byte is 0 or RECURSION alone
+// (native calls of a recursion check the machine stack that they take).
 namespace eligibility {
 inline constexpr std::uint8_t NO_CODE = 1;
 inline constexpr std::uint8_t RECURSION = 2;
@@ -21,6 +22,7 @@ inline constexpr std::uint8_t WAITS = 16;
 inline constexpr std::uint8_t ENV_CONTROLS = 32;
 }  // namespace eligibility
 using EligibilityFlags = std::vector<std::uint8_t>;
+inline bool natively_eligible(std::uint8_t byte) { return (byte & ~eligibility::RECURSION) == 0; }
 
 enum class ProcessClass : std::uint8_t {
   native = 0,
@@ -35,13 +37,15 @@ enum class ProcessClass : std::uint8_t {
 // the opcodes found by walking the headers (until the end or an opcode of 0xFFFF).
 EligibilityFlags code_summary(FunctionTable functions);
 
-// The eligibility bytes: the summary plus recursion, unknown and ineligible callees over the graph.
+// The eligibility bytes: the summary plus recursion, unknown and ineligible callees over the graph. The
+// members of a recursion are eligible together or not at all: one ineligible member marks the others.
 EligibilityFlags eligibility_flags(const CallGraph& graph, std::span<const std::uint8_t> summary);
 
-// The largest call depth among eligible functions (0 without any).
+// The largest call depth among eligible functions (0 without any), a recursion counted once.
 std::uint32_t native_depth(const CallGraph& graph, std::span<const std::uint8_t> eligibility);
 
-// The class of each function from the processes that run it (`processes` names each process's function).
+// The class of each function from the processes that run it (`processes` names each process's function). A
+// process that calls stop or finish itself keeps its frame, as it resumes after the call.
 std::vector<ProcessClass> native_process_classes(FunctionTable functions,
                                                  std::span<const FunctionId> processes,
                                                  std::span<const std::uint8_t> eligibility);

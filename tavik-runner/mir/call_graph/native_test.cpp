@@ -82,7 +82,19 @@ TEST(NativeEligibility, RecursionAndItsCallers) {
   Module m;
   m.add(std::vector<Instruction>{call(0), ins::Return{}});
   m.add(std::vector<Instruction>{call(0), ins::Return{}});
-  EXPECT_EQ(m.flags(), (EligibilityFlags{e::RECURSION, e::INELIGIBLE_CALLEES}));
+  // Two that call each other, one of them waiting: both ineligible, and so their caller.
+  m.add(std::vector<Instruction>{call(3), ins::Return{}});
+  m.add(std::vector<Instruction>{call(2), wait(0), ins::Return{}});
+  m.add(std::vector<Instruction>{call(2), ins::Return{}});
+  EligibilityFlags flags = m.flags();
+  EXPECT_EQ(flags, (EligibilityFlags{e::RECURSION, 0, e::RECURSION | e::INELIGIBLE_CALLEES,
+                                     e::RECURSION | e::WAITS, e::INELIGIBLE_CALLEES}));
+  EXPECT_EQ(native_flags(5, flags, std::vector<ProcessClass>(5, ProcessClass::not_a_process)),
+            (std::vector<NativeFlags>{{true, true, false},
+                                      {false, true, false},
+                                      {true, false, false},
+                                      {true, false, false},
+                                      {false, false, false}}));
 }
 
 TEST(NativeEligibility, SummaryBits) {
@@ -118,7 +130,7 @@ TEST(NativeProcesses, Classes) {
   m.add(std::vector<Instruction>{wait(0), wait(0, true), wait(1)});  // keeping frames
   m.add(std::vector<Instruction>{wait(0), wait(0, true)});           // timeouts
   m.add(std::vector<Instruction>{wait(0), ins::Return{}});           // returns
-  m.add(std::vector<Instruction>{wait(0), stop()});                  // ineligible: 16 + 32
+  m.add(std::vector<Instruction>{wait(0), stop()});                  // a stop resumes after it: keeps frames
   m.add(std::vector<Instruction>{ins::Return{}});                    // ineligible: no wait
   m.add(std::vector<Instruction>{wait(std::nullopt)});               // absent resume keeps frames
   m.add(std::vector<Instruction>{ins::Return{}});                    // no process
@@ -127,7 +139,7 @@ TEST(NativeProcesses, Classes) {
   std::vector<ProcessClass> classes = native_process_classes(m.table(), processes, flags);
   EXPECT_EQ(classes, (std::vector<ProcessClass>{ProcessClass::native, ProcessClass::keeping_frames,
                                                 ProcessClass::timeouts_or_dynamic, ProcessClass::returns,
-                                                ProcessClass::ineligible, ProcessClass::ineligible,
+                                                ProcessClass::keeping_frames, ProcessClass::ineligible,
                                                 ProcessClass::keeping_frames, ProcessClass::not_a_process}));
 
   std::vector<NativeFlags> stored = native_flags(8, flags, classes);
@@ -138,8 +150,8 @@ TEST(NativeProcesses, Classes) {
   RecordingSink sink;
   native_processes(classes, sink);
   EXPECT_EQ(sink.events["native processes"], (std::map<std::string, std::uint64_t>{{"native", 1},
-                                                                                   {"ineligible", 2},
-                                                                                   {"keeping_frames", 2},
+                                                                                   {"ineligible", 1},
+                                                                                   {"keeping_frames", 3},
                                                                                    {"timeouts_or_dynamic", 1},
                                                                                    {"returns", 1}}));
 }
@@ -147,14 +159,15 @@ TEST(NativeProcesses, Classes) {
 TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
   Module m;
   m.add(std::vector<Instruction>{call(4), wait(0)});           // a procedure that waits, below
-  m.add(std::vector<Instruction>{call(5), call(6), wait(0)});  // a stop and recursion, below
-  m.add(std::vector<Instruction>{wait(0), stop()});            // a stop of its own
-  m.add(std::vector<Instruction>{call(3), ins::Return{}});     // no wait; calls itself
-  m.add(std::vector<Instruction>{call(7), ins::Return{}});     // calls the waiting procedure
-  m.add(std::vector<Instruction>{stop(), ins::Return{}});      // a stop
-  m.add(std::vector<Instruction>{call(6), ins::Return{}});     // recursion
-  m.add(std::vector<Instruction>{wait(0), ins::Return{}});     // waits
-  m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});   // native
+  m.add(std::vector<Instruction>{call(5), call(6), wait(0)});  // a stop and a recursion that stops, below
+  m.add(
+      std::vector<Instruction>{call(3), wait(0), stop()});  // a stop of its own, an eligible recursion below
+  m.add(std::vector<Instruction>{call(3), ins::Return{}});  // no wait; calls itself, eligible
+  m.add(std::vector<Instruction>{call(7), ins::Return{}});  // calls the waiting procedure
+  m.add(std::vector<Instruction>{stop(), ins::Return{}});   // a stop
+  m.add(std::vector<Instruction>{call(6), stop(), ins::Return{}});  // a recursion that stops
+  m.add(std::vector<Instruction>{wait(0), ins::Return{}});          // waits
+  m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});        // native
   std::vector<FunctionId> processes = {fn(0), fn(1), fn(2), fn(3), fn(8)};
   EligibilityFlags flags = m.flags();
   CallGraph graph = CallGraph::from_functions(m.table());
@@ -165,7 +178,7 @@ TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
             (std::map<std::string, std::uint64_t>{{"without_waits", 1},
                                                   {"recursion", 1},
                                                   {"unknown_callees", 0},
-                                                  {"env_controls", 1},
+                                                  {"env_controls", 0},
                                                   {"callee_recursion", 1},
                                                   {"callee_unknown_callees", 0},
                                                   {"callee_waits", 1},

@@ -40,6 +40,9 @@ struct InterpreterContext {
   // The record that the owner of this context enters native code of its kernel's processes with, which the
   // regions that the interpreter reaches on it enter with too; null for none.
   native::ProcessEntryRecord* process_record = nullptr;
+  // Calls and regions stay on the interpreter: the context runs a call of a recursion that native code
+  // handed over when the machine stack ran short.
+  bool interpreted_only = false;
 };
 
 // Points the context at the call-site word of native code that it runs, for the native code's lifetime.

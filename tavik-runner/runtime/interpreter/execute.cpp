@@ -673,7 +673,8 @@ op_Call : {
   if (!callee.is_defined()) util::fatal("call of an undefined function");
   std::uint32_t argument_count = WORD(2) & 0xFFFF;
   if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
-    if (std::uint64_t wrapper = native::function_entry(module, ~callee_index)) {
+    if (std::uint64_t wrapper =
+            context.interpreted_only ? 0 : native::function_entry(module, ~callee_index)) {
       mir::SmallList<std::uint64_t, 16>& arguments = lists().arguments;
       arguments.resize(argument_count, 0);
       std::uint64_t* argument = arguments.data();
@@ -809,7 +810,9 @@ op_YieldPoint:
 op_EnterNative:
   if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
     // Looked up here, not at each entry of a function: most activations reach no region.
-    native::RegionEntries regions = native::region_entries(module, context.function_id);
+    native::RegionEntries regions = context.interpreted_only
+                                        ? native::RegionEntries{}
+                                        : native::region_entries(module, context.function_id);
     if (WORD(1) < regions.entries.size()) {
       if (std::uint64_t region =
               native::region_code(module, context.function_id, WORD(1), regions.entries[WORD(1)])) {

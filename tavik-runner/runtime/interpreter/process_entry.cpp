@@ -150,12 +150,14 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
   return native.tier_up != nullptr ? native.tier_up(*state.module, state.function_id) : nullptr;
 }
 
-// A failure of native code (`result` -1), or a wait that names more than its site's static sensitivity (a
-// timeout, its own signals), armed as the interpreter's wait arms it: false for the failure and, with the
-// error raised, for a negative timeout.
-[[gnu::noinline]] bool suspend_rare(Kernel& kernel, std::uint32_t process_id, std::int32_t result,
-                                    const native::NativeContext& record) {
-  if (result == -1) return false;
+// A failure of native code (`result` -1), its own stop or finish (NATIVE_STOPPED: the kernel's status holds
+// it, and the process resumes after the call), or a wait that names more than its site's static sensitivity
+// (a timeout, its own signals), armed as the interpreter's wait arms it: Failed for the failure and, with
+// the error raised, for a negative timeout.
+[[gnu::noinline]] ExecutionStatus suspend_rare(Kernel& kernel, std::uint32_t process_id, std::int32_t result,
+                                               const native::NativeContext& record) {
+  if (result == -1) return ExecutionStatus::Failed;
+  if (result == native::NATIVE_STOPPED) return ExecutionStatus::Stopped;
   const std::uint32_t kind = record.wait_timeout_kind;
   TAVIK_ASSERT(kind <= 2, "a native wait's timeout is none, relative or absolute");
   const auto wait_id = ~(static_cast<std::uint32_t>(result) & ~native::NATIVE_WAIT_ARMED);
@@ -164,7 +166,7 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
     const Time value = record.wait_timeout;
     if (kind == 1 ? value < 0 : value < kernel.now) {
       api::raise_error(record.wait_site, "negative timeout");
-      return false;
+      return ExecutionStatus::Failed;
     }
     deadline = kind == 1 ? time_add(kernel.now, value) : value;
   }
@@ -177,16 +179,17 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
   }
   std::size_t unique = processes::sort_unique(signals, count);
   processes::wait(kernel, process_id, wait_id, {signals, unique}, kind != 0, deadline);
-  return true;
+  return ExecutionStatus::Suspended;
 }
 
-// The suspension of native code at the wait that answered `result`, or its failure (-1), false then: on its
-// site's static sensitivity alone (a result of its sign clear), the usual wait, in line.
-[[gnu::always_inline]] inline bool suspend_native(Kernel& kernel, std::uint32_t process_id,
-                                                  std::int32_t result, const native::NativeContext& record) {
+// The end of native code at the wait that answered `result`, its stop or its failure: on its site's static
+// sensitivity alone (a result of its sign clear), the usual wait, in line.
+[[gnu::always_inline]] inline ExecutionStatus suspend_native(Kernel& kernel, std::uint32_t process_id,
+                                                             std::int32_t result,
+                                                             const native::NativeContext& record) {
   if (result >= 0) [[likely]] {
     processes::wait_static(kernel, process_id, ~static_cast<std::uint32_t>(result));
-    return true;
+    return ExecutionStatus::Suspended;
   }
   return suspend_rare(kernel, process_id, result, record);
 }
@@ -222,11 +225,11 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
   api::RunningInterpreter running_interpreter(context);
   RunningNativeCode running_native(context, record.call_site);
   std::int32_t result = tavik_enter_process_code(&record, code);
-  if (!suspend_native(activation.kernel, activation.process_id, result, record))
-    return ExecutionStatus::Failed;
+  ExecutionStatus status = suspend_native(activation.kernel, activation.process_id, result, record);
+  if (status == ExecutionStatus::Failed) return status;
   context.pc = record.resume;
   context.tsp_mark = record.tsp_mark;
-  return ExecutionStatus::Suspended;
+  return status;
 }
 
 // The live temporaries of a suspension inside the function stay with the process; the context takes back
@@ -293,11 +296,12 @@ std::uint64_t* own_frame(ProcessState& state) {
                                                                const ProcessActivation& activation,
                                                                bool* frame_kept, bool* prepared) {
   native::NativeContext& record = activation.record.record;
-  if (!suspend_native(activation.kernel, activation.process_id, result, record)) {
+  const ExecutionStatus status = suspend_native(activation.kernel, activation.process_id, result, record);
+  if (status == ExecutionStatus::Failed) [[unlikely]] {
     state.kept_resume = 0;
     state.words.mark = 0;
     context.temp.reset_to(0);
-    return ExecutionStatus::Failed;
+    return status;
   }
   // A process that starts again next time keeps no mark: its code starts with the record's, 0.
   const std::uint32_t resume = record.resume;
@@ -311,7 +315,7 @@ std::uint64_t* own_frame(ProcessState& state) {
     if (frame_kept != nullptr) *frame_kept = true;
     if (keep_temporaries(state, context) && prepared != nullptr) *prepared = false;
   }
-  return ExecutionStatus::Suspended;
+  return status;
 }
 
 // Installed native code of a process that holds no suspension on a call stack and no temporaries, on its
@@ -394,11 +398,11 @@ void keep_frame(ProcessState& state, InterpreterContext& context) {
   keep_temporaries(state, context);
 }
 
-// Native code suspends in the process frame, which stays with the process; a frame that was kept goes back
-// to it otherwise.
+// Native code suspends or stops in the process frame, which stays with the process; a frame that was kept
+// goes back to it otherwise.
 ExecutionStatus after_native(ExecutionStatus status, bool kept, ProcessState& state,
                              InterpreterContext& context) {
-  if (status == ExecutionStatus::Suspended && context.pc != 0) {
+  if (status != ExecutionStatus::Failed && context.pc != 0) {
     keep_frame(state, context);
     return status;
   }

@@ -1,6 +1,7 @@
 // The helper table of native code and its entries.
 #include "runtime/interpreter/native/helpers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/concatenate.h"
 #include "runtime/interpreter/default_values.h"
+#include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/lookups.h"
@@ -480,6 +482,44 @@ std::uint32_t check_packed_ids(NativeContext* native, std::uint64_t view_layout,
              : 1;
 }
 
+void env_control(std::uint32_t finish, std::uint64_t status) {
+  api::env_control(finish != 0, static_cast<std::uint32_t>(status));
+}
+
+std::uint32_t call_interpreted(NativeContext* native, std::uint32_t function_index,
+                               const std::uint64_t* arguments, std::uint64_t* results) {
+  InterpreterContext& running = interpreter_of(native);
+  module::Module& module = *running.module;
+  if (function_index >= module.functions.size())
+    util::fatal("fn" + std::to_string(function_index) + " is not in the function table");
+  const module::FunctionEntry& entry = module.functions.entry(module::id_of(function_index));
+  InterpreterContext inner;
+  inner.module = &module;
+  inner.function_id = module::id_of(function_index);
+  inner.scope_id = ~native->scope;
+  inner.interpreted_only = true;
+  // Errors in a built-in library below a call from user code are located at that call, as native code
+  // locates them; below user code the interpreter's own frames locate them.
+  inner.native_call_site = native->call_site != 0 ? &native->call_site : nullptr;
+  std::swap(inner.temp, running.temp);
+  take_pooled_stacks(inner);
+  inner.tsp_mark = inner.temp.top();
+  inner.stack.enter(entry.locals, {arguments, entry.parameters});
+  ExecutionStatus status;
+  {
+    api::RunningInterpreter running_interpreter(inner);
+    status = execute_process_code(inner, false);
+  }
+  const bool returned = status == ExecutionStatus::Returned;
+  if (returned) {
+    std::span<std::uint64_t> words = inner.stack.frame_slice(entry.parameters, entry.results);
+    std::copy(words.begin(), words.end(), results);
+  }
+  std::swap(inner.temp, running.temp);
+  return_stacks(inner);
+  return returned ? 0 : 1;
+}
+
 const HelperTable& helper_table() {
   static const HelperTable table = [] {
     HelperTable t;
@@ -513,6 +553,8 @@ const HelperTable& helper_table() {
     t.entries[27] = reinterpret_cast<const void*>(&allocate_unset);
     t.entries[28] = reinterpret_cast<const void*>(&schedule_from_signals);
     t.entries[29] = reinterpret_cast<const void*>(&check_packed_ids);
+    t.entries[30] = reinterpret_cast<const void*>(&env_control);
+    t.entries[31] = reinterpret_cast<const void*>(&call_interpreted);
     return t;
   }();
   return table;

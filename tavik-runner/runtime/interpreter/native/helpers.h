@@ -10,7 +10,7 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 30;
+inline constexpr std::size_t HELPER_COUNT = 32;
 
 // Entry N is called through the word at offset 8 x N.
 struct HelperTable {
@@ -117,5 +117,13 @@ std::uint32_t schedule_from_signals(NativeContext* native, std::uint64_t target,
 // 29: 0 when an ID view of layout `view_layout` holds the leaves of a value of `value_layout` as 4-byte IDs
 // packed in walk order, for as long as the module runs; 1 otherwise.
 std::uint32_t check_packed_ids(NativeContext* native, std::uint64_t view_layout, std::uint64_t value_layout);
+// 30: the stop (`finish` 0) or finish (1) that a process calls itself, with its exit status: the kernel's
+// status, which ends the run after the process.
+void env_control(std::uint32_t finish, std::uint64_t status);
+// 31: a call of function `function_index` with its arguments, run on the interpreter to its end (no native
+// code below it) on the running temp stack, in the record's scope: what a native call of a recursion does
+// when the machine stack runs short. Status 1 when it failed, the error raised.
+std::uint32_t call_interpreted(NativeContext* native, std::uint32_t function_index,
+                               const std::uint64_t* arguments, std::uint64_t* results);
 
 }  // namespace runtime::interpreter::native

@@ -1,6 +1,8 @@
 // Filling the native context on every entry into native code.
 #include "runtime/interpreter/native/native_context.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -29,7 +31,31 @@ void reserve_temp_stack(InterpreterContext& context) {
                "the temp stack's reservation ends below 2^64");
 }
 
+// Of a stack of `size` bytes ending at `top`, at most this much is counted, whatever the thread reports
+// (a main thread without a stack limit reports more than is mapped), and this much of it kept free.
+constexpr std::uintptr_t COUNTED_STACK = std::uintptr_t{8} << 20;
+constexpr std::uintptr_t FREE_STACK = std::uintptr_t{2} << 20;
+
+std::uintptr_t find_stack_limit() {
+  pthread_attr_t attributes;
+  void* low = nullptr;
+  std::size_t size = 0;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) util::fatal("the thread's stack is known");
+  int found = pthread_attr_getstack(&attributes, &low, &size);
+  pthread_attr_destroy(&attributes);
+  if (found != 0) util::fatal("the thread's stack is known");
+  const std::uintptr_t top = reinterpret_cast<std::uintptr_t>(low) + size;
+  const std::uintptr_t counted = std::min<std::uintptr_t>(size, COUNTED_STACK);
+  const std::uintptr_t free = std::min(FREE_STACK, counted / 2);
+  return top - counted + free;
+}
+
 }  // namespace
+
+std::uintptr_t machine_stack_limit() {
+  thread_local const std::uintptr_t limit = find_stack_limit();
+  return limit;
+}
 
 void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   if (!context.temp.has_reservation()) [[unlikely]]
@@ -64,6 +90,7 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.wait_timeout = 0;
   record.wait_site = 0;
   std::fill(std::begin(record.wait_signals), std::end(record.wait_signals), 0u);
+  record.stack_limit = machine_stack_limit();
   if (kernel != nullptr) {
     record.signals = kernel->signals.data();
     record.signal_count = kernel->signals.size();

@@ -21,6 +21,10 @@ inline constexpr std::uint32_t NATIVE_WAIT_SIGNALS = 8;
 // Process code answers the index of the wait site it suspends on, with this bit set when the wait names
 // more than the site's static sensitivity, or -1 when it failed: one test of the sign finds every rare end.
 inline constexpr std::uint32_t NATIVE_WAIT_ARMED = 0x80000000u;
+// What process code answers after its own stop or finish, which set the kernel's status: it resumes after
+// the call, at the offset it wrote back as at a suspension. Wait sites lie below 2^31 - 2, so no armed wait
+// answers it.
+inline constexpr std::int32_t NATIVE_STOPPED = -2;
 
 // No word has a default: `enter` writes every one on each entry into native code. The words that process
 // code reads on every activation lie in the first 128 bytes, which native code reaches with one-byte
@@ -72,9 +76,12 @@ struct NativeContext {
   std::int64_t wait_timeout;
   std::uint32_t wait_site;
   std::uint32_t wait_signals[NATIVE_WAIT_SIGNALS];
+  // The lowest machine stack address that a native call of a recursion may start at: below it, the call
+  // runs on the interpreter (machine_stack_limit).
+  std::uintptr_t stack_limit;
 };
 
-static_assert(sizeof(NativeContext) == 272);
+static_assert(sizeof(NativeContext) == 280);
 static_assert(offsetof(NativeContext, module_data) == 0x08);
 static_assert(offsetof(NativeContext, native_base) == 0x30);
 static_assert(offsetof(NativeContext, process_frame) == 0x38);
@@ -84,6 +91,11 @@ static_assert(offsetof(NativeContext, installed_entries) == 0x78);
 static_assert(offsetof(NativeContext, fast_path_flag) == 0x80);
 static_assert(offsetof(NativeContext, wait_signal_count) == offsetof(NativeContext, wait_timeout_kind) + 4,
               "one store clears the timeout kind and the signal count");
+
+// The calling thread's stack limit for native calls of a recursion: the lowest address of the part of its
+// stack that native code may take, leaving room below for the interpreter and the runtime that such a
+// call then runs on. Found once per thread.
+std::uintptr_t machine_stack_limit();
 
 // Fills every word of the record for an entry into native code of the context's module: reserves the
 // context's temp stack on first use, takes the tables, time and delta of `kernel` (the current process
