@@ -431,16 +431,9 @@ enum class Chained { Stop, Ready, Idle };
 
 // The plain cycles in line, and the first of any other kind on in the general loop.
 bool run_next_cycle(Kernel& kernel) {
-  for (;;) {
-    switch (plain_cycle(kernel)) {
-      case PlainCycle::Ready:
-        return true;
-      case PlainCycle::Idle:
-        break;
-      case PlainCycle::Other:
-        return run_general_cycles(kernel);
-    }
-  }
+  PlainCycle cycle = plain_cycle<After::List>(kernel);
+  while (cycle == PlainCycle::Idle) cycle = plain_cycle<After::Idle>(kernel);
+  return cycle == PlainCycle::Ready || run_general_cycles(kernel);
 }
 
 }  // namespace processes
