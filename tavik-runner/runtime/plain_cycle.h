@@ -71,15 +71,15 @@ template <After AFTER>
   if constexpr (AFTER == After::Idle) {
     if (!transactions.sort_without_call() || !timeouts.sort_without_call()) return PlainCycle::Other;
   } else {
-    // First the tests that most other cycles fail, so that those go on to the general loop at once: a delta
-    // list of more than one word, or a time list to sort.
+    // The nets to update and the signals with an event, which maturing lists, are empty: the update and the
+    // wake-up of the cycle before emptied them. The stop word is read first, so that the delta list's
+    // length is read once, after it.
+    if (kernel.stop_request->load(std::memory_order_relaxed) != 0 || !kernel.reports.empty() ||
+        kernel.rare != 0 || !kernel.process_wakes.delta.empty())
+      return PlainCycle::Other;
+    // A delta list of more than one word, or a time list to sort.
     if (delta.size() > 1 ||
         (delta.empty() && (!transactions.sort_without_call() || !timeouts.sort_without_call())))
-      return PlainCycle::Other;
-    // The nets to update and the signals with an event, which maturing lists, are empty: the update and the
-    // wake-up of the cycle before emptied them.
-    if (!kernel.reports.empty() || kernel.rare != 0 || !kernel.process_wakes.delta.empty() ||
-        kernel.stop_request->load(std::memory_order_relaxed) != 0)
       return PlainCycle::Other;
     if (!delta.empty()) {
       // A list of one word names one driver.
@@ -90,7 +90,6 @@ template <After AFTER>
       if (signal == nullptr) return PlainCycle::Other;
       ++kernel.delta;
       ++kernel.cycle;
-      kernel.reached = kernel.now;
       kernel.delta_forced = false;
       delta.clear();
       mature_plain(kernel, driver, *signal, {kernel.cycle, kernel.now, kernel.delta});
@@ -112,7 +111,6 @@ template <After AFTER>
     kernel.now = t;
     kernel.delta = 0;
     ++kernel.cycle;
-    kernel.reached = t;
     transactions.pop_kept();
     mature_plain(kernel, driver, *signal, {kernel.cycle, t, 0});
     return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
@@ -129,7 +127,6 @@ template <After AFTER>
   kernel.now = t;
   kernel.delta = 0;
   ++kernel.cycle;
-  kernel.reached = t;
   while (!timeouts.time.empty() && timeouts.time.back().time == t) {
     std::uint32_t index = module::index_of(timeouts.time.back().id);
     timeouts.pop_kept();
