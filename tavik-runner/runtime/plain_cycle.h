@@ -44,7 +44,7 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   s.event_delta = now.delta;
   if ((s.flags & SignalState::STATICALLY_WATCHED) != 0) {
     const StaticWatcher* entries = kernel.static_watchers.data();
-    wake_static(entries + s.watchers_begin, entries + s.watchers_end);
+    wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
   }
 }
 
@@ -65,8 +65,9 @@ template <After AFTER>
   WakeList& timeouts = kernel.process_wakes;
 #ifndef NDEBUG
   TAVIK_ASSERT(!kernel.status, "a plain cycle runs only while the run goes on");
-  TAVIK_ASSERT(AFTER == After::List || (delta.empty() && kernel.process_wakes.delta.empty()),
-               "an idle cycle leaves the delta lists empty");
+  TAVIK_ASSERT(
+      AFTER == After::List || (delta.empty() && kernel.process_wakes.delta.empty() && !kernel.delta_forced),
+      "an idle cycle leaves the delta lists empty and no delta forced");
 #endif
   if constexpr (AFTER == After::Idle) {
     if (!transactions.sort_without_call() || !timeouts.sort_without_call()) return PlainCycle::Other;
@@ -96,7 +97,9 @@ template <After AFTER>
       return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
     }
   }
-  if (!kernel.postponed_ready.empty() || kernel.delta_forced) return PlainCycle::Other;
+  // An idle cycle leaves no delta forced: a plain delta cycle clears it, and the others run without one.
+  if (!kernel.postponed_ready.empty() || (AFTER == After::List && kernel.delta_forced))
+    return PlainCycle::Other;
   const std::uint64_t count = transactions.time.size();
   if (count != 0 &&
       (timeouts.time.empty() || time_earlier(transactions.time.back().time, timeouts.time.back().time))) {
