@@ -31,14 +31,8 @@ namespace runtime::processes {
 
 // wake_static over the entries of a signal flagged as statically watched, which are never none.
 [[gnu::always_inline]] inline void wake_static_some(const StaticWatcher* entry, const StaticWatcher* end) {
-  do {
-    ProcessWait& w = *entry->wait;
-    if (w.wait_id == entry->wait_id) {
-      w.wait_id = 0;
-      w.timeout_armed = 0;
-      w.ready_list->push_unchecked(entry->process_id);
-    }
-  } while (++entry != end);
+  if (entry == end) __builtin_unreachable();
+  wake_static(entry, end);
 }
 
 // The same on a list with guards. A guard's result holds for the entries after it with the same guard; no
