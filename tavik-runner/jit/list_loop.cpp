@@ -155,13 +155,14 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(rcx, listed(run, native::LISTED_DELTA));
   a.mov(rcx, qword_ptr(rcx));
   a.mov(qword_ptr(run, DELTA), rcx);
-  // The list that the loop goes on to, whose IDs the run takes when the loop returns.
+  // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
+  // kernel's cycle answers true only when a process woke.
   a.add(listed(run, native::LISTED_RUNS), next);
   a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
   a.mov(rcx, qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
   a.mov(listed(run, native::LISTED_COUNT), rcx);
   a.xor_(next.r32(), next.r32());
-  a.jmp(check);
+  a.jmp(top);
   a.bind(done);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   a.jmp(out);

@@ -262,6 +262,7 @@ class Kernel {
   Time now = 0;
   std::uint64_t delta = 0;
   std::uint64_t cycle = 0;
+  // The time a step that stopped at its deadline reached: the deadline.
   Time reached = 0;
 
   std::unique_ptr<observer::EventBuffer> attached;

@@ -44,44 +44,62 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   s.event_delta = now.delta;
   if ((s.flags & SignalState::STATICALLY_WATCHED) != 0) {
     const StaticWatcher* entries = kernel.static_watchers.data();
-    wake_static(entries + s.watchers_begin, entries + s.watchers_end);
+    wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
   }
 }
+
+// What ran before a plain cycle: a ready list in full, or an idle plain cycle, which ran no process. That
+// left the delta lists empty and changed nothing that the first tests look at but the order of the time
+// lists, as a delta cycle sorts none: a chain of idle cycles is as long as the transactions pending.
+enum class After : bool { List, Idle };
 
 // The plain cycle that follows a ready list which ran in full, when it is due within the run's bound and the
 // step around it has nothing to do before it: Ready or Idle as a process woke or not, or Other, with nothing
 // changed (but the time lists sorted in line), for any other cycle. With no rare work, no observer is
-// attached; with direct drivers alone, nothing is left to the update or the wake-up of listed events.
+// attached; with direct drivers alone, nothing is left to the update or the wake-up of listed events. The
+// run goes on: the loops over ready lists go on to the next cycle only while no status is set.
+template <After AFTER>
 [[gnu::always_inline]] inline PlainCycle plain_cycle(Kernel& kernel) {
-  // First the tests that most other cycles fail, so that those go on to the general loop at once: a delta
-  // list of more than one word, or a time list to sort.
   IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
   WakeList& transactions = kernel.driver_wakes;
   WakeList& timeouts = kernel.process_wakes;
-  if (delta.size() > 1 ||
-      (delta.empty() && (!transactions.sort_without_call() || !timeouts.sort_without_call())))
-    return PlainCycle::Other;
-  // The nets to update and the signals with an event, which maturing lists, are empty: the update and the
-  // wake-up of the cycle before emptied them.
-  if (kernel.status || !kernel.reports.empty() || kernel.rare != 0 || !kernel.process_wakes.delta.empty() ||
-      kernel.stop_request->load(std::memory_order_relaxed) != 0)
-    return PlainCycle::Other;
-  if (!delta.empty()) {
-    // A list of one word names one driver.
-    if (kernel.delta + 1 >= DELTA_LIMIT || static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
+#ifndef NDEBUG
+  TAVIK_ASSERT(!kernel.status, "a plain cycle runs only while the run goes on");
+  TAVIK_ASSERT(
+      AFTER == After::List || (delta.empty() && kernel.process_wakes.delta.empty() && !kernel.delta_forced),
+      "an idle cycle leaves the delta lists empty and no delta forced");
+#endif
+  if constexpr (AFTER == After::Idle) {
+    if (!transactions.sort_without_call() || !timeouts.sort_without_call()) return PlainCycle::Other;
+  } else {
+    // The nets to update and the signals with an event, which maturing lists, are empty: the update and the
+    // wake-up of the cycle before emptied them. The stop word is read first, so that the delta list's
+    // length is read once, after it.
+    if (kernel.stop_request->load(std::memory_order_relaxed) != 0 || !kernel.reports.empty() ||
+        kernel.rare != 0 || !kernel.process_wakes.delta.empty())
       return PlainCycle::Other;
-    ScalarDriver& driver = kernel.drivers[module::index_of(delta[0])];
-    SignalState* signal = driver.next_time == kernel.now ? plain_signal(kernel, driver) : nullptr;
-    if (signal == nullptr) return PlainCycle::Other;
-    ++kernel.delta;
-    ++kernel.cycle;
-    kernel.reached = kernel.now;
-    kernel.delta_forced = false;
-    delta.clear();
-    mature_plain(kernel, driver, *signal, {kernel.cycle, kernel.now, kernel.delta});
-    return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
+    // A delta list of more than one word, or a time list to sort.
+    if (delta.size() > 1 ||
+        (delta.empty() && (!transactions.sort_without_call() || !timeouts.sort_without_call())))
+      return PlainCycle::Other;
+    if (!delta.empty()) {
+      // A list of one word names one driver.
+      if (kernel.delta + 1 >= DELTA_LIMIT || static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
+        return PlainCycle::Other;
+      ScalarDriver& driver = kernel.drivers[module::index_of(delta[0])];
+      SignalState* signal = driver.next_time == kernel.now ? plain_signal(kernel, driver) : nullptr;
+      if (signal == nullptr) return PlainCycle::Other;
+      ++kernel.delta;
+      ++kernel.cycle;
+      kernel.delta_forced = false;
+      delta.clear();
+      mature_plain(kernel, driver, *signal, {kernel.cycle, kernel.now, kernel.delta});
+      return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
+    }
   }
-  if (!kernel.postponed_ready.empty() || kernel.delta_forced) return PlainCycle::Other;
+  // An idle cycle leaves no delta forced: a plain delta cycle clears it, and the others run without one.
+  if (!kernel.postponed_ready.empty() || (AFTER == After::List && kernel.delta_forced))
+    return PlainCycle::Other;
   const std::uint64_t count = transactions.time.size();
   if (count != 0 &&
       (timeouts.time.empty() || time_earlier(transactions.time.back().time, timeouts.time.back().time))) {
@@ -96,7 +114,6 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
     kernel.now = t;
     kernel.delta = 0;
     ++kernel.cycle;
-    kernel.reached = t;
     transactions.pop_kept();
     mature_plain(kernel, driver, *signal, {kernel.cycle, t, 0});
     return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
@@ -113,7 +130,6 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   kernel.now = t;
   kernel.delta = 0;
   ++kernel.cycle;
-  kernel.reached = t;
   while (!timeouts.time.empty() && timeouts.time.back().time == t) {
     std::uint32_t index = module::index_of(timeouts.time.back().id);
     timeouts.pop_kept();

@@ -233,7 +233,6 @@ template <bool RARE, class Update>
     ++kernel.delta;
   }
   ++kernel.cycle;
-  kernel.reached = t;
   kernel.delta_forced = false;
   if (RARE && kernel.rare != 0) [[unlikely]] {
     if (!update_with_rare_work(kernel)) return false;
@@ -376,7 +375,6 @@ enum class Chained { Stop, Ready, Idle };
         // The delta cycle of run_cycle_at, with no timeout to wake and no postponed process to run first.
         ++kernel.delta;
         ++kernel.cycle;
-        kernel.reached = kernel.now;
         kernel.delta_forced = false;
         signals::mature_delta_from_live<signals::Events::Waking>(kernel, *first,
                                                                  {kernel.cycle, kernel.now, kernel.delta});
@@ -397,7 +395,6 @@ enum class Chained { Stop, Ready, Idle };
       kernel.now = t;
       kernel.delta = 0;
       ++kernel.cycle;
-      kernel.reached = t;
       signals::mature_timed_from_live<signals::Events::Waking>(kernel, *first, {kernel.cycle, t, 0});
       if (!kernel.nets_to_update.empty() && !update_outside_processes(kernel)) return false;
       processes::wake_listed(kernel);
@@ -410,7 +407,6 @@ enum class Chained { Stop, Ready, Idle };
         kernel.now = t;
         kernel.delta = 0;
         ++kernel.cycle;
-        kernel.reached = t;
         processes::wake_timed_timeouts(kernel);
         if (!kernel.ready.empty()) return true;
         continue;
@@ -431,16 +427,9 @@ enum class Chained { Stop, Ready, Idle };
 
 // The plain cycles in line, and the first of any other kind on in the general loop.
 bool run_next_cycle(Kernel& kernel) {
-  for (;;) {
-    switch (plain_cycle(kernel)) {
-      case PlainCycle::Ready:
-        return true;
-      case PlainCycle::Idle:
-        break;
-      case PlainCycle::Other:
-        return run_general_cycles(kernel);
-    }
-  }
+  PlainCycle cycle = plain_cycle<After::List>(kernel);
+  while (cycle == PlainCycle::Idle) cycle = plain_cycle<After::Idle>(kernel);
+  return cycle == PlainCycle::Ready || run_general_cycles(kernel);
 }
 
 }  // namespace processes

@@ -1116,6 +1116,71 @@ TEST(RunCycle, CyclesOfStaticWaitsRunInLineAsTheGeneralLoopRunsThem) {
   EXPECT_EQ(log[4], "12ns+0 monitor count=1 last=0 active=0 last_active=2");
 }
 
+// Cycles that wake no process, chained in line after the list of a process that waits 8 ns, run alone or with
+// an observer attached (every cycle in the general loop): in turn, an unwatched zero-delay transaction
+// followed by a transaction alone at its time that wakes only a postponed process, which runs before time
+// advances, or followed by a time list of two entries to sort. The log and the last cycle.
+std::pair<std::vector<std::string>, std::uint64_t> idle_cycles(bool observer) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t u = design.signal(0);
+  std::uint32_t v = design.signal(0);
+  std::uint32_t w = design.signal(0);
+  std::uint32_t x = design.signal(0);
+  std::uint32_t drive_u = design.direct_driver(u);
+  std::uint32_t drive_v = design.direct_driver(v);
+  std::uint32_t drive_w = design.direct_driver(w);
+  std::uint32_t drive_x = design.direct_driver(x);
+  auto values = [&] {
+    std::string text;
+    for (std::uint32_t s : {u, v, w, x})
+      text += " " + std::to_string(value_of(s)) + "/" + std::to_string(api::signal_property(1, s));
+    return text;
+  };
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " driver" + values());
+    if (run.step == 5) return suspend_forever();
+    const Time t = now();
+    api::schedule_transaction(drive_u, 1 - value_of(u), t, 0);
+    if (run.step % 2 == 0) {
+      api::schedule_transaction(drive_x, 1 - value_of(x), t + 6 * NS, 0);
+    } else {
+      // The later one last, so that the list is out of order.
+      api::schedule_transaction(drive_w, 1 - value_of(w), t + 2 * NS, 0);
+      api::schedule_transaction(drive_v, 1 - value_of(v), t + 3 * NS, 0);
+    }
+    return suspend_for(8 * NS, {}, 2);
+  });
+  std::uint32_t postponed = design.process(
+      [&](ProcessRun& run) {
+        if (run.step > 0) log.push_back(position() + " postponed" + values());
+        return suspend_on({}, 3);
+      },
+      true);
+  design.watch(x, {postponed, 3, 0});
+  Kernel& kernel = design.start();
+  if (observer)
+    set_event_buffer(kernel,
+                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  return {log, kernel.cycle};
+}
+
+TEST(RunCycle, IdleCyclesRunInLineAsTheGeneralLoopRunsThem) {
+  auto [log, cycles] = idle_cycles(false);
+  EXPECT_EQ(idle_cycles(true), std::make_pair(log, cycles));
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "6ns+0 postponed 1/0 0/0 0/0 1/0",
+                     "8ns+0 driver 1/0 0/0 0/0 1/0",
+                     "16ns+0 driver 0/1 1/0 1/0 1/0",
+                     "22ns+0 postponed 1/0 1/0 1/0 0/1",
+                     "24ns+0 driver 1/0 1/0 1/0 0/1",
+                     "32ns+0 driver 0/1 0/1 0/1 0/1",
+                     "38ns+0 postponed 1/0 0/1 0/1 1/0",
+                     "40ns+0 driver 1/0 0/1 0/1 1/0",
+                 }));
+}
+
 TEST(RunCycle, DynamicSensitivityFollowsEachWait) {
   TestDesign design;
   std::vector<std::string> log;

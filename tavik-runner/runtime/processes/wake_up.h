@@ -29,6 +29,12 @@ namespace runtime::processes {
   }
 }
 
+// wake_static over the entries of a signal flagged as statically watched, which are never none.
+[[gnu::always_inline]] inline void wake_static_some(const StaticWatcher* entry, const StaticWatcher* end) {
+  if (entry == end) __builtin_unreachable();
+  wake_static(entry, end);
+}
+
 // The same on a list with guards. A guard's result holds for the entries after it with the same guard; no
 // guard (0) always holds.
 [[gnu::always_inline]] inline void wake_guarded(const Kernel& kernel, ProcessWait* waits,
