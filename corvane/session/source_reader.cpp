@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <new>
+#include <span>
 
 namespace session {
 namespace {
@@ -27,6 +28,25 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// Whether a NUL byte comes on the first line, after a byte order mark and before a comment starts: never
+// in VHDL or Verilog text, but early in binary files and in ASCII text written as UTF-16 or UTF-32.
+bool nul_on_first_line(std::span<const std::uint8_t> bytes) {
+  std::size_t i = 0;
+  if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
+    i = 3;
+  else if (bytes.size() >= 2 &&
+           ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF)))
+    i = 2;
+  for (; i < bytes.size(); ++i) {
+    std::uint8_t c = bytes[i];
+    if (c == 0) return true;
+    if (c == '\n' || c == '\r' || c == '\v' || c == '\f') return false;
+    std::uint8_t next = i + 1 < bytes.size() ? bytes[i + 1] : 0;
+    if ((c == '-' && next == '-') || (c == '/' && (next == '*' || next == '/'))) return false;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -104,6 +124,8 @@ util::Result<LoadedFile, LoadFailure> load_source_file(const std::filesystem::pa
   auto read = read_source_file(path);
   if (!read) return util::Err{LoadFailure{ReadFailure{read.error(), path}}};
   source::file::SourceName name = source::file::PathName{path};
+  if (nul_on_first_line(read->bytes))
+    return util::Err{LoadFailure{TextFailure{std::move(name), source::file::SourceError::NotText}}};
   auto encoding = require_utf8 ? source::file::SourceEncoding::Utf8 : source::file::SourceEncoding::Latin1;
   auto file = source::file::SourceFile::create_named(name, read->bytes, encoding);
   if (!file) return util::Err{LoadFailure{TextFailure{std::move(name), file.error()}}};

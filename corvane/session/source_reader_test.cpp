@@ -83,6 +83,47 @@ TEST_F(SourceReader, EmptyFileAndEncodings) {
   EXPECT_EQ(std::get<TextFailure>(as_utf8.error()).error, source::file::SourceError::InvalidUtf8);
 }
 
+// Binary files and UTF-16 or UTF-32 text are refused as a whole, rather than read as Latin-1 characters that
+// give an error each; a NUL byte in a comment, or on a later line, is left to the lexer.
+TEST_F(SourceReader, NulOnTheFirstLineIsNotText) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"\x7F"
+       "ELF\x02\x01\x01\0\0\0"s,
+       true},
+      {"CORVLIB\0{\0\0\0"s, true},
+      {"\xFF\xFE"
+       "e\0n\0t\0"s,
+       true},                          // UTF-16 LE with its byte order mark
+      {"\xFE\xFF\0e\0n\0t"s, true},    // UTF-16 BE
+      {"-\0-\0 \0c\0"s, true},         // UTF-16 LE without a mark
+      {"\xFF\xFE\0\0e\0\0\0"s, true},  // UTF-32 LE
+      {"\xEF\xBB\xBF"
+       "e\0"s,
+       true},
+      {"entity e is end; -- a \0 in a comment\n"s, false},
+      {"/* \0 */ entity e is end;"s, false},
+      {"entity e is end;\n\0"s, false},
+      {"\xFF\xFE"
+       "entity"s,
+       false},
+      {""s, false},
+  };
+  for (const Case& c : cases) {
+    auto path = write("t.vhd", c.bytes);
+    for (bool utf8 : {true, false}) {
+      auto loaded = load_source_file(path, utf8);
+      const auto* text = loaded ? nullptr : std::get_if<TextFailure>(&loaded.error());
+      bool refused = text != nullptr && text->error == source::file::SourceError::NotText;
+      EXPECT_EQ(refused, c.refused) << testing::PrintToString(c.bytes) << " utf8 " << utf8;
+    }
+  }
+}
+
 TEST_F(SourceReader, MissingFilesAndDirectoriesAreReadFailures) {
   for (const auto& path : {dir_ / "missing.vhd", dir_}) {
     auto loaded = load_source_file(path, true);

@@ -138,6 +138,10 @@ std::string_view render(SourceError error) {
       return "source file is larger than 4 GiB";
     case SourceError::InvalidUtf8:
       return "source file is not valid UTF-8";
+    case SourceError::NotText:
+      return "source file is not text: it holds a NUL byte on its first line (a file in UTF-16 or UTF-32 "
+             "must "
+             "be saved as UTF-8)";
   }
   return "";
 }
@@ -148,6 +152,8 @@ std::string_view debug_name(SourceError error) {
       return "TooLarge";
     case SourceError::InvalidUtf8:
       return "InvalidUtf8";
+    case SourceError::NotText:
+      return "NotText";
   }
   return "";
 }

@@ -46,7 +46,9 @@ struct Located {
 
 enum class SourceEncoding : std::uint8_t { Latin1 = 0, Utf8 = 1 };
 
-enum class SourceError : std::uint8_t { TooLarge = 0, InvalidUtf8 = 1 };
+// NotText: a file read from disk that holds a NUL byte on its first line, outside a comment (a binary file,
+// or text in UTF-16 or UTF-32).
+enum class SourceError : std::uint8_t { TooLarge = 0, InvalidUtf8 = 1, NotText = 2 };
 std::string_view render(SourceError error);      // display text
 std::string_view debug_name(SourceError error);  // variant name
 
