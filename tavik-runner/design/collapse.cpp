@@ -48,23 +48,39 @@ struct Collapse {
   std::uint64_t joined = 0;
   std::array<std::uint64_t, 8> rejected{};
 
+  // The last containment asked: the leaves of one port map mostly ask the same pair of layouts in turn.
+  struct Containment {
+    std::uint64_t outer = 0;
+    std::uint64_t inner = 0;
+    bool contains = false;
+  };
+  mutable Containment last_containment;
+
   const SignalElement& element(SignalId id) const { return design.element(id); }
+
+  static bool holds(const boost::unordered_flat_set<SignalId>& set, SignalId id) {
+    return !set.empty() && set.contains(id);
+  }
+
+  bool layout_contains(std::uint64_t outer, std::uint64_t inner) const {
+    if (last_containment.outer != outer || last_containment.inner != inner)
+      last_containment = {outer, inner, layouts::layout_contains(*design.module, outer, inner)};
+    return last_containment.contains;
+  }
 
   bool subtypes_allow(SignalId a, SignalId d, PortMode mode) const {
     const ElementLayout& formal = layouts[index_of(a)];
     if (!formal.composite_leaf) return true;
     const ElementLayout& actual = layouts[index_of(d)];
     if (formal.layout == 0 || actual.layout == 0) return false;
-    const auto& module = *design.module;
     switch (mode) {
       case PortMode::In:
-        return layouts::layout_contains(module, formal.layout, actual.layout);
+        return layout_contains(formal.layout, actual.layout);
       case PortMode::Inout:
-        return layouts::layout_contains(module, formal.layout, actual.layout) &&
-               layouts::layout_contains(module, actual.layout, formal.layout);
+        return layout_contains(formal.layout, actual.layout) && layout_contains(actual.layout, formal.layout);
       case PortMode::Out:
       case PortMode::Buffer:
-        return layouts::layout_contains(module, actual.layout, formal.layout);
+        return layout_contains(actual.layout, formal.layout);
     }
     return false;
   }
@@ -81,11 +97,11 @@ struct Collapse {
     const PortLink& link = design.port_link(formal);
     SignalId d = link.actual;
     if (link.state != PORT_ASSOCIATED || d == 0 || formal.kind != ELEMENT_DECLARED ||
-        link.formal_function != 0 || link.actual_function != 0 || association.contains(a))
+        link.formal_function != 0 || link.actual_function != 0 || holds(association, a))
       return {Step::Reject, NotPlain};
     if (current.pinned[index_of(a)] || current.pinned[index_of(d)]) return {Step::Reject, RejectedPinned};
-    if (resolved.contains(a) || resolved.contains(d)) return {Step::Reject, ResolvedComposite};
-    if (implicit.contains(a) || implicit.contains(d)) return {Step::Reject, Implicit};
+    if (holds(resolved, a) || holds(resolved, d)) return {Step::Reject, ResolvedComposite};
+    if (holds(implicit, a) || holds(implicit, d)) return {Step::Reject, Implicit};
     if (!subtypes_allow(a, d, link.mode)) return {Step::Reject, Subtype};
     if (link.mode == PortMode::In)
       return formal.sources.empty() ? Step{Step::Join, NotPlain} : Step{Step::Reject, Sources};
@@ -93,7 +109,8 @@ struct Collapse {
     if (actual.sources.size() != 1 || actual.sources.front().kind != ResolutionSource::Kind::Port ||
         actual.sources.front().id != a)
       return {Step::Reject, Sources};
-    if (design.resolved_port_associations.contains({d, a})) return {Step::Reject, NeedsResolution};
+    if (!design.resolved_port_associations.empty() && design.resolved_port_associations.contains({d, a}))
+      return {Step::Reject, NeedsResolution};
     const PortLink& own = design.port_link(actual);
     if (own.state == NOT_A_PORT) return {Step::Join, NotPlain};
     switch (own.mode) {

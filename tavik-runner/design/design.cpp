@@ -29,6 +29,25 @@ std::vector<DriverId> padded(std::span<const DriverId> ids, std::uint32_t from, 
 
 void Design::reserve_elements(std::size_t more) { reserve_more(elements, more); }
 
+TableLengths Design::table_lengths() const {
+  return {elements.size(), port_links.size(), signals.size(), module->drivers.size()};
+}
+
+void Design::reserve_repeats(const TableLengths& before, std::uint64_t repeats) {
+  // An estimate, so bounded: past this the tables grow by doubling again.
+  constexpr std::uint64_t MOST = std::uint64_t{1} << 24;
+  auto reserve = [repeats](auto& table, std::size_t length) {
+    std::uint64_t grown = table.size() - length;
+    if (table.size() > length) reserve_more(table, repeats >= MOST / grown ? MOST : repeats * grown);
+  };
+  reserve(elements, before.elements);
+  reserve(port_links, before.port_links);
+  reserve(signals, before.signals);
+  reserve(signal_origins, before.signals);
+  reserve(signal_id_layouts, before.signals);
+  reserve(module->drivers, before.drivers);
+}
+
 void Design::shrink_tables() {
   // A copy is worth it only for much room: a table filled nearly to its capacity keeps it.
   auto shrink = [](auto& table) {

@@ -172,6 +172,14 @@ struct DesignError {
   std::string message;  // internal: "a scalar signal has one driver"
 };
 
+// The lengths of the tables that elaboration appends to, at one point of the walk.
+struct TableLengths {
+  std::size_t elements = 0;
+  std::size_t port_links = 0;
+  std::size_t signals = 0;
+  std::size_t drivers = 0;
+};
+
 class Design {
  public:
   explicit Design(std::unique_ptr<runtime::module::Module> runtime_module)
@@ -180,6 +188,11 @@ class Design {
   // Makes room for `more` elements to come: a large signal's elements are placed once rather than copied as
   // the table doubles past them.
   void reserve_elements(std::size_t more);
+  TableLengths table_lengths() const;
+  // Makes room in each table for `repeats` more times what it grew by since `before`: the iterations of a
+  // for generate that follow the first add about as much each, and are then placed once rather than
+  // copied at every doubling. Room reserved and not filled is address space only, never touched.
+  void reserve_repeats(const TableLengths& before, std::uint64_t repeats);
   // Appends an element with no sources, watchers or port, and kind 0.
   SignalId push_element(std::uint64_t initial);
   // Registers a signal object under the next id: `signals`, `signal_origins` and its id layout.

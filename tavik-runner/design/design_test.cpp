@@ -23,6 +23,32 @@ TEST(Design, IdentifiersCountDownFromAllOnes) {
   EXPECT_TRUE(leaf_ids(3, 3, 0xFFFFFFFEu).empty());
 }
 
+TEST(Design, TheIterationsAfterTheFirstFillRoomReservedOnce) {
+  Design design = empty_design();
+  design.push_element(0);
+  TableLengths before = design.table_lengths();
+  // The first iteration: three elements, one of them a port.
+  for (int k = 0; k < 3; ++k) design.push_element(0);
+  design.port_link_to_set(design.push_element(0)).state = PORT_OPEN;
+  design.reserve_repeats(before, 5);
+  const SignalElement* placed = design.elements.data();
+  const PortLink* linked = design.port_links.data();
+  for (int k = 0; k < 5 * 3; ++k) design.push_element(0);
+  for (int k = 0; k < 5; ++k) design.port_link_to_set(design.push_element(0)).state = PORT_OPEN;
+  EXPECT_EQ(design.elements.size(), 1u + 6 * 4);
+  EXPECT_EQ(design.elements.data(), placed);
+  EXPECT_EQ(design.port_links.data(), linked);
+  // A table that did not grow reserves nothing; an estimate past all bounds reserves a bounded room.
+  std::size_t capacity = design.signals.capacity();
+  design.reserve_repeats(design.table_lengths(), 1000);
+  EXPECT_EQ(design.signals.capacity(), capacity);
+  TableLengths now = design.table_lengths();
+  design.push_element(0);
+  design.reserve_repeats(now, std::uint64_t{1} << 62);
+  EXPECT_LT(design.elements.capacity(), std::size_t{1} << 26);
+  EXPECT_GT(design.elements.capacity(), std::size_t{1} << 23);
+}
+
 TEST(Design, OnlyPortElementsHoldAPortLink) {
   Design design = empty_design();
   SignalId plain = design.push_element(0);

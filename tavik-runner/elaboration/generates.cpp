@@ -227,6 +227,7 @@ Outcome elaborate_for_generate(InstanceWalk& walk, const BlockScope& scope, Enti
     layout = *placed;
   }
   std::int64_t value = range->left;
+  design::TableLengths before = environment.design.table_lengths();
   for (std::uint64_t k = 0; k < count; ++k) {
     std::string index = value >= 0 && static_cast<std::uint64_t>(value) < literals.size()
                             ? literal_text(literals[static_cast<std::size_t>(value)])
@@ -236,6 +237,7 @@ Outcome elaborate_for_generate(InstanceWalk& walk, const BlockScope& scope, Enti
                                    configuration_for(*configurations, value));
         !done)
       return done;
+    if (k == 0 && count > 1) environment.design.reserve_repeats(before, count - 1);
     if (k + 1 < count) value += range->ascending ? 1 : -1;
   }
   return util::Unit{};
