@@ -85,20 +85,15 @@ class Allocator {
   // The object of `allocate_shared` when a page of its size class has room and an ID is free: no page is
   // taken, so nothing can fail.
   std::optional<Placed> place_small(std::uint64_t size, SegmentedAddress layout) {
-    if (size > PAGE - 8) return std::nullopt;
-    std::uint8_t size_class = size_class_of((size + 7) / 8 * 8 + 8);
-    if (partial_[size_class].empty()) return std::nullopt;
-    std::uint64_t o = take_slot(size_class);
-    // The header: a live mark in its first byte, the rest zero.
-    std::memset(base_ + o, 0, 8);
-    *reinterpret_cast<std::uint8_t*>(base_ + o) = 1;
-    std::optional<std::uint64_t> id = live_.add(Allocated{layout, o + 8});
+    std::optional<Block> block = take_small_block(size, 0);
+    if (!block) return std::nullopt;
+    std::optional<std::uint64_t> id = live_.add(Allocated{layout, block->header + 8});
     if (!id) {
       // The slow path meets the same refusal and reports it.
-      release_block(o);
+      release_block(block->header);
       return std::nullopt;
     }
-    return Placed{*id, o + 8, layout, size};
+    return Placed{*id, block->header + 8, layout, size};
   }
   // Fatal "allocation ID should identify a live object" for an ID that is not live.
   Allocated lookup(std::uint64_t id) const {
@@ -154,8 +149,23 @@ class Allocator {
     if (record.free_slots == 0) partial.pop_back();
     return head;
   }
+  // The block of `take_block` when it fits a slot of a page with room, which cannot fail.
+  std::optional<Block> take_small_block(std::uint64_t size, std::uint64_t extra) {
+    if (size > PAGE || extra > PAGE) return std::nullopt;
+    std::uint64_t rounded = (size + 7) / 8 * 8;
+    std::uint64_t total = rounded + 8 + extra;
+    if (total > PAGE) return std::nullopt;
+    std::uint8_t size_class = size_class_of(total);
+    if (partial_[size_class].empty()) return std::nullopt;
+    std::uint64_t o = take_slot(size_class);
+    // The header: a live mark in its first byte, the rest zero.
+    std::memset(base_ + o, 0, 8);
+    *reinterpret_cast<std::uint8_t*>(base_ + o) = 1;
+    return Block{o, rounded};
+  }
   // Takes a block for a value of `size` bytes followed by `extra` bytes of layout.
   util::Result<Block, Exhausted> take_block(std::uint64_t size, std::uint64_t extra) {
+    if (std::optional<Block> block = take_small_block(size, extra)) return *block;
     std::uint64_t rounded = 0;
     std::uint64_t total = 0;
     if (__builtin_add_overflow(size, 7, &rounded) ||
