@@ -21,13 +21,11 @@ struct Allocated {
 class AllocationTable {
  public:
   // One entry of the table: the object while its slot is live, the slot's generation, the next free slot.
-  // Padded to 32 bytes so that no slot straddles two cache lines: a lookup reads one line.
-  struct alignas(32) Slot {
+  struct Slot {
     Allocated object;
     std::uint32_t generation = 0;
     std::uint32_t next_free = NO_SLOT;
   };
-  static_assert(sizeof(Slot) == 32, "a slot fills half a cache line");
   // What native code reads to find a live object without a call: the first slot and the number of slots,
   // kept current as the table grows.
   struct Slots {

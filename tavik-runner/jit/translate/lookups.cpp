@@ -416,8 +416,7 @@ void Translator::find_allocation(const x86::Gp& id, const FoundAllocation& found
   cc_.sub(slot, 1);
   cc_.cmp(slot, x86::qword_ptr(table, offsetof(Table::Slots, count)));
   cc_.jae(slow);
-  static_assert(sizeof(Table::Slot) == 32, "a slot's offset is its number shifted by five");
-  cc_.shl(slot, 5);
+  cc_.imul(slot, slot, imm(static_cast<std::int32_t>(sizeof(Table::Slot))));
   cc_.add(slot, x86::qword_ptr(table, offsetof(Table::Slots, first)));
   cc_.mov(generation, id);
   cc_.shr(generation, 32);
