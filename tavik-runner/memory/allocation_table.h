@@ -63,18 +63,22 @@ class AllocationTable {
     return entry.generation == id >> 32 && entry.object.value_offset != 0 ? &entry.object : nullptr;
   }
   // Removes a live ID; answers false when the ID is not live.
-  bool remove(std::uint64_t id) {
-    if (find(id) == nullptr) return false;
-    auto slot = static_cast<std::uint32_t>((id & SLOT_MASK) - 1);
+  bool remove(std::uint64_t id) { return take(id) != 0; }
+  // Removes a live ID and answers its object's value offset; 0 when the ID is not live.
+  std::uint64_t take(std::uint64_t id) {
+    std::uint64_t slot = (id & SLOT_MASK) - 1;
+    if (slot >= slots_.size()) return 0;
     Slot& entry = slots_[slot];
+    std::uint64_t value_offset = entry.object.value_offset;
+    if (entry.generation != id >> 32 || value_offset == 0) return 0;
     entry.object = Allocated{};
     // A slot whose generations are spent stays out of use, so that no ID comes back; generations keep to 31
     // bits so that an ID stays within the non-negative range of an access value.
-    if (entry.generation == LAST_GENERATION) return true;
+    if (entry.generation == LAST_GENERATION) return value_offset;
     ++entry.generation;
     entry.next_free = free_head_;
-    free_head_ = slot;
-    return true;
+    free_head_ = static_cast<std::uint32_t>(slot);
+    return value_offset;
   }
   // Stays at its address as long as the table does; moving the table keeps the slots where they are.
   const Slots& slots() const { return view_; }

@@ -76,5 +76,16 @@ TEST(AllocationTable, TheSlotsViewFollowsGrowthAndMoves) {
   EXPECT_EQ(table.add(object(1)).value(), 1u);
 }
 
+TEST(AllocationTable, TakingAnswersTheValueOffsetOnce) {
+  AllocationTable table;
+  std::uint64_t a = table.add(Allocated{5, 48}).value();
+  EXPECT_EQ(table.take(a), 48u);
+  EXPECT_EQ(table.take(a), 0u);
+  std::uint64_t b = table.add(Allocated{5, 80}).value();  // a's slot again
+  EXPECT_EQ(table.take(a), 0u);
+  EXPECT_EQ(table.take(0), 0u);
+  EXPECT_EQ(table.take(b), 80u);
+}
+
 }  // namespace
 }  // namespace memory::allocator

@@ -182,8 +182,10 @@ util::Result<Placed, Exhausted> Allocator::place_object(SegmentedAddress layout,
   const std::byte* record = resolve(bases, layout);
   std::uint64_t size = value_size(record);
   // A layout on the read-only heap outlives every object: the object refers to it as it is.
-  if (segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap))
+  if (segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap)) {
+    if (std::optional<Placed> placed = place_small(size, layout)) return *placed;
     return place(size, layout, nullptr, bases);
+  }
   if (refers_only_to_shared_layouts(mir::layouts::read_layout(record))) {
     auto block = take_block(size, mir::layouts::LAYOUT_RECORD_BYTES);
     if (!block) return util::Err(std::move(block).error());

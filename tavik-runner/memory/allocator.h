@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -76,9 +77,23 @@ class Allocator {
   util::Result<Placed, Exhausted> allocate_shared(std::uint64_t size, SegmentedAddress layout) {
     TAVIK_ASSERT(segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap),
                  "a shared layout is on the read-only heap");
+    if (std::optional<Placed> placed = place_small(size, layout)) return *placed;
     auto block = take_block(size, 0);
     if (!block) return util::Err(std::move(block).error());
     return enter(*block, layout, size);
+  }
+  // The object of `allocate_shared` when a page of its size class has room and an ID is free: no page is
+  // taken, so nothing can fail.
+  std::optional<Placed> place_small(std::uint64_t size, SegmentedAddress layout) {
+    std::optional<Block> block = take_small_block(size, 0);
+    if (!block) return std::nullopt;
+    std::optional<std::uint64_t> id = live_.add(Allocated{layout, block->header + 8});
+    if (!id) {
+      // The slow path meets the same refusal and reports it.
+      release_block(block->header);
+      return std::nullopt;
+    }
+    return Placed{*id, block->header + 8, layout, size};
   }
   // Fatal "allocation ID should identify a live object" for an ID that is not live.
   Allocated lookup(std::uint64_t id) const {
@@ -92,10 +107,7 @@ class Allocator {
   const AllocationTable::Slots& live_slots() const { return live_.slots(); }
   // Releases a live object; anything else does nothing.
   void deallocate(std::uint64_t id) {
-    const Allocated* found = live_.find(id);
-    if (found == nullptr) return;
-    std::uint64_t v = found->value_offset;
-    live_.remove(id);
+    std::uint64_t v = live_.take(id);
     if (v < 8 || v % 8 != 0) return;
     release_block(v - 8);
   }
@@ -137,8 +149,23 @@ class Allocator {
     if (record.free_slots == 0) partial.pop_back();
     return head;
   }
+  // The block of `take_block` when it fits a slot of a page with room, which cannot fail.
+  std::optional<Block> take_small_block(std::uint64_t size, std::uint64_t extra) {
+    if (size > PAGE || extra > PAGE) return std::nullopt;
+    std::uint64_t rounded = (size + 7) / 8 * 8;
+    std::uint64_t total = rounded + 8 + extra;
+    if (total > PAGE) return std::nullopt;
+    std::uint8_t size_class = size_class_of(total);
+    if (partial_[size_class].empty()) return std::nullopt;
+    std::uint64_t o = take_slot(size_class);
+    // The header: a live mark in its first byte, the rest zero.
+    std::memset(base_ + o, 0, 8);
+    *reinterpret_cast<std::uint8_t*>(base_ + o) = 1;
+    return Block{o, rounded};
+  }
   // Takes a block for a value of `size` bytes followed by `extra` bytes of layout.
   util::Result<Block, Exhausted> take_block(std::uint64_t size, std::uint64_t extra) {
+    if (std::optional<Block> block = take_small_block(size, extra)) return *block;
     std::uint64_t rounded = 0;
     std::uint64_t total = 0;
     if (__builtin_add_overflow(size, 7, &rounded) ||

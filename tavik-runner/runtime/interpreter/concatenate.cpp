@@ -70,6 +70,27 @@ std::uint64_t place_operand(InterpreterContext& context, const ArrayOperand& ope
   return target + length * element_size;
 }
 
+// Whether the operand's bytes are elements of the scalar element layout as they are: a scalar, or an array
+// whose elements have that very layout.
+bool plain_operand(const ArrayOperand& operand, std::uint64_t element_layout) {
+  return operand.form == ArrayOperand::Form::Scalar ||
+         (operand.form == ArrayOperand::Form::Array && operand.array.inner_layout == element_layout);
+}
+
+// place_operand for a plain operand, with the element's access and the target resolved once.
+std::byte* place_plain(const InterpreterContext& context, const ArrayOperand& operand, std::byte* target,
+                       std::uint32_t access, std::uint64_t element_size) {
+  if (operand.form == ArrayOperand::Form::Scalar) {
+    write_discrete(target, access, operand.base);
+    return target + element_size;
+  }
+  std::uint64_t bytes = operand.array.size_direction >> 1;
+  if (bytes == 0) return target;
+  std::memmove(target, native_pointer(context, operand.base, "source address pointer should be non-null"),
+               bytes);
+  return target + bytes;
+}
+
 // Two null arrays join to the right one; a signal view has no value, so its bounds get a null value of
 // the element layout.
 Concatenation null_right(InterpreterContext& context, const ArrayOperand& right,
@@ -127,8 +148,9 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
   bool beyond = index->ascending ? last > index->right : last < index->right;
   if (overflow || null || beyond) return {0, 0, CONCATENATION_BOUND_ERROR};
   auto fits = [](std::int64_t bound) { return bound >= INT32_MIN && bound <= INT32_MAX; };
-  std::uint64_t element_size =
-      layout_size(native_pointer(context, element_layout, "layout pointer should be non-null"));
+  const std::byte* element_record =
+      native_pointer(context, element_layout, "layout pointer should be non-null");
+  std::uint64_t element_size = layout_size(element_record);
   std::uint64_t bytes = 0;
   if (!fits(first) || !fits(last) || __builtin_mul_overflow(element_size, n, &bytes))
     return {0, 0, ARRAY_BOUND_ERROR};
@@ -150,8 +172,18 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
     record = allocation->address + padded;
     record_pointer = allocation->pointer + padded;
   }
-  std::uint64_t next = place_operand(context, left, elements, element_layout, element_size);
-  place_operand(context, right, next, element_layout, element_size);
+  std::uint32_t kind = layouts::layout_kind_word(element_record);
+  bool scalar_elements = kind == static_cast<std::uint32_t>(layouts::LayoutKind::Discrete) ||
+                         kind == static_cast<std::uint32_t>(layouts::LayoutKind::Fp);
+  if (scalar_elements && plain_operand(left, element_layout) && plain_operand(right, element_layout)) {
+    // Strings and vectors: bytes copied as they are, the common case.
+    std::uint32_t access = scalar_access_of(element_record);
+    std::byte* to = native_pointer(context, elements, "concatenation target should be non-null");
+    place_plain(context, right, place_plain(context, left, to, access, element_size), access, element_size);
+  } else {
+    std::uint64_t next = place_operand(context, left, elements, element_layout, element_size);
+    place_operand(context, right, next, element_layout, element_size);
+  }
 
   layouts::ArrayLayout body;
   body.left = static_cast<std::int32_t>(first);
