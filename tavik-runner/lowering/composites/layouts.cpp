@@ -19,6 +19,7 @@
 #include "lowering/layouts/scalar_storage.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
+#include "lowering/processes/signal_subtype_layouts.h"
 #include "lowering/signals/composite_signals.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/folded_bounds.h"
@@ -533,6 +534,9 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
   auto known = static_subtype_layout(lowering, subtype, at);
   if (!known) return util::Err{std::move(known).error()};
   if (*known) return SubtypeLayout{word((*known)->address), false};
+  // A subtype of a signal that the process names has that signal's layout in the process's instance.
+  if (std::optional<std::uint64_t> twin = processes::signal_subtype_layout(lowering, subtype))
+    return SubtypeLayout{word(*twin), false};
   environment::NodeStore& store = lowering.context.store;
   if (std::optional<ObjectAttribute> attribute = declared_object_attribute(store, subtype)) {
     auto layout = object_attribute_layout(lowering, *attribute);

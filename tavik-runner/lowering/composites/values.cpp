@@ -1065,6 +1065,11 @@ void push_assignment_checks(FunctionLowering& lowering, mir::CompositeSource val
 
 void push_checked_copy(FunctionLowering& lowering, mir::CompositeSource value, mir::CompositeSource place) {
   push_assignment_checks(lowering, value, place.layout);
+  // Two static layouts of equal records, such as those of two signals of one subtype: the copy names one,
+  // which it then knows to share its storage without comparing the two.
+  if (value.layout.is_immediate() && place.layout.is_immediate() && value.layout != place.layout &&
+      equal_layouts(lowering.context, value.layout, place.layout))
+    place.layout = value.layout;
   lowering.push(mir::ins::Copy{value, place});
 }
 

@@ -353,6 +353,9 @@ class FunctionLowering {
   std::vector<StaticWait> static_waits;
   // The drivers of a process, by signal declaration: scoped IDs of the instance's driver table.
   std::unordered_map<EntityRef, std::uint32_t, EntityRefHash> drivers;
+  // In a process: the value layouts of the composite signals it names, by their declared subtype, which
+  // objects of that subtype in the process take (see collect_signal_subtype_layouts).
+  std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> signal_subtype_layouts;
   // Subprogram bodies: the kind, the `return` jumps to the epilogue and a function's result local.
   enum class Kind : std::uint8_t { Process, Function, Procedure, Function0 };
   Kind kind = Kind::Process;

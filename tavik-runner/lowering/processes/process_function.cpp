@@ -9,6 +9,7 @@
 #include "lowering/expressions/path_segments.h"
 #include "lowering/processes/declarations.h"
 #include "lowering/processes/shared_processes.h"
+#include "lowering/processes/signal_subtype_layouts.h"
 #include "lowering/sensitivity/called_reads.h"
 #include "lowering/sensitivity/called_waits.h"
 #include "lowering/sensitivity/statement_reads.h"
@@ -64,6 +65,7 @@ LoweringResult<std::uint32_t> lower_new_process(
   std::uint32_t function_id = context.module.functions.declare();
   FunctionLowering lowering(context, mir::FunctionId{function_id}, scope, 0, 0);
   lowering.process = process;
+  collect_signal_subtype_layouts(lowering, process);
   // A process runs only in simulation, where its lookups and signal reads cannot fail.
   lowering.builder.simulation_only = true;
   lowering.frame = process;
