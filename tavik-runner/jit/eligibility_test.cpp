@@ -71,14 +71,13 @@ TEST(NativeFlags, EligibleFunctionsAndNativeProcessesFollowTheCallGraph) {
   EXPECT_TRUE(entry(process)->native_process);
   EXPECT_FALSE(entry(process)->native_eligible);
   EXPECT_TRUE(entry(timed)->native_process);
-  EXPECT_FALSE(entry(on_composite)->native_process);
+  EXPECT_TRUE(entry(on_composite)->native_process);
   EXPECT_TRUE(entry(calls_recursive)->native_process);
   EXPECT_FALSE(entry(leaf)->native_process);
   EXPECT_EQ(log.messages,
             (std::vector<std::string>{"native eligibility", "native processes", "native process reasons",
                                       "interpreted waiting processes"}));
-  EXPECT_EQ(log.waiting, (std::map<std::string, std::uint64_t>{
-                             {"returns", 0}, {"composite_signals", 1}, {"many_signals", 0}}));
+  EXPECT_EQ(log.waiting, (std::map<std::string, std::uint64_t>{{"returns", 0}}));
 }
 
 }  // namespace

@@ -419,9 +419,9 @@ TEST(NativeContext, TempStackTopOffset) {
   runtime::interpreter::return_stacks(context);
 }
 
-// A native process's waits may carry a timeout and scalar signals of their own, as many as the native
-// record holds; a composite signal, more signals or a return keep the process on the interpreter.
-TEST(Eligibility, ProcessesWaitOnTimeoutsAndFewScalarSignalsAndNeverReturn) {
+// A native process's waits may carry a timeout and signals of their own, scalar or composite, as many as
+// they name; a return keeps the process on the interpreter.
+TEST(Eligibility, ProcessesWaitOnTimeoutsAndSignalsOfTheirOwnAndNeverReturn) {
   runtime::testing::TestDesign design;
   auto& module = design.module();
   auto wait_on = [](std::optional<mir::WaitTimeout> timeout, std::optional<mir::Signals> signals) {
@@ -448,12 +448,8 @@ TEST(Eligibility, ProcessesWaitOnTimeoutsAndFewScalarSignalsAndNeverReturn) {
     module.functions.entry(f).native_process = true;
   EXPECT_EQ(translate::translate_process(module, returns).error().rfind("a Return in a native process (", 0),
             0u);
-  for (std::uint32_t f : {too_many, on_composite}) {
-    EXPECT_EQ(translate::translate_process(module, f).error().rfind(
-                  "a Wait on composite or many signals in a native process (", 0),
-              0u);
-  }
-  for (std::uint32_t f : {timed, full, plain}) EXPECT_TRUE(translate::translate_process(module, f).ok());
+  for (std::uint32_t f : {timed, full, too_many, on_composite, plain})
+    EXPECT_TRUE(translate::translate_process(module, f).ok());
   EXPECT_EQ(translate::translate_function(module, plain).error(), "the function is not native-eligible");
 }
 

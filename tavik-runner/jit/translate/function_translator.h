@@ -288,6 +288,10 @@ class Translator {
   // The frame words and resume offset of a suspension at instruction `i`, which resumes past it.
   void keep_for_resume(std::uint32_t i);
   void process_wait(std::uint32_t i);
+  // A wait on composite signals or on more scalars than the record holds, at site `index`: the helper arms
+  // it, with the timeout words that the record holds except for their kind, `timeout_kind`.
+  void wait_through_helper(std::uint32_t i, std::uint32_t index, std::uint32_t timeout_kind,
+                           const mir::Signals& signals);
   // A process's own stop or finish: the kernel's status set, then an end that resumes after it.
   void process_stop(std::uint32_t i, const ins::EnvControl& control);
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::uint32_t ENV_CONTROL = 30;
 constexpr std::uint32_t CALL_INTERPRETED = 31;
+constexpr std::uint32_t WAIT_ON_SIGNALS = 32;
 
 }  // namespace
 
@@ -1199,7 +1200,6 @@ void Translator::process_stop(std::uint32_t i, const ins::EnvControl& control) {
 }
 
 void Translator::process_wait(std::uint32_t i) {
-  keep_for_resume(i);
   const std::uint32_t* code = entry_.code.code_pointer();
   // The timeout and the signals of the wait's own go to the record, for the suspension to arm.
   const auto& triggers = decoded_.instruction(i).get_if<ins::Wait>()->triggers;
@@ -1209,6 +1209,16 @@ void Translator::process_wait(std::uint32_t i) {
     cc_.mov(x86::qword_ptr(context_, WAIT_TIMEOUT), read(triggers.timeout->time));
     cc_.mov(x86::dword_ptr(context_, WAIT_SITE), code[decoded_.offset(i) + 5]);
   }
+  const std::uint32_t index = ~code[decoded_.offset(i) + 4];
+  if (index >= runtime::interpreter::native::NATIVE_WAIT_ARMED - 3)
+    invariant("a native process waits at a site of an index below 2^31 - 3");
+  if (triggers.dynamic &&
+      (!triggers.dynamic->composites.empty() ||
+       triggers.dynamic->scalars.size() > runtime::interpreter::native::NATIVE_WAIT_SIGNALS)) {
+    wait_through_helper(i, index, timeout_kind, *triggers.dynamic);
+    return;
+  }
+  keep_for_resume(i);
   std::uint32_t signal_count = 0;
   if (triggers.dynamic) {
     for (const mir::ScalarSource& signal : triggers.dynamic->scalars) {
@@ -1223,12 +1233,50 @@ void Translator::process_wait(std::uint32_t i) {
     cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
     cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
   }
-  const std::uint32_t index = ~code[decoded_.offset(i) + 4];
-  if (index >= runtime::interpreter::native::NATIVE_WAIT_ARMED - 2)
-    invariant("a native process waits at a site of an index below 2^31 - 2");
   x86::Gp result = cc_.newInt32();
   cc_.mov(result,
           static_cast<std::int32_t>(armed ? index | runtime::interpreter::native::NATIVE_WAIT_ARMED : index));
+  cc_.ret(result);
+}
+
+void Translator::wait_through_helper(std::uint32_t i, std::uint32_t index, std::uint32_t timeout_kind,
+                                     const mir::Signals& signals) {
+  const auto scalars = static_cast<std::uint32_t>(signals.scalars.size());
+  const auto composites = static_cast<std::uint32_t>(signals.composites.size());
+  if (scalars > 0xFFFF || composites > 0xFFFF) invariant("a wait names fewer than 2^16 signals of each kind");
+  x86::Mem words = stack_area((scalars + 2 * composites) * 8);
+  std::int32_t at = 0;
+  auto store = [&](const mir::ScalarSource& source) {
+    x86::Mem word = words;
+    word.addOffset(at);
+    word.setSize(8);
+    cc_.mov(word, read(source));
+    at += 8;
+  };
+  for (const mir::ScalarSource& signal : signals.scalars) store(signal);
+  for (const mir::CompositeSource& signal : signals.composites) {
+    store(signal.base);
+    store(signal.layout);
+  }
+  cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
+  x86::Gp word_pointer = temp_pointer();
+  cc_.lea(word_pointer, words);
+  x86::Gp counts = constant_word(scalars | composites << 16);
+  x86::Gp site = constant_word(index);
+  x86::Gp status = temp32();
+  InvokeNode* invoke = invoke_helper(
+      WAIT_ON_SIGNALS,
+      FuncSignatureT<std::uint32_t, void*, void*, std::uint32_t, std::uint32_t>(CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, word_pointer);
+  invoke->setArg(2, counts.r32());
+  invoke->setArg(3, site.r32());
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(error_exit_);
+  keep_for_resume(i);
+  x86::Gp result = cc_.newInt32();
+  cc_.mov(result, runtime::interpreter::native::NATIVE_WAITED);
   cc_.ret(result);
 }
 
@@ -1544,12 +1592,6 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
     }
     if (op == Opcode::Return && process)
       return "a Return in a native process (" + mir::to_text(instruction) + ")";
-    // A native process's wait names its own scalar signals only, as many as the record holds.
-    if (const auto* wait = instruction.get_if<ins::Wait>();
-        wait != nullptr && wait->triggers.dynamic &&
-        (!wait->triggers.dynamic->composites.empty() ||
-         wait->triggers.dynamic->scalars.size() > runtime::interpreter::native::NATIVE_WAIT_SIGNALS))
-      return "a Wait on composite or many signals in a native process (" + mir::to_text(instruction) + ")";
     if (const auto* call = instruction.get_if<ins::Call>()) {
       if (!call->function.is_immediate()) return "a call through a local (" + mir::to_text(instruction) + ")";
       auto callee = static_cast<std::uint32_t>(call->function.immediate_word());

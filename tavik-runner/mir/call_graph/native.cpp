@@ -102,9 +102,10 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
     std::uint32_t f = process_function.index();
     TAVIK_ASSERT(f < functions.size(), "a process runs a function of the table");
     if (classes[f] != ProcessClass::not_a_process) continue;
-    // A process's own stop or finish resumes after its call, as a wait that resumes there does.
+    // A process's own stop or finish resumes after its call, as a wait that resumes there does, also in a
+    // process that never waits.
     const std::uint8_t own = eligibility[f];
-    if ((own & ~eligibility::ENV_CONTROLS) != eligibility::WAITS) {
+    if ((own & ~(eligibility::ENV_CONTROLS | eligibility::WAITS)) != 0 || own == 0) {
       classes[f] = ProcessClass::ineligible;
       continue;
     }

@@ -45,7 +45,7 @@ EligibilityFlags eligibility_flags(const CallGraph& graph, std::span<const std::
 std::uint32_t native_depth(const CallGraph& graph, std::span<const std::uint8_t> eligibility);
 
 // The class of each function from the processes that run it (`processes` names each process's function). A
-// process that calls stop or finish itself keeps its frame, as it resumes after the call.
+// process that calls stop or finish itself keeps its frame, as it resumes after the call, and needs no wait.
 std::vector<ProcessClass> native_process_classes(FunctionTable functions,
                                                  std::span<const FunctionId> processes,
                                                  std::span<const std::uint8_t> eligibility);

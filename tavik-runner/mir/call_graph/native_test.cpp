@@ -134,13 +134,15 @@ TEST(NativeProcesses, Classes) {
   m.add(std::vector<Instruction>{ins::Return{}});                    // ineligible: no wait
   m.add(std::vector<Instruction>{wait(std::nullopt)});               // absent resume keeps frames
   m.add(std::vector<Instruction>{ins::Return{}});                    // no process
-  std::vector<FunctionId> processes = {fn(0), fn(1), fn(2), fn(3), fn(4), fn(5), fn(6), fn(0)};
+  m.add(std::vector<Instruction>{stop()});                           // a stop without a wait keeps frames
+  std::vector<FunctionId> processes = {fn(0), fn(1), fn(2), fn(3), fn(4), fn(5), fn(6), fn(8), fn(0)};
   EligibilityFlags flags = m.flags();
   std::vector<ProcessClass> classes = native_process_classes(m.table(), processes, flags);
-  EXPECT_EQ(classes, (std::vector<ProcessClass>{ProcessClass::native, ProcessClass::keeping_frames,
-                                                ProcessClass::timeouts_or_dynamic, ProcessClass::returns,
-                                                ProcessClass::keeping_frames, ProcessClass::ineligible,
-                                                ProcessClass::keeping_frames, ProcessClass::not_a_process}));
+  EXPECT_EQ(classes,
+            (std::vector<ProcessClass>{
+                ProcessClass::native, ProcessClass::keeping_frames, ProcessClass::timeouts_or_dynamic,
+                ProcessClass::returns, ProcessClass::keeping_frames, ProcessClass::ineligible,
+                ProcessClass::keeping_frames, ProcessClass::not_a_process, ProcessClass::keeping_frames}));
 
   std::vector<NativeFlags> stored = native_flags(8, flags, classes);
   ASSERT_EQ(stored.size(), 8u);
@@ -151,7 +153,7 @@ TEST(NativeProcesses, Classes) {
   native_processes(classes, sink);
   EXPECT_EQ(sink.events["native processes"], (std::map<std::string, std::uint64_t>{{"native", 1},
                                                                                    {"ineligible", 1},
-                                                                                   {"keeping_frames", 3},
+                                                                                   {"keeping_frames", 4},
                                                                                    {"timeouts_or_dynamic", 1},
                                                                                    {"returns", 1}}));
 }

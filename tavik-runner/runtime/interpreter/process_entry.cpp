@@ -15,6 +15,7 @@
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/native/native_context.h"
+#include "runtime/interpreter/native/native_waits.h"
 #include "runtime/module/module.h"
 #include "runtime/processes/waits.h"
 #include "runtime/table_element.h"
@@ -151,25 +152,15 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
 }
 
 // A failure of native code (`result` -1), its own stop or finish (NATIVE_STOPPED: the kernel's status holds
-// it, and the process resumes after the call), or a wait that names more than its site's static sensitivity
-// (a timeout, its own signals), armed as the interpreter's wait arms it: Failed for the failure and, with
-// the error raised, for a negative timeout.
+// it, and the process resumes after the call), a wait that a helper armed (NATIVE_WAITED), or a wait that
+// names more than its site's static sensitivity (a timeout, its own scalar signals in the record), armed as
+// the interpreter's wait arms it: Failed for the failure and, with the error raised, for a negative timeout.
 [[gnu::noinline]] ExecutionStatus suspend_rare(Kernel& kernel, std::uint32_t process_id, std::int32_t result,
                                                const native::NativeContext& record) {
   if (result == -1) return ExecutionStatus::Failed;
   if (result == native::NATIVE_STOPPED) return ExecutionStatus::Stopped;
-  const std::uint32_t kind = record.wait_timeout_kind;
-  TAVIK_ASSERT(kind <= 2, "a native wait's timeout is none, relative or absolute");
+  if (result == native::NATIVE_WAITED) return ExecutionStatus::Suspended;
   const auto wait_id = ~(static_cast<std::uint32_t>(result) & ~native::NATIVE_WAIT_ARMED);
-  Time deadline = 0;
-  if (kind != 0) {
-    const Time value = record.wait_timeout;
-    if (kind == 1 ? value < 0 : value < kernel.now) {
-      api::raise_error(record.wait_site, "negative timeout");
-      return ExecutionStatus::Failed;
-    }
-    deadline = kind == 1 ? time_add(kernel.now, value) : value;
-  }
   const std::uint32_t count = record.wait_signal_count;
   TAVIK_ASSERT(count <= native::NATIVE_WAIT_SIGNALS, "a native wait names at most its record's signals");
   std::uint32_t signals[native::NATIVE_WAIT_SIGNALS];
@@ -177,9 +168,7 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
     if (record.wait_signals[i] == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
     signals[i] = ~record.wait_signals[i];
   }
-  std::size_t unique = processes::sort_unique(signals, count);
-  processes::wait(kernel, process_id, wait_id, {signals, unique}, kind != 0, deadline);
-  return ExecutionStatus::Suspended;
+  return native::arm_native_wait(kernel, process_id, wait_id, record, signals, count);
 }
 
 // The end of native code at the wait that answered `result`, its stop or its failure: on its site's static

@@ -22,6 +22,7 @@
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/lookups.h"
+#include "runtime/interpreter/native/native_waits.h"
 #include "runtime/module/ids.h"
 #include "runtime/module/module.h"
 #include "runtime/signals/drivers.h"
@@ -520,6 +521,31 @@ std::uint32_t call_interpreted(NativeContext* native, std::uint32_t function_ind
   return returned ? 0 : 1;
 }
 
+std::uint32_t wait_on_signals(NativeContext* native, const std::uint64_t* words, std::uint32_t counts,
+                              std::uint32_t wait_index) {
+  const api::CurrentContext& current = api::current();
+  if (current.kind != api::ContextKind::Process || current.process_id == 0 || native->kernel == nullptr)
+    util::fatal("wait statement must be executed in a process context");
+  const InterpreterContext& context = interpreter_of(native);
+  const std::uint32_t scalars = counts & 0xFFFF;
+  const std::uint32_t composites = counts >> 16;
+  mir::SmallList<std::uint32_t, 32> signals;
+  for (std::uint32_t i = 0; i < scalars; ++i) {
+    auto signal = static_cast<std::uint32_t>(words[i]);
+    if (signal == 0xFFFFFFFFu) util::fatal("a wait names valid signals");
+    signals.push_back(~signal);
+  }
+  Leaves leaves;
+  for (std::uint32_t i = 0; i < composites; ++i) {
+    const std::uint64_t* pair = words + scalars + 2 * i;
+    view_leaves(context, make_cursor(context, pair[0], pair[1]), leaves);
+    for (const Leaf& leaf : leaves) signals.push_back(~leaf.entity);
+  }
+  ExecutionStatus status = arm_native_wait(*native->kernel, current.process_id, ~wait_index, *native,
+                                           signals.data(), signals.size());
+  return status == ExecutionStatus::Failed ? 1 : 0;
+}
+
 const HelperTable& helper_table() {
   static const HelperTable table = [] {
     HelperTable t;
@@ -555,6 +581,7 @@ const HelperTable& helper_table() {
     t.entries[29] = reinterpret_cast<const void*>(&check_packed_ids);
     t.entries[30] = reinterpret_cast<const void*>(&env_control);
     t.entries[31] = reinterpret_cast<const void*>(&call_interpreted);
+    t.entries[32] = reinterpret_cast<const void*>(&wait_on_signals);
     return t;
   }();
   return table;

@@ -10,7 +10,7 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 32;
+inline constexpr std::size_t HELPER_COUNT = 33;
 
 // Entry N is called through the word at offset 8 x N.
 struct HelperTable {
@@ -125,5 +125,11 @@ void env_control(std::uint32_t finish, std::uint64_t status);
 // when the machine stack runs short. Status 1 when it failed, the error raised.
 std::uint32_t call_interpreted(NativeContext* native, std::uint32_t function_index,
                                const std::uint64_t* arguments, std::uint64_t* results);
+// 32: arms wait site `wait_index` of the running process on the signals that `words` names, the low half
+// of `counts` scalar signal IDs and then its high half (ID view address, layout) pairs of composite ones,
+// and on the timeout in the record's wait words, as the interpreter's wait does. Status 1 when it failed,
+// the error raised.
+std::uint32_t wait_on_signals(NativeContext* native, const std::uint64_t* words, std::uint32_t counts,
+                              std::uint32_t wait_index);
 
 }  // namespace runtime::interpreter::native

@@ -22,9 +22,12 @@ inline constexpr std::uint32_t NATIVE_WAIT_SIGNALS = 8;
 // more than the site's static sensitivity, or -1 when it failed: one test of the sign finds every rare end.
 inline constexpr std::uint32_t NATIVE_WAIT_ARMED = 0x80000000u;
 // What process code answers after its own stop or finish, which set the kernel's status: it resumes after
-// the call, at the offset it wrote back as at a suspension. Wait sites lie below 2^31 - 2, so no armed wait
-// answers it.
+// the call, at the offset it wrote back as at a suspension.
 inline constexpr std::int32_t NATIVE_STOPPED = -2;
+// What process code answers at a wait that the wait_on_signals helper armed already (one on composite
+// signals or on more scalars than the record holds). Wait sites lie below 2^31 - 3, so no armed wait
+// answers it or the stop.
+inline constexpr std::int32_t NATIVE_WAITED = -3;
 
 // No word has a default: `enter` writes every one on each entry into native code. The words that process
 // code reads on every activation lie in the first 128 bytes, which native code reaches with one-byte
