@@ -89,17 +89,11 @@ bool InterpreterExecutor::call(void* self, Kernel& kernel, const FunctionCall& r
   module::Module& module = *kernel.module;
   const module::FunctionEntry& entry = module.functions.entry(request.function_id);
   if (entry.ulogic_resolution != 0 && resolve_ulogic(entry.ulogic_resolution, request)) return true;
-  return static_cast<InterpreterExecutor*>(self)->run_call(module, entry, request);
+  return static_cast<InterpreterExecutor*>(self)->run_call(kernel, entry, request);
 }
 
 std::uint64_t InterpreterExecutor::argument_layout(module::Module& module, std::uint64_t count) {
   InterpreterContext& context = call_context_;
-  if (layouts_of_ != &module) {
-    argument_layouts_.assign(KEPT_LAYOUTS, 0);
-    layouts_of_ = &module;
-    context.temp.reset_to(0);
-    call_base_ = 0;
-  }
   std::uint64_t* kept = count < KEPT_LAYOUTS ? &argument_layouts_[count] : nullptr;
   if (kept != nullptr && *kept != 0) return *kept;
   std::uint64_t element = memory::make_address(memory::Segment::ReadOnlyHeap,
@@ -113,10 +107,27 @@ std::uint64_t InterpreterExecutor::argument_layout(module::Module& module, std::
   return *layout;
 }
 
-bool InterpreterExecutor::run_call(module::Module& module, const module::FunctionEntry& entry,
+std::uint32_t InterpreterExecutor::kernel_call_site(std::uint32_t function_id) {
+  std::uint32_t index = module::index_of(function_id);
+  TAVIK_ASSERT(index < call_sites_.size(), "a called function lies in the function table");
+  std::uint8_t& known = call_sites_[index];
+  if (known == 0) known = runs_built_in_code(*call_context_.module, function_id) ? 2 : 1;
+  // An error raised in a built-in library is located by the frames under it, of which there are none.
+  return known == 2 ? FRAMES_LEAD_ON : 0;
+}
+
+bool InterpreterExecutor::run_call(Kernel& kernel, const module::FunctionEntry& entry,
                                    const FunctionCall& request) {
+  module::Module& module = *kernel.module;
   InterpreterContext& context = call_context_;
   if (context.stack.capacity() == 0) take_pooled_stacks(context);
+  if (layouts_of_ != &module) [[unlikely]] {
+    argument_layouts_.assign(KEPT_LAYOUTS, 0);
+    call_sites_.assign(module.functions.size(), 0);
+    layouts_of_ = &module;
+    context.temp.reset_to(0);
+    call_base_ = 0;
+  }
   context.module = &module;
   context.function_id = request.function_id;
   context.pc = 0;
@@ -142,24 +153,24 @@ bool InterpreterExecutor::run_call(module::Module& module, const module::Functio
   }
   context.tsp_mark = context.temp.top();
   std::span<const std::uint64_t> argument_words(arguments, argument_count);
-  mir::SmallList<std::uint64_t, 2> results;
+  if (entry.results != 1 && entry.results != 2)
+    util::fatal("a conversion or resolution function has one result");
+  std::uint64_t results[2] = {0, 0};
   bool ok = true;
   if (std::uint64_t wrapper = native::function_entry(module, request.function_id)) {
-    // An error raised in a built-in library is located by the frames under it, of which there are none.
-    std::uint32_t call_site = runs_built_in_code(module, request.function_id) ? FRAMES_LEAD_ON : 0;
+    std::uint32_t call_site = kernel_call_site(request.function_id);
     context.stack.enter_bottom(0);
-    results.resize(entry.results, 0);
     api::RunningInterpreter running(context);
-    ok = native::call_function(context, wrapper, request.scope_id, argument_words, results.data(),
-                               call_site) == 0;
+    ok = native::call_function_for_kernel(call_record_, context, kernel, wrapper, request.scope_id,
+                                          argument_words, results, call_site) == 0;
   } else {
     context.stack.enter(entry.locals, argument_words);
     ok = execute_process_code(context, false) == ExecutionStatus::Returned;
     if (ok)
-      for (std::uint64_t word : context.stack.frame_slice(entry.parameters, entry.results))
-        results.push_back(word);
+      std::memcpy(results, context.stack.frame_slice(entry.parameters, entry.results).data(),
+                  entry.results * 8);
   }
-  if (ok) store_results(context, results.span(), request);
+  if (ok) store_results(context, {results, entry.results}, request);
   context.temp.reset_to(call_base_);
   return ok;
 }
