@@ -29,7 +29,17 @@ void store_results(const InterpreterContext& context, std::span<const std::uint6
   if (words.size() != 2) util::fatal("a conversion or resolution function has one result");
   std::uint64_t length = array_attribute(context, words[1], mir::ArrayAttributeKind::Length);
   if (length != request.results.size()) util::fatal("an array result has one element per result word");
+  if (length == 0) return;
   ValueCursor array = make_cursor(context, words[0], words[1]);
+  ValueCursor first = element_cursor(context, array, 0);
+  bool words_apart = array.element_stride() == 8 &&
+                     (first.kind() == mir::layouts::LayoutKind::Fp ||
+                      (first.kind() == mir::layouts::LayoutKind::Discrete && first.access() >= 6));
+  // An array of words, as the lowering makes the results of composites, is copied at once.
+  if (words_apart) {
+    std::memcpy(request.results.data(), first.value, length * 8);
+    return;
+  }
   for (std::uint64_t k = 0; k < length; ++k) request.results[k] = element_cursor(context, array, k).scalar();
 }
 
