@@ -235,6 +235,31 @@ LayoutKind kind_of(const std::byte* record) {
 
 int order_of(std::uint32_t a, std::uint32_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 
+// Copies arrays of equal length whose elements are scalars of one kind in one loop, a contiguous run of one
+// access type at once: false, with nothing copied, for other elements.
+bool copy_scalar_elements(const InterpreterContext& context, const ValueCursor& source,
+                          const ValueCursor& target, std::uint32_t length) {
+  ValueCursor s = element_cursor(context, source, 0);
+  ValueCursor t = element_cursor(context, target, 0);
+  if (!s.is_scalar() || !t.is_scalar() || s.kind() != t.kind()) return false;
+  std::uint64_t s_stride = source.element_stride();
+  std::uint64_t t_stride = target.element_stride();
+  if (s.kind() == LayoutKind::Fp) {
+    for (std::uint32_t k = 0; k < length; ++k) std::memcpy(t.value + k * t_stride, s.value + k * s_stride, 8);
+    return true;
+  }
+  static constexpr std::uint64_t WIDTHS[] = {1, 1, 2, 2, 4, 4, 8};
+  std::uint32_t s_access = s.access();
+  std::uint32_t t_access = t.access();
+  if (s_access == t_access && s_stride == t_stride && s_access < 7 && s_stride == WIDTHS[s_access]) {
+    std::memmove(t.value, s.value, length * s_stride);
+    return true;
+  }
+  for (std::uint32_t k = 0; k < length; ++k)
+    write_discrete(t.value + k * t_stride, t_access, read_discrete(s.value + k * s_stride, s_access));
+  return true;
+}
+
 }  // namespace
 
 bool copy_walk(const InterpreterContext& context, const ValueCursor& source, const ValueCursor& target) {
@@ -247,6 +272,7 @@ bool copy_walk(const InterpreterContext& context, const ValueCursor& source, con
   if (source.kind() == LayoutKind::Record) return zip_fields(context, source, target, step);
   std::uint32_t length = array_view(source.header).length;
   if (length != array_view(target.header).length) return true;
+  if (length != 0 && copy_scalar_elements(context, source, target, length)) return false;
   return zip_elements(context, source, target, length, step);
 }
 

@@ -1,5 +1,6 @@
 // The kernel's executor on the interpreter: processes enter through process entry with their own states,
-// and the signal update's conversion and resolution functions run to completion.
+// and the signal update's conversion and resolution functions run to completion, natively once the JIT has
+// their code.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,13 @@ class InterpreterExecutor {
   // With native code off: a process that holds no activation, from the start of its function in a new frame.
   [[gnu::noinline]] static ProcessOutcome enter_interpreted(void* self, ProcessState& state);
   static bool call(void* self, Kernel& kernel, const FunctionCall& request);
+  // A call that the built-in resolution did not take, on the call context.
+  bool run_call(Kernel& kernel, const module::FunctionEntry& entry, const FunctionCall& request);
+  // The call-site word that the function's native code starts with when the kernel calls it.
+  std::uint32_t kernel_call_site(std::uint32_t function_id);
+  // The layout of an argument array of `count` words on the call context: kept below the context's base
+  // for the lengths met so far (a net's source count seldom changes), else made above it for this call.
+  std::uint64_t argument_layout(module::Module& module, std::uint64_t count);
   // A ready list in one call: native code in its own frame, or with native code off a process that holds
   // nothing to resume, runs from the loop over the list, without an entry call each.
   static void run_listed(void* self, Kernel& kernel, IdList<std::uint32_t>& list);
@@ -59,6 +67,17 @@ class InterpreterExecutor {
 
   std::vector<ProcessState> processes_;
   InterpreterContext context_;
+  // The context of the signal update's function calls, its stacks taken at the first call and kept: each
+  // call starts from an empty frame stack and leaves the temp stack at `call_base_`, above the argument
+  // layouts of `argument_layouts_` (by length; 0 for none yet), which are those of `layouts_of_`, as are
+  // the functions' call sites (by function index: 0 not yet known, 1 user code, 2 a built-in library).
+  // Native code is entered on a record of its own.
+  InterpreterContext call_context_;
+  std::uint32_t call_base_ = 0;
+  std::vector<std::uint64_t> argument_layouts_;
+  std::vector<std::uint8_t> call_sites_;
+  const module::Module* layouts_of_ = nullptr;
+  native::ProcessEntryRecord call_record_;
   native::ProcessEntryRecord record_;
   // A process's native code suspended inside its function in its own frame in a loop over a ready list, once:
   // from the next list on, the loop fetches each listed process's own frame ahead.

@@ -57,6 +57,18 @@ std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, 
   return reinterpret_cast<NativeFunction>(wrapper)(&record, arguments.data(), results);
 }
 
+std::uint32_t call_function_for_kernel(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel,
+                                       std::uint64_t wrapper, std::uint32_t callee_scope,
+                                       std::span<const std::uint64_t> arguments, std::uint64_t* results,
+                                       std::uint32_t call_site) {
+  NativeContext& record = enter_for_process(entry, context, kernel,
+                                            {reinterpret_cast<std::uintptr_t>(context.stack.slots()), nullptr,
+                                             0, scope_word(callee_scope), context.tsp_mark, 0});
+  record.call_site = call_site;
+  RunningNativeCode running(context, record.call_site);
+  return reinterpret_cast<NativeFunction>(wrapper)(&record, arguments.data(), results);
+}
+
 std::int32_t run_region(InterpreterContext& context, std::uint64_t code, std::uint32_t call_site) {
   Kernel* kernel = process_kernel_or_null();
   if (context.process_record == nullptr || kernel == nullptr || context.native_call_site != nullptr)

@@ -65,6 +65,13 @@ std::uint32_t call_function(InterpreterContext& context, std::uint64_t wrapper, 
                             std::span<const std::uint64_t> arguments, std::uint64_t* results,
                             std::uint32_t call_site);
 
+// call_function for the signal update of `kernel`, on `entry`'s record, which keeps the words of the
+// kernel's phase between calls (as a process entry's record does) so that a call writes only its own.
+std::uint32_t call_function_for_kernel(ProcessEntryRecord& entry, InterpreterContext& context, Kernel& kernel,
+                                       std::uint64_t wrapper, std::uint32_t callee_scope,
+                                       std::span<const std::uint64_t> arguments, std::uint64_t* results,
+                                       std::uint32_t call_site);
+
 // Runs a region on the context's current frame, its native code starting with call-site word `call_site`:
 // the code offset to resume at, or -1 when it failed.
 std::int32_t run_region(InterpreterContext& context, std::uint64_t code, std::uint32_t call_site);
