@@ -12,6 +12,7 @@
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/array_match.h"
+#include "runtime/interpreter/array_strings.h"
 #include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/composite_signals.h"
 #include "runtime/interpreter/composites.h"
@@ -480,6 +481,20 @@ std::uint32_t check_packed_ids(NativeContext* native, std::uint64_t view_layout,
              : 1;
 }
 
+std::uint32_t scalar_image(NativeContext* native, std::uint32_t kind, std::uint32_t format,
+                           std::uint64_t value, std::uint64_t area, std::uint32_t capacity,
+                           std::uint64_t* results) {
+  if (area != 0 && capacity == 0) util::fatal("a frame buffer holds a value");
+  array_ops::ArrayAnswer answer = with_native_mark(native, [&](InterpreterContext& context) {
+    std::string text = array_ops::scalar_image(*context.module, kind, format, value);
+    return array_ops::store_string_at(context, text, area, capacity);
+  });
+  if (!answer.error.empty()) return 1;
+  results[0] = answer.base;
+  results[1] = answer.layout;
+  return 0;
+}
+
 const HelperTable& helper_table() {
   static const HelperTable table = [] {
     HelperTable t;
@@ -513,6 +528,7 @@ const HelperTable& helper_table() {
     t.entries[27] = reinterpret_cast<const void*>(&allocate_unset);
     t.entries[28] = reinterpret_cast<const void*>(&schedule_from_signals);
     t.entries[29] = reinterpret_cast<const void*>(&check_packed_ids);
+    t.entries[30] = reinterpret_cast<const void*>(&scalar_image);
     return t;
   }();
   return table;

@@ -10,7 +10,7 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 30;
+inline constexpr std::size_t HELPER_COUNT = 31;
 
 // Entry N is called through the word at offset 8 x N.
 struct HelperTable {
@@ -117,5 +117,11 @@ std::uint32_t schedule_from_signals(NativeContext* native, std::uint64_t target,
 // 29: 0 when an ID view of layout `view_layout` holds the leaves of a value of `value_layout` as 4-byte IDs
 // packed in walk order, for as long as the module runs; 1 otherwise.
 std::uint32_t check_packed_ids(NativeContext* native, std::uint64_t view_layout, std::uint64_t value_layout);
+// 30: 'IMAGE of a scalar of image kind `kind` (0 to 3, see array_ops::scalar_image) as a STRING, in the
+// area at `area` when it holds the text, else on the temp stack; `results` receives the result's address
+// and layout. Status 1 when the temp stack has no room, which the interpreter reports.
+std::uint32_t scalar_image(NativeContext* native, std::uint32_t kind, std::uint32_t format,
+                           std::uint64_t value, std::uint64_t area, std::uint32_t capacity,
+                           std::uint64_t* results);
 
 }  // namespace runtime::interpreter::native
