@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "runtime/interpreter/call_stack.h"
+#include "runtime/interpreter/default_images.h"
 #include "runtime/temp_stack.h"
 
 namespace runtime::module {
@@ -40,6 +41,8 @@ struct InterpreterContext {
   // The record that the owner of this context enters native code of its kernel's processes with, which the
   // regions that the interpreter reaches on it enter with too; null for none.
   native::ProcessEntryRecord* process_record = nullptr;
+  // The default values that allocations of constant layouts copy.
+  DefaultImages default_images;
 };
 
 // Points the context at the call-site word of native code that it runs, for the native code's lifetime.

@@ -1859,7 +1859,8 @@ op_AllocateFrom : {
   if (from) {
     copy_bytes(context, OPERAND(WORD(1)), value, placed->value_bytes);
   } else {
-    default_init(context, value, placed->layout);
+    context.default_images.write(context, value, module.allocator.base() + placed->value_offset,
+                                 placed->layout, placed->value_bytes);
   }
   LOCAL(WORD(from ? 3 : 2)) = placed->id;
   NEXT();

@@ -191,7 +191,8 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
     if (from != 0) {
       copy_bytes(context, source, value, placed->value_bytes);
     } else {
-      default_init(context, value, placed->layout);
+      context.default_images.write(context, value, module.allocator.base() + placed->value_offset,
+                                   placed->layout, placed->value_bytes);
     }
     return placed->id;
   });
