@@ -10,6 +10,7 @@
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
 #include "mir/text.h"
+#include "runtime/scalar_format.h"
 
 namespace jit::test {
 namespace {
@@ -588,6 +589,34 @@ Program slice_program(std::uint64_t left, std::uint64_t right) {
       {left, right}};
 }
 
+// Locals: 0 a scalar; results 1 the length of its image of kind `kind` (an enumeration's through the
+// TO_STRING format of '0', '1' and busy), 2 its first character plus 256 times its last. The text goes to a
+// frame buffer of `capacity` bytes (none when 0) when it fits there, else to the temp stack.
+Program image_program(mir::Predefined1sTo1cTag kind, std::uint64_t value, std::uint32_t capacity) {
+  return {[kind, capacity](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            using mir::AccessType;
+            auto& module = design.module();
+            const runtime::scalar_format::Literal literals[] = {{0, "'0'"}, {1, "'1'"}, {2, "busy"}};
+            std::uint32_t states =
+                module.add_format(runtime::scalar_format::build_to_string_format(literals, 3, false));
+            std::optional<mir::FrameBuffer> buffer;
+            if (capacity != 0) buffer = mir::FrameBuffer{LocalIndex{9}, capacity};
+            std::uint32_t locals = 9 + (buffer ? buffer->words() : 0);
+            std::uint32_t f = define(
+                module, 1, 2, locals,
+                {ins::CallPredefined1sTo1c{
+                     {kind, mir::FormatId{states}}, loc(0), {{LocalIndex{3}, LocalIndex{4}}, buffer}},
+                 ins::ArrayAttribute{loc(4), mir::ArrayAttributeKind::Length, LocalIndex{1}},
+                 ins::Load{loc(3), AccessType::U8, LocalIndex{2}}, binary(P::IntegerMinus, loc(1), imm(1), 6),
+                 ins::OffsetPointer{loc(3), loc(6), LocalIndex{7}},
+                 ins::Load{loc(7), AccessType::U8, LocalIndex{8}}, binary(P::IntegerMul, loc(8), imm(256), 8),
+                 binary(P::IntegerPlus, loc(2), loc(8), 2), ins::ResetTsp{}, ret()});
+            native.push_back(f);
+            return define(module, 1, 2, 3, {call(f, {loc(0)}, {1, 2}), call(f, {loc(0)}, {1, 2}), ret()});
+          },
+          {value}};
+}
+
 // Locals: 0 a byte offset, 1 a right bound n. Bytes 0 to 7 then eight zeros on the temp stack; the bytes of
 // 0 to n are copied to the offset as an array 10 to 10 + n, of the same element layout or of an equal one
 // made apart (which the interpreter walks element by element); results 2 and 3 the two words after it.
@@ -1094,6 +1123,14 @@ std::vector<Case> cases() {
       {"null slice at the right bound", slice_program(4, 5)},
       {"slice past the array", slice_program(8, 5)},
       {"null slice inside the array", slice_program(5, 6)},
+      {"integer image", image_program(mir::Predefined1sTo1cTag::IntegerToString, -1234567, 0)},
+      {"integer image in a frame buffer", image_program(mir::Predefined1sTo1cTag::IntegerToString, 42, 24)},
+      {"integer image longer than its frame buffer",
+       image_program(mir::Predefined1sTo1cTag::IntegerToString, static_cast<std::uint64_t>(INT64_MIN), 8)},
+      {"enumeration image", image_program(mir::Predefined1sTo1cTag::EnumToString, 2, 24)},
+      {"character literal as text", image_program(mir::Predefined1sTo1cTag::EnumToString, 1, 0)},
+      {"real image",
+       image_program(mir::Predefined1sTo1cTag::FloatingToString, std::bit_cast<std::uint64_t>(-2.5), 24)},
       {"copy of shared storage onto itself", copy_program(0, 7, true)},
       {"copy of shared storage, overlapping ahead", copy_program(2, 4, true)},
       {"copy of shared storage, overlapping by one element", copy_program(1, 6, true)},
@@ -1282,6 +1319,16 @@ TEST(JitDifferential, ResultsOfTheCases) {
     ProgramRun refused_layout(layout_program(1, left, INT32_MAX, 1, false), {Mode::Eager, 1000, 1});
     EXPECT_EQ(refused_layout.run().codes, std::vector<std::uint32_t>{site(6).value});
   }
+  // "-9223372036854775808" does not fit its 8-byte buffer and goes to the temp stack; busy and '1' come
+  // through the format.
+  ProgramRun widest(
+      image_program(mir::Predefined1sTo1cTag::IntegerToString, static_cast<std::uint64_t>(INT64_MIN), 8),
+      {Mode::Eager, 1000, 1});
+  EXPECT_EQ(widest.run().values, (std::vector<std::uint64_t>{20, '-' + 256 * '8'}));
+  ProgramRun busy(image_program(mir::Predefined1sTo1cTag::EnumToString, 2, 24), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(busy.run().values, (std::vector<std::uint64_t>{4, 'b' + 256 * 'y'}));
+  ProgramRun literal(image_program(mir::Predefined1sTo1cTag::EnumToString, 1, 0), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(literal.run().values, (std::vector<std::uint64_t>{1, '1' + 256 * '1'}));
   ProgramRun slice(slice_program(6, 5), {Mode::Eager, 1000, 1});
   Outcome sliced = slice.run();
   EXPECT_EQ(sliced.values, (std::vector<std::uint64_t>{60, 205})) << sliced;

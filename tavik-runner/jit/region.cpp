@@ -194,6 +194,7 @@ std::uint8_t native_class(const mir::Instruction& instruction) {
     case Opcode::StoreProcessData:
     case Opcode::CallPredefined2cTo1s:
     case Opcode::Concatenate:
+    case Opcode::CallPredefined1sTo1c:
     case Opcode::Fill:
     case Opcode::FillScalar:
       return 1;

@@ -1,6 +1,6 @@
-// Frames, pointers, composite copies, concatenations and IEEE built-in calls in native code: frame addresses,
-// pointer offsets and copies of arrays that share their storage inline, other copies, default values,
-// concatenations and built-ins through their helpers.
+// Frames, pointers, composite copies, concatenations, scalar images and IEEE built-in calls in native code:
+// frame addresses, pointer offsets and copies of arrays that share their storage inline, other copies,
+// default values, concatenations, images and built-ins through their helpers.
 #include <algorithm>
 #include <cstring>
 
@@ -17,6 +17,7 @@ constexpr std::uint32_t COPY = 15;
 constexpr std::uint32_t CALL_IEEE = 20;
 constexpr std::uint32_t CONCATENATE = 23;
 constexpr std::uint32_t DEFAULT_INIT = 9;
+constexpr std::uint32_t SCALAR_IMAGE = 33;
 
 // The descriptor's five bytes in the low bytes of one word, as helper slot 20 takes them.
 std::uint64_t builtin_word(const mir::IeeeBuiltin& builtin) {
@@ -189,6 +190,42 @@ void Translator::concatenate(std::uint32_t i, const ins::Concatenate& concatenat
   auto [base, layout] = result_pair(results);
   define(concatenate.result.target.base.value, base);
   define(concatenate.result.target.layout.value, layout);
+  slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+// A scalar's image through helper slot 30, into the instruction's frame buffer when it holds the text; a
+// temp stack without room runs interpreted, which reports it.
+void Translator::scalar_image(std::uint32_t i, const ins::CallPredefined1sTo1c& image) {
+  Label slow = cc_.newLabel();
+  Label done = cc_.newLabel();
+  const std::optional<mir::FrameBuffer>& buffer = image.result.buffer;
+  std::uint32_t capacity = buffer ? buffer->capacity : 0;
+  x86::Gp area = capacity != 0 ? frame_slot_address(buffer->first.value) : constant_word(0);
+  x86::Mem results = stack_area(16);
+  x86::Gp result_pointer = temp_pointer();
+  cc_.lea(result_pointer, results);
+  x86::Gp kind = constant_word(static_cast<std::uint32_t>(image.implicit.tag));
+  x86::Gp format = constant_word(mir::has_payload(image.implicit.tag) ? image.implicit.format.value : 0);
+  x86::Gp capacity_word = constant_word(capacity);
+  x86::Gp value = read(image.arg);
+  InvokeNode* invoke = invoke_helper(
+      SCALAR_IMAGE, FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint32_t, std::uint64_t,
+                                   std::uint64_t, std::uint32_t, void*>(CallConvId::kHost));
+  x86::Gp status = temp32();
+  invoke->setArg(0, context_);
+  invoke->setArg(1, kind);
+  invoke->setArg(2, format);
+  invoke->setArg(3, value);
+  invoke->setArg(4, area);
+  invoke->setArg(5, capacity_word);
+  invoke->setArg(6, result_pointer);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(slow);
+  auto [base, layout] = result_pair(results);
+  define(image.result.target.base.value, base);
+  define(image.result.target.layout.value, layout);
   slow_path(i, slow, done);
   cc_.bind(done);
 }

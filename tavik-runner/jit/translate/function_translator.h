@@ -443,6 +443,7 @@ class Translator {
   void copy(std::uint32_t i, const ins::Copy& copy);
   void default_init(std::uint32_t i, const ins::DefaultInit& init);
   void concatenate(std::uint32_t i, const ins::Concatenate& concatenate);
+  void scalar_image(std::uint32_t i, const ins::CallPredefined1sTo1c& image);
   void call_ieee(std::uint32_t i, const ins::CallIeee& call);
   void call_ieee_helper(const ins::CallIeee& call);
 

@@ -833,6 +833,9 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
     case Opcode::Concatenate:
       concatenate(i, instruction.as<ins::Concatenate>());
       return false;
+    case Opcode::CallPredefined1sTo1c:
+      scalar_image(i, instruction.as<ins::CallPredefined1sTo1c>());
+      return false;
     case Opcode::CallIeee:
       call_ieee(i, instruction.as<ins::CallIeee>());
       return false;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "mir/layouts/records.h"
+#include "runtime/float_format.h"
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/layouts.h"
 #include "runtime/module/module.h"
@@ -59,8 +60,18 @@ bool scanned_real(std::string_view text) {
 
 ArrayAnswer store_string_result(InterpreterContext& context, std::string_view bytes, std::uint32_t capacity,
                                 std::uint32_t first) {
+  std::uint64_t area = 0;
+  if (capacity != 0 && capacity >= bytes.size()) {
+    context.stack.frame_slice(first, static_cast<std::uint32_t>((std::uint64_t{capacity} + 7) / 8 + 5));
+    area = context.stack.frame_slot_address(first);
+  }
+  return store_string_at(context, bytes, area, capacity);
+}
+
+ArrayAnswer store_string_at(InterpreterContext& context, std::string_view bytes, std::uint64_t area,
+                            std::uint32_t capacity) {
   std::uint64_t n = bytes.size();
-  bool in_frame = capacity != 0 && capacity >= n;
+  bool in_frame = area != 0 && capacity >= n;
   if (!in_frame && !fits_temp_stack(context, n)) return {0, 0, TEMP_STACK_ERROR};
   layouts::ArrayLayout body;
   body.left = 1;
@@ -70,8 +81,6 @@ ArrayAnswer store_string_result(InterpreterContext& context, std::string_view by
   body.inner_layout = memory::make_address(memory::Segment::ReadOnlyHeap,
                                            context.module->builtin_layout(module::BuiltinLayout::Character));
   if (in_frame) {
-    context.stack.frame_slice(first, static_cast<std::uint32_t>((std::uint64_t{capacity} + 7) / 8 + 5));
-    std::uint64_t area = context.stack.frame_slot_address(first);
     std::byte* record = native_pointer(context, area, "result area should be non-null");
     layouts::write_layout(record, body);
     if (n != 0) std::memcpy(record + layouts::LAYOUT_RECORD_BYTES, bytes.data(), n);
@@ -87,6 +96,22 @@ ArrayAnswer store_string_result(InterpreterContext& context, std::string_view by
     elements = allocation->address;
   }
   return {elements, place_array_layout(context, body, LayoutStorage{}), {}};
+}
+
+std::string scalar_image(const module::Module& module, std::uint32_t kind, std::uint32_t format,
+                         std::uint64_t value) {
+  switch (kind) {
+    case 0:
+      return scalar_format::integer_text(static_cast<std::int64_t>(value));
+    case 1:
+      return std::string(scalar_format::enumeration_text(module.format(format), value));
+    case 2:
+      return float_format::real_image(std::bit_cast<double>(value));
+    case 3:
+      return scalar_format::physical_text(module.format(format), static_cast<std::int64_t>(value));
+    default:
+      util::fatal("scalar image " + std::to_string(kind) + " is one of four");
+  }
 }
 
 std::string array_text(const InterpreterContext& context, const ArrayValue& array) {

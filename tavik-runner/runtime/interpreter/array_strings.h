@@ -18,6 +18,14 @@ namespace runtime::interpreter::array_ops {
 // the temp stack has no room for is the answer's error.
 ArrayAnswer store_string_result(InterpreterContext& context, std::string_view bytes, std::uint32_t capacity,
                                 std::uint32_t first);
+// store_string_result into the area at address `area` (none when 0), such as native code's frame.
+ArrayAnswer store_string_at(InterpreterContext& context, std::string_view bytes, std::uint64_t area,
+                            std::uint32_t capacity);
+
+// 'IMAGE of a scalar by its kind: integer (0), enumeration (1, through format `format`), REAL (2) or
+// physical (3, through `format`).
+std::string scalar_image(const module::Module& module, std::uint32_t kind, std::uint32_t format,
+                         std::uint64_t value);
 
 // The bytes of an array's elements (values of 256 and above become 0).
 std::string array_text(const InterpreterContext& context, const ArrayValue& array);

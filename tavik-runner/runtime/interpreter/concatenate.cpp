@@ -70,11 +70,18 @@ std::uint64_t place_operand(InterpreterContext& context, const ArrayOperand& ope
   return target + length * element_size;
 }
 
-// Whether the operand's bytes are elements of the scalar element layout as they are: a scalar, or an array
-// whose elements have that very layout.
-bool plain_operand(const ArrayOperand& operand, std::uint64_t element_layout) {
-  return operand.form == ArrayOperand::Form::Scalar ||
-         (operand.form == ArrayOperand::Form::Array && operand.array.inner_layout == element_layout);
+// Whether the operand's bytes are elements of the scalar element layout (of layout kind `kind` and access
+// `access`) as they are: a scalar, or an array whose elements have that layout or one stored alike, such as
+// an image's CHARACTER elements joined to a STRING of another CHARACTER layout record.
+bool plain_operand(const InterpreterContext& context, const ArrayOperand& operand,
+                   std::uint64_t element_layout, std::uint32_t kind, std::uint32_t access) {
+  if (operand.form == ArrayOperand::Form::Scalar) return true;
+  if (operand.form != ArrayOperand::Form::Array) return false;
+  if (operand.array.inner_layout == element_layout) return true;
+  const std::byte* inner =
+      native_pointer(context, operand.array.inner_layout, "layout pointer should be non-null");
+  if (layouts::layout_kind_word(inner) != kind) return false;
+  return kind == static_cast<std::uint32_t>(layouts::LayoutKind::Fp) || scalar_access_of(inner) == access;
 }
 
 // place_operand for a plain operand, with the element's access and the target resolved once.
@@ -175,9 +182,10 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
   std::uint32_t kind = layouts::layout_kind_word(element_record);
   bool scalar_elements = kind == static_cast<std::uint32_t>(layouts::LayoutKind::Discrete) ||
                          kind == static_cast<std::uint32_t>(layouts::LayoutKind::Fp);
-  if (scalar_elements && plain_operand(left, element_layout) && plain_operand(right, element_layout)) {
+  std::uint32_t access = scalar_elements ? scalar_access_of(element_record) : 0;
+  if (scalar_elements && plain_operand(context, left, element_layout, kind, access) &&
+      plain_operand(context, right, element_layout, kind, access)) {
     // Strings and vectors: bytes copied as they are, the common case.
-    std::uint32_t access = scalar_access_of(element_record);
     std::byte* to = native_pointer(context, elements, "concatenation target should be non-null");
     place_plain(context, right, place_plain(context, left, to, access, element_size), access, element_size);
   } else {

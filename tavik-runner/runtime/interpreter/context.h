@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "runtime/interpreter/call_stack.h"
+#include "runtime/interpreter/default_images.h"
 #include "runtime/temp_stack.h"
 
 namespace runtime::module {
@@ -43,6 +44,8 @@ struct InterpreterContext {
   // Calls and regions stay on the interpreter: the context runs a call of a recursion that native code
   // handed over when the machine stack ran short.
   bool interpreted_only = false;
+  // The default values that allocations of constant layouts copy.
+  DefaultImages default_images;
 };
 
 // Points the context at the call-site word of native code that it runs, for the native code's lifetime.

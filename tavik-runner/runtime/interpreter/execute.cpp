@@ -1862,7 +1862,8 @@ op_AllocateFrom : {
   if (from) {
     copy_bytes(context, OPERAND(WORD(1)), value, placed->value_bytes);
   } else {
-    default_init(context, value, placed->layout);
+    context.default_images.write(context, value, module.allocator.base() + placed->value_offset,
+                                 placed->layout, placed->value_bytes);
   }
   LOCAL(WORD(from ? 3 : 2)) = placed->id;
   NEXT();
@@ -1890,24 +1891,7 @@ op_DefaultInit:
 
 op_CallPredefined1sTo1c : {
   {
-    std::uint64_t value = OPERAND(WORD(3));
-    std::string text;
-    switch (WORD(1)) {
-      case 0:
-        text = scalar_format::integer_text(static_cast<std::int64_t>(value));
-        break;
-      case 1:
-        text = scalar_format::enumeration_text(module.format(WORD(2)), value);
-        break;
-      case 2:
-        text = float_format::real_image(std::bit_cast<double>(value));
-        break;
-      case 3:
-        text = scalar_format::physical_text(module.format(WORD(2)), static_cast<std::int64_t>(value));
-        break;
-      default:
-        util::fatal("scalar image " + std::to_string(WORD(1)) + " is one of four");
-    }
+    std::string text = array_ops::scalar_image(module, WORD(1), WORD(2), OPERAND(WORD(3)));
     array_ops::ArrayAnswer answer = array_ops::store_string_result(context, text, WORD(6), WORD(7));
     if (!answer.error.empty()) FAIL(0, answer.error);
     LOCAL(WORD(4)) = answer.base;

@@ -13,6 +13,7 @@
 #include "runtime/api/context.h"
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/array_match.h"
+#include "runtime/interpreter/array_strings.h"
 #include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/composite_signals.h"
 #include "runtime/interpreter/composites.h"
@@ -193,7 +194,8 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
     if (from != 0) {
       copy_bytes(context, source, value, placed->value_bytes);
     } else {
-      default_init(context, value, placed->layout);
+      context.default_images.write(context, value, module.allocator.base() + placed->value_offset,
+                                   placed->layout, placed->value_bytes);
     }
     return placed->id;
   });
@@ -546,6 +548,20 @@ std::uint32_t wait_on_signals(NativeContext* native, const std::uint64_t* words,
   return status == ExecutionStatus::Failed ? 1 : 0;
 }
 
+std::uint32_t scalar_image(NativeContext* native, std::uint32_t kind, std::uint32_t format,
+                           std::uint64_t value, std::uint64_t area, std::uint32_t capacity,
+                           std::uint64_t* results) {
+  if (area != 0 && capacity == 0) util::fatal("a frame buffer holds a value");
+  array_ops::ArrayAnswer answer = with_native_mark(native, [&](InterpreterContext& context) {
+    std::string text = array_ops::scalar_image(*context.module, kind, format, value);
+    return array_ops::store_string_at(context, text, area, capacity);
+  });
+  if (!answer.error.empty()) return 1;
+  results[0] = answer.base;
+  results[1] = answer.layout;
+  return 0;
+}
+
 const HelperTable& helper_table() {
   static const HelperTable table = [] {
     HelperTable t;
@@ -582,6 +598,7 @@ const HelperTable& helper_table() {
     t.entries[30] = reinterpret_cast<const void*>(&env_control);
     t.entries[31] = reinterpret_cast<const void*>(&call_interpreted);
     t.entries[32] = reinterpret_cast<const void*>(&wait_on_signals);
+    t.entries[33] = reinterpret_cast<const void*>(&scalar_image);
     return t;
   }();
   return table;

@@ -10,7 +10,7 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 33;
+inline constexpr std::size_t HELPER_COUNT = 34;
 
 // Entry N is called through the word at offset 8 x N.
 struct HelperTable {
@@ -131,5 +131,11 @@ std::uint32_t call_interpreted(NativeContext* native, std::uint32_t function_ind
 // the error raised.
 std::uint32_t wait_on_signals(NativeContext* native, const std::uint64_t* words, std::uint32_t counts,
                               std::uint32_t wait_index);
+// 33: 'IMAGE of a scalar of image kind `kind` (0 to 3, see array_ops::scalar_image) as a STRING, in the
+// area at `area` when it holds the text, else on the temp stack; `results` receives the result's address
+// and layout. Status 1 when the temp stack has no room, which the interpreter reports.
+std::uint32_t scalar_image(NativeContext* native, std::uint32_t kind, std::uint32_t format,
+                           std::uint64_t value, std::uint64_t area, std::uint32_t capacity,
+                           std::uint64_t* results);
 
 }  // namespace runtime::interpreter::native
