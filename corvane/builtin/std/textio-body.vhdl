@@ -76,6 +76,21 @@ package body TEXTIO is
     end if;
   end function AT_OFFSET;
 
+  -- Whether the word that ends before offset I goes on there as an identifier does (a letter or digit,
+  -- or an underscore before one), so that it is another word: "ns1" and "true_x" name no unit or literal.
+  function WORD_CONTINUES (L: STRING; I: NATURAL) return BOOLEAN is
+    variable c: CHARACTER;
+  begin
+    if I >= L'length then
+      return FALSE;
+    end if;
+    c := AT_OFFSET(L, I);
+    if IS_LETTER(c) or IS_DIGIT(c) then
+      return TRUE;
+    end if;
+    return c = '_' and I + 1 < L'length and (IS_LETTER(AT_OFFSET(L, I + 1)) or IS_DIGIT(AT_OFFSET(L, I + 1)));
+  end function WORD_CONTINUES;
+
   -- Offset of the first character at or after offset I that is not whitespace. The scans of a line run
   -- as loops over its offsets, which need no yield point.
   function SKIP_WHITESPACE (L: STRING; I: NATURAL) return NATURAL is
@@ -417,7 +432,7 @@ package body TEXTIO is
       exit when offset - at = 6 or not IS_LETTER(AT_OFFSET(L.all, offset));
       stop := offset + 1;
     end loop;
-    if stop - at >= 4 then
+    if stop - at >= 4 and not WORD_CONTINUES(L.all, stop) then
       if stop - at = 4 and TO_LOWER(AT_OFFSET(L.all, at)) = 't' and TO_LOWER(AT_OFFSET(L.all, at + 1)) = 'r'
           and TO_LOWER(AT_OFFSET(L.all, at + 2)) = 'u' and TO_LOWER(AT_OFFSET(L.all, at + 3)) = 'e' then
         VALUE := TRUE;
@@ -633,7 +648,7 @@ package body TEXTIO is
       exit when offset - unit_start = 3 or not IS_LETTER(AT_OFFSET(L.all, offset));
       unit_end := offset + 1;
     end loop;
-    if unit_end < L'length and IS_LETTER(AT_OFFSET(L.all, unit_end)) then
+    if WORD_CONTINUES(L.all, unit_end) then
       return;
     end if;
     case unit_end - unit_start is
