@@ -3,7 +3,7 @@
 
 Usage:
   scripts/fuzz-inputs.py [--seed N] [--count M] [--jobs J] [--build DIR] [--keep DIR] [--kinds K,...]
-                         vhdl|archives|options|arguments
+                         [--timeout-scale F] vhdl|archives|options|arguments
 `vhdl` mutates the corpus designs and the analyzer's test sources (tokens and lines deleted, duplicated
 and swapped, truncation, identifiers replaced, keywords flipped, random bytes and UTF-8 text inserted,
 deep parentheses, long identifiers and literals, huge numbers) and runs each mutant through `tavik
@@ -12,7 +12,7 @@ analyze` (timeout 10) and, when it analyses, `tavik-runner run` (timeout 20, sto
 zero length, bytes overwritten) and analyses the top again and runs it. `options` runs `tavik-runner run`
 with broken run-option JSON; `arguments` runs both programs with broken command lines.
 An input is flagged for a signal, exit status 101 or above 128, the text of an internal error or a failed
-assertion, a timeout, or a nonzero status with nothing written. Flagged inputs are kept in DIR
+assertion or a sanitizer report, a timeout, or a nonzero status with nothing written. Flagged inputs are kept in DIR
 (default /tmp/fuzz-inputs) with the outputs; the counts per mutation kind are printed at the end.
 """
 import argparse
@@ -58,7 +58,7 @@ HUGE = ["integer'high + 1", "integer'low - 1", "2147483648", "-2147483649", "922
         "99999999999999999999x\"F\"", "4096x\"0\"", "16#_F#", "1__0", "1_", "1.e5", "12#ABC#", "36#Z#"]
 JUNK = ["\x00", "\x7f", "\xc3\xa9", "\u00e9", "\u20ac", "\U0001f600", "\ufeff", "\u200b", "\r", "\r\n\r", "\t",
         "\\", "`", "$", "\"", "'", "#", "%", "[", "]", "{", "}", "\x0c", "\x1b[31m"]
-INTERNAL = re.compile(r"[Ii]nternal error|terminate called|AddressSanitizer|Segmentation fault|std::bad_|"
+INTERNAL = re.compile(r"[Ii]nternal error|terminate called|Sanitizer|runtime error: |Segmentation fault|std::bad_|"
                       r"std::out_of_range|std::length_error")
 VHDL_KINDS = ["token-delete", "token-duplicate", "token-swap", "line-delete", "line-duplicate", "line-swap",
               "truncate", "ident", "keyword-flip", "bytes", "utf8", "deep-parens", "long-ident", "long-literal",
@@ -154,7 +154,12 @@ def mutate_vhdl(text, kind, rng):
     raise AssertionError(f"unknown mutation kind {kind}")
 
 
+# Timeouts are multiplied by this (--timeout-scale): a sanitizer build runs several times slower.
+TIMEOUT_SCALE = 1
+
+
 def run(cmd, cwd, env, timeout, data=None):
+    timeout *= TIMEOUT_SCALE
     try:
         # No limit on the address space: the runner reserves much more than it uses.
         p = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, timeout=timeout, input=data)
@@ -407,7 +412,10 @@ def main():
     parser.add_argument("--build", default=os.path.join(root, "build", "release"))
     parser.add_argument("--keep", default="/tmp/fuzz-inputs")
     parser.add_argument("--kinds", default="", help="comma-separated mutation kinds (default: all of the mode)")
+    parser.add_argument("--timeout-scale", type=float, default=1, help="factor on every timeout (sanitizer builds)")
     args = parser.parse_args()
+    global TIMEOUT_SCALE
+    TIMEOUT_SCALE = args.timeout_scale
     method, kinds = MODES[args.mode]
     if args.kinds:
         kinds = args.kinds.split(",")
@@ -422,6 +430,8 @@ def main():
     env = {k: v for k, v in os.environ.items() if not k.startswith("TAVIK_") and k != "NO_COLOR"}
     env.update(XDG_CACHE_HOME=os.path.join(args.scratch, "cache"), HOME=os.path.join(args.scratch, "home"),
                TAVIK_HOME=os.path.join(args.scratch, "store"))
+    # A sanitizer build: leaks are not faults here; halt on the first report.
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0:halt_on_error=1")
     os.makedirs(env["HOME"])
     fuzzer = Fuzzer(args, env)
     try:
