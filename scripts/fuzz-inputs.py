@@ -9,7 +9,8 @@ and swapped, truncation, identifiers replaced, keywords flipped, random bytes an
 deep parentheses, long identifiers and literals, huge numbers) and runs each mutant through `tavik
 analyze` (timeout 10) and, when it analyses, `tavik-runner run` (timeout 20, stopped after 1 ms).
 `archives` analyses a design of two libraries, corrupts the library the top uses (bit flips, truncation,
-zero length, bytes overwritten) and analyses the top again and runs it. `options` runs `tavik-runner run`
+zero length, bytes overwritten, its expanded body changed and compressed again with the `zstd` command)
+and analyses the top again and runs it. `options` runs `tavik-runner run`
 with broken run-option JSON; `arguments` runs both programs with broken command lines.
 An input is flagged for a signal, exit status 101 or above 128, the text of an internal error or a failed
 assertion or a sanitizer report, a timeout, or a nonzero status with nothing written. Flagged inputs are kept in DIR
@@ -296,6 +297,27 @@ class Fuzzer:
                 at = rng.randrange(min(len(data), 32))
                 data[at] = rng.randrange(256)
                 what = f"byte {at} set"
+            elif kind == "body":
+                # The expanded body changed and compressed again with its checksum, so that the change
+                # passes the frame checks and reaches the record decoders.
+                if not target.endswith(".clib") or data[:8] != b"CORVLIB\0":
+                    return None
+                body = bytearray(subprocess.run(["zstd", "-d", "-c", "-q"], input=bytes(data[12:]),
+                                                capture_output=True, check=True).stdout)
+                at = rng.randrange(len(body))
+                edit = rng.randrange(4)
+                if edit == 0:
+                    body[at] ^= 1 << rng.randrange(8)
+                elif edit == 1:
+                    body[at:at + 4] = rng.choice([b"\xff\xff\xff\xff", b"\xff\xff\xff\x7f", b"\x00\x00\x00\x80"])
+                elif edit == 2:
+                    del body[at:at + rng.randint(1, 8)]
+                else:
+                    body[at:at] = bytes(rng.randrange(256) for _ in range(rng.randint(1, 8)))
+                packed = subprocess.run(["zstd", "--check", "-c", "-q"], input=bytes(body), capture_output=True,
+                                        check=True).stdout
+                data = data[:12] + packed
+                what = f"body edit {edit} at {at}"
             else:
                 at = rng.randrange(len(data))
                 n = rng.randrange(1, 9)
@@ -395,7 +417,7 @@ class Fuzzer:
 
 MODES = {
     "vhdl": ("vhdl", VHDL_KINDS),
-    "archives": ("archives", ["bit-flip", "truncate", "zero-length", "header", "overwrite"]),
+    "archives": ("archives", ["bit-flip", "truncate", "zero-length", "header", "overwrite", "body"]),
     "options": ("options", ["wrong-type", "unknown-key", "huge-number", "deep-nesting", "invalid-utf8", "truncated",
                             "generics", "junk"]),
     "arguments": ("arguments", ["analyze", "tavik", "runner"]),
