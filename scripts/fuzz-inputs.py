@@ -3,16 +3,17 @@
 
 Usage:
   scripts/fuzz-inputs.py [--seed N] [--count M] [--jobs J] [--build DIR] [--keep DIR] [--kinds K,...]
-                         vhdl|archives|options|arguments
+                         [--timeout-scale F] vhdl|archives|options|arguments
 `vhdl` mutates the corpus designs and the analyzer's test sources (tokens and lines deleted, duplicated
 and swapped, truncation, identifiers replaced, keywords flipped, random bytes and UTF-8 text inserted,
 deep parentheses, long identifiers and literals, huge numbers) and runs each mutant through `tavik
 analyze` (timeout 10) and, when it analyses, `tavik-runner run` (timeout 20, stopped after 1 ms).
 `archives` analyses a design of two libraries, corrupts the library the top uses (bit flips, truncation,
-zero length, bytes overwritten) and analyses the top again and runs it. `options` runs `tavik-runner run`
+zero length, bytes overwritten, its expanded body changed and compressed again with the `zstd` command)
+and analyses the top again and runs it. `options` runs `tavik-runner run`
 with broken run-option JSON; `arguments` runs both programs with broken command lines.
 An input is flagged for a signal, exit status 101 or above 128, the text of an internal error or a failed
-assertion, a timeout, or a nonzero status with nothing written. Flagged inputs are kept in DIR
+assertion or a sanitizer report, a timeout, or a nonzero status with nothing written. Flagged inputs are kept in DIR
 (default /tmp/fuzz-inputs) with the outputs; the counts per mutation kind are printed at the end.
 """
 import argparse
@@ -58,7 +59,7 @@ HUGE = ["integer'high + 1", "integer'low - 1", "2147483648", "-2147483649", "922
         "99999999999999999999x\"F\"", "4096x\"0\"", "16#_F#", "1__0", "1_", "1.e5", "12#ABC#", "36#Z#"]
 JUNK = ["\x00", "\x7f", "\xc3\xa9", "\u00e9", "\u20ac", "\U0001f600", "\ufeff", "\u200b", "\r", "\r\n\r", "\t",
         "\\", "`", "$", "\"", "'", "#", "%", "[", "]", "{", "}", "\x0c", "\x1b[31m"]
-INTERNAL = re.compile(r"[Ii]nternal error|terminate called|AddressSanitizer|Segmentation fault|std::bad_|"
+INTERNAL = re.compile(r"[Ii]nternal error|terminate called|Sanitizer|runtime error: |Segmentation fault|std::bad_|"
                       r"std::out_of_range|std::length_error")
 VHDL_KINDS = ["token-delete", "token-duplicate", "token-swap", "line-delete", "line-duplicate", "line-swap",
               "truncate", "ident", "keyword-flip", "bytes", "utf8", "deep-parens", "long-ident", "long-literal",
@@ -154,7 +155,12 @@ def mutate_vhdl(text, kind, rng):
     raise AssertionError(f"unknown mutation kind {kind}")
 
 
+# Timeouts are multiplied by this (--timeout-scale): a sanitizer build runs several times slower.
+TIMEOUT_SCALE = 1
+
+
 def run(cmd, cwd, env, timeout, data=None):
+    timeout *= TIMEOUT_SCALE
     try:
         # No limit on the address space: the runner reserves much more than it uses.
         p = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, timeout=timeout, input=data)
@@ -291,6 +297,27 @@ class Fuzzer:
                 at = rng.randrange(min(len(data), 32))
                 data[at] = rng.randrange(256)
                 what = f"byte {at} set"
+            elif kind == "body":
+                # The expanded body changed and compressed again with its checksum, so that the change
+                # passes the frame checks and reaches the record decoders.
+                if not target.endswith(".clib") or data[:8] != b"CORVLIB\0":
+                    return None
+                body = bytearray(subprocess.run(["zstd", "-d", "-c", "-q"], input=bytes(data[12:]),
+                                                capture_output=True, check=True).stdout)
+                at = rng.randrange(len(body))
+                edit = rng.randrange(4)
+                if edit == 0:
+                    body[at] ^= 1 << rng.randrange(8)
+                elif edit == 1:
+                    body[at:at + 4] = rng.choice([b"\xff\xff\xff\xff", b"\xff\xff\xff\x7f", b"\x00\x00\x00\x80"])
+                elif edit == 2:
+                    del body[at:at + rng.randint(1, 8)]
+                else:
+                    body[at:at] = bytes(rng.randrange(256) for _ in range(rng.randint(1, 8)))
+                packed = subprocess.run(["zstd", "--check", "-c", "-q"], input=bytes(body), capture_output=True,
+                                        check=True).stdout
+                data = data[:12] + packed
+                what = f"body edit {edit} at {at}"
             else:
                 at = rng.randrange(len(data))
                 n = rng.randrange(1, 9)
@@ -390,7 +417,7 @@ class Fuzzer:
 
 MODES = {
     "vhdl": ("vhdl", VHDL_KINDS),
-    "archives": ("archives", ["bit-flip", "truncate", "zero-length", "header", "overwrite"]),
+    "archives": ("archives", ["bit-flip", "truncate", "zero-length", "header", "overwrite", "body"]),
     "options": ("options", ["wrong-type", "unknown-key", "huge-number", "deep-nesting", "invalid-utf8", "truncated",
                             "generics", "junk"]),
     "arguments": ("arguments", ["analyze", "tavik", "runner"]),
@@ -407,7 +434,10 @@ def main():
     parser.add_argument("--build", default=os.path.join(root, "build", "release"))
     parser.add_argument("--keep", default="/tmp/fuzz-inputs")
     parser.add_argument("--kinds", default="", help="comma-separated mutation kinds (default: all of the mode)")
+    parser.add_argument("--timeout-scale", type=float, default=1, help="factor on every timeout (sanitizer builds)")
     args = parser.parse_args()
+    global TIMEOUT_SCALE
+    TIMEOUT_SCALE = args.timeout_scale
     method, kinds = MODES[args.mode]
     if args.kinds:
         kinds = args.kinds.split(",")
@@ -422,6 +452,8 @@ def main():
     env = {k: v for k, v in os.environ.items() if not k.startswith("TAVIK_") and k != "NO_COLOR"}
     env.update(XDG_CACHE_HOME=os.path.join(args.scratch, "cache"), HOME=os.path.join(args.scratch, "home"),
                TAVIK_HOME=os.path.join(args.scratch, "store"))
+    # A sanitizer build: leaks are not faults here; halt on the first report.
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0:halt_on_error=1")
     os.makedirs(env["HOME"])
     fuzzer = Fuzzer(args, env)
     try:

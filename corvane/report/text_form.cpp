@@ -5,11 +5,18 @@
 #include <string_view>
 #include <variant>
 
+#include "util/visible_text.h"
+
 namespace report {
 namespace {
 
 constexpr std::string_view RESET = "\x1b[0m";
 constexpr std::uint32_t EXCERPT_COLUMNS = 160;
+// A message shows a run of more than RUN_LIMIT bytes without white space (a generated name, a long literal)
+// as its first RUN_HEAD and last RUN_TAIL bytes around "...".
+constexpr std::size_t RUN_LIMIT = 256;
+constexpr std::size_t RUN_HEAD = 128;
+constexpr std::size_t RUN_TAIL = 32;
 
 std::string_view style_sequence(TextStyle style) {
   switch (style) {
@@ -34,6 +41,37 @@ void styled(std::string& out, const RenderOptions& options, TextStyle style, std
     return;
   }
   out.append(style_sequence(style)).append(text).append(RESET);
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// A cut position moved back to the start of the UTF-8 character it falls in.
+std::size_t character_start(std::string_view text, std::size_t at) {
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  return at;
+}
+
+// The message as written to a terminal: control characters visible and overlong runs cut.
+std::string shown_message(std::string_view message) {
+  std::string out;
+  out.reserve(message.size());
+  std::size_t i = 0;
+  while (i < message.size()) {
+    std::size_t run = i;
+    while (i < message.size() && !is_blank(message[i])) ++i;
+    std::string_view word = message.substr(run, i - run);
+    if (word.size() > RUN_LIMIT) {
+      util::append_visible(out, word.substr(0, character_start(word, RUN_HEAD)));
+      out.append("...");
+      util::append_visible(out, word.substr(character_start(word, word.size() - RUN_TAIL)));
+    } else {
+      util::append_visible(out, word);
+    }
+    std::size_t blanks = i;
+    while (i < message.size() && is_blank(message[i])) ++i;
+    out.append(message.substr(blanks, i - blanks));
+  }
+  return out;
 }
 
 TextStyle severity_style(ReportSeverity severity) {
@@ -72,9 +110,14 @@ std::string relative_display(const std::filesystem::path& path,
 }
 
 std::string display_name(const ReportLocation& location, const RenderOptions& options) {
+  std::string name;
   if (const auto* path = std::get_if<source::file::PathName>(&location.file))
-    return relative_display(path->path, options.base_directory);
-  return location.file_display();
+    name = relative_display(path->path, options.base_directory);
+  else
+    name = location.file_display();
+  std::string shown;
+  util::append_visible(shown, name);
+  return shown;
 }
 
 void render_excerpt(std::string& out, std::string_view excerpt, const RenderOptions& options,
@@ -133,12 +176,12 @@ std::string render_text(const AnalysisReport& report, const RenderOptions& optio
   std::string out;
   TextStyle severity = severity_style(report.severity);
   styled(out, options, severity, std::string(severity_word(report.severity)) + "[" + report.code + "]");
-  styled(out, options, TextStyle::Message, ": " + report.message);
+  styled(out, options, TextStyle::Message, ": " + shown_message(report.message));
   out.push_back('\n');
   if (report.location) render_location(out, *report.location, options, severity);
   for (const ReportNote& note : report.notes) {
     styled(out, options, TextStyle::Note, "note");
-    out.append(": ").append(note.message).push_back('\n');
+    out.append(": ").append(shown_message(note.message)).push_back('\n');
     if (note.location) render_location(out, *note.location, options, TextStyle::Note);
   }
   if (report.severity == ReportSeverity::Error && report.relaxable) {

@@ -126,6 +126,46 @@ TEST(ReportText, NotesShowOneLineAndLongLinesAreCut) {
                 "  | ^^^^^^^^^^^^^^^^^^^\n");
 }
 
+// Text from a source reaches the terminal with its control characters visible, with and without colour.
+TEST(ReportText, ControlCharactersAreShownVisibly) {
+  auto source = file("a.vhd", "  x\x1b[2J := 1;\r\n");
+  AnalysisReport r = report(ReportSeverity::Error, "unexpected-token",
+                            "unexpected `\x1b` in a sequential statement, expected `:=`");
+  r.location = ReportLocation::from_span(source, 3, 4);
+  r.notes.push_back({"a bell `\x07`, a C1 control `\xc2\x9b` and a tab `\t` stay readable", std::nullopt});
+  std::string text = render_text(r, RenderOptions{});
+  EXPECT_EQ(text,
+            "error[unexpected-token]: unexpected `<U+001B>` in a sequential statement, expected `:=`\n"
+            "  --> a.vhd:1:4\n"
+            "1 |   x<U+001B>[2J := 1;\n"
+            "  |    ^^^^^^^^\n"
+            "note: a bell `<U+0007>`, a C1 control `<U+009B>` and a tab `\t` stay readable\n");
+  std::string coloured = render_text(r, RenderOptions{std::nullopt, true});
+  EXPECT_EQ(coloured.find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(coloured.find("x<U+001B>[2J := 1;"), std::string::npos);
+}
+
+// A generated name of a million characters is cut in the message, keeping both of its ends; the
+// excerpt shows a window of its line.
+TEST(ReportText, LongRunsInMessagesAreCut) {
+  std::string name = "g" + std::string(1000000, 'q') + "z";
+  auto source = file("a.vhd", name + " := 1;\n");
+  AnalysisReport r = report(ReportSeverity::Error, "undefined-name", "`" + name + "` is not declared");
+  r.location = ReportLocation::from_span(source, 0, static_cast<std::uint32_t>(name.size()));
+  std::string text = render_text(r, RenderOptions{});
+  EXPECT_EQ(text.substr(0, text.find('\n')), "error[undefined-name]: `g" + std::string(126, 'q') + "..." +
+                                                 std::string(30, 'q') + "z` is not declared");
+  EXPECT_LT(text.size(), 1000u);
+
+  // A run of exactly the limit stays whole; a cut never splits a character.
+  std::string at_limit(256, 'a');
+  EXPECT_EQ(render_text(report(ReportSeverity::Error, "c", at_limit), {}), "error[c]: " + at_limit + "\n");
+  std::string accented;
+  for (int i = 0; i < 200; ++i) accented += "\xc3\xa9";
+  std::string head = render_text(report(ReportSeverity::Error, "c", "x" + accented), {});
+  EXPECT_EQ(head, "error[c]: x" + accented.substr(0, 126) + "..." + accented.substr(400 - 32) + "\n");
+}
+
 TEST(ReportText, RelaxableWarningGetsNoHint) {
   AnalysisReport r = report(ReportSeverity::Warning, "side-effect", "m");
   r.relaxable = true;

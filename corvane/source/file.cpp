@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "util/fatal.h"
+#include "util/visible_text.h"
 
 namespace source::file {
 namespace {
@@ -113,6 +114,17 @@ std::size_t char_length(std::uint8_t lead) {
   if (lead >= 0xF0) return 4;
   if (lead >= 0xE0) return 3;
   return 2;
+}
+
+// The byte of the character numbered `target` in a line, walked to from byte `at` of character `index`.
+std::size_t byte_of_character(std::string_view line, std::size_t at, std::uint32_t index,
+                              std::uint32_t target) {
+  for (; index < target && at < line.size(); ++index) at += char_length(static_cast<std::uint8_t>(line[at]));
+  for (; index > target && at > 0; --index) {
+    --at;
+    while (at > 0 && is_continuation(static_cast<std::uint8_t>(line[at]))) --at;
+  }
+  return std::min(at, line.size());
 }
 
 std::uint32_t decimal_digits(std::uint32_t value) {
@@ -273,6 +285,7 @@ std::string_view SourceText::slice(std::uint32_t start, std::uint32_t end) const
   return std::string_view(text_).substr(start, end - start);
 }
 
+// Control characters of a line are shown as <U+XXXX>, with as many marks under them.
 std::string SourceText::excerpt(std::uint32_t start, std::uint32_t end, std::uint32_t max_lines,
                                 std::uint32_t max_columns) const {
   std::uint32_t a = std::min(start, length());
@@ -293,11 +306,10 @@ std::string SourceText::excerpt(std::uint32_t start, std::uint32_t end, std::uin
       line = std::string_view(text_).substr(from, to - from);
       while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     }
-    // Counted only beyond ASCII: an excerpt of a long line costs its window, not the whole line.
-    std::uint32_t characters = ascii_ ? to_u32(line.size()) : 0;
-    if (!ascii_)
-      for (std::size_t i = 0; i < line.size(); i += char_length(static_cast<std::uint8_t>(line[i])))
-        ++characters;
+    // Counted from the block table beyond ASCII: an excerpt of a long line costs its window, not the line.
+    std::uint32_t characters = to_u32(line.size());
+    if (!ascii_ && !line.empty())
+      characters = characters_before(to_u32(from + line.size())) - characters_before(from);
     std::uint32_t f = n == l1 ? first.characters : 0;
     std::uint32_t e = n == l2 ? last.characters : characters;
     // The window of characters shown: all of them, or max_columns from a quarter of the width before f.
@@ -310,30 +322,34 @@ std::string SourceText::excerpt(std::uint32_t start, std::uint32_t end, std::uin
     }
     std::string_view before = shown_from > 0 ? "..." : "";
     std::string_view after = shown_to < characters ? "..." : "";
-    std::size_t byte_from = ascii_ ? shown_from : 0;
-    std::size_t byte_to = ascii_ ? shown_to : 0;
-    std::uint32_t i = 0;
-    for (std::size_t pos = 0; !ascii_ && pos <= line.size(); ++i) {
-      if (i == shown_from) byte_from = pos;
-      if (i == shown_to || pos == line.size()) {
-        byte_to = pos;
-        break;
-      }
-      pos += char_length(static_cast<std::uint8_t>(line[pos]));
+    std::size_t byte_from = shown_from;
+    std::size_t byte_to = shown_to;
+    if (!ascii_) {
+      // Found by walking from the span's start on its first line, so within the window.
+      std::size_t at = 0;
+      std::uint32_t index = 0;
+      if (n == l1 && is_char_boundary(a) && a - from <= line.size()) at = a - from, index = f;
+      byte_from = byte_of_character(line, at, index, shown_from);
+      byte_to = byte_of_character(line, byte_from, shown_from, shown_to);
     }
     std::string number = std::to_string(n);
     out.append(width - number.size(), ' ').append(number).append(" | ").append(before);
-    out.append(line.substr(byte_from, byte_to - byte_from)).append(after).push_back('\n');
+    util::append_visible(out, line.substr(byte_from, byte_to - byte_from));
+    out.append(after).push_back('\n');
     out.append(width, ' ').append(" | ");
     if (!before.empty()) out.append(before.size(), ' ');
     std::uint32_t limit = std::min(std::max(f, e), shown_to);
-    i = shown_from;
+    std::uint32_t i = shown_from;
     for (std::size_t pos = byte_from; pos < line.size() && i < limit;
          pos += char_length(static_cast<std::uint8_t>(line[pos])), ++i) {
+      // A control character is shown in a wider form; its marks are as wide.
+      std::size_t shown = util::hidden_length(line.substr(pos)) != 0 ? util::HIDDEN_FORM_WIDTH : 1;
       if (i >= f)
-        out.push_back('^');
+        out.append(shown, '^');
+      else if (line[pos] == '\t')
+        out.push_back('\t');
       else
-        out.push_back(line[pos] == '\t' ? '\t' : ' ');
+        out.append(shown, ' ');
     }
     if (f >= e && (f < shown_to || shown_to == characters)) out.push_back('^');
     out.push_back('\n');

@@ -161,6 +161,45 @@ TEST(SourceText, Excerpts) {
   EXPECT_EQ(text_of(long_line).excerpt(1, 2, 1, 8), "1 | aaaaaaaa...\n  |  ^\n");
   EXPECT_EQ(text_of(long_line).excerpt(203, 203, 1, 8), "1 | ...bbbbbbbb\n  |            ^\n");
   EXPECT_EQ(text_of("abc").excerpt(1, 3, 1, 8), "1 | abc\n  |  ^^\n");
+
+  // The same windows over characters of two and three bytes.
+  std::string e_acute = "\xc3\xa9", u_umlaut = "\xc3\xbc", euro = "\xe2\x82\xac";
+  auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  std::string wide_line = repeat(e_acute, 100) + "xyz" + repeat(u_umlaut, 100);
+  EXPECT_EQ(text_of(wide_line).excerpt(200, 203, 1, 12),
+            "1 | ..." + repeat(e_acute, 3) + "xyz" + repeat(u_umlaut, 6) + "...\n  |       ^^^\n");
+  EXPECT_EQ(text_of(wide_line).excerpt(2, 4, 1, 8), "1 | " + repeat(e_acute, 8) + "...\n  |  ^\n");
+  EXPECT_EQ(text_of(wide_line).excerpt(403, 403, 1, 8),
+            "1 | ..." + repeat(u_umlaut, 8) + "\n  |            ^\n");
+  // A span from a short line into a long one: the long line's window starts at its first character.
+  std::string two_lines = "ab\n" + repeat(euro, 20);
+  EXPECT_EQ(text_of(two_lines).excerpt(1, 9, 2, 8),
+            "1 | ab\n  |  ^\n2 | " + repeat(euro, 8) + "...\n  | ^^\n");
+}
+
+// A control character in a source line would act on the terminal; it is shown as <U+XXXX>, and the
+// carets under it and after it stay aligned.
+TEST(SourceText, ExcerptsShowControlCharacters) {
+  struct Case {
+    std::string_view text;
+    std::uint32_t start, end;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"x\x1b[31m := 1;", 7, 9, "1 | x<U+001B>[31m := 1;\n  |               ^^\n"},
+      {"x\x1b[31m := 1;", 1, 2, "1 | x<U+001B>[31m := 1;\n  |  ^^^^^^^^\n"},
+      {std::string_view("a\0\x07\x7f b", 6), 5, 6,
+       "1 | a<U+0000><U+0007><U+007F> b\n  |                           ^\n"},
+      // C1 controls and the bidirectional overrides and isolates; other characters beyond ASCII stay.
+      {"\xc2\x85\xc3\xa9\xe2\x80\xae\xe2\x81\xa6z", 10, 11,
+       "1 | <U+0085>\xc3\xa9<U+202E><U+2066>z\n  |                          ^\n"},
+      {"\ta\x0c", 1, 3, "1 | \ta<U+000C>\n  | \t^^^^^^^^^\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text_of(c.text).excerpt(c.start, c.end), c.expected) << c.text;
 }
 
 TEST(Span, JoinAndDisplay) {
