@@ -13,6 +13,7 @@ namespace {
 
 using ast_core::EntityRef;
 using vhdl_ast::NodeKind;
+namespace op = vhdl_analyzer::op;
 
 // Nesting deeper than this is left to the full evaluation.
 constexpr int MAX_DEPTH = 32;
@@ -26,84 +27,109 @@ std::optional<std::int64_t> in_range(std::int64_t value) {
   return value;
 }
 
-// The operation code of the predefined operator that `reference` resolved to; none for a user's function.
-std::optional<std::uint8_t> predefined_code(const vhdl_analyzer::Context& context, EntityRef reference) {
-  if (!reference.is_set()) return std::nullopt;
-  const auto* implicit =
-      context.node(vhdl_analyzer::unalias(context, reference)).get_if<vhdl_ast::ImplicitSubprogram>();
-  if (implicit == nullptr || implicit->operation > 255) return std::nullopt;
-  return static_cast<std::uint8_t>(implicit->operation);
-}
-
-bool integer_typed(const vhdl_analyzer::Context& context, EntityRef expression) {
-  EntityRef type = vhdl_analyzer::recorded_type(context, expression);
+bool integer_class(const vhdl_analyzer::Context& context, EntityRef type) {
   if (!type.is_set()) return false;
   strings::TypeClass type_class = vhdl_analyzer::type_class_of(context, type);
   return type_class == strings::TypeClass::Integer || type_class == strings::TypeClass::UniversalInteger;
 }
 
-std::optional<std::int64_t> fold(environment::NodeStore& store, IntegerReads& reads, EntityRef node,
-                                 int depth) {
-  if (depth > MAX_DEPTH || store.vhdl_node(node) == nullptr) return std::nullopt;
-  vhdl_analyzer::Context& context = store.context();
-  const vhdl_ast::Node& record = context.node(node);
-  if (record.kind() == NodeKind::ParenthesizedExpression)
-    return fold(store, reads, at(node, record.get<vhdl_ast::ParenthesizedExpression>().expression),
-                depth + 1);
-  if (!integer_typed(context, node)) return std::nullopt;
-  switch (record.kind()) {
-    case NodeKind::NumericLiteral: {
-      const auto& literal = record.get<vhdl_ast::NumericLiteral>();
-      if (literal.value.kind != vhdl_ast::AbstractValue::Kind::Integer || literal.value.integer > INT32_MAX)
-        return std::nullopt;
-      return static_cast<std::int64_t>(literal.value.integer);
-    }
-    case NodeKind::SimpleName: {
-      EntityRef target = vhdl_analyzer::unalias(context, vhdl_analyzer::name_target(context, node));
-      if (!target.is_set()) return std::nullopt;
-      NodeKind kind = context.node(target).kind();
-      if (kind == NodeKind::InterfaceObjectDeclaration || kind == NodeKind::ParameterSpecification) {
-        std::optional<std::int64_t> value = reads.generic(target);
-        return value ? in_range(*value) : std::nullopt;
-      }
-      break;
-    }
-    case NodeKind::UnaryOperation: {
-      const auto& unary = record.get<vhdl_ast::UnaryOperation>();
-      std::optional<std::uint8_t> code = predefined_code(context, unary.reference);
-      if (!code || (*code != vhdl_analyzer::op::NEGATE && *code != vhdl_analyzer::op::IDENTITY &&
-                    *code != vhdl_analyzer::op::ABS))
-        return std::nullopt;
-      std::optional<std::int64_t> operand = fold(store, reads, at(node, unary.operand), depth + 1);
-      if (!operand) return std::nullopt;
-      if (*code == vhdl_analyzer::op::NEGATE) return in_range(-*operand);
-      if (*code == vhdl_analyzer::op::ABS) return in_range(*operand < 0 ? -*operand : *operand);
-      return operand;
-    }
-    case NodeKind::BinaryOperation: {
-      const auto& binary = record.get<vhdl_ast::BinaryOperation>();
-      std::optional<std::uint8_t> code = predefined_code(context, binary.reference);
-      if (!code || *code < vhdl_analyzer::op::ADD || *code > vhdl_analyzer::op::POWER) return std::nullopt;
-      std::optional<std::int64_t> left = fold(store, reads, at(node, binary.left), depth + 1);
-      if (!left) return std::nullopt;
-      std::optional<std::int64_t> right = fold(store, reads, at(node, binary.right), depth + 1);
-      if (!right) return std::nullopt;
-      vhdl_analyzer::IntegerResult value = vhdl_analyzer::integer_arithmetic(*code, *left, *right);
-      if (!value.ok()) return std::nullopt;
-      return in_range(*value);
-    }
-    default:
-      break;
+// The code of the predefined operation that `reference` resolved to when it is an arithmetic one whose
+// parameters are all of integer types, so that its operands and its result are integers; none otherwise.
+std::optional<std::uint8_t> integer_operation(const vhdl_analyzer::Context& context, EntityRef reference,
+                                              std::uint8_t first, std::uint8_t last) {
+  if (!reference.is_set()) return std::nullopt;
+  EntityRef subprogram = vhdl_analyzer::unalias(context, reference);
+  const auto* implicit = context.node(subprogram).get_if<vhdl_ast::ImplicitSubprogram>();
+  if (implicit == nullptr || implicit->operation < first || implicit->operation > last) return std::nullopt;
+  if (implicit->parameters.size == 0) return std::nullopt;
+  for (std::uint32_t i = 0; i < implicit->parameters.size; ++i) {
+    const auto* parameter =
+        context.node(at(subprogram, implicit->parameters[i])).get_if<vhdl_ast::ImplicitParameter>();
+    if (parameter == nullptr || !integer_class(context, parameter->type.ref)) return std::nullopt;
   }
-  std::optional<std::int64_t> value = reads.folded(node);
-  return value ? in_range(*value) : std::nullopt;
+  return static_cast<std::uint8_t>(implicit->operation);
 }
+
+class Fold {
+ public:
+  Fold(environment::NodeStore& store, IntegerReads& reads, IntegerOperations& operations)
+      : store_(store), context_(store.context()), reads_(reads), operations_(operations) {}
+
+  // `integer` tells that the node is known to be of an integer type, as an operand of an integer operation.
+  std::optional<std::int64_t> value(EntityRef node, bool integer, int depth) {
+    if (depth > MAX_DEPTH || store_.vhdl_node(node) == nullptr) return std::nullopt;
+    const vhdl_ast::Node& record = context_.node(node);
+    switch (record.kind()) {
+      case NodeKind::ParenthesizedExpression:
+        return value(at(node, record.get<vhdl_ast::ParenthesizedExpression>().expression), integer,
+                     depth + 1);
+      case NodeKind::NumericLiteral: {
+        // An integer literal is of universal_integer.
+        const auto& literal = record.get<vhdl_ast::NumericLiteral>();
+        if (literal.value.kind != vhdl_ast::AbstractValue::Kind::Integer || literal.value.integer > INT32_MAX)
+          return std::nullopt;
+        return static_cast<std::int64_t>(literal.value.integer);
+      }
+      case NodeKind::SimpleName: {
+        EntityRef target = vhdl_analyzer::unalias(context_, vhdl_analyzer::name_target(context_, node));
+        if (!target.is_set()) return std::nullopt;
+        NodeKind kind = context_.node(target).kind();
+        if (kind == NodeKind::InterfaceObjectDeclaration || kind == NodeKind::ParameterSpecification) {
+          // Only generics and generate parameters of integer types have values to read.
+          std::optional<std::int64_t> read = reads_.generic(target);
+          return read ? in_range(*read) : std::nullopt;
+        }
+        break;
+      }
+      case NodeKind::UnaryOperation: {
+        const auto& unary = record.get<vhdl_ast::UnaryOperation>();
+        std::optional<std::uint8_t> code = operation(node, unary.reference, op::IDENTITY, op::ABS);
+        if (!code) return std::nullopt;
+        std::optional<std::int64_t> operand = value(at(node, unary.operand), true, depth + 1);
+        if (!operand) return std::nullopt;
+        if (*code == op::NEGATE) return in_range(-*operand);
+        if (*code == op::ABS) return in_range(*operand < 0 ? -*operand : *operand);
+        return operand;
+      }
+      case NodeKind::BinaryOperation: {
+        const auto& binary = record.get<vhdl_ast::BinaryOperation>();
+        std::optional<std::uint8_t> code = operation(node, binary.reference, op::ADD, op::POWER);
+        if (!code) return std::nullopt;
+        std::optional<std::int64_t> left = value(at(node, binary.left), true, depth + 1);
+        if (!left) return std::nullopt;
+        std::optional<std::int64_t> right = value(at(node, binary.right), true, depth + 1);
+        if (!right) return std::nullopt;
+        vhdl_analyzer::IntegerResult result = vhdl_analyzer::integer_arithmetic(*code, *left, *right);
+        if (!result.ok()) return std::nullopt;
+        return in_range(*result);
+      }
+      default:
+        break;
+    }
+    if (!integer) return std::nullopt;
+    std::optional<std::int64_t> folded = reads_.folded(node);
+    return folded ? in_range(*folded) : std::nullopt;
+  }
+
+ private:
+  std::optional<std::uint8_t> operation(EntityRef node, EntityRef reference, std::uint8_t first,
+                                        std::uint8_t last) {
+    auto [entry, added] = operations_.try_emplace(node);
+    if (added) entry->second = integer_operation(context_, reference, first, last);
+    return entry->second;
+  }
+
+  environment::NodeStore& store_;
+  vhdl_analyzer::Context& context_;
+  IntegerReads& reads_;
+  IntegerOperations& operations_;
+};
 
 }  // namespace
 
 std::optional<std::int64_t> fold_integer(environment::NodeStore& store, IntegerReads& reads,
-                                         EntityRef expression) {
-  return fold(store, reads, expression, 0);
+                                         IntegerOperations& operations, EntityRef expression) {
+  return Fold(store, reads, operations).value(expression, false, 0);
 }
 
 }  // namespace elaboration::function0

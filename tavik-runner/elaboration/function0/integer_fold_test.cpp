@@ -85,11 +85,12 @@ class IntegerFoldTest : public ::testing::Test {
     EntityRef declaration = design_.find(NodeKind::ConstantDeclaration, constant);
     if (!declaration.is_set()) return std::nullopt;
     const auto& node = design_.store().vhdl_node(declaration)->get<vhdl_ast::ConstantDeclaration>();
-    return fold_integer(design_.store(), reads_, EntityRef{declaration.unit, node.value});
+    return fold_integer(design_.store(), reads_, operations_, EntityRef{declaration.unit, node.value});
   }
 
   environment::testing::AnalysedDesign design_{TEXT};
   Reads reads_{design_};
+  IntegerOperations operations_;
 };
 
 TEST_F(IntegerFoldTest, TheShapesOfIndexesAndActualsFoldOverTheInstanceValues) {

@@ -149,7 +149,8 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
   bool remembered = !environment::substitutes_any();
   if (remembered) {
     InstanceReads reads(environment, site);
-    if (std::optional<std::int64_t> value = fold_integer(environment.store, reads, node))
+    if (std::optional<std::int64_t> value =
+            fold_integer(environment.store, reads, environment.instance_scalars.integer_operations, node))
       return static_cast<std::uint64_t>(*value);
   }
   InstanceScalarMemo& memo = environment.instance_scalars;
