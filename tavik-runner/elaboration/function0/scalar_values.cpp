@@ -147,15 +147,10 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
   EntityRef node = environment::substitute(expression);
   if (environment.store.vhdl_node(node) == nullptr) return std::nullopt;
   bool remembered = !environment::substitutes_any();
-  if (remembered) {
-    InstanceReads reads(environment, site);
-    if (std::optional<std::int64_t> value =
-            fold_integer(environment.store, reads, environment.instance_scalars.integer_operations, node))
-      return static_cast<std::uint64_t>(*value);
-  }
   InstanceScalarMemo& memo = environment.instance_scalars;
   auto generic_word = [&](EntityRef generic) { return instance_generic(environment, site, generic); };
-  if (remembered)
+  if (remembered) {
+    // Only expressions that the quick fold did not take have entries.
     if (auto entry = memo.expressions.find(node); entry != memo.expressions.end()) {
       std::vector<std::uint64_t>& known = memo.answers;
       known.clear();
@@ -163,6 +158,11 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
       if (auto value = entry->second.values.find(known); value != entry->second.values.end())
         return value->second;
     }
+    InstanceReads reads(environment, site);
+    if (std::optional<std::int64_t> value =
+            fold_integer(environment.store, reads, memo.integer_operations, node))
+      return static_cast<std::uint64_t>(*value);
+  }
   std::vector<std::uint64_t> answers;
   std::vector<EntityRef> asked;
   auto generic_value = [&](EntityRef generic) -> std::optional<vhdl_analyzer::ScalarValue> {
