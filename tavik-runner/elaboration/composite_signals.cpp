@@ -129,6 +129,43 @@ std::optional<std::vector<std::uint64_t>> static_leaf_values(Environment& enviro
 
 namespace {
 
+// The leaves of a default that gives every leaf of the layout one scalar through nested aggregates of a
+// single `others` choice, `(others => '0')` or `(others => (others => '0'))`, over a scalar that analysis
+// folds: the bounds of such an aggregate are the signal's, whatever generics they depend on. None for other
+// defaults, for a null layout and where a leaf's range excludes the scalar, which the computed value then
+// reports.
+std::optional<std::vector<std::uint64_t>> repeated_leaves(Environment& environment, std::uint64_t layout,
+                                                          EntityRef default_value) {
+  constexpr int MAX_NESTING = 8;
+  EntityRef element = default_value;
+  for (int nesting = 0;; ++nesting) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(element);
+    if (node == nullptr) return std::nullopt;
+    const auto* aggregate = node->get_if<vhdl_ast::Aggregate>();
+    if (aggregate == nullptr) break;
+    if (nesting == MAX_NESTING || aggregate->associations.size != 1) return std::nullopt;
+    const vhdl_ast::Node* association =
+        environment.store.vhdl_node({element.unit, aggregate->associations[0]});
+    const auto* others =
+        association != nullptr ? association->get_if<vhdl_ast::ElementAssociation>() : nullptr;
+    if (others == nullptr || others->choices.size != 1) return std::nullopt;
+    const vhdl_ast::Node* choice = environment.store.vhdl_node({element.unit, others->choices[0]});
+    if (choice == nullptr || choice->kind() != vhdl_ast::NodeKind::OthersChoice) return std::nullopt;
+    element = EntityRef{element.unit, others->expression};
+  }
+  if (element == default_value) return std::nullopt;
+  std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, element);
+  if (!word) return std::nullopt;
+  std::vector<std::uint64_t> leaves;
+  design::layouts::leaf_layouts(environment.module, layout, leaves);
+  if (leaves.empty()) return std::nullopt;
+  for (std::uint64_t& leaf : leaves) {
+    if (!design::layouts::word_in_layout(environment.module, leaf, *word)) return std::nullopt;
+    leaf = *word;
+  }
+  return leaves;
+}
+
 // The initial leaves of a signal of the value layout that every instance shares: the left bounds of its
 // leaves without a default, else the leaves of a default that analysis folds to as many; none when the
 // default needs computing in the instance. Kept in the environment's memo, or in `own` while a generic
@@ -143,8 +180,8 @@ const std::vector<std::uint64_t>* shared_initial_leaves(Environment& environment
       return leaves;
     }
     std::optional<std::vector<std::uint64_t>> folded = static_leaf_values(environment, default_value);
-    if (!folded || folded->size() != design::layouts::leaf_count(environment.module, value_layout))
-      return std::nullopt;
+    if (!folded) return repeated_leaves(environment, value_layout, default_value);
+    if (folded->size() != design::layouts::leaf_count(environment.module, value_layout)) return std::nullopt;
     return folded;
   };
   if (default_value.is_set() && environment::substitutes_any()) {

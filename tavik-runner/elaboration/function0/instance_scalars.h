@@ -10,6 +10,7 @@
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
+#include "elaboration/function0/integer_fold.h"
 #include "lowering/environment/generic_substitution.h"
 
 namespace elaboration::function0 {
@@ -33,6 +34,8 @@ struct InstanceScalarMemo {
   // again.
   boost::unordered_flat_map<ast_core::EntityRef, std::optional<std::uint64_t>, environment::EntityRefHash>
       folded;
+  // The integer operations that quick folds met.
+  IntegerOperations integer_operations;
   // The answers of a lookup in `expressions`, kept to reuse their storage.
   std::vector<std::uint64_t> answers;
 };

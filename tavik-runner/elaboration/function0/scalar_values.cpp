@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "design/scoped_values.h"
+#include "elaboration/function0/integer_fold.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/operations.h"
@@ -118,6 +119,24 @@ std::optional<std::int64_t> instance_generic(Environment& environment, const Sit
   return static_cast<std::int64_t>(*word);
 }
 
+// The integer generics and generate parameters of a site's instance, and the values analysis folds.
+class InstanceReads final : public IntegerReads {
+ public:
+  InstanceReads(Environment& environment, const Site& site) : environment_(environment), site_(site) {}
+  std::optional<std::int64_t> generic(EntityRef object) override {
+    return instance_generic(environment_, site_, object);
+  }
+  std::optional<std::int64_t> folded(EntityRef expression) override {
+    std::optional<std::uint64_t> word = folded_scalar(environment_, expression);
+    if (!word) return std::nullopt;
+    return static_cast<std::int64_t>(*word);
+  }
+
+ private:
+  Environment& environment_;
+  const Site& site_;
+};
+
 // The value of an expression over literals, constants, integer generics and generate parameters whose values
 // the site's instance holds (`depth - 1` in a generic map, `k + 1` in a port map), folded as analysis folds
 // static expressions; none where any part is not known so. A generic among the site's known values is left
@@ -130,7 +149,8 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
   bool remembered = !environment::substitutes_any();
   InstanceScalarMemo& memo = environment.instance_scalars;
   auto generic_word = [&](EntityRef generic) { return instance_generic(environment, site, generic); };
-  if (remembered)
+  if (remembered) {
+    // Only expressions that the quick fold did not take have entries.
     if (auto entry = memo.expressions.find(node); entry != memo.expressions.end()) {
       std::vector<std::uint64_t>& known = memo.answers;
       known.clear();
@@ -138,6 +158,11 @@ std::optional<std::uint64_t> instance_scalar(Environment& environment, const Sit
       if (auto value = entry->second.values.find(known); value != entry->second.values.end())
         return value->second;
     }
+    InstanceReads reads(environment, site);
+    if (std::optional<std::int64_t> value =
+            fold_integer(environment.store, reads, memo.integer_operations, node))
+      return static_cast<std::uint64_t>(*value);
+  }
   std::vector<std::uint64_t> answers;
   std::vector<EntityRef> asked;
   auto generic_value = [&](EntityRef generic) -> std::optional<vhdl_analyzer::ScalarValue> {
