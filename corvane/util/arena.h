@@ -1,6 +1,7 @@
 // Bump allocator for trivially destructible objects; everything is freed at once with the arena.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -58,10 +59,14 @@ class Arena {
   std::size_t bytes_allocated() const { return bytes_; }
 
  private:
+  // The first segment is small and each next one twice the last, up to SEGMENT_SIZE: every design unit has
+  // an arena, many hold only a few identifiers, and a large first segment gives each a page of its own.
+  static constexpr std::size_t FIRST_SEGMENT_SIZE = 1024;
   static constexpr std::size_t SEGMENT_SIZE = 16 * 1024;
 
   void grow(std::size_t at_least) {
-    std::size_t size = at_least > SEGMENT_SIZE ? at_least : SEGMENT_SIZE;
+    const std::size_t step = segments_.empty() ? FIRST_SEGMENT_SIZE : std::min(2 * capacity_, SEGMENT_SIZE);
+    std::size_t size = at_least > step ? at_least : step;
     segments_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
     capacity_ = size;
     used_ = 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "util/arena.h"
 #include "util/result.h"
@@ -80,6 +82,25 @@ TEST(Arena, CopiesArraysAndTexts) {
   // Large blocks get a segment of their own.
   std::string big(100000, 'x');
   EXPECT_EQ(arena.copy(std::string_view(big)).size(), big.size());
+}
+
+// Objects made across the growing segments, and past a block larger than a segment, stay aligned and keep
+// their values.
+TEST(Arena, ObjectsKeepTheirValuesAcrossSegments) {
+  util::Arena arena;
+  std::vector<std::uint64_t*> made;
+  std::size_t bytes = 0;
+  for (std::uint64_t i = 0; i < 5000; ++i) {
+    if (i == 2500) bytes += arena.copy(std::string_view(std::string(40000, 'y'))).size();
+    bytes += arena.copy(std::string_view("abc", 1 + i % 3)).size();
+    made.push_back(arena.make<std::uint64_t>(i * 7));
+    bytes += sizeof(std::uint64_t);
+  }
+  for (std::uint64_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(made[i]) % alignof(std::uint64_t), 0u);
+    EXPECT_EQ(*made[i], i * 7);
+  }
+  EXPECT_EQ(arena.bytes_allocated(), bytes);
 }
 
 }  // namespace
