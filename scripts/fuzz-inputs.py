@@ -30,21 +30,8 @@ import sys
 import tempfile
 import threading
 
-TOKEN = re.compile(
-    r"--[^\n]*|\"(?:[^\"\n]|\"\")*\"|[bBoOxX]\"[^\"\n]*\"|'.'|\d[\d_]*(?:\.[\d_]+)?(?:[eE][-+]?\d+)?|"
-    r"\d+#[0-9a-fA-F_.]+#|[A-Za-z][A-Za-z0-9_]*|<=|>=|/=|:=|=>|\*\*|[^\s]"
-)
-KEYWORDS = {
-    "abs", "access", "after", "alias", "all", "and", "architecture", "array", "assert", "attribute", "begin",
-    "block", "body", "buffer", "bus", "case", "component", "configuration", "constant", "context", "downto",
-    "else", "elsif", "end", "entity", "exit", "file", "for", "function", "generate", "generic", "if", "impure",
-    "in", "inertial", "inout", "is", "label", "library", "linkage", "literal", "loop", "map", "mod", "nand",
-    "new", "next", "nor", "not", "null", "of", "on", "open", "or", "others", "out", "package", "port",
-    "postponed", "procedure", "process", "protected", "pure", "range", "record", "register", "reject", "rem",
-    "report", "return", "rol", "ror", "select", "severity", "shared", "signal", "sla", "sll", "sra", "srl",
-    "subtype", "then", "to", "transport", "type", "unaffected", "units", "until", "use", "variable", "wait",
-    "when", "while", "with", "xnor", "xor",
-}
+from vhdl_tokens import INTERNAL, KEYWORDS, tokenize
+
 # Tokens after which an expression starts.
 BEFORE_EXPRESSION = {":=", "<=", "(", ",", "+", "-", "*", "/", "=", "/=", "<", ">", "=>", "&", "and", "or", "return",
                      "if", "elsif", "when", "until", "for", "report", "assert"}
@@ -59,15 +46,9 @@ HUGE = ["integer'high + 1", "integer'low - 1", "2147483648", "-2147483649", "922
         "99999999999999999999x\"F\"", "4096x\"0\"", "16#_F#", "1__0", "1_", "1.e5", "12#ABC#", "36#Z#"]
 JUNK = ["\x00", "\x7f", "\xc3\xa9", "\u00e9", "\u20ac", "\U0001f600", "\ufeff", "\u200b", "\r", "\r\n\r", "\t",
         "\\", "`", "$", "\"", "'", "#", "%", "[", "]", "{", "}", "\x0c", "\x1b[31m"]
-INTERNAL = re.compile(r"[Ii]nternal error|terminate called|Sanitizer|runtime error: |Segmentation fault|std::bad_|"
-                      r"std::out_of_range|std::length_error")
 VHDL_KINDS = ["token-delete", "token-duplicate", "token-swap", "line-delete", "line-duplicate", "line-swap",
               "truncate", "ident", "keyword-flip", "bytes", "utf8", "deep-parens", "long-ident", "long-literal",
               "huge-number"]
-
-
-def tokenize(text):
-    return [(m.start(), m.end(), m.group()) for m in TOKEN.finditer(text) if not m.group().startswith("--")]
 
 
 def line_of(text, at):

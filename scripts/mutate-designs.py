@@ -23,21 +23,8 @@ import subprocess
 import sys
 import tempfile
 
-TOKEN = re.compile(
-    r"--[^\n]*|\"(?:[^\"\n]|\"\")*\"|[bBoOxX]\"[^\"\n]*\"|'.'|\d[\d_]*(?:\.[\d_]+)?(?:[eE][-+]?\d+)?|"
-    r"\d+#[0-9a-fA-F_]+#|[A-Za-z][A-Za-z0-9_]*|<=|>=|/=|:=|=>|\*\*|\?\?|\?=|\?/=|\?<=|\?>=|\?<|\?>|[^\s]"
-)
-KEYWORDS = {
-    "abs", "access", "after", "alias", "all", "and", "architecture", "array", "assert", "attribute", "begin",
-    "block", "body", "buffer", "bus", "case", "component", "configuration", "constant", "context", "downto",
-    "else", "elsif", "end", "entity", "exit", "file", "for", "function", "generate", "generic", "if", "impure",
-    "in", "inertial", "inout", "is", "label", "library", "linkage", "literal", "loop", "map", "mod", "nand",
-    "new", "next", "nor", "not", "null", "of", "on", "open", "or", "others", "out", "package", "port",
-    "postponed", "procedure", "process", "protected", "pure", "range", "record", "register", "reject", "rem",
-    "report", "return", "rol", "ror", "select", "severity", "shared", "signal", "sla", "sll", "sra", "srl",
-    "subtype", "then", "to", "transport", "type", "unaffected", "units", "until", "use", "variable", "wait",
-    "when", "while", "with", "xnor", "xor",
-}
+from vhdl_tokens import INTERNAL, KEYWORDS, tokenize
+
 OPERATORS = ["+", "-", "*", "/", "mod", "rem", "**", "&", "and", "or", "xor", "nand", "nor", "xnor", "=", "/=",
              "<", "<=", ">", ">=", "sll", "srl", "sla", "sra", "rol", "ror", "?=", "?/=", "?<"]
 MODES = ["in", "out", "inout", "buffer", "linkage"]
@@ -46,12 +33,6 @@ TYPE_MARKS = ["integer", "natural", "positive", "real", "boolean", "bit", "bit_v
 LITERALS = ["0", "1", "-1", "2147483647", "-2147483648", "2147483648", "1.0e308", "0.0", "'0'", "'1'", "'X'",
             "\"\"", "\"01\"", "x\"F\"", "16#7FFFFFFF#", "1e9", "999999999999", "'a'", "\"abc\"", "1 ns",
             "0 fs"]
-INTERNAL = re.compile(r"[Ii]nternal error|terminate called|AddressSanitizer|Segmentation fault|std::bad_|"
-                      r"std::out_of_range|std::length_error")
-
-
-def tokenize(text):
-    return [(m.start(), m.end(), m.group()) for m in TOKEN.finditer(text) if not m.group().startswith("--")]
 
 
 def mutate(text, rng):
