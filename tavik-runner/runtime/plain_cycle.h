@@ -56,26 +56,25 @@ enum class After : bool { List, Idle };
 // The plain cycle that follows a ready list which ran in full, when it is due within the run's bound and the
 // step around it has nothing to do before it: Ready or Idle as a process woke or not, or Other, with nothing
 // changed (but the time lists sorted in line), for any other cycle. With no rare work, no observer is
-// attached; with direct drivers alone, nothing is left to the update or the wake-up of listed events. The
-// run goes on: the loops over ready lists go on to the next cycle only while no status is set.
+// attached; with direct drivers alone, nothing is left to the update or the wake-up of listed events.
 template <After AFTER>
 [[gnu::always_inline]] inline PlainCycle plain_cycle(Kernel& kernel) {
   IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
   WakeList& transactions = kernel.driver_wakes;
   WakeList& timeouts = kernel.process_wakes;
 #ifndef NDEBUG
-  TAVIK_ASSERT(!kernel.status, "a plain cycle runs only while the run goes on");
-  TAVIK_ASSERT(
-      AFTER == After::List || (delta.empty() && kernel.process_wakes.delta.empty() && !kernel.delta_forced),
-      "an idle cycle leaves the delta lists empty and no delta forced");
+  TAVIK_ASSERT(AFTER == After::List || (!kernel.status && delta.empty() && kernel.process_wakes.delta.empty() &&
+                                        !kernel.delta_forced),
+               "an idle cycle leaves the run going, the delta lists empty and no delta forced");
 #endif
   if constexpr (AFTER == After::Idle) {
     if (!transactions.sort_without_call() || !timeouts.sort_without_call()) return PlainCycle::Other;
   } else {
     // The nets to update and the signals with an event, which maturing lists, are empty: the update and the
-    // wake-up of the cycle before emptied them. The stop word is read first, so that the delta list's
-    // length is read once, after it.
-    if (kernel.stop_request->load(std::memory_order_relaxed) != 0 || !kernel.reports.empty() ||
+    // wake-up of the cycle before emptied them. A list can end with a status set (a report at the stop
+    // threshold), which ends the run before another cycle. The stop word is read first, so that the delta
+    // list's length is read once, after it.
+    if (kernel.stop_request->load(std::memory_order_relaxed) != 0 || kernel.status || !kernel.reports.empty() ||
         kernel.rare != 0 || !kernel.process_wakes.delta.empty())
       return PlainCycle::Other;
     // A delta list of more than one word, or a time list to sort.
