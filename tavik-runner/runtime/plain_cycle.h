@@ -63,8 +63,8 @@ template <After AFTER>
   WakeList& transactions = kernel.driver_wakes;
   WakeList& timeouts = kernel.process_wakes;
 #ifndef NDEBUG
-  TAVIK_ASSERT(AFTER == After::List || (!kernel.status && delta.empty() && kernel.process_wakes.delta.empty() &&
-                                        !kernel.delta_forced),
+  TAVIK_ASSERT(AFTER == After::List || (!kernel.status && delta.empty() &&
+                                        kernel.process_wakes.delta.empty() && !kernel.delta_forced),
                "an idle cycle leaves the run going, the delta lists empty and no delta forced");
 #endif
   if constexpr (AFTER == After::Idle) {
@@ -74,8 +74,8 @@ template <After AFTER>
     // wake-up of the cycle before emptied them. A list can end with a status set (a report at the stop
     // threshold), which ends the run before another cycle. The stop word is read first, so that the delta
     // list's length is read once, after it.
-    if (kernel.stop_request->load(std::memory_order_relaxed) != 0 || kernel.status || !kernel.reports.empty() ||
-        kernel.rare != 0 || !kernel.process_wakes.delta.empty())
+    if (kernel.stop_request->load(std::memory_order_relaxed) != 0 || kernel.status ||
+        !kernel.reports.empty() || kernel.rare != 0 || !kernel.process_wakes.delta.empty())
       return PlainCycle::Other;
     // A delta list of more than one word, or a time list to sort.
     if (delta.size() > 1 ||
