@@ -1,0 +1,1 @@
+verif_bench_stream_scoreboard.verif.vhdl
