@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/resolve/argument_ties.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,52 @@ bool report_inner_ambiguity(Context& context, Tracer& tracer) {
   inner.candidates = std::move(kept);
   commit(context, inner);
   write_slot(context, tracer.node, bound_error(context, inner.node));
+  return true;
+}
+
+namespace {
+
+// The tracer of the value that a name indexes, slices, selects from or dereferences; none for other forms.
+Tracer* value_prefix(Tracer& tracer) {
+  tracer::TracerKind& kind = tracer.kind;
+  if (kind.tag == tracer::TracerKind::Tag::Application && kind.application)
+    return kind.application->prefix.get();
+  if (kind.tag == tracer::TracerKind::Tag::Slice && kind.slice) return kind.slice->prefix.get();
+  if (kind.tag == tracer::TracerKind::Tag::Selection && kind.selection) return kind.selection->prefix.get();
+  return nullptr;
+}
+
+bool reads_prefix_value(Derivation::Tag tag) {
+  return tag == Derivation::Tag::Index || tag == Derivation::Tag::Slice || tag == Derivation::Tag::Select ||
+         tag == Derivation::Tag::Dereference;
+}
+
+}  // namespace
+
+bool report_prefix_ambiguity(Context& context, Tracer& tracer) {
+  Tracer* prefix = value_prefix(tracer);
+  if (prefix == nullptr) return false;
+  SmallList<std::size_t, 4> used;
+  for (const Interpretation& candidate : tracer.candidates) {
+    if (!reads_prefix_value(candidate.how.tag) || candidate.how.prefix >= prefix->candidates.size())
+      return false;
+    if (std::find(used.begin(), used.end(), candidate.how.prefix) == used.end())
+      used.push_back(candidate.how.prefix);
+  }
+  if (used.size() < 2) return false;
+  // The prefix keeps two meanings or more once narrowed to its fewest casts, so that it is reported.
+  std::uint32_t fewest = prefix->candidates[used[0]].casts;
+  for (std::size_t i : used) fewest = std::min(fewest, prefix->candidates[i].casts);
+  if (std::count_if(used.begin(), used.end(),
+                    [&](std::size_t i) { return prefix->candidates[i].casts == fewest; }) < 2)
+    return false;
+  tracer::Candidates kept;
+  for (std::size_t i : used) kept.push_back(prefix->candidates[i]);
+  prefix->candidates = std::move(kept);
+  commit(context, *prefix);
+  EntityRef error = bound_error(context, prefix->node);
+  if (!error.is_set()) return false;
+  write_slot(context, tracer.node, error);
   return true;
 }
 

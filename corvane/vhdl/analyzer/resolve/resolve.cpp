@@ -721,11 +721,13 @@ InterpretationResult commit(Context& context, Tracer& tracer) {
         write_slot(context, tracer.node, error);
       return InterpretationResult::of(InterpretationResult::Tag::Error);
     }
-    if (report_inner_ambiguity(context, tracer))
+    if (report_inner_ambiguity(context, tracer) || report_prefix_ambiguity(context, tracer))
       return InterpretationResult::of(InterpretationResult::Tag::Error);
     std::vector<EntityRef> entities;
     for (const Interpretation& candidate : tracer.candidates)
-      if (candidate.how.entity.is_set()) entities.push_back(candidate.how.entity);
+      if (candidate.how.entity.is_set() &&
+          std::find(entities.begin(), entities.end(), candidate.how.entity) == entities.end())
+        entities.push_back(candidate.how.entity);
     EntityRef error = visibility::report_ambiguous(context, context.node_span(tracer.node), entities);
     write_slot(context, tracer.node, error);
   } else if (tracer.status == static_cast<std::uint8_t>(ResolutionStatus::None)) {

@@ -465,6 +465,35 @@ TEST(Resolve, AmbiguousPartsNoteTheirCandidates) {
   }
 }
 
+// An indexed, sliced or selected name whose meanings come from two meanings of its prefix is reported at
+// the prefix with the subprograms it may call, once each.
+TEST(Resolve, AmbiguousPrefixNotesItsSubprograms) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  std::string text =
+      "package p is type t1 is range 0 to 9; type t2 is range 0 to 9;\n"
+      "type r1 is record a : integer; end record; type r2 is record a : integer; end record;\n"
+      "function f (x : t1) return string; function f (x : t2) return string;\n"
+      "function g return r1; function g return r2;\n"
+      "constant c : string := f(1)(1 to 2); constant d : character := f(2)(1);\n"
+      "constant e : integer := g.a; end;";
+  TestLibraries::Reported reported = libraries.analyse_reported("lib", text);
+  ASSERT_EQ(reported.codes, (std::vector<std::string>{"ambiguous-name", "ambiguous-name", "ambiguous-name"}));
+  const std::vector<std::string> spans{"f(1)", "f(2)", "g"};
+  for (std::size_t i = 0; i < spans.size(); ++i)
+    EXPECT_EQ(text.substr(reported.spans[i].start, reported.spans[i].end - reported.spans[i].start),
+              spans[i]);
+  auto units = libraries.add("lib2", text);
+  ASSERT_EQ(units.size(), 1u);
+  for (const vhdl_diagnostic::Diagnostic& diagnostic : units[0]->diagnostics()) {
+    ASSERT_EQ(diagnostic.related.size(), 2u);
+    for (const auto& note : diagnostic.related) {
+      EXPECT_EQ(note.label, vhdl_diagnostic::NoteLabel::Candidate);
+      EXPECT_EQ(units[0]->node(note.declaration.node).kind(), vhdl_ast::NodeKind::SubprogramDeclaration);
+    }
+  }
+}
+
 TEST(Resolve, NoMatchingCallNotesTheSubprogramsOfItsArity) {
   TestLibraries libraries;
   libraries.add_standard();
