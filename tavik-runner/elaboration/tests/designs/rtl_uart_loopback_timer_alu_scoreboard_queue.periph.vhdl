@@ -1,0 +1,1 @@
+rtl_soc_pipelined_core_with_bus_peripherals.periph.vhdl
