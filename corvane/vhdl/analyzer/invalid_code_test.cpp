@@ -771,6 +771,17 @@ const Row ROWS[] = {
      "type r is record f : bit; end record; signal rs : r; begin "
      "p : process (s, i, sa, rs.f, s'stable, s'transaction) begin end process; "
      "process begin wait on a.s, e.i, sa; end process; end;"},
+    {"attributes that are values in sensitivity lists",
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(2 ns); "
+     "attribute w : integer; attribute w of s : signal is 3; begin "
+     "process (s'event, st'last_value) begin end process; process begin wait on s'transaction'event; "
+     "end process; process begin wait on s'delayed(1 ns)'active, s'w; end process; end;",
+     {"wrong-class", "wrong-class", "wrong-class", "wrong-class", "wrong-class"},
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(2 ns); "
+     "attribute w : integer; attribute w of s : signal is 3; begin "
+     "process (s, st, s'quiet(1 ns)) begin end process; process begin wait on s'transaction'stable; "
+     "end process; process begin wait on s'delayed(1 ns)'delayed, s'delayed(1 ns)'transaction; "
+     "end process; end;"},
     {"record aggregate with more positional values than elements",
      "entity e is end; architecture r of e is type pair is record a : integer; b : bit; end record; "
      "constant c : pair := (1, '0', '1'); begin process variable v : pair; "
