@@ -771,6 +771,16 @@ const Row ROWS[] = {
      "type r is record f : bit; end record; signal rs : r; begin "
      "p : process (s, i, sa, rs.f, s'stable, s'transaction) begin end process; "
      "process begin wait on a.s, e.i, sa; end process; end;"},
+    {"calls, conversions and literals in sensitivity lists",
+     "entity e is end; architecture a of e is signal s : integer; type k is (idle, busy); "
+     "function f(x : integer) return boolean is begin return x > 0; end; begin "
+     "process (f(s)) begin end process; process begin wait on integer(s); end process; "
+     "process begin wait on true, busy; end process; end;",
+     {"wrong-class", "wrong-class", "wrong-class", "wrong-class"},
+     "entity e is end; architecture a of e is signal s : integer; type k is (idle, busy); "
+     "function f(x : integer) return boolean is begin return x > 0; end; begin "
+     "process (s) begin end process; process begin wait until f(s) and integer(s) > 0; end process; "
+     "process begin wait on s until s = k'pos(busy); end process; end;"},
     {"attributes that are values in sensitivity lists",
      "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(2 ns); "
      "attribute w : integer; attribute w of s : signal is 3; begin "

@@ -199,8 +199,10 @@ void check_sensitivity_name(Context& context, NodeId name) {
   if (meaning != InterpretationResult::Tag::Value) return report_not_signal();
   objects::AccessChecker checker(context);
   objects::ObjectClass found = checker.target_class(context.here(name));
-  if (found == objects::ObjectClass::None || found == objects::ObjectClass::Value) {
-    // An attribute that is no implicit signal ('EVENT, 'LAST_VALUE, a user-defined one) is a value.
+  // A call, a conversion, a qualified expression or a literal gives a value, no signal.
+  if (found == objects::ObjectClass::Value) return report_not_signal();
+  if (found == objects::ObjectClass::None) {
+    // So does an attribute that is no implicit signal ('EVENT, 'LAST_VALUE, a user-defined one).
     if (context.current().node(name).kind() == NodeKind::AttributeName &&
         classify_name(context, context.here(name)).code == NameCode::Value)
       report_not_signal();
