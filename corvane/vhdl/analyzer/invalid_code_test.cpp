@@ -771,6 +771,16 @@ const Row ROWS[] = {
      "type r is record f : bit; end record; signal rs : r; begin "
      "p : process (s, i, sa, rs.f, s'stable, s'transaction) begin end process; "
      "process begin wait on a.s, e.i, sa; end process; end;"},
+    {"history of an out signal parameter",
+     "entity e is end; architecture a of e is "
+     "procedure p(signal x : out integer; signal v : out bit_vector) is begin "
+     "report boolean'image(x'event) & time'image(x'last_event) & integer'image(x'last_value); "
+     "report boolean'image(v(0)'active) & time'image(v'last_active); x <= 1; end; begin end;",
+     {"not-readable", "not-readable", "not-readable", "not-readable", "not-readable"},
+     "entity e is end; architecture a of e is "
+     "procedure p(signal x : inout integer; signal v : out bit_vector) is begin "
+     "report boolean'image(x'event) & time'image(x'last_event) & integer'image(x'last_value); "
+     "report integer'image(v'length) & boolean'image(v(0)'driving); x <= 1; end; begin end;"},
     {"calls, conversions and literals in sensitivity lists",
      "entity e is end; architecture a of e is signal s : integer; type k is (idle, busy); "
      "function f(x : integer) return boolean is begin return x > 0; end; begin "
