@@ -771,6 +771,37 @@ const Row ROWS[] = {
      "type r is record f : bit; end record; signal rs : r; begin "
      "p : process (s, i, sa, rs.f, s'stable, s'transaction) begin end process; "
      "process begin wait on a.s, e.i, sa; end process; end;"},
+    {"history of an out signal parameter",
+     "entity e is end; architecture a of e is "
+     "procedure p(signal x : out integer; signal v : out bit_vector) is begin "
+     "report boolean'image(x'event) & time'image(x'last_event) & integer'image(x'last_value); "
+     "report boolean'image(v(0)'active) & time'image(v'last_active); x <= 1; end; begin end;",
+     {"not-readable", "not-readable", "not-readable", "not-readable", "not-readable"},
+     "entity e is end; architecture a of e is "
+     "procedure p(signal x : inout integer; signal v : out bit_vector) is begin "
+     "report boolean'image(x'event) & time'image(x'last_event) & integer'image(x'last_value); "
+     "report integer'image(v'length) & boolean'image(v(0)'driving); x <= 1; end; begin end;"},
+    {"calls, conversions and literals in sensitivity lists",
+     "entity e is end; architecture a of e is signal s : integer; type k is (idle, busy); "
+     "function f(x : integer) return boolean is begin return x > 0; end; begin "
+     "process (f(s)) begin end process; process begin wait on integer(s); end process; "
+     "process begin wait on true, busy; end process; end;",
+     {"wrong-class", "wrong-class", "wrong-class", "wrong-class"},
+     "entity e is end; architecture a of e is signal s : integer; type k is (idle, busy); "
+     "function f(x : integer) return boolean is begin return x > 0; end; begin "
+     "process (s) begin end process; process begin wait until f(s) and integer(s) > 0; end process; "
+     "process begin wait on s until s = k'pos(busy); end process; end;"},
+    {"attributes that are values in sensitivity lists",
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(2 ns); "
+     "attribute w : integer; attribute w of s : signal is 3; begin "
+     "process (s'event, st'last_value) begin end process; process begin wait on s'transaction'event; "
+     "end process; process begin wait on s'delayed(1 ns)'active, s'w; end process; end;",
+     {"wrong-class", "wrong-class", "wrong-class", "wrong-class", "wrong-class"},
+     "entity e is end; architecture a of e is signal s : bit; alias st is s'stable(2 ns); "
+     "attribute w : integer; attribute w of s : signal is 3; begin "
+     "process (s, st, s'quiet(1 ns)) begin end process; process begin wait on s'transaction'stable; "
+     "end process; process begin wait on s'delayed(1 ns)'delayed, s'delayed(1 ns)'transaction; "
+     "end process; end;"},
     {"record aggregate with more positional values than elements",
      "entity e is end; architecture r of e is type pair is record a : integer; b : bit; end record; "
      "constant c : pair := (1, '0', '1'); begin process variable v : pair; "

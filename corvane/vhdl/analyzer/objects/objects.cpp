@@ -648,6 +648,22 @@ bool check_static_signal_prefix(Context& context, const vhdl_ast::AttributeName&
   return false;
 }
 
+// S'EVENT, S'ACTIVE, S'LAST_EVENT, S'LAST_ACTIVE and S'LAST_VALUE read the history of S, which a signal
+// parameter of mode out or a port of mode linkage does not give: `not-readable` at the attribute name.
+bool check_history_readable(Context& context, AccessChecker& checker,
+                            const vhdl_ast::AttributeName& attribute, std::string_view name, NodeId node) {
+  if (name != "event" && name != "active" && name != "last_event" && name != "last_active" &&
+      name != "last_value")
+    return true;
+  if (attribute.attribute_resolution.state != 1) return true;
+  EntityRef target = prefix_interface_object(context, attribute.prefix);
+  if (!target.is_set() || checker.interface_class(target) != ObjectClass::Signal) return true;
+  Mode mode = checker.interface_mode(target);
+  if (mode != Mode::Linkage && !(mode == Mode::Out && checker.is_signal_parameter(target))) return true;
+  context.push_diagnostic(context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::NotReadable));
+  return false;
+}
+
 // S'DELAYED, S'STABLE, S'QUIET and S'TRANSACTION of a formal signal parameter of a subprogram, and
 // S'DRIVING and S'DRIVING_VALUE of an interface signal of mode in or linkage, which has no driver, or
 // outside the processes and subprograms that may ask for them: `attribute-not-applicable` at the
@@ -659,6 +675,7 @@ void check_signal_attribute_prefix(Context& context, AccessChecker& checker,
   std::string_view name =
       code == names::USER_ATTRIBUTE ? std::string_view{} : names::predefined_attribute_name(code);
   if (!check_static_signal_prefix(context, attribute, name)) return;
+  if (!check_history_readable(context, checker, attribute, name, node)) return;
   bool implicit_signal = name == "delayed" || name == "stable" || name == "quiet" || name == "transaction";
   bool driving = name == "driving" || name == "driving_value";
   if (!implicit_signal && !driving) return;

@@ -6,6 +6,7 @@
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/name_binding.h"
+#include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/objects/objects.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
@@ -198,7 +199,15 @@ void check_sensitivity_name(Context& context, NodeId name) {
   if (meaning != InterpretationResult::Tag::Value) return report_not_signal();
   objects::AccessChecker checker(context);
   objects::ObjectClass found = checker.target_class(context.here(name));
-  if (found == objects::ObjectClass::None || found == objects::ObjectClass::Value) return;
+  // A call, a conversion, a qualified expression or a literal gives a value, no signal.
+  if (found == objects::ObjectClass::Value) return report_not_signal();
+  if (found == objects::ObjectClass::None) {
+    // So does an attribute that is no implicit signal ('EVENT, 'LAST_VALUE, a user-defined one).
+    if (context.current().node(name).kind() == NodeKind::AttributeName &&
+        classify_name(context, context.here(name)).code == NameCode::Value)
+      report_not_signal();
+    return;
+  }
   if (found != objects::ObjectClass::Signal) return report_not_signal();
   if (require_static_name(context, name)) checker.check_reads(name, false);
 }
