@@ -37,8 +37,9 @@ struct ExternalPart {
   std::uint64_t id_layout = 0;
 };
 
-// A file declared with open information for writing or appending, opened when the whole design has
-// elaborated: its file ID, external name, FILE_OPEN_KIND position, declaration and instance scope.
+// A file declared with open information for writing or appending, whose disk file is created when the
+// whole design has elaborated: its file ID, external name, FILE_OPEN_KIND position, declaration and
+// instance scope.
 struct PendingFileOpen {
   std::uint64_t file = 0;
   std::string name;

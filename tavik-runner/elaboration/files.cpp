@@ -32,8 +32,7 @@ std::string name_text(std::string_view name) {
   return text;
 }
 
-Done open_now(Environment& environment, const PendingFileOpen& open) {
-  runtime::files::OpenStatus status = environment.module.files.open(open.file, open.name, open.kind);
+Done opened(Environment& environment, const PendingFileOpen& open, runtime::files::OpenStatus status) {
   if (status == runtime::files::OpenStatus::OpenOk) return util::Unit{};
   return util::Err{environment.lowering.error_at(open.declaration, open.scope,
                                                  "file \"" + name_text(open.name) +
@@ -146,7 +145,11 @@ Done elaborate_file(Environment& environment, EntityRef declaration, std::uint32
       external_name(environment, declaration, scope, EntityRef{declaration.unit, information->logical_name});
   if (!name) return util::Err{std::move(name).error()};
   PendingFileOpen open{id, std::move(*name), static_cast<std::uint32_t>(kind), declaration, scope};
-  if (kind == 0) return open_now(environment, open);
+  runtime::files::Files& files = environment.module.files;
+  if (kind == 0) return opened(environment, open, files.open(open.file, open.name, open.kind));
+  if (auto deferred = opened(environment, open, files.open_deferred(open.file, open.name, open.kind));
+      !deferred)
+    return deferred;
   environment.pending_file_opens.push_back(std::move(open));
   return util::Unit{};
 }
@@ -155,7 +158,9 @@ Done open_pending_files(Environment& environment) {
   std::vector<PendingFileOpen> pending = std::move(environment.pending_file_opens);
   environment.pending_file_opens.clear();
   for (const PendingFileOpen& open : pending)
-    if (auto opened = open_now(environment, open); !opened) return opened;
+    if (auto created = opened(environment, open, environment.module.files.create_deferred(open.file));
+        !created)
+      return created;
   return util::Unit{};
 }
 

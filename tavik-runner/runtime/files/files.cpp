@@ -89,7 +89,40 @@ std::uint64_t Files::create(std::uint64_t element_layout, bool is_binary, bool u
 
 OpenStatus Files::open(std::uint64_t id, std::string_view name, std::uint32_t kind) {
   std::lock_guard lock(mutex_);
+  return open_entry(entry(id), name, kind);
+}
+
+OpenStatus Files::open_deferred(std::uint64_t id, std::string_view name, std::uint32_t kind) {
+  std::lock_guard lock(mutex_);
   Entry& e = entry(id);
+  TAVIK_ASSERT(kind == 1 || kind == 2, "a deferred open writes or appends");
+  if (e.state != State::Closed || name == "STD_OUTPUT" || name == "STD_INPUT")
+    return open_entry(e, name, kind);
+  e.state = State::Deferred;
+  e.deferred_name = name;
+  e.deferred_kind = kind;
+  e.buffer.clear();
+  return OpenStatus::OpenOk;
+}
+
+OpenStatus Files::create_deferred(std::uint64_t id) {
+  std::lock_guard lock(mutex_);
+  Entry& e = entry(id);
+  if (e.state != State::Deferred) return OpenStatus::OpenOk;
+  return create_disk_file(e);
+}
+
+OpenStatus Files::create_disk_file(Entry& e) {
+  std::vector<std::uint8_t> written = std::move(e.buffer);
+  e.state = State::Closed;
+  OpenStatus status = open_entry(e, e.deferred_name, e.deferred_kind);
+  if (status != OpenStatus::OpenOk) return status;
+  e.buffer = std::move(written);
+  e.deferred_name.clear();
+  return status;
+}
+
+OpenStatus Files::open_entry(Entry& e, std::string_view name, std::uint32_t kind) {
   if (e.state != State::Closed) return OpenStatus::StatusError;
   if (kind >= 3) {
     util::fatal("invalid FILE_OPEN_KIND " + std::to_string(kind) +
@@ -128,6 +161,9 @@ OpenStatus Files::open(std::uint64_t id, std::string_view name, std::uint32_t ki
 void Files::close(std::uint64_t id) {
   std::lock_guard lock(mutex_);
   Entry& e = entry(id);
+  // A deferred writer closed while the design elaborates gets its disk file now.
+  if (e.state == State::Deferred && create_disk_file(e) != OpenStatus::OpenOk)
+    util::fatal("FILE_CLOSE could not create the file \"" + utf8_name(e.deferred_name) + "\"");
   State state = e.state;
   e.state = State::Closed;
   e.has_lookahead = false;
@@ -153,7 +189,7 @@ Files::Checked Files::check_with_info(std::uint64_t id, Access access) {
 }
 
 std::optional<std::string_view> Files::check_entry(Entry& e, Access access) {
-  bool writer = e.state == State::Writer || e.state == State::StandardOutput;
+  bool writer = e.state == State::Writer || e.state == State::StandardOutput || e.state == State::Deferred;
   switch (access) {
     case Access::Read:
       if (e.state == State::Closed) return "READ on a file that is not open";
@@ -331,6 +367,9 @@ void Files::write(std::uint64_t id, std::string_view bytes) {
       lock.unlock();
       emit_standard_output(bytes);
       return;
+    case State::Deferred:
+      e.buffer.insert(e.buffer.end(), bytes.begin(), bytes.end());
+      return;
     case State::Writer:
       break;
   }
@@ -362,6 +401,8 @@ void Files::flush(std::uint64_t id) {
     case State::Writer:
       write_out(e, "FLUSH failed: ");
       return;
+    case State::Deferred:
+      return;
   }
 }
 
@@ -373,6 +414,7 @@ bool Files::endfile(std::uint64_t id) {
       util::fatal("ENDFILE called on a file that is not open");
     case State::Writer:
     case State::StandardOutput:
+    case State::Deferred:
       return true;
     case State::Reader:
       break;

@@ -36,6 +36,13 @@ class Files {
   std::uint64_t create(std::uint64_t element_layout, bool is_binary, bool unconstrained);
   // FILE_OPEN with the name's ISO 8859-1 bytes and the FILE_OPEN_KIND position.
   OpenStatus open(std::uint64_t id, std::string_view name, std::uint32_t kind);
+  // Opens for writing (kind 1) or appending (kind 2) a file whose disk file `create_deferred` makes later:
+  // until then what is written to it is kept, so that code run while a design elaborates can write to it
+  // and a design that fails to elaborate creates no file. STD_OUTPUT opens at once.
+  OpenStatus open_deferred(std::uint64_t id, std::string_view name, std::uint32_t kind);
+  // Creates the disk file of a deferred open, which keeps what was written to it; a file closed since
+  // (its disk file made then) or open otherwise is left alone.
+  OpenStatus create_deferred(std::uint64_t id);
   void close(std::uint64_t id);
   // The violated precondition of an access, or none.
   std::optional<std::string_view> check(std::uint64_t id, Access access);
@@ -61,10 +68,14 @@ class Files {
   void flush_all();
 
  private:
-  enum class State : std::uint8_t { Closed, Reader, Writer, StandardOutput };
+  // Deferred: a writer of `open_deferred` without its disk file yet.
+  enum class State : std::uint8_t { Closed, Reader, Writer, StandardOutput, Deferred };
   struct Entry {
     FileInfo info;
     State state = State::Closed;
+    // The open of a deferred writer: ISO 8859-1 name and FILE_OPEN_KIND position.
+    std::string deferred_name;
+    std::uint32_t deferred_kind = 0;
     int fd = -1;
     bool standard_input = false;
     bool has_lookahead = false;
@@ -76,6 +87,8 @@ class Files {
   };
 
   Entry& entry(std::uint64_t id);
+  OpenStatus open_entry(Entry& entry, std::string_view name, std::uint32_t kind);
+  OpenStatus create_disk_file(Entry& entry);
   std::optional<std::string_view> check_entry(Entry& entry, Access access);
   std::optional<std::uint8_t> read_one(Entry& entry, const char* failure);
   std::optional<std::uint8_t> take_byte(Entry& entry);

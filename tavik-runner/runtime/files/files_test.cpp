@@ -99,6 +99,51 @@ TEST_F(FilesTest, ChecksByState) {
   EXPECT_DEATH(files.check(0, Access::Write), "invalid file ID fi0");
 }
 
+TEST_F(FilesTest, DeferredOpensKeepWritesUntilTheDiskFileIsCreated) {
+  put("appended", "old ");
+  {
+    Files files;
+    std::uint64_t written = files.create(0, false, false);
+    std::uint64_t appended = files.create(0, false, false);
+    std::uint64_t closed = files.create(0, false, false);
+    std::uint64_t dropped = files.create(0, false, false);
+    std::uint64_t output = files.create(0, false, false);
+    ASSERT_EQ(files.open_deferred(written, path("written"), 1), OpenStatus::OpenOk);
+    ASSERT_EQ(files.open_deferred(appended, path("appended"), 2), OpenStatus::OpenOk);
+    ASSERT_EQ(files.open_deferred(closed, path("closed"), 1), OpenStatus::OpenOk);
+    ASSERT_EQ(files.open_deferred(dropped, path("dropped"), 1), OpenStatus::OpenOk);
+    EXPECT_EQ(files.open_deferred(output, "STD_OUTPUT", 2), OpenStatus::ModeError);
+    EXPECT_EQ(files.open_deferred(written, path("other"), 1), OpenStatus::StatusError);
+    EXPECT_FALSE(files.check(written, Access::Write).has_value());
+    EXPECT_EQ(files.check(written, Access::Read), "READ on a file that is not open for reading");
+    EXPECT_TRUE(files.endfile(written));
+    std::string big(10000, 'z');
+    files.write(written, "ab");
+    files.write(written, big);
+    files.flush(written);
+    files.write(appended, "new");
+    files.write(closed, "shut");
+    EXPECT_FALSE(std::filesystem::exists(path("written")));
+    EXPECT_EQ(contents("appended"), "old ");
+    files.close(closed);
+    EXPECT_EQ(contents("closed"), "shut");
+    EXPECT_EQ(files.create_deferred(closed), OpenStatus::OpenOk);
+    ASSERT_EQ(files.create_deferred(written), OpenStatus::OpenOk);
+    ASSERT_EQ(files.create_deferred(appended), OpenStatus::OpenOk);
+    files.write(written, "cd");
+    files.close(written);
+    EXPECT_EQ(contents("written"), "ab" + big + "cd");
+    files.flush_all();
+    EXPECT_EQ(contents("appended"), "old new");
+    EXPECT_EQ(contents("closed"), "shut");
+    std::uint64_t unnamed = files.create(0, false, false);
+    ASSERT_EQ(files.open_deferred(unnamed, directory_.string(), 1), OpenStatus::OpenOk);
+    EXPECT_EQ(files.create_deferred(unnamed), OpenStatus::NameError);
+    EXPECT_EQ(files.check(unnamed, Access::Write), "WRITE on a file that is not open");
+  }
+  EXPECT_FALSE(std::filesystem::exists(path("dropped")));
+}
+
 TEST_F(FilesTest, BinaryWritesAndReads) {
   Files files;
   std::uint64_t id = files.create(7, true, false);

@@ -1,0 +1,1 @@
+proj_rvlite_cpu.rv_pkg.vhdl
