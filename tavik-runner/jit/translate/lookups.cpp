@@ -195,6 +195,24 @@ void Translator::runtime_field_lookup(std::uint32_t i, const ins::IndexLookup& l
   cc_.jmp(done);
 }
 
+// A scalar field of a record whose layout is known only at run time (as one reached through an access
+// value) is read at the offset of the record's field table; a field number past the table goes to `slow`.
+void Translator::runtime_scalar_field(const ins::IndexLookupScalar& lookup, const x86::Gp& record,
+                                      const Label& not_record, const Label& slow, const Label& done) {
+  const std::uint64_t index = lookup.index.immediate_word();
+  if (index >= FIELDS_INDEXED_INLINE) return;
+  cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record));
+  cc_.jne(not_record);
+  cc_.cmp(x86::dword_ptr(record, 8), static_cast<std::uint32_t>(index));
+  cc_.jbe(slow);
+  const auto entry =
+      static_cast<std::int32_t>(mir::layouts::LAYOUT_RECORD_BYTES + mir::layouts::RECORD_FIELD_BYTES * index);
+  x86::Gp pointer = native_address(lookup.source.base, slow);
+  cc_.add(pointer, x86::qword_ptr(record, entry));
+  define(lookup.result.value, load_value(lookup.access_type, pointer));
+  cc_.jmp(done);
+}
+
 bool Translator::constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper) {
   const std::byte* record = constant_record(module_, lookup.source.layout);
   if (record == nullptr) return false;
@@ -244,7 +262,11 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
     return;
   }
   if (!lookup.source.layout.is_immediate()) {
-    runtime_index_lookup_scalar(lookup, slow);
+    x86::Gp record = native_address(lookup.source.layout, slow);
+    Label array = cc_.newLabel();
+    if (lookup.index.is_immediate()) runtime_scalar_field(lookup, record, array, slow, done);
+    cc_.bind(array);
+    runtime_index_lookup_scalar(lookup, record, slow);
     slow_path(i, slow, done);
     cc_.bind(done);
     return;
