@@ -398,8 +398,10 @@ std::optional<LoweringResult<mir::CompositeSource>> designated_composite(Functio
   FunctionLowering::LocationScope location(lowering, name);
   auto [address, object_layout] = dereference(lowering, *access);
   // Every object of a record subtype with static bounds has that subtype's layout: its fields then lie at
-  // offsets known now rather than read from the object's layout.
-  if (class_of(store, designated) == strings::TypeClass::Record) {
+  // offsets known now rather than read from the object's layout. A record of words has a layout of its own
+  // (a word a field), which its objects carry.
+  if (class_of(store, designated) == strings::TypeClass::Record &&
+      !word_record(lowering.context, designated)) {
     auto fixed = composites::static_subtype_address(lowering, designated, name);
     if (fixed && *fixed) return Object{mir::CompositeSource{address, ScalarValue::immediate(**fixed)}};
   }
