@@ -885,6 +885,30 @@ Program record_field_program(std::uint64_t low, std::uint64_t high, std::uint64_
       {low, high, index}};
 }
 
+// Locals: 0 a word stored over the first 8 bytes of a new object of the record of mixed_record; results
+// 1 its U8 field, 2 its I32 field and 3 the U8 at 22 (its default), each read as a scalar field through the
+// layout that the object's lookup answers, as a record reached through an access value is read.
+Program allocated_fields_program(std::uint64_t word) {
+  return {
+      [](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        using mir::AccessType;
+        auto& module = design.module();
+        std::uint64_t record = mixed_record(module);
+        std::uint32_t f =
+            define(module, 1, 3, 8,
+                   {ins::Allocate{imm(record), LocalIndex{4}},
+                    ins::AllocationLookup{loc(4), {LocalIndex{5}, LocalIndex{6}}, mir::SiteId{}},
+                    ins::Store{LocalIndex{0}, loc(5), AccessType::U64},
+                    ins::IndexLookupScalar{{loc(5), loc(6)}, imm(0), AccessType::U8, site(9), LocalIndex{1}},
+                    ins::IndexLookupScalar{{loc(5), loc(6)}, imm(1), AccessType::I32, site(9), LocalIndex{2}},
+                    ins::IndexLookupScalar{{loc(5), loc(6)}, imm(4), AccessType::U8, site(9), LocalIndex{3}},
+                    ins::Deallocate{loc(4)}, ret()});
+        native.push_back(f);
+        return define(module, 1, 3, 4, {call(f, {loc(0)}, {1, 2, 3}), call(f, {loc(0)}, {1, 2, 3}), ret()});
+      },
+      {word}};
+}
+
 // Locals: 0 a word stored into a first object, found again after `count` further objects have grown the
 // allocation table; results 1 the word read back, 2 the first object's layout, 3 the distance from the first
 // object's value to the second's (the slot the allocator gives a value of its size).
@@ -1154,6 +1178,7 @@ std::vector<Case> cases() {
       {"array layout of huge elements", layout_program(~std::uint64_t{0}, 1, 0, 0, false)},
       {"array layout of huge elements, overflowing", layout_program(~std::uint64_t{0}, 1, 2, 1, false)},
       {"allocation of a record's default value", allocation_program(0x7766554433221100)},
+      {"scalar fields of an allocated record", allocated_fields_program(0xFFFFFFF9000000AB)},
       {"allocation found after the table grew", grown_table_program(0x0123456789ABCDEF, 70)},
       {"allocations looked up again across a branch", repeated_lookup_program(0x0123456789ABCDEF)},
       {"run-time layout", runtime_layout_program(6, 5)},
@@ -1272,6 +1297,9 @@ TEST(JitDifferential, ResultsOfTheCases) {
   std::uint64_t real_bits = 0;
   std::memcpy(&real_bits, &real_left, 8);
   EXPECT_EQ(allocated.run().values, (std::vector<std::uint64_t>{0x0009'0000'000A'0503, real_bits, 27}));
+  // The I32 field is sign-extended; the U8 at 22 keeps its default, the left bound 5.
+  ProgramRun fields(allocated_fields_program(0xFFFFFFF9000000AB), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(fields.run().values, (std::vector<std::uint64_t>{0xAB, static_cast<std::uint64_t>(-7), 5}));
   ProgramRun natural(subtype_program(5, 0, INT64_MAX, true), {Mode::Eager, 1000, 1});
   EXPECT_EQ(natural.run().values, std::vector<std::uint64_t>{5});
   ProgramRun negative(subtype_program(static_cast<std::uint64_t>(-1), 0, INT64_MAX, true),

@@ -5,7 +5,8 @@ namespace memory::allocator {
 
 AllocationTable& AllocationTable::operator=(AllocationTable&& other) noexcept {
   if (this != &other) {
-    slots_ = std::exchange(other.slots_, {});
+    words_ = std::exchange(other.words_, {});
+    layouts_ = std::exchange(other.layouts_, {});
     view_ = std::exchange(other.view_, {});
     free_head_ = std::exchange(other.free_head_, NO_SLOT);
   }
@@ -14,10 +15,11 @@ AllocationTable& AllocationTable::operator=(AllocationTable&& other) noexcept {
 
 std::optional<std::uint32_t> AllocationTable::add_slot() {
   // The low word of an ID is its slot plus one, which must fit and differ from 0.
-  if (slots_.size() >= SLOT_MASK - 1) return std::nullopt;
-  auto slot = static_cast<std::uint32_t>(slots_.size());
-  slots_.emplace_back();
-  view_ = {slots_.data(), slots_.size()};
+  if (words_.size() >= SLOT_MASK - 1) return std::nullopt;
+  auto slot = static_cast<std::uint32_t>(words_.size());
+  words_.push_back(0);
+  layouts_.push_back(0);
+  view_ = {words_.data(), layouts_.data(), words_.size()};
   return slot;
 }
 

@@ -20,16 +20,16 @@ struct Allocated {
 
 class AllocationTable {
  public:
-  // One entry of the table: the object while its slot is live, the slot's generation, the next free slot.
-  struct Slot {
-    Allocated object;
-    std::uint32_t generation = 0;
-    std::uint32_t next_free = NO_SLOT;
-  };
-  // What native code reads to find a live object without a call: the first slot and the number of slots,
-  // kept current as the table grows.
+  // A slot's word: the live object's value offset in the low OFFSET_BITS (0 while the slot is free) and the
+  // slot's generation above them. The layouts lie in an array of their own, so that the words that a lookup
+  // reads first pack eight slots to a cache line.
+  static constexpr unsigned OFFSET_BITS = 40;
+  static constexpr std::uint64_t OFFSET_MASK = (std::uint64_t{1} << OFFSET_BITS) - 1;
+  // What native code reads to find a live object without a call: the words, the layouts and the number of
+  // slots, kept current as the table grows.
   struct Slots {
-    const Slot* first = nullptr;
+    const std::uint64_t* words = nullptr;
+    const SegmentedAddress* layouts = nullptr;
     std::uint64_t count = 0;
   };
 
@@ -42,41 +42,49 @@ class AllocationTable {
 
   // Enters a live object and answers its ID, never 0; none once every slot is live or spent.
   std::optional<std::uint64_t> add(Allocated object) {
-    TAVIK_ASSERT(object.value_offset != 0, "a live object has a value offset");
+    TAVIK_ASSERT(object.value_offset != 0 && object.value_offset <= OFFSET_MASK,
+                 "a live object has a value offset that fits a slot's word");
     std::uint32_t slot = free_head_;
     if (slot == NO_SLOT) {
       std::optional<std::uint32_t> added = add_slot();
       if (!added) return std::nullopt;
       slot = *added;
     } else {
-      free_head_ = slots_[slot].next_free;
+      // A free slot keeps the next free one where its layout goes.
+      free_head_ = static_cast<std::uint32_t>(layouts_[slot]);
     }
-    Slot& entry = slots_[slot];
-    entry.object = object;
-    return (std::uint64_t{entry.generation} << 32) | (std::uint64_t{slot} + 1);
+    std::uint64_t generation = words_[slot] >> OFFSET_BITS;
+    words_[slot] = generation << OFFSET_BITS | object.value_offset;
+    layouts_[slot] = object.layout;
+    return (generation << 32) | (std::uint64_t{slot} + 1);
   }
-  // The live object of the ID, or null.
-  const Allocated* find(std::uint64_t id) const {
+  // The live object of the ID, or none.
+  std::optional<Allocated> find(std::uint64_t id) const {
     std::uint64_t slot = (id & SLOT_MASK) - 1;
-    if (slot >= slots_.size()) return nullptr;
-    const Slot& entry = slots_[slot];
-    return entry.generation == id >> 32 && entry.object.value_offset != 0 ? &entry.object : nullptr;
+    if (slot >= words_.size()) return std::nullopt;
+    std::uint64_t word = words_[slot];
+    std::uint64_t value_offset = word & OFFSET_MASK;
+    if (word >> OFFSET_BITS != id >> 32 || value_offset == 0) return std::nullopt;
+    return Allocated{layouts_[slot], value_offset};
   }
   // Removes a live ID; answers false when the ID is not live.
   bool remove(std::uint64_t id) { return take(id) != 0; }
   // Removes a live ID and answers its object's value offset; 0 when the ID is not live.
   std::uint64_t take(std::uint64_t id) {
     std::uint64_t slot = (id & SLOT_MASK) - 1;
-    if (slot >= slots_.size()) return 0;
-    Slot& entry = slots_[slot];
-    std::uint64_t value_offset = entry.object.value_offset;
-    if (entry.generation != id >> 32 || value_offset == 0) return 0;
-    entry.object = Allocated{};
-    // A slot whose generations are spent stays out of use, so that no ID comes back; generations keep to 31
-    // bits so that an ID stays within the non-negative range of an access value.
-    if (entry.generation == LAST_GENERATION) return value_offset;
-    ++entry.generation;
-    entry.next_free = free_head_;
+    if (slot >= words_.size()) return 0;
+    std::uint64_t word = words_[slot];
+    std::uint64_t value_offset = word & OFFSET_MASK;
+    std::uint64_t generation = word >> OFFSET_BITS;
+    if (generation != id >> 32 || value_offset == 0) return 0;
+    // A slot whose generations are spent stays out of use, so that no ID comes back.
+    if (generation == LAST_GENERATION) {
+      words_[slot] = generation << OFFSET_BITS;
+      layouts_[slot] = 0;
+      return value_offset;
+    }
+    words_[slot] = (generation + 1) << OFFSET_BITS;
+    layouts_[slot] = free_head_;
     free_head_ = static_cast<std::uint32_t>(slot);
     return value_offset;
   }
@@ -86,12 +94,13 @@ class AllocationTable {
  private:
   static constexpr std::uint64_t SLOT_MASK = 0xFFFFFFFFu;
   static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
-  static constexpr std::uint32_t LAST_GENERATION = 0x7FFFFFFFu;
+  static constexpr std::uint64_t LAST_GENERATION = (std::uint64_t{1} << (64 - OFFSET_BITS)) - 1;
 
   // A new slot at the end of the table; none once the slot numbers are spent.
   std::optional<std::uint32_t> add_slot();
 
-  std::vector<Slot> slots_;
+  std::vector<std::uint64_t> words_;
+  std::vector<SegmentedAddress> layouts_;  // of a live slot its object's; of a free one the next free slot
   Slots view_;
   std::uint32_t free_head_ = NO_SLOT;  // released slots, the last released first
 };

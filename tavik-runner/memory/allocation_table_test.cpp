@@ -22,21 +22,21 @@ TEST(AllocationTable, IdsAreNeverHandedOutTwiceAndStaleOnesFindNothing) {
       live.push_back(id);
     }
     for (std::uint64_t n = 0; n < 20000; ++n) {
-      const Allocated* found = table.find(live[n]);
-      ASSERT_NE(found, nullptr) << n;
+      std::optional<Allocated> found = table.find(live[n]);
+      ASSERT_TRUE(found.has_value()) << n;
       EXPECT_EQ(found->layout, n * 3);
       if (n % 1000 != 7) {
         EXPECT_TRUE(table.remove(live[n]));
       }
     }
-    for (std::uint64_t n = 0; n < 20000; ++n) EXPECT_EQ(table.find(live[n]) != nullptr, n % 1000 == 7) << n;
+    for (std::uint64_t n = 0; n < 20000; ++n) EXPECT_EQ(table.find(live[n]).has_value(), n % 1000 == 7) << n;
     live.clear();
   }
   std::uint64_t kept = *issued.begin();
   EXPECT_FALSE(table.remove(kept));  // released in the first round, its slot taken since
-  EXPECT_EQ(table.find(kept), nullptr);
-  EXPECT_EQ(table.find(0), nullptr);
-  EXPECT_EQ(table.find(0xFFFFFFFFu), nullptr);
+  EXPECT_FALSE(table.find(kept).has_value());
+  EXPECT_FALSE(table.find(0).has_value());
+  EXPECT_FALSE(table.find(0xFFFFFFFFu).has_value());
 }
 
 TEST(AllocationTable, RemovingTwiceAnswersFalse) {
@@ -48,7 +48,7 @@ TEST(AllocationTable, RemovingTwiceAnswersFalse) {
   std::uint64_t c = table.add(object(3)).value();  // a's slot under a new generation
   EXPECT_NE(c, a);
   EXPECT_EQ(c & 0xFFFFFFFFu, a & 0xFFFFFFFFu);
-  EXPECT_EQ(table.find(a), nullptr);
+  EXPECT_FALSE(table.find(a).has_value());
   EXPECT_EQ(table.find(c)->layout, 9u);
   EXPECT_EQ(table.find(b)->layout, 6u);
 }
@@ -63,16 +63,18 @@ TEST(AllocationTable, TheSlotsViewFollowsGrowthAndMoves) {
     const AllocationTable::Slots& view = table.slots();
     ASSERT_EQ(view.count, n + 1);
     for (std::uint64_t id : {ids.front(), ids.back()}) {
-      const AllocationTable::Slot& slot = view.first[(id & 0xFFFFFFFFu) - 1];
-      EXPECT_EQ(&slot.object, table.find(id));
-      EXPECT_EQ(slot.generation, id >> 32);
+      std::uint64_t slot = (id & 0xFFFFFFFFu) - 1;
+      std::uint64_t word = view.words[slot];
+      EXPECT_EQ(word & AllocationTable::OFFSET_MASK, table.find(id)->value_offset);
+      EXPECT_EQ(word >> AllocationTable::OFFSET_BITS, id >> 32);
+      EXPECT_EQ(view.layouts[slot], table.find(id)->layout);
     }
   }
   AllocationTable moved = std::move(table);
   EXPECT_EQ(moved.slots().count, 1000u);
-  EXPECT_EQ(&moved.slots().first[0].object, moved.find(ids.front()));
+  EXPECT_EQ(moved.slots().layouts[0], moved.find(ids.front())->layout);
   EXPECT_EQ(table.slots().count, 0u);  // NOLINT(bugprone-use-after-move): a moved-from table is empty
-  EXPECT_EQ(table.find(ids.front()), nullptr);
+  EXPECT_FALSE(table.find(ids.front()).has_value());
   EXPECT_EQ(table.add(object(1)).value(), 1u);
 }
 
@@ -85,6 +87,27 @@ TEST(AllocationTable, TakingAnswersTheValueOffsetOnce) {
   EXPECT_EQ(table.take(a), 0u);
   EXPECT_EQ(table.take(0), 0u);
   EXPECT_EQ(table.take(b), 80u);
+}
+
+// A slot taken again under each of its generations in turn is spent after the last: the next object gets a
+// new slot, and no ID of the spent one finds anything again.
+TEST(AllocationTable, ASlotWhoseGenerationsAreSpentStaysOutOfUse) {
+  AllocationTable table;
+  std::uint64_t first = table.add(Allocated{5, 48}).value();
+  std::uint64_t last = first;
+  for (std::uint64_t generation = 1; generation < (std::uint64_t{1} << (64 - AllocationTable::OFFSET_BITS));
+       ++generation) {
+    ASSERT_EQ(table.take(last), 48u);
+    last = table.add(Allocated{5, 48}).value();
+    ASSERT_EQ(last, generation << 32 | 1);
+  }
+  EXPECT_EQ(table.take(last), 48u);
+  std::uint64_t next = table.add(Allocated{7, 96}).value();
+  EXPECT_EQ(next, 2u);
+  EXPECT_EQ(table.slots().count, 2u);
+  EXPECT_FALSE(table.find(last).has_value());
+  EXPECT_FALSE(table.find(first).has_value());
+  EXPECT_EQ(table.find(next)->value_offset, 96u);
 }
 
 }  // namespace

@@ -97,12 +97,12 @@ class Allocator {
   }
   // Fatal "allocation ID should identify a live object" for an ID that is not live.
   Allocated lookup(std::uint64_t id) const {
-    const Allocated* found = find(id);
-    TAVIK_ASSERT(found != nullptr, "allocation ID should identify a live object");
+    std::optional<Allocated> found = find(id);
+    TAVIK_ASSERT(found.has_value(), "allocation ID should identify a live object");
     return *found;
   }
-  // The live object of the ID, or null.
-  const Allocated* find(std::uint64_t id) const { return live_.find(id); }
+  // The live object of the ID, or none.
+  std::optional<Allocated> find(std::uint64_t id) const { return live_.find(id); }
   // The live objects' table as native code reads it; at one address while the allocator is not moved.
   const AllocationTable::Slots& live_slots() const { return live_.slots(); }
   // Releases a live object; anything else does nothing.

@@ -102,7 +102,7 @@ TEST_F(AllocatorFixture, SharedLayoutsOfAKnownSizeTakeTheBlocksOfAllocate) {
   EXPECT_EQ(allocator.lookup(second.id).layout, pair);
   EXPECT_EQ(second.value_offset, allocator.lookup(first).value_offset + 32);  // 8 + 16 bytes, class 1
   allocator.deallocate(second.id);
-  EXPECT_EQ(allocator.find(second.id), nullptr);
+  EXPECT_FALSE(allocator.find(second.id).has_value());
   EXPECT_EQ(allocator.lookup(allocator.allocate(pair, current()).value()).value_offset, second.value_offset);
 }
 

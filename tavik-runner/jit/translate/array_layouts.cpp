@@ -76,8 +76,10 @@ x86::Gp Translator::runtime_element_offset(const x86::Gp& record, const mir::Sca
   return offset;
 }
 
-void Translator::runtime_index_lookup_scalar(const ins::IndexLookupScalar& lookup, const Label& slow) {
-  x86::Gp record = array_record(lookup.source.layout, slow);
+void Translator::runtime_index_lookup_scalar(const ins::IndexLookupScalar& lookup, const x86::Gp& record,
+                                             const Label& slow) {
+  cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+  cc_.jne(slow);
   x86::Gp offset = runtime_element_offset(record, lookup.index, slow);
   x86::Gp pointer = native_address(lookup.source.base, slow);
   cc_.add(pointer, offset);

@@ -367,8 +367,10 @@ class Translator {
   // The byte offset of element `index` of the array whose record is at `record`; an index outside the
   // range goes to `slow`.
   x86::Gp runtime_element_offset(const x86::Gp& record, const mir::ScalarSource& index, const Label& slow);
-  // The element at `index` of an array with a run-time layout; an index outside the range goes to `slow`.
-  void runtime_index_lookup_scalar(const ins::IndexLookupScalar& lookup, const Label& slow);
+  // The element at `index` of an array with a run-time layout whose record is at `record`; a layout that is
+  // not an array or an index outside the range goes to `slow`.
+  void runtime_index_lookup_scalar(const ins::IndexLookupScalar& lookup, const x86::Gp& record,
+                                   const Label& slow);
   // An attribute of an array with a run-time layout.
   x86::Gp runtime_array_attribute(const x86::Gp& record, mir::ArrayAttributeKind attribute);
 
@@ -420,6 +422,11 @@ class Translator {
   // An element of a constant array layout or a constant field of a constant record layout, inline with a
   // jump to `helper` for an index outside the array or no base; false, with no code, for any other layout.
   bool constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper);
+  // A scalar field of a record layout held in a register, read inline when the layout at `record` is a
+  // record, then a jump to `done`; any other kind jumps to `not_record`, a field number past the table or
+  // no base to `slow`.
+  void runtime_scalar_field(const ins::IndexLookupScalar& lookup, const x86::Gp& record,
+                            const Label& not_record, const Label& slow, const Label& done);
   // A field of a record layout held in a register, read inline when the layout at `record` is a record;
   // any other kind jumps to `not_record`, a field number past the table or no base to `helper`.
   void runtime_field_lookup(std::uint32_t i, const ins::IndexLookup& lookup, const x86::Gp& record,

@@ -195,6 +195,24 @@ void Translator::runtime_field_lookup(std::uint32_t i, const ins::IndexLookup& l
   cc_.jmp(done);
 }
 
+// A scalar field of a record whose layout is known only at run time (as one reached through an access
+// value) is read at the offset of the record's field table; a field number past the table goes to `slow`.
+void Translator::runtime_scalar_field(const ins::IndexLookupScalar& lookup, const x86::Gp& record,
+                                      const Label& not_record, const Label& slow, const Label& done) {
+  const std::uint64_t index = lookup.index.immediate_word();
+  if (index >= FIELDS_INDEXED_INLINE) return;
+  cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record));
+  cc_.jne(not_record);
+  cc_.cmp(x86::dword_ptr(record, 8), static_cast<std::uint32_t>(index));
+  cc_.jbe(slow);
+  const auto entry =
+      static_cast<std::int32_t>(mir::layouts::LAYOUT_RECORD_BYTES + mir::layouts::RECORD_FIELD_BYTES * index);
+  x86::Gp pointer = native_address(lookup.source.base, slow);
+  cc_.add(pointer, x86::qword_ptr(record, entry));
+  define(lookup.result.value, load_value(lookup.access_type, pointer));
+  cc_.jmp(done);
+}
+
 bool Translator::constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper) {
   const std::byte* record = constant_record(module_, lookup.source.layout);
   if (record == nullptr) return false;
@@ -244,7 +262,11 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
     return;
   }
   if (!lookup.source.layout.is_immediate()) {
-    runtime_index_lookup_scalar(lookup, slow);
+    x86::Gp record = native_address(lookup.source.layout, slow);
+    Label array = cc_.newLabel();
+    if (lookup.index.is_immediate()) runtime_scalar_field(lookup, record, array, slow, done);
+    cc_.bind(array);
+    runtime_index_lookup_scalar(lookup, record, slow);
     slow_path(i, slow, done);
     cc_.bind(done);
     return;
@@ -402,13 +424,12 @@ void Translator::allocation_lookup(std::uint32_t i, const ins::AllocationLookup&
 
 void Translator::find_allocation(const x86::Gp& id, const FoundAllocation& found, const Label& slow) {
   using Table = memory::allocator::AllocationTable;
-  using memory::allocator::Allocated;
-  constexpr std::int32_t VALUE = offsetof(Table::Slot, object) + offsetof(Allocated, value_offset);
-  constexpr std::int32_t LAYOUT = offsetof(Table::Slot, object) + offsetof(Allocated, layout);
-  constexpr std::int32_t GENERATION = offsetof(Table::Slot, generation);
+  static_assert(Table::OFFSET_BITS < memory::SEGMENT_SHIFT, "a value offset leaves room for the region tag");
   x86::Gp table = temp_pointer();
   x86::Gp slot = temp64();
+  x86::Gp word = temp64();
   x86::Gp generation = temp64();
+  x86::Gp layouts = temp_pointer();
   const x86::Gp& value = found.value;
   cc_.mov(table, reinterpret_cast<std::uint64_t>(&module_.allocator.live_slots()));
   // The slot is the ID's low word less one: a low word of 0 gives 2^64 - 1, past every table.
@@ -416,23 +437,25 @@ void Translator::find_allocation(const x86::Gp& id, const FoundAllocation& found
   cc_.sub(slot, 1);
   cc_.cmp(slot, x86::qword_ptr(table, offsetof(Table::Slots, count)));
   cc_.jae(slow);
-  cc_.imul(slot, slot, imm(static_cast<std::int32_t>(sizeof(Table::Slot))));
-  cc_.add(slot, x86::qword_ptr(table, offsetof(Table::Slots, first)));
+  cc_.mov(word, x86::qword_ptr(table, offsetof(Table::Slots, words)));
+  cc_.mov(layouts, x86::qword_ptr(table, offsetof(Table::Slots, layouts)));
+  cc_.mov(word, x86::qword_ptr(word, slot, 3));
+  // The layout does not wait on the word: both are read by the slot alone.
+  cc_.mov(found.layout, x86::qword_ptr(layouts, slot, 3));
   cc_.mov(generation, id);
   cc_.shr(generation, 32);
-  cc_.cmp(generation.r32(), x86::dword_ptr(slot, GENERATION));
+  cc_.mov(value, word);
+  cc_.shr(value, Table::OFFSET_BITS);
+  cc_.cmp(value, generation);
   cc_.jne(slow);
-  cc_.mov(value, x86::qword_ptr(slot, VALUE));
+  cc_.mov(value, word);
+  cc_.shl(value, 64 - Table::OFFSET_BITS);
+  cc_.shr(value, 64 - Table::OFFSET_BITS);
   cc_.test(value, value);
   cc_.jz(slow);
-  // An offset that leaves no room for the region tag is the interpreter's to refuse.
-  cc_.mov(generation, value);
-  cc_.shr(generation, memory::SEGMENT_SHIFT);
-  cc_.jnz(slow);
   cc_.bts(value, imm(memory::SEGMENT_SHIFT));
   static_assert(static_cast<unsigned>(memory::Segment::Allocator) == 1,
                 "the allocator's region tag is one bit");
-  cc_.mov(found.layout, x86::qword_ptr(slot, LAYOUT));
 }
 
 void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, const mir::ScalarSource* source,

@@ -397,6 +397,14 @@ std::optional<LoweringResult<mir::CompositeSource>> designated_composite(Functio
   if (!access) return Object{util::Err{std::move(access).error()}};
   FunctionLowering::LocationScope location(lowering, name);
   auto [address, object_layout] = dereference(lowering, *access);
+  // Every object of a record subtype with static bounds has that subtype's layout: its fields then lie at
+  // offsets known now rather than read from the object's layout. A record of words has a layout of its own
+  // (a word a field), which its objects carry.
+  if (class_of(store, designated) == strings::TypeClass::Record &&
+      !word_record(lowering.context, designated)) {
+    auto fixed = composites::static_subtype_address(lowering, designated, name);
+    if (fixed && *fixed) return Object{mir::CompositeSource{address, ScalarValue::immediate(**fixed)}};
+  }
   return Object{mir::CompositeSource{address, object_layout}};
 }
 

@@ -1878,8 +1878,8 @@ op_Deallocate : {
 op_AllocationLookup : {
   std::uint64_t allocation = OPERAND(WORD(1));
   if (allocation == 0) util::fatal("access value should not be null");
-  const memory::allocator::Allocated* object = module.allocator.find(allocation);
-  if (object == nullptr) FAIL(WORD(4), "dereference of an access value whose object was deallocated");
+  std::optional<memory::allocator::Allocated> object = module.allocator.find(allocation);
+  if (!object) FAIL(WORD(4), "dereference of an access value whose object was deallocated");
   LOCAL(WORD(2)) = memory::make_address(memory::Segment::Allocator, object->value_offset);
   LOCAL(WORD(3)) = object->layout;
   NEXT();

@@ -175,8 +175,9 @@ std::uint64_t reserve_tsp(NativeContext* native, std::uint64_t size) {
 }
 
 std::uint32_t allocation_lookup(NativeContext* native, std::uint64_t allocation, std::uint64_t* results) {
-  const memory::allocator::Allocated* object = interpreter_of(native).module->allocator.find(allocation);
-  if (object == nullptr) return 1;
+  std::optional<memory::allocator::Allocated> object =
+      interpreter_of(native).module->allocator.find(allocation);
+  if (!object) return 1;
   results[0] = memory::make_address(memory::Segment::Allocator, object->value_offset);
   results[1] = object->layout;
   return 0;
