@@ -12,7 +12,7 @@ analyze` (timeout 10) and, when it analyses, `tavik-runner run` (timeout 20, sto
 zero length, bytes overwritten, its expanded body changed and compressed again with the `zstd` command)
 and analyses the top again and runs it. `options` runs `tavik-runner run`
 with broken run-option JSON; `arguments` runs both programs with broken command lines.
-An input is flagged for a signal, exit status 101 or above 128, the text of an internal error or a failed
+An input is flagged for a signal, exit status 101, 120 or above 128, the text of an internal error or a failed
 assertion or a sanitizer report, a timeout, or a nonzero status with nothing written. Flagged inputs are kept in DIR
 (default /tmp/fuzz-inputs) with the outputs; the counts per mutation kind are printed at the end.
 """
@@ -158,6 +158,9 @@ def bad(rc, out, err, may_stop=False):
         return f"signal {-rc}"
     if rc == 101 or 128 < rc <= 128 + 64:
         return f"status {rc}"
+    # The runner's own failures (an internal error of elaboration among them) end it with 120.
+    if rc == 120:
+        return "status 120"
     if INTERNAL.search(err) or INTERNAL.search(out):
         return "internal error text"
     if rc != 0 and not may_stop and not err.strip() and not out.strip():

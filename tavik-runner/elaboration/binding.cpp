@@ -870,8 +870,10 @@ util::Result<EntityRef, ElaborationError> entity_architecture(Environment& envir
                                                               names::Identifier architecture) {
   environment::NodeStore& store = environment.store;
   const vhdl_ast::Node* node = store.vhdl_node(entity);
+  // Analysis lets only entities here; anything else comes from library archives edited or mixed up since.
   if (node == nullptr || node->kind() != NodeKind::EntityDeclaration)
-    return util::Err{internal_error("an entity aspect does not denote an entity")};
+    return util::Err{ElaborationError{runtime::module::LocatedError{
+        "", "the entity named here is not an entity in the library archives; analyze the design again", ""}}};
   if (store.unit(entity.unit) == nullptr) return util::Err{internal_error("an entity has no design unit")};
   const session::LibrarySession& session = store.session();
   LibraryId library = session.unit(entity.unit).library;

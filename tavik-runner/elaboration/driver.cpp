@@ -5,8 +5,12 @@
 #include <pthread.h>
 
 #include <exception>
+#include <optional>
+#include <span>
 #include <thread>
+#include <variant>
 
+#include "archive/library_store.h"
 #include "elaboration/environment.h"
 #include "elaboration/finish.h"
 #include "elaboration/hierarchy_export.h"
@@ -48,9 +52,19 @@ void* run_thread(void* argument) {
   return nullptr;
 }
 
+// A unit record that fails to decode on its first use leaves a hole in the design that elaboration sees as a
+// unit that is missing or denotes the wrong thing: the archive's error after `known` problems is the cause.
+std::optional<ElaborationError> archive_failure(const session::LibrarySession& session, std::size_t known) {
+  std::span<const archive::LibraryProblem> problems = archive::library_problems(session);
+  for (std::size_t k = known; k < problems.size(); ++k)
+    if (const auto* error = std::get_if<archive::ArchiveError>(&problems[k].problem))
+      return ElaborationError{runtime::module::LocatedError{"", error->display(), ""}};
+  return std::nullopt;
+}
+
 // Elaborates in an environment that `owner` holds, which outlives the call.
-Outcome elaborate_into(const session::LibrarySession& session, std::string_view work_library,
-                       const ElaborationOptions& options, std::unique_ptr<Environment>& owner) {
+Outcome elaborate_checked(const session::LibrarySession& session, std::string_view work_library,
+                          const ElaborationOptions& options, std::unique_ptr<Environment>& owner) {
   names::Identifier work_name = names::Identifier::basic(work_library);
   LibraryId work = session.find_library(work_name);
   if (!work.is_some()) return fail("library \"" + std::string(work_library) + "\" not found");
@@ -83,6 +97,16 @@ Outcome elaborate_into(const session::LibrarySession& session, std::string_view 
   if (options.build_hierarchy) hierarchy = export_hierarchy(environment);
   return ElaborationOutcome{std::shared_ptr<runtime::module::Module>(std::move(environment.design.module)),
                             environment.evaluations, std::move(hierarchy)};
+}
+
+// As elaborate_checked; an archive that fails while elaboration reads it ends elaboration with its error,
+// whatever the outcome.
+Outcome elaborate_into(const session::LibrarySession& session, std::string_view work_library,
+                       const ElaborationOptions& options, std::unique_ptr<Environment>& owner) {
+  std::size_t known = archive::library_problems(session).size();
+  Outcome outcome = elaborate_checked(session, work_library, options, owner);
+  if (auto failure = archive_failure(session, known)) return util::Err{std::move(*failure)};
+  return outcome;
 }
 
 }  // namespace

@@ -1022,16 +1022,26 @@ Done elaborate_name(Environment& environment, PendingExternalName pending) {
   return util::Unit{};
 }
 
-void walk_names(Environment& environment, EntityRef node, std::vector<EntityRef>& found) {
-  const vhdl_ast::Node* read = environment.store.vhdl_node(node);
-  if (read == nullptr) return;
-  if (read->kind() == NodeKind::ExternalName) {
-    found.push_back(node);
-    return;
+// Depth first in the order of the children, with a stack of its own: an operator chain nests one level a
+// term.
+void walk_names(Environment& environment, EntityRef root, std::vector<EntityRef>& found) {
+  std::vector<EntityRef> stack{root};
+  std::vector<EntityRef> children;
+  while (!stack.empty()) {
+    EntityRef node = stack.back();
+    stack.pop_back();
+    const vhdl_ast::Node* read = environment.store.vhdl_node(node);
+    if (read == nullptr) continue;
+    if (read->kind() == NodeKind::ExternalName) {
+      found.push_back(node);
+      continue;
+    }
+    children.clear();
+    vhdl_ast::visit_children(*read, [&](ast_core::NodeId child) {
+      if (child.is_some()) children.push_back(EntityRef{node.unit, child});
+    });
+    stack.insert(stack.end(), children.rbegin(), children.rend());
   }
-  vhdl_ast::visit_children(*read, [&](ast_core::NodeId child) {
-    if (child.is_some()) walk_names(environment, EntityRef{node.unit, child}, found);
-  });
 }
 
 // Adds the external names written in the node, walked once for all instances.

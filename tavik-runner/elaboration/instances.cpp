@@ -16,6 +16,7 @@
 #include "elaboration/user_errors.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/environment/names.h"
+#include "platform/stack.h"
 #include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 
@@ -195,7 +196,9 @@ Outcome elaborate_bound_instance(InstanceWalk& walk, const BlockScope& parent, E
   if (std::find(walk.entities.begin(), walk.entities.end(), bound.entity) != walk.entities.end())
     rebinding.emplace(walk);
   Nesting nesting(walk, bound.entity);
-  return elaborate_in_instance(walk, parent, bound, scope, instance);
+  // Each level of instances takes several frames of the walk: a deep hierarchy goes on in new stack segments.
+  return platform::stack::guarded(
+      [&] { return elaborate_in_instance(walk, parent, bound, scope, instance); });
 }
 
 Outcome elaborate_design_entity(InstanceWalk& walk, const BlockScope& entity_scope,

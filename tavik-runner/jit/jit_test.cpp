@@ -453,5 +453,28 @@ TEST(Eligibility, ProcessesWaitOnTimeoutsAndSignalsOfTheirOwnAndNeverReturn) {
   EXPECT_EQ(translate::translate_function(module, plain).error(), "the function is not native-eligible");
 }
 
+// A straight run of tens of thousands of checked additions would take the register allocator minutes and
+// gigabytes: past its bounds the function stays interpreted; a run of a hundred compiles.
+TEST(Eligibility, FunctionsTooLargeToAllocateStayInterpreted) {
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  auto additions = [&](std::uint32_t count) {
+    std::vector<Instruction> body;
+    for (std::uint32_t k = 0; k < count; ++k)
+      body.push_back(ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}});
+    body.push_back(ins::Return{});
+    std::uint32_t f = define(module, 1, 0, 1, std::move(body));
+    module.functions.entry(f).native_eligible = true;
+    return f;
+  };
+  std::uint32_t small = additions(100);
+  std::uint32_t large = additions(40000);
+  EXPECT_TRUE(translate::translate_function(module, small).ok());
+  auto refused = translate::translate_function(module, large);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(refused.error().find("virtual registers are too many to allocate"), std::string::npos)
+      << refused.error();
+}
+
 }  // namespace
 }  // namespace jit::test

@@ -25,6 +25,9 @@ namespace memory::allocator {
 inline constexpr std::uint64_t RESERVATION = std::uint64_t{1} << 40;
 inline constexpr std::uint64_t PAGE = std::uint64_t{1} << 21;
 inline constexpr std::uint64_t NO_SLOT = ~std::uint64_t{0};
+// Growth stops while the host has less memory left than this; it is checked every HOST_CHECK pages.
+inline constexpr std::uint64_t HOST_RESERVE = std::uint64_t{512} << 20;
+inline constexpr std::uint64_t HOST_CHECK = 16;
 
 // The bytes that an object's value takes by the layout record at `record`.
 std::uint64_t value_size(const std::byte* record);

@@ -4,8 +4,11 @@
 #include <sys/mman.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace memory::platform {
 namespace {
@@ -42,5 +45,33 @@ std::byte* reallocate_aligned(std::byte* old, std::size_t used, std::size_t byte
 }
 
 void free_aligned(std::byte* buffer) { std::free(buffer); }
+
+std::optional<std::uint64_t> available_memory() {
+  std::ifstream file("/proc/meminfo");
+  if (!file) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return available_memory_in(text);
+}
+
+std::optional<std::uint64_t> available_memory_in(std::string_view meminfo) {
+  constexpr std::string_view KEY = "MemAvailable:";
+  while (!meminfo.empty()) {
+    std::size_t line_end = meminfo.find('\n');
+    std::string_view line = meminfo.substr(0, line_end);
+    meminfo.remove_prefix(line_end == std::string_view::npos ? meminfo.size() : line_end + 1);
+    if (!line.starts_with(KEY)) continue;
+    line.remove_prefix(KEY.size());
+    std::size_t digits = line.find_first_not_of(' ');
+    if (digits == std::string_view::npos) return std::nullopt;
+    line.remove_prefix(digits);
+    std::uint64_t kib = 0;
+    auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), kib);
+    if (error != std::errc{} || std::string_view(end, line.data() + line.size()) != " kB" ||
+        kib > (std::uint64_t{1} << 53))
+      return std::nullopt;
+    return kib * 1024;
+  }
+  return std::nullopt;
+}
 
 }  // namespace memory::platform

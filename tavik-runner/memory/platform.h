@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "util/result.h"
 
@@ -25,5 +27,10 @@ void release(std::byte* base, std::size_t bytes);
 std::byte* allocate_aligned(std::size_t bytes);
 std::byte* reallocate_aligned(std::byte* old, std::size_t used, std::size_t bytes);
 void free_aligned(std::byte* buffer);
+
+// The bytes that the host can still give without swapping, by its MemAvailable line; none when unknown.
+std::optional<std::uint64_t> available_memory();
+// The same read from the text of /proc/meminfo.
+std::optional<std::uint64_t> available_memory_in(std::string_view meminfo);
 
 }  // namespace memory::platform

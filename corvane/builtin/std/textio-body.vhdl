@@ -359,6 +359,8 @@ package body TEXTIO is
   procedure READLINE (file F: TEXT; L: inout LINE) is
     variable chunk: STRING(1 to 256);
     variable n: NATURAL;
+    variable used: NATURAL;
+    variable longer: LINE;
   begin
     if L /= null then
       DEALLOCATE(L);
@@ -369,15 +371,40 @@ package body TEXTIO is
       return;
     end if;
     L := new STRING'(chunk(1 to n));
-    while n = chunk'length loop
-      TEXTIO_UNTRUNCATED_READ(F, chunk, n);
+    if n < chunk'length then
+      return;
+    end if;
+    -- A longer line is read into a buffer that doubles as it fills, so that each character is copied only a
+    -- few times however long the line is.
+    used := n;
+    loop
+      if used = L'length then
+        assert used < NATURAL'high report "READLINE: the line is longer than a STRING can be" severity failure;
+        if used > NATURAL'high / 2 then
+          longer := new STRING(1 to NATURAL'high);
+        else
+          longer := new STRING(1 to 2 * used);
+        end if;
+        longer(1 to used) := L.all;
+        DEALLOCATE(L);
+        L := longer;
+      end if;
+      -- A last line that fills the buffer exactly ends with the file.
+      exit when ENDFILE(F);
+      TEXTIO_UNTRUNCATED_READ(F, L(used + 1 to L'length), n);
+      used := used + n;
       exit when n = 0;
-      if chunk(n) = LF then
-        APPEND(L, chunk(1 to n - 1));
+      if L(used) = LF then
+        used := used - 1;
         exit;
       end if;
-      APPEND(L, chunk(1 to n));
+      exit when used < L'length;
     end loop;
+    if used < L'length then
+      longer := new STRING'(L(1 to used));
+      DEALLOCATE(L);
+      L := longer;
+    end if;
   end procedure READLINE;
 
   procedure READ (L: inout LINE; VALUE: out BIT; GOOD: out BOOLEAN) is

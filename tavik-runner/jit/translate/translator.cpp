@@ -1508,6 +1508,19 @@ bool place_cross_links(const CodeHolder& code, std::span<const CrossLink> links,
   return true;
 }
 
+// The register allocator's liveness keeps a few bits per block and virtual register, so its memory grows with
+// their product, and its dominator search with the square of the blocks on long chains: a straight run of
+// thousands of concatenations or additions would take gigabytes or minutes. The bounds lie far above any
+// unit of real designs (below a thousand labels and a million for the product); a unit past them stays
+// interpreted.
+constexpr std::uint64_t MAX_LABELS = std::uint64_t{1} << 15;
+constexpr std::uint64_t MAX_LABELS_TIMES_REGISTERS = std::uint64_t{1} << 26;
+
+bool too_large_to_allocate(const CodeHolder& code, const x86::Compiler& cc) {
+  std::uint64_t labels = code.labelCount();
+  return labels > MAX_LABELS || labels * cc.virtRegs().size() > MAX_LABELS_TIMES_REGISTERS;
+}
+
 // Runs the code generator over one unit, its cold code laid out last; the bytes are position independent.
 template <class Build>
 util::Result<install::CompiledCode, std::string> generate(Build build) {
@@ -1519,6 +1532,9 @@ util::Result<install::CompiledCode, std::string> generate(Build build) {
   Section* cold_section = nullptr;
   errors.note(code.newSection(&cold_section, ".cold", SIZE_MAX, SectionFlags::kExecutable, 16));
   std::optional<ColdCode> cold = build(cc);
+  if (errors.first == kErrorOk && too_large_to_allocate(code, cc))
+    return util::Err("code generator: " + std::to_string(code.labelCount()) + " labels and " +
+                     std::to_string(cc.virtRegs().size()) + " virtual registers are too many to allocate");
   if (errors.first == kErrorOk) errors.note(cc.runPasses());
   if (errors.first == kErrorOk) {
     if (cold) {

@@ -1009,6 +1009,8 @@ bool reads_static_value(FunctionLowering& lowering, EntityRef constant) {
 
 LoweringResult<mir::CompositeSource> lower_composite(FunctionLowering& lowering, EntityRef expression,
                                                      std::optional<ScalarValue> context) {
+  // Each link of an operator chain asks for the static value of the chain below it.
+  values::SharedEvaluation evaluation(lowering.context.store);
   return platform::stack::guarded([&] { return lower_node(lowering, expression, context); });
 }
 

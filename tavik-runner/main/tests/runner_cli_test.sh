@@ -125,6 +125,23 @@ TAVIK_RUNNER_LOG_LEVEL=error NO_COLOR=1 "$runner" run '{"format":2}' > out.txt 2
 check "an open simulator directory is refused" grep -q "cannot write the server marker.*is open to other users" err.txt
 check "nothing is written there" [ -z "$(ls -A sims)" ]
 
+# A unit record of another library that fails to decode when elaboration first reads it (here a name's
+# length runs past its record; the body is compressed again with its checksum): the archive's error,
+# status 1, no internal error.
+fresh
+printf 'package p is end;\nentity e is generic (n : natural := 2); port (o : out integer); end;\narchitecture a of e is begin o <= n; end;\n' > lib.vhd
+printf 'library lib;\nentity tb is end;\narchitecture a of tb is signal s : integer; begin u : entity lib.e port map (o => s); end;\n' > tb.vhd
+"$tavik" analyze --work lib lib.vhd > /dev/null 2>&1 && "$tavik" analyze tb.vhd > /dev/null 2>&1
+check "the two libraries analyse" [ $? -eq 0 ]
+tail -c +13 lib.clib | zstd -dcq > body
+check "the entity's record names its generic's type" [ "$(grep -c $'\x07natural' body)" -eq 1 ]
+sed -i $'s/\x07natural/\x70natural/' body
+{ head -c 12 lib.clib; zstd --check -cq body; } > edited.clib && mv edited.clib lib.clib
+"$runner" run '{"format":2,"websocket":"disable"}' > out.txt 2> err.txt
+check "a record that fails to decode exits 1" [ $? -eq 1 ]
+check "its archive's error" same "$(cat err.txt)" \
+  '(elaboration error): library archive ./lib.clib is corrupt: design unit 1: Hit the end of buffer, expected more data'
+
 }
 
 write_stop() {
