@@ -103,9 +103,12 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
     TAVIK_ASSERT(f < functions.size(), "a process runs a function of the table");
     if (classes[f] != ProcessClass::not_a_process) continue;
     // A process's own stop or finish resumes after its call, as a wait that resumes there does, also in a
-    // process that never waits.
+    // process that never waits. So does a call of a function without native code, which runs on the
+    // interpreter and may wait or stop below.
     const std::uint8_t own = eligibility[f];
-    if ((own & ~(eligibility::ENV_CONTROLS | eligibility::WAITS)) != 0 || own == 0) {
+    constexpr std::uint8_t ALLOWED =
+        eligibility::ENV_CONTROLS | eligibility::WAITS | eligibility::INELIGIBLE_CALLEES;
+    if ((own & ~ALLOWED) != 0 || own == 0) {
       classes[f] = ProcessClass::ineligible;
       continue;
     }
@@ -113,15 +116,31 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
     bool returns = false;
     bool keeps_frames = (own & eligibility::ENV_CONTROLS) != 0;
     bool timeouts_or_dynamic = false;
+    bool callable = true;
     const InstructionId first = InstructionId::from_index(0);
     for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
       Instruction instruction = code::decode_at(reader, i);
-      if (instruction.is<ins::Return>()) {
+      if (const auto* call = instruction.get_if<ins::Call>()) {
+        if (!call->function.is_immediate()) {
+          callable = false;
+          break;
+        }
+        auto callee = static_cast<std::uint32_t>(call->function.immediate_word());
+        if (callee >= eligibility.size() || (eligibility[callee] & eligibility::NO_CODE) != 0) {
+          callable = false;
+          break;
+        }
+        if (!natively_eligible(eligibility[callee])) keeps_frames = true;
+      } else if (instruction.is<ins::Return>()) {
         returns = true;
       } else if (const auto* wait = instruction.get_if<ins::Wait>()) {
         if (wait->resume != first) keeps_frames = true;
         if (wait->triggers.timeout || wait->triggers.dynamic) timeouts_or_dynamic = true;
       }
+    }
+    if (!callable) {
+      classes[f] = ProcessClass::ineligible;
+      continue;
     }
     classes[f] = keeps_frames          ? ProcessClass::keeping_frames
                  : timeouts_or_dynamic ? ProcessClass::timeouts_or_dynamic
