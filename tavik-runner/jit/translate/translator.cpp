@@ -1169,16 +1169,18 @@ void Translator::call(std::uint32_t i, const ins::Call& call) {
     cc_.lea(result_pointer, results);
     x86::Gp index = constant_word(callee);
     x86::Gp site = constant_word(names_site ? call.site.value : 0);
+    x86::Gp forbids = constant_word(entry_.forbids_wait_in_callees ? 1 : 0);
     x86::Gp status = temp32();
-    InvokeNode* invoke =
-        invoke_helper(CALL_SUSPENDING,
-                      FuncSignatureT<std::uint32_t, void*, std::uint32_t, const void*, void*, std::uint32_t>(
-                          CallConvId::kHost));
+    InvokeNode* invoke = invoke_helper(
+        CALL_SUSPENDING,
+        FuncSignatureT<std::uint32_t, void*, std::uint32_t, const void*, void*, std::uint32_t, std::uint32_t>(
+            CallConvId::kHost));
     invoke->setArg(0, context_);
     invoke->setArg(1, index.r32());
     invoke->setArg(2, argument_pointer);
     invoke->setArg(3, result_pointer);
     invoke->setArg(4, site.r32());
+    invoke->setArg(5, forbids.r32());
     invoke->setRet(0, status);
     if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope());
     interpreted_call_end(i, call, status, true);

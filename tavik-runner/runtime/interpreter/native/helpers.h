@@ -142,10 +142,11 @@ std::uint32_t scalar_image(NativeContext* native, std::uint32_t kind, std::uint3
 // Both answer 0 returned (the results written), 1 failed (the error raised), 2 suspended at a wait below
 // and 3 stopped below; with 2 and 3 the callee's frames stay with the running process until it resumes them.
 // 34: a call of function `function_index` with its arguments, in the record's scope; `call_site` is the site
-// of a call into a built-in library, at which errors raised below are located (0 for none).
+// of a call into a built-in library, at which errors raised below are located (0 for none), and
+// `forbids_wait` is 1 when the process forbids waits in its callees (it has a sensitivity list).
 std::uint32_t call_suspending(NativeContext* native, std::uint32_t function_index,
-                              const std::uint64_t* arguments, std::uint64_t* results,
-                              std::uint32_t call_site);
+                              const std::uint64_t* arguments, std::uint64_t* results, std::uint32_t call_site,
+                              std::uint32_t forbids_wait);
 // 35: runs on the call that the running process suspended in.
 std::uint32_t resume_call(NativeContext* native, std::uint64_t* results);
 

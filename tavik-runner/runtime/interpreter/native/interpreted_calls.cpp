@@ -77,8 +77,8 @@ std::uint32_t run_callee(NativeContext* native, InterpreterContext& running, Int
 }  // namespace
 
 std::uint32_t call_suspending(NativeContext* native, std::uint32_t function_index,
-                              const std::uint64_t* arguments, std::uint64_t* results,
-                              std::uint32_t call_site) {
+                              const std::uint64_t* arguments, std::uint64_t* results, std::uint32_t call_site,
+                              std::uint32_t forbids_wait) {
   InterpreterContext& running = *native->helper_interpreter;
   module::Module& module = *running.module;
   if (function_index >= module.functions.size())
@@ -88,6 +88,9 @@ std::uint32_t call_suspending(NativeContext* native, std::uint32_t function_inde
   inner.module = &module;
   inner.function_id = module::id_of(function_index);
   inner.scope_id = ~native->scope;
+  // The callee of a process that forbids waits in its callees runs one call deep in that, as the
+  // interpreter's call makes it.
+  inner.wait_forbidden_depth = forbids_wait != 0 ? 1 : 0;
   std::swap(inner.temp, running.temp);
   take_pooled_stacks(inner);
   inner.tsp_mark = inner.temp.top();
