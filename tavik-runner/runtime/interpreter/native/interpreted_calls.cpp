@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "memory/stack.h"
 #include "runtime/api/api.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
@@ -35,11 +36,12 @@ std::uint32_t running_process_index() {
   return module::index_of(current.process_id);
 }
 
-// Runs the callee's frames on `inner`, which holds the running context's temp stack meanwhile, until the
-// callee returns, fails or suspends: its results written, or its frames kept in the process's slot of the
-// record. The stacks go back to their owners.
-std::uint32_t run_callee(NativeContext* native, InterpreterContext& running, InterpreterContext& inner,
-                         std::uint32_t function_index, std::uint32_t call_site, std::uint64_t* results) {
+// Runs the callee's frames on the record's callee context, which holds the running context's temp stack
+// meanwhile, until the callee returns, fails or suspends: its results written, or its frames kept in the
+// process's slot of the record. The temp stack goes back to the running context.
+std::uint32_t run_callee(ProcessEntryRecord& entry, InterpreterContext& running, std::uint32_t function_index,
+                         std::uint32_t call_site, std::uint64_t* results) {
+  InterpreterContext& inner = entry.callee_context;
   // Errors in a built-in library that the process calls are located at the process's call; below user code
   // the interpreter's own frames locate them.
   const std::uint32_t site = call_site;
@@ -52,12 +54,11 @@ std::uint32_t run_callee(NativeContext* native, InterpreterContext& running, Int
   inner.native_call_site = nullptr;
   std::uint32_t answer = FAILED;
   if (status == ExecutionStatus::Returned) {
-    const module::FunctionEntry& entry = inner.module->functions.entry(module::id_of(function_index));
-    std::span<std::uint64_t> words = inner.stack.frame_slice(entry.parameters, entry.results);
+    const module::FunctionEntry& callee = inner.module->functions.entry(module::id_of(function_index));
+    std::span<std::uint64_t> words = inner.stack.frame_slice(callee.parameters, callee.results);
     std::copy(words.begin(), words.end(), results);
     answer = RETURNED;
   } else if (status == ExecutionStatus::Suspended || status == ExecutionStatus::Stopped) {
-    ProcessEntryRecord& entry = entry_record(native, running);
     const std::uint32_t index = running_process_index();
     if (index >= entry.suspended_calls.size()) entry.suspended_calls.resize(index + 1);
     SuspendedCall& kept = entry.suspended_calls[index];
@@ -69,8 +70,7 @@ std::uint32_t run_callee(NativeContext* native, InterpreterContext& running, Int
     kept.pending = true;
     answer = status == ExecutionStatus::Suspended ? WAITED : STOPPED;
   }
-  std::swap(inner.temp, running.temp);
-  return_stacks(inner);
+  inner.temp.swap(running.temp);
   return answer;
 }
 
@@ -80,22 +80,24 @@ std::uint32_t call_suspending(NativeContext* native, std::uint32_t function_inde
                               const std::uint64_t* arguments, std::uint64_t* results, std::uint32_t call_site,
                               std::uint32_t forbids_wait) {
   InterpreterContext& running = *native->helper_interpreter;
+  ProcessEntryRecord& entry = entry_record(native, running);
   module::Module& module = *running.module;
   if (function_index >= module.functions.size())
     util::fatal("fn" + std::to_string(function_index) + " is not in the function table");
-  const module::FunctionEntry& entry = module.functions.entry(module::id_of(function_index));
-  InterpreterContext inner;
+  const module::FunctionEntry& callee = module.functions.entry(module::id_of(function_index));
+  InterpreterContext& inner = entry.callee_context;
   inner.module = &module;
   inner.function_id = module::id_of(function_index);
+  inner.pc = 0;
   inner.scope_id = ~native->scope;
   // The callee of a process that forbids waits in its callees runs one call deep in that, as the
   // interpreter's call makes it.
   inner.wait_forbidden_depth = forbids_wait != 0 ? 1 : 0;
-  std::swap(inner.temp, running.temp);
-  take_pooled_stacks(inner);
+  inner.temp.swap(running.temp);
+  if (inner.stack.capacity() == 0) take_pooled_stacks(inner);
   inner.tsp_mark = inner.temp.top();
-  inner.stack.enter(entry.locals, {arguments, entry.parameters});
-  return run_callee(native, running, inner, function_index, call_site, results);
+  inner.stack.enter(callee.locals, {arguments, callee.parameters});
+  return run_callee(entry, running, function_index, call_site, results);
 }
 
 std::uint32_t resume_call(NativeContext* native, std::uint64_t* results) {
@@ -106,7 +108,8 @@ std::uint32_t resume_call(NativeContext* native, std::uint64_t* results) {
     util::fatal("assertion failed: a native process resumes the interpreted call that it suspended in");
   SuspendedCall& kept = entry.suspended_calls[index];
   kept.pending = false;
-  InterpreterContext inner;
+  // The callee context takes the kept frames, leaving its own stack's storage in their place.
+  InterpreterContext& inner = entry.callee_context;
   inner.module = running.module;
   CallerState state = inner.stack.resume_from(kept.stack);
   inner.function_id = state.function_id;
@@ -114,8 +117,12 @@ std::uint32_t resume_call(NativeContext* native, std::uint64_t* results) {
   inner.tsp_mark = state.tsp_mark;
   inner.scope_id = state.scope_id;
   inner.wait_forbidden_depth = kept.passed;
-  std::swap(inner.temp, running.temp);
-  return run_callee(native, running, inner, kept.function_index, kept.call_site, results);
+  inner.temp.swap(running.temp);
+  const std::uint32_t answer = run_callee(entry, running, kept.function_index, kept.call_site, results);
+  // A call that ended gives the storage that the callee context left in its slot back to the pool.
+  if (!kept.pending && kept.stack.storage.capacity != 0)
+    memory::stack::give_back(std::move(kept.stack.storage));
+  return answer;
 }
 
 }  // namespace runtime::interpreter::native

@@ -127,6 +127,9 @@ struct ProcessEntryRecord {
   ListedRun listed;  // the native loop's run of a ready list, beside the record it enters code with
   // By process index: the interpreted call that each process's native code is suspended in.
   std::vector<SuspendedCall> suspended_calls;
+  // The context that those calls run on, one at a time, keeping its call stack between them; it holds the
+  // running context's temp stack while a call runs.
+  InterpreterContext callee_context;
 };
 
 // The words of a process activation that the caller knows: the call stack, the process frame and its
