@@ -1,6 +1,6 @@
-// A native process that calls a procedure without native code, which waits below it on the interpreter:
-// the process suspends inside the call and goes on natively once the procedure returns, as the
-// interpreter runs it, also when the procedure fails after it waited.
+// A native process that calls a procedure without native code, which may stop the run, on the interpreter:
+// the process goes on natively once the procedure returns, and ends as the interpreter ends it when the
+// procedure stops or fails.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,9 +27,9 @@ struct Native {
   EntryState state = EntryState::Ineligible;
 };
 
-// The native clock toggling every 5 time units, and a process that calls a procedure in a loop, counting
-// the calls and adding their results to a sum, driving both. The procedure waits on the clock until it
-// reads 1, then answers its argument plus `step`: with a step of 2^62 the second call overflows.
+// The native clock toggling every 5 time units, and a process that calls a procedure at each change of the
+// clock, counting the calls and setting a sum to their results, driving both. The procedure answers its
+// argument plus `step` and stops the run when that is 35: with a step of 2^62 the second call overflows.
 CallerRun run_caller(Settings settings, std::uint64_t step, Native* native_out = nullptr) {
   RecordingSink sink;
   runtime::testing::TestDesign design;
@@ -39,16 +39,16 @@ CallerRun run_caller(Settings settings, std::uint64_t step, Native* native_out =
   std::uint32_t count_driver = design.direct_driver(count);
   std::uint32_t sum = design.signal(0);
   std::uint32_t sum_driver = design.direct_driver(sum);
-  std::uint32_t procedure = define(
-      module, 1, 1, 4,
-      {ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(1)},
-       read(clock, 2), ins::BranchOn2s{P::IntegerEquality, true, loc(2), imm(1), LocalIndex{3}, label(0)},
-       ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(step), site(), LocalIndex{1}},
-       ins::Return{}});
+  std::uint32_t procedure =
+      define(module, 1, 1, 3,
+             {ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(step), site(), LocalIndex{1}},
+              ins::BranchOn2s{P::IntegerEquality, true, loc(1), imm(35), LocalIndex{2}, label(3)},
+              ins::EnvControl{mir::EnvControlAction::Stop, imm(0)}, ins::Return{}});
   std::uint32_t caller =
       define(module, 0, 0, 3,
              {ins::CopyScalar{imm(0), LocalIndex{0}}, ins::CopyScalar{imm(0), LocalIndex{2}},
-              call(procedure, {loc(2)}, {1}),  // 2: the loop
+              ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(3)},  // 2
+              call(procedure, {loc(2)}, {1}),
               ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
               ins::CopyScalar{loc(1), LocalIndex{2}}, drive(count_driver, loc(0), 0),
               drive(sum_driver, loc(2), 0), ins::Jump{label(2)}});
@@ -80,10 +80,12 @@ CallerRun run_caller(Settings settings, std::uint64_t step, Native* native_out =
 
 TEST(NativeInterpretedCalls, AgreeWithTheInterpreter) {
   CallerRun off = run_caller({Mode::Off, 1, 1}, 7);
-  // A call returns at each rising edge of the clock, at 5, 15, 25, ...: ten by 100, the last one at 95.
-  EXPECT_EQ(off.count, 10u);
-  EXPECT_EQ(off.sum, 70u);
-  EXPECT_EQ(off.result.status, runtime::RunStatus::Deadline);
+  // A call at each change of the clock, at 5, 10, 15, ...: the fifth, at 25, answers 35 and stops the run
+  // before the process drives its count.
+  EXPECT_EQ(off.count, 4u);
+  EXPECT_EQ(off.sum, 28u);
+  EXPECT_EQ(off.now, 25);
+  EXPECT_NE(off.result.status, runtime::RunStatus::Deadline);
   EXPECT_TRUE(off.errors.empty());
   for (Settings settings :
        {Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 1, 1}, Settings{Mode::On, 4, 1}}) {
@@ -98,9 +100,9 @@ TEST(NativeInterpretedCalls, AgreeWithTheInterpreter) {
 
 TEST(NativeInterpretedCalls, FailInTheCalleeAsTheInterpreterDoes) {
   CallerRun off = run_caller({Mode::Off, 1, 1}, std::uint64_t{1} << 62);
-  // The first call answers 2^62; the second, at the rising edge at 15, overflows.
+  // The first call answers 2^62; the second, at the clock's change at 10, overflows.
   EXPECT_EQ(off.count, 1u);
-  EXPECT_EQ(off.now, 15);
+  EXPECT_EQ(off.now, 10);
   EXPECT_EQ(off.errors.size(), 1u);
   EXPECT_NE(off.result.status, runtime::RunStatus::Deadline);
   for (Settings settings : {Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 1, 1}}) {

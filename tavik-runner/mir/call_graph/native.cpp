@@ -23,6 +23,42 @@ void check_one_entry_per_function(std::size_t a, std::size_t b) {
                 "\n right: " + std::to_string(b));
 }
 
+// The immediate callees of a function with code.
+std::vector<std::uint32_t> immediate_callees(const FunctionEntryView& function) {
+  std::vector<std::uint32_t> callees;
+  CodeReader reader = code::instruction_offsets(*function.code);
+  for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
+    Instruction instruction = code::decode_at(reader, i);
+    if (const auto* call = instruction.get_if<ins::Call>(); call != nullptr && call->function.is_immediate())
+      callees.push_back(static_cast<std::uint32_t>(call->function.immediate_word()));
+  }
+  return callees;
+}
+
+// Whether a call of function `f` may wait below: it waits itself, calls through a local, or calls such a
+// function. A member of a recursion found again while it is searched counts as not waiting there, which
+// only keeps a process on the interpreter less often; `memo` holds 0 unknown, 1 searched, 2 no, 3 yes.
+bool may_wait(FunctionTable functions, std::span<const std::uint8_t> eligibility, std::uint32_t f,
+              std::vector<std::uint8_t>& memo) {
+  if (f >= functions.size() || (eligibility[f] & eligibility::NO_CODE) != 0) return false;
+  if (memo[f] != 0) return memo[f] == 3;
+  if ((eligibility[f] & (eligibility::WAITS | eligibility::UNKNOWN_CALLEES)) != 0) {
+    memo[f] = 3;
+    return true;
+  }
+  memo[f] = 1;
+  bool waits = false;
+  if ((eligibility[f] & eligibility::INELIGIBLE_CALLEES) != 0)
+    for (std::uint32_t callee : immediate_callees(functions[f]))
+      if (callee < eligibility.size() && !natively_eligible(eligibility[callee]) &&
+          may_wait(functions, eligibility, callee, memo)) {
+        waits = true;
+        break;
+      }
+  memo[f] = waits ? 3 : 2;
+  return waits;
+}
+
 }  // namespace
 
 EligibilityFlags code_summary(FunctionTable functions) {
@@ -98,6 +134,7 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
                                                  std::span<const std::uint8_t> eligibility) {
   check_one_entry_per_function(eligibility.size(), functions.size());
   std::vector<ProcessClass> classes(functions.size(), ProcessClass::not_a_process);
+  std::vector<std::uint8_t> waits_below(functions.size(), 0);
   for (FunctionId process_function : processes) {
     std::uint32_t f = process_function.index();
     TAVIK_ASSERT(f < functions.size(), "a process runs a function of the table");
@@ -130,7 +167,14 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
           callable = false;
           break;
         }
-        if (!natively_eligible(eligibility[callee])) keeps_frames = true;
+        if (natively_eligible(eligibility[callee])) continue;
+        // A callee that waits suspends the process at each of its waits, which the interpreter, running the
+        // process with its regions, resumes for less than a native process that hands the call to it.
+        if (may_wait(functions, eligibility, callee, waits_below)) {
+          callable = false;
+          break;
+        }
+        keeps_frames = true;
       } else if (instruction.is<ins::Return>()) {
         returns = true;
       } else if (const auto* wait = instruction.get_if<ins::Wait>()) {

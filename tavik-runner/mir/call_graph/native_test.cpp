@@ -158,9 +158,9 @@ TEST(NativeProcesses, Classes) {
                                                                                    {"returns", 1}}));
 }
 
-// A process whose ineligible callees all have code calls them on the interpreter, where they may wait or
-// stop: it keeps its frame, with or without a wait of its own. A call through a local or of a function
-// without code keeps it off native code.
+// A process whose ineligible callees all have code and never wait calls them on the interpreter, where they
+// may stop: it keeps its frame, with or without a wait of its own. A callee that waits, directly or below, a
+// call through a local or of a function without code keeps it off native code.
 TEST(NativeProcesses, ProcessesCallingOnTheInterpreter) {
   Module m;
   m.add(std::vector<Instruction>{ins::Return{}});              // eligible
@@ -168,18 +168,19 @@ TEST(NativeProcesses, ProcessesCallingOnTheInterpreter) {
   m.add(std::vector<Instruction>{stop(), ins::Return{}});      // stops
   m.add(std::vector<Instruction>{call(1), wait(0)});           // waits below
   m.add(std::vector<Instruction>{call(2), call(0), wait(0)});  // stops below, one native call
-  m.add(std::vector<Instruction>{call(1)});                    // only its callee waits
-  m.add(std::vector<Instruction>{call(1), call(7), wait(0)});  // a callee without code
+  m.add(std::vector<Instruction>{call(2)});                    // only its callee stops
+  m.add(std::vector<Instruction>{call(2), call(7), wait(0)});  // a callee without code
   m.add(std::nullopt);
-  m.add(std::vector<Instruction>{call(1), call_local(), wait(0)});  // a call through a local
+  m.add(std::vector<Instruction>{call(2), call_local(), wait(0)});  // a call through a local
   m.add(std::vector<Instruction>{call(0), wait(0)});                // native callees only
-  std::vector<FunctionId> processes = {fn(3), fn(4), fn(5), fn(6), fn(8), fn(9)};
+  m.add(std::vector<Instruction>{call(3), wait(0)});                // waits two calls below
+  std::vector<FunctionId> processes = {fn(3), fn(4), fn(5), fn(6), fn(8), fn(9), fn(10)};
   std::vector<ProcessClass> classes = native_process_classes(m.table(), processes, m.flags());
-  EXPECT_EQ(classes, (std::vector<ProcessClass>{ProcessClass::not_a_process, ProcessClass::not_a_process,
-                                                ProcessClass::not_a_process, ProcessClass::keeping_frames,
-                                                ProcessClass::keeping_frames, ProcessClass::keeping_frames,
-                                                ProcessClass::ineligible, ProcessClass::not_a_process,
-                                                ProcessClass::ineligible, ProcessClass::native}));
+  EXPECT_EQ(classes, (std::vector<ProcessClass>{
+                         ProcessClass::not_a_process, ProcessClass::not_a_process,
+                         ProcessClass::not_a_process, ProcessClass::ineligible, ProcessClass::keeping_frames,
+                         ProcessClass::keeping_frames, ProcessClass::ineligible, ProcessClass::not_a_process,
+                         ProcessClass::ineligible, ProcessClass::native, ProcessClass::ineligible}));
 }
 
 TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
