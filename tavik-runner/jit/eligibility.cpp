@@ -50,6 +50,8 @@ void decide_native_flags(runtime::module::Module& module, mir::call_graph::Stati
     bool unfit = waiting && returns(entry.code);
     returning += unfit ? 1 : 0;
     entry.native_process = flags[i].native_process || (waiting && !unfit);
+    entry.calls_interpreted =
+        entry.native_process && (eligibility[i] & cg::eligibility::INELIGIBLE_CALLEES) != 0;
   }
   if (statistics.enabled()) {
     const std::pair<std::string_view, std::uint64_t> fields[] = {{"returns", returning}};

@@ -10,8 +10,8 @@ class Module;
 
 namespace jit {
 
-// Sets each function entry's `recursive`, `native_eligible` and `native_process` flags; the statistics of
-// the decision go to the sink.
+// Sets each function entry's `recursive`, `native_eligible`, `native_process` and `calls_interpreted` flags;
+// the statistics of the decision go to the sink.
 void decide_native_flags(runtime::module::Module& module, mir::call_graph::StatisticsSink& statistics);
 
 }  // namespace jit

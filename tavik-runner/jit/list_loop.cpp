@@ -46,10 +46,10 @@ static_assert(sizeof(runtime::interpreter::OwnFrameWords) == 16);
 constexpr std::int32_t SENSED = offsetof(ProcessWait, sensed);
 constexpr std::int32_t WAIT_ID = offsetof(ProcessWait, wait_id);
 static_assert(offsetof(ProcessWait, timeout_armed) == WAIT_ID + 4, "one store sets the wait and disarms it");
-#pragma GCC diagnostic pop
-// The record's words, from the run that lies beside it.
+// The record's words, from the run that lies beside it (the entry record holds library types too).
 constexpr std::int32_t RECORD = static_cast<std::int32_t>(offsetof(native::ProcessEntryRecord, record)) -
                                 static_cast<std::int32_t>(offsetof(native::ProcessEntryRecord, listed));
+#pragma GCC diagnostic pop
 constexpr std::int32_t PROCESS_FRAME =
     RECORD + static_cast<std::int32_t>(offsetof(NativeContext, process_frame));
 constexpr std::int32_t FRAME_WORDS =

@@ -276,7 +276,25 @@ class Translator {
   void store(std::uint32_t i, const ins::Store& store);
 
   // A call of a native function through the installed-entries table: arguments and results in stack areas.
-  void call(const ins::Call& call);
+  // A process calls a function without native code on the interpreter instead (interpreted_call).
+  void call(std::uint32_t i, const ins::Call& call);
+  // Whether the process calls the function of table index `callee` on the interpreter: it has no native code.
+  bool calls_interpreted(std::uint32_t callee) const;
+  // Whether instruction `i` is such a call, after which the process resumes once the callee suspended it.
+  bool interpreted_call_at(std::uint32_t i) const;
+  // Whether the process resumes after instruction `i` once it ended there: a wait, its own stop or finish,
+  // or an interpreted call that waited or stopped below.
+  bool suspends_at(std::uint32_t i) const;
+  // The end of an interpreted call at instruction `i` whose helper answered `status`: on to the results
+  // for 0, the error exit for 1, and for a suspension below (2 waited, 3 stopped) the frame words and the
+  // resume offset kept, then the end that the kernel's wait or status asks. The temporaries stay, as the
+  // callee's frames still use them.
+  void interpreted_call_end(std::uint32_t i, const ins::Call& call, const x86::Gp& status, bool keep);
+  // The results of a call from its stack area.
+  void call_results(const ins::Call& call, const x86::Mem& results);
+  // Where a process resumes after an interpreted call that suspended: the callee's frames run on from where
+  // they suspended, then the results are set and the process goes on past the call.
+  void resume_interpreted_call(std::uint32_t target);
 
   void function_return();
 

@@ -17,6 +17,11 @@ namespace {
 constexpr std::uint32_t ENV_CONTROL = 30;
 constexpr std::uint32_t CALL_INTERPRETED = 31;
 constexpr std::uint32_t WAIT_ON_SIGNALS = 32;
+constexpr std::uint32_t CALL_SUSPENDING = 34;
+constexpr std::uint32_t RESUME_CALL = 35;
+// The resume offset of a suspension inside an interpreted call carries this bit, apart from a wait that
+// resumes at the same position.
+constexpr std::uint32_t CALL_RESUME_TAG = 0x80000000u;
 
 }  // namespace
 
@@ -323,9 +328,24 @@ void Translator::hand_over_when_the_stack_runs_short() {
   cc_.bind(enough);
 }
 
+bool Translator::calls_interpreted(std::uint32_t callee) const {
+  return kind_ == Kind::Process && callee < module_.functions.size() &&
+         !module_.functions.entries()[callee].native_eligible;
+}
+
+bool Translator::interpreted_call_at(std::uint32_t i) const {
+  const auto* call = decoded_.instruction(i).get_if<ins::Call>();
+  return call != nullptr && call->function.is_immediate() &&
+         calls_interpreted(static_cast<std::uint32_t>(call->function.immediate_word()));
+}
+
+bool Translator::suspends_at(std::uint32_t i) const {
+  return resumes_after(decoded_.instruction(i)) || interpreted_call_at(i);
+}
+
 void Translator::process_prologue() {
   for (std::uint32_t i = 0; i < decoded_.instructions.size() && !keeps_frame_; ++i)
-    if (resumes_after(decoded_.instruction(i)) && resume_index(i) != 0) keeps_frame_ = true;
+    if (suspends_at(i) && resume_index(i) != 0) keeps_frame_ = true;
   cc_.mov(frame_, x86::qword_ptr(context_, PROCESS_FRAME));
   live_in_ = liveness::live_in(decoded_, entry_.locals);
   if (!keeps_frame_) return;
@@ -336,11 +356,19 @@ void Translator::process_prologue() {
 void Translator::process_dispatch() {
   if (keeps_frame_) {
     std::vector<std::uint32_t> targets;
+    std::vector<std::uint32_t> call_targets;
     for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
-      if (!resumes_after(decoded_.instruction(i))) continue;
+      if (!suspends_at(i)) continue;
       std::uint32_t target = resume_index(i);
-      if (target != 0 && std::find(targets.begin(), targets.end(), target) == targets.end())
-        targets.push_back(target);
+      std::vector<std::uint32_t>& list = interpreted_call_at(i) ? call_targets : targets;
+      if (target != 0 && std::find(list.begin(), list.end(), target) == list.end()) list.push_back(target);
+    }
+    for (std::uint32_t target : call_targets) {
+      Label other = cc_.newLabel();
+      cc_.cmp(resume_, decoded_.offset(target) | CALL_RESUME_TAG);
+      cc_.jne(other);
+      resume_interpreted_call(target);
+      cc_.bind(other);
     }
     // Resuming reloads the variables that the frame holds for the resume point.
     for (std::uint32_t target : targets) {
@@ -351,7 +379,8 @@ void Translator::process_dispatch() {
       cc_.jmp(target_label(target));
       cc_.bind(other);
     }
-    // Every suspension of the process is at one of its waits or stops; what is left is the start.
+    // Every suspension of the process is at one of its waits, stops or interpreted calls; what is left is the
+    // start.
     Label start = cc_.newLabel();
     cc_.test(resume_, resume_);
     cc_.jz(start);
@@ -525,6 +554,13 @@ void Translator::count_entries(std::uint32_t first) {
   // The first block is entered from outside the code besides.
   std::uint32_t block = decoded_.block_of[first];
   if (block != blocks::NO_BLOCK) entries_[block] = 2;
+  // So is the block after an interpreted call, where the process resumes once the callee suspended it.
+  if (kind_ != Kind::Process) return;
+  for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
+    if (!interpreted_call_at(i)) continue;
+    std::uint32_t after = decoded_.block_of[resume_index(i)];
+    if (after != blocks::NO_BLOCK) entries_[after] = 2;
+  }
 }
 
 void Translator::find_loop_heads() {
@@ -819,7 +855,7 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       return false;
     }
     case Opcode::Call:
-      call(instruction.as<ins::Call>());
+      call(i, instruction.as<ins::Call>());
       return false;
     case Opcode::LoadFramePointer:
       define(instruction.as<ins::LoadFramePointer>().result.value, frame_slot_address(0));
@@ -1103,7 +1139,7 @@ void Translator::store(std::uint32_t i, const ins::Store& store) {
   cc_.bind(done);
 }
 
-void Translator::call(const ins::Call& call) {
+void Translator::call(std::uint32_t i, const ins::Call& call) {
   if (!call.function.is_immediate()) invariant("a call through a local");
   auto callee = static_cast<std::uint32_t>(call.function.immediate_word());
   if (callee == 0xFFFFFFFFu || callee >= module_.functions.size())
@@ -1122,6 +1158,35 @@ void Translator::call(const ins::Call& call) {
     x86::Gp scope = read(*call.scope);
     cc_.mov(x86::dword_ptr(context_, SCOPE), scope.r32());
   }
+  // A call from user code into a built-in library names its site, at which the errors raised below it are
+  // reported, for the time of the call.
+  bool names_site = call.site && !runtime::interpreter::runs_built_in_code(module_, function_id_) &&
+                    runtime::interpreter::runs_built_in_code(module_, runtime::module::id_of(callee));
+  if (calls_interpreted(callee)) {
+    x86::Gp argument_pointer = temp_pointer();
+    x86::Gp result_pointer = temp_pointer();
+    cc_.lea(argument_pointer, arguments);
+    cc_.lea(result_pointer, results);
+    x86::Gp index = constant_word(callee);
+    x86::Gp site = constant_word(names_site ? call.site.value : 0);
+    x86::Gp forbids = constant_word(entry_.forbids_wait_in_callees ? 1 : 0);
+    x86::Gp status = temp32();
+    InvokeNode* invoke = invoke_helper(
+        CALL_SUSPENDING,
+        FuncSignatureT<std::uint32_t, void*, std::uint32_t, const void*, void*, std::uint32_t, std::uint32_t>(
+            CallConvId::kHost));
+    invoke->setArg(0, context_);
+    invoke->setArg(1, index.r32());
+    invoke->setArg(2, argument_pointer);
+    invoke->setArg(3, result_pointer);
+    invoke->setArg(4, site.r32());
+    invoke->setArg(5, forbids.r32());
+    invoke->setRet(0, status);
+    if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope());
+    interpreted_call_end(i, call, status, true);
+    call_results(call, results);
+    return;
+  }
   x86::Gp table = temp_pointer();
   x86::Gp target = temp_pointer();
   cc_.mov(table, x86::qword_ptr(context_, INSTALLED));
@@ -1131,10 +1196,6 @@ void Translator::call(const ins::Call& call) {
   cc_.lea(argument_pointer, arguments);
   cc_.lea(result_pointer, results);
   x86::Gp status = temp32();
-  // A call from user code into a built-in library names its site, at which the errors raised below it are
-  // reported, for the time of the call.
-  bool names_site = call.site && !runtime::interpreter::runs_built_in_code(module_, function_id_) &&
-                    runtime::interpreter::runs_built_in_code(module_, runtime::module::id_of(callee));
   x86::Gp saved_site;
   if (names_site) {
     saved_site = cc_.newUInt32();
@@ -1151,7 +1212,11 @@ void Translator::call(const ins::Call& call) {
   if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope());
   cc_.test(status, status);
   cc_.jnz(error_exit_);
-  for (std::uint32_t k = 0; k < result_count; ++k) {
+  call_results(call, results);
+}
+
+void Translator::call_results(const ins::Call& call, const x86::Mem& results) {
+  for (std::uint32_t k = 0; k < call.results.size(); ++k) {
     x86::Mem word = results;
     word.addOffset(8 * k);
     word.setSize(8);
@@ -1159,6 +1224,54 @@ void Translator::call(const ins::Call& call) {
     cc_.mov(value, word);
     define(call.results[k].value, value);
   }
+}
+
+void Translator::interpreted_call_end(std::uint32_t i, const ins::Call& call, const x86::Gp& status,
+                                      bool keep) {
+  Label returned = cc_.newLabel();
+  cc_.test(status, status);
+  cc_.jz(returned);
+  cc_.cmp(status, 1);
+  cc_.je(error_exit_);
+  const std::uint32_t target = resume_index(i);
+  if (keep) {
+    for (std::uint32_t r : kept_across(target)) {
+      bool result = std::any_of(call.results.begin(), call.results.end(),
+                                [&](const mir::LocalIndex& l) { return l.value == r; });
+      if (!result) cc_.mov(frame_word(r), variable(r));
+    }
+  }
+  cc_.mov(x86::dword_ptr(context_, RESUME), decoded_.offset(target) | CALL_RESUME_TAG);
+  // 2 (waited) ends as a wait that a helper armed, 3 (stopped) as the process's own stop.
+  static_assert(runtime::interpreter::native::NATIVE_WAITED == 2 - 5 &&
+                runtime::interpreter::native::NATIVE_STOPPED == 3 - 5);
+  x86::Gp result = cc_.newInt32();
+  cc_.lea(result, x86::ptr(status, -5));
+  cc_.ret(result);
+  cc_.bind(returned);
+}
+
+void Translator::resume_interpreted_call(std::uint32_t target) {
+  TAVIK_ASSERT(target > 0 && interpreted_call_at(target - 1), "an interpreted call resumes past itself");
+  const auto& call = decoded_.instruction(target - 1).as<ins::Call>();
+  for (std::uint32_t r : kept_across(target)) {
+    bool result = std::any_of(call.results.begin(), call.results.end(),
+                              [&](const mir::LocalIndex& l) { return l.value == r; });
+    if (!result) cc_.mov(variable(r), frame_word(r));
+  }
+  x86::Mem results =
+      stack_area(std::max<std::uint32_t>(static_cast<std::uint32_t>(call.results.size()), 1) * 8);
+  x86::Gp result_pointer = temp_pointer();
+  cc_.lea(result_pointer, results);
+  x86::Gp status = temp32();
+  InvokeNode* invoke =
+      invoke_helper(RESUME_CALL, FuncSignatureT<std::uint32_t, void*, void*>(CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, result_pointer);
+  invoke->setRet(0, status);
+  interpreted_call_end(target - 1, call, status, false);
+  call_results(call, results);
+  cc_.jmp(target_label(target));
 }
 
 void Translator::function_return() {
@@ -1614,8 +1727,11 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
     if (const auto* call = instruction.get_if<ins::Call>()) {
       if (!call->function.is_immediate()) return "a call through a local (" + mir::to_text(instruction) + ")";
       auto callee = static_cast<std::uint32_t>(call->function.immediate_word());
-      if (callee == 0xFFFFFFFFu || callee >= module.functions.size() ||
-          !module.functions.entries()[callee].native_eligible)
+      if (callee == 0xFFFFFFFFu || callee >= module.functions.size())
+        return "a call of a function outside the table (" + mir::to_text(instruction) + ")";
+      // A process calls a function without native code on the interpreter.
+      const runtime::module::FunctionEntry& called = module.functions.entries()[callee];
+      if (!called.native_eligible && !(process && called.is_defined()))
         return "a call of a function that is not native-eligible (" + mir::to_text(instruction) + ")";
     }
   }

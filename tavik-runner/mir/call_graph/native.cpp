@@ -23,6 +23,42 @@ void check_one_entry_per_function(std::size_t a, std::size_t b) {
                 "\n right: " + std::to_string(b));
 }
 
+// The immediate callees of a function with code.
+std::vector<std::uint32_t> immediate_callees(const FunctionEntryView& function) {
+  std::vector<std::uint32_t> callees;
+  CodeReader reader = code::instruction_offsets(*function.code);
+  for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
+    Instruction instruction = code::decode_at(reader, i);
+    if (const auto* call = instruction.get_if<ins::Call>(); call != nullptr && call->function.is_immediate())
+      callees.push_back(static_cast<std::uint32_t>(call->function.immediate_word()));
+  }
+  return callees;
+}
+
+// Whether a call of function `f` may wait below: it waits itself, calls through a local, or calls such a
+// function. A member of a recursion found again while it is searched counts as not waiting there, which
+// only keeps a process on the interpreter less often; `memo` holds 0 unknown, 1 searched, 2 no, 3 yes.
+bool may_wait(FunctionTable functions, std::span<const std::uint8_t> eligibility, std::uint32_t f,
+              std::vector<std::uint8_t>& memo) {
+  if (f >= functions.size() || (eligibility[f] & eligibility::NO_CODE) != 0) return false;
+  if (memo[f] != 0) return memo[f] == 3;
+  if ((eligibility[f] & (eligibility::WAITS | eligibility::UNKNOWN_CALLEES)) != 0) {
+    memo[f] = 3;
+    return true;
+  }
+  memo[f] = 1;
+  bool waits = false;
+  if ((eligibility[f] & eligibility::INELIGIBLE_CALLEES) != 0)
+    for (std::uint32_t callee : immediate_callees(functions[f]))
+      if (callee < eligibility.size() && !natively_eligible(eligibility[callee]) &&
+          may_wait(functions, eligibility, callee, memo)) {
+        waits = true;
+        break;
+      }
+  memo[f] = waits ? 3 : 2;
+  return waits;
+}
+
 }  // namespace
 
 EligibilityFlags code_summary(FunctionTable functions) {
@@ -98,14 +134,18 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
                                                  std::span<const std::uint8_t> eligibility) {
   check_one_entry_per_function(eligibility.size(), functions.size());
   std::vector<ProcessClass> classes(functions.size(), ProcessClass::not_a_process);
+  std::vector<std::uint8_t> waits_below(functions.size(), 0);
   for (FunctionId process_function : processes) {
     std::uint32_t f = process_function.index();
     TAVIK_ASSERT(f < functions.size(), "a process runs a function of the table");
     if (classes[f] != ProcessClass::not_a_process) continue;
     // A process's own stop or finish resumes after its call, as a wait that resumes there does, also in a
-    // process that never waits.
+    // process that never waits. So does a call of a function without native code, which runs on the
+    // interpreter and may wait or stop below.
     const std::uint8_t own = eligibility[f];
-    if ((own & ~(eligibility::ENV_CONTROLS | eligibility::WAITS)) != 0 || own == 0) {
+    constexpr std::uint8_t ALLOWED =
+        eligibility::ENV_CONTROLS | eligibility::WAITS | eligibility::INELIGIBLE_CALLEES;
+    if ((own & ~ALLOWED) != 0 || own == 0) {
       classes[f] = ProcessClass::ineligible;
       continue;
     }
@@ -113,15 +153,38 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
     bool returns = false;
     bool keeps_frames = (own & eligibility::ENV_CONTROLS) != 0;
     bool timeouts_or_dynamic = false;
+    bool callable = true;
     const InstructionId first = InstructionId::from_index(0);
     for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
       Instruction instruction = code::decode_at(reader, i);
-      if (instruction.is<ins::Return>()) {
+      if (const auto* call = instruction.get_if<ins::Call>()) {
+        if (!call->function.is_immediate()) {
+          callable = false;
+          break;
+        }
+        auto callee = static_cast<std::uint32_t>(call->function.immediate_word());
+        if (callee >= eligibility.size() || (eligibility[callee] & eligibility::NO_CODE) != 0) {
+          callable = false;
+          break;
+        }
+        if (natively_eligible(eligibility[callee])) continue;
+        // A callee that waits suspends the process at each of its waits, which the interpreter, running the
+        // process with its regions, resumes for less than a native process that hands the call to it.
+        if (may_wait(functions, eligibility, callee, waits_below)) {
+          callable = false;
+          break;
+        }
+        keeps_frames = true;
+      } else if (instruction.is<ins::Return>()) {
         returns = true;
       } else if (const auto* wait = instruction.get_if<ins::Wait>()) {
         if (wait->resume != first) keeps_frames = true;
         if (wait->triggers.timeout || wait->triggers.dynamic) timeouts_or_dynamic = true;
       }
+    }
+    if (!callable) {
+      classes[f] = ProcessClass::ineligible;
+      continue;
     }
     classes[f] = keeps_frames          ? ProcessClass::keeping_frames
                  : timeouts_or_dynamic ? ProcessClass::timeouts_or_dynamic

@@ -46,6 +46,8 @@ std::uint32_t native_depth(const CallGraph& graph, std::span<const std::uint8_t>
 
 // The class of each function from the processes that run it (`processes` names each process's function). A
 // process that calls stop or finish itself keeps its frame, as it resumes after the call, and needs no wait.
+// A process whose only ineligible callees have code and never wait below calls them on the interpreter,
+// where they may stop: it keeps its frame, resuming after such a call.
 std::vector<ProcessClass> native_process_classes(FunctionTable functions,
                                                  std::span<const FunctionId> processes,
                                                  std::span<const std::uint8_t> eligibility);

@@ -158,10 +158,36 @@ TEST(NativeProcesses, Classes) {
                                                                                    {"returns", 1}}));
 }
 
+// A process whose ineligible callees all have code and never wait calls them on the interpreter, where they
+// may stop: it keeps its frame, with or without a wait of its own. A callee that waits, directly or below, a
+// call through a local or of a function without code keeps it off native code.
+TEST(NativeProcesses, ProcessesCallingOnTheInterpreter) {
+  Module m;
+  m.add(std::vector<Instruction>{ins::Return{}});              // eligible
+  m.add(std::vector<Instruction>{wait(0), ins::Return{}});     // waits
+  m.add(std::vector<Instruction>{stop(), ins::Return{}});      // stops
+  m.add(std::vector<Instruction>{call(1), wait(0)});           // waits below
+  m.add(std::vector<Instruction>{call(2), call(0), wait(0)});  // stops below, one native call
+  m.add(std::vector<Instruction>{call(2)});                    // only its callee stops
+  m.add(std::vector<Instruction>{call(2), call(7), wait(0)});  // a callee without code
+  m.add(std::nullopt);
+  m.add(std::vector<Instruction>{call(2), call_local(), wait(0)});  // a call through a local
+  m.add(std::vector<Instruction>{call(0), wait(0)});                // native callees only
+  m.add(std::vector<Instruction>{call(3), wait(0)});                // waits two calls below
+  std::vector<FunctionId> processes = {fn(3), fn(4), fn(5), fn(6), fn(8), fn(9), fn(10)};
+  std::vector<ProcessClass> classes = native_process_classes(m.table(), processes, m.flags());
+  EXPECT_EQ(classes, (std::vector<ProcessClass>{
+                         ProcessClass::not_a_process, ProcessClass::not_a_process,
+                         ProcessClass::not_a_process, ProcessClass::ineligible, ProcessClass::keeping_frames,
+                         ProcessClass::keeping_frames, ProcessClass::ineligible, ProcessClass::not_a_process,
+                         ProcessClass::ineligible, ProcessClass::native, ProcessClass::ineligible}));
+}
+
 TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
   Module m;
-  m.add(std::vector<Instruction>{call(4), wait(0)});           // a procedure that waits, below
-  m.add(std::vector<Instruction>{call(5), call(6), wait(0)});  // a stop and a recursion that stops, below
+  // Each of the first two also calls a function without code, which keeps it off native code.
+  m.add(std::vector<Instruction>{call(4), call(9), wait(0)});           // a procedure that waits, below
+  m.add(std::vector<Instruction>{call(5), call(6), call(9), wait(0)});  // a stop and a recursion that stops
   m.add(
       std::vector<Instruction>{call(3), wait(0), stop()});  // a stop of its own, an eligible recursion below
   m.add(std::vector<Instruction>{call(3), ins::Return{}});  // no wait; calls itself, eligible
@@ -170,6 +196,7 @@ TEST(NativeStatistics, ProcessReasonsNameTheCausesBelowTheirCallees) {
   m.add(std::vector<Instruction>{call(6), stop(), ins::Return{}});  // a recursion that stops
   m.add(std::vector<Instruction>{wait(0), ins::Return{}});          // waits
   m.add(std::vector<Instruction>{ins::ResetTsp{}, wait(0)});        // native
+  m.add(std::nullopt);
   std::vector<FunctionId> processes = {fn(0), fn(1), fn(2), fn(3), fn(8)};
   EligibilityFlags flags = m.flags();
   CallGraph graph = CallGraph::from_functions(m.table());

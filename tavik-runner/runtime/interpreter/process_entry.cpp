@@ -451,7 +451,10 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   if (code == nullptr) require_module(state, context);
   TAVIK_ASSERT(state.kept_resume == 0 || state.kept_in_stack,
                "a process suspended in its own frame resumes in its installed native code");
-  if (code == nullptr && state.saved) return resume_saved(state, context);
+  // What the interpreter saved of a process that calls functions on the interpreter stays there: its frame
+  // lies on a call stack then, whose addresses the interpreter's calls from native code would not reach.
+  if (state.saved && (code == nullptr || state.module->functions.entry(state.function_id).calls_interpreted))
+    return resume_saved(state, context);
   bool kept = state.kept_resume != 0;
   if (code != nullptr && !state.saved && !kept)
     return enter_own_frame(code, state, process, context, activation);

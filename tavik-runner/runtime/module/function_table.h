@@ -35,6 +35,9 @@ struct FunctionEntry {
   bool recursive = false;
   bool native_eligible = false;
   bool native_process = false;
+  // A native process whose code calls functions without native code on the interpreter, where they may
+  // suspend it.
+  bool calls_interpreted = false;
   // The location of a subprogram's body, which the run names when calls of it exhaust the call stack; 0 for
   // none.
   std::uint32_t location = 0;

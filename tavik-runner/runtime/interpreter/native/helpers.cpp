@@ -600,6 +600,8 @@ const HelperTable& helper_table() {
     t.entries[31] = reinterpret_cast<const void*>(&call_interpreted);
     t.entries[32] = reinterpret_cast<const void*>(&wait_on_signals);
     t.entries[33] = reinterpret_cast<const void*>(&scalar_image);
+    t.entries[34] = reinterpret_cast<const void*>(&call_suspending);
+    t.entries[35] = reinterpret_cast<const void*>(&resume_call);
     return t;
   }();
   return table;

@@ -10,7 +10,7 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 34;
+inline constexpr std::size_t HELPER_COUNT = 36;
 
 // Entry N is called through the word at offset 8 x N.
 struct HelperTable {
@@ -137,5 +137,17 @@ std::uint32_t wait_on_signals(NativeContext* native, const std::uint64_t* words,
 std::uint32_t scalar_image(NativeContext* native, std::uint32_t kind, std::uint32_t format,
                            std::uint64_t value, std::uint64_t area, std::uint32_t capacity,
                            std::uint64_t* results);
+
+// The calls of a native process on the interpreter, of functions without native code (interpreted_calls.cpp).
+// Both answer 0 returned (the results written), 1 failed (the error raised), 2 suspended at a wait below
+// and 3 stopped below; with 2 and 3 the callee's frames stay with the running process until it resumes them.
+// 34: a call of function `function_index` with its arguments, in the record's scope; `call_site` is the site
+// of a call into a built-in library, at which errors raised below are located (0 for none), and
+// `forbids_wait` is 1 when the process forbids waits in its callees (it has a sensitivity list).
+std::uint32_t call_suspending(NativeContext* native, std::uint32_t function_index,
+                              const std::uint64_t* arguments, std::uint64_t* results, std::uint32_t call_site,
+                              std::uint32_t forbids_wait);
+// 35: runs on the call that the running process suspended in.
+std::uint32_t resume_call(NativeContext* native, std::uint64_t* results);
 
 }  // namespace runtime::interpreter::native

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/api/context.h"
 #include "runtime/interpreter/context.h"
@@ -106,6 +107,16 @@ std::uintptr_t machine_stack_limit();
 // scope, mark). A module that is not locked is fatal.
 void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel);
 
+// The frames of a call that a process's native code made on the interpreter, kept while the callee is
+// suspended below the process.
+struct SuspendedCall {
+  SavedStack stack;                  // the callee's frames under the header of the suspension
+  std::uint32_t passed = 0;          // the wait-forbidden depth
+  std::uint32_t function_index = 0;  // the callee, whose results the call takes
+  std::uint32_t call_site = 0;       // the site that errors in a called built-in library are located at
+  bool pending = false;
+};
+
 // The record that the processes of one kernel enter their native code with, one after another on one
 // context, and the context and kernel whose words it holds.
 struct ProcessEntryRecord {
@@ -114,6 +125,11 @@ struct ProcessEntryRecord {
   const Kernel* kernel = nullptr;
   const SignalState* signals = nullptr;
   ListedRun listed;  // the native loop's run of a ready list, beside the record it enters code with
+  // By process index: the interpreted call that each process's native code is suspended in.
+  std::vector<SuspendedCall> suspended_calls;
+  // The context that those calls run on, one at a time, keeping its call stack between them; it holds the
+  // running context's temp stack while a call runs.
+  InterpreterContext callee_context;
 };
 
 // The words of a process activation that the caller knows: the call stack, the process frame and its
