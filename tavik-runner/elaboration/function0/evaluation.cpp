@@ -34,12 +34,14 @@ ElaborationError other(std::string message) { return runtime::module::OtherError
 Function0::Function0(Environment& environment, const Site& site)
     : environment_(environment),
       site_(site),
+      fold_(environment, site_),
       lowering_(environment.lowering, mir::FUNCTION_0, site.scope, 0, 2) {
   TAVIK_ASSERT(~site.scope < environment.module.instance_scopes.size(),
                "function 0 runs in a scope of the design");
   lowering_.kind = lowering::FunctionLowering::Kind::Function0;
   lowering_.elaboration_mode = true;
   lowering_.location = site.node;
+  lowering_.instance_fold = &fold_;
   for (const KnownValue& known : site.known)
     lowering_.bindings.insert_or_assign(known.declaration, known.value);
 }

@@ -39,11 +39,25 @@ struct CompositeWord {
   std::uint64_t layout = 0;
 };
 
+// The fold of integer expressions over the generics and generate parameters of a site's instance, for the
+// lowering of function 0 there (see fold_integer).
+class SiteFold final : public lowering::InstanceFold {
+ public:
+  SiteFold(Environment& environment, const Site& site) : environment_(environment), site_(site) {}
+  std::optional<std::uint64_t> fold(lowering::FunctionLowering& lowering, EntityRef expression) override;
+
+ private:
+  Environment& environment_;
+  const Site& site_;
+};
+
 // One function 0 under construction. Lower into `lowering()`, then `run_scalar` with the result operands; a
 // builder dropped without running gives its storage back and leaves entry 0 untouched.
 class Function0 {
  public:
   Function0(Environment& environment, const Site& site);
+  Function0(const Function0&) = delete;
+  Function0& operator=(const Function0&) = delete;
 
   lowering::FunctionLowering& lowering() { return lowering_; }
 
@@ -68,6 +82,7 @@ class Function0 {
 
   Environment& environment_;
   Site site_;
+  SiteFold fold_;
   lowering::FunctionLowering lowering_;
 };
 

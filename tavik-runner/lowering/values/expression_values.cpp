@@ -98,6 +98,9 @@ LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef e
     case vhdl_ast::NodeKind::SimpleName:
       return lower_named_scalar(lowering, expression);
     default:
+      if (lowering.instance_fold != nullptr)
+        if (std::optional<std::uint64_t> word = lowering.instance_fold->fold(lowering, expression))
+          return ScalarValue::immediate(*word);
       return expressions::lower_scalar_expression(lowering, expression);
   }
 }
