@@ -114,9 +114,11 @@ util::Result<util::Unit, ElaborationError> Function0::run_effects() {
   return util::Unit{};
 }
 
-std::optional<std::uint64_t> Function0::run_trial(lowering::ScalarValue value, std::uint64_t steps) {
-  lowering_.push(mir::ins::CopyScalar{value, mir::LocalIndex{0}});
-  lowering_.push(mir::ins::CopyScalar{lowering::ScalarValue::immediate(0), mir::LocalIndex{1}});
+std::optional<runtime::interpreter::RunResult> Function0::trial(lowering::ScalarValue first,
+                                                                lowering::ScalarValue second,
+                                                                std::uint64_t steps) {
+  lowering_.push(mir::ins::CopyScalar{first, mir::LocalIndex{0}});
+  lowering_.push(mir::ins::CopyScalar{second, mir::LocalIndex{1}});
   lowering_.push(mir::ins::Return{});
   mir::FunctionDefinition definition = lowering_.builder.finish();
   // A trial may come while a subprogram's declarations lower: the subprograms nested in it and the methods
@@ -142,12 +144,27 @@ std::optional<std::uint64_t> Function0::run_trial(lowering::ScalarValue value, s
   runtime::api::Function0Record record;
   record.trial = true;
   record.steps = steps;
+  return runtime::interpreter::run_function_0(module, record, site_.scope);
+}
+
+std::optional<std::uint64_t> Function0::run_trial(lowering::ScalarValue value, std::uint64_t steps) {
   std::optional<runtime::interpreter::RunResult> result =
-      runtime::interpreter::run_function_0(module, record, site_.scope);
+      trial(value, lowering::ScalarValue::immediate(0), steps);
   if (!result) return std::nullopt;
   std::uint64_t word = result->words[0];
   runtime::interpreter::release_stacks(std::move(*result));
   return word;
+}
+
+std::optional<CompositeWord> Function0::run_trial_composite(mir::CompositeSource value, std::uint64_t steps) {
+  std::optional<runtime::interpreter::RunResult> result = trial(value.base, value.layout, steps);
+  if (!result) return std::nullopt;
+  runtime::module::Module& module = environment_.module;
+  runtime::evaluation::EvaluatedValue words = runtime::evaluation::composite_value(result->words);
+  auto persisted = runtime::evaluation::persist_value(module, result->temp.base(), words);
+  runtime::interpreter::release_stacks(std::move(*result));
+  if (!persisted) return std::nullopt;
+  return CompositeWord{persisted->first, persisted->second};
 }
 
 }  // namespace elaboration::function0

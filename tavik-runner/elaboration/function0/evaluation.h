@@ -74,11 +74,16 @@ class Function0 {
   // have effects or read objects of an instance, or when the run reports, fails, stops or spends its
   // `steps`; nothing shows.
   std::optional<std::uint64_t> run_trial(lowering::ScalarValue value, std::uint64_t steps);
+  // As `run_trial` for a composite `value`, whose bytes and layout are copied to the read-only heap.
+  std::optional<CompositeWord> run_trial_composite(mir::CompositeSource value, std::uint64_t steps);
 
  private:
   // Finishes, defines, checks and runs the function with the two result operands.
   util::Result<runtime::interpreter::RunResult, ElaborationError> run(lowering::ScalarValue first,
                                                                       lowering::ScalarValue second);
+  // Finishes, defines and runs a trial with the two result operands; none where it gives up.
+  std::optional<runtime::interpreter::RunResult> trial(lowering::ScalarValue first,
+                                                       lowering::ScalarValue second, std::uint64_t steps);
 
   Environment& environment_;
   Site site_;
