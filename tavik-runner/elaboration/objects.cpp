@@ -53,10 +53,7 @@ Done evaluate_constant(Environment& environment, EntityRef item, std::uint32_t s
                        EntityRef value, bool scalar, std::span<const function0::KnownValue> known = {}) {
   function0::Site site{item, scope, known};
   if (!scalar) {
-    if (std::optional<function0::CompositeWord> repeated =
-            function0::repeated_call_value(environment, site, item, subtype, value))
-      return store_constant(environment, item, scope, *repeated);
-    auto evaluated = function0::composite_of_declaration(environment, site, item, subtype, value);
+    auto evaluated = function0::constant_of_call(environment, site, item, subtype, value);
     if (!evaluated) return util::Err{std::move(evaluated).error()};
     return store_constant(environment, item, scope, *evaluated);
   }

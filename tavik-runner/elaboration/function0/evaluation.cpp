@@ -29,6 +29,9 @@ class Function0Reset {
 
 ElaborationError other(std::string message) { return runtime::module::OtherError{std::move(message)}; }
 
+// Jumps and taken branches that the trial of a repeatable value may spend before it runs as usual.
+constexpr std::uint64_t REPEATABLE_STEPS = 100'000;
+
 }  // namespace
 
 Function0::Function0(Environment& environment, const Site& site)
@@ -47,7 +50,8 @@ Function0::Function0(Environment& environment, const Site& site)
 }
 
 util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(lowering::ScalarValue first,
-                                                                               lowering::ScalarValue second) {
+                                                                               lowering::ScalarValue second,
+                                                                               bool* repeatable) {
   lowering_.push(mir::ins::CopyScalar{first, mir::LocalIndex{0}});
   lowering_.push(mir::ins::CopyScalar{second, mir::LocalIndex{1}});
   lowering_.push(mir::ins::Return{});
@@ -66,6 +70,17 @@ util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(l
   if (std::optional<std::string> mismatch = module.functions.describe_function(mir::FUNCTION_0.value))
     return util::Err{other(std::move(*mismatch))};
 
+  std::uint32_t instance = site_.scope;
+  if (repeatable != nullptr && trial_may_run(module.functions, environment_.lowering.failed_functions,
+                                             environment_.trial_functions, mir::FUNCTION_0.value)) {
+    runtime::api::Function0Record trial;
+    trial.trial = true;
+    trial.steps = REPEATABLE_STEPS;
+    std::optional<runtime::interpreter::RunResult> result =
+        runtime::interpreter::run_function_0(module, trial, instance);
+    *repeatable = result.has_value();
+    if (result) return std::move(*result);
+  }
   runtime::api::Function0Record record;
   const ElaborationOptions& options = environment_.options;
   record.settings.stop_enabled = options.assert_level.has_value();
@@ -74,7 +89,6 @@ util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(l
   // Declarations elaborate in order, so code run now reads and writes the shared variables before it.
   record.shared_variables = true;
   if (const auto* path = module.instance_path(site_.scope)) record.path = path->get();
-  std::uint32_t instance = site_.scope;
   std::optional<runtime::interpreter::RunResult> result =
       runtime::interpreter::run_function_0(module, record, instance);
   if (!result) {
@@ -96,8 +110,9 @@ Answer Function0::run_scalar(lowering::ScalarValue value, lowering::ScalarValue 
   return ScalarWord{words.word, memory::make_address(memory::Segment::ReadOnlyHeap, *copied)};
 }
 
-util::Result<CompositeWord, ElaborationError> Function0::run_composite(mir::CompositeSource value) {
-  auto result = run(value.base, value.layout);
+util::Result<CompositeWord, ElaborationError> Function0::run_composite(mir::CompositeSource value,
+                                                                       bool* repeatable) {
+  auto result = run(value.base, value.layout, repeatable);
   if (!result) return util::Err{std::move(result).error()};
   runtime::module::Module& module = environment_.module;
   runtime::evaluation::EvaluatedValue words = runtime::evaluation::composite_value(result->words);
@@ -114,11 +129,9 @@ util::Result<util::Unit, ElaborationError> Function0::run_effects() {
   return util::Unit{};
 }
 
-std::optional<runtime::interpreter::RunResult> Function0::trial(lowering::ScalarValue first,
-                                                                lowering::ScalarValue second,
-                                                                std::uint64_t steps) {
-  lowering_.push(mir::ins::CopyScalar{first, mir::LocalIndex{0}});
-  lowering_.push(mir::ins::CopyScalar{second, mir::LocalIndex{1}});
+std::optional<std::uint64_t> Function0::run_trial(lowering::ScalarValue value, std::uint64_t steps) {
+  lowering_.push(mir::ins::CopyScalar{value, mir::LocalIndex{0}});
+  lowering_.push(mir::ins::CopyScalar{lowering::ScalarValue::immediate(0), mir::LocalIndex{1}});
   lowering_.push(mir::ins::Return{});
   mir::FunctionDefinition definition = lowering_.builder.finish();
   // A trial may come while a subprogram's declarations lower: the subprograms nested in it and the methods
@@ -144,27 +157,12 @@ std::optional<runtime::interpreter::RunResult> Function0::trial(lowering::Scalar
   runtime::api::Function0Record record;
   record.trial = true;
   record.steps = steps;
-  return runtime::interpreter::run_function_0(module, record, site_.scope);
-}
-
-std::optional<std::uint64_t> Function0::run_trial(lowering::ScalarValue value, std::uint64_t steps) {
   std::optional<runtime::interpreter::RunResult> result =
-      trial(value, lowering::ScalarValue::immediate(0), steps);
+      runtime::interpreter::run_function_0(module, record, site_.scope);
   if (!result) return std::nullopt;
   std::uint64_t word = result->words[0];
   runtime::interpreter::release_stacks(std::move(*result));
   return word;
-}
-
-std::optional<CompositeWord> Function0::run_trial_composite(mir::CompositeSource value, std::uint64_t steps) {
-  std::optional<runtime::interpreter::RunResult> result = trial(value.base, value.layout, steps);
-  if (!result) return std::nullopt;
-  runtime::module::Module& module = environment_.module;
-  runtime::evaluation::EvaluatedValue words = runtime::evaluation::composite_value(result->words);
-  auto persisted = runtime::evaluation::persist_value(module, result->temp.base(), words);
-  runtime::interpreter::release_stacks(std::move(*result));
-  if (!persisted) return std::nullopt;
-  return CompositeWord{persisted->first, persisted->second};
 }
 
 }  // namespace elaboration::function0

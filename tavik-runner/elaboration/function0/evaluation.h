@@ -66,24 +66,24 @@ class Function0 {
   // out. A run-time error is located at its own site or at this one; STOP and FINISH end with their status.
   util::Result<ScalarWord, ElaborationError> run_scalar(lowering::ScalarValue value,
                                                         lowering::ScalarValue layout);
-  // As `run_scalar` for a composite value, whose bytes and layout are copied to the read-only heap.
-  util::Result<CompositeWord, ElaborationError> run_composite(mir::CompositeSource value);
+  // As `run_scalar` for a composite value, whose bytes and layout are copied to the read-only heap. Given
+  // `repeatable`, the run is tried first as a trial and `*repeatable` tells whether that completed: then the
+  // value depends on the function's code alone, and nothing showed that a run of it would show.
+  util::Result<CompositeWord, ElaborationError> run_composite(mir::CompositeSource value,
+                                                              bool* repeatable = nullptr);
   // Finishes and runs the function for its effects only.
   util::Result<util::Unit, ElaborationError> run_effects();
   // A trial run of the scalar `value`: none when a callee fails to lower, when a reachable function may
   // have effects or read objects of an instance, or when the run reports, fails, stops or spends its
   // `steps`; nothing shows.
   std::optional<std::uint64_t> run_trial(lowering::ScalarValue value, std::uint64_t steps);
-  // As `run_trial` for a composite `value`, whose bytes and layout are copied to the read-only heap.
-  std::optional<CompositeWord> run_trial_composite(mir::CompositeSource value, std::uint64_t steps);
 
  private:
-  // Finishes, defines, checks and runs the function with the two result operands.
+  // Finishes, defines, checks and runs the function with the two result operands; as a trial first when
+  // `repeatable` is given (see run_composite).
   util::Result<runtime::interpreter::RunResult, ElaborationError> run(lowering::ScalarValue first,
-                                                                      lowering::ScalarValue second);
-  // Finishes, defines and runs a trial with the two result operands; none where it gives up.
-  std::optional<runtime::interpreter::RunResult> trial(lowering::ScalarValue first,
-                                                       lowering::ScalarValue second, std::uint64_t steps);
+                                                                      lowering::ScalarValue second,
+                                                                      bool* repeatable = nullptr);
 
   Environment& environment_;
   Site site_;

@@ -1,10 +1,11 @@
 // Composite constants computed once per call, subtype and actual words.
 #include "elaboration/function0/repeated_calls.h"
 
+#include <optional>
 #include <vector>
 
+#include "elaboration/function0/composite_values.h"
 #include "lowering/composites/layouts.h"
-#include "lowering/composites/objects.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/values/static_values.h"
@@ -14,9 +15,6 @@
 namespace elaboration::function0 {
 
 namespace {
-
-// Jumps and taken branches a trial may spend, as for a folded scalar call.
-constexpr std::uint64_t TRIAL_STEPS = 100'000;
 
 // The key of the call's value: the declaration, the subtype's layout, then a presence flag and a word for
 // each parameter; none when an actual does not fold.
@@ -53,29 +51,26 @@ std::optional<std::vector<std::uint64_t>> call_key(Environment& environment, con
 
 }  // namespace
 
-std::optional<CompositeWord> repeated_call_value(Environment& environment, const Site& site,
-                                                 EntityRef declaration, EntityRef subtype, EntityRef value) {
-  if (environment::substitutes_any() || !site.known.empty()) return std::nullopt;
-  std::optional<std::vector<std::uint64_t>> key = call_key(environment, site, declaration, subtype, value);
-  if (!key) return std::nullopt;
-  if (auto found = environment.repeated_calls.find(*key); found != environment.repeated_calls.end()) {
-    if (!found->second) return std::nullopt;
-    return CompositeWord{found->second->first, found->second->second};
+util::Result<CompositeWord, ElaborationError> constant_of_call(Environment& environment, const Site& site,
+                                                               EntityRef declaration, EntityRef subtype,
+                                                               EntityRef value) {
+  std::optional<std::vector<std::uint64_t>> key;
+  if (!environment::substitutes_any() && site.known.empty())
+    key = call_key(environment, site, declaration, subtype, value);
+  if (key) {
+    if (auto found = environment.repeated_calls.find(*key); found != environment.repeated_calls.end()) {
+      if (found->second) return CompositeWord{found->second->first, found->second->second};
+      key.reset();
+    }
   }
-  std::optional<CompositeWord> computed;
-  Function0 trial(environment, site);
-  if (lowering::composites::declare_composite_object(trial.lowering(), declaration, subtype, value, true)) {
-    const auto& bindings = trial.lowering().bindings;
-    auto bound = bindings.find(declaration);
-    const auto* composite =
-        bound == bindings.end() ? nullptr : std::get_if<lowering::lowered::Composite>(&bound->second);
-    if (composite != nullptr)
-      computed =
-          trial.run_trial_composite(mir::CompositeSource{composite->base, composite->layout}, TRIAL_STEPS);
+  bool repeatable = false;
+  auto computed =
+      composite_of_declaration(environment, site, declaration, subtype, value, key ? &repeatable : nullptr);
+  if (computed && key) {
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> remembered;
+    if (repeatable) remembered.emplace(computed->data, computed->layout);
+    environment.repeated_calls.emplace(std::move(*key), remembered);
   }
-  std::optional<std::pair<std::uint64_t, std::uint64_t>> remembered;
-  if (computed) remembered.emplace(computed->data, computed->layout);
-  environment.repeated_calls.emplace(std::move(*key), remembered);
   return computed;
 }
 
