@@ -243,14 +243,9 @@ ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<
 }
 
 ElementClasses identity_classes(std::vector<std::uint8_t> pinned) {
-  // Each element is its own class, so its representative, its slot and its slot's representative are one.
-  ElementClasses classes;
-  classes.representatives.resize(pinned.size());
-  for (std::size_t i = 0; i < pinned.size(); ++i) classes.representatives[i] = id_of(i);
-  classes.slots = classes.representatives;
-  classes.class_representatives = classes.representatives;
-  classes.pinned = std::move(pinned);
-  return classes;
+  std::vector<SignalId> representatives(pinned.size());
+  for (std::size_t i = 0; i < pinned.size(); ++i) representatives[i] = id_of(i);
+  return build_classes(std::move(representatives), std::move(pinned));
 }
 
 ElementClasses collapse_ports(const Design& design, const ElementClasses& current, Counters* counters) {
