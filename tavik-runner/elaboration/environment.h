@@ -105,6 +105,13 @@ class Environment {
   boost::unordered_flat_map<std::vector<std::uint64_t>, std::optional<std::uint64_t>,
                             boost::hash<std::vector<std::uint64_t>>>
       folded_calls;
+  // Composite constants of one call over folded actuals, by declaration, subtype layout and actual words
+  // (see repeated_call_value): the read-only heap offset of its bytes and the address of its layout, none
+  // where the trial gave up.
+  boost::unordered_flat_map<std::vector<std::uint64_t>,
+                            std::optional<std::pair<std::uint64_t, std::uint64_t>>,
+                            boost::hash<std::vector<std::uint64_t>>>
+      repeated_calls;
   function0::TrialVerdicts trial_functions;
   LayoutMemos layout_memos;
   // The attribute names of implicit signals inside a node, by node, each after the ones inside it.

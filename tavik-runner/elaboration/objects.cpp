@@ -3,6 +3,7 @@
 
 #include "elaboration/files.h"
 #include "elaboration/function0/composite_values.h"
+#include "elaboration/function0/repeated_calls.h"
 #include "elaboration/function0/scalar_values.h"
 #include "elaboration/implicit_signals.h"
 #include "elaboration/initial_reads.h"
@@ -52,7 +53,7 @@ Done evaluate_constant(Environment& environment, EntityRef item, std::uint32_t s
                        EntityRef value, bool scalar, std::span<const function0::KnownValue> known = {}) {
   function0::Site site{item, scope, known};
   if (!scalar) {
-    auto evaluated = function0::composite_of_declaration(environment, site, item, subtype, value);
+    auto evaluated = function0::constant_of_call(environment, site, item, subtype, value);
     if (!evaluated) return util::Err{std::move(evaluated).error()};
     return store_constant(environment, item, scope, *evaluated);
   }

@@ -20,14 +20,14 @@ namespace {
 using Answer = util::Result<CompositeWord, ElaborationError>;
 
 // Runs the function with the composite the declaration is bound to.
-Answer run_bound(Function0& function, EntityRef declaration) {
+Answer run_bound(Function0& function, EntityRef declaration, bool* repeatable = nullptr) {
   auto bound = function.lowering().bindings.find(declaration);
   TAVIK_ASSERT(bound != function.lowering().bindings.end(), "a declared composite is bound");
   const auto* composite = std::get_if<lowering::lowered::Composite>(&bound->second);
   if (composite == nullptr)
     return util::Err{ElaborationError{
         runtime::module::OtherError{"a composite object of function 0 has no composite slot"}}};
-  return function.run_composite(mir::CompositeSource{composite->base, composite->layout});
+  return function.run_composite(mir::CompositeSource{composite->base, composite->layout}, repeatable);
 }
 
 // The positions of the element literals that the characters of the text spell, or the error.
@@ -64,13 +64,13 @@ Answer composite_of_declaration(Environment& environment, const Site& site, Enti
 }
 
 Answer composite_of_declaration(Environment& environment, const Site& site, EntityRef declaration,
-                                EntityRef subtype, EntityRef initial) {
+                                EntityRef subtype, EntityRef initial, bool* repeatable) {
   Function0 function(environment, site);
   if (auto declared = lowering::composites::declare_composite_object(function.lowering(), declaration,
                                                                      subtype, initial, true);
       !declared)
     return util::Err{std::move(declared).error()};
-  return run_bound(function, declaration);
+  return run_bound(function, declaration, repeatable);
 }
 
 Answer composite_of_variable(Environment& environment, const Site& site, EntityRef declaration,

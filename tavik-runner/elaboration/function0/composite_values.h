@@ -24,11 +24,13 @@ util::Result<CompositeWord, ElaborationError> composite_of_declaration(Environme
                                                                        const Site& site,
                                                                        EntityRef declaration,
                                                                        EntityRef initial);
-// The same for a declaration of the given subtype, such as the value of an attribute specification.
+// The same for a declaration of the given subtype, such as the value of an attribute specification; given
+// `repeatable`, it tells whether the value depends on the evaluation's code alone (see run_composite).
 util::Result<CompositeWord, ElaborationError> composite_of_declaration(Environment& environment,
                                                                        const Site& site,
                                                                        EntityRef declaration,
-                                                                       EntityRef subtype, EntityRef initial);
+                                                                       EntityRef subtype, EntityRef initial,
+                                                                       bool* repeatable = nullptr);
 
 // The first value of the composite variable `declaration`: its initial value (unset for none), else the
 // default value of its subtype.

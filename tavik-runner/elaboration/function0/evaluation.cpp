@@ -29,23 +29,29 @@ class Function0Reset {
 
 ElaborationError other(std::string message) { return runtime::module::OtherError{std::move(message)}; }
 
+// Jumps and taken branches that the trial of a repeatable value may spend before it runs as usual.
+constexpr std::uint64_t REPEATABLE_STEPS = 100'000;
+
 }  // namespace
 
 Function0::Function0(Environment& environment, const Site& site)
     : environment_(environment),
       site_(site),
+      fold_(environment, site_),
       lowering_(environment.lowering, mir::FUNCTION_0, site.scope, 0, 2) {
   TAVIK_ASSERT(~site.scope < environment.module.instance_scopes.size(),
                "function 0 runs in a scope of the design");
   lowering_.kind = lowering::FunctionLowering::Kind::Function0;
   lowering_.elaboration_mode = true;
   lowering_.location = site.node;
+  lowering_.instance_fold = &fold_;
   for (const KnownValue& known : site.known)
     lowering_.bindings.insert_or_assign(known.declaration, known.value);
 }
 
 util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(lowering::ScalarValue first,
-                                                                               lowering::ScalarValue second) {
+                                                                               lowering::ScalarValue second,
+                                                                               bool* repeatable) {
   lowering_.push(mir::ins::CopyScalar{first, mir::LocalIndex{0}});
   lowering_.push(mir::ins::CopyScalar{second, mir::LocalIndex{1}});
   lowering_.push(mir::ins::Return{});
@@ -64,6 +70,17 @@ util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(l
   if (std::optional<std::string> mismatch = module.functions.describe_function(mir::FUNCTION_0.value))
     return util::Err{other(std::move(*mismatch))};
 
+  std::uint32_t instance = site_.scope;
+  if (repeatable != nullptr && trial_may_run(module.functions, environment_.lowering.failed_functions,
+                                             environment_.trial_functions, mir::FUNCTION_0.value)) {
+    runtime::api::Function0Record trial;
+    trial.trial = true;
+    trial.steps = REPEATABLE_STEPS;
+    std::optional<runtime::interpreter::RunResult> result =
+        runtime::interpreter::run_function_0(module, trial, instance);
+    *repeatable = result.has_value();
+    if (result) return std::move(*result);
+  }
   runtime::api::Function0Record record;
   const ElaborationOptions& options = environment_.options;
   record.settings.stop_enabled = options.assert_level.has_value();
@@ -72,7 +89,6 @@ util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(l
   // Declarations elaborate in order, so code run now reads and writes the shared variables before it.
   record.shared_variables = true;
   if (const auto* path = module.instance_path(site_.scope)) record.path = path->get();
-  std::uint32_t instance = site_.scope;
   std::optional<runtime::interpreter::RunResult> result =
       runtime::interpreter::run_function_0(module, record, instance);
   if (!result) {
@@ -94,8 +110,9 @@ Answer Function0::run_scalar(lowering::ScalarValue value, lowering::ScalarValue 
   return ScalarWord{words.word, memory::make_address(memory::Segment::ReadOnlyHeap, *copied)};
 }
 
-util::Result<CompositeWord, ElaborationError> Function0::run_composite(mir::CompositeSource value) {
-  auto result = run(value.base, value.layout);
+util::Result<CompositeWord, ElaborationError> Function0::run_composite(mir::CompositeSource value,
+                                                                       bool* repeatable) {
+  auto result = run(value.base, value.layout, repeatable);
   if (!result) return util::Err{std::move(result).error()};
   runtime::module::Module& module = environment_.module;
   runtime::evaluation::EvaluatedValue words = runtime::evaluation::composite_value(result->words);

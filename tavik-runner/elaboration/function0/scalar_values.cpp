@@ -119,11 +119,14 @@ std::optional<std::int64_t> instance_generic(Environment& environment, const Sit
   return static_cast<std::int64_t>(*word);
 }
 
-// The integer generics and generate parameters of a site's instance, and the values analysis folds.
+// The integer generics and generate parameters of a site's instance, but for objects that a lowering binds
+// values of its own to, and the values analysis folds.
 class InstanceReads final : public IntegerReads {
  public:
-  InstanceReads(Environment& environment, const Site& site) : environment_(environment), site_(site) {}
+  InstanceReads(Environment& environment, const Site& site, const lowering::Bindings* bound = nullptr)
+      : environment_(environment), site_(site), bound_(bound) {}
   std::optional<std::int64_t> generic(EntityRef object) override {
+    if (bound_ != nullptr && bound_->contains(object)) return std::nullopt;
     return instance_generic(environment_, site_, object);
   }
   std::optional<std::int64_t> folded(EntityRef expression) override {
@@ -135,6 +138,7 @@ class InstanceReads final : public IntegerReads {
  private:
   Environment& environment_;
   const Site& site_;
+  const lowering::Bindings* bound_;
 };
 
 // The value of an expression over literals, constants, integer generics and generate parameters whose values
@@ -233,6 +237,16 @@ Answer scalar_in_subtype(Environment& environment, const Site& site, EntityRef s
 }
 
 }  // namespace
+
+std::optional<std::uint64_t> SiteFold::fold(lowering::FunctionLowering& lowering, EntityRef expression) {
+  if (environment::substitutes_any() || environment_.store.vhdl_node(expression) == nullptr)
+    return std::nullopt;
+  InstanceReads reads(environment_, site_, &lowering.bindings);
+  std::optional<std::int64_t> value =
+      fold_integer(environment_.store, reads, environment_.instance_scalars.integer_operations, expression);
+  if (!value) return std::nullopt;
+  return static_cast<std::uint64_t>(*value);
+}
 
 Answer scalar_of_subtype(Environment& environment, const Site& site, EntityRef subtype,
                          EntityRef expression) {

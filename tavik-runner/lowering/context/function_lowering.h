@@ -321,6 +321,16 @@ struct LoopFrame {
   std::vector<mir::InstructionId> exits;
 };
 
+// Folds scalar expressions over the values that an instance holds, for a function that runs in that
+// instance's scope: none where the lowered code must compute the value.
+class InstanceFold {
+ public:
+  virtual std::optional<std::uint64_t> fold(FunctionLowering& lowering, EntityRef expression) = 0;
+
+ protected:
+  ~InstanceFold() = default;
+};
+
 // The state of one function being lowered. Instructions go through `push`; every result goes to a fresh
 // local from `new_local`.
 class FunctionLowering {
@@ -343,6 +353,8 @@ class FunctionLowering {
     mir::LocalIndex base;
   };
   std::optional<ObjectAllocation>* object_allocation = nullptr;
+  // For function 0 of an instance: the fold of operator expressions that the instance's values decide.
+  InstanceFold* instance_fold = nullptr;
   EntityRef location;             // the node whose source position instructions carry
   std::uint32_t scope = 0;        // instance scope of errors and sites
   bool elaboration_mode = false;  // the function is function 0

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "ast-core/ids.h"
@@ -103,6 +104,9 @@ class NodeStore {
   boost::unordered_flat_set<EntityRef, EntityRefHash>& self_actual_subtypes() {
     return self_actual_subtypes_;
   }
+  // By range type definition, whether it defines a floating-point type: the class of a type does not change
+  // with the values of generics, and the evaluation that tells it is asked for every object of such a type.
+  boost::unordered_flat_map<EntityRef, bool, EntityRefHash>& floating_ranges() { return floating_ranges_; }
 
  private:
   const session::LibrarySession& session_;
@@ -121,6 +125,7 @@ class NodeStore {
   std::unordered_map<EntityRef, std::vector<std::pair<EntityRef, EntityRef>>, EntityRefHash>
       instance_generics_;
   boost::unordered_flat_set<EntityRef, EntityRefHash> self_actual_subtypes_;
+  boost::unordered_flat_map<EntityRef, bool, EntityRefHash> floating_ranges_;
 };
 
 }  // namespace environment

@@ -19,11 +19,17 @@ Internal<Shape> shape_of_element_subtype(NodeStore& store, EntityRef base, Entit
 
 // Whether a RangeTypeDefinition's left bound is a floating-point value.
 bool range_is_float(NodeStore& store, EntityRef definition, const vhdl_ast::RangeTypeDefinition& range) {
+  auto& known = store.floating_ranges();
+  if (auto found = known.find(definition); found != known.end()) return found->second;
   EntityRef range_node{definition.unit, range.range};
+  bool floating = false;
   if (std::optional<vhdl_analyzer::RangeBounds> bounds = static_range(store, range_node))
-    return bounds->left.is(vhdl_analyzer::ScalarKind::Real);
-  return vhdl_analyzer::definition_view(store.context(), definition).code ==
-         vhdl_analyzer::DefinitionCode::Floating;
+    floating = bounds->left.is(vhdl_analyzer::ScalarKind::Real);
+  else
+    floating = vhdl_analyzer::definition_view(store.context(), definition).code ==
+               vhdl_analyzer::DefinitionCode::Floating;
+  known.emplace(definition, floating);
+  return floating;
 }
 
 bool same_designator(const vhdl_ast::Designator& a, names::Identifier name) {

@@ -96,8 +96,14 @@ LoweringResult<ScalarValue> lower_scalar(FunctionLowering& lowering, EntityRef e
         return composites::lower_scalar_element(lowering, expression);
       return lower_named_scalar(lowering, expression);
     case vhdl_ast::NodeKind::SimpleName:
+      if (lowering.instance_fold != nullptr)
+        if (std::optional<std::uint64_t> word = lowering.instance_fold->fold(lowering, expression))
+          return ScalarValue::immediate(*word);
       return lower_named_scalar(lowering, expression);
     default:
+      if (lowering.instance_fold != nullptr)
+        if (std::optional<std::uint64_t> word = lowering.instance_fold->fold(lowering, expression))
+          return ScalarValue::immediate(*word);
       return expressions::lower_scalar_expression(lowering, expression);
   }
 }
