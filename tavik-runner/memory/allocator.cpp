@@ -72,8 +72,9 @@ util::Result<std::uint32_t, Exhausted> Allocator::grow() {
   std::uint64_t n = pages_.size();
   if ((n + 1) * PAGE > RESERVATION) return util::Err(Exhausted{"allocator out of memory"});
   // A design that allocates without end stops with an error of its own before the host runs out of memory
-  // and its out-of-memory killer picks a process; what the host has left is read every HOST_CHECK pages.
-  if (n % HOST_CHECK == 0)
+  // and its out-of-memory killer picks a process; what the host has left is read every HOST_CHECK pages,
+  // from the HOST_CHECK-th on, so that a design that allocates little never reads it.
+  if (n != 0 && n % HOST_CHECK == 0)
     if (std::optional<std::uint64_t> left = platform::available_memory(); left && *left < HOST_RESERVE)
       return util::Err(Exhausted{"allocator out of memory: the host has less than " +
                                  std::to_string(HOST_RESERVE >> 20) + " MiB of memory left"});
