@@ -679,8 +679,16 @@ template <bool DELTA, std::uint32_t ACCESS, std::int64_t STEP>
         leaf += value_stride;
         --left;
       }
-      unchanged = unchanged || left != before;
+      std::uint32_t skipped = before - left;
+      unchanged = unchanged || skipped != 0;
       if (left == 0) break;
+      // Quiet drivers right after the pending run join it, so that the changed leaf after them extends it
+      // rather than starting an entry of its own: maturing skips a driver with nothing due, and the drivers
+      // due keep their order.
+      if constexpr (STEP == 1)
+        if (skipped != 0 && pending.run_count != 0 &&
+            pending.run_first + pending.run_count == static_cast<std::uint32_t>(driver - drivers) - skipped)
+          pending.run_count += skipped;
     }
     schedule_leaf<DELTA>(pending, static_cast<std::uint32_t>(driver - drivers), read_discrete(leaf, ACCESS));
     driver = stepped(driver, step);
