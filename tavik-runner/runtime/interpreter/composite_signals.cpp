@@ -657,9 +657,6 @@ template <std::uint32_t ACCESS, std::int64_t STEP>
 // schedule_run over a span of consecutive drivers (STEP, 1 or -1, the span's step), stepping through the
 // driver table without reading the run's IDs; the unchanged elements are skipped by inner loops of their
 // own, four at a time first.
-// The most quiet drivers that join a pending run across a gap.
-constexpr std::uint32_t MAX_JOINED_QUIET = 3;
-
 template <bool DELTA, std::uint32_t ACCESS, std::int64_t STEP>
 [[gnu::noinline]] void schedule_span(PendingSchedule& pending, const LeafRun& run, std::uint32_t first) {
   const ScalarDriver* const drivers = pending.kernel.drivers.data();
@@ -682,16 +679,8 @@ template <bool DELTA, std::uint32_t ACCESS, std::int64_t STEP>
         leaf += value_stride;
         --left;
       }
-      std::uint32_t skipped = before - left;
-      unchanged = unchanged || skipped != 0;
+      unchanged = unchanged || left != before;
       if (left == 0) break;
-      // A few quiet drivers right after the pending run join it, so that the changed leaf after them extends
-      // it rather than starting an entry of its own: maturing skips a driver with nothing due for less than
-      // an entry costs, and the drivers due keep their order.
-      if constexpr (STEP == 1)
-        if (skipped != 0 && skipped <= MAX_JOINED_QUIET && pending.run_count != 0 &&
-            pending.run_first + pending.run_count == static_cast<std::uint32_t>(driver - drivers) - skipped)
-          pending.run_count += skipped;
     }
     schedule_leaf<DELTA>(pending, static_cast<std::uint32_t>(driver - drivers), read_discrete(leaf, ACCESS));
     driver = stepped(driver, step);
