@@ -50,8 +50,8 @@ constexpr std::uint64_t KEPT_LAYOUTS = 256;
 // position or the result is outside the checked subtype, which the function itself then reports.
 bool resolve_ulogic(std::uint16_t positions, const FunctionCall& request) {
   if (request.columns != 1 || request.results.size() != 1) return false;
-  std::optional<std::uint8_t> value = ieee::resolve_words(request.arguments);
-  if (!value || ((positions >> *value) & 1) == 0) return false;
+  std::optional<std::uint8_t> value = ieee::resolve_ulogic_words(positions, request.arguments);
+  if (!value) return false;
   request.results[0] = *value;
   return true;
 }

@@ -2,11 +2,13 @@
 // values, activity, events and the implicit signals.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <variant>
 
 #include "runtime/api/context.h"
+#include "runtime/interpreter/ieee/std_logic_1164.h"
 #include "runtime/module/direct_tapes.h"
 #include "runtime/signals/drivers.h"
 
@@ -98,27 +100,35 @@ struct Update {
     return old;
   }
 
-  // The values of the sources; a driver disconnected by a null transaction is no source.
-  bool gather_sources(const std::vector<module::ResolutionSource>& sources) {
-    kernel.call_arguments.clear();
+  // The values of the sources into `words` (room for all of them), their count returned; a driver
+  // disconnected by a null transaction is no source.
+  std::size_t source_words(const std::vector<module::ResolutionSource>& sources, std::uint64_t* words) {
+    std::uint64_t* word = words;
     for (const auto& source : sources) {
       if (source.kind == module::ResolutionSource::Kind::Port) {
-        kernel.call_arguments.push_back(driving(source.id));
+        *word++ = driving(source.id);
         continue;
       }
       const ScalarDriver& driver = kernel.drivers[index_of(source.id)];
-      if (!driver.null) kernel.call_arguments.push_back(driver.value);
+      *word = driver.value;
+      word += driver.null ? 0 : 1;
     }
+    return static_cast<std::size_t>(word - words);
+  }
+  // The same into the kernel's argument scratch.
+  void gather_sources(const std::vector<module::ResolutionSource>& sources) {
+    kernel.call_arguments.resize(sources.size());
+    kernel.call_arguments.resize(source_words(sources, kernel.call_arguments.data()));
     TAVIK_ASSERT(kernel.call_arguments.size() <= (std::uint64_t{1} << 28),
                  "assertion failed: size <= u64::from(Self::TOTAL_SIZE)");
-    return true;
   }
 
   bool run(const module::NetInstruction& instruction) {
     return std::visit([&](const auto& item) { return step(module::unboxed(item)); }, instruction);
   }
-  // The same with the usual steps of a net fed by one driver in line, the others a call through the visit's
-  // table; read by the index, which std::get then tests no more.
+  // The same with the usual steps of a net fed by one driver, of a port's effective value and of a
+  // resolution in line, the others a call through the visit's table; read by the index, which std::get then
+  // tests no more.
   [[gnu::always_inline]] bool run_usual(const module::NetInstruction& instruction) {
     switch (instruction.index()) {
       case alternative<net::SetActiveIf>:
@@ -127,6 +137,10 @@ struct Update {
         return step(std::get<net::SetDrivingFromDriver>(instruction));
       case alternative<net::SetEffectiveFromDriving>:
         return step(std::get<net::SetEffectiveFromDriving>(instruction));
+      case alternative<net::SetEffectiveFromActual>:
+        return step(std::get<net::SetEffectiveFromActual>(instruction));
+      case alternative<std::unique_ptr<net::SetDrivingFromResolution>>:
+        return step(*std::get<std::unique_ptr<net::SetDrivingFromResolution>>(instruction));
       default:
         return run(instruction);
     }
@@ -172,8 +186,22 @@ struct Update {
       write_driving(i.target_ids[k], kernel.call_results[k]);
     return true;
   }
+  // Sources of std_ulogic's own resolution, up to this many, resolve without a call.
+  static constexpr std::size_t NATIVE_SOURCES = 32;
   bool step(const net::SetDrivingFromResolution& i) {
     if (driving_forced(i.target_id)) return true;
+    // A result outside the checked subtype, which the function reports, takes the call.
+    if (const std::uint16_t positions = kernel.module->functions.entry(i.resolution_id).ulogic_resolution;
+        positions != 0 && i.sources.size() <= NATIVE_SOURCES) {
+      std::array<std::uint64_t, NATIVE_SOURCES> words;
+      std::size_t count = source_words(i.sources, words.data());
+      if (count == 0 && i.keeps_value) return true;
+      if (std::optional<std::uint8_t> value =
+              interpreter::ieee::resolve_ulogic_words(positions, std::span(words.data(), count))) {
+        driving(i.target_id) = *value;
+        return true;
+      }
+    }
     gather_sources(i.sources);
     if (kernel.call_arguments.empty() && i.keeps_value) return true;
     auto rows = static_cast<std::uint32_t>(kernel.call_arguments.size());
@@ -226,7 +254,7 @@ struct Update {
     write_effective(i.target_id, old, &value);
     return true;
   }
-  bool step(const net::SetEffectiveFromActual& i) {
+  [[gnu::always_inline]] bool step(const net::SetEffectiveFromActual& i) {
     std::uint64_t old = begin_effective(i.target_id);
     std::uint64_t value = signal(i.actual_id).value;
     if (!convert(i.conversion_id, i.scope_id, i.origin, value)) return false;

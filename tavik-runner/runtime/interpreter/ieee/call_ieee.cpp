@@ -8,6 +8,7 @@
 
 #include "mir/layouts/records.h"
 #include "runtime/api/api.h"
+#include "runtime/interpreter/ieee/bits.h"
 #include "runtime/interpreter/ieee/numeric_std/arithmetic.h"
 #include "runtime/interpreter/ieee/numeric_std/conversions.h"
 #include "runtime/interpreter/ieee/numeric_std/relations.h"
@@ -480,6 +481,32 @@ bool call_resize(InterpreterContext& context, bool is_signed, bool size_of,
   return true;
 }
 
+// TO_UNSIGNED and TO_SIGNED of a value that fits a result of 1 to 64 elements, computed into the result
+// place; false when the call takes the general path (a null or longer result, or a value that the result
+// truncates, which warns), before anything is placed.
+bool call_to_vector(InterpreterContext& context, bool is_signed, bool size_of,
+                    std::span<const std::uint64_t> words, ResultArea area, CallIeeeWords& out) {
+  if (words.size() < (size_of ? 3u : 2u)) return false;
+  const module::Module& module = *context.module;
+  memory::SegmentBases bases = bases_of(context);
+  std::uint64_t n = words[1];
+  if (size_of) {
+    Codes size;
+    if (!direct_elements(module, bases, words[1], words[2], size)) return false;
+    n = size.size();
+  }
+  auto value = static_cast<std::int64_t>(words[0]);
+  if (n == 0 || n > 64 || (n < 64 && numeric_std::truncates(value, n, is_signed))) return false;
+  std::optional<ResultPlace> place = reserve_result(context, bases, area, n);
+  if (!place) return fail_for_temp_stack(out);
+  unpack_word_into(static_cast<std::uint64_t>(value), n, place->elements);
+  finish_result(*place,
+                result_layout(module, n, NativeResult::RangeKind::Descending,
+                              NativeResult::ElementKind::StdUlogic, 0, 0, true),
+                out.first, out.second);
+  return true;
+}
+
 // "+" and "-" of a non-null vector of bytes and a NATURAL or INTEGER, computed into the result place; General
 // when the call takes the general path, before anything is reported or placed.
 FastCallStatus integer_sum_into_place(InterpreterContext& context, IntegerSumForm form, std::uint64_t base,
@@ -528,8 +555,9 @@ bool call_integer_sum(InterpreterContext& context, IntegerSumForm form, std::spa
 }
 
 // The common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations, the logic
-// operators, "not" and RESOLVED), "+" and "-" of a vector and an integer, and RESIZE, computed into their
-// result place; false when the call takes the general path, before anything is reported or placed.
+// operators, "not" and RESOLVED), "+" and "-" of a vector and an integer, RESIZE, TO_UNSIGNED and TO_SIGNED,
+// computed into their result place; false when the call takes the general path, before anything is reported
+// or placed.
 bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
                  std::span<const std::uint64_t> words, const WarningSink& sink, bool array_result,
                  ResultArea area, CallIeeeWords& out) {
@@ -581,6 +609,9 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
       case NumericOpTag::Resize:
         if (!array_result || bytes[1] != VECTOR || (bytes[2] != NATURAL && bytes[2] != SIZE_OF)) return false;
         return call_resize(context, is_signed, bytes[2] == SIZE_OF, words, area, out);
+      case NumericOpTag::ToVector:
+        if (!array_result || !integer(bytes[1]) || (bytes[2] != NATURAL && bytes[2] != SIZE_OF)) return false;
+        return call_to_vector(context, is_signed, bytes[2] == SIZE_OF, words, area, out);
       default:
         return false;
     }

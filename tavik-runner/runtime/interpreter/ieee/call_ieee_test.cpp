@@ -385,6 +385,62 @@ TEST(CallIeee, ResizeToANaturalEqualsTheGeneralPath) {
   }
 }
 
+// TO_UNSIGNED and TO_SIGNED against the general path: lengths of one word, which take the direct path, with
+// values at the edges of what they hold and past them (which warn of the truncation), and the null and long
+// results, which do not; to a NATURAL length and to the length of a vector.
+TEST(CallIeee, ToVectorEqualsTheGeneralPath) {
+  auto module = module::Module::create({}).value();
+  api::Function0Record record;
+  api::ElaborationContext elaboration(*module, record);
+  using Kind = mir::NumericOperandKind;
+  const std::int64_t integers[] = {0, 1, -1, 5, 127, 128, -128, -129, 255, 256, 2147483647, -2147483648};
+  for (std::uint64_t length : {0, 1, 7, 8, 9, 31, 32, 63, 64, 65, 100}) {
+    auto [size_base, size_layout] = put_vector(*module, std::string(length, '0'), false);
+    for (std::int64_t integer : integers) {
+      for (mir::NumericSign sign : {mir::NumericSign::Unsigned, mir::NumericSign::Signed}) {
+        if (sign == mir::NumericSign::Unsigned && integer < 0) continue;
+        Kind value = sign == mir::NumericSign::Unsigned ? Kind::Natural : Kind::Integer;
+        for (bool size_of : {false, true}) {
+          if (size_of && length == 0) continue;
+          mir::NumericBuiltin builtin{
+              {mir::NumericOpTag::ToVector}, sign, value, size_of ? Kind::SizeOf : Kind::Natural};
+          auto word = static_cast<std::uint64_t>(integer);
+          std::vector<std::uint64_t> words = size_of
+                                                 ? std::vector<std::uint64_t>{word, size_base, size_layout}
+                                                 : std::vector<std::uint64_t>{word, length};
+          for (std::uint32_t capacity : {0u, 64u}) {
+            Frame frame(*module, 3 + (40 + 64) / 8);
+            ResultArea area{capacity != 0 ? frame.context.stack.frame_slot_address(3) : 0, capacity};
+            CallIeeeWords direct = run_call_ieee(frame.context, mir::to_bytes(mir::IeeeBuiltin::of(builtin)),
+                                                 words, 6, true, area);
+            NativeResult general = call_ieee(frame.context, mir::IeeeBuiltin::of(builtin), words, 6);
+            ASSERT_FALSE(direct.failed);
+            auto [elements, general_layout] = store_ieee_result(frame.context, general, 0, 0).value();
+            std::string range;
+            std::string expected_range;
+            std::string case_name = std::to_string(integer) + " to " + std::to_string(length) +
+                                    (size_of ? " of a vector" : "") + " in " + std::to_string(capacity);
+            EXPECT_EQ(frame.vector_text(direct.first, direct.second, &range),
+                      frame.vector_text(elements, general_layout, &expected_range))
+                << case_name;
+            EXPECT_EQ(range, expected_range) << case_name;
+            // A result in place lies in the area when the area holds it.
+            bool fits =
+                length >= 64 || (sign == mir::NumericSign::Unsigned
+                                     ? static_cast<std::uint64_t>(integer) >> length == 0
+                                     : (integer >> (length - 1)) == 0 || (integer >> (length - 1)) == -1);
+            if (length != 0 && length <= 64 && fits) {
+              EXPECT_EQ(memory::segment_tag(direct.second),
+                        capacity != 0 ? layouts::REGION_CALL_STACK : layouts::REGION_TEMP_STACK)
+                  << case_name;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // "+" and "-" of a vector and a NATURAL or INTEGER, in either order, against the general path: one-word
 // widths, which take the direct path, and the null and wide vectors, which do not.
 TEST(CallIeee, IntegerSumsEqualTheGeneralPath) {

@@ -39,6 +39,13 @@ bool has_metavalue(Codes vector);
 std::uint8_t resolve_vector(Codes drivers);
 // resolve_vector of sources that are words: nothing when one is no STD_ULOGIC position.
 std::optional<std::uint8_t> resolve_words(std::span<const std::uint64_t> drivers);
+// resolve_words whose result is a position of `positions` (bit k for position k): nothing otherwise.
+inline std::optional<std::uint8_t> resolve_ulogic_words(std::uint16_t positions,
+                                                        std::span<const std::uint64_t> drivers) {
+  std::optional<std::uint8_t> value = resolve_words(drivers);
+  if (!value || ((positions >> *value) & 1) == 0) return std::nullopt;
+  return value;
+}
 
 // The table of a logic operation on two positions (nand, nor and xnor through not).
 std::uint8_t logic_scalar(mir::LogicOp operation, std::uint8_t left, std::uint8_t right);
