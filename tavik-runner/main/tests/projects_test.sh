@@ -632,6 +632,29 @@ replaced_entity() {
   check "the dropped bench is not found" grep -q 'unit "tb" not found in library "work"' err.txt
 }
 
+shadowed_library() {
+  # Two releases of library defs in two folders on the library paths: the first folder on the paths wins,
+  # in the analysis and in the run; a bench analysed over one release and run over the other is dropped,
+  # the changed unit named, never run with the other release's value; a path naming the archive itself
+  # rather than its folder finds no library.
+  fresh shadowed_library
+  mkdir -p old new work
+  "$tavik" analyze --work defs --workdir old defs_old.vhd &&
+    "$tavik" analyze --work defs --workdir new defs_new.vhd &&
+    "$tavik" analyze --workdir work -L new -L old tb.vhd
+  check "two releases and the bench analyse" [ $? -eq 0 ]
+  run_top work tb ',"library-paths":["new","old"]'
+  check "the first folder on the paths wins" same "$reports" "width=6"
+  run_top work tb ',"library-paths":["old","new"]'
+  check "a bench run over the other release fails" [ "$status" -eq 1 ]
+  check "the changed unit is named" grep -q "design unit defs.defs changed since the archive was saved, so design units of library work were dropped: tb, tb(sim)" err.txt
+  "$tavik" analyze --workdir work -L old -L new tb.vhd && run_top work tb ',"library-paths":["old","new"]'
+  check "analysed again over the old release" same "$reports" "width=5"
+  run_top work tb ',"library-paths":["old/defs.clib"]'
+  check "a path naming the archive fails the run" [ "$status" -eq 1 ]
+  check "the library is missing" grep -q "library defs does not exist, so design units of library work were dropped: tb, tb(sim)" err.txt
+}
+
 top_names() {
   # Tops named with a library, an architecture or both, in any letter case, beside an entity of the same name
   # in work; the named unit of the wrong kind, a missing architecture or library; and the top found without a
@@ -814,6 +837,7 @@ access_list
 nested_configurations
 component_default
 replaced_entity
+shadowed_library
 top_names
 library_generics
 kept_units
