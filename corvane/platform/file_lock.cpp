@@ -11,9 +11,18 @@
 namespace platform {
 
 util::Result<FileLock, std::error_code> FileLock::acquire(const std::filesystem::path& path) {
+  return open_and_lock(path, O_RDWR | O_CREAT);
+}
+
+util::Result<FileLock, std::error_code> FileLock::acquire_directory(const std::filesystem::path& directory) {
+  return open_and_lock(directory, O_RDONLY | O_DIRECTORY);
+}
+
+util::Result<FileLock, std::error_code> FileLock::open_and_lock(const std::filesystem::path& path,
+                                                                int flags) {
   int fd = -1;
   do {
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return util::Err(std::error_code(errno, std::generic_category()));
   int rc = 0;

@@ -21,6 +21,7 @@
 #include "archive/library_store.h"
 #include "archive/library_writer.h"
 #include "builtin/prepare.h"
+#include "platform/file_lock.h"
 #include "platform/stack.h"
 #include "platform/worker_pool.h"
 #include "report/error_reports.h"
@@ -141,6 +142,12 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr
   const std::vector<std::filesystem::path> paths(options.files.begin(), options.files.end());
   // VHDL's character set is ISO 8859-1: a file that is not UTF-8 is read as Latin-1.
   const session::AddFilesOptions reading{session::SOURCE_UTF8, true, builtin::preparation_threads()};
+  // Analyses into one work directory take turns from reading its archive to saving it: two at once, as a
+  // parallel make starts them, would each save the library without the other's new units. A directory
+  // that cannot be opened is left to the session's set-up to report.
+  std::filesystem::path work_directory = options.common.workdir.value_or("");
+  if (work_directory.empty()) work_directory = ".";
+  const auto work_directory_lock = platform::FileLock::acquire_directory(work_directory);
   auto [setup, read] = open_while_reading(options, paths, reading);
   if (!setup) return {std::move(setup).error()};
   LibrarySession& session = *setup->session;

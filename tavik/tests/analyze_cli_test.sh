@@ -379,6 +379,22 @@ echo 'package p is constant c : integer := 4; end package p;' > pq.vhd
 check "a removed unit is one warning" [ "$(grep -c '"code":"stale-design-units"' out.txt)" -eq 1 ]
 check "the warning names the removed unit alone" grep -q 'were dropped: q"' out.txt
 
+# Analyses started at once into one work library, as a parallel make starts them, take turns: the archive
+# holds every one's units, and a user of all of them analyses.
+fresh
+for i in 1 2 3 4 5 6; do
+  echo "package p$i is constant k$i : integer := $i; end package p$i;" > "p$i.vhd"
+done
+for i in 1 2 3 4 5 6; do "$tavik" analyze "p$i.vhd" > "out$i.txt" 2>&1 & done
+wait
+check "parallel analyses report nothing" test -z "$(cat out?.txt)"
+cat > all.vhd <<'VHDL'
+use work.p1.all, work.p2.all, work.p3.all, work.p4.all, work.p5.all, work.p6.all;
+package all_p is constant total : integer := k1 + k2 + k3 + k4 + k5 + k6; end package all_p;
+VHDL
+"$tavik" analyze all.vhd > out.txt 2> err.txt
+check "every parallel analysis was saved" [ $? -eq 0 ]
+
 # The design corpus in one call, in the order the shell lists the files: every unit is analysed in its
 # dependency order and nothing is reported; a second call with the archive in place is silent too.
 fresh

@@ -594,6 +594,67 @@ component_default() {
   check "the entity analysed after the bench is bound" same "$reports" "r=20"
 }
 
+replaced_entity() {
+  # An entity declared again in another file, its architecture and bench left in theirs: with a new generic
+  # default they are analysed again at once and the run takes the default; with a renamed port they are
+  # obsolete, the warnings name each one and its file, and the run fails until they are mended; a bench
+  # whose file is gone is dropped and named.
+  fresh replaced_entity
+  analyze_each counter.vhd counter_rtl.vhd tb.vhd
+  check "the counter and its bench analyse" [ $? -eq 0 ]
+  run_top . tb
+  check "the counter steps by 4" same "$reports" "q=12"
+
+  "$tavik" analyze counter_step1.vhd > out.txt 2> err.txt
+  check "the entity from another file is silent" test ! -s out.txt -a ! -s err.txt
+  run_top . tb
+  check "the architecture and bench in place take the new default" same "$reports" "q=3"
+
+  "$tavik" analyze --message-format=json counter_renamed.vhd > out.txt 2> err.txt
+  check "a renamed port exits 0" [ $? -eq 0 ]
+  check "the obsolete units are named with their files" same \
+    "$(sed -n 's/.*"code":"obsolete-design-unit","message":"design unit \([^ ]*\) of [^ ]*\/\([^/ ]*\) is obsolete.*/\1 \2/p' out.txt)" \
+    "$(printf 'work.counter(rtl) counter_rtl.vhd\nwork.tb(sim) tb.vhd')"
+  run_top . tb
+  check "the obsolete bench fails the run" [ "$status" -eq 1 ]
+  check "the bench has no architecture" grep -q 'entity "tb" has no architecture' err.txt
+  sed -i 's/q <= n/count <= n/' counter_rtl.vhd
+  sed -i 's/q => q/count => q/' tb.vhd
+  "$tavik" analyze counter_rtl.vhd tb.vhd > out.txt 2> err.txt
+  check "the mended files analyse" [ $? -eq 0 ]
+  run_top . tb
+  check "the mended bench runs" same "$reports" "q=3"
+
+  rm tb.vhd
+  "$tavik" analyze counter_step1.vhd > out.txt 2> err.txt
+  check "a bench whose file is gone is named" grep -q "tb.vhd no longer exists, so design units of library work were dropped: tb, tb(sim)" err.txt
+  run_top . tb
+  check "the dropped bench is not found" grep -q 'unit "tb" not found in library "work"' err.txt
+}
+
+shadowed_library() {
+  # Two releases of library defs in two folders on the library paths: the first folder on the paths wins,
+  # in the analysis and in the run; a bench analysed over one release and run over the other is dropped,
+  # the changed unit named, never run with the other release's value; a path naming the archive itself
+  # rather than its folder finds no library.
+  fresh shadowed_library
+  mkdir -p old new work
+  "$tavik" analyze --work defs --workdir old defs_old.vhd &&
+    "$tavik" analyze --work defs --workdir new defs_new.vhd &&
+    "$tavik" analyze --workdir work -L new -L old tb.vhd
+  check "two releases and the bench analyse" [ $? -eq 0 ]
+  run_top work tb ',"library-paths":["new","old"]'
+  check "the first folder on the paths wins" same "$reports" "width=6"
+  run_top work tb ',"library-paths":["old","new"]'
+  check "a bench run over the other release fails" [ "$status" -eq 1 ]
+  check "the changed unit is named" grep -q "design unit defs.defs changed since the archive was saved, so design units of library work were dropped: tb, tb(sim)" err.txt
+  "$tavik" analyze --workdir work -L old -L new tb.vhd && run_top work tb ',"library-paths":["old","new"]'
+  check "analysed again over the old release" same "$reports" "width=5"
+  run_top work tb ',"library-paths":["old/defs.clib"]'
+  check "a path naming the archive fails the run" [ "$status" -eq 1 ]
+  check "the library is missing" grep -q "library defs does not exist, so design units of library work were dropped: tb, tb(sim)" err.txt
+}
+
 top_names() {
   # Tops named with a library, an architecture or both, in any letter case, beside an entity of the same name
   # in work; the named unit of the wrong kind, a missing architecture or library; and the top found without a
@@ -775,6 +836,8 @@ legacy_cpu
 access_list
 nested_configurations
 component_default
+replaced_entity
+shadowed_library
 top_names
 library_generics
 kept_units
