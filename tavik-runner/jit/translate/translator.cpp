@@ -18,6 +18,11 @@ constexpr std::uint32_t ENV_CONTROL = 30;
 constexpr std::uint32_t CALL_INTERPRETED = 31;
 constexpr std::uint32_t WAIT_ON_SIGNALS = 32;
 
+// The register allocator's time and memory grow with the product of a unit's values and labels: a process
+// whose 256 case alternatives each schedule a vector (25 000 values, 37 000 labels) took 5 s and 1.2 GB, and
+// one of 1 024 alternatives outgrew 6 GB. A unit past this product stays interpreted.
+constexpr std::uint64_t MAX_ALLOCATION_WORK = std::uint64_t{1} << 26;
+
 }  // namespace
 
 bool resumes_after(const mir::Instruction& instruction) {
@@ -1519,7 +1524,14 @@ util::Result<install::CompiledCode, std::string> generate(Build build) {
   Section* cold_section = nullptr;
   errors.note(code.newSection(&cold_section, ".cold", SIZE_MAX, SectionFlags::kExecutable, 16));
   std::optional<ColdCode> cold = build(cc);
-  if (errors.first == kErrorOk) errors.note(cc.runPasses());
+  if (errors.first == kErrorOk) {
+    std::uint64_t values = cc.virtRegs().size();
+    std::uint64_t labels = code.labelCount();
+    if (values * labels > MAX_ALLOCATION_WORK)
+      return util::Err("the code is too large to allocate registers for: " + std::to_string(values) +
+                       " values over " + std::to_string(labels) + " labels");
+    errors.note(cc.runPasses());
+  }
   if (errors.first == kErrorOk) {
     if (cold) {
       move_cold_code(cc, *cold);
