@@ -137,23 +137,31 @@ const vhdl_ast::NodeList* context_items(const vhdl_ast::Node& unit) {
   return nullptr;
 }
 
+// The use clauses among a region's declarations, in order, listed the first time they are asked for.
+const std::vector<EntityRef>& region_use_clauses(Environment& environment, EntityRef region) {
+  auto found = environment.region_use_clauses.find(region);
+  if (found != environment.region_use_clauses.end()) return found->second;
+  std::vector<EntityRef> clauses;
+  environment::NodeStore& store = environment.store;
+  const vhdl_ast::Node* node = store.vhdl_node(region);
+  if (const vhdl_ast::NodeList* declarations = node != nullptr ? region_declarations(*node) : nullptr)
+    for (ast_core::NodeId id : *declarations) {
+      EntityRef item{region.unit, id};
+      const vhdl_ast::Node* declaration = store.vhdl_node(item);
+      if (declaration != nullptr && declaration->kind() == NodeKind::UseClause) clauses.push_back(item);
+    }
+  return environment.region_use_clauses.try_emplace(region, std::move(clauses)).first->second;
+}
+
 // The entity that binds a component by default: the entity of the component's simple name that a use clause
 // of the enclosing regions makes visible, innermost first; else one made visible by a context clause; else
 // the one in the library of the component's design unit.
 util::Result<EntityRef, ElaborationError> default_entity(Environment& environment, const BlockScope& scope,
                                                          EntityRef component, names::Identifier name) {
   environment::NodeStore& store = environment.store;
-  for (EntityRef region : scope.regions) {
-    const vhdl_ast::Node* node = store.vhdl_node(region);
-    const vhdl_ast::NodeList* declarations = node != nullptr ? region_declarations(*node) : nullptr;
-    if (declarations == nullptr) continue;
-    for (ast_core::NodeId id : *declarations) {
-      EntityRef item{region.unit, id};
-      const vhdl_ast::Node* declaration = store.vhdl_node(item);
-      if (declaration == nullptr || declaration->kind() != NodeKind::UseClause) continue;
-      if (EntityRef found = entity_from_use_clause(environment, item, name); found.is_set()) return found;
-    }
-  }
+  for (EntityRef region : scope.regions)
+    for (EntityRef clause : region_use_clauses(environment, region))
+      if (EntityRef found = entity_from_use_clause(environment, clause, name); found.is_set()) return found;
   for (EntityRef unit : scope.context_units) {
     const vhdl_ast::Node* node = store.vhdl_node(unit);
     const vhdl_ast::NodeList* items = node != nullptr ? context_items(*node) : nullptr;

@@ -133,6 +133,9 @@ class Environment {
   // The component specifications of block configurations and of regions' declarations, indexed by the
   // node that lists them.
   SpecificationIndexes specification_indexes;
+  // The use clauses among the declarations of each region whose instances looked for a default binding, in
+  // their order: a netlist's region holds thousands of declarations and as many instances.
+  boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash> region_use_clauses;
   // The process statements warned of as never suspending, each once for all its instances.
   std::unordered_set<EntityRef, lowering::EntityRefHash> endless_processes;
 };
