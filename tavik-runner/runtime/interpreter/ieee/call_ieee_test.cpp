@@ -426,10 +426,11 @@ TEST(CallIeee, ToVectorEqualsTheGeneralPath) {
             EXPECT_EQ(range, expected_range) << case_name;
             // A result in place lies in the area when the area holds it.
             bool fits =
-                length >= 64 || (sign == mir::NumericSign::Unsigned
-                                     ? static_cast<std::uint64_t>(integer) >> length == 0
-                                     : (integer >> (length - 1)) == 0 || (integer >> (length - 1)) == -1);
-            if (length != 0 && length <= 64 && fits) {
+                length != 0 &&
+                (length >= 64 || (sign == mir::NumericSign::Unsigned
+                                      ? static_cast<std::uint64_t>(integer) >> length == 0
+                                      : (integer >> (length - 1)) == 0 || (integer >> (length - 1)) == -1));
+            if (length <= 64 && fits) {
               EXPECT_EQ(memory::segment_tag(direct.second),
                         capacity != 0 ? layouts::REGION_CALL_STACK : layouts::REGION_TEMP_STACK)
                   << case_name;
