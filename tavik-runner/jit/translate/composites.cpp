@@ -61,9 +61,10 @@ void Translator::offset_pointer(std::uint32_t i, const ins::OffsetPointer& offse
   cc_.bind(done);
 }
 
-// Two arrays of one length, stride and element layout share their storage: their bytes are moved inline,
-// as the interpreter moves them. Other copies go through helper slot 15; a null base runs interpreted, which
-// reports it.
+// Two arrays of one size and stride magnitude whose elements are of one layout, or of one discrete storage
+// kind, hold their elements alike whatever their directions: their bytes are moved inline, as the
+// interpreter's element walk moves them. Other copies go through helper slot 15; a null base runs
+// interpreted, which reports it.
 void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
@@ -82,15 +83,44 @@ void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
     cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
     cc_.jne(general);
   }
-  // The stride (its sign the direction), the size with the direction and the element layout.
+  // The stride's magnitude (its sign is the direction: the leftmost element lies first either way), the size
+  // (above the direction bit) and the element layout.
+  x86::Gp other = temp64();
+  x86::Gp sign = temp64();
   cc_.mov(word, x86::qword_ptr(from_record, 16));
+  cc_.mov(other, x86::qword_ptr(to_record, 16));
+  for (const x86::Gp& stride : {word, other}) {
+    cc_.mov(sign, stride);
+    cc_.sar(sign, 63);
+    cc_.xor_(stride, sign);
+    cc_.sub(stride, sign);
+  }
   cc_.test(word, word);
   cc_.jz(general);
-  for (std::int32_t field : {16, 24, 32}) {
-    cc_.mov(word, x86::qword_ptr(from_record, field));
-    cc_.cmp(word, x86::qword_ptr(to_record, field));
-    cc_.jne(general);
-  }
+  cc_.cmp(word, other);
+  cc_.jne(general);
+  cc_.mov(size, x86::qword_ptr(from_record, 24));
+  cc_.xor_(size, x86::qword_ptr(to_record, 24));
+  cc_.shr(size, 1);
+  cc_.jnz(general);
+  Label same_elements = cc_.newLabel();
+  cc_.mov(word, x86::qword_ptr(from_record, 32));
+  cc_.cmp(word, x86::qword_ptr(to_record, 32));
+  cc_.je(same_elements);
+  // Elements of two discrete layouts of one access type, as a concatenation's result and a variable have.
+  x86::Gp from_element = native_pointer(word, general);
+  cc_.mov(word, x86::qword_ptr(to_record, 32));
+  x86::Gp to_element = native_pointer(word, general);
+  static_assert(static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete) == 0,
+                "a discrete layout's kind word is 0");
+  cc_.cmp(x86::dword_ptr(from_element), 0);
+  cc_.jne(general);
+  cc_.cmp(x86::dword_ptr(to_element), 0);
+  cc_.jne(general);
+  cc_.mov(word.r32(), x86::dword_ptr(from_element, 28));
+  cc_.cmp(word.r32(), x86::dword_ptr(to_element, 28));
+  cc_.jne(general);
+  cc_.bind(same_elements);
   cc_.mov(size, x86::qword_ptr(from_record, 24));
   cc_.shr(size, 1);
   cc_.jz(done);

@@ -142,7 +142,8 @@ class Translator {
 
   bool is_variable(std::uint32_t r) const { return r < in_frame_.size() && !in_frame_[r]; }
   // Whether no path from instruction `i` of the block being translated reads variable `r` before writing
-  // it: known from the liveness of a process's blocks, and never in other code.
+  // it: known where the block itself writes it first, and past the block's end from the liveness of a
+  // process's blocks (never in other code).
   bool dead_after(std::uint32_t i, std::uint32_t r) const;
   // Process code runs in a kernel of its module, whose tables hold every signal or driver of the module: a
   // constant index below their count needs no test of the native context's table.
@@ -678,6 +679,7 @@ class Translator {
   // The last allocation looked up in the straight-line code being translated: the ID and what it gave.
   struct FoundAllocation {
     x86::Gp id, value, layout;
+    bool with_layout = true;  // the layout is loaded into `layout`
   };
   std::optional<FoundAllocation> found_allocation_;
   std::vector<std::uint8_t> entries_;     // per block: the ways into it, up to two

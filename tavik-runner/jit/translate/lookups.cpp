@@ -386,19 +386,21 @@ void Translator::allocation_lookup(std::uint32_t i, const ins::AllocationLookup&
   x86::Gp id = read(lookup.allocation);
   std::uint32_t base_result = lookup.result.base.value;
   std::uint32_t layout_result = lookup.result.layout.value;
-  if (found_allocation_) {
+  // A record read at offsets known when the code is built leaves the layout unread: it is not loaded.
+  bool with_layout = !unread_operand(layout_result) && !dead_after(i, layout_result);
+  if (found_allocation_ && (found_allocation_->with_layout || !with_layout)) {
     Label other = cc_.newLabel();
     cc_.cmp(id, found_allocation_->id);
     cc_.jne(other);
     define(base_result, found_allocation_->value);
-    define(layout_result, found_allocation_->layout);
-    cold_paths_.push_back([this, i, id, other, done, base_result, layout_result] {
+    if (with_layout) define(layout_result, found_allocation_->layout);
+    cold_paths_.push_back([this, i, id, other, done, base_result, layout_result, with_layout] {
       cc_.bind(other);
       Label slow = cc_.newLabel();
-      FoundAllocation found{id, temp64(), temp64()};
+      FoundAllocation found{id, temp64(), temp64(), with_layout};
       find_allocation(id, found, slow);
       define(base_result, found.value);
-      define(layout_result, found.layout);
+      if (with_layout) define(layout_result, found.layout);
       cc_.jmp(done);
       slow_path(i, slow, done);
     });
@@ -406,16 +408,17 @@ void Translator::allocation_lookup(std::uint32_t i, const ins::AllocationLookup&
     return;
   }
   Label slow = cc_.newLabel();
-  FoundAllocation found{cc_.newInt64("found_id"), cc_.newInt64("found_value"), cc_.newInt64("found_layout")};
+  FoundAllocation found{cc_.newInt64("found_id"), cc_.newInt64("found_value"), cc_.newInt64("found_layout"),
+                        with_layout};
   cc_.mov(found.id, id);
   find_allocation(id, found, slow);
   define(base_result, found.value);
-  define(layout_result, found.layout);
+  if (with_layout) define(layout_result, found.layout);
   cold_paths_.push_back([this, i, slow, done, found, base_result, layout_result] {
     cc_.bind(slow);
     interpret(i);
     cc_.mov(found.value, read_register(base_result));
-    cc_.mov(found.layout, read_register(layout_result));
+    if (found.with_layout) cc_.mov(found.layout, read_register(layout_result));
     cc_.jmp(done);
   });
   cc_.bind(done);
@@ -429,7 +432,6 @@ void Translator::find_allocation(const x86::Gp& id, const FoundAllocation& found
   x86::Gp slot = temp64();
   x86::Gp word = temp64();
   x86::Gp generation = temp64();
-  x86::Gp layouts = temp_pointer();
   const x86::Gp& value = found.value;
   cc_.mov(table, reinterpret_cast<std::uint64_t>(&module_.allocator.live_slots()));
   // The slot is the ID's low word less one: a low word of 0 gives 2^64 - 1, past every table.
@@ -438,10 +440,13 @@ void Translator::find_allocation(const x86::Gp& id, const FoundAllocation& found
   cc_.cmp(slot, x86::qword_ptr(table, offsetof(Table::Slots, count)));
   cc_.jae(slow);
   cc_.mov(word, x86::qword_ptr(table, offsetof(Table::Slots, words)));
-  cc_.mov(layouts, x86::qword_ptr(table, offsetof(Table::Slots, layouts)));
+  if (found.with_layout) {
+    x86::Gp layouts = temp_pointer();
+    cc_.mov(layouts, x86::qword_ptr(table, offsetof(Table::Slots, layouts)));
+    // The layout does not wait on the word: both are read by the slot alone.
+    cc_.mov(found.layout, x86::qword_ptr(layouts, slot, 3));
+  }
   cc_.mov(word, x86::qword_ptr(word, slot, 3));
-  // The layout does not wait on the word: both are read by the slot alone.
-  cc_.mov(found.layout, x86::qword_ptr(layouts, slot, 3));
   cc_.mov(generation, id);
   cc_.shr(generation, 32);
   cc_.mov(value, word);

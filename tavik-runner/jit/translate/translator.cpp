@@ -582,7 +582,7 @@ void Translator::find_loop_heads() {
 }
 
 bool Translator::dead_after(std::uint32_t i, std::uint32_t r) const {
-  if (live_in_.empty() || !is_variable(r) || i >= block_end_) return false;
+  if (!is_variable(r) || i >= block_end_) return false;
   for (std::uint32_t k = i + 1; k < block_end_; ++k) {
     bool read = false;
     bool written = false;
@@ -592,6 +592,7 @@ bool Translator::dead_after(std::uint32_t i, std::uint32_t r) const {
     optimize::writes(instruction, [&](mir::LocalIndex l) { written = written || l.value == r; });
     if (written) return true;
   }
+  if (live_in_.empty()) return false;
   // The successors of the block, as the liveness counts them.
   auto live_at = [&](std::uint32_t index) {
     std::uint32_t block = index < decoded_.block_of.size() ? decoded_.block_of[index] : blocks::NO_BLOCK;
