@@ -172,11 +172,16 @@ void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
   cc_.bind(done);
 }
 
-// A concatenation through helper slot 23, into the instruction's frame buffer when it has one; operands that
-// do not join run on the interpreter, which reports them.
+// A concatenation of static length inline, else one through helper slot 23, into the instruction's frame
+// buffer when it has one; operands that do not join run on the interpreter, which reports them.
 void Translator::concatenate(std::uint32_t i, const ins::Concatenate& concatenate) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  if (inline_concatenate(concatenate, slow)) {
+    slow_path(i, slow, done);
+    cc_.bind(done);
+    return;
+  }
   x86::Mem block = stack_area(64);
   auto word = [&](std::uint32_t k, const x86::Gp& value) {
     x86::Mem at = block;

@@ -469,6 +469,11 @@ class Translator {
   void copy(std::uint32_t i, const ins::Copy& copy);
   void default_init(std::uint32_t i, const ins::DefaultInit& init);
   void concatenate(std::uint32_t i, const ins::Concatenate& concatenate);
+  // A concatenation of static length computed inline (concatenation.cpp): false when it is left to the
+  // helper; else the code jumps to `slow` only before it reserves or writes anything.
+  bool inline_concatenate(const ins::Concatenate& concatenate, const Label& slow);
+  // Moves `bytes` from `from` to `to` as memmove does.
+  void move_bytes(const x86::Gp& from, std::uint64_t bytes, const x86::Gp& to);
   void scalar_image(std::uint32_t i, const ins::CallPredefined1sTo1c& image);
   void call_ieee(std::uint32_t i, const ins::CallIeee& call);
   void call_ieee_helper(const ins::CallIeee& call);
