@@ -5,6 +5,7 @@
 #include "design/layouts.h"
 #include "design/signal_layouts.h"
 #include "elaboration/function0/evaluation.h"
+#include "elaboration/function0/repeated_calls.h"
 #include "elaboration/function0/scalar_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
@@ -91,7 +92,8 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(
 
 util::Result<ComputedValue, ElaborationError> computed_value(Environment& environment, std::uint32_t scope,
                                                              const ValueTarget& target, EntityRef expression,
-                                                             std::span<const function0::KnownValue> known) {
+                                                             std::span<const function0::KnownValue> known,
+                                                             bool* repeatable) {
   function0::Function0 function(environment, {expression, scope, known});
   lowering::FunctionLowering& lowering = function.lowering();
   std::optional<lowering::ScalarValue> context;
@@ -109,7 +111,7 @@ util::Result<ComputedValue, ElaborationError> computed_value(Environment& enviro
                                  lowering, lowering::composites::layout_size(lowering, layout), true)),
                              layout};
   lowering::composites::push_checked_copy(lowering, *value, place);
-  auto run = function.run_composite(place);
+  auto run = function.run_composite(place, repeatable);
   if (!run) return util::Err{std::move(run).error()};
   design::layouts::ReadOnlyMemory memory(environment.module);
   return ComputedValue{
@@ -129,6 +131,28 @@ std::optional<std::vector<std::uint64_t>> static_leaf_values(Environment& enviro
 
 namespace {
 
+// The expression under the nested aggregates of a single `others` choice of a default, the default itself
+// when it is no aggregate; none for other aggregates.
+EntityRef repeated_element(Environment& environment, EntityRef default_value) {
+  constexpr int MAX_NESTING = 8;
+  EntityRef element = default_value;
+  for (int nesting = 0;; ++nesting) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(element);
+    if (node == nullptr) return {};
+    const auto* aggregate = node->get_if<vhdl_ast::Aggregate>();
+    if (aggregate == nullptr) return element;
+    if (nesting == MAX_NESTING || aggregate->associations.size != 1) return {};
+    const vhdl_ast::Node* association =
+        environment.store.vhdl_node({element.unit, aggregate->associations[0]});
+    const auto* others =
+        association != nullptr ? association->get_if<vhdl_ast::ElementAssociation>() : nullptr;
+    if (others == nullptr || others->choices.size != 1) return {};
+    const vhdl_ast::Node* choice = environment.store.vhdl_node({element.unit, others->choices[0]});
+    if (choice == nullptr || choice->kind() != vhdl_ast::NodeKind::OthersChoice) return {};
+    element = EntityRef{element.unit, others->expression};
+  }
+}
+
 // The leaves of a default that gives every leaf of the layout one scalar through nested aggregates of a
 // single `others` choice, `(others => '0')` or `(others => (others => '0'))`, over a scalar that analysis
 // folds: the bounds of such an aggregate are the signal's, whatever generics they depend on. None for other
@@ -136,24 +160,8 @@ namespace {
 // reports.
 std::optional<std::vector<std::uint64_t>> repeated_leaves(Environment& environment, std::uint64_t layout,
                                                           EntityRef default_value) {
-  constexpr int MAX_NESTING = 8;
-  EntityRef element = default_value;
-  for (int nesting = 0;; ++nesting) {
-    const vhdl_ast::Node* node = environment.store.vhdl_node(element);
-    if (node == nullptr) return std::nullopt;
-    const auto* aggregate = node->get_if<vhdl_ast::Aggregate>();
-    if (aggregate == nullptr) break;
-    if (nesting == MAX_NESTING || aggregate->associations.size != 1) return std::nullopt;
-    const vhdl_ast::Node* association =
-        environment.store.vhdl_node({element.unit, aggregate->associations[0]});
-    const auto* others =
-        association != nullptr ? association->get_if<vhdl_ast::ElementAssociation>() : nullptr;
-    if (others == nullptr || others->choices.size != 1) return std::nullopt;
-    const vhdl_ast::Node* choice = environment.store.vhdl_node({element.unit, others->choices[0]});
-    if (choice == nullptr || choice->kind() != vhdl_ast::NodeKind::OthersChoice) return std::nullopt;
-    element = EntityRef{element.unit, others->expression};
-  }
-  if (element == default_value) return std::nullopt;
+  EntityRef element = repeated_element(environment, default_value);
+  if (!element.is_set() || element == default_value) return std::nullopt;
   std::optional<std::uint64_t> word = lowering::values::static_scalar(environment.store, element);
   if (!word) return std::nullopt;
   std::vector<std::uint64_t> leaves;
@@ -197,6 +205,43 @@ const std::vector<std::uint64_t>* shared_initial_leaves(Environment& environment
   return found->second ? &*found->second : nullptr;
 }
 
+// The leaves of a default that the instance computes, in `own` or in the environment's memo. A default that
+// is one call, alone or under nested aggregates of a single `others` choice (`(others => word(base))`),
+// whose actuals fold to words takes the leaves of an earlier signal of the same default, value layout and
+// words where their evaluation depended on its code alone and showed nothing.
+util::Result<const std::vector<std::uint64_t>*, ElaborationError> computed_default_leaves(
+    Environment& environment, std::uint32_t scope, std::uint64_t value_layout, EntityRef default_value,
+    std::span<const function0::KnownValue> known, std::vector<std::uint64_t>& own) {
+  std::optional<std::vector<std::uint64_t>> key;
+  if (known.empty() && !environment::substitutes_any()) {
+    if (EntityRef call = repeated_element(environment, default_value); call.is_set()) {
+      key.emplace(std::initializer_list<std::uint64_t>{
+          (std::uint64_t{default_value.unit.value} << 32) | default_value.node.value, value_layout});
+      lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
+      if (!function0::append_call_words(environment, {default_value, scope, known}, scratch, call, *key))
+        key.reset();
+    }
+  }
+  auto& memo = environment.layout_memos.call_defaults;
+  if (key) {
+    if (auto found = memo.find(*key); found != memo.end()) {
+      if (found->second) return &*found->second;
+      key.reset();
+    }
+  }
+  bool repeatable = false;
+  auto value = computed_value(environment, scope, {value_layout, {}}, default_value, known,
+                              key ? &repeatable : nullptr);
+  if (!value) return util::Err{std::move(value).error()};
+  if (key && repeatable) {
+    auto& remembered = memo.emplace(std::move(*key), std::move(value->leaves)).first->second;
+    return &*remembered;
+  }
+  if (key) memo.emplace(std::move(*key), std::nullopt);
+  own = std::move(value->leaves);
+  return &own;
+}
+
 }  // namespace
 
 util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signal(
@@ -222,10 +267,9 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_composite_signa
   const std::vector<std::uint64_t>* shared =
       shared_initial_leaves(environment, value_layout, default_value, own);
   if (shared == nullptr) {
-    auto value = computed_value(environment, scope, {value_layout, {}}, default_value, known);
-    if (!value) return util::Err{std::move(value).error()};
-    own = std::move(value->leaves);
-    shared = &own;
+    auto computed = computed_default_leaves(environment, scope, value_layout, default_value, known, own);
+    if (!computed) return util::Err{std::move(computed).error()};
+    shared = *computed;
   }
   const std::vector<std::uint64_t>& initial = *shared;
   std::vector<std::uint32_t> ids;

@@ -37,10 +37,11 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(
     std::span<const function0::KnownValue> known = {});
 
 // A composite expression's value computed at elaboration in `scope` and converted to the target with the
-// checks of an assignment; `known` binds declarations whose values the evaluation takes as given.
+// checks of an assignment; `known` binds declarations whose values the evaluation takes as given. Given
+// `repeatable`, the evaluation runs as a trial first (see Function0::run_composite).
 util::Result<ComputedValue, ElaborationError> computed_value(
     Environment& environment, std::uint32_t scope, const ValueTarget& target, EntityRef expression,
-    std::span<const function0::KnownValue> known = {});
+    std::span<const function0::KnownValue> known = {}, bool* repeatable = nullptr);
 
 // The signal object of a composite signal declaration or port whose subtype has a static layout, or of
 // `value_layout` when it is not 0 (an unconstrained port takes its actual's bounds), with the leaf values of

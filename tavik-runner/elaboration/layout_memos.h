@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container_hash/hash.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
 
 #include "elaboration/resolved_leaves.h"
@@ -31,6 +32,11 @@ struct LayoutMemos {
   // analysis does not fold to leaves of the layout.
   std::unordered_map<NodeAndLayout, std::optional<std::vector<std::uint64_t>>, NodeAndLayoutHash>
       initial_leaves;
+  // Defaults of one call over actuals that fold in the instance, by default value, value layout and actual
+  // words (see computed_default_leaves); none where the trial of the value gave up.
+  std::unordered_map<std::vector<std::uint64_t>, std::optional<std::vector<std::uint64_t>>,
+                     boost::hash<std::vector<std::uint64_t>>>
+      call_defaults;
   // By subtype and value layout (0 for a scalar signal).
   std::unordered_map<NodeAndLayout, SignalResolutions, NodeAndLayoutHash> resolutions;
   // By subtype, as found without a generic substitution (see is_scalar_subtype).

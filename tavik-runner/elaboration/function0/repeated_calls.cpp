@@ -14,27 +14,17 @@
 
 namespace elaboration::function0 {
 
-namespace {
-
-// The key of the call's value: the declaration, the subtype's layout, then a presence flag and a word for
-// each parameter; none when an actual does not fold.
-std::optional<std::vector<std::uint64_t>> call_key(Environment& environment, const Site& site,
-                                                   EntityRef declaration, EntityRef subtype,
-                                                   EntityRef value) {
+bool append_call_words(Environment& environment, const Site& site, lowering::FunctionLowering& scratch,
+                       EntityRef call, std::vector<std::uint64_t>& key) {
   environment::NodeStore& store = environment.store;
-  const vhdl_ast::Node* node = store.vhdl_node(value);
+  const vhdl_ast::Node* node = store.vhdl_node(call);
   if (node == nullptr || (node->kind() != vhdl_ast::NodeKind::ApplyArguments &&
                           node->kind() != vhdl_ast::NodeKind::FunctionCall))
-    return std::nullopt;
-  EntityRef callee = vhdl_analyzer::callee_of(store.context(), value);
-  if (!callee.is_set()) return std::nullopt;
-  std::optional<std::vector<EntityRef>> actuals = environment::actuals_by_parameter(store, value, callee);
-  if (!actuals) return std::nullopt;
-  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, site.scope, 0, 0);
-  auto layout = lowering::composites::static_subtype_address(scratch, subtype, declaration);
-  if (!layout || !*layout) return std::nullopt;
-  std::vector<std::uint64_t> key{(std::uint64_t{declaration.unit.value} << 32) | declaration.node.value,
-                                 **layout};
+    return false;
+  EntityRef callee = vhdl_analyzer::callee_of(store.context(), call);
+  if (!callee.is_set()) return false;
+  std::optional<std::vector<EntityRef>> actuals = environment::actuals_by_parameter(store, call, callee);
+  if (!actuals) return false;
   SiteFold fold(environment, site);
   for (EntityRef actual : *actuals) {
     if (!actual.is_set()) {
@@ -43,9 +33,25 @@ std::optional<std::vector<std::uint64_t>> call_key(Environment& environment, con
     }
     std::optional<std::uint64_t> word = lowering::values::static_scalar(store, actual);
     if (!word) word = fold.fold(scratch, actual);
-    if (!word) return std::nullopt;
+    if (!word) return false;
     key.insert(key.end(), {1, *word});
   }
+  return true;
+}
+
+namespace {
+
+// The key of the call's value: the declaration, the subtype's layout, then a presence flag and a word for
+// each parameter; none when an actual does not fold.
+std::optional<std::vector<std::uint64_t>> call_key(Environment& environment, const Site& site,
+                                                   EntityRef declaration, EntityRef subtype,
+                                                   EntityRef value) {
+  lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, site.scope, 0, 0);
+  std::vector<std::uint64_t> key{(std::uint64_t{declaration.unit.value} << 32) | declaration.node.value, 0};
+  if (!append_call_words(environment, site, scratch, value, key)) return std::nullopt;
+  auto layout = lowering::composites::static_subtype_address(scratch, subtype, declaration);
+  if (!layout || !*layout) return std::nullopt;
+  key[1] = **layout;
   return key;
 }
 

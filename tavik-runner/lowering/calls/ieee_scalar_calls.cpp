@@ -90,7 +90,9 @@ std::optional<IeeeSignature> ieee_signature(LoweringContext& context, EntityRef 
 
 }  // namespace
 
-std::optional<mir::ieee::Implementation> ieee_operation(LoweringContext& context, EntityRef subprogram) {
+namespace {
+
+std::optional<mir::ieee::Implementation> find_ieee_operation(LoweringContext& context, EntityRef subprogram) {
   std::optional<IeeeSignature> signature = ieee_signature(context, subprogram);
   if (!signature || !signature->is_function) return std::nullopt;
   static const std::vector<mir::ieee::KnownOperation> rows = mir::ieee::known_operations();
@@ -105,6 +107,16 @@ std::optional<mir::ieee::Implementation> ieee_operation(LoweringContext& context
     return row.implementation;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<mir::ieee::Implementation> ieee_operation(LoweringContext& context, EntityRef subprogram) {
+  if (!context.ieee_builtins) return std::nullopt;
+  auto found = context.ieee_operations.find(subprogram);
+  if (found == context.ieee_operations.end())
+    found = context.ieee_operations.emplace(subprogram, find_ieee_operation(context, subprogram)).first;
+  return found->second;
 }
 
 bool is_ieee_vector_write(LoweringContext& context, EntityRef procedure) {

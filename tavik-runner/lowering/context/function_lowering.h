@@ -21,6 +21,7 @@
 #include "lowering/environment/node_store.h"
 #include "lowering/values/folded_bounds.h"
 #include "mir/builder.h"
+#include "mir/ieee/known_operations.h"
 #include "runtime/module/module.h"
 #include "runtime/module/run_errors.h"
 #include "util/result.h"
@@ -200,6 +201,10 @@ class LoweringContext {
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> instance_bodies;
   // The subprogram bodies of each loaded unit by declaration, found once for every call lowered.
   vhdl_analyzer::calls::RunCache callee_bodies;
+  // The native operation of each subprogram declaration asked about, none where it has none: found once,
+  // since finding it compares the declaration's names with every known operation.
+  boost::unordered_flat_map<EntityRef, std::optional<mir::ieee::Implementation>, EntityRefHash>
+      ieee_operations;
   // Package instances declared in a design entity that stand for generic packages of other design
   // entities, by the root of the instance's copy: the module scope ID of the instance holding their
   // objects, and the units whose code reaches them through a generic and so calls their subprograms in
