@@ -91,6 +91,7 @@ def parse_ghdl(out, err, joins):
     lines = out.splitlines() + [None] + err.splitlines()
     skip = 0
     output = True
+    joined = 0
     for index, line in enumerate(lines):
         if line is None:
             output = False
@@ -111,8 +112,13 @@ def parse_ghdl(out, err, joins):
         elif joins and side.reports:
             fs, kind, text = side.reports[-1]
             side.reports[-1] = (fs, kind, text + "\n" + line)
+            joined = len(side.reports)
         else:
             side.output.append(line)
+    if side.diagnostics and side.reports and joined == len(side.reports):
+        # GHDL writes the text of a run-time error to standard output, after the last report.
+        fs, kind, text = side.reports[-1]
+        side.reports[-1] = (fs, kind, text.split("\n")[0])
     return side
 
 
@@ -239,9 +245,10 @@ def one(corpus, name, scratch, reuse):
         if "elaboration" in err and status != 0 and "bound check" not in err:
             return name, "excluded-ghdl-elaboration", first_line(err)
         expected_out = base.with_suffix(".out")
-        # Ours writes characters past ASCII in UTF-8, GHDL as single bytes.
+        # Ours writes the characters of reports past ASCII in UTF-8, GHDL as single bytes; text output
+        # is bytes on both sides.
         ours = parse_expected(base.with_suffix(".err").read_text(encoding="utf-8", errors="replace"),
-                              expected_out.read_text(encoding="utf-8", errors="replace")
+                              expected_out.read_text(encoding="latin-1")
                               if expected_out.exists() else "")
         theirs = parse_ghdl(out, err, not ours.output)
         our_status = int(base.with_suffix(".status").read_text())
