@@ -10,7 +10,7 @@ Usage: difftest-ghdl-corpus.py [-j JOBS] [-o DIR] [--reuse] CORPUS_DIR [NAME...]
   --reuse  take GHDL's output of an earlier run from DIR/ghdl instead of running it again
 
 Each design is analysed with `ghdl -a --std=08` (the steps of NAME.analyze one by one, `--work LIB` as
-`--work=LIB`, `--relaxed` as `-frelaxed`) and run with `ghdl --elab-run --std=08 tb` and the generics of
+`--work=LIB`, `--relaxed` as `-frelaxed`, `-fsynopsys` when the design uses a package of Synopsys) and run with `ghdl --elab-run --std=08 tb` and the generics of
 NAME.options, each under `timeout 20`. Other run options are not passed, so a design whose options set
 more than generics is left out.
 
@@ -46,6 +46,7 @@ REPORT = re.compile(r"^(?P<where>[^\s:]*:\d+:\d+:)?@(?P<time>\d+)(?: ?(?P<unit>f
                     r"\((?P<kind>[a-z ]+)\): ?(?P<text>.*)$")
 OUR_PATH = re.compile(r" \(:(?:(?! \(:).)*:\)$")
 GHDL_WARNING = re.compile(r"^\S+:\d+:\d+:warning: ")
+SYNOPSYS = re.compile(r"\bstd_logic_(arith|unsigned|signed|misc|textio)\b", re.I)
 CARET = re.compile(r"^\s*\^")
 GHDL_OWN = re.compile(r"^(/\S*ghdl\S*:|ghdl\S*:|in process |  from: |simulation (stopped|finished))")
 
@@ -223,20 +224,23 @@ def one(corpus, name, scratch, reuse):
         analyze_file = base.with_suffix(".analyze")
         if analyze_file.exists():
             steps = analyze_file.read_text().splitlines() or [""]
+        source = base.with_suffix(".vhd").read_text(encoding="latin-1")
+        # The packages of Synopsys are in GHDL's IEEE library only on request.
+        flags = ["--std=08"] + (["-fsynopsys"] if SYNOPSYS.search(source) else [])
         for index, step in enumerate([] if reuse and (scratch / "ghdl" / (name + ".json")).exists() else steps):
             args = ghdl_analyze_args(step) + (["tb.vhd"] if index == len(steps) - 1 else [])
-            status, out, err = run(["ghdl", "-a", "--std=08"] + args, work)
+            status, out, err = run(["ghdl", "-a"] + flags + args, work)
             if status != 0:
                 return name, "excluded-ghdl-analysis", first_line(err or out)
         saved = scratch / "ghdl" / (name + ".json")
         if reuse and saved.exists():
             status, out, err = json.loads(saved.read_text())
         else:
-            status, out, err = run(["ghdl", "--elab-run", "--std=08", "tb"] + generics, work)
+            relaxed = ["-frelaxed"] if "--relaxed" in steps[-1].split() else []
+            status, out, err = run(["ghdl", "--elab-run"] + flags + relaxed + ["tb"] + generics, work)
             saved.write_text(json.dumps([status, out, err]))
         if status == 124:
             return name, "excluded-ghdl-timeout", ""
-        source = base.with_suffix(".vhd").read_text(encoding="latin-1")
         if status not in (0, 1) and not re.search(r"std\.env|stop|finish", source):
             return name, "excluded-ghdl-crash", f"status {status}: {first_line(err)}"
         own = "\n".join(line for line in (out + err).splitlines() if not REPORT.match(line))
