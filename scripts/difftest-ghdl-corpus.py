@@ -10,13 +10,14 @@ Usage: difftest-ghdl-corpus.py [-j JOBS] [-o DIR] [--reuse] CORPUS_DIR [NAME...]
   --reuse  take GHDL's output of an earlier run from DIR/ghdl instead of running it again
 
 Each design is analysed with `ghdl -a --std=08` (the steps of NAME.analyze one by one, `--work LIB` as
-`--work=LIB`, `--relaxed` as `-frelaxed`, `-fsynopsys` when the design uses a package of Synopsys) and run with `ghdl --elab-run --std=08 tb` and the generics of
-NAME.options, each under `timeout 20`. Other run options are not passed, so a design whose options set
-more than generics is left out.
+`--work=LIB`, `--relaxed` as `-frelaxed`; `-fsynopsys` when the design uses a package of Synopsys) and run
+with `ghdl --elab-run --std=08 tb` and the generics of NAME.options, each under `timeout 20`. Other run
+options are not passed, so a design whose options set more than generics is left out. This is a tool for
+a person, not a test: GHDL has faults of its own, listed by class in results.tsv.
 
 Both sides become a list of reports `(time in fs, severity, message)` and a list of other output lines.
-The expected reports come from NAME.err without the `(:path:)` suffix; GHDL's from its standard output,
-with `@10ns` scaled to femtoseconds. GHDL's own lines (`...:error: ...`, `in process ...`, `from: ...`,
+The expected reports come from NAME.err without the `(:path:)` suffix (warnings dropped); GHDL's from its
+standard output, with `@10ns` scaled to femtoseconds, and its warnings of elaboration dropped. GHDL's own lines (`...:error: ...`, `in process ...`, `from: ...`,
 "simulation stopped/finished") are dropped, and so are the run-time errors on the expected side (lines
 `(error): ...`): their texts differ by design. The classes:
   equal                      the same reports in the same order, the same output and status
