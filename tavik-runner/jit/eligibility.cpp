@@ -36,7 +36,9 @@ void decide_native_flags(runtime::module::Module& module, mir::call_graph::Stati
   std::vector<mir::FunctionId> processes;
   processes.reserve(module.processes.size());
   for (const auto& process : module.processes) processes.push_back(mir::FunctionId{process.function});
-  std::vector<cg::ProcessClass> classes = cg::native_process_classes(views, processes, eligibility);
+  std::vector<std::uint8_t> waits_natively = cg::native_waiting(views, eligibility);
+  std::vector<cg::ProcessClass> classes =
+      cg::native_process_classes(views, processes, eligibility, waits_natively);
   cg::native_processes(classes, statistics);
   cg::native_process_reasons(graph, eligibility, classes, statistics);
   std::vector<cg::NativeFlags> flags = cg::native_flags(entries.size(), eligibility, classes);
@@ -45,6 +47,7 @@ void decide_native_flags(runtime::module::Module& module, mir::call_graph::Stati
     auto& entry = module.functions.entry(runtime::module::id_of(i));
     entry.recursive = flags[i].recursive;
     entry.native_eligible = flags[i].native;
+    entry.native_waiting = waits_natively[i] != 0;
     bool waiting =
         classes[i] == cg::ProcessClass::keeping_frames || classes[i] == cg::ProcessClass::timeouts_or_dynamic;
     bool unfit = waiting && returns(entry.code);

@@ -52,11 +52,11 @@ void build_tables(const std::shared_ptr<runtime::module::Module>& module, Settin
   state->function_regions.resize(functions.size());
   for (std::size_t i = 0; i < functions.size(); ++i) {
     const auto& entry = functions[i];
-    bool native = entry.native_eligible || entry.native_process;
+    bool native = entry.native_eligible || entry.native_process || entry.native_waiting;
     state->function_entries[i].state.store(native ? EntryState::Counting : EntryState::Ineligible);
-    state->unit_kinds[i] = entry.native_eligible  ? UnitKind::Function
-                           : entry.native_process ? UnitKind::Process
-                                                  : UnitKind::RegionsOnly;
+    state->unit_kinds[i] = entry.native_eligible || entry.native_waiting ? UnitKind::Function
+                           : entry.native_process                        ? UnitKind::Process
+                                                                         : UnitKind::RegionsOnly;
     FunctionRegions& own = state->function_regions[i];
     own.first = next_region;
     own.count = entry.regions;

@@ -263,7 +263,9 @@ InstallResult install_entries(JitCompiler& compiler, Module& module, std::uint32
     std::uint32_t id = batch.functions[i].function_id;
     state.native_call_slots[~id] = (*addresses)[2 * i];
     JitEntry& entry = function_entry(module, id);
-    entry.native_entry.store((*addresses)[2 * i + 1], std::memory_order_release);
+    // Only native callers enter a function that waits: the interpreter finds no wrapper of it.
+    if (!module.functions.entry(id).native_waiting)
+      entry.native_entry.store((*addresses)[2 * i + 1], std::memory_order_release);
     entry.state.store(EntryState::Compiled, std::memory_order_release);
   }
   if (own) {

@@ -48,6 +48,9 @@ inline constexpr std::int32_t WAIT_SIGNAL_COUNT = context_field(offsetof(NativeC
 inline constexpr std::int32_t WAIT_TIMEOUT = context_field(offsetof(NativeContext, wait_timeout));
 inline constexpr std::int32_t WAIT_SITE = context_field(offsetof(NativeContext, wait_site));
 inline constexpr std::int32_t WAIT_SIGNALS = context_field(offsetof(NativeContext, wait_signals));
+// The bit of a resume offset that names the call before it, whose callee suspended below, rather than a wait
+// or stop that resumes at the same place.
+inline constexpr std::uint32_t CALL_RESUME_TAG = 0x80000000u;
 inline constexpr std::int32_t STACK_LIMIT = context_field(offsetof(NativeContext, stack_limit));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
@@ -298,6 +301,27 @@ class Translator {
   void resume_interpreted_call(std::uint32_t target);
 
   void function_return();
+
+  // Functions that wait (waiting_calls.cpp). Their frame lies on the temp stack under two header words, the
+  // mark their caller had and the scope of the call, then the resume offset and the mark at a suspension;
+  // each returns 2 when it waited below, after storing what it needs to resume.
+  bool waiting() const { return kind_ == Kind::Function && entry_.native_waiting; }
+  // Whether this code calls the function of table index `callee` as a native function that may wait.
+  bool calls_waiting(std::uint32_t callee) const;
+  bool waiting_call_at(std::uint32_t i) const;
+  // The entry of a function that waits: the frame its caller gave, and the resume dispatch.
+  void waiting_prologue(FuncNode& function);
+  void waiting_dispatch();
+  void waiting_wait(std::uint32_t i);
+  // Stores the kept variables and the resume offset in the frame, gives the caller back its mark and
+  // returns 2 (waited below).
+  void waiting_suspend(std::uint32_t resume_word);
+  // A call of a function that waits: its frame reserved on the temp stack above the caller's temporaries,
+  // the mark set past it.
+  void waiting_call(std::uint32_t i, const ins::Call& call);
+  // The call's code from the callee's frame on, for the call and for the resume after it.
+  void waiting_invoke(std::uint32_t i, const ins::Call& call, const x86::Gp& frame, const x86::Gp& header);
+  void resume_waiting_call(std::uint32_t target);
 
   // A native process suspends by returning the complement of its wait site; its temporaries end there. One
   // that keeps its frame stores its registers there and the position it resumes at in the context.

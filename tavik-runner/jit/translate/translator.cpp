@@ -19,9 +19,6 @@ constexpr std::uint32_t CALL_INTERPRETED = 31;
 constexpr std::uint32_t WAIT_ON_SIGNALS = 32;
 constexpr std::uint32_t CALL_SUSPENDING = 34;
 constexpr std::uint32_t RESUME_CALL = 35;
-// The resume offset of a suspension inside an interpreted call carries this bit, apart from a wait that
-// resumes at the same position.
-constexpr std::uint32_t CALL_RESUME_TAG = 0x80000000u;
 
 }  // namespace
 
@@ -152,7 +149,9 @@ ColdCode Translator::translate() {
   block_labels_.resize(decoded_.blocks.size());
   for (std::size_t b = 0; b < decoded_.blocks.size(); ++b)
     if (in_unit(static_cast<std::uint32_t>(b))) block_labels_[b] = cc_.newLabel();
-  if (kind_ == Kind::Function) {
+  if (waiting()) {
+    waiting_prologue(*function);
+  } else if (kind_ == Kind::Function) {
     function_prologue(*function);
   } else if (kind_ == Kind::Process) {
     process_prologue();
@@ -163,6 +162,7 @@ ColdCode Translator::translate() {
   scope_ = cc_.newUInt32("scope");
   BaseNode* scope_load = cc_.cursor();
   if (kind_ == Kind::Process) process_dispatch();
+  if (waiting()) waiting_dispatch();
   std::uint32_t first = kind_ == Kind::Region ? region_->start : 0;
   cc_.jmp(target_label(first));
   count_entries(first);
@@ -330,7 +330,7 @@ void Translator::hand_over_when_the_stack_runs_short() {
 
 bool Translator::calls_interpreted(std::uint32_t callee) const {
   return kind_ == Kind::Process && callee < module_.functions.size() &&
-         !module_.functions.entries()[callee].native_eligible;
+         !module_.functions.entries()[callee].native_eligible && !calls_waiting(callee);
 }
 
 bool Translator::interpreted_call_at(std::uint32_t i) const {
@@ -340,7 +340,7 @@ bool Translator::interpreted_call_at(std::uint32_t i) const {
 }
 
 bool Translator::suspends_at(std::uint32_t i) const {
-  return resumes_after(decoded_.instruction(i)) || interpreted_call_at(i);
+  return resumes_after(decoded_.instruction(i)) || interpreted_call_at(i) || waiting_call_at(i);
 }
 
 void Translator::process_prologue() {
@@ -360,14 +360,19 @@ void Translator::process_dispatch() {
     for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
       if (!suspends_at(i)) continue;
       std::uint32_t target = resume_index(i);
-      std::vector<std::uint32_t>& list = interpreted_call_at(i) ? call_targets : targets;
+      std::vector<std::uint32_t>& list =
+          interpreted_call_at(i) || waiting_call_at(i) ? call_targets : targets;
       if (target != 0 && std::find(list.begin(), list.end(), target) == list.end()) list.push_back(target);
     }
     for (std::uint32_t target : call_targets) {
       Label other = cc_.newLabel();
       cc_.cmp(resume_, decoded_.offset(target) | CALL_RESUME_TAG);
       cc_.jne(other);
-      resume_interpreted_call(target);
+      if (waiting_call_at(target - 1)) {
+        resume_waiting_call(target);
+      } else {
+        resume_interpreted_call(target);
+      }
       cc_.bind(other);
     }
     // Resuming reloads the variables that the frame holds for the resume point.
@@ -555,9 +560,9 @@ void Translator::count_entries(std::uint32_t first) {
   std::uint32_t block = decoded_.block_of[first];
   if (block != blocks::NO_BLOCK) entries_[block] = 2;
   // So is the block after an interpreted call, where the process resumes once the callee suspended it.
-  if (kind_ != Kind::Process) return;
+  if (kind_ != Kind::Process && !waiting()) return;
   for (std::uint32_t i = 0; i < decoded_.instructions.size(); ++i) {
-    if (!interpreted_call_at(i)) continue;
+    if (!interpreted_call_at(i) && !waiting_call_at(i)) continue;
     std::uint32_t after = decoded_.block_of[resume_index(i)];
     if (after != blocks::NO_BLOCK) entries_[after] = 2;
   }
@@ -984,6 +989,10 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       function_return();
       return true;
     case Opcode::Wait:
+      if (waiting()) {
+        waiting_wait(i);
+        return true;
+      }
       if (kind_ != Kind::Process) invariant("Wait in a native function");
       process_wait(i);
       return true;
@@ -1163,6 +1172,10 @@ void Translator::call(std::uint32_t i, const ins::Call& call) {
   // reported, for the time of the call.
   bool names_site = call.site && !runtime::interpreter::runs_built_in_code(module_, function_id_) &&
                     runtime::interpreter::runs_built_in_code(module_, runtime::module::id_of(callee));
+  if (calls_waiting(callee)) {
+    waiting_call(i, call);
+    return;
+  }
   if (calls_interpreted(callee)) {
     x86::Gp argument_pointer = temp_pointer();
     x86::Gp result_pointer = temp_pointer();
@@ -1361,7 +1374,7 @@ void Translator::wait_through_helper(std::uint32_t i, std::uint32_t index, std::
   const auto scalars = static_cast<std::uint32_t>(signals.scalars.size());
   const auto composites = static_cast<std::uint32_t>(signals.composites.size());
   if (scalars > 0xFFFF || composites > 0xFFFF) invariant("a wait names fewer than 2^16 signals of each kind");
-  x86::Mem words = stack_area((scalars + 2 * composites) * 8);
+  x86::Mem words = stack_area(std::max<std::uint32_t>(scalars + 2 * composites, 1) * 8);
   std::int32_t at = 0;
   auto store = [&](const mir::ScalarSource& source) {
     x86::Mem word = words;
@@ -1391,6 +1404,18 @@ void Translator::wait_through_helper(std::uint32_t i, std::uint32_t index, std::
   invoke->setRet(0, status);
   cc_.test(status, status);
   cc_.jnz(error_exit_);
+  if (waiting()) {
+    const std::uint32_t target = resume_index(i);
+    for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variable(r));
+    // A wait drops the temporaries of the function's own, as the interpreter's does.
+    x86::Gp state = temp_pointer();
+    x86::Gp mark = temp32();
+    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+    cc_.mov(mark, x86::dword_ptr(context_, MARK));
+    cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
+    waiting_suspend(decoded_.offset(target));
+    return;
+  }
   keep_for_resume(i);
   x86::Gp result = cc_.newInt32();
   cc_.mov(result, runtime::interpreter::native::NATIVE_WAITED);
@@ -1711,7 +1736,8 @@ util::Result<install::CompiledCode, std::string> translate_whole(const runtime::
 std::optional<std::string> native_eligibility_error(const runtime::module::Module& module,
                                                     const runtime::module::FunctionEntry& entry,
                                                     const blocks::DecodedFunction& decoded, bool process) {
-  if (!process && !entry.native_eligible) return "the function is not native-eligible";
+  if (!process && !entry.native_eligible && !entry.native_waiting)
+    return "the function is not native-eligible";
   if (process && !entry.native_process) return "the function is not a native process";
   std::size_t count = decoded.instructions.size();
   // The code's last instruction is the encoder's Invalid sentinel, which no run reaches.
@@ -1720,7 +1746,8 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
   for (std::size_t i = 0; i < count; ++i) {
     const mir::Instruction& instruction = decoded.instructions[i].second;
     Opcode op = instruction.opcode();
-    if (op == Opcode::Invalid || ((op == Opcode::Wait || op == Opcode::EnvControl) && !process)) {
+    bool waits = op == Opcode::EnvControl || (op == Opcode::Wait && !entry.native_waiting);
+    if (op == Opcode::Invalid || (waits && !process)) {
       return std::string(mir::opcode_name(op)) + " in a native function (" + mir::to_text(instruction) + ")";
     }
     if (op == Opcode::Return && process)
@@ -1732,7 +1759,8 @@ std::optional<std::string> native_eligibility_error(const runtime::module::Modul
         return "a call of a function outside the table (" + mir::to_text(instruction) + ")";
       // A process calls a function without native code on the interpreter.
       const runtime::module::FunctionEntry& called = module.functions.entries()[callee];
-      if (!called.native_eligible && !(process && called.is_defined()))
+      if (!called.native_eligible && !(process && called.is_defined()) &&
+          !(entry.native_waiting && called.native_waiting))
         return "a call of a function that is not native-eligible (" + mir::to_text(instruction) + ")";
     }
   }

@@ -59,6 +59,45 @@ bool may_wait(FunctionTable functions, std::span<const std::uint8_t> eligibility
   return waits;
 }
 
+// Whether function `f` qualifies as waiting natively, `memo` holding 0 unknown, 1 searched, 2 no, 3 yes.
+bool waits_natively(FunctionTable functions, std::span<const std::uint8_t> eligibility, std::uint32_t f,
+                    std::vector<std::uint8_t>& memo) {
+  if (f >= functions.size()) return false;
+  if (memo[f] != 0) return memo[f] == 3;
+  constexpr std::uint8_t ALLOWED = eligibility::WAITS | eligibility::INELIGIBLE_CALLEES;
+  const std::uint8_t own = eligibility[f];
+  if (own == 0 || (own & ~ALLOWED) != 0) {
+    memo[f] = 2;
+    return false;
+  }
+  memo[f] = 1;
+  bool fits = true;
+  bool waits = false;
+  CodeReader reader = code::instruction_offsets(*functions[f].code);
+  for (std::size_t i = 0; i < reader.offsets.size() && fits; ++i) {
+    Instruction instruction = code::decode_at(reader, i);
+    if (const auto* call = instruction.get_if<ins::Call>()) {
+      if (!call->function.is_immediate()) {
+        fits = false;
+        break;
+      }
+      auto callee = static_cast<std::uint32_t>(call->function.immediate_word());
+      if (callee >= eligibility.size()) {
+        fits = false;
+      } else if (!natively_eligible(eligibility[callee])) {
+        fits = waits_natively(functions, eligibility, callee, memo);
+        waits = true;
+      }
+    } else if (const auto* wait = instruction.get_if<ins::Wait>()) {
+      // A wait on nothing but its site's static sensitivity stays with the interpreter.
+      if (!wait->triggers.timeout && !wait->triggers.dynamic) fits = false;
+      waits = true;
+    }
+  }
+  memo[f] = fits && waits ? 3 : 2;
+  return memo[f] == 3;
+}
+
 }  // namespace
 
 EligibilityFlags code_summary(FunctionTable functions) {
@@ -129,9 +168,19 @@ std::uint32_t native_depth(const CallGraph& graph, std::span<const std::uint8_t>
   return deepest;
 }
 
+std::vector<std::uint8_t> native_waiting(FunctionTable functions, std::span<const std::uint8_t> eligibility) {
+  check_one_entry_per_function(eligibility.size(), functions.size());
+  std::vector<std::uint8_t> memo(functions.size(), 0);
+  std::vector<std::uint8_t> waiting(functions.size(), 0);
+  for (std::uint32_t f = 0; f < functions.size(); ++f)
+    waiting[f] = waits_natively(functions, eligibility, f, memo);
+  return waiting;
+}
+
 std::vector<ProcessClass> native_process_classes(FunctionTable functions,
                                                  std::span<const FunctionId> processes,
-                                                 std::span<const std::uint8_t> eligibility) {
+                                                 std::span<const std::uint8_t> eligibility,
+                                                 std::span<const std::uint8_t> waiting) {
   check_one_entry_per_function(eligibility.size(), functions.size());
   std::vector<ProcessClass> classes(functions.size(), ProcessClass::not_a_process);
   std::vector<std::uint8_t> waits_below(functions.size(), 0);
@@ -168,6 +217,10 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
           break;
         }
         if (natively_eligible(eligibility[callee])) continue;
+        if (callee < waiting.size() && waiting[callee]) {
+          keeps_frames = true;
+          continue;
+        }
         // A callee that waits suspends the process at each of its waits, which the interpreter, running the
         // process with its regions, resumes for less than a native process that hands the call to it.
         if (may_wait(functions, eligibility, callee, waits_below)) {

@@ -48,9 +48,15 @@ std::uint32_t native_depth(const CallGraph& graph, std::span<const std::uint8_t>
 // process that calls stop or finish itself keeps its frame, as it resumes after the call, and needs no wait.
 // A process whose only ineligible callees have code and never wait below calls them on the interpreter,
 // where they may stop: it keeps its frame, resuming after such a call.
+// A process calls the functions that `waiting` marks natively, keeping its frame.
 std::vector<ProcessClass> native_process_classes(FunctionTable functions,
                                                  std::span<const FunctionId> processes,
-                                                 std::span<const std::uint8_t> eligibility);
+                                                 std::span<const std::uint8_t> eligibility,
+                                                 std::span<const std::uint8_t> waiting = {});
+
+// Per function, 1 for a procedure that waits natively: it waits itself or calls one that does, every wait
+// names a timeout or signals of its own, and each callee is natively eligible or waits natively too.
+std::vector<std::uint8_t> native_waiting(FunctionTable functions, std::span<const std::uint8_t> eligibility);
 
 // What the run driver stores per function, for the first min(functions, bytes, classes) functions.
 struct NativeFlags {

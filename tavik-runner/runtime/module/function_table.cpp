@@ -48,7 +48,8 @@ void FunctionTable::define(std::uint32_t function_id, mir::FunctionDefinition de
   target.id = definition.function.value;
   target.forbids_wait_in_callees = definition.forbids_wait_in_callees;
   target.simulation_only = definition.simulation_only;
-  target.recursive = target.native_eligible = target.native_process = target.calls_interpreted = false;
+  target.recursive = target.native_eligible = target.native_process = target.calls_interpreted =
+      target.native_waiting = false;
   target.ulogic_resolution = 0;
 }
 

@@ -38,6 +38,9 @@ struct FunctionEntry {
   // A native process whose code calls functions without native code on the interpreter, where they may
   // suspend it.
   bool calls_interpreted = false;
+  // A procedure that waits, compiled for native callers only: its frame lies on the temp stack, and a
+  // wait below returns up the native calls and resumes down them. The interpreter runs it as its own code.
+  bool native_waiting = false;
   // The location of a subprogram's body, which the run names when calls of it exhaust the call stack; 0 for
   // none.
   std::uint32_t location = 0;
