@@ -3,7 +3,7 @@
 
 Usage:
   scripts/fuzz-inputs.py [--seed N] [--count M] [--jobs J] [--build DIR] [--keep DIR] [--kinds K,...]
-                         [--timeout-scale F] vhdl|archives|options|arguments
+                         [--timeout-scale F] [--match RE] vhdl|archives|options|arguments
 `vhdl` mutates the corpus designs and the analyzer's test sources (tokens and lines deleted, duplicated
 and swapped, truncation, identifiers replaced, keywords flipped, random bytes and UTF-8 text inserted,
 deep parentheses, long identifiers and literals, huge numbers) and runs each mutant through `tavik
@@ -419,6 +419,7 @@ def main():
     parser.add_argument("--keep", default="/tmp/fuzz-inputs")
     parser.add_argument("--kinds", default="", help="comma-separated mutation kinds (default: all of the mode)")
     parser.add_argument("--timeout-scale", type=float, default=1, help="factor on every timeout (sanitizer builds)")
+    parser.add_argument("--match", default="", help="only sources whose name matches this expression")
     args = parser.parse_args()
     global TIMEOUT_SCALE
     TIMEOUT_SCALE = args.timeout_scale
@@ -429,7 +430,7 @@ def main():
     # Designs of several libraries need their other parts; the mutants take the designs of one file.
     designs = [d for d in tavik_designs if not glob.glob(glob.escape(d[:-4]) + ".*.vhdl")]
     designs += glob.glob(os.path.join(root, "corvane/vhdl/analyzer/testdata/designs/*.vhd"))
-    args.sources = sorted(designs)
+    args.sources = sorted(d for d in designs if re.search(args.match, os.path.basename(d)))
     args.tavik = os.path.join(args.build, "tavik", "tavik")
     args.runner = os.path.join(args.build, "tavik-runner", "tavik-runner")
     args.scratch = tempfile.mkdtemp(prefix="fuzz-inputs-")

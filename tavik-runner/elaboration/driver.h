@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +42,9 @@ struct ElaborationOptions {
   // `elaborate_design` frees the session and the elaboration state on a thread of its own while the design
   // runs: freeing a large design one object at a time takes a noticeable part of a run.
   bool free_state_in_background = false;
+  // Nonzero once elaboration is asked to stop (a held SIGINT or SIGTERM): the code that it runs polls it.
+  // None where no one can ask.
+  const std::atomic<int>* stop_request = nullptr;
 };
 
 struct ElaborationOutcome {

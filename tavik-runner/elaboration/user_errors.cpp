@@ -6,7 +6,8 @@ namespace elaboration {
 bool is_user_error(const ElaborationError& error) {
   return std::holds_alternative<runtime::module::LocatedError>(error) ||
          std::holds_alternative<runtime::module::ExitStatusError>(error) ||
-         std::holds_alternative<runtime::module::IllegalVhdl>(error);
+         std::holds_alternative<runtime::module::IllegalVhdl>(error) ||
+         std::holds_alternative<runtime::module::StopRequested>(error);
 }
 
 }  // namespace elaboration

@@ -110,19 +110,35 @@ std::uint32_t plain_loop(runtime::Kernel& kernel, std::optional<std::uint64_t> f
   }
 }
 
+// The line that says where a held SIGINT or SIGTERM stopped the runner, then the end by that signal.
+[[noreturn]] void end_by_held_signal(int number, std::string_view where) {
+  std::cout.flush();
+  std::string line = std::string("tavik-runner: interrupted by ") +
+                     (number == SIGINT ? "SIGINT" : "SIGTERM") + " " + std::string(where) + "\n";
+  std::fflush(stdout);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+  adapter::end_by_signal(number);
+}
+
 // After a held SIGINT or SIGTERM, whose run has flushed and closed its files: where the simulation was, then
 // the end by that signal.
 void end_if_interrupted(const runtime::Kernel& kernel) {
   int number = adapter::held_signal().load();
   if (number == 0) return;
-  std::cout.flush();
-  std::string line = std::string("tavik-runner: interrupted by ") +
-                     (number == SIGINT ? "SIGINT" : "SIGTERM") + " at " + std::to_string(kernel.now) +
-                     " fs, delta " + std::to_string(kernel.delta) + "\n";
-  std::fflush(stdout);
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
-  adapter::end_by_signal(number);
+  end_by_held_signal(number,
+                     "at " + std::to_string(kernel.now) + " fs, delta " + std::to_string(kernel.delta));
+}
+
+// Elaboration stopped by a held signal: the evaluation that it was in ("file:line:column:" and the
+// instance path), or none when the signal came between evaluations.
+[[noreturn]] void end_elaboration_by_signal(const runtime::module::StopRequested* stopped) {
+  std::string where = "during elaboration";
+  if (stopped != nullptr && !stopped->location.empty()) {
+    where += " at " + stopped->location.substr(0, stopped->location.size() - 1);
+    if (!stopped->path.empty()) where += " (" + stopped->path + ")";
+  }
+  end_by_held_signal(adapter::held_signal().load(), where);
 }
 
 jit::Settings jit_settings_of(const run_options::RunConfig& options) {
@@ -188,12 +204,22 @@ class Driver {
     elaboration.relaxed = options_.relaxed;
     elaboration.build_hierarchy = link_ != nullptr || value_dump.has_value();
     elaboration.free_state_in_background = true;
+    // A SIGINT or SIGTERM stops a function that elaboration runs where its loops close.
+    elaboration.stop_request = &adapter::held_signal();
+    adapter::hold_signals(true);
 
     auto elaborated = [&] {
       telemetry::Span elaborate(telemetry::Level::Info, TARGET, "elaborate");
       return elaboration::elaborate_design_on_thread(std::move(setup.session), lower(work_library_),
                                                      elaboration);
     }();
+    const auto* stopped =
+        elaborated ? nullptr : std::get_if<runtime::module::StopRequested>(&elaborated.error());
+    if (stopped != nullptr || (elaborated && adapter::held_signal().load() != 0)) {
+      if (link_) link_->shutdown();
+      end_elaboration_by_signal(stopped);
+    }
+    adapter::hold_signals(false);
     if (!elaborated) {
       if (link_) link_->shutdown();
       auto mapped = runtime::module::exit_code(elaborated.error());

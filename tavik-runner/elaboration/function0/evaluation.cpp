@@ -88,6 +88,7 @@ util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(l
   record.settings.ieee_asserts = options.ieee_asserts_on;
   // Declarations elaborate in order, so code run now reads and writes the shared variables before it.
   record.shared_variables = true;
+  if (options.stop_request != nullptr) record.stop_request = options.stop_request;
   if (const auto* path = module.instance_path(site_.scope)) record.path = path->get();
   std::optional<runtime::interpreter::RunResult> result =
       runtime::interpreter::run_function_0(module, record, instance);

@@ -438,6 +438,40 @@ kill -s INT "$pid"
 wait "$pid"
 check "a second SIGINT ends a run that never leaves its cycle" [ $? -eq 130 ]
 
+# A function that elaboration calls and that never returns: the signal stops it where its loop closes, and
+# the line names the declaration that called it.
+fresh
+cat > tb.vhd <<'VHDL'
+entity tb is
+end entity tb;
+architecture sim of tb is
+  function spin(n : natural) return natural is
+    variable k : natural := 0;
+  begin
+    report "spinning";
+    while n > 0 loop
+      k := (k + 1) mod 7;
+    end loop;
+    return k;
+  end function spin;
+  constant c : natural := spin(3);
+begin
+end architecture sim;
+VHDL
+"$tavik" analyze tb.vhd
+for sig in INT TERM; do
+  "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt &
+  pid=$!
+  for _ in $(seq 100); do grep -q spinning err.txt && break; sleep 0.1; done
+  kill -s "$sig" "$pid"
+  wait "$pid"
+  status=$?
+  [ "$sig" = INT ] && expected=130 || expected=143
+  check "SIG$sig ends an endless elaboration by the signal" [ "$status" -eq "$expected" ]
+  check "SIG$sig says what was being elaborated" same "$(tail -1 err.txt)" \
+    "tavik-runner: interrupted by SIG$sig during elaboration at tb.vhd:13:3 (:tb:)"
+done
+
 }
 
 "$group"

@@ -1,6 +1,7 @@
 // The thread-local context through which process code and function 0 reach the kernel.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -14,9 +15,11 @@ namespace runtime::api {
 
 enum class ContextKind : std::uint8_t { None = 0, Process = 1, Elaboration = 2 };
 
-// Why function 0 ended without a value: none, 0 a stopping report, 1 STOP or FINISH, 2 a run-time error.
+// Why function 0 ended without a value: none, 0 a stopping report, 1 STOP or FINISH, 2 a run-time error,
+// 3 a stop request.
 struct EndReason {
   static constexpr std::uint8_t NONE = 0xFF;
+  static constexpr std::uint8_t STOP_REQUEST = 3;
   std::uint8_t kind = NONE;
   bool finish = false;
   std::uint32_t status = 0;
@@ -36,6 +39,8 @@ struct Function0Record {
   bool trial = false;
   // The jumps and taken branches left before the run ends with an error.
   std::uint64_t steps = UINT64_MAX;
+  // Nonzero once the run is asked to stop (a held SIGINT or SIGTERM): polled where loops close.
+  const std::atomic<int>* stop_request = &Kernel::NO_STOP_REQUEST;
 };
 
 struct CurrentContext {

@@ -429,6 +429,14 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       util::fatal("signal operations must be executed in a process context");
     return *process_kernel;
   };
+  // The stop word that a function polls: its process's, or elaboration's. A process reads its kernel's at
+  // each test instead.
+  const std::atomic<int>* const function_stop =
+      !FUNCTION_CONTEXT           ? &Kernel::NO_STOP_REQUEST
+      : process_kernel != nullptr ? process_kernel->stop_request
+      : current.kind == api::ContextKind::Elaboration && current.elaboration != nullptr
+          ? current.elaboration->stop_request
+          : &Kernel::NO_STOP_REQUEST;
   // Elaboration's permission to touch shared variables, read once.
   const bool shared_variables = current.kind == api::ContextKind::Elaboration &&
                                 current.elaboration != nullptr && current.elaboration->shared_variables;
@@ -528,15 +536,19 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
         FAIL(0, "the evaluation exceeded its step budget"); \
     }                                                       \
   } while (false)
-// The word that asks a process's run to stop, tested at every jump back and at the yield point of every
-// loop (which conditional branches back to it pass), so that a loop that never suspends still ends; outside
-// a process no one asks. It is read from the kernel at each test, which keeps it out of the registers of
-// the activations that never test it.
-#define POLL_STOP()                                                                                      \
-  do {                                                                                                   \
-    if (process_kernel != nullptr && process_kernel->stop_request->load(std::memory_order_relaxed) != 0) \
-        [[unlikely]]                                                                                     \
-      goto stop_requested;                                                                               \
+// The word that asks a run or an elaboration to stop, tested at every jump back and at the yield point of
+// every loop (which conditional branches back to it pass), so that a loop that never suspends still ends.
+// A process reads it from the kernel at each test, which keeps it out of the registers of the activations
+// that never test it.
+#define POLL_STOP()                                                                               \
+  do {                                                                                            \
+    if constexpr (FUNCTION_CONTEXT) {                                                             \
+      if (function_stop->load(std::memory_order_relaxed) != 0) [[unlikely]]                       \
+        goto stop_requested;                                                                      \
+    } else if (process_kernel != nullptr &&                                                       \
+               process_kernel->stop_request->load(std::memory_order_relaxed) != 0) [[unlikely]] { \
+      goto stop_requested;                                                                        \
+    }                                                                                             \
   } while (false)
 #define BRANCH_TO(target)    \
   do {                       \
@@ -1929,8 +1941,13 @@ op_CallPredefined2sTo1c : {
   NEXT();
 }
 
-// A run asked to stop ends the activation as a failure without a message, which ends the run.
+// A run asked to stop ends the activation as a failure without a message, which ends the run; an
+// elaboration records why it ended.
 stop_requested:
+  if constexpr (FUNCTION_CONTEXT) {
+    if (process_kernel == nullptr && current.elaboration != nullptr)
+      current.elaboration->end.kind = api::EndReason::STOP_REQUEST;
+  }
   status = ExecutionStatus::Failed;
 
 done:

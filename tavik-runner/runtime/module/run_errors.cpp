@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mir/call_graph/callees.h"
+#include "util/fatal.h"
 
 namespace runtime::module {
 
@@ -57,6 +58,8 @@ ElaborationError function_0_result(const Module& module, const InstancePaths& pa
     }
     case 0:
       return ExitStatusError{1};
+    case api::EndReason::STOP_REQUEST:
+      return StopRequested{module.location_text(site.position), paths.path_of(site.scope)};
     default:
       return ExitStatusError{end.status};
   }
@@ -74,6 +77,7 @@ std::variant<std::uint32_t, OtherError> exit_code(const ElaborationError& error)
     (void)std::fwrite(line.data(), 1, line.size(), stderr);
     return std::uint32_t{1};
   }
+  TAVIK_ASSERT(!std::holds_alternative<StopRequested>(error), "the run driver ends a stopped elaboration");
   return std::get<OtherError>(error);
 }
 

@@ -39,7 +39,14 @@ struct IllegalVhdl {
   std::string text() const { return "illegal VHDL: " + message; }
 };
 
-using ElaborationError = std::variant<ExitStatusError, LocatedError, OtherError, IllegalVhdl>;
+// A SIGINT or SIGTERM stopped a static evaluation: where it ran ("file:line:column:" or empty) and the
+// instance path.
+struct StopRequested {
+  std::string location;
+  std::string path;
+};
+
+using ElaborationError = std::variant<ExitStatusError, LocatedError, OtherError, IllegalVhdl, StopRequested>;
 
 // The path texts of design-entity instances, kept by the design's instance table.
 struct InstancePaths {

@@ -52,6 +52,11 @@ TEST(RunErrors, EndsOfFunction0) {
             "top.vhd:9:2:(elaboration error): division by zero (:top:u1)");
   error.location = 0;
   EXPECT_EQ(std::get<LocatedError>(function_0_result(*module, PATHS, error, site)).location, "top.vhd:1:1:");
+  // A stop request names the evaluation's site, not a location that the code recorded.
+  api::EndReason interrupted{api::EndReason::STOP_REQUEST, false, 0, location, {}};
+  auto at = std::get<StopRequested>(function_0_result(*module, PATHS, interrupted, site));
+  EXPECT_EQ(at.location, "top.vhd:1:1:");
+  EXPECT_EQ(at.path, ":top:u1");
 }
 
 mir::FunctionDefinition calling(std::uint32_t self, std::vector<std::uint32_t> callee_indexes) {
