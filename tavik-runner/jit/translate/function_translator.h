@@ -477,8 +477,11 @@ class Translator {
   // Reserves `bytes` (a multiple of 8) on the temp stack inline: its native pointer and its segmented
   // address. A top that would pass the committed pages goes to `slow`, for the interpreter to commit them.
   std::pair<x86::Gp, x86::Gp> reserve_temp(std::uint32_t bytes, const Label& slow);
-  // A durable record on the temp stack keeps its space past the next ResetTsp: the mark moves to the top.
+  // The temp-stack mark moves to the top: a durable record keeps its space past the next ResetTsp, and a
+  // function that starts marks where its temporaries begin.
   void keep_temp_mark();
+  // The temp stack's top goes back to the mark, dropping the temporaries above it.
+  void reset_temp_top();
   void fill(std::uint32_t i, const ins::Fill& fill);
   void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);
   void fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words);

@@ -934,6 +934,14 @@ void Translator::keep_temp_mark() {
   cc_.mov(x86::dword_ptr(context_, MARK), top);
 }
 
+void Translator::reset_temp_top() {
+  x86::Gp state = temp_pointer();
+  x86::Gp mark = temp32();
+  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
+  cc_.mov(mark, x86::dword_ptr(context_, MARK));
+  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
+}
+
 // A durable reservation keeps its space past the next ResetTsp: the mark moves to the new top.
 void Translator::reserve_tsp(std::uint32_t i, const ins::ReserveTsp& reserve) {
   x86::Gp size = read(reserve.size);

@@ -287,11 +287,7 @@ void Translator::function_prologue(FuncNode& function) {
   if (keeps_mark_) {
     saved_mark_ = cc_.newUInt32("saved_mark");
     cc_.mov(saved_mark_, x86::dword_ptr(context_, MARK));
-    x86::Gp state = temp_pointer();
-    x86::Gp top = temp32();
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-    cc_.mov(x86::dword_ptr(context_, MARK), top);
+    keep_temp_mark();
   }
   x86::Gp zero = temp64();
   cc_.xor_(zero.r32(), zero.r32());
@@ -853,11 +849,7 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       return false;
     }
     case Opcode::ResetTsp: {
-      x86::Gp state = temp_pointer();
-      x86::Gp mark = temp32();
-      cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-      cc_.mov(mark, x86::dword_ptr(context_, MARK));
-      cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
+      reset_temp_top();
       return false;
     }
     case Opcode::Call:
@@ -1307,11 +1299,7 @@ void Translator::keep_for_resume(std::uint32_t i) {
   // Durable reservations of a process that keeps its frame (its variables' storage) stay below the mark;
   // the temporaries of one that starts again at each activation end with the activation, where its entry
   // empties the temp stack.
-  x86::Gp state = temp_pointer();
-  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-  x86::Gp mark = temp32();
-  cc_.mov(mark, x86::dword_ptr(context_, MARK));
-  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
+  reset_temp_top();
 }
 
 void Translator::process_stop(std::uint32_t i, const ins::EnvControl& control) {
@@ -1408,11 +1396,7 @@ void Translator::wait_through_helper(std::uint32_t i, std::uint32_t index, std::
     const std::uint32_t target = resume_index(i);
     for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variable(r));
     // A wait drops the temporaries of the function's own, as the interpreter's does.
-    x86::Gp state = temp_pointer();
-    x86::Gp mark = temp32();
-    cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-    cc_.mov(mark, x86::dword_ptr(context_, MARK));
-    cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), mark);
+    reset_temp_top();
     waiting_suspend(decoded_.offset(target));
     return;
   }

@@ -81,11 +81,7 @@ void Translator::waiting_dispatch() {
   cc_.ud2();
   cc_.bind(start);
   // Starting: the function's temporaries lie above its frame, the arguments in its first words.
-  x86::Gp state = temp_pointer();
-  x86::Gp top = temp32();
-  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-  cc_.mov(top, x86::dword_ptr(state, TEMP_TOP_OFFSET));
-  cc_.mov(x86::dword_ptr(context_, MARK), top);
+  keep_temp_mark();
   x86::Gp zero = temp64();
   cc_.xor_(zero.r32(), zero.r32());
   for (std::uint32_t r = 0; r < entry_.locals; ++r) {
