@@ -7,6 +7,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
+#include "lowering/control/choice_search.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
@@ -223,14 +224,6 @@ constexpr std::uint64_t STD_ULOGIC_ONE = 3;
 constexpr std::uint64_t STD_ULOGIC_DONT_CARE = 8;
 constexpr std::uint64_t STD_ULOGIC_VALUES = 9;
 
-// One test of the chain: a placeholder that becomes a branch to its alternative's body, taken when the
-// comparison holds (a jump when there is none).
-struct ChoiceTest {
-  mir::InstructionId placeholder;
-  std::optional<mir::Predefined2sTo1s> compare;
-  ScalarValue lhs, rhs;
-};
-
 Done not_a_choice(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Node* choice) {
   return util::Err{lowering.error_at(
       at, std::string(vhdl_ast::kind_name(choice != nullptr ? choice->kind() : vhdl_ast::NodeKind::Error)) +
@@ -238,18 +231,21 @@ Done not_a_choice(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Node
 }
 
 // The alternatives' bodies in order, each entered from its tests and left by a jump to the end; when no
-// choice matches, control goes to the `others` body or past them all.
+// choice matches (and from each of `defaults`), control goes to the `others` body or past them all.
 Done lower_bodies(FunctionLowering& lowering, std::vector<std::vector<ChoiceTest>>& tests,
-                  std::optional<std::size_t> others, const AlternativeBody& body) {
+                  std::optional<std::size_t> others, const AlternativeBody& body,
+                  const std::vector<mir::InstructionId>& defaults = {},
+                  std::optional<mir::LocalIndex> result = std::nullopt) {
   mir::InstructionId fall_through = lowering.push(mir::ins::Invalid{});
+  patch_jumps(lowering, defaults, fall_through);
   std::vector<mir::InstructionId> to_end;
   for (std::uint32_t k = 0; k < tests.size(); ++k) {
     mir::InstructionId body_start = lowering.next_id();
     for (const ChoiceTest& test : tests[k]) {
       if (test.compare)
-        lowering.builder.replace(
-            test.placeholder,
-            mir::ins::BranchOn2s{*test.compare, false, test.lhs, test.rhs, lowering.new_local(), body_start});
+        lowering.builder.replace(test.placeholder,
+                                 mir::ins::BranchOn2s{*test.compare, false, test.lhs, test.rhs,
+                                                      result ? *result : lowering.new_local(), body_start});
       else
         lowering.builder.replace(test.placeholder, mir::ins::Jump{body_start});
     }
@@ -339,6 +335,45 @@ ChoiceTest scalar_test(FunctionLowering& lowering, bool std_ulogic, ScalarValue 
           ScalarValue::immediate(STD_ULOGIC_ONE)};
 }
 
+// The choices as intervals of selector words when each is a value or a range that folds here; none when one
+// is computed as the statement runs. Sets `others` to the alternative of `others`.
+std::optional<std::vector<ChoiceInterval>> static_choices(FunctionLowering& lowering, EntityRef at,
+                                                          std::span<const vhdl_ast::NodeList> alternatives,
+                                                          std::optional<std::size_t>& others) {
+  environment::NodeStore& store = lowering.context.store;
+  std::vector<ChoiceInterval> intervals;
+  for (std::uint32_t k = 0; k < alternatives.size(); ++k) {
+    for (ast_core::NodeId id : alternatives[k]) {
+      const vhdl_ast::Node* choice = store.vhdl_node(EntityRef{at.unit, id});
+      if (choice == nullptr) return std::nullopt;
+      if (choice->kind() == vhdl_ast::NodeKind::OthersChoice) {
+        others = k;
+        continue;
+      }
+      const auto* expression = choice->get_if<vhdl_ast::ExpressionChoice>();
+      if (expression != nullptr) {
+        if (std::optional<std::uint64_t> word =
+                values::static_scalar(lowering, EntityRef{at.unit, expression->expression})) {
+          auto value = static_cast<std::int64_t>(*word);
+          intervals.push_back({value, value, k});
+          continue;
+        }
+      } else if (choice->kind() != vhdl_ast::NodeKind::RangeChoice) {
+        return std::nullopt;
+      }
+      EntityRef range{at.unit, expression != nullptr ? expression->expression
+                                                     : choice->get<vhdl_ast::RangeChoice>().range};
+      vhdl_analyzer::Evaluator evaluator(store.context());
+      std::optional<vhdl_analyzer::RangeBounds> bounds =
+          vhdl_analyzer::range_node_bounds(evaluator, range, 0);
+      if (!bounds || bounds->left.kind == vhdl_analyzer::ScalarKind::Real) return std::nullopt;
+      intervals.push_back({static_cast<std::int64_t>(values::scalar_word(bounds->low())),
+                           static_cast<std::int64_t>(values::scalar_word(bounds->high())), k});
+    }
+  }
+  return intervals;
+}
+
 // A matching selector of STD_ULOGIC that is '-' is reported as an error; the tests go on.
 Done report_dont_care(FunctionLowering& lowering, ScalarValue selector) {
   mir::InstructionId skip = lowering.push(mir::ins::Invalid{});
@@ -375,9 +410,20 @@ Done lower_choices(FunctionLowering& lowering, EntityRef at, ast_core::NodeId se
   ScalarValue value = ScalarValue::local(lowering.into_local(*selector));
   if (std_ulogic)
     if (Done reported = report_dont_care(lowering, value); !reported) return reported;
+  std::optional<std::size_t> others;
+  // Many static choices: a search over their sorted values.
+  if (!std_ulogic) {
+    std::optional<std::vector<ChoiceInterval>> intervals = static_choices(lowering, at, alternatives, others);
+    if (intervals && intervals->size() > SEARCHED_CHOICES)
+      intervals = sorted_intervals(std::move(*intervals));
+    if (intervals && intervals->size() > SEARCHED_CHOICES) {
+      SearchJumps jumps = lower_choice_search(lowering, value, *intervals, alternatives.size());
+      return lower_bodies(lowering, jumps.to_alternative, others, body, jumps.to_default, jumps.result);
+    }
+    others.reset();
+  }
   // Tests first, each jumping to its alternative's body; the bodies follow in order.
   std::vector<std::vector<ChoiceTest>> tests(alternatives.size());
-  std::optional<std::size_t> others;
   for (std::uint32_t k = 0; k < alternatives.size(); ++k) {
     for (ast_core::NodeId id : alternatives[k]) {
       EntityRef choice_ref{at.unit, id};
