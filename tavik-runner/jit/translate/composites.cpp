@@ -126,14 +126,7 @@ void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
   cc_.jz(done);
   x86::Gp from = native_pointer(source, general);
   x86::Gp to = native_pointer(target, general);
-  x86::Gp move = temp_pointer();
-  cc_.mov(move, reinterpret_cast<std::uint64_t>(
-                    static_cast<void* (*)(void*, const void*, std::size_t)>(&std::memmove)));
-  InvokeNode* moved = nullptr;
-  cc_.invoke(&moved, move, FuncSignatureT<void*, void*, const void*, std::size_t>(CallConvId::kHost));
-  moved->setArg(0, to);
-  moved->setArg(1, from);
-  moved->setArg(2, size);
+  call_memmove(to, from, size);
   cc_.jmp(done);
   cc_.bind(general);
   InvokeNode* invoke = invoke_helper(

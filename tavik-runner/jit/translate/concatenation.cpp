@@ -94,18 +94,21 @@ std::optional<StaticConcatenation> static_concatenation(const runtime::module::M
   return plan;
 }
 
+void Translator::call_memmove(const x86::Gp& to, const x86::Gp& from, const x86::Gp& size) {
+  x86::Gp move = temp_pointer();
+  cc_.mov(move, reinterpret_cast<std::uint64_t>(
+                    static_cast<void* (*)(void*, const void*, std::size_t)>(&std::memmove)));
+  InvokeNode* moved = nullptr;
+  cc_.invoke(&moved, move, FuncSignatureT<void*, void*, const void*, std::size_t>(CallConvId::kHost));
+  moved->setArg(0, to);
+  moved->setArg(1, from);
+  moved->setArg(2, size);
+}
+
 void Translator::move_bytes(const x86::Gp& from, std::uint64_t bytes, const x86::Gp& to) {
   if (bytes == 0) return;
   if (bytes > INLINE_MOVE_BYTES) {
-    x86::Gp size = constant_word(bytes);
-    x86::Gp move = temp_pointer();
-    cc_.mov(move, reinterpret_cast<std::uint64_t>(
-                      static_cast<void* (*)(void*, const void*, std::size_t)>(&std::memmove)));
-    InvokeNode* moved = nullptr;
-    cc_.invoke(&moved, move, FuncSignatureT<void*, void*, const void*, std::size_t>(CallConvId::kHost));
-    moved->setArg(0, to);
-    moved->setArg(1, from);
-    moved->setArg(2, size);
+    call_memmove(to, from, constant_word(bytes));
     return;
   }
   // Words of the widest size that fits, the last one again from the end, overlapping.

@@ -501,6 +501,8 @@ class Translator {
   bool inline_concatenate(const ins::Concatenate& concatenate, const Label& slow);
   // Moves `bytes` from `from` to `to` as memmove does.
   void move_bytes(const x86::Gp& from, std::uint64_t bytes, const x86::Gp& to);
+  // A call of memmove(to, from, size).
+  void call_memmove(const x86::Gp& to, const x86::Gp& from, const x86::Gp& size);
   void scalar_image(std::uint32_t i, const ins::CallPredefined1sTo1c& image);
   void call_ieee(std::uint32_t i, const ins::CallIeee& call);
   void call_ieee_helper(const ins::CallIeee& call);
