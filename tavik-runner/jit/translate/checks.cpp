@@ -409,11 +409,16 @@ void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompos
   cc_.bind(done);
 }
 
-// A relation of two composites through helper slot 21; operands that the interpreter must report run
-// there.
+// A relation of two composites: "=" and "/=" of arrays of constant layouts inline, others through helper
+// slot 21; operands that the interpreter must report run there.
 void Translator::composite_binary(std::uint32_t i, const ins::CallPredefined2cTo1s& binary) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  if (inline_array_equality(binary, slow)) {
+    slow_path(i, slow, done);
+    cc_.bind(done);
+    return;
+  }
   x86::Gp left = read(binary.lhs.base);
   x86::Gp left_layout = read(binary.lhs.layout);
   x86::Gp right = read(binary.rhs.base);

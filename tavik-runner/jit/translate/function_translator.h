@@ -428,6 +428,9 @@ class Translator {
   void array_attribute(const ins::ArrayAttribute& attribute);
   void check_composite_subtype(std::uint32_t i, const ins::CheckCompositeSubtype& check);
   void composite_binary(std::uint32_t i, const ins::CallPredefined2cTo1s& binary);
+  // "=" or "/=" of arrays of constant layouts computed inline (array_equality.cpp): false when it is left
+  // to the helper.
+  bool inline_array_equality(const ins::CallPredefined2cTo1s& binary, const Label& slow);
 
   // Element, constant and layout lookups and the temp stack (lookups.cpp).
   void index_lookup(std::uint32_t i, const ins::IndexLookup& lookup);
