@@ -384,10 +384,9 @@ std::pair<std::uint64_t, std::uint64_t> span_bounds(EntitySpan span, std::uint32
 // The entry `steps` entries from `entry` on, by address arithmetic: a span walked down leaves its pointer one
 // entry before the table when it ends.
 template <class T>
-const T* stepped(const T* entry, std::int64_t steps) {
-  return reinterpret_cast<const T*>(
-      reinterpret_cast<std::uintptr_t>(entry) +
-      static_cast<std::uintptr_t>(steps * static_cast<std::int64_t>(sizeof(T))));
+T* stepped(T* entry, std::int64_t steps) {
+  return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(entry) +
+                              static_cast<std::uintptr_t>(steps * static_cast<std::int64_t>(sizeof(T))));
 }
 
 // Calls `f.template operator()<T>()` with T the unsigned type of the storage width of a scalar access (0 and
@@ -582,13 +581,12 @@ struct PendingSchedule {
   std::uint32_t run_count = 0;
 };
 
-// The transaction of one leaf to the driver at `index`, and the driver's wake-list entry when it is due. In
-// line in the loops, which call it for the few leaves that change.
+// The transaction of one leaf to `driver`, the driver at `index`, and the driver's wake-list entry when it
+// is due. In line in the loops, which call it for the few leaves that change.
 template <bool DELTA>
-[[gnu::always_inline]] inline void schedule_leaf(PendingSchedule& pending, std::uint32_t index,
-                                                 std::uint64_t word) {
+[[gnu::always_inline]] inline void schedule_leaf(PendingSchedule& pending, ScalarDriver& driver,
+                                                 std::uint32_t index, std::uint64_t word) {
   Kernel& kernel = pending.kernel;
-  ScalarDriver& driver = kernel.drivers[index];
   // A driver whose next transaction is at the time has its entry already: the usual case of a process that
   // assigns the target again and again without a wait, tested without a walk of a queue.
   bool listed = driver.next_time == pending.at;
@@ -611,11 +609,12 @@ template <bool DELTA>
 // One transaction per leaf of the run, its access and whether it is at the current time fixed. A zero-delay
 // transaction of the value a quiet driver holds only forces the delta cycle: the usual case of a vector
 // assigned with most of its elements unchanged, tested in the loop; the other leaves go to schedule_leaf.
-// The driver table is held in a local, which the stores to the drivers cannot change; each form is a
-// function of its own, so that its loop keeps it in a register.
+// The driver table and the pending run are held in locals, which the stores to the drivers cannot change;
+// each form is a function of its own, so that its loop keeps them in registers.
 template <bool DELTA, std::uint32_t ACCESS>
-[[gnu::noinline]] void schedule_run(PendingSchedule& pending, const LeafRun& run) {
-  const ScalarDriver* const drivers = pending.kernel.drivers.data();
+[[gnu::noinline]] void schedule_run(PendingSchedule& shared, const LeafRun& run) {
+  PendingSchedule pending = shared;
+  ScalarDriver* const drivers = pending.kernel.drivers.data();
   const std::byte* id = run.id;
   const std::byte* leaf = run.value;
   const std::int64_t id_stride = run.id_stride;
@@ -633,9 +632,11 @@ template <bool DELTA, std::uint32_t ACCESS>
         continue;
       }
     }
-    schedule_leaf<DELTA>(pending, index, word);
+    schedule_leaf<DELTA>(pending, drivers[index], index, word);
   }
-  pending.delta_forced = pending.delta_forced || unchanged;
+  shared.delta_forced = pending.delta_forced || unchanged;
+  shared.run_first = pending.run_first;
+  shared.run_count = pending.run_count;
 }
 
 // Whether the four drivers from `driver` on (STEP entries apart) are quiet and hold the four leaves from
@@ -658,9 +659,9 @@ template <std::uint32_t ACCESS, std::int64_t STEP>
 // driver table without reading the run's IDs; the unchanged elements are skipped by inner loops of their
 // own, four at a time first.
 template <bool DELTA, std::uint32_t ACCESS, std::int64_t STEP>
-[[gnu::noinline]] void schedule_span(PendingSchedule& pending, const LeafRun& run, std::uint32_t first) {
-  const ScalarDriver* const drivers = pending.kernel.drivers.data();
-  const ScalarDriver* driver = drivers + first;
+[[gnu::noinline]] void schedule_span(PendingSchedule& shared, const LeafRun& run, std::uint32_t first) {
+  PendingSchedule pending = shared;
+  ScalarDriver* driver = pending.kernel.drivers.data() + first;
   constexpr std::int64_t step = STEP;
   const std::byte* leaf = run.value;
   const std::int64_t value_stride = run.value_stride;
@@ -682,12 +683,17 @@ template <bool DELTA, std::uint32_t ACCESS, std::int64_t STEP>
       unchanged = unchanged || left != before;
       if (left == 0) break;
     }
-    schedule_leaf<DELTA>(pending, static_cast<std::uint32_t>(driver - drivers), read_discrete(leaf, ACCESS));
+    // The driver's index from its position in the span, without a division by the entry size.
+    auto position = static_cast<std::int64_t>(run.count - left);
+    auto index = static_cast<std::uint32_t>(static_cast<std::int64_t>(first) + position * step);
+    schedule_leaf<DELTA>(pending, *driver, index, read_discrete(leaf, ACCESS));
     driver = stepped(driver, step);
     leaf += value_stride;
     --left;
   }
-  pending.delta_forced = pending.delta_forced || unchanged;
+  shared.delta_forced = pending.delta_forced || unchanged;
+  shared.run_first = pending.run_first;
+  shared.run_count = pending.run_count;
 }
 
 // Calls `f.template operator()<ACCESS>()` with the scalar access (0 to 5, else 6) as a constant.
