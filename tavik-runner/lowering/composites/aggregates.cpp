@@ -958,12 +958,12 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
             return util::Err{std::move(copied).error()};
           continue;
         }
-        // The elements are filled in the aggregate's direction, whatever the choice's.
-        bool reversed = bounds->ascending.is_immediate() && ascending.is_immediate() &&
-                        (bounds->ascending.immediate_word() != 0) != (ascending.immediate_word() != 0);
+        // The elements are filled in the aggregate's direction, whatever the choice's, also when either is
+        // known only at run time: the choice's low and high bound, ordered in the aggregate's direction.
+        RangeOperands low_high = ordered_range(lowering, bounds->left, bounds->right, bounds->ascending);
+        RangeOperands in_order = ordered_range(lowering, low_high.left, low_high.right, ascending);
         if (auto filled =
-                fill_range(lowering, association.expression, target, reversed ? bounds->right : bounds->left,
-                           reversed ? bounds->left : bounds->right, *scalar);
+                fill_range(lowering, association.expression, target, in_order.left, in_order.right, *scalar);
             !filled)
           return util::Err{std::move(filled).error()};
       } else {

@@ -78,6 +78,10 @@ EntityRef implicit_signal_root(environment::NodeStore& store, EntityRef name) {
 
 }  // namespace
 
+bool is_composite_formal(FunctionLowering& lowering, EntityRef declaration) {
+  return composite_formal_kind(lowering, declaration) != nullptr;
+}
+
 std::optional<lowered::CompositeSignalFormal> composite_formal(FunctionLowering& lowering,
                                                                EntityRef declaration) {
   if (composite_formal_kind(lowering, declaration) == nullptr) return std::nullopt;

@@ -27,6 +27,9 @@ std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, Enti
 std::optional<lowered::CompositeSignalFormal> composite_formal(FunctionLowering& lowering,
                                                                EntityRef declaration);
 
+// Whether the declaration is a composite signal formal of the code being lowered; emits nothing.
+bool is_composite_formal(FunctionLowering& lowering, EntityRef declaration);
+
 // The composite signal that a whole name (simple or selected) denotes, or none.
 std::optional<CompositeSignal> composite_signal_of_name(FunctionLowering& lowering, EntityRef name);
 

@@ -108,7 +108,7 @@ LoweringResult<util::Unit> lower_force(FunctionLowering& lowering, EntityRef at,
   else if (!explicit_mode)
     force_mode.mode = default_mode(lowering, declaration);
   // The design passes keep forced signals apart from the signals they would share a value with.
-  if (signal_formal_kind(lowering, declaration) != nullptr)
+  if (signal_formal_kind(lowering, declaration) != nullptr || is_composite_formal(lowering, declaration))
     lowering.context.forces_formals = true;
   else
     lowering.context.forced_signals.insert(declaration);

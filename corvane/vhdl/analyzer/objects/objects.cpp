@@ -74,6 +74,21 @@ Assignment assignment_of(const Node& node) {
   return out;
 }
 
+// The target of a force or release assignment, which is not read; none for other nodes. Its class is checked
+// with the force mode where the statement is analysed.
+NodeId force_target_of(const Node& node) {
+  NodeId target;
+  node.visit([&](const auto& payload) {
+    using P = std::decay_t<decltype(payload)>;
+    if constexpr (std::is_same_v<P, vhdl_ast::SimpleForceAssignment> ||
+                  std::is_same_v<P, vhdl_ast::SimpleReleaseAssignment> ||
+                  std::is_same_v<P, vhdl_ast::ConditionalForceAssignment> ||
+                  std::is_same_v<P, vhdl_ast::SelectedForceAssignment>)
+      target = payload.target;
+  });
+  return target;
+}
+
 // Parents whose expression children are read where they stand.
 bool reads_children(const Context& context, EntityRef parent) {
   NodeKind kind = context.kind(parent);
@@ -749,11 +764,13 @@ void AccessChecker::check_unit(const unevaluated::ParentMap& parents) {
       for (NodeId leaf : leaves) check_target(leaf, assignment.required);
       check_reads(assignment.target, true);
     }
+    if (NodeId forced = force_target_of(unit.node(node)); forced.is_some()) check_reads(forced, true);
     NodeId parent = parents.parent(node);
     if (!parent.is_some() || !is_read_root_kind(unit.node(node).kind())) continue;
     if (!reads_children(context_, context_.here(parent)) || is_read_root_kind(unit.node(parent).kind()))
       continue;
-    if (assignment_of(unit.node(parent)).target == node) continue;
+    if (assignment_of(unit.node(parent)).target == node || force_target_of(unit.node(parent)) == node)
+      continue;
     check_reads(node, false);
   }
 }

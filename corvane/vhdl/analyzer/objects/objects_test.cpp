@@ -49,6 +49,17 @@ const Row ROWS[] = {
      "procedure q (signal x : out bit_vector) is begin x(0) <= '1'; x(1 to 2) <= \"01\";\n"
      "r(x(0), x(1 to 2)); r(y => x(0), z => x(2 to 3)); end; end;",
      {}},
+    {"forcing and releasing an out signal parameter and its parts",
+     "package p is procedure q (signal x : out bit_vector; signal b : out bit); end; package body p is\n"
+     "procedure q (signal x : out bit_vector; signal b : out bit) is begin x <= force \"01\"; b <= force "
+     "'1';\n"
+     "x(x'low) <= force out '0'; x <= release; b <= release out; end; end;",
+     {}},
+    {"an out signal parameter read in the value and the index of a force",
+     "package p is procedure q (signal x : out bit_vector; signal n : out natural); end; package body p is\n"
+     "procedure q (signal x : out bit_vector; signal n : out natural) is begin x(n) <= force '1';\n"
+     "x <= force x; end; end;",
+     {"not-readable", "not-readable"}},
     {"the range of an out signal parameter",
      "package p is procedure q (signal x : out bit_vector); end; package body p is "
      "procedure q (signal x : out bit_vector) is begin x <= (x'range => '0'); end; end;",

@@ -70,6 +70,16 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is signal s : bit; begin process\n"
      "variable b : bit := s'event; begin wait; end process; end;",
      {"type-mismatch"}},
+    {"implicit signals of a block's GUARD",
+     "entity e is end; architecture a of e is signal s : bit; begin blk : block (s = '1') begin process\n"
+     "(guard'transaction, guard'stable(1 ns)) variable d : boolean := guard'delayed(1 ns);\n"
+     "variable q : boolean := guard'quiet; variable t : bit := guard'transaction; begin end process;\n"
+     "end block; end;",
+     {}},
+    {"GUARD'TRANSACTION is a bit",
+     "entity e is end; architecture a of e is signal s : bit; begin blk : block (s = '1') begin process\n"
+     "variable t : integer := guard'transaction; begin wait; end process; end block; end;",
+     {"type-mismatch"}},
     {"EVENT of a variable",
      "entity e is end; architecture a of e is begin process\n"
      "variable v : bit; variable b : boolean := v'event; begin wait; end process; end;",

@@ -231,6 +231,11 @@ void declaration_meanings(Context& context, EntityRef declaration, Meanings& out
                        EntityRef{declaration.unit, node.get<vhdl_ast::SignalDeclaration>().subtype},
                        ValueKind::Signal));
       return;
+    // The GUARD of a guarded block is a BOOLEAN signal, so its implicit signals have types too.
+    case NodeKind::ImplicitSignal:
+      add(denotes,
+          InterpretationResult::value(node.get<vhdl_ast::ImplicitSignal>().type.ref, ValueKind::Signal));
+      return;
     case NodeKind::VariableDeclaration:
       add(denotes, InterpretationResult::value(
                        EntityRef{declaration.unit, node.get<vhdl_ast::VariableDeclaration>().subtype},
