@@ -176,7 +176,7 @@ EntityRef formal_package_type_actual(Context& context, EntityRef formal, EntityR
   return {};
 }
 
-EntityRef formal_package_declaration_actual(const Context& context, EntityRef formal, EntityRef instance,
+EntityRef formal_package_declaration_actual(Context& context, EntityRef formal, EntityRef instance,
                                             EntityRef declaration) {
   EntityRef copy = generics::instance_root(context, formal);
   if (!copy.is_set() || copy.unit != declaration.unit) return {};
@@ -187,6 +187,24 @@ EntityRef formal_package_declaration_actual(const Context& context, EntityRef fo
   for (std::size_t i = 0; i < own->declarations.size; ++i)
     if (own->declarations.data[i] == declaration.node)
       return EntityRef{given.unit, other->declarations.data[i]};
+  // A declaration of a formal package of the copy is the one of the package the instance gives it.
+  const auto* interface = context.node(formal).get_if<vhdl_ast::InterfacePackageDeclaration>();
+  EntityRef package =
+      interface != nullptr ? uninstantiated(context, formal, interface->uninstantiated_name) : EntityRef{};
+  const auto* generic_package =
+      package.is_set() ? context.node(package).get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  if (generic_package == nullptr || generic_package->generics.size != own->generics.size) return {};
+  EntityRef through = unalias(context, instance);
+  for (std::size_t i = 0; i < own->generics.size; ++i) {
+    EntityRef nested{copy.unit, own->generics.data[i]};
+    if (context.kind(nested) != NodeKind::InterfacePackageDeclaration) continue;
+    EntityRef generic{package.unit, generic_package->generics.data[i]};
+    EntityRef actual = generics::package_seen_through_instance(context, through, generic);
+    if (actual == generic) continue;
+    if (EntityRef found = formal_package_declaration_actual(context, nested, actual, declaration);
+        found.is_set())
+      return found;
+  }
   return {};
 }
 
