@@ -11,7 +11,9 @@ namespace vhdl_analyzer::associations {
 void check_formal_package(Context& context, const PackageActual& actual);
 
 // The subtype that a generic type declared in a formal package's copy stands for when the package instance
-// `instance` is the formal's actual; none when the type is not one of the copy's or its actual is not known.
+// `instance` is the formal's actual; the same generic type of its copy when `instance` is a formal package
+// of the same package with `generic map (<>)`; none when the type is not one of the copy's or its actual is
+// not known.
 EntityRef formal_package_type_actual(Context& context, EntityRef formal, EntityRef instance, EntityRef type);
 
 // The declaration of the package instance (or formal package) `instance` at the place of `declaration` among
