@@ -734,8 +734,11 @@ bool declares_nested_code(environment::NodeStore& store, ast_core::UnitId unit,
     const vhdl_ast::Node* node = store.vhdl_node(EntityRef{unit, item});
     if (node == nullptr) continue;
     if (node->kind() == vhdl_ast::NodeKind::SubprogramBody) return true;
-    // A package instance's subprograms and a protected type body's methods reach it too.
-    if (node->kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration) return true;
+    // A subprogram instance's copy, a package instance's subprograms and a protected type body's methods
+    // reach it too.
+    if (node->kind() == vhdl_ast::NodeKind::SubprogramInstantiationDeclaration ||
+        node->kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration)
+      return true;
     const auto* type = node->get_if<vhdl_ast::TypeDeclaration>();
     const vhdl_ast::Node* definition = type != nullptr && type->definition.is_some()
                                            ? store.vhdl_node(EntityRef{unit, type->definition})

@@ -16,6 +16,11 @@ using vhdl_ast::NodeKind;
 // Loads the unit of a reference into the store's context, so the analyzer's queries see it.
 bool load(NodeStore& store, EntityRef ref) { return ref.is_set() && store.vhdl_node(ref) != nullptr; }
 
+bool is_composite(NodeStore& store, EntityRef subtype) {
+  DefinitionCode code = vhdl_analyzer::base_type_definition(store.context(), subtype).code;
+  return code == DefinitionCode::Array || code == DefinitionCode::Record;
+}
+
 }  // namespace
 
 EntityRef denoted_entity(NodeStore& store, EntityRef name) {
@@ -57,12 +62,15 @@ EntityRef actual_subtype(NodeStore& store, EntityRef subtype) {
   constexpr int MAX_STEPS = 16;
   EntityRef at = subtype;
   bool through_alias = false;
+  bool through_attribute = false;
   for (int step = 0; step < MAX_STEPS && load(store, at); ++step) {
     const vhdl_ast::Node* node = store.vhdl_node(at);
     if (const auto* indication = node->get_if<vhdl_ast::SubtypeIndication>();
         indication != nullptr && !indication->constraint.is_some() &&
         !indication->resolution_indication.is_some()) {
-      at = vhdl_analyzer::name_target(store.context(), EntityRef{at.unit, indication->type_mark});
+      EntityRef mark{at.unit, indication->type_mark};
+      through_attribute = through_attribute || store.vhdl_node(mark)->kind() == NodeKind::AttributeName;
+      at = vhdl_analyzer::name_target(store.context(), mark);
     } else if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
       at = EntityRef{at.unit, declaration->subtype};
     } else if (const auto* alias = node->get_if<vhdl_ast::AliasDeclaration>()) {
@@ -70,6 +78,9 @@ EntityRef actual_subtype(NodeStore& store, EntityRef subtype) {
       through_alias = true;
     } else if (node->kind() == NodeKind::InterfaceTypeDeclaration) {
       std::optional<EntityRef> actual = generic_type_actual(store, at);
+      // `x'SUBTYPE` of a composite object holds the object's own index ranges, which the actual of its
+      // generic type may leave open.
+      if (actual && through_attribute && is_composite(store, *actual)) return subtype;
       return actual ? *actual : subtype;
     } else {
       if (through_alias) return at;

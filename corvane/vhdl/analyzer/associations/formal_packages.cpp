@@ -156,27 +156,46 @@ void check_formal_package(Context& context, const PackageActual& actual) {
 
 EntityRef formal_package_type_actual(Context& context, EntityRef formal, EntityRef instance, EntityRef type) {
   const auto* interface = context.node(formal).get_if<vhdl_ast::InterfacePackageDeclaration>();
+  if (interface == nullptr) return {};
+  EntityRef wanted = uninstantiated(context, formal, interface->uninstantiated_name);
   std::optional<GenericActuals> given = generic_actuals(context, instance);
-  if (interface == nullptr || !given ||
-      uninstantiated(context, formal, interface->uninstantiated_name) != given->package)
+  // A formal package of the same package with `generic map (<>)`, as a component's given to its entity's,
+  // gives each generic type its own copy's.
+  EntityRef open_copy;
+  if (!given) {
+    const auto* other = context.node(instance).get_if<vhdl_ast::InterfacePackageDeclaration>();
+    if (other == nullptr || other->generic_map.kind != vhdl_ast::PackageGenericMap::Kind::Box ||
+        uninstantiated(context, instance, other->uninstantiated_name) != wanted)
+      return {};
+    open_copy = generics::instance_root(context, instance);
+    if (!open_copy.is_set()) return {};
+  } else if (wanted != given->package) {
     return {};
+  }
   // The type is named as the copy's generic or as the uninstantiated package's own.
   EntityRef copy = generics::instance_root(context, formal);
-  EntityRef owner = copy.is_set() && copy.unit == type.unit ? copy : given->package;
+  EntityRef owner = copy.is_set() && copy.unit == type.unit ? copy : wanted;
   const auto* package = context.node(owner).get_if<vhdl_ast::PackageDeclaration>();
   if (package == nullptr || owner.unit != type.unit) return {};
   std::size_t index = 0;
   for (NodeId generic : package->generics) {
-    if (generic == type.node)
+    if (generic == type.node) {
+      if (open_copy.is_set()) {
+        const auto* open = context.node(open_copy).get_if<vhdl_ast::PackageDeclaration>();
+        return open != nullptr && index < open->generics.size
+                   ? EntityRef{open_copy.unit, open->generics.data[index]}
+                   : EntityRef{};
+      }
       return index < given->actuals.size() && given->actuals[index].is_set()
                  ? actual_subtype(context, given->actuals[index])
                  : EntityRef{};
+    }
     ++index;
   }
   return {};
 }
 
-EntityRef formal_package_declaration_actual(const Context& context, EntityRef formal, EntityRef instance,
+EntityRef formal_package_declaration_actual(Context& context, EntityRef formal, EntityRef instance,
                                             EntityRef declaration) {
   EntityRef copy = generics::instance_root(context, formal);
   if (!copy.is_set() || copy.unit != declaration.unit) return {};
@@ -187,6 +206,24 @@ EntityRef formal_package_declaration_actual(const Context& context, EntityRef fo
   for (std::size_t i = 0; i < own->declarations.size; ++i)
     if (own->declarations.data[i] == declaration.node)
       return EntityRef{given.unit, other->declarations.data[i]};
+  // A declaration of a formal package of the copy is the one of the package the instance gives it.
+  const auto* interface = context.node(formal).get_if<vhdl_ast::InterfacePackageDeclaration>();
+  EntityRef package =
+      interface != nullptr ? uninstantiated(context, formal, interface->uninstantiated_name) : EntityRef{};
+  const auto* generic_package =
+      package.is_set() ? context.node(package).get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  if (generic_package == nullptr || generic_package->generics.size != own->generics.size) return {};
+  EntityRef through = unalias(context, instance);
+  for (std::size_t i = 0; i < own->generics.size; ++i) {
+    EntityRef nested{copy.unit, own->generics.data[i]};
+    if (context.kind(nested) != NodeKind::InterfacePackageDeclaration) continue;
+    EntityRef generic{package.unit, generic_package->generics.data[i]};
+    EntityRef actual = generics::package_seen_through_instance(context, through, generic);
+    if (actual == generic) continue;
+    if (EntityRef found = formal_package_declaration_actual(context, nested, actual, declaration);
+        found.is_set())
+      return found;
+  }
   return {};
 }
 

@@ -121,7 +121,12 @@ constexpr const char* FORMAL_PACKAGE_UNITS =
     "architecture x of sink is begin end;\n"
     "entity pass is generic (package p is new work.g generic map (<>)); port (v : in p.vec); end;\n"
     "architecture x of pass is signal w : p.vec; begin\n"
-    "s : entity work.sink generic map (p => p) port map (v => w); end;\n";
+    "s : entity work.sink generic map (p => p) port map (v => w); end;\n"
+    "package outer is generic (package inner is new work.g generic map (<>)); subtype word is inner.vec; "
+    "end;\n"
+    "package oi is new work.outer generic map (inner => work.gi);\n"
+    "entity nested is generic (package q is new work.outer generic map (<>)); port (v : in q.word); end;\n"
+    "architecture x of nested is begin end;\n";
 
 const PackageRow PACKAGE_ROWS[] = {
     {"array type of the actual package", "entity work.sink generic map (p => work.gi) port map (v => a)", {}},
@@ -131,6 +136,12 @@ const PackageRow PACKAGE_ROWS[] = {
     {"array type of a formal package passed on",
      "entity work.pass generic map (p => work.gj) port map (v => b)",
      {}},
+    {"array type of the package given to the actual package's formal package",
+     "entity work.nested generic map (q => work.oi) port map (v => a)",
+     {}},
+    {"array type of another package than the one given to the actual's formal package",
+     "entity work.nested generic map (q => work.oi) port map (v => b)",
+     {"type-mismatch"}},
 };
 
 class FormalPackagePortRows : public ::testing::TestWithParam<PackageRow> {};

@@ -618,6 +618,36 @@ end;)";
   }
 }
 
+// A binding's generic map may give the entity's generic subprogram the component's, whose profile names a
+// type of the component's formal package where the entity's names its own formal package's.
+TEST(ConfigurationSpecifications, GenericSubprogramsOverFormalPackagesTakeTheComponentsOwn) {
+  TestLibraries libraries;
+  libraries.add_standard();
+  auto units = libraries.add("work", R"(
+package g is generic (type t); end;
+entity shown is generic (package p is new work.g generic map (<>); function show(x : p.t) return string); end;
+architecture a of shown is begin end;
+entity top is end;
+architecture a of top is
+  component c is generic (package p is new work.g generic map (<>); function show(x : p.t) return string);
+  end component;
+  for u : c use entity work.shown generic map (p => p, show => show);
+  function image(x : integer) return string is begin return ""; end;
+  package gi is new work.g generic map (t => integer);
+begin
+  u : c generic map (p => gi, show => image);
+end;)");
+  const vhdl_ast::DesignUnit& unit = *units.back();
+  EXPECT_TRUE(unit.diagnostics().empty());
+  const auto& architecture = unit.node(unit.root()).get<vhdl_ast::ArchitectureBody>();
+  const auto& component = unit.node(architecture.declarations[0]).get<vhdl_ast::ComponentDeclaration>();
+  const auto& specification =
+      unit.node(architecture.declarations[1]).get<vhdl_ast::ConfigurationSpecification>();
+  const auto& indication = unit.node(specification.binding_indication).get<vhdl_ast::BindingIndication>();
+  ASSERT_EQ(indication.pairs.size, 1u);
+  EXPECT_EQ(indication.pairs.data[0].second, (EntityRef{unit.id(), component.generics.data[1]}));
+}
+
 // Without a generic map, an `is <>` default whose profile names a generic type keeps every subprogram
 // visible under its designator; one whose profile is known keeps the one that fits, and reports a pure
 // formal given an impure function.
