@@ -75,6 +75,11 @@ std::variant<CliConfig, ParseExit> parse_command_line(const std::vector<std::str
     return ParseExit{0, std::string(version.what()) + "\n", ""};
   } catch (const CLI::ParseError& error) {
     const CLI::App& failed = tree.run->parsed() ? *tree.run : tree.app;
+    // A word where the command belongs is a mistyped command, not a missing one.
+    if (&failed == &tree.app && error.get_name() == "RequiredError" && !tree.app.remaining().empty() &&
+        !tree.app.remaining().front().starts_with('-'))
+      return ParseExit{
+          2, "", usage_error(tree.app, "unrecognized subcommand '" + tree.app.remaining().front() + "'")};
     return ParseExit{2, "", usage_error(failed, error.what())};
   }
   if (tree.values.size() != 1 || !tree.values.front().starts_with('{'))

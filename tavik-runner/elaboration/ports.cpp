@@ -504,6 +504,12 @@ std::optional<std::uint32_t> local_leaf_count(Environment& environment, std::uin
   return design::layouts::leaf_count(*environment.design.module, layout);
 }
 
+// The error of an entity port bound to a component port of another number of elements.
+std::string component_mismatch(Environment& environment, EntityRef port) {
+  return "port \"" + designator_text(environment, port) +
+         "\" of the entity does not have a matching element for each element of the component port";
+}
+
 // The subtype checks of `count` elements of the port from its element `first` associated with signal
 // elements: against the actual, or, for the port of an entity bound to a component instance whose port
 // `local` is associated whole, the actual against the component port and the component port against the
@@ -520,10 +526,8 @@ Outcome check_subtypes(Environment& environment, std::uint32_t enclosing_scope, 
     if (component.empty())
       if (std::optional<std::uint32_t> own = local_leaf_count(environment, enclosing_scope, local, locals);
           own && *own != count)
-        return util::Err{environment.lowering.error_at(
-            connected.at, enclosing_scope,
-            "port \"" + designator_text(environment, port) +
-                "\" of the entity does not have a matching element for each element of the component port")};
+        return util::Err{environment.lowering.error_at(connected.at, enclosing_scope,
+                                                       component_mismatch(environment, port))};
   }
   if (component.size() != count)
     return check_port_subtypes(environment, enclosing_scope, port, connected.at, mode, formal, actual);
@@ -580,11 +584,18 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
     case Connection::Kind::Signal:
       break;
   }
-  if (connected.actual.count != count)
+  if (connected.actual.count != count) {
+    // An actual that fits the component port whole leaves the bound entity's port to blame.
+    bool fits_component = false;
+    if (local.is_set() && first == 0 && count == design.signal(object).count)
+      if (std::optional<std::uint32_t> own = local_leaf_count(environment, enclosing_scope, local, locals))
+        fits_component = *own == connected.actual.count;
     return util::Err{environment.lowering.error_at(
         connected.at, enclosing_scope,
-        "the actual of port \"" + designator_text(environment, port) +
-            "\" does not have a matching element for each element of the formal")};
+        fits_component ? component_mismatch(environment, port)
+                       : "the actual of port \"" + designator_text(environment, port) +
+                             "\" does not have a matching element for each element of the formal")};
+  }
   if (auto checked = check_subtypes(environment, enclosing_scope, port, local, locals, object, first, count,
                                     mode, connected);
       !checked)

@@ -334,6 +334,12 @@ std::variant<Args, ParseExit> parse_command_line(const std::vector<std::string>&
   } catch (const CLI::ParseError& error) {
     const CLI::App* failed = &tree.app;
     for (CLI::App* sub : tree.app.get_subcommands()) failed = sub;
+    // A word where the command belongs is a mistyped command, not a missing one.
+    if (failed == &tree.app && error.get_name() == "RequiredError" && !tree.app.remaining().empty() &&
+        !tree.app.remaining().front().starts_with('-'))
+      return ParseExit{2, "",
+                       usage_error(tree.app, tree.app,
+                                   "unrecognized subcommand '" + tree.app.remaining().front() + "'")};
     return ParseExit{2, "", usage_error(tree.app, *failed, error.what())};
   }
   CLI::App* chosen = tree.app.get_subcommands().front();

@@ -62,6 +62,17 @@ TEST(CommandTree, UsageErrors) {
   }
 }
 
+// A mistyped command word is named as such; options alone still ask for a command.
+TEST(CommandTree, AMistypedCommandIsUnrecognized) {
+  auto mistyped = parse({"--color", "never", "analyse", "a.vhd"});
+  ASSERT_EQ(status_of(mistyped), 2);
+  EXPECT_EQ(std::get<ParseExit>(mistyped).err.rfind("error: unrecognized subcommand 'analyse'\n", 0), 0u)
+      << std::get<ParseExit>(mistyped).err;
+  auto missing = parse({"--color", "never"});
+  ASSERT_EQ(status_of(missing), 2);
+  EXPECT_EQ(std::get<ParseExit>(missing).err.find("unrecognized"), std::string::npos);
+}
+
 TEST(CommandTree, GlobalOptionsBeforeOrAfterTheCommand) {
   EXPECT_EQ(args_of(parse({"--color", "never", "list"})).color, display::When::Never);
   EXPECT_EQ(args_of(parse({"list", "--color", "never"})).color, display::When::Never);

@@ -48,6 +48,12 @@ check "no arguments exits 2" [ $? -eq 2 ]
 check "no arguments prints nothing on stdout" test ! -s out.txt
 check "no arguments prints the help" grep -q "The simulator of Tavik" err.txt
 
+# A mistyped command: named as such, status 2.
+fresh
+"$runner" rn '{"format":2}' > out.txt 2> err.txt
+check "a mistyped command exits 2" [ $? -eq 2 ]
+check "a mistyped command is named" same "$(head -1 err.txt)" "error: unrecognized subcommand 'rn'"
+
 # The version: three lines, status 0.
 fresh
 "$runner" --version > out.txt 2> err.txt
