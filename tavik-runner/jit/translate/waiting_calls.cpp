@@ -105,6 +105,8 @@ void Translator::waiting_wait(std::uint32_t i) {
     cc_.mov(x86::qword_ptr(context_, WAIT_TIMEOUT), read(triggers.timeout->time));
     cc_.mov(x86::dword_ptr(context_, WAIT_SITE), code[decoded_.offset(i) + 5]);
   }
+  // A wait on its site's static sensitivity alone arms no signal: as after the interpreter's wait, only the
+  // static watchers of its site wake it.
   static const mir::Signals none;
   wait_through_helper(i, ~code[decoded_.offset(i) + 4], timeout_kind,
                       triggers.dynamic ? *triggers.dynamic : none);
