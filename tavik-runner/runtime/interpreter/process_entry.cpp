@@ -226,7 +226,7 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
 // which gives the temporaries back first.
 bool keep_temporaries(ProcessState& state, InterpreterContext& context) {
   if (context.temp.top() == 0) return false;
-  std::swap(context.temp, state.kept_temp);
+  context.temp.swap(state.kept_temp);
   state.kept_temporaries = true;
   state.listed_code = nullptr;
   return true;
@@ -338,7 +338,7 @@ std::uint64_t* own_frame(ProcessState& state) {
                                                                InterpreterContext& context,
                                                                const ProcessActivation& activation) {
   if (state.kept_temporaries) {
-    std::swap(context.temp, state.kept_temp);
+    context.temp.swap(state.kept_temp);
     state.kept_temporaries = false;
   }
   prepare_own_frames(context, activation);
@@ -369,7 +369,7 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   context.tsp_mark = state.words.mark;
   context.wait_forbidden_depth = 0;
   context.scope_id = scope_id;
-  if (state.kept_temporaries) std::swap(context.temp, state.kept_temp);
+  if (state.kept_temporaries) context.temp.swap(state.kept_temp);
   state.kept_resume = 0;
   state.words.mark = 0;
   state.kept_temporaries = false;
@@ -636,7 +636,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
       // The temporaries that the process kept go back on the context, which is prepared afresh.
       if (state.kept_temporaries) {
-        std::swap(context.temp, state.kept_temp);
+        context.temp.swap(state.kept_temp);
         state.kept_temporaries = false;
         prepared = false;
       }
