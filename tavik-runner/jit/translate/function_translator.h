@@ -307,7 +307,7 @@ class Translator {
 
   // Functions that wait (waiting_calls.cpp). Their frame lies on the temp stack under two header words, the
   // mark their caller had and the scope of the call, then the resume offset and the mark at a suspension;
-  // each returns 2 when it waited below, after storing what it needs to resume.
+  // one that waited below stores what it needs to resume and answers what the process answers then.
   bool waiting() const { return kind_ == Kind::Function && entry_.native_waiting; }
   // Whether this code calls the function of table index `callee` as a native function that may wait.
   bool calls_waiting(std::uint32_t callee) const;
@@ -316,8 +316,10 @@ class Translator {
   void waiting_prologue(FuncNode& function);
   void waiting_dispatch();
   void waiting_wait(std::uint32_t i);
-  // Stores the kept variables and the resume offset in the frame, gives the caller back its mark and
-  // returns 2 (waited below).
+  // Stores the resume offset in the frame, gives the caller back its mark and returns `result`, the answer
+  // of the process at this suspension (a wait site with NATIVE_WAIT_ARMED, or NATIVE_WAITED after a helper
+  // armed the wait), which is never 0 (returned) or 1 (failed).
+  void waiting_suspend(std::uint32_t resume_word, const x86::Gp& result);
   void waiting_suspend(std::uint32_t resume_word);
   // A call of a function that waits: its frame reserved on the temp stack above the caller's temporaries,
   // the mark set past it. When the temp stack has no room for the frame, the callee runs on the interpreter,

@@ -12,8 +12,6 @@ namespace {
 constexpr std::uint32_t RESERVE_TSP = 1;
 constexpr std::uint32_t CALL_SUSPENDING = 34;
 constexpr std::uint32_t RESUME_CALL = 35;
-// What a call answers when its callee waited below.
-constexpr std::uint32_t WAITED_BELOW = 2;
 // The header words below a frame on the temp stack: the caller's mark and the call's scope, then the resume
 // offset and the mark at the suspension.
 constexpr std::int32_t HEADER_BYTES = 16;
@@ -105,22 +103,49 @@ void Translator::waiting_wait(std::uint32_t i) {
     cc_.mov(x86::qword_ptr(context_, WAIT_TIMEOUT), read(triggers.timeout->time));
     cc_.mov(x86::dword_ptr(context_, WAIT_SITE), code[decoded_.offset(i) + 5]);
   }
-  // A wait on its site's static sensitivity alone arms no signal: as after the interpreter's wait, only the
-  // static watchers of its site wake it.
+  const std::uint32_t index = ~code[decoded_.offset(i) + 4];
+  if (index >= runtime::interpreter::native::NATIVE_WAIT_ARMED - 3)
+    invariant("a native process waits at a site of an index below 2^31 - 3");
   static const mir::Signals none;
-  wait_through_helper(i, ~code[decoded_.offset(i) + 4], timeout_kind,
-                      triggers.dynamic ? *triggers.dynamic : none);
+  const mir::Signals& signals = triggers.dynamic ? *triggers.dynamic : none;
+  if (!signals.composites.empty() ||
+      signals.scalars.size() > runtime::interpreter::native::NATIVE_WAIT_SIGNALS) {
+    wait_through_helper(i, index, timeout_kind, signals);
+    return;
+  }
+  // The rest goes to the record, for the suspension of the process to arm as at a wait of its own. A wait on
+  // its site's static sensitivity alone arms no signal: as after the interpreter's wait, only the static
+  // watchers of its site wake it.
+  std::uint32_t signal_count = 0;
+  for (const mir::ScalarSource& signal : signals.scalars) {
+    cc_.mov(x86::dword_ptr(context_, WAIT_SIGNALS + 4 * static_cast<std::int32_t>(signal_count)),
+            read(signal).r32());
+    ++signal_count;
+  }
+  cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
+  cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
+  const std::uint32_t target = resume_index(i);
+  for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variable(r));
+  // A wait drops the temporaries of the function's own, as the interpreter's does.
+  reset_temp_top();
+  x86::Gp result = temp32();
+  cc_.mov(result, index | runtime::interpreter::native::NATIVE_WAIT_ARMED);
+  waiting_suspend(decoded_.offset(target), result);
 }
 
-void Translator::waiting_suspend(std::uint32_t resume_word) {
+void Translator::waiting_suspend(std::uint32_t resume_word, const x86::Gp& result) {
   x86::Gp mark = temp32();
   cc_.mov(mark, x86::dword_ptr(context_, MARK));
   cc_.mov(x86::dword_ptr(frame_, -8), resume_word);
   cc_.mov(x86::dword_ptr(frame_, -4), mark);
   cc_.mov(x86::dword_ptr(context_, MARK), saved_mark_);
-  x86::Gp result = temp32();
-  cc_.mov(result, WAITED_BELOW);
   cc_.ret(result);
+}
+
+void Translator::waiting_suspend(std::uint32_t resume_word) {
+  x86::Gp result = temp32();
+  cc_.mov(result, static_cast<std::uint32_t>(runtime::interpreter::native::NATIVE_WAITED));
+  waiting_suspend(resume_word, result);
 }
 
 void Translator::waiting_call(std::uint32_t i, const ins::Call& call, const x86::Mem& arguments,
@@ -220,18 +245,17 @@ void Translator::waiting_invoke(std::uint32_t i, const ins::Call& call, const x8
   cc_.jz(returned);
   cc_.cmp(status, 1);
   cc_.je(error_exit_);
-  // Waited below: the callee's frame stays under the mark that it gave back.
+  // Waited below: the callee's frame stays under the mark that it gave back, and its answer is what the
+  // process answers at the suspension.
   const std::uint32_t target_index = resume_index(i);
   for (std::uint32_t r : kept_across(target_index))
     if (!is_result(call, r)) cc_.mov(frame_word(r), variable(r));
   const std::uint32_t word = decoded_.offset(target_index) | CALL_RESUME_TAG;
   if (waiting()) {
-    waiting_suspend(word);
+    waiting_suspend(word, status);
   } else {
     cc_.mov(x86::dword_ptr(context_, RESUME), word);
-    x86::Gp result = temp32();
-    cc_.mov(result, runtime::interpreter::native::NATIVE_WAITED);
-    cc_.ret(result);
+    cc_.ret(status);
   }
   cc_.bind(returned);
   x86::Gp mark = temp32();
