@@ -51,6 +51,9 @@ inline constexpr std::int32_t WAIT_SIGNALS = context_field(offsetof(NativeContex
 // The bit of a resume offset that names the call before it, whose callee suspended below, rather than a wait
 // or stop that resumes at the same place.
 inline constexpr std::uint32_t CALL_RESUME_TAG = 0x80000000u;
+// With CALL_RESUME_TAG: the call of a function that waits ran on the interpreter, as its frame did not fit
+// on the temp stack.
+inline constexpr std::uint32_t INTERPRETED_RESUME_TAG = 0x40000000u;
 inline constexpr std::int32_t STACK_LIMIT = context_field(offsetof(NativeContext, stack_limit));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;
@@ -304,7 +307,7 @@ class Translator {
 
   // Functions that wait (waiting_calls.cpp). Their frame lies on the temp stack under two header words, the
   // mark their caller had and the scope of the call, then the resume offset and the mark at a suspension;
-  // each returns 2 when it waited below, after storing what it needs to resume.
+  // one that waited below stores what it needs to resume and answers what the process answers then.
   bool waiting() const { return kind_ == Kind::Function && entry_.native_waiting; }
   // Whether this code calls the function of table index `callee` as a native function that may wait.
   bool calls_waiting(std::uint32_t callee) const;
@@ -313,15 +316,27 @@ class Translator {
   void waiting_prologue(FuncNode& function);
   void waiting_dispatch();
   void waiting_wait(std::uint32_t i);
-  // Stores the kept variables and the resume offset in the frame, gives the caller back its mark and
-  // returns 2 (waited below).
+  // Stores the resume offset in the frame, gives the caller back its mark and returns `result`, the answer
+  // of the process at this suspension (a wait site with NATIVE_WAIT_ARMED, or NATIVE_WAITED after a helper
+  // armed the wait), which is never 0 (returned) or 1 (failed).
+  void waiting_suspend(std::uint32_t resume_word, const x86::Gp& result);
   void waiting_suspend(std::uint32_t resume_word);
   // A call of a function that waits: its frame reserved on the temp stack above the caller's temporaries,
-  // the mark set past it.
-  void waiting_call(std::uint32_t i, const ins::Call& call);
-  // The call's code from the callee's frame on, for the call and for the resume after it.
-  void waiting_invoke(std::uint32_t i, const ins::Call& call, const x86::Gp& frame, const x86::Gp& header);
+  // the mark set past it. When the temp stack has no room for the frame, the callee runs on the interpreter,
+  // whose call stack holds its frames, as the interpreter's own call would.
+  void waiting_call(std::uint32_t i, const ins::Call& call, const x86::Mem& arguments,
+                    const x86::Mem& results);
+  // The call's code from the callee's frame on, for the call and for the resume after it; the results are
+  // in `results` after it.
+  void waiting_invoke(std::uint32_t i, const ins::Call& call, const x86::Gp& frame, const x86::Gp& header,
+                      const x86::Mem& results);
   void resume_waiting_call(std::uint32_t target);
+  // After the interpreter's call or resumption of a function that waits: 0 goes to `returned`, 1 fails, 2
+  // suspends this code until the callee's frames run on.
+  void interpreted_waiting_end(std::uint32_t i, const x86::Gp& status, const Label& returned);
+  void resume_interpreted_waiting_call(std::uint32_t target);
+  // The dispatch cases of the resume points after a call of a function that waits.
+  void dispatch_waiting_call(std::uint32_t target);
 
   // A native process suspends by returning the complement of its wait site; its temporaries end there. One
   // that keeps its frame stores its registers there and the position it resumes at in the context.

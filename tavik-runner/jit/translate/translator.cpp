@@ -361,14 +361,14 @@ void Translator::process_dispatch() {
       if (target != 0 && std::find(list.begin(), list.end(), target) == list.end()) list.push_back(target);
     }
     for (std::uint32_t target : call_targets) {
+      if (waiting_call_at(target - 1)) {
+        dispatch_waiting_call(target);
+        continue;
+      }
       Label other = cc_.newLabel();
       cc_.cmp(resume_, decoded_.offset(target) | CALL_RESUME_TAG);
       cc_.jne(other);
-      if (waiting_call_at(target - 1)) {
-        resume_waiting_call(target);
-      } else {
-        resume_interpreted_call(target);
-      }
+      resume_interpreted_call(target);
       cc_.bind(other);
     }
     // Resuming reloads the variables that the frame holds for the resume point.
@@ -1165,7 +1165,7 @@ void Translator::call(std::uint32_t i, const ins::Call& call) {
   bool names_site = call.site && !runtime::interpreter::runs_built_in_code(module_, function_id_) &&
                     runtime::interpreter::runs_built_in_code(module_, runtime::module::id_of(callee));
   if (calls_waiting(callee)) {
-    waiting_call(i, call);
+    waiting_call(i, call, arguments, results);
     return;
   }
   if (calls_interpreted(callee)) {

@@ -10,8 +10,8 @@ namespace jit::translate {
 namespace {
 
 constexpr std::uint32_t RESERVE_TSP = 1;
-// What a call answers when its callee waited below.
-constexpr std::uint32_t WAITED_BELOW = 2;
+constexpr std::uint32_t CALL_SUSPENDING = 34;
+constexpr std::uint32_t RESUME_CALL = 35;
 // The header words below a frame on the temp stack: the caller's mark and the call's scope, then the resume
 // offset and the mark at the suspension.
 constexpr std::int32_t HEADER_BYTES = 16;
@@ -67,15 +67,15 @@ void Translator::waiting_dispatch() {
     std::uint32_t word = decoded_.offset(target) | (after_call ? CALL_RESUME_TAG : 0);
     if (std::find(done.begin(), done.end(), word) != done.end()) continue;
     done.push_back(word);
+    if (after_call) {
+      dispatch_waiting_call(target);
+      continue;
+    }
     Label other = cc_.newLabel();
     cc_.cmp(resume_, word);
     cc_.jne(other);
-    if (after_call) {
-      resume_waiting_call(target);
-    } else {
-      for (std::uint32_t r : kept_across(target)) cc_.mov(variable(r), frame_word(r));
-      cc_.jmp(target_label(target));
-    }
+    for (std::uint32_t r : kept_across(target)) cc_.mov(variable(r), frame_word(r));
+    cc_.jmp(target_label(target));
     cc_.bind(other);
   }
   cc_.ud2();
@@ -103,23 +103,53 @@ void Translator::waiting_wait(std::uint32_t i) {
     cc_.mov(x86::qword_ptr(context_, WAIT_TIMEOUT), read(triggers.timeout->time));
     cc_.mov(x86::dword_ptr(context_, WAIT_SITE), code[decoded_.offset(i) + 5]);
   }
+  const std::uint32_t index = ~code[decoded_.offset(i) + 4];
+  if (index >= runtime::interpreter::native::NATIVE_WAIT_ARMED - 3)
+    invariant("a native process waits at a site of an index below 2^31 - 3");
   static const mir::Signals none;
-  wait_through_helper(i, ~code[decoded_.offset(i) + 4], timeout_kind,
-                      triggers.dynamic ? *triggers.dynamic : none);
+  const mir::Signals& signals = triggers.dynamic ? *triggers.dynamic : none;
+  if (!signals.composites.empty() ||
+      signals.scalars.size() > runtime::interpreter::native::NATIVE_WAIT_SIGNALS) {
+    wait_through_helper(i, index, timeout_kind, signals);
+    return;
+  }
+  // The rest goes to the record, for the suspension of the process to arm as at a wait of its own. A wait on
+  // its site's static sensitivity alone arms no signal: as after the interpreter's wait, only the static
+  // watchers of its site wake it.
+  std::uint32_t signal_count = 0;
+  for (const mir::ScalarSource& signal : signals.scalars) {
+    cc_.mov(x86::dword_ptr(context_, WAIT_SIGNALS + 4 * static_cast<std::int32_t>(signal_count)),
+            read(signal).r32());
+    ++signal_count;
+  }
+  cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
+  cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
+  const std::uint32_t target = resume_index(i);
+  for (std::uint32_t r : kept_across(target)) cc_.mov(frame_word(r), variable(r));
+  // A wait drops the temporaries of the function's own, as the interpreter's does.
+  reset_temp_top();
+  x86::Gp result = temp32();
+  cc_.mov(result, index | runtime::interpreter::native::NATIVE_WAIT_ARMED);
+  waiting_suspend(decoded_.offset(target), result);
 }
 
-void Translator::waiting_suspend(std::uint32_t resume_word) {
+void Translator::waiting_suspend(std::uint32_t resume_word, const x86::Gp& result) {
   x86::Gp mark = temp32();
   cc_.mov(mark, x86::dword_ptr(context_, MARK));
   cc_.mov(x86::dword_ptr(frame_, -8), resume_word);
   cc_.mov(x86::dword_ptr(frame_, -4), mark);
   cc_.mov(x86::dword_ptr(context_, MARK), saved_mark_);
-  x86::Gp result = temp32();
-  cc_.mov(result, WAITED_BELOW);
   cc_.ret(result);
 }
 
-void Translator::waiting_call(std::uint32_t i, const ins::Call& call) {
+void Translator::waiting_suspend(std::uint32_t resume_word) {
+  x86::Gp result = temp32();
+  cc_.mov(result, static_cast<std::uint32_t>(runtime::interpreter::native::NATIVE_WAITED));
+  waiting_suspend(resume_word, result);
+}
+
+void Translator::waiting_call(std::uint32_t i, const ins::Call& call, const x86::Mem& arguments,
+                              const x86::Mem& results) {
   auto callee = static_cast<std::uint32_t>(call.function.immediate_word());
   const std::uint32_t bytes = (module_.functions.entries()[callee].locals + 2) * 8;
   x86::Gp state = temp_pointer();
@@ -127,6 +157,8 @@ void Translator::waiting_call(std::uint32_t i, const ins::Call& call) {
   x86::Gp new_top = temp64();
   Label slow = cc_.newLabel();
   Label reserved = cc_.newLabel();
+  Label interpreted = cc_.newLabel();
+  Label joined = cc_.newLabel();
   cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
   cc_.mov(top.r32(), x86::dword_ptr(state, TEMP_TOP_OFFSET));
   cc_.lea(new_top, x86::ptr(top, static_cast<std::int32_t>(bytes)));
@@ -134,7 +166,9 @@ void Translator::waiting_call(std::uint32_t i, const ins::Call& call) {
   cc_.ja(slow);
   cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), new_top.r32());
   cc_.bind(reserved);
-  cold_paths_.push_back([this, slow, reserved, top, new_top, bytes] {
+  const bool scoped = call.scope.has_value();
+  cold_paths_.push_back([this, i, callee, scoped, arguments, results, slow, reserved, interpreted, joined,
+                         top, new_top, bytes] {
     cc_.bind(slow);
     x86::Gp size = constant_word(bytes);
     InvokeNode* invoke =
@@ -144,10 +178,31 @@ void Translator::waiting_call(std::uint32_t i, const ins::Call& call) {
     invoke->setArg(1, size);
     invoke->setRet(0, address);
     cc_.test(address, address);
-    cc_.jz(error_exit_);
+    cc_.jz(interpreted);
     cc_.mov(top.r32(), address.r32());
     cc_.lea(new_top, x86::ptr(top, static_cast<std::int32_t>(bytes)));
     cc_.jmp(reserved);
+    cc_.bind(interpreted);
+    x86::Gp argument_pointer = temp_pointer();
+    x86::Gp result_pointer = temp_pointer();
+    cc_.lea(argument_pointer, arguments);
+    cc_.lea(result_pointer, results);
+    x86::Gp index = constant_word(callee);
+    x86::Gp none = constant_word(0);
+    x86::Gp status = temp32();
+    InvokeNode* call_invoke = invoke_helper(
+        CALL_SUSPENDING,
+        FuncSignatureT<std::uint32_t, void*, std::uint32_t, const void*, void*, std::uint32_t, std::uint32_t>(
+            CallConvId::kHost));
+    call_invoke->setArg(0, context_);
+    call_invoke->setArg(1, index.r32());
+    call_invoke->setArg(2, argument_pointer);
+    call_invoke->setArg(3, result_pointer);
+    call_invoke->setArg(4, none.r32());
+    call_invoke->setArg(5, none.r32());
+    call_invoke->setRet(0, status);
+    if (scoped) cc_.mov(x86::dword_ptr(context_, SCOPE), scope());
+    interpreted_waiting_end(i, status, joined);
   });
   x86::Gp header = temp_pointer();
   cc_.mov(header, x86::qword_ptr(context_, context_field(offsetof(NativeContext, temp_stack))));
@@ -163,14 +218,14 @@ void Translator::waiting_call(std::uint32_t i, const ins::Call& call) {
   if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), read(*call.scope).r32());
   x86::Gp frame = temp_pointer();
   cc_.lea(frame, x86::ptr(header, HEADER_BYTES));
-  waiting_invoke(i, call, frame, header);
+  waiting_invoke(i, call, frame, header, results);
+  cc_.bind(joined);
+  call_results(call, results);
 }
 
 void Translator::waiting_invoke(std::uint32_t i, const ins::Call& call, const x86::Gp& frame,
-                                const x86::Gp& header) {
+                                const x86::Gp& header, const x86::Mem& results) {
   auto callee = static_cast<std::uint32_t>(call.function.immediate_word());
-  x86::Mem results =
-      stack_area(std::max<std::uint32_t>(static_cast<std::uint32_t>(call.results.size()), 1) * 8);
   x86::Gp table = temp_pointer();
   x86::Gp target = temp_pointer();
   cc_.mov(table, x86::qword_ptr(context_, INSTALLED));
@@ -190,24 +245,22 @@ void Translator::waiting_invoke(std::uint32_t i, const ins::Call& call, const x8
   cc_.jz(returned);
   cc_.cmp(status, 1);
   cc_.je(error_exit_);
-  // Waited below: the callee's frame stays under the mark that it gave back.
+  // Waited below: the callee's frame stays under the mark that it gave back, and its answer is what the
+  // process answers at the suspension.
   const std::uint32_t target_index = resume_index(i);
   for (std::uint32_t r : kept_across(target_index))
     if (!is_result(call, r)) cc_.mov(frame_word(r), variable(r));
   const std::uint32_t word = decoded_.offset(target_index) | CALL_RESUME_TAG;
   if (waiting()) {
-    waiting_suspend(word);
+    waiting_suspend(word, status);
   } else {
     cc_.mov(x86::dword_ptr(context_, RESUME), word);
-    x86::Gp result = temp32();
-    cc_.mov(result, runtime::interpreter::native::NATIVE_WAITED);
-    cc_.ret(result);
+    cc_.ret(status);
   }
   cc_.bind(returned);
   x86::Gp mark = temp32();
   cc_.mov(mark, x86::dword_ptr(header));
   cc_.mov(x86::dword_ptr(context_, MARK), mark);
-  call_results(call, results);
 }
 
 void Translator::resume_waiting_call(std::uint32_t target) {
@@ -230,8 +283,70 @@ void Translator::resume_waiting_call(std::uint32_t target) {
   }
   x86::Gp frame = temp_pointer();
   cc_.lea(frame, x86::ptr(header, HEADER_BYTES));
-  waiting_invoke(target - 1, call, frame, header);
+  x86::Mem results =
+      stack_area(std::max<std::uint32_t>(static_cast<std::uint32_t>(call.results.size()), 1) * 8);
+  waiting_invoke(target - 1, call, frame, header, results);
+  call_results(call, results);
   cc_.jmp(target_label(target));
+}
+
+void Translator::interpreted_waiting_end(std::uint32_t i, const x86::Gp& status, const Label& returned) {
+  const auto& call = decoded_.instruction(i).as<ins::Call>();
+  cc_.test(status, status);
+  cc_.jz(returned);
+  cc_.cmp(status, 1);
+  cc_.je(error_exit_);
+  // The callee's frames stay with the process's interpreted call; a function that waits never stops, so
+  // the callee answered 2.
+  const std::uint32_t target = resume_index(i);
+  for (std::uint32_t r : kept_across(target))
+    if (!is_result(call, r)) cc_.mov(frame_word(r), variable(r));
+  const std::uint32_t word = decoded_.offset(target) | CALL_RESUME_TAG | INTERPRETED_RESUME_TAG;
+  if (waiting()) {
+    waiting_suspend(word);
+  } else {
+    cc_.mov(x86::dword_ptr(context_, RESUME), word);
+    x86::Gp result = temp32();
+    cc_.mov(result, runtime::interpreter::native::NATIVE_WAITED);
+    cc_.ret(result);
+  }
+}
+
+void Translator::resume_interpreted_waiting_call(std::uint32_t target) {
+  const auto& call = decoded_.instruction(target - 1).as<ins::Call>();
+  for (std::uint32_t r : kept_across(target))
+    if (!is_result(call, r)) cc_.mov(variable(r), frame_word(r));
+  x86::Mem results =
+      stack_area(std::max<std::uint32_t>(static_cast<std::uint32_t>(call.results.size()), 1) * 8);
+  x86::Gp result_pointer = temp_pointer();
+  cc_.lea(result_pointer, results);
+  x86::Gp status = temp32();
+  InvokeNode* invoke =
+      invoke_helper(RESUME_CALL, FuncSignatureT<std::uint32_t, void*, void*>(CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, result_pointer);
+  invoke->setRet(0, status);
+  Label returned = cc_.newLabel();
+  interpreted_waiting_end(target - 1, status, returned);
+  cc_.bind(returned);
+  call_results(call, results);
+  cc_.jmp(target_label(target));
+}
+
+void Translator::dispatch_waiting_call(std::uint32_t target) {
+  TAVIK_ASSERT((decoded_.offset(target) & (CALL_RESUME_TAG | INTERPRETED_RESUME_TAG)) == 0,
+               "resume offsets leave the two tag bits free");
+  const std::uint32_t word = decoded_.offset(target) | CALL_RESUME_TAG;
+  Label native = cc_.newLabel();
+  Label other = cc_.newLabel();
+  cc_.cmp(resume_, word);
+  cc_.jne(native);
+  resume_waiting_call(target);
+  cc_.bind(native);
+  cc_.cmp(resume_, word | INTERPRETED_RESUME_TAG);
+  cc_.jne(other);
+  resume_interpreted_waiting_call(target);
+  cc_.bind(other);
 }
 
 }  // namespace jit::translate

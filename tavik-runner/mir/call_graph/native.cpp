@@ -88,9 +88,7 @@ bool waits_natively(FunctionTable functions, std::span<const std::uint8_t> eligi
         fits = waits_natively(functions, eligibility, callee, memo);
         waits = true;
       }
-    } else if (const auto* wait = instruction.get_if<ins::Wait>()) {
-      // A wait on nothing but its site's static sensitivity stays with the interpreter.
-      if (!wait->triggers.timeout && !wait->triggers.dynamic) fits = false;
+    } else if (instruction.is<ins::Wait>()) {
       waits = true;
     }
   }

@@ -54,8 +54,8 @@ std::vector<ProcessClass> native_process_classes(FunctionTable functions,
                                                  std::span<const std::uint8_t> eligibility,
                                                  std::span<const std::uint8_t> waiting = {});
 
-// Per function, 1 for a procedure that waits natively: it waits itself or calls one that does, every wait
-// names a timeout or signals of its own, and each callee is natively eligible or waits natively too.
+// Per function, 1 for a procedure that waits natively: it waits itself or calls one that does, neither
+// stops nor recurses nor calls through a local, and each callee is natively eligible or waits natively too.
 std::vector<std::uint8_t> native_waiting(FunctionTable functions, std::span<const std::uint8_t> eligibility);
 
 // What the run driver stores per function, for the first min(functions, bytes, classes) functions.

@@ -183,7 +183,7 @@ TEST(NativeProcesses, ProcessesCallingOnTheInterpreter) {
                          ProcessClass::ineligible, ProcessClass::native, ProcessClass::ineligible}));
 }
 
-// A procedure waits natively when each of its waits names a timeout or signals of its own and each callee
+// A procedure waits natively when it neither stops nor recurses nor calls through a local, and each callee
 // is native or waits natively too; a process calls such a procedure natively and keeps its frame.
 TEST(NativeProcesses, ProceduresThatWaitNatively) {
   Module m;
@@ -192,19 +192,21 @@ TEST(NativeProcesses, ProceduresThatWaitNatively) {
   m.add(std::vector<Instruction>{wait(1), ins::Return{}});                 // waits on its static sensitivity
   m.add(std::vector<Instruction>{call(1), call(1), ins::Return{}});        // waits one call below
   m.add(std::vector<Instruction>{wait(1, true), stop(), ins::Return{}});   // waits and stops
-  m.add(std::vector<Instruction>{call(2), ins::Return{}});                 // calls one that cannot
+  m.add(std::vector<Instruction>{call(4), ins::Return{}});                 // calls one that cannot
   m.add(std::vector<Instruction>{call_local(), wait(1, true), ins::Return{}});  // a call through a local
   m.add(std::vector<Instruction>{call(1), wait(0)});
   m.add(std::vector<Instruction>{call(3), wait(0)});
   m.add(std::vector<Instruction>{call(5), wait(0)});
+  m.add(std::vector<Instruction>{call(2), wait(0)});
   EligibilityFlags flags = m.flags();
   std::vector<std::uint8_t> waiting = native_waiting(m.table(), flags);
-  EXPECT_EQ(waiting, (std::vector<std::uint8_t>{0, 1, 0, 1, 0, 0, 0, 0, 0, 0}));
-  std::vector<FunctionId> processes = {fn(7), fn(8), fn(9)};
+  EXPECT_EQ(waiting, (std::vector<std::uint8_t>{0, 1, 1, 1, 0, 0, 0, 1, 1, 0, 1}));
+  std::vector<FunctionId> processes = {fn(7), fn(8), fn(9), fn(10)};
   std::vector<ProcessClass> classes = native_process_classes(m.table(), processes, flags, waiting);
   EXPECT_EQ(classes[7], ProcessClass::keeping_frames);
   EXPECT_EQ(classes[8], ProcessClass::keeping_frames);
   EXPECT_EQ(classes[9], ProcessClass::ineligible);
+  EXPECT_EQ(classes[10], ProcessClass::keeping_frames);
   // Without the procedures that wait natively, each of the three stays on the interpreter.
   std::vector<ProcessClass> interpreted = native_process_classes(m.table(), processes, flags);
   EXPECT_EQ(interpreted[7], ProcessClass::ineligible);

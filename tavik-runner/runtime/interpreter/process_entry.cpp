@@ -226,7 +226,7 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
 // which gives the temporaries back first.
 bool keep_temporaries(ProcessState& state, InterpreterContext& context) {
   if (context.temp.top() == 0) return false;
-  std::swap(context.temp, state.kept_temp);
+  context.temp.swap(state.kept_temp);
   state.kept_temporaries = true;
   state.listed_code = nullptr;
   return true;
@@ -277,6 +277,17 @@ std::uint64_t* own_frame(ProcessState& state) {
   record.call_site = 0;
 }
 
+// After the context's temp stack changed places with a process's: the record takes the base of the one the
+// context holds now, which is all that a prepared context changes then; false when that one has no
+// reservation yet, which only preparing the context afresh makes.
+[[gnu::always_inline]] inline bool retarget_temp_stack(const InterpreterContext& context,
+                                                       native::NativeContext& record) {
+  if (!context.temp.has_reservation()) [[unlikely]]
+    return false;
+  record.temp_stack = reinterpret_cast<std::uintptr_t>(context.temp.base());
+  return true;
+}
+
 // The end of an activation of native code in its own frame whose code answered `result`, as
 // activate_own_frame describes it. The native loop over ready lists does the same for its common case
 // (jit/list_loop.cpp): a static wait with no dynamic sensitivity left and no temporaries kept.
@@ -302,7 +313,8 @@ std::uint64_t* own_frame(ProcessState& state) {
     state.kept_resume = resume;
     state.words.mark = record.tsp_mark;
     if (frame_kept != nullptr) *frame_kept = true;
-    if (keep_temporaries(state, context) && prepared != nullptr) *prepared = false;
+    if (keep_temporaries(state, context) && prepared != nullptr)
+      *prepared = *prepared && retarget_temp_stack(context, record);
   }
   return status;
 }
@@ -338,7 +350,7 @@ std::uint64_t* own_frame(ProcessState& state) {
                                                                InterpreterContext& context,
                                                                const ProcessActivation& activation) {
   if (state.kept_temporaries) {
-    std::swap(context.temp, state.kept_temp);
+    context.temp.swap(state.kept_temp);
     state.kept_temporaries = false;
   }
   prepare_own_frames(context, activation);
@@ -369,7 +381,7 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   context.tsp_mark = state.words.mark;
   context.wait_forbidden_depth = 0;
   context.scope_id = scope_id;
-  if (state.kept_temporaries) std::swap(context.temp, state.kept_temp);
+  if (state.kept_temporaries) context.temp.swap(state.kept_temp);
   state.kept_resume = 0;
   state.words.mark = 0;
   state.kept_temporaries = false;
@@ -634,11 +646,11 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
         return other([&] { return enter(self, kernel, process_id); });
       code = installed_code<false>(state, executor.native);
       if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
-      // The temporaries that the process kept go back on the context, which is prepared afresh.
+      // The temporaries that the process kept go back on the context.
       if (state.kept_temporaries) {
-        std::swap(context.temp, state.kept_temp);
+        context.temp.swap(state.kept_temp);
         state.kept_temporaries = false;
-        prepared = false;
+        prepared = prepared && retarget_temp_stack(context, executor.record_.record);
       }
       // Listed code runs in the own frame, which is made before.
       own_frame(state);
