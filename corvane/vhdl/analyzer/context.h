@@ -213,6 +213,9 @@ class Context {
 
   // Ranges resolved once, with the type each was given (unit 0: none).
   std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() { return resolved_ranges_; }
+  // Whether the unit of each id read so far is one of the IEEE packages whose operations keep an
+  // expression locally static, which staticness asks of every call.
+  std::unordered_map<std::uint32_t, bool>& static_ieee_units() { return static_ieee_units_; }
   const std::unordered_map<std::uint32_t, EntityRef>& resolved_ranges() const { return resolved_ranges_; }
 
   RegionStack& regions() { return regions_; }
@@ -254,6 +257,7 @@ class Context {
   std::unordered_map<std::uint32_t, EntityRef> library_references_;
   std::unordered_set<EntityRef, EntityRefHash> completed_;
   std::unordered_map<std::uint32_t, EntityRef> resolved_ranges_;
+  std::unordered_map<std::uint32_t, bool> static_ieee_units_;
   mutable std::unordered_map<EntityRef, const TypeProfile*, EntityRefHash> profile_cache_;
   mutable StablePool<TypeProfile> profile_pool_;
   mutable std::unordered_map<std::uint32_t, std::shared_ptr<const ImplicitItems>> implicit_items_cache_;

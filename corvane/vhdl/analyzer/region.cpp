@@ -35,17 +35,80 @@ std::uint64_t next_region_version() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+namespace {
+
+// A basic identifier of one to eight ASCII characters as its letters folded to lower case, packed into the
+// bytes of a word; 0 for any other designator. Two designators with keys are the same exactly when their
+// keys are equal, and one with a key is never the same as one without: the other is longer, is not ASCII
+// (whose letters never fold to ASCII ones), is extended or is not an identifier. The table compares keys
+// without reading the texts, which lie all over the source.
+std::uint64_t short_key(const Designator& designator) {
+  if (designator.kind != Designator::Kind::Identifier || designator.identifier.is_extended()) return 0;
+  std::string_view text = designator.identifier.text();
+  if (text.empty() || text.size() > 8) return 0;
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x80) return 0;
+    if (byte >= 'A' && byte <= 'Z') byte += 'a' - 'A';
+    key |= std::uint64_t{byte} << (8 * i);
+  }
+  return key;
+}
+
+// The first place to probe for a hash in an index of 2^bits places: the top bits of a Fibonacci product,
+// which depend on every bit of the hash.
+std::size_t first_place(std::uint64_t hash, std::size_t mask) {
+  return static_cast<std::size_t>((hash * 0x9e3779b97f4a7c15ull) >> 32) & mask;
+}
+
+}  // namespace
+
+const DeclarativeRegion::Name* DeclarativeRegion::find(const HashedDesignator& designator,
+                                                       std::uint64_t key) const {
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t place = first_place(designator.hash, mask);; place = (place + 1) & mask) {
+    const IndexSlot& slot = index_[place];
+    if (slot.position == 0) return nullptr;
+    if (slot.hash != designator.hash || slot.key != key) continue;
+    const auto& [stored, name] = names_[slot.position - 1];
+    if (key != 0 || same_designator(stored, designator.designator)) return &name;
+  }
+}
+
+void DeclarativeRegion::grow_index() {
+  std::vector<IndexSlot> old = std::move(index_);
+  index_.assign(old.empty() ? 8 : 2 * old.size(), IndexSlot{});
+  const std::size_t mask = index_.size() - 1;
+  for (const IndexSlot& slot : old) {
+    if (slot.position == 0) continue;
+    std::size_t place = first_place(slot.hash, mask);
+    while (index_[place].position != 0) place = (place + 1) & mask;
+    index_[place] = slot;
+  }
+}
+
 DeclarativeRegion::Name& DeclarativeRegion::changed(const Designator& designator) {
-  Name& name = names_[designator];
-  name.version = next_region_version();
-  return name;
+  const HashedDesignator hashed{designator, hash_designator(designator)};
+  const std::uint64_t key = short_key(designator);
+  Name* name = names_.empty() ? nullptr : const_cast<Name*>(find(hashed, key));
+  if (name == nullptr) {
+    if (2 * (names_.size() + 1) > index_.size()) grow_index();
+    const std::size_t mask = index_.size() - 1;
+    std::size_t place = first_place(hashed.hash, mask);
+    while (index_[place].position != 0) place = (place + 1) & mask;
+    name = &names_.emplace_back(designator, Name{}).second;
+    index_[place] = IndexSlot{hashed.hash, key, static_cast<std::uint32_t>(names_.size())};
+  }
+  name->version = next_region_version();
+  return *name;
 }
 
 DeclarativeRegion::NameState DeclarativeRegion::name_state(const HashedDesignator& designator) const {
   if (names_.empty()) return {};
-  auto found = names_.find(designator);
-  if (found == names_.end()) return {};
-  return {found->second.entries.items(), found->second.version};
+  const Name* found = find(designator, short_key(designator.designator));
+  if (found == nullptr) return {};
+  return {found->entries.items(), found->version};
 }
 
 void DeclarativeRegion::insert(const Designator& designator, EntityRef entity) {

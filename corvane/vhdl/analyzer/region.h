@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -148,9 +149,22 @@ class DeclarativeRegion {
     EntryList entries;
     std::uint64_t version = 0;
   };
-  // Designators with declarations in progress are here too, perhaps without entries.
-  std::unordered_map<Designator, Name, DesignatorHash, DesignatorEqual> names_;
+  // A place of the open-addressing index of the names: the designator's hash, its short key (see
+  // short_key) and its position in names_ plus one, 0 for a free place.
+  struct IndexSlot {
+    std::uint64_t hash = 0;
+    std::uint64_t key = 0;
+    std::uint32_t position = 0;
+  };
+  // Designators with declarations in progress are here too, perhaps without entries. A deque, so that the
+  // entries of a name stay where they are as other names are added.
+  std::deque<std::pair<Designator, Name>> names_;
+  // A power of two of places, at most half of them taken; empty while names_ is.
+  std::vector<IndexSlot> index_;
 
+  // The name of the designator, or none.
+  const Name* find(const HashedDesignator& designator, std::uint64_t key) const;
+  void grow_index();
   // Marks a change of the designator's entries or declarations in progress with a new version.
   Name& changed(const Designator& designator);
   // Position in incomplete_types of each pending incomplete declaration, by designator, and the designator

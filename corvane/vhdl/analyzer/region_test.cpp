@@ -1,5 +1,10 @@
 #include "vhdl/analyzer/region.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "vhdl/analyzer/analyzer_test_support.h"
@@ -31,6 +36,44 @@ TEST(Region, LatinLettersMatchAcrossCase) {
   region.insert(basic("\xC3\x86r\xC3\xB8"), ref(1));                            // Ærø
   ASSERT_EQ(name_table_lookup(region, basic("\xC3\xA6r\xC3\x98")).size(), 1u);  // ærØ
   EXPECT_EQ(hash_designator(basic("\xC3\x86R\xC3\xB8")), hash_designator(basic("\xC3\xA6r\xC3\x98")));
+}
+
+TEST(Region, ManyNamesOfEveryLengthAndKindAreFoundAcrossGrowth) {
+  DeclarativeRegion region;
+  // Names of one to twelve characters (eight and nine on either side of the packed short form), in mixed
+  // case, with extended twins and characters; each span taken early stays valid as the table grows.
+  std::vector<std::string> texts;
+  for (std::uint32_t i = 0; i < 3000; ++i) {
+    std::string text = "Sig_" + std::to_string(i);
+    text.resize(1 + i % 12, 'q');
+    texts.push_back(text);
+  }
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  std::vector<std::span<const EntityRef>> early;
+  for (std::uint32_t i = 0; i < texts.size(); ++i) {
+    region.insert(basic(texts[i]), ref(2 * i));
+    region.insert(extended(texts[i]), ref(2 * i + 1));
+    early.push_back(name_table_lookup(region, basic(texts[i])));
+  }
+  for (std::uint32_t c = 0; c < 200; ++c) region.insert(Designator::of_character(c), ref(100000 + c));
+  for (std::uint32_t i = 0; i < texts.size(); ++i) {
+    std::string upper = texts[i];
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::span<const EntityRef> found = name_table_lookup(region, basic(upper));
+    ASSERT_EQ(found.size(), 1u) << texts[i];
+    EXPECT_EQ(found[0], ref(2 * i));
+    EXPECT_EQ(early[i].data(), found.data()) << texts[i];
+    ASSERT_EQ(name_table_lookup(region, extended(texts[i])).size(), 1u);
+    EXPECT_EQ(name_table_lookup(region, extended(texts[i]))[0], ref(2 * i + 1));
+    if (upper != texts[i]) {
+      EXPECT_TRUE(name_table_lookup(region, extended(upper)).empty()) << upper;
+    }
+  }
+  for (std::uint32_t c = 0; c < 200; ++c)
+    EXPECT_EQ(name_table_lookup(region, Designator::of_character(c))[0], ref(100000 + c));
+  EXPECT_TRUE(name_table_lookup(region, basic("absent")).empty());
+  EXPECT_TRUE(name_table_lookup(region, basic("absent_name")).empty());
 }
 
 TEST(Region, OverloadsStayInDeclarationOrder) {

@@ -139,6 +139,33 @@ std::optional<std::vector<std::string_view>> content_characters(std::string_view
   return chars;
 }
 
+// The value of an ASCII content in base 2, 8 or 16 without a length, as the general path below gives it:
+// binary digits as written, each digit of the other bases as its bits and any other character repeated as
+// many times as a digit has bits. None for content with other characters or misplaced underscores, which
+// the general path reads or refuses.
+std::optional<std::string> ascii_bits(std::string_view content, BitStringBase base) {
+  unsigned width = 1;
+  if (base == BitStringBase::O || base == BitStringBase::UO || base == BitStringBase::SO) width = 3;
+  if (base == BitStringBase::X || base == BitStringBase::UX || base == BitStringBase::SX) width = 4;
+  std::string bits;
+  bits.reserve(content.size() * width);
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    const char c = content[i];
+    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    if (c == '_') {
+      if (i == 0 || i + 1 == content.size() || content[i - 1] == '_') return std::nullopt;
+      continue;
+    }
+    const int v = width == 1 ? 99 : digit_value(c);
+    if (v < (1 << width)) {
+      for (int b = static_cast<int>(width) - 1; b >= 0; --b) bits.push_back(((v >> b) & 1) ? '1' : '0');
+    } else {
+      bits.append(width, c);
+    }
+  }
+  return bits;
+}
+
 }  // namespace
 
 std::string_view render(ValueError error) {
@@ -257,10 +284,12 @@ util::Result<std::string, ValueError> bit_string_literal_value(const Document& d
     if (!length || *length > MAX_BIT_STRING_LENGTH) return util::Err(ValueError::LiteralOverflow);
   }
   std::string content = collapse(document, first + token.b2, token.w3, LexemeKind::DoubledQuote);
+  auto base = static_cast<BitStringBase>(token.b3);
+  if (!length && base != BitStringBase::D)
+    if (std::optional<std::string> bits = ascii_bits(content, base)) return std::move(*bits);
   std::optional<std::vector<std::string_view>> chars = content_characters(content);
   if (!chars) return util::Err(ValueError::InvalidBitString);
 
-  auto base = static_cast<BitStringBase>(token.b3);
   bool is_signed = base == BitStringBase::SB || base == BitStringBase::SO || base == BitStringBase::SX;
   std::string bits;
   auto expand = [&](unsigned width) {

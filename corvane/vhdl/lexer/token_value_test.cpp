@@ -87,6 +87,16 @@ TEST(TokenValue, BitStrings) {
       {"X\"Z\"", std::string("ZZZZ")},
       {"O\"8\"", std::string("888")},
       {"B\"1_0\"", std::string("10")},
+      {"x\"De_a-\"", std::string("11011110"
+                                 "1010----")},
+      {"o\"1_z\"", std::string("001zzz")},
+      {"SX\"F_0\"", std::string("11110000")},
+      {"UO\"_7\"", ValueError::InvalidBitString},
+      {"b\"1z_H\"", std::string("1zH")},
+      {"X\"\xC3\xA9"
+       "1\"",
+       std::string("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+                   "0001")},
       {"B\"\"", std::string("")},
       {"B\"_1\"", ValueError::InvalidBitString},
       {"B\"1_\"", ValueError::InvalidBitString},

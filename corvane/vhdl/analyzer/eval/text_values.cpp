@@ -79,7 +79,14 @@ StaticResult string_literal_value(std::string_view text, std::span<const TextDes
   std::vector<StaticValue> elements;
   elements.reserve(text.size());
   while (!text.empty()) {
-    std::optional<std::uint32_t> c = util::next_code_point(text);
+    // ASCII, the usual content, needs no decoding.
+    std::optional<std::uint32_t> c;
+    if (const auto byte = static_cast<unsigned char>(text.front()); byte < 0x80) {
+      c = byte;
+      text.remove_prefix(1);
+    } else {
+      c = util::next_code_point(text);
+    }
     if (!c) return fail(StaticError::NotStatic);
     std::size_t found = position(*c);
     if (found == NONE) return fail(StaticError::NotStatic);

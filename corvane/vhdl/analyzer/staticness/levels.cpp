@@ -50,10 +50,10 @@ vhdl_ast::ResolutionSlot* slot_of(Node& node) {
   return const_cast<vhdl_ast::ResolutionSlot*>(slot_of(std::as_const(node)));
 }
 
-// Whether the subprogram is declared in one of the IEEE packages whose operations keep an expression
-// locally static: STD_LOGIC_1164, NUMERIC_BIT, NUMERIC_STD, NUMERIC_BIT_UNSIGNED, NUMERIC_STD_UNSIGNED.
-bool in_static_ieee_package(Context& context, EntityRef subprogram) {
-  const vhdl_ast::DesignUnit* unit = context.unit(subprogram.unit);
+// Whether the unit is one of the IEEE packages whose operations keep an expression locally static:
+// STD_LOGIC_1164, NUMERIC_BIT, NUMERIC_STD, NUMERIC_BIT_UNSIGNED, NUMERIC_STD_UNSIGNED.
+bool is_static_ieee_package(Context& context, ast_core::UnitId id) {
+  const vhdl_ast::DesignUnit* unit = context.unit(id);
   if (unit == nullptr || !unit->library().is_some()) return false;
   const auto* package = unit->node(ROOT).get_if<vhdl_ast::PackageDeclaration>();
   if (package == nullptr || package->name.identifier.is_extended()) return false;
@@ -63,6 +63,12 @@ bool in_static_ieee_package(Context& context, EntityRef subprogram) {
        {"std_logic_1164", "numeric_bit", "numeric_std", "numeric_bit_unsigned", "numeric_std_unsigned"})
     if (package->name.identifier.eq_ignore_case(names::Identifier::basic(name))) return true;
   return false;
+}
+
+bool in_static_ieee_package(Context& context, EntityRef subprogram) {
+  auto [known, inserted] = context.static_ieee_units().try_emplace(subprogram.unit.value, false);
+  if (inserted) known->second = is_static_ieee_package(context, subprogram.unit);
+  return known->second;
 }
 
 // The level an operation leaves: not static for an impure function (NOW among them), locally static for
