@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "mir/layouts/records.h"
 #include "runtime/interpreter/addresses.h"
@@ -16,6 +17,8 @@ namespace vector_checks {
 
 constexpr auto ARRAY_KIND = static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array);
 constexpr auto DISCRETE_KIND = static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete);
+// Where an array layout record holds its element layout.
+constexpr std::size_t INNER_OFFSET = 32;
 
 // The array layouts of `a` and `b` when both are arrays of one element layout.
 struct SameElementArrays {
@@ -50,20 +53,25 @@ inline bool vector_element_counts_differ(const InterpreterContext& context, std:
 }
 
 // composite_in_subtype. A trusted value of the element layout of its subtype, whose elements are of a
-// non-null discrete range, belongs to it without reading its elements; an empty one too.
+// non-null discrete range, belongs to it without reading its elements; an empty one too. The layouts are
+// read in place: a subprogram checks each vector argument and result this way.
 inline bool vector_in_subtype(const InterpreterContext& context, std::uint64_t value,
                               std::uint64_t value_layout, std::uint64_t subtype, bool trusted) {
-  if (trusted) {
-    vector_checks::SameElementArrays arrays =
-        vector_checks::same_element_arrays(context, value_layout, subtype);
-    if (arrays.same) {
-      if (vector_checks::array_length(arrays.a) == 0) return true;
-      const std::uint64_t inner = arrays.a.inner_layout;
+  if (trusted && value_layout != 0 && subtype != 0) {
+    const std::byte* x = resolved_pointer(context, value_layout);
+    const std::byte* y = subtype == value_layout ? x : resolved_pointer(context, subtype);
+    std::uint64_t inner = 0;
+    std::uint64_t subtype_inner = 0;
+    std::memcpy(&inner, x + vector_checks::INNER_OFFSET, 8);
+    std::memcpy(&subtype_inner, y + vector_checks::INNER_OFFSET, 8);
+    if (mir::layouts::layout_kind_word(x) == vector_checks::ARRAY_KIND &&
+        mir::layouts::layout_kind_word(y) == vector_checks::ARRAY_KIND && inner == subtype_inner) {
       const std::byte* element = inner == 0 ? nullptr : resolved_pointer(context, inner);
       if (element != nullptr && mir::layouts::layout_kind_word(element) == vector_checks::DISCRETE_KIND) {
         mir::layouts::DiscreteLayout range = read_discrete_layout(element);
         if (!is_null(range.left, range.right, range.ascending)) return true;
       }
+      if (vector_checks::array_length(mir::layouts::read_array_layout(x)) == 0) return true;
     }
   }
   return composite_in_subtype(context, value, value_layout, subtype, trusted);
