@@ -1498,8 +1498,15 @@ op_CreateRecordLayout : {
 op_ArrayAttribute : {
   std::uint32_t attribute = WORD(2) & 0xFF;
   if (attribute > 5) util::fatal("array attribute " + std::to_string(attribute) + " is one of six");
-  LOCAL(WORD(3)) =
-      array_attribute(context, OPERAND(WORD(1)), static_cast<mir::ArrayAttributeKind>(attribute));
+  const auto kind = static_cast<mir::ArrayAttributeKind>(attribute);
+  const std::uint64_t layout = OPERAND(WORD(1));
+  const std::byte* record = layout == 0 ? nullptr : resolved_pointer(context, layout);
+  if (record != nullptr &&
+      mir::layouts::layout_kind_word(record) == static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array)) {
+    LOCAL(WORD(3)) = array_record_attribute(record, kind);
+  } else {
+    LOCAL(WORD(3)) = array_attribute(context, layout, kind);
+  }
   STEP(ArrayAttribute);
 }
 

@@ -37,6 +37,31 @@ inline std::uint32_t range_length(std::int64_t left, std::int64_t right, bool as
   return static_cast<std::uint32_t>(distance + 1);
 }
 
+// An attribute of an array layout record read in place, for ArrayAttribute on the common array prefix.
+inline std::uint64_t array_record_attribute(const std::byte* record, mir::ArrayAttributeKind attribute) {
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+  std::memcpy(&left, record + 8, 4);
+  std::memcpy(&right, record + 12, 4);
+  bool ascending = (std::to_integer<std::uint8_t>(record[24]) & 1) != 0;
+  auto word = [](std::int32_t bound) { return static_cast<std::uint64_t>(std::int64_t{bound}); };
+  switch (attribute) {
+    case mir::ArrayAttributeKind::Left:
+      return word(left);
+    case mir::ArrayAttributeKind::Right:
+      return word(right);
+    case mir::ArrayAttributeKind::High:
+      return word(ascending ? right : left);
+    case mir::ArrayAttributeKind::Low:
+      return word(ascending ? left : right);
+    case mir::ArrayAttributeKind::Length:
+      return range_length(left, right, ascending);
+    case mir::ArrayAttributeKind::Ascending:
+      return ascending ? 1 : 0;
+  }
+  util::fatal("an array attribute is one of six");
+}
+
 // The offset of `index` from `left`, when the index belongs to the (non-null) range; inline for the element
 // lookups of every array access.
 inline std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t right, bool ascending,
