@@ -479,6 +479,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_BranchOnUnary,
       &&checked_Branch,
       &&checked_IeeeIntegerSum,
+      &&checked_IeeeLogicVectors,
       &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
 
@@ -1379,6 +1380,30 @@ checked_IeeeIntegerSum : {
       goto done;
     case ieee::FastCallStatus::NoRoom:
       FAIL(WORD(3), TEMP_STACK_ERROR);
+    case ieee::FastCallStatus::General:
+      break;
+  }
+  goto op_CallIeee;
+}
+
+// The two-vector logic operators read their vector operands straight from their words; operands that are not
+// vectors of bytes in place, or of two lengths, go to the general handler of the same words.
+checked_IeeeLogicVectors : {
+  const mir::LogicOp op = *ieee::logic_vectors_form(WORD(1));
+  ieee::ResultArea area{WORD(7) != 0 ? context.stack.frame_slot_address(WORD(8)) : 0, WORD(7)};
+  std::uint64_t elements = 0;
+  std::uint64_t layout = 0;
+  switch (ieee::call_logic_vectors(context, op, CHECKED_OPERAND(WORD(9)), CHECKED_OPERAND(WORD(10)),
+                                   CHECKED_OPERAND(WORD(11)), CHECKED_OPERAND(WORD(12)), area, elements,
+                                   layout)) {
+    case ieee::FastCallStatus::Placed:
+      CHECKED_LOCAL(WORD(5)) = elements;
+      CHECKED_LOCAL(WORD(6)) = layout;
+      ip += mir::head_words(Opcode::CallIeee) + 4;
+      DISPATCH();
+    case ieee::FastCallStatus::NoRoom:
+      FAIL(WORD(3), TEMP_STACK_ERROR);
+    case ieee::FastCallStatus::Stopped:
     case ieee::FastCallStatus::General:
       break;
   }
