@@ -1568,7 +1568,7 @@ op_CallPredefined2cTo1s : {
 }
 
 op_IndexLookup : {
-  ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  ElementPlace place = indexed_element(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
   if (!place.found) FAIL(WORD(4), INDEX_ERROR);
   LOCAL(WORD(5)) = place.address;
   LOCAL(WORD(6)) = place.layout;
@@ -1576,7 +1576,7 @@ op_IndexLookup : {
 }
 
 op_IndexLookupScalar : {
-  ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  ElementPlace place = indexed_element(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
   if (!place.found) FAIL(WORD(5), INDEX_ERROR);
   LOCAL(WORD(6)) = read_discrete(resolved_pointer(context, place.address), WORD(4));
   STEP(IndexLookupScalar);
