@@ -378,6 +378,28 @@ bool copy_composite(InterpreterContext& context, std::uint64_t source, std::uint
 
 void copy_value(InterpreterContext& context, std::uint64_t source, std::uint64_t source_layout,
                 std::uint64_t target, std::uint64_t target_layout) {
+  // Arrays stored alike first, as most copies are: their bytes moved in line, a short run by loads that all
+  // precede the stores, so that overlapping values move as memmove moves them.
+  const std::byte* from = layout_record(context, source_layout);
+  if (target_layout != 0 && layouts::layout_kind_word(from) == ARRAY &&
+      (target_layout == source_layout ||
+       arrays_stored_alike(context, from, resolved_pointer(context, target_layout)))) {
+    std::uint64_t size = layout_size(from);
+    if (size == 0) return;
+    std::byte* in = native_pointer(context, source, "source address pointer should be non-null");
+    std::byte* out = native_pointer(context, target, "target address pointer should be non-null");
+    if (size >= 8 && size <= 16) {
+      std::uint64_t head = 0;
+      std::uint64_t tail = 0;
+      std::memcpy(&head, in, 8);
+      std::memcpy(&tail, in + size - 8, 8);
+      std::memcpy(out, &head, 8);
+      std::memcpy(out + size - 8, &tail, 8);
+    } else {
+      std::memmove(out, in, size);
+    }
+    return;
+  }
   CopyPlan plan = copy_plan(context, source_layout, target_layout);
   if (plan.same_storage) {
     copy_bytes(context, source, target, plan.size);

@@ -210,8 +210,32 @@ inline void fill_discrete(std::byte* at, std::uint64_t count, std::uint64_t stri
   }
 }
 
-// Bytes of one value of the layout record at `record`.
-std::uint64_t layout_size(const std::byte* record);
+// layout_size of a discrete record whose access type is no storage width, or of a record of no known kind.
+[[noreturn]] void unsized_layout(const std::byte* record);
+// Bytes of one value of the layout record at `record`, read in place: copies and temporaries ask for sizes on
+// every instruction.
+inline std::uint64_t layout_size(const std::byte* record) {
+  static constexpr std::uint64_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
+  std::uint64_t word = 0;
+  switch (mir::layouts::layout_kind_word(record)) {
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete): {
+      std::uint32_t access = 0;
+      std::memcpy(&access, record + 28, 4);
+      if (access >= std::size(WIDTH)) [[unlikely]]
+        unsized_layout(record);
+      return WIDTH[access];
+    }
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp):
+      return 8;
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array):
+      std::memcpy(&word, record + 24, 8);
+      return word >> 1;
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record):
+      return mir::layouts::read_record_layout(record).size;
+    default:
+      unsized_layout(record);
+  }
+}
 
 // A layout's 40 header bytes with the native pointers of the layout record and of the value.
 struct ValueCursor {
