@@ -10,6 +10,7 @@
 #include "runtime/interpreter/checks.h"
 #include "runtime/interpreter/context.h"
 #include "runtime/interpreter/layouts.h"
+#include "runtime/module/module.h"
 
 namespace runtime::interpreter {
 
@@ -32,6 +33,17 @@ inline std::uint32_t length_of(const std::byte* record) {
   std::memcpy(&left, record + 8, 4);
   std::memcpy(&right, record + 12, 4);
   return range_length(left, right, (std::to_integer<std::uint8_t>(record[24]) & 1) != 0);
+}
+
+// Whether `inner` is the module's STD_ULOGIC, BIT or CHARACTER layout, whose ranges are not null: the
+// elements of most vectors and strings.
+inline bool builtin_element(const InterpreterContext& context, std::uint64_t inner) {
+  auto builtin = [&](module::BuiltinLayout which) {
+    return inner ==
+           memory::make_address(memory::Segment::ReadOnlyHeap, context.module->builtin_layout(which));
+  };
+  return builtin(module::BuiltinLayout::StdUlogic) || builtin(module::BuiltinLayout::Bit) ||
+         builtin(module::BuiltinLayout::Character);
 }
 
 // The records of the layouts `a` and `b` when both are arrays of one element layout; null else.
@@ -70,6 +82,7 @@ inline bool vector_in_subtype(const InterpreterContext& context, std::uint64_t v
         vector_checks::same_element_arrays(context, value_layout, subtype);
     if (arrays.a != nullptr) {
       const std::uint64_t inner = vector_checks::inner_of(arrays.a);
+      if (vector_checks::builtin_element(context, inner)) return true;
       const std::byte* element = inner == 0 ? nullptr : resolved_pointer(context, inner);
       if (element != nullptr && mir::layouts::layout_kind_word(element) == vector_checks::DISCRETE_KIND) {
         mir::layouts::DiscreteLayout range = read_discrete_layout(element);
