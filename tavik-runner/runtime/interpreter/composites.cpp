@@ -316,10 +316,39 @@ void copy_bytes(const InterpreterContext& context, std::uint64_t source, std::ui
   std::memmove(to, from, length);
 }
 
+namespace {
+
+std::uint64_t magnitude(std::int64_t stride) {
+  return stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(stride)
+                    : static_cast<std::uint64_t>(stride);
+}
+
+// Two array records of one size and stride magnitude whose elements are of one layout, or of one discrete
+// access type: the usual copy of a vector into a variable, read in place without walking the layouts.
+bool arrays_stored_alike(const InterpreterContext& context, const std::byte* a, const std::byte* b) {
+  if (layouts::layout_kind_word(a) != ARRAY || layouts::layout_kind_word(b) != ARRAY) return false;
+  const layouts::ArrayLayout p = layouts::read_array_layout(a);
+  const layouts::ArrayLayout q = layouts::read_array_layout(b);
+  std::uint64_t stride = magnitude(p.stride);
+  if (stride == 0 || stride != magnitude(q.stride) || ((p.size_direction ^ q.size_direction) >> 1) != 0)
+    return false;
+  if (p.inner_layout == q.inner_layout) return true;
+  if (p.inner_layout == 0 || q.inner_layout == 0) return false;
+  const std::byte* x = resolved_pointer(context, p.inner_layout);
+  const std::byte* y = resolved_pointer(context, q.inner_layout);
+  return layouts::layout_kind_word(x) == DISCRETE && layouts::layout_kind_word(y) == DISCRETE &&
+         scalar_access_of(x) == scalar_access_of(y);
+}
+
+}  // namespace
+
 CopyPlan copy_plan(const InterpreterContext& context, std::uint64_t source_layout,
                    std::uint64_t target_layout) {
-  std::uint64_t size = layout_size(context, source_layout);
+  const std::byte* from = layout_record(context, source_layout);
+  std::uint64_t size = layout_size(from);
+  if (target_layout == source_layout) return {true, size};
   if (target_layout == 0) util::fatal("layout pointer should be non-null");
+  if (arrays_stored_alike(context, from, resolved_pointer(context, target_layout))) return {true, size};
   return {layouts_same_storage(context, source_layout, target_layout), size};
 }
 
@@ -349,6 +378,28 @@ bool copy_composite(InterpreterContext& context, std::uint64_t source, std::uint
 
 void copy_value(InterpreterContext& context, std::uint64_t source, std::uint64_t source_layout,
                 std::uint64_t target, std::uint64_t target_layout) {
+  // Arrays stored alike first, as most copies are: their bytes moved in line, a short run by loads that all
+  // precede the stores, so that overlapping values move as memmove moves them.
+  const std::byte* from = layout_record(context, source_layout);
+  if (target_layout != 0 && layouts::layout_kind_word(from) == ARRAY &&
+      (target_layout == source_layout ||
+       arrays_stored_alike(context, from, resolved_pointer(context, target_layout)))) {
+    std::uint64_t size = layout_size(from);
+    if (size == 0) return;
+    std::byte* in = native_pointer(context, source, "source address pointer should be non-null");
+    std::byte* out = native_pointer(context, target, "target address pointer should be non-null");
+    if (size >= 8 && size <= 16) {
+      std::uint64_t head = 0;
+      std::uint64_t tail = 0;
+      std::memcpy(&head, in, 8);
+      std::memcpy(&tail, in + size - 8, 8);
+      std::memcpy(out, &head, 8);
+      std::memcpy(out + size - 8, &tail, 8);
+    } else {
+      std::memmove(out, in, size);
+    }
+    return;
+  }
   CopyPlan plan = copy_plan(context, source_layout, target_layout);
   if (plan.same_storage) {
     copy_bytes(context, source, target, plan.size);

@@ -41,6 +41,36 @@ TEST(Composites, SameStorageCopiesMoveBytesWhateverTheBounds) {
   EXPECT_EQ(v.element(b, U8, 7), 0);
 }
 
+TEST(Composites, CopyPlansOfArraysStoredAlike) {
+  Values v;
+  auto [a, a_layout] = v.vector(U8, {1, 2, 3}, 2, false);
+  auto [b, b_layout] = v.vector(U8, {0, 0, 0}, 0, true);
+  auto [c, c_layout] = v.vector(I8, {0, 0, 0});
+  auto [d, d_layout] = v.vector(U8, {0, 0, 0, 0});
+  struct Case {
+    const char* what;
+    std::uint64_t source, target;
+    bool same;
+  };
+  const Case cases[] = {
+      {"one layout", a_layout, a_layout, true},
+      {"opposite directions, element layouts of one access", a_layout, b_layout, true},
+      {"element layouts of two accesses", a_layout, c_layout, false},
+      {"lengths 3 and 4", a_layout, d_layout, false},
+      {"null arrays", v.array(v.discrete(U8), 1, 1, 0), v.array(v.discrete(U8), 1, 0, 1, false), true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CopyPlan plan = copy_plan(v.context, k.source, k.target);
+    EXPECT_EQ(plan.same_storage, k.same);
+    EXPECT_EQ(plan.same_storage, layouts_same_storage(v.context, k.source, k.target));
+    EXPECT_EQ(plan.size, layout_size(v.context, k.source));
+  }
+  copy_value(v.context, a, a_layout, c, c_layout);
+  EXPECT_EQ(v.element(c, I8, 0), 1);
+  EXPECT_EQ(v.element(c, I8, 2), 3);
+}
+
 TEST(Composites, ElementWiseCopiesWidenEachElement) {
   Values v;
   auto [a, a_layout] = v.vector(I8, {-1, 2, -3});

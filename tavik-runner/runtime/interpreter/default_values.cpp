@@ -31,13 +31,18 @@ void write_default_at(const InterpreterContext& context, const std::byte* layout
       const layouts::ArrayLayout array = layouts::read_array_layout(layout);
       std::uint32_t length = range_length(array.left, array.right, array.ascending());
       if (length == 0) return;
-      // The first element gets its default; the others copy its bytes, packed ones in doubling runs.
+      // The first element gets its default; the others copy its bytes: one fill for bytes, packed ones in
+      // doubling runs.
       const std::byte* inner =
           native_pointer(context, array.inner_layout, "layout pointer should be non-null");
       write_default_at(context, inner, value);
       std::uint64_t stride = array.stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(array.stride)
                                               : static_cast<std::uint64_t>(array.stride);
       std::uint64_t size = layout_size(inner);
+      if (stride == 1 && size == 1) {
+        std::memset(value + 1, std::to_integer<int>(value[0]), length - 1);
+        return;
+      }
       if (stride == size) {
         std::uint64_t total = std::uint64_t{length} * size;
         for (std::uint64_t filled = size; filled < total;) {

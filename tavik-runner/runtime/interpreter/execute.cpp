@@ -479,6 +479,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_BranchOnUnary,
       &&checked_Branch,
       &&checked_IeeeIntegerSum,
+      &&checked_IeeeLogicVectors,
       &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
 
@@ -1385,6 +1386,30 @@ checked_IeeeIntegerSum : {
   goto op_CallIeee;
 }
 
+// The two-vector logic operators read their vector operands straight from their words; operands that are not
+// vectors of bytes in place, or of two lengths, go to the general handler of the same words.
+checked_IeeeLogicVectors : {
+  const mir::LogicOp op = *ieee::logic_vectors_form(WORD(1));
+  ieee::ResultArea area{WORD(7) != 0 ? context.stack.frame_slot_address(WORD(8)) : 0, WORD(7)};
+  std::uint64_t elements = 0;
+  std::uint64_t layout = 0;
+  switch (ieee::call_logic_vectors(context, op, CHECKED_OPERAND(WORD(9)), CHECKED_OPERAND(WORD(10)),
+                                   CHECKED_OPERAND(WORD(11)), CHECKED_OPERAND(WORD(12)), area, elements,
+                                   layout)) {
+    case ieee::FastCallStatus::Placed:
+      CHECKED_LOCAL(WORD(5)) = elements;
+      CHECKED_LOCAL(WORD(6)) = layout;
+      ip += mir::head_words(Opcode::CallIeee) + 4;
+      DISPATCH();
+    case ieee::FastCallStatus::NoRoom:
+      FAIL(WORD(3), TEMP_STACK_ERROR);
+    case ieee::FastCallStatus::Stopped:
+    case ieee::FastCallStatus::General:
+      break;
+  }
+  goto op_CallIeee;
+}
+
 op_ConstantLookup:
 op_ConstantLookupScalar : {
   std::uint32_t id = scoped(OPERAND(WORD(1)));
@@ -1498,8 +1523,15 @@ op_CreateRecordLayout : {
 op_ArrayAttribute : {
   std::uint32_t attribute = WORD(2) & 0xFF;
   if (attribute > 5) util::fatal("array attribute " + std::to_string(attribute) + " is one of six");
-  LOCAL(WORD(3)) =
-      array_attribute(context, OPERAND(WORD(1)), static_cast<mir::ArrayAttributeKind>(attribute));
+  const auto kind = static_cast<mir::ArrayAttributeKind>(attribute);
+  const std::uint64_t layout = OPERAND(WORD(1));
+  const std::byte* record = layout == 0 ? nullptr : resolved_pointer(context, layout);
+  if (record != nullptr &&
+      mir::layouts::layout_kind_word(record) == static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array)) {
+    LOCAL(WORD(3)) = array_record_attribute(record, kind);
+  } else {
+    LOCAL(WORD(3)) = array_attribute(context, layout, kind);
+  }
   STEP(ArrayAttribute);
 }
 
@@ -1536,7 +1568,7 @@ op_CallPredefined2cTo1s : {
 }
 
 op_IndexLookup : {
-  ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  ElementPlace place = indexed_element(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
   if (!place.found) FAIL(WORD(4), INDEX_ERROR);
   LOCAL(WORD(5)) = place.address;
   LOCAL(WORD(6)) = place.layout;
@@ -1544,7 +1576,7 @@ op_IndexLookup : {
 }
 
 op_IndexLookupScalar : {
-  ElementPlace place = element_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
+  ElementPlace place = indexed_element(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)));
   if (!place.found) FAIL(WORD(5), INDEX_ERROR);
   LOCAL(WORD(6)) = read_discrete(resolved_pointer(context, place.address), WORD(4));
   STEP(IndexLookupScalar);

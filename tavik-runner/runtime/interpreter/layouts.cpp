@@ -61,25 +61,10 @@ ValueCursor cursor_at(const std::byte* layout, std::byte* value) {
 
 void range_too_long() { util::fatal("an array range has fewer than 2**32 elements"); }
 
-std::uint64_t layout_size(const std::byte* record) {
-  // Read in place: copies and temporaries ask for sizes on every instruction.
-  switch (layouts::layout_kind_word(record)) {
-    case static_cast<std::uint32_t>(layouts::LayoutKind::Discrete): {
-      static constexpr std::uint64_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
-      std::uint32_t access = scalar_access_of(record);
-      if (access >= std::size(WIDTH))
-        util::fatal("access type " + std::to_string(access) + " is not a storage width");
-      return WIDTH[access];
-    }
-    case static_cast<std::uint32_t>(layouts::LayoutKind::Fp):
-      return 8;
-    case static_cast<std::uint32_t>(layouts::LayoutKind::Array):
-      return layouts::read_array_layout(record).size_direction >> 1;
-    case static_cast<std::uint32_t>(layouts::LayoutKind::Record):
-      return layouts::read_record_layout(record).size;
-    default:
-      util::fatal("a layout record holds a known kind");
-  }
+void unsized_layout(const std::byte* record) {
+  if (layouts::layout_kind_word(record) == static_cast<std::uint32_t>(layouts::LayoutKind::Discrete))
+    util::fatal("access type " + std::to_string(scalar_access_of(record)) + " is not a storage width");
+  util::fatal("a layout record holds a known kind");
 }
 
 ValueCursor make_cursor(const InterpreterContext& context, std::uint64_t value, std::uint64_t layout) {

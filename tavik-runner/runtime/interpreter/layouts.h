@@ -37,6 +37,31 @@ inline std::uint32_t range_length(std::int64_t left, std::int64_t right, bool as
   return static_cast<std::uint32_t>(distance + 1);
 }
 
+// An attribute of an array layout record read in place, for ArrayAttribute on the common array prefix.
+inline std::uint64_t array_record_attribute(const std::byte* record, mir::ArrayAttributeKind attribute) {
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+  std::memcpy(&left, record + 8, 4);
+  std::memcpy(&right, record + 12, 4);
+  bool ascending = (std::to_integer<std::uint8_t>(record[24]) & 1) != 0;
+  auto word = [](std::int32_t bound) { return static_cast<std::uint64_t>(std::int64_t{bound}); };
+  switch (attribute) {
+    case mir::ArrayAttributeKind::Left:
+      return word(left);
+    case mir::ArrayAttributeKind::Right:
+      return word(right);
+    case mir::ArrayAttributeKind::High:
+      return word(ascending ? right : left);
+    case mir::ArrayAttributeKind::Low:
+      return word(ascending ? left : right);
+    case mir::ArrayAttributeKind::Length:
+      return range_length(left, right, ascending);
+    case mir::ArrayAttributeKind::Ascending:
+      return ascending ? 1 : 0;
+  }
+  util::fatal("an array attribute is one of six");
+}
+
 // The offset of `index` from `left`, when the index belongs to the (non-null) range; inline for the element
 // lookups of every array access.
 inline std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t right, bool ascending,
@@ -185,8 +210,32 @@ inline void fill_discrete(std::byte* at, std::uint64_t count, std::uint64_t stri
   }
 }
 
-// Bytes of one value of the layout record at `record`.
-std::uint64_t layout_size(const std::byte* record);
+// layout_size of a discrete record whose access type is no storage width, or of a record of no known kind.
+[[noreturn]] void unsized_layout(const std::byte* record);
+// Bytes of one value of the layout record at `record`, read in place: copies and temporaries ask for sizes on
+// every instruction.
+inline std::uint64_t layout_size(const std::byte* record) {
+  static constexpr std::uint64_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
+  std::uint64_t word = 0;
+  switch (mir::layouts::layout_kind_word(record)) {
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete): {
+      std::uint32_t access = 0;
+      std::memcpy(&access, record + 28, 4);
+      if (access >= std::size(WIDTH)) [[unlikely]]
+        unsized_layout(record);
+      return WIDTH[access];
+    }
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp):
+      return 8;
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array):
+      std::memcpy(&word, record + 24, 8);
+      return word >> 1;
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record):
+      return mir::layouts::read_record_layout(record).size;
+    default:
+      unsized_layout(record);
+  }
+}
 
 // A layout's 40 header bytes with the native pointers of the layout record and of the value.
 struct ValueCursor {

@@ -93,8 +93,10 @@ TEST(RunTimeLayouts, ArrayLayoutsAndTheirAttributes) {
     a.emit(Opcode::LayoutSize, {0, 4});
     a.emit(Opcode::InnerLayout, {0, 0, 5});
     a.emit(Opcode::ArrayAttribute, {0, byte_word(ASCENDING), 7});
+    a.emit(Opcode::ArrayAttribute, {0, byte_word(LEFT), 8});
+    a.emit(Opcode::ArrayAttribute, {0, byte_word(RIGHT), 9});
     a.emit(Opcode::Return, {});
-    Ran run = run_zero(a, 8, 8);
+    Ran run = run_zero(a, 10, 10);
     ASSERT_EQ(run.error, "");
     EXPECT_EQ(run.words[1], word(c.low));
     EXPECT_EQ(run.words[2], word(c.high));
@@ -102,6 +104,8 @@ TEST(RunTimeLayouts, ArrayLayoutsAndTheirAttributes) {
     EXPECT_EQ(run.words[4], c.length * c.element_size);
     EXPECT_EQ(run.words[5], run.words[6]);
     EXPECT_EQ(run.words[7], c.ascending ? 1u : 0u);
+    EXPECT_EQ(run.words[8], word(c.left));
+    EXPECT_EQ(run.words[9], word(c.right));
     const auto array = std::get<layouts::ArrayLayout>(run.layout(run.words[0]));
     EXPECT_EQ(array.left, c.left);
     EXPECT_EQ(array.right, c.right);

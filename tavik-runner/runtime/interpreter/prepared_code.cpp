@@ -50,28 +50,33 @@ struct Fields {
   }
 };
 
-// Whether a CallIeee is the integer-sum form whose operands, result locals and result area all lie in the
-// frame or the pool: its header, descriptor, site, result flag, two result locals, capacity, first area local
-// and three argument words.
-bool ieee_integer_sum(const Fields& fields) {
-  constexpr std::uint32_t ARGUMENTS = 3;
-  if (fields.words.size() != mir::head_words(Opcode::CallIeee) + ARGUMENTS) return false;
-  if ((fields.words[2] >> 16) != ARGUMENTS || fields.words[4] == 0) return false;
-  if (!ieee::integer_sum_form(fields.words[1])) return false;
+// Whether a CallIeee with a vector result of `arguments` argument words has its operands, result locals and
+// result area all in the frame or the pool: its header, descriptor, site, result flag, two result locals,
+// capacity, first area local and the argument words.
+bool ieee_fields_proven(const Fields& fields, std::uint32_t arguments) {
+  if (fields.words.size() != mir::head_words(Opcode::CallIeee) + arguments) return false;
+  if ((fields.words[2] >> 16) != arguments || fields.words[4] == 0) return false;
   if (!fields.local(5) || !fields.local(6)) return false;
-  for (std::uint32_t i = 0; i < ARGUMENTS; ++i)
+  for (std::uint32_t i = 0; i < arguments; ++i)
     if (!fields.operand(9 + i)) return false;
   // The area: a 40-byte layout record and the elements, from its first local.
   std::uint64_t capacity = fields.words[7];
   return capacity == 0 || std::uint64_t{fields.words[8]} + (capacity + 7) / 8 + 5 <= fields.locals;
 }
 
+// The checked form of a CallIeee: "+" or "-" of a vector and an integer (three arguments) or a two-vector
+// logic operator (four), with their fields proven; else the general handler.
+std::uint16_t ieee_handler(const Fields& fields) {
+  if (ieee::integer_sum_form(fields.words[1]) && ieee_fields_proven(fields, 3))
+    return prepared_number(PreparedHandler::IeeeIntegerSum);
+  if (ieee::logic_vectors_form(fields.words[1]) && ieee_fields_proven(fields, 4))
+    return prepared_number(PreparedHandler::IeeeLogicVectors);
+  return mir::opcode_number(Opcode::CallIeee);
+}
+
 // The checked form of the instruction at the start of `fields`, or its opcode.
 std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
-  if (opcode == Opcode::CallIeee) {
-    return ieee_integer_sum(fields) ? prepared_number(PreparedHandler::IeeeIntegerSum)
-                                    : mir::opcode_number(opcode);
-  }
+  if (opcode == Opcode::CallIeee) return ieee_handler(fields);
   std::uint32_t length = fields.words[0] >> 16;
   if (length != mir::head_words(opcode)) return mir::opcode_number(opcode);
   auto one_of = [&](PreparedHandler handler, bool checked) {

@@ -41,6 +41,9 @@ enum class PreparedHandler : std::uint16_t {
   // CallIeee of "+" or "-" of a vector and an integer into a vector: three argument operands, two result
   // locals and a result area in the frame.
   IeeeIntegerSum,
+  // CallIeee of a two-vector logic operator into a vector: four argument operands, the same result locals and
+  // area.
+  IeeeLogicVectors,
   // A Jump to its own start or before it.
   JumpBack,
   Count,

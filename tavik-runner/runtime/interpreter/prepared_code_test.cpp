@@ -49,6 +49,12 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
   const std::uint32_t sum = descriptor(mir::NumericOpTag::Add, Kind::Vector, Kind::Natural);
   const std::uint32_t natural_sum = descriptor(mir::NumericOpTag::Add, Kind::Natural, Kind::Vector);
   const std::uint32_t product = descriptor(mir::NumericOpTag::Mul, Kind::Vector, Kind::Natural);
+  auto logic = [](mir::LogicBuiltin builtin) {
+    mir::IeeeBuiltinBytes bytes = mir::to_bytes(mir::IeeeBuiltin::of(builtin));
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+  };
+  const std::uint32_t vector_xor = logic(mir::LogicBuiltin::binary(mir::LogicOp::Xor));
+  const std::uint32_t vector_and_scalar = logic(mir::LogicBuiltin::vector_scalar(mir::LogicOp::And));
   struct Case {
     const char* name;
     std::vector<std::uint32_t> words;
@@ -95,6 +101,17 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
       {"vector + natural to a scalar", header(Opcode::CallIeee, {sum, 3u << 16, 6, 0, 0, 1, 0, 0, K0, 0, K0}),
        number(Opcode::CallIeee)},
       {"vector * natural", header(Opcode::CallIeee, {product, 3u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0}),
+       number(Opcode::CallIeee)},
+      {"vector xor vector", header(Opcode::CallIeee, {vector_xor, 4u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0, 1}),
+       number(PreparedHandler::IeeeLogicVectors)},
+      {"vector xor vector with an area past the frame",
+       header(Opcode::CallIeee, {vector_xor, 4u << 16, 6, 1, 0, 1, 8, 0, K0, 0, K0, 1}),
+       number(Opcode::CallIeee)},
+      {"vector xor vector of a local past the frame",
+       header(Opcode::CallIeee, {vector_xor, 4u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0, 2}),
+       number(Opcode::CallIeee)},
+      {"vector and scalar",
+       header(Opcode::CallIeee, {vector_and_scalar, 3u << 16, 6, 1, 0, 1, 0, 0, K0, 0, 1}),
        number(Opcode::CallIeee)},
   };
   for (const Case& c : cases) {

@@ -781,6 +781,34 @@ FastCallStatus call_integer_sum(InterpreterContext& context, IntegerSumForm form
   return integer_sum_into_place(context, form, base, layout, integer, sink, area, elements, layout_address);
 }
 
+FastCallStatus call_logic_vectors(InterpreterContext& context, mir::LogicOp op, std::uint64_t left,
+                                  std::uint64_t left_layout, std::uint64_t right, std::uint64_t right_layout,
+                                  ResultArea area, std::uint64_t& elements, std::uint64_t& layout_address) {
+  const module::Module& module = *context.module;
+  memory::SegmentBases bases = bases_of(context);
+  Codes a;
+  Codes b;
+  if (!direct_elements(module, bases, left, left_layout, a) ||
+      !direct_elements(module, bases, right, right_layout, b) || a.size() != b.size()) {
+    return FastCallStatus::General;
+  }
+  std::size_t n = a.size();
+  // Written group by group: sound only in place of an operand or apart from it.
+  if (area.address != 0 && area.capacity >= n) {
+    const std::uint8_t* target = reinterpret_cast<const std::uint8_t*>(memory::resolve(bases, area.address)) +
+                                 layouts::LAYOUT_RECORD_BYTES;
+    if (overlaps_shifted(a, target, n) || overlaps_shifted(b, target, n)) return FastCallStatus::General;
+  }
+  std::optional<ResultPlace> place = reserve_result(context, bases, area, n);
+  if (!place) return FastCallStatus::NoRoom;
+  logic_vectors_into(op, a, b, place->elements);
+  finish_result(*place,
+                result_layout(module, n, NativeResult::RangeKind::OneToN,
+                              NativeResult::ElementKind::StdUlogic, 0, 0, true),
+                elements, layout_address);
+  return FastCallStatus::Placed;
+}
+
 std::optional<std::pair<std::uint64_t, std::uint64_t>> store_ieee_result(InterpreterContext& context,
                                                                          const NativeResult& result,
                                                                          std::uint64_t area,

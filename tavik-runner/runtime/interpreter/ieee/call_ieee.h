@@ -86,6 +86,15 @@ inline std::optional<IntegerSumForm> integer_sum_form(std::uint32_t descriptor) 
   return IntegerSumForm{add ? mir::NumericOpTag::Add : mir::NumericOpTag::Sub, sign == 1, left == VECTOR};
 }
 
+// The operator of a CallIeee of a two-vector logic operator ("and" to "xnor"), as its first descriptor word
+// names it; none for any other built-in.
+inline std::optional<mir::LogicOp> logic_vectors_form(std::uint32_t descriptor) {
+  constexpr std::uint32_t LOGIC = 2;
+  constexpr std::uint32_t BINARY = LOGIC + mir::enum_number(mir::LogicBuiltinTag::Binary);
+  if ((descriptor & 0xFF) != LOGIC || ((descriptor >> 8) & 0xFF) != BINARY) return std::nullopt;
+  return mir::enum_from_number<mir::LogicOp>((descriptor >> 16) & 0xFF);
+}
+
 VectorView read_vector_operand(const InterpreterContext& context, std::uint64_t base, std::uint64_t layout);
 NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin& builtin,
                        std::span<const std::uint64_t> words, std::uint32_t site);
@@ -104,6 +113,12 @@ CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinB
 FastCallStatus call_integer_sum(InterpreterContext& context, IntegerSumForm form, std::uint64_t base,
                                 std::uint64_t layout, std::int64_t integer, std::uint32_t site,
                                 ResultArea area, std::uint64_t& elements, std::uint64_t& layout_address);
+// A two-vector logic operator of vectors of bytes (base and layout each) into its vector result, whose
+// elements and layout go to `elements` and `layout_address` when it is Placed; General, before anything was
+// placed, for other operands, which run_call_ieee takes.
+FastCallStatus call_logic_vectors(InterpreterContext& context, mir::LogicOp op, std::uint64_t left,
+                                  std::uint64_t left_layout, std::uint64_t right, std::uint64_t right_layout,
+                                  ResultArea area, std::uint64_t& elements, std::uint64_t& layout_address);
 std::optional<std::pair<std::uint64_t, std::uint64_t>> store_ieee_result(InterpreterContext& context,
                                                                          const NativeResult& result,
                                                                          std::uint64_t area,
