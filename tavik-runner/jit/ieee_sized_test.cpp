@@ -61,6 +61,15 @@ Expected expected(const Case& c) {
   return e;
 }
 
+// TO_INTEGER (w), when it lies in the 32-bit integers.
+std::optional<std::int64_t> integer_of(const Case& c) {
+  if (c.r == 0) return std::nullopt;
+  i128 value = extend(expected(c).resized, c.r, c.sign);
+  if (value < -i128{0x80000000ll} || value > 0x7FFFFFFF) return std::nullopt;
+  return static_cast<std::int64_t>(value);
+}
+bool fits_integer(const Case& c) { return integer_of(c).has_value(); }
+
 std::uint64_t read_only(std::uint64_t offset) {
   return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
 }
@@ -79,8 +88,8 @@ std::pair<ScalarSource, ScalarSource> vector_of(runtime::module::Module& module,
 }
 
 // Parameters 0 to 2: k, m and r. v = TO_xxx (k, m) and w = RESIZE (v, r) on the temp stack, s = v + w in a
-// frame buffer, d = w - k on the temp stack. Results 3 to 11: the left bound of v and v = its expected
-// value, the same for w, s and d, and w < v.
+// frame buffer, d = w - k on the temp stack. Results 3 to 12: the left bound of v and v = its expected
+// value, the same for w, s and d, w < v, and TO_INTEGER (w) where it fits an integer (else 0).
 Program sized_program(const Case& c) {
   return {[c](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
             auto& module = design.module();
@@ -92,11 +101,11 @@ Program sized_program(const Case& c) {
             auto on_temp = [](std::uint32_t base) {
               return mir::IeeeResult::of_array({{LocalIndex{base}, LocalIndex{base + 1}}, std::nullopt});
             };
-            // The left bound of a result into `left`, and whether it equals its expected value into `same`.
+            // The left bound of a result into `left`, and whether it equals its expected value into the next.
             auto check = [&](std::uint32_t base, u128 bits, std::uint32_t n, std::uint32_t left,
                              std::vector<Instruction>& body) {
-              body.push_back(ins::OffsetPointer{loc(base + 1), imm(8), LocalIndex{20}});
-              body.push_back(ins::Load{loc(20), mir::AccessType::I32, LocalIndex{left}});
+              body.push_back(ins::OffsetPointer{loc(base + 1), imm(8), LocalIndex{21}});
+              body.push_back(ins::Load{loc(21), mir::AccessType::I32, LocalIndex{left}});
               auto [value, layout] = vector_of(module, bits, std::max<std::uint32_t>(n, 1));
               body.push_back(ins::CallIeee{numeric(mir::NumericOpTag::Eq, K::Vector, K::Vector),
                                            {loc(base), loc(base + 1), value, layout},
@@ -107,35 +116,42 @@ Program sized_program(const Case& c) {
                 ins::CallIeee{numeric(mir::NumericOpTag::ToVector, integer, K::Natural),
                               {loc(0), loc(1)},
                               site(7),
-                              on_temp(12)},
+                              on_temp(13)},
                 ins::CallIeee{numeric(mir::NumericOpTag::Resize, K::Vector, K::Natural),
-                              {loc(12), loc(13), loc(2)},
+                              {loc(13), loc(14), loc(2)},
                               site(7),
-                              on_temp(14)},
+                              on_temp(15)},
                 ins::CallIeee{numeric(mir::NumericOpTag::Add, K::Vector, K::Vector),
-                              {loc(12), loc(13), loc(14), loc(15)},
+                              {loc(13), loc(14), loc(15), loc(16)},
                               site(7),
                               mir::IeeeResult::of_array(
-                                  {{LocalIndex{16}, LocalIndex{17}}, mir::FrameBuffer{LocalIndex{21}, 72}})},
+                                  {{LocalIndex{17}, LocalIndex{18}}, mir::FrameBuffer{LocalIndex{22}, 72}})},
                 ins::CallIeee{numeric(mir::NumericOpTag::Sub, K::Vector, integer),
-                              {loc(14), loc(15), loc(0)},
+                              {loc(15), loc(16), loc(0)},
                               site(7),
-                              on_temp(18)},
+                              on_temp(19)},
                 ins::CallIeee{numeric(mir::NumericOpTag::Lt, K::Vector, K::Vector),
-                              {loc(14), loc(15), loc(12), loc(13)},
+                              {loc(15), loc(16), loc(13), loc(14)},
                               site(7),
                               mir::IeeeResult::of_scalar(LocalIndex{11})},
             };
-            check(12, e.v, c.m, 3, body);
-            check(14, e.resized, c.r, 5, body);
-            check(16, e.sum, std::max(c.m, c.r), 7, body);
-            check(18, e.difference, c.r, 9, body);
+            if (fits_integer(c))
+              body.push_back(ins::CallIeee{numeric(mir::NumericOpTag::ToInteger, K::Vector, K::None),
+                                           {loc(15), loc(16)},
+                                           site(7),
+                                           mir::IeeeResult::of_scalar(LocalIndex{12})});
+            else
+              body.push_back(ins::CopyScalar{imm(0), LocalIndex{12}});
+            check(13, e.v, c.m, 3, body);
+            check(15, e.resized, c.r, 5, body);
+            check(17, e.sum, std::max(c.m, c.r), 7, body);
+            check(19, e.difference, c.r, 9, body);
             body.push_back(ins::ResetTsp{});
             body.push_back(ins::Return{});
-            std::uint32_t f = define(module, 3, 9, 35, std::move(body));
+            std::uint32_t f = define(module, 3, 10, 36, std::move(body));
             native.push_back(f);
-            std::vector<std::uint32_t> results = {3, 4, 5, 6, 7, 8, 9, 10, 11};
-            return define(module, 3, 9, 12,
+            std::vector<std::uint32_t> results = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+            return define(module, 3, 10, 13,
                           {call(f, {loc(0), loc(1), loc(2)}, results),
                            call(f, {loc(0), loc(1), loc(2)}, results), ins::Return{}});
           },
@@ -171,7 +187,8 @@ TEST(JitIeeeSized, OffOnAndEagerAgree) {
     Expected e = expected(c);
     std::uint64_t sum_left = std::max(c.m, c.r) - 1;
     EXPECT_EQ(expected_outcome.values,
-              (std::vector<std::uint64_t>{c.m - 1, 1, c.r - 1, 1, sum_left, 1, c.r - 1, 1, e.less ? 1u : 0u}))
+              (std::vector<std::uint64_t>{c.m - 1, 1, c.r - 1, 1, sum_left, 1, c.r - 1, 1, e.less ? 1u : 0u,
+                                          static_cast<std::uint64_t>(integer_of(c).value_or(0))}))
         << expected_outcome;
 
     ProgramRun eager(program, {Mode::Eager, 1000, 1});

@@ -352,7 +352,8 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
   std::optional<mir::InlineBuiltin> form = inline_form(call.builtin);
   if (!form || !inlinable(call.builtin, call.result)) return false;
   T tag = form->op.tag;
-  if (tag != T::Resize && tag != T::ToVector && tag != T::Add && tag != T::Sub && tag != T::Relation)
+  if (tag != T::Resize && tag != T::ToVector && tag != T::Add && tag != T::Sub && tag != T::Relation &&
+      tag != T::ToInteger)
     return false;
   bool is_signed = form->sign == mir::NumericSign::Signed;
   std::uint32_t capacity = call.result.array.buffer ? call.result.array.buffer->capacity : 64;
@@ -397,7 +398,7 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
     next += count;
     operands.push_back(operand);
   }
-  if (operands.size() != 2) return false;
+  if (operands.size() != (tag == T::ToInteger ? 1u : 2u)) return false;
   for (const Operand& operand : operands)
     if (operand.constant > capacity) return false;
   if (tag == T::Resize && (operands[0].form != F::Vector || operands[1].form == F::Integer)) return false;
@@ -469,7 +470,7 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
   // Pack the vectors; a metavalue in any of them takes the helper. Signed vectors are sign-extended.
   x86::Gp metavalues;
   std::vector<x86::Gp> values;
-  for (std::size_t k = 0; k < 2; ++k) {
+  for (std::size_t k = 0; k < operands.size(); ++k) {
     const Operand& operand = operands[k];
     if (operand.form == F::Integer) {
       values.push_back(read(*operand.value));
@@ -499,6 +500,31 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
   if (metavalues.isValid()) {
     cc_.test(metavalues, metavalues);
     cc_.jnz(slow);
+  }
+
+  if (tag == T::ToInteger) {
+    // Values outside the 32-bit integers, and a negative one-element vector, take the helper.
+    x86::Gp value = values[0];
+    x86::Gp test = temp64();
+    if (is_signed) {
+      Label wider = cc_.newLabel();
+      cc_.cmp(lengths[0], 1);
+      cc_.jne(wider);
+      cc_.test(value, value);
+      cc_.js(slow);
+      cc_.bind(wider);
+      cc_.mov(test, value);
+      cc_.add(test, 0x7FFFFFFF);
+      cc_.add(test, 1);
+      cc_.shr(test, 32);
+    } else {
+      cc_.mov(test, value);
+      cc_.shr(test, 31);
+    }
+    cc_.test(test, test);
+    cc_.jnz(slow);
+    define(call.result.scalar.value, value);
+    return true;
   }
 
   if (tag == T::Relation) {

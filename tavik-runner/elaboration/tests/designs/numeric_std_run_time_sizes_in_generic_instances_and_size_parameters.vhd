@@ -119,7 +119,9 @@ begin
       report "n=" & integer'image(SIZES(j)) & " fit(x)=" & hex(fit(x, SIZES(j))) & " fit(y)=" &
              hex(fit(y, SIZES(j))) & " tu=" & hex(to_unsigned(5, SIZES(j))) & " ts=" &
              hex(to_signed(-5, SIZES(j))) & " add=" & hex(fit(x, SIZES(j)) + one) & " sub=" &
-             hex(fit(y, SIZES(j)) - 1) & " gt=" & boolean'image(fit(x, SIZES(j)) > one);
+             hex(fit(y, SIZES(j)) - 1) & " gt=" & boolean'image(fit(x, SIZES(j)) > one) & " int=" &
+             integer'image(to_integer(fit(x, minimum(SIZES(j), 31)))) & " " &
+             integer'image(to_integer(fit(y, minimum(SIZES(j), 32))));
     end loop;
     -- A value that does not fit its size warns and is truncated.
     report "trunc u=" & to_hstring(to_unsigned(300, SIZES(3))) & " s=" & to_hstring(to_signed(-300, SIZES(3)));
