@@ -528,6 +528,33 @@ class Translator {
   // IEEE built-ins on packed vectors (ieee_calls.cpp): false when the call is left to the helper; else the
   // code computes the result and jumps to `slow` for any case that it does not handle.
   bool inline_ieee(const ins::CallIeee& call, const Label& slow);
+  // The same for vectors of constant layouts and constant sizes (ieee_calls.cpp).
+  bool inline_constant_ieee(const ins::CallIeee& call, const Label& slow);
+  // The same for numeric_std's RESIZE, TO_UNSIGNED, TO_SIGNED, "+", "-" and relations with a size or a
+  // vector layout known only at run time (ieee_sized.cpp). A frame buffer result is written in place; one on
+  // the temp stack is reserved after every jump to `slow`.
+  bool inline_sized_ieee(const ins::CallIeee& call, const Label& slow);
+  // The length of the array layout record that `layout` names, a jump to `slow` unless it lies in 1 to 64;
+  // with `ulogic`, also unless it is a vector of std_ulogic elements of stride 1 or -1.
+  x86::Gp sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow);
+  // pack_vector of the n (1 to 64, in a register) elements at `address`, metavalues 'L' and 'H' counted as
+  // values.
+  std::pair<x86::Gp, x86::Gp> pack_sized_vector(const x86::Gp& address, const x86::Gp& n);
+  // store_vector of n (1 to 64, in a register) elements.
+  void store_sized_vector(const x86::Gp& bits, const x86::Gp& n, const x86::Gp& address);
+  // copy_elements and fill_elements of a count (0 to 64, in a register).
+  void copy_sized_elements(const x86::Gp& source, const x86::Gp& count, const x86::Gp& destination);
+  void fill_sized_elements(const x86::Gp& pattern, const x86::Gp& count, const x86::Gp& destination);
+  // The layout record of (n - 1 downto 0) std_ulogic elements at `record`.
+  void write_sized_layout(const x86::Gp& record, const x86::Gp& n);
+  // The layout record and element pointers of a result of n elements: in the frame buffer (`slow` when it
+  // is too short) or reserved on the temp stack (`slow` when its pages are not committed), the target
+  // registers of the latter defined.
+  std::pair<x86::Gp, x86::Gp> sized_result(const ins::CallIeee& call, const x86::Gp& n, const Label& slow);
+  // Writes the result's layout record and defines the target registers of a frame buffer result.
+  void finish_sized_result(const ins::CallIeee& call, const x86::Gp& record, const x86::Gp& n);
+  // require_width with n (1 to 64) in a register.
+  void require_sized_width(const x86::Gp& value, const x86::Gp& n, bool is_signed, const Label& slow);
   // The bits of the n std_ulogic elements at `address`, leftmost highest, and a word that is not zero when
   // one of them is a metavalue; when `exact`, 'L' and 'H' count as metavalues too, since they are kept.
   std::pair<x86::Gp, x86::Gp> pack_vector(const x86::Gp& address, std::uint32_t n, bool exact);

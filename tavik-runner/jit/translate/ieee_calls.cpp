@@ -316,8 +316,14 @@ void Translator::require_element_count(const x86::Gp& record, std::uint64_t n, c
 }
 
 bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
+  return inline_constant_ieee(call, slow) || inline_sized_ieee(call, slow);
+}
+
+bool Translator::inline_constant_ieee(const ins::CallIeee& call, const Label& slow) {
   std::optional<mir::InlineBuiltin> form = inline_form(call.builtin);
   if (!form || !inlinable(call.builtin, call.result)) return false;
+  // RESIZE copies into a frame buffer; one on the temp stack has the run-time sized form.
+  if (form->op.tag == T::Resize && !call.result.array.buffer) return false;
   bool is_signed = form->sign == mir::NumericSign::Signed;
   // Result lengths are bounded by the frame buffer; the vectors of RESIZE, TO_INTEGER and the conversions
   // only by 64, those of the other operations by the result's buffer too.
@@ -330,9 +336,12 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
   // Prepare the arguments at translation time; any vector without a constant std_ulogic layout of 1 to the
   // limit of elements, and any result length that is not a constant within the buffer, leave the call to
   // the helper.
-  // Of two vectors, one whose layout is not a constant (a slice, an element, the result of an earlier call)
-  // most often has the length of the other: it is checked at run time to have it.
+  // Of two vectors of a logic operation or a product, one whose layout is not a constant (a slice, an
+  // element, the result of an earlier call) most often has the length of the other: it is checked at run
+  // time to have it. Sums and relations read such a length at run time in the sized form.
   bool both_vectors = form->left == F::Vector && form->right == F::Vector;
+  bool checked =
+      both_vectors && form->op.tag != T::Add && form->op.tag != T::Sub && form->op.tag != T::Relation;
   std::vector<Argument> arguments;
   std::size_t next = 0;
   for (std::optional<F> kind : {std::optional<F>(form->left), form->right}) {
@@ -346,7 +355,7 @@ bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
       const mir::ScalarSource& layout = call.arguments[next + 1];
       if (std::optional<std::uint32_t> n = vector_length(module_, layout, vector_limit)) {
         argument.n = *n;
-      } else if (both_vectors && !layout.is_immediate()) {
+      } else if (checked && !layout.is_immediate()) {
         argument.checked_layout = layout;
       } else {
         return false;

@@ -159,10 +159,8 @@ bool inlinable(const mir::IeeeBuiltin& builtin, const mir::IeeeResult& result) {
   if (form->result.kind != mir::InlineResult::Kind::Array)
     return result.kind == mir::IeeeResult::Kind::Scalar;
   if (result.kind != mir::IeeeResult::Kind::Array) return false;
-  // Without a frame buffer the result goes on the temp stack, except that of RESIZE, which is copied into
-  // one.
-  if (!result.array.buffer) return form->op.tag != mir::InlineOpTag::Resize;
-  return result.array.buffer->capacity != 0;
+  // Without a frame buffer the result goes on the temp stack.
+  return !result.array.buffer || result.array.buffer->capacity != 0;
 }
 
 }  // namespace jit::translate

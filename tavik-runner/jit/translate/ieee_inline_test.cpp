@@ -93,7 +93,7 @@ TEST(InlineForm, ArrayResultsGoToAFrameBufferOrTheTempStack) {
   EXPECT_FALSE(inlinable(resize, mir::IeeeResult::of_array(target)));
   EXPECT_FALSE(inlinable(resize, mir::IeeeResult::of_scalar(mir::LocalIndex{0})));
   target.buffer.reset();
-  EXPECT_FALSE(inlinable(resize, mir::IeeeResult::of_array(target)));
+  EXPECT_TRUE(inlinable(resize, mir::IeeeResult::of_array(target)));
   EXPECT_TRUE(inlinable(add, mir::IeeeResult::of_array(target)));
 }
 
