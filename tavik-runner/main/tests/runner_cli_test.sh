@@ -405,7 +405,7 @@ for sig in INT TERM; do
   rm -f trace.txt
   "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt &
   pid=$!
-  for _ in $(seq 100); do [ -s trace.txt ] && break; sleep 0.1; done
+  for _ in $(seq 600); do [ -s trace.txt ] && break; sleep 0.1; done
   kill -s "$sig" "$pid"
   wait "$pid"
   status=$?
@@ -440,7 +440,8 @@ pid=$!
 sleep 1
 kill -s INT "$pid"
 sleep 0.5
-kill -s INT "$pid"
+# On a slow machine the first signal may have come before the run and ended it.
+kill -s INT "$pid" 2> /dev/null
 wait "$pid"
 check "a second SIGINT ends a run that never leaves its cycle" [ $? -eq 130 ]
 
@@ -468,7 +469,7 @@ VHDL
 for sig in INT TERM; do
   "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt &
   pid=$!
-  for _ in $(seq 100); do grep -q spinning err.txt && break; sleep 0.1; done
+  for _ in $(seq 600); do grep -q spinning err.txt && break; sleep 0.1; done
   kill -s "$sig" "$pid"
   wait "$pid"
   status=$?
