@@ -222,13 +222,11 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
 }
 
 // The live temporaries of a suspension inside the function stay with the process; the context takes back
-// the temp stack it had (then true). The loops over ready lists run such a process through their slow path,
-// which gives the temporaries back first.
+// the temp stack it had (then true). The loops over ready lists give them back before its code runs.
 bool keep_temporaries(ProcessState& state, InterpreterContext& context) {
   if (context.temp.top() == 0) return false;
   context.temp.swap(state.kept_temp);
   state.kept_temporaries = true;
-  state.listed_code = nullptr;
   return true;
 }
 
@@ -290,7 +288,8 @@ std::uint64_t* own_frame(ProcessState& state) {
 
 // The end of an activation of native code in its own frame whose code answered `result`, as
 // activate_own_frame describes it. The native loop over ready lists does the same for its common case
-// (jit/list_loop.cpp): a static wait with no dynamic sensitivity left and no temporaries kept.
+// (jit/list_loop.cpp): a static wait with no dynamic sensitivity left, its temporaries kept on a temp stack
+// of the state's that has a reservation.
 [[gnu::always_inline]] inline ExecutionStatus finish_own_frame(std::int32_t result, ProcessState& state,
                                                                InterpreterContext& context,
                                                                const ProcessActivation& activation,
@@ -646,15 +645,15 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
         return other([&] { return enter(self, kernel, process_id); });
       code = installed_code<false>(state, executor.native);
       if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
-      // The temporaries that the process kept go back on the context.
-      if (state.kept_temporaries) {
-        context.temp.swap(state.kept_temp);
-        state.kept_temporaries = false;
-        prepared = prepared && retarget_temp_stack(context, executor.record_.record);
-      }
       // Listed code runs in the own frame, which is made before.
       own_frame(state);
       state.listed_code = code;
+    }
+    // The temporaries that the process kept go back on the context.
+    if (state.kept_temporaries) {
+      context.temp.swap(state.kept_temp);
+      state.kept_temporaries = false;
+      prepared = prepared && retarget_temp_stack(context, executor.record_.record);
     }
 #ifndef NDEBUG
     TAVIK_ASSERT(state.native_allowed && !state.saved && !state.kept_in_stack && !state.kept_temporaries &&
@@ -699,6 +698,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     run.current = &api::current().process_id;
     run.ended = kernel.status.set_byte();
     run.temp_top = context.temp.top_word();
+    run.temp = &context.temp;
     run.list = &list;
     run.chained = kernel.chaining && &list == &kernel.ready ? 1 : 0;
     run.kernel = &kernel;

@@ -11,6 +11,10 @@ namespace runtime {
 class Kernel;
 }
 
+namespace runtime::temp_stack {
+class TempStack;
+}
+
 namespace runtime::interpreter::native {
 
 struct NativeContext;
@@ -37,6 +41,8 @@ struct ListedRun {
   std::uint32_t* current = nullptr;     // the process context's process ID
   const std::uint8_t* ended = nullptr;  // nonzero once the kernel's status is set
   std::uint32_t* temp_top = nullptr;    // the running context's temp-stack top
+  // The running context's temp stack, which changes places with the one a process keeps its temporaries in.
+  temp_stack::TempStack* temp = nullptr;
   // The end of the list: the loop clears the list and, when the kernel chains its cycles through it
   // (`chained` not 0), goes on from the start of it while `next_cycle` (processes::run_next_cycle) runs the
   // kernel's next cycle up to it, taking that cycle's time and delta into the record.
@@ -62,6 +68,7 @@ inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states_by_id);
 inline constexpr std::int32_t LISTED_CURRENT = offsetof(ListedRun, current);
 inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
 inline constexpr std::int32_t LISTED_TEMP_TOP = offsetof(ListedRun, temp_top);
+inline constexpr std::int32_t LISTED_TEMP = offsetof(ListedRun, temp);
 inline constexpr std::int32_t LISTED_LIST = offsetof(ListedRun, list);
 inline constexpr std::int32_t LISTED_CHAINED = offsetof(ListedRun, chained);
 inline constexpr std::int32_t LISTED_KERNEL = offsetof(ListedRun, kernel);
