@@ -86,7 +86,8 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   const Gp run = r12, next = r13, ids = r14, state = r15;
   Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
         stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel(),
-        done = a.newLabel(), take = a.newLabel(), enter = a.newLabel();
+        done = a.newLabel(), take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(),
+        again = a.newLabel(), armed = a.newLabel(), armed_resumed = a.newLabel();
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, 8);
   a.mov(run, rdi);
@@ -131,10 +132,10 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.inc(next);
   a.lea(rdi, ptr(run, RECORD));
   a.call(rax);
-  // A failure or a wait on more than its site's static sensitivity, and a wait that leaves dynamic
-  // sensitivity to remove, are finished by the caller.
+  // A failure, a stop, a wait that a helper armed, and a wait that leaves dynamic sensitivity to remove, are
+  // finished by the caller; a wait on more than its site's static sensitivity is armed first (below).
   a.test(eax, eax);
-  a.js(finish);
+  a.js(negative);
   a.mov(rcx, qword_ptr(state, WAIT));
   a.cmp(dword_ptr(rcx, SENSED), 0);
   a.jne(finish);
@@ -144,6 +145,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   // It starts again next time: no mark, no resume offset, the temp stack empty.
   a.not_(eax);
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
+  a.bind(again);
   a.mov(qword_ptr(state, MARK), 0);
   a.mov(rcx, listed(run, native::LISTED_TEMP_TOP));
   a.mov(dword_ptr(rcx), 0);
@@ -193,18 +195,18 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(byte_ptr(state, KEPT_TEMPORARIES), 0);
   a.movq(qword_ptr(run, TEMP_STACK), xmm0);
   a.jmp(enter);
-  if (fetch_ahead) {
-    // It resumes inside its function: its mark and resume offset stay with it, and its live temporaries on
-    // the temp stack that the context takes the state's in place of. The first time, the state has none to
-    // give (no reservation), and the caller finishes it.
+  // It resumes inside its function: its mark and resume offset stay with it, and its live temporaries on
+  // the temp stack that the context takes the state's in place of. The first time, the state has none to
+  // give (no reservation), and the caller finishes it by `handback`. With `store_wait`, its static wait is
+  // set too, at the end (result in eax, its wait record in rcx); resume offset in edx.
+  auto emit_resumed = [&](Label handback, bool store_wait) {
     Label kept = a.newLabel();
-    a.bind(resumed);
     a.mov(rsi, listed(run, native::LISTED_TEMP_TOP));
     a.cmp(dword_ptr(rsi), 0);
     a.je(kept);
     a.lea(rsi, ptr(state, KEPT_TEMP));
     a.cmp(qword_ptr(rsi), 0);
-    a.je(finish);
+    a.je(handback);
     a.mov(r8, listed(run, native::LISTED_TEMP));
     a.movdqu(xmm0, ptr(rsi));
     a.movdqu(xmm1, ptr(r8));
@@ -213,13 +215,48 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
     a.mov(byte_ptr(state, KEPT_TEMPORARIES), 1);
     a.movq(qword_ptr(run, TEMP_STACK), xmm0);
     a.bind(kept);
-    a.not_(eax);
-    a.mov(qword_ptr(rcx, WAIT_ID), rax);
+    if (store_wait) {
+      a.not_(eax);
+      a.mov(qword_ptr(rcx, WAIT_ID), rax);
+    }
     a.mov(dword_ptr(state, KEPT_RESUME), edx);
     a.mov(edx, dword_ptr(run, TSP_MARK));
     a.mov(dword_ptr(state, MARK), edx);
     a.jmp(ended);
+  };
+  if (fetch_ahead) {
+    a.bind(resumed);
+    emit_resumed(finish, true);
   }
+  // A negative answer: a failure (-1), a stop, a wait that a helper armed, else a wait on more than its
+  // site's static sensitivity (its site with NATIVE_WAIT_ARMED), which the run's helper arms as the caller
+  // would. Once armed, the rest of its end is that of a static wait, which the caller finishes where the
+  // loop would hand it back (then Armed). An arm that fails has raised its error: the caller finishes it as
+  // a failure.
+  static_assert(native::NATIVE_STOPPED == -2 && native::NATIVE_WAITED == -3);
+  a.bind(negative);
+  a.cmp(eax, native::NATIVE_WAITED);
+  a.jae(finish);
+  a.mov(rdi, listed(run, native::LISTED_KERNEL));
+  a.mov(esi, dword_ptr(ids, next, 2, -4));
+  a.mov(edx, eax);
+  a.lea(rcx, ptr(run, RECORD));
+  a.call(listed(run, native::LISTED_ARM_WAIT));
+  a.test(al, al);
+  a.jnz(armed_resumed);
+  a.mov(eax, -1);
+  a.jmp(finish);
+  a.bind(armed_resumed);
+  a.mov(edx, dword_ptr(run, RESUME));
+  a.test(edx, edx);
+  a.jz(again);
+  if (fetch_ahead)
+    emit_resumed(armed, false);
+  else
+    a.jmp(armed);
+  a.bind(armed);
+  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Armed));
+  a.jmp(out);
   a.bind(finish);
   a.mov(dword_ptr(run, native::LISTED_RESULT), eax);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Finish));

@@ -41,6 +41,33 @@ std::int32_t resumes_with_temporaries(native::NativeContext* record) {
 std::int32_t waits_armed(native::NativeContext*) {
   return static_cast<std::int32_t>(5 | native::NATIVE_WAIT_ARMED);
 }
+std::int32_t waits_armed_resuming(native::NativeContext* record) {
+  resumes_at_7(record);
+  return waits_armed(record);
+}
+std::int32_t waits_armed_with_temporaries(native::NativeContext* record) {
+  resumes_with_temporaries(record);
+  return waits_armed(record);
+}
+std::int32_t waited_in_a_helper(native::NativeContext*) { return native::NATIVE_WAITED; }
+std::int32_t stops(native::NativeContext*) { return native::NATIVE_STOPPED; }
+
+// The stand-in for the executor's arm of a wait: what it was given, and whether the process suspends.
+struct Arm {
+  int calls = 0;
+  std::uint32_t process_id = 0;
+  std::int32_t result = 0;
+  const native::NativeContext* record = nullptr;
+  bool suspends = true;
+} arm;
+bool arms_the_wait(runtime::Kernel&, std::uint32_t process_id, std::int32_t result,
+                   const native::NativeContext& record) {
+  arm.calls += 1;
+  arm.process_id = process_id;
+  arm.result = result;
+  arm.record = &record;
+  return arm.suspends;
+}
 std::int32_t fails(native::NativeContext*) { return -1; }
 std::int32_t ends_the_run(native::NativeContext*) {
   ended = 1;
@@ -62,6 +89,7 @@ struct Fixture {
   explicit Fixture(std::vector<NativeProcess> codes) {
     ended = 0;
     temp = &context_temp;
+    arm = {};
     for (std::uint32_t k = 0; k < 3; ++k) {
       list.push_back(runtime::module::id_of(k));
       states[k].listed_code = codes[k];
@@ -77,6 +105,7 @@ struct Fixture {
     run.temp_top = context_temp.top_word();
     run.temp = &context_temp;
     run.list = &list;
+    run.arm_wait = &arms_the_wait;
   }
 };
 
@@ -192,8 +221,9 @@ TEST_F(ListLoop, HandsBackEveryOtherEnd) {
   const Case cases[] = {
       {"no listed code", nullptr, false, false, ListedEnd::Other, 1, 0},
       {"dynamic sensitivity", &waits_at_3, true, false, ListedEnd::Finish, 2, 3},
-      {"an armed wait", &waits_armed, false, false, ListedEnd::Finish, 2,
-       static_cast<std::int32_t>(5 | native::NATIVE_WAIT_ARMED)},
+      {"a wait that a helper armed", &waited_in_a_helper, false, true, ListedEnd::Finish, 2,
+       native::NATIVE_WAITED},
+      {"a stop", &stops, false, true, ListedEnd::Finish, 2, native::NATIVE_STOPPED},
       {"a failure", &fails, false, true, ListedEnd::Finish, 2, -1},
       {"a resume without the fetch ahead", &resumes_at_7, false, false, ListedEnd::Finish, 2, 2},
       {"a resume with temporaries and no temp stack to give", &resumes_with_temporaries, false, true,
@@ -223,6 +253,52 @@ TEST_F(ListLoop, HandsBackEveryOtherEnd) {
       EXPECT_EQ(f.waits[1].wait_id, ~3u);
     }
     EXPECT_EQ(f.run.runs, c.end == ListedEnd::Other ? 1u : 2u);
+    EXPECT_EQ(arm.calls, 0);
+  }
+}
+
+// A wait on more than its site's static sensitivity is armed by the run's helper, and the rest of its end
+// done as for a static wait; where that would be handed back, the loop ends with Armed instead, and a
+// failed arm is handed back as a failure.
+TEST_F(ListLoop, ArmsWaitsOnMoreThanTheStaticSensitivity) {
+  struct Case {
+    const char* name;
+    NativeProcess second;
+    bool suspends;
+    bool ahead;
+    ListedEnd end;
+    std::uint32_t kept_resume;
+  };
+  const Case cases[] = {
+      {"starts again", &waits_armed, true, false, ListedEnd::Done, 0},
+      {"the arm fails", &waits_armed, false, true, ListedEnd::Finish, 0},
+      {"resumes without the fetch ahead", &waits_armed_resuming, true, false, ListedEnd::Armed, 0},
+      {"resumes", &waits_armed_resuming, true, true, ListedEnd::Done, 7},
+      {"resumes with temporaries and no temp stack to give", &waits_armed_with_temporaries, true, true,
+       ListedEnd::Armed, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f({&waits_at_3, c.second, &waits_at_3});
+    arm.suspends = c.suspends;
+    ASSERT_TRUE(f.context_temp.allocate(8u).ok());
+    f.context_temp.reset_to(0);
+    EXPECT_EQ(loops_[c.ahead](&f.run), c.end);
+    EXPECT_EQ(arm.calls, 1);
+    EXPECT_EQ(arm.process_id, runtime::module::id_of(1));
+    EXPECT_EQ(arm.result, static_cast<std::int32_t>(5 | native::NATIVE_WAIT_ARMED));
+    EXPECT_EQ(arm.record, &f.record);
+    // The helper arms the wait record; the loop leaves it.
+    EXPECT_EQ(f.waits[1].wait_id, 0u);
+    EXPECT_EQ(f.states[1].kept_resume, c.kept_resume);
+    EXPECT_EQ(f.states[1].words.mark, c.kept_resume != 0 ? 16u : 0u);
+    EXPECT_EQ(f.waits[2].wait_id, c.end == ListedEnd::Done ? ~3u : 0u);
+    EXPECT_EQ(f.run.next, c.end == ListedEnd::Done ? 3u : 2u);
+    if (c.end == ListedEnd::Finish) {
+      EXPECT_EQ(f.run.result, -1);
+    }
+    EXPECT_EQ(f.context_temp.top(), c.second == &waits_armed_with_temporaries ? 8u : 0u);
+    EXPECT_FALSE(f.states[1].kept_temporaries);
   }
 }
 

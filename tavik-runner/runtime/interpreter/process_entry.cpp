@@ -286,16 +286,12 @@ std::uint64_t* own_frame(ProcessState& state) {
   return true;
 }
 
-// The end of an activation of native code in its own frame whose code answered `result`, as
-// activate_own_frame describes it. The native loop over ready lists does the same for its common case
-// (jit/list_loop.cpp): a static wait with no dynamic sensitivity left, its temporaries kept on a temp stack
-// of the state's that has a reservation.
-[[gnu::always_inline]] inline ExecutionStatus finish_own_frame(std::int32_t result, ProcessState& state,
-                                                               InterpreterContext& context,
-                                                               const ProcessActivation& activation,
-                                                               bool* frame_kept, bool* prepared) {
-  native::NativeContext& record = activation.record.record;
-  const ExecutionStatus status = suspend_native(activation.kernel, activation.process_id, result, record);
+// The rest of the end of an activation of native code in its own frame once its wait is armed (`status`
+// Suspended) or its code stopped or failed.
+[[gnu::always_inline]] inline ExecutionStatus end_own_frame(ExecutionStatus status, ProcessState& state,
+                                                            InterpreterContext& context,
+                                                            native::NativeContext& record, bool* frame_kept,
+                                                            bool* prepared) {
   if (status == ExecutionStatus::Failed) [[unlikely]] {
     state.kept_resume = 0;
     state.words.mark = 0;
@@ -316,6 +312,25 @@ std::uint64_t* own_frame(ProcessState& state) {
       *prepared = *prepared && retarget_temp_stack(context, record);
   }
   return status;
+}
+
+// The end of an activation of native code in its own frame whose code answered `result`, as
+// activate_own_frame describes it. The native loop over ready lists does the same for its common case
+// (jit/list_loop.cpp): a static wait with no dynamic sensitivity left or a wait that its helper arms, its
+// temporaries kept on a temp stack of the state's that has a reservation.
+[[gnu::always_inline]] inline ExecutionStatus finish_own_frame(std::int32_t result, ProcessState& state,
+                                                               InterpreterContext& context,
+                                                               const ProcessActivation& activation,
+                                                               bool* frame_kept, bool* prepared) {
+  native::NativeContext& record = activation.record.record;
+  return end_own_frame(suspend_native(activation.kernel, activation.process_id, result, record), state,
+                       context, record, frame_kept, prepared);
+}
+
+// The native loop's arm of a wait on more than its site's static sensitivity.
+bool arm_listed_wait(Kernel& kernel, std::uint32_t process_id, std::int32_t result,
+                     const native::NativeContext& record) {
+  return suspend_rare(kernel, process_id, result, record) == ExecutionStatus::Suspended;
 }
 
 // Installed native code of a process that holds no suspension on a call stack and no temporaries, on its
@@ -703,6 +718,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     run.chained = kernel.chaining && &list == &kernel.ready ? 1 : 0;
     run.kernel = &kernel;
     run.next_cycle = &processes::run_next_cycle;
+    run.arm_wait = &arm_listed_wait;
     run.now = &kernel.now;
     run.delta = &kernel.delta;
     // Past the process at `at`, which ended with `outcome`: whether the list goes on.
@@ -740,13 +756,16 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
         list.drop_front(run.next);
         return;
       }
-      if (end == native::ListedEnd::Finish) {
+      if (end == native::ListedEnd::Finish || end == native::ListedEnd::Armed) {
         const std::uint64_t at = run.next - 1;
         const std::uint32_t process_id = run.ids[at];
         ProcessState& state = states[module::index_of(process_id)];
         ExecutionStatus status =
-            finish_own_frame(run.result, state, context, {kernel, process_id, executor.record_},
-                             &executor.frame_kept_, &prepared);
+            end == native::ListedEnd::Armed
+                ? end_own_frame(ExecutionStatus::Suspended, state, context, executor.record_.record,
+                                &executor.frame_kept_, &prepared)
+                : finish_own_frame(run.result, state, context, {kernel, process_id, executor.record_},
+                                   &executor.frame_kept_, &prepared);
         if (status != ExecutionStatus::Suspended) [[unlikely]]
           prepared = false;
         if (!goes_on(at, static_cast<ProcessOutcome>(status))) return;
