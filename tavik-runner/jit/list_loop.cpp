@@ -184,17 +184,6 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.bind(done);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   a.jmp(out);
-  // The temporaries that the process kept go back on the context, whose former temp stack it keeps.
-  a.bind(take);
-  a.lea(rsi, ptr(state, KEPT_TEMP));
-  a.mov(r8, listed(run, native::LISTED_TEMP));
-  a.movdqu(xmm0, ptr(rsi));
-  a.movdqu(xmm1, ptr(r8));
-  a.movdqu(ptr(r8), xmm0);
-  a.movdqu(ptr(rsi), xmm1);
-  a.mov(byte_ptr(state, KEPT_TEMPORARIES), 0);
-  a.movq(qword_ptr(run, TEMP_STACK), xmm0);
-  a.jmp(enter);
   // It resumes inside its function: its mark and resume offset stay with it, and its live temporaries on
   // the temp stack that the context takes the state's in place of. The first time, the state has none to
   // give (no reservation), and the caller finishes it by `handback`. With `store_wait`, its static wait is
@@ -273,6 +262,17 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.add(rsp, 8);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
   a.ret();
+  // The temporaries that the process kept go back on the context, whose former temp stack it keeps.
+  a.bind(take);
+  a.lea(rsi, ptr(state, KEPT_TEMP));
+  a.mov(r8, listed(run, native::LISTED_TEMP));
+  a.movdqu(xmm0, ptr(rsi));
+  a.movdqu(xmm1, ptr(r8));
+  a.movdqu(ptr(r8), xmm0);
+  a.movdqu(ptr(rsi), xmm1);
+  a.mov(byte_ptr(state, KEPT_TEMPORARIES), 0);
+  a.movq(qword_ptr(run, TEMP_STACK), xmm0);
+  a.jmp(enter);
 }
 
 }  // namespace
