@@ -1,8 +1,10 @@
 // The native loop over ready lists. What it does after a process's code suspends is the usual end of an
 // activation in its own frame (finish_own_frame in runtime/interpreter/process_entry.cpp, with the static
 // wait of processes::wait_static) for its common case alone: the code suspended at a static wait with no
-// dynamic sensitivity left, and either starts again next time or resumes inside its function with no
-// temporaries kept. Every other end is handed back untouched, and the two must agree on that case.
+// dynamic sensitivity left, and either starts again next time or resumes inside its function, its live
+// temporaries (its callees' frames) kept on a temp stack that changes places with the context's. Every other
+// end is handed back untouched, and the two must agree on that case. A process that kept temporaries takes
+// them back before its code runs, as the executor's loop gives them back.
 #include "jit/list_loop.h"
 
 #include <asmjit/x86.h>
@@ -15,6 +17,7 @@
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/interpreter/process_entry.h"
 #include "runtime/kernel.h"
+#include "runtime/temp_stack.h"
 
 namespace jit {
 
@@ -41,6 +44,9 @@ constexpr std::int32_t MARK = WORDS + offsetof(runtime::interpreter::OwnFrameWor
 constexpr std::int32_t KEPT_RESUME = offsetof(ProcessState, kept_resume);
 constexpr std::int32_t LISTED_CODE = offsetof(ProcessState, listed_code);
 constexpr std::int32_t WAIT = offsetof(ProcessState, wait);
+constexpr std::int32_t KEPT_TEMPORARIES = offsetof(ProcessState, kept_temporaries);
+constexpr std::int32_t KEPT_TEMP = offsetof(ProcessState, kept_temp);
+static_assert(sizeof(ProcessState::kept_temporaries) == 1);
 static_assert(KEPT_RESUME == MARK + 4, "one store clears the mark and the resume offset");
 static_assert(sizeof(runtime::interpreter::OwnFrameWords) == 16);
 constexpr std::int32_t SENSED = offsetof(ProcessWait, sensed);
@@ -55,12 +61,19 @@ constexpr std::int32_t PROCESS_FRAME =
 constexpr std::int32_t FRAME_WORDS =
     RECORD + static_cast<std::int32_t>(offsetof(NativeContext, frame_address));
 constexpr std::int32_t RESUME = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, resume));
+constexpr std::int32_t TEMP_STACK = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, temp_stack));
 constexpr std::int32_t TSP_MARK = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, tsp_mark));
 constexpr std::int32_t NOW = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, now));
 constexpr std::int32_t DELTA = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, delta));
 static_assert(offsetof(NativeContext, scope) == offsetof(NativeContext, frame_address) + 8 &&
                   offsetof(NativeContext, tsp_mark) == offsetof(NativeContext, frame_address) + 12,
               "the record's frame words lie as the state's");
+
+// A temp stack is its reservation's base (null for none) and two words more, which its swap exchanges with
+// another's: the loop exchanges the 16 bytes and reads the base from the first.
+using runtime::temp_stack::TempStack;
+static_assert(std::is_standard_layout_v<TempStack> && sizeof(TempStack) == 16,
+              "a temp stack is its base and two words");
 
 x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr(run, offset); }
 
@@ -73,7 +86,8 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   const Gp run = r12, next = r13, ids = r14, state = r15;
   Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
         stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel(),
-        done = a.newLabel();
+        done = a.newLabel(), take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(),
+        again = a.newLabel(), armed = a.newLabel(), armed_resumed = a.newLabel();
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, 8);
   a.mov(run, rdi);
@@ -106,6 +120,9 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(rax, qword_ptr(state, LISTED_CODE));
   a.test(rax, rax);
   a.jz(other);
+  a.cmp(byte_ptr(state, KEPT_TEMPORARIES), 0);
+  a.jne(take);
+  a.bind(enter);
   a.mov(rcx, qword_ptr(state, OWN_FRAME));
   a.mov(qword_ptr(run, PROCESS_FRAME), rcx);
   a.movdqu(xmm0, ptr(state, WORDS));
@@ -115,10 +132,10 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.inc(next);
   a.lea(rdi, ptr(run, RECORD));
   a.call(rax);
-  // A failure or a wait on more than its site's static sensitivity, and a wait that leaves dynamic
-  // sensitivity to remove, are finished by the caller.
+  // A failure, a stop, a wait that a helper armed, and a wait that leaves dynamic sensitivity to remove, are
+  // finished by the caller; a wait on more than its site's static sensitivity is armed first (below).
   a.test(eax, eax);
-  a.js(finish);
+  a.js(negative);
   a.mov(rcx, qword_ptr(state, WAIT));
   a.cmp(dword_ptr(rcx, SENSED), 0);
   a.jne(finish);
@@ -128,6 +145,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   // It starts again next time: no mark, no resume offset, the temp stack empty.
   a.not_(eax);
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
+  a.bind(again);
   a.mov(qword_ptr(state, MARK), 0);
   a.mov(rcx, listed(run, native::LISTED_TEMP_TOP));
   a.mov(dword_ptr(rcx), 0);
@@ -166,19 +184,68 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.bind(done);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   a.jmp(out);
-  if (fetch_ahead) {
-    // It resumes inside its function: with no temporaries live, its mark and resume offset stay with it.
-    a.bind(resumed);
+  // It resumes inside its function: its mark and resume offset stay with it, and its live temporaries on
+  // the temp stack that the context takes the state's in place of. The first time, the state has none to
+  // give (no reservation), and the caller finishes it by `handback`. With `store_wait`, its static wait is
+  // set too, at the end (result in eax, its wait record in rcx); resume offset in edx.
+  auto emit_resumed = [&](Label handback, bool store_wait) {
+    Label kept = a.newLabel();
     a.mov(rsi, listed(run, native::LISTED_TEMP_TOP));
     a.cmp(dword_ptr(rsi), 0);
-    a.jne(finish);
-    a.not_(eax);
-    a.mov(qword_ptr(rcx, WAIT_ID), rax);
+    a.je(kept);
+    a.lea(rsi, ptr(state, KEPT_TEMP));
+    a.cmp(qword_ptr(rsi), 0);
+    a.je(handback);
+    a.mov(r8, listed(run, native::LISTED_TEMP));
+    a.movdqu(xmm0, ptr(rsi));
+    a.movdqu(xmm1, ptr(r8));
+    a.movdqu(ptr(r8), xmm0);
+    a.movdqu(ptr(rsi), xmm1);
+    a.mov(byte_ptr(state, KEPT_TEMPORARIES), 1);
+    a.movq(qword_ptr(run, TEMP_STACK), xmm0);
+    a.bind(kept);
+    if (store_wait) {
+      a.not_(eax);
+      a.mov(qword_ptr(rcx, WAIT_ID), rax);
+    }
     a.mov(dword_ptr(state, KEPT_RESUME), edx);
     a.mov(edx, dword_ptr(run, TSP_MARK));
     a.mov(dword_ptr(state, MARK), edx);
     a.jmp(ended);
+  };
+  if (fetch_ahead) {
+    a.bind(resumed);
+    emit_resumed(finish, true);
   }
+  // A negative answer: a failure (-1), a stop, a wait that a helper armed, else a wait on more than its
+  // site's static sensitivity (its site with NATIVE_WAIT_ARMED), which the run's helper arms as the caller
+  // would. Once armed, the rest of its end is that of a static wait, which the caller finishes where the
+  // loop would hand it back (then Armed). An arm that fails has raised its error: the caller finishes it as
+  // a failure.
+  static_assert(native::NATIVE_STOPPED == -2 && native::NATIVE_WAITED == -3);
+  a.bind(negative);
+  a.cmp(eax, native::NATIVE_WAITED);
+  a.jae(finish);
+  a.mov(rdi, listed(run, native::LISTED_KERNEL));
+  a.mov(esi, dword_ptr(ids, next, 2, -4));
+  a.mov(edx, eax);
+  a.lea(rcx, ptr(run, RECORD));
+  a.call(listed(run, native::LISTED_ARM_WAIT));
+  a.test(al, al);
+  a.jnz(armed_resumed);
+  a.mov(eax, -1);
+  a.jmp(finish);
+  a.bind(armed_resumed);
+  a.mov(edx, dword_ptr(run, RESUME));
+  a.test(edx, edx);
+  a.jz(again);
+  if (fetch_ahead)
+    emit_resumed(armed, false);
+  else
+    a.jmp(armed);
+  a.bind(armed);
+  a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Armed));
+  a.jmp(out);
   a.bind(finish);
   a.mov(dword_ptr(run, native::LISTED_RESULT), eax);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Finish));
@@ -195,6 +262,17 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.add(rsp, 8);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
   a.ret();
+  // The temporaries that the process kept go back on the context, whose former temp stack it keeps.
+  a.bind(take);
+  a.lea(rsi, ptr(state, KEPT_TEMP));
+  a.mov(r8, listed(run, native::LISTED_TEMP));
+  a.movdqu(xmm0, ptr(rsi));
+  a.movdqu(xmm1, ptr(r8));
+  a.movdqu(ptr(r8), xmm0);
+  a.movdqu(ptr(rsi), xmm1);
+  a.mov(byte_ptr(state, KEPT_TEMPORARIES), 0);
+  a.movq(qword_ptr(run, TEMP_STACK), xmm0);
+  a.jmp(enter);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "runtime/interpreter/process_entry.h"
 #include "runtime/kernel.h"
 #include "runtime/module/ids.h"
+#include "runtime/temp_stack.h"
 
 namespace jit::test {
 namespace {
@@ -20,10 +22,11 @@ namespace {
 namespace native = runtime::interpreter::native;
 using native::ListedEnd;
 using runtime::interpreter::NativeProcess;
+using runtime::temp_stack::TempStack;
 
-// What the stand-in codes change besides their answer.
+// What the stand-in codes change besides their answer, and the running context's temp stack.
 std::uint8_t ended = 0;
-std::uint32_t temp_top = 0;
+TempStack* temp = nullptr;
 
 std::int32_t waits_at_3(native::NativeContext*) { return 3; }
 std::int32_t resumes_at_7(native::NativeContext* record) {
@@ -32,11 +35,38 @@ std::int32_t resumes_at_7(native::NativeContext* record) {
   return 2;
 }
 std::int32_t resumes_with_temporaries(native::NativeContext* record) {
-  temp_top = 8;
+  EXPECT_TRUE(temp->allocate(8u).ok());
   return resumes_at_7(record);
 }
 std::int32_t waits_armed(native::NativeContext*) {
   return static_cast<std::int32_t>(5 | native::NATIVE_WAIT_ARMED);
+}
+std::int32_t waits_armed_resuming(native::NativeContext* record) {
+  resumes_at_7(record);
+  return waits_armed(record);
+}
+std::int32_t waits_armed_with_temporaries(native::NativeContext* record) {
+  resumes_with_temporaries(record);
+  return waits_armed(record);
+}
+std::int32_t waited_in_a_helper(native::NativeContext*) { return native::NATIVE_WAITED; }
+std::int32_t stops(native::NativeContext*) { return native::NATIVE_STOPPED; }
+
+// The stand-in for the executor's arm of a wait: what it was given, and whether the process suspends.
+struct Arm {
+  int calls = 0;
+  std::uint32_t process_id = 0;
+  std::int32_t result = 0;
+  const native::NativeContext* record = nullptr;
+  bool suspends = true;
+} arm;
+bool arms_the_wait(runtime::Kernel&, std::uint32_t process_id, std::int32_t result,
+                   const native::NativeContext& record) {
+  arm.calls += 1;
+  arm.process_id = process_id;
+  arm.result = result;
+  arm.record = &record;
+  return arm.suspends;
 }
 std::int32_t fails(native::NativeContext*) { return -1; }
 std::int32_t ends_the_run(native::NativeContext*) {
@@ -54,10 +84,12 @@ struct Fixture {
   native::NativeContext& record = entry.record;
   native::ListedRun& run = entry.listed;
   std::uint32_t current = 0;
+  TempStack context_temp;
 
   explicit Fixture(std::vector<NativeProcess> codes) {
     ended = 0;
-    temp_top = 0;
+    temp = &context_temp;
+    arm = {};
     for (std::uint32_t k = 0; k < 3; ++k) {
       list.push_back(runtime::module::id_of(k));
       states[k].listed_code = codes[k];
@@ -70,8 +102,10 @@ struct Fixture {
     run.set_states(states.data());
     run.current = &current;
     run.ended = &ended;
-    run.temp_top = &temp_top;
+    run.temp_top = context_temp.top_word();
+    run.temp = &context_temp;
     run.list = &list;
+    run.arm_wait = &arms_the_wait;
   }
 };
 
@@ -141,13 +175,13 @@ TEST_F(ListLoop, TheEntryFromCppKeepsRbxAndRbp) {
 TEST_F(ListLoop, FinishesStaticWaitsAndEndsTheList) {
   for (bool ahead : {false, true}) {
     Fixture f({&waits_at_3, &waits_at_3, &waits_at_3});
-    temp_top = 24;
+    ASSERT_TRUE(f.context_temp.allocate(24u).ok());
     EXPECT_EQ(loops_[ahead](&f.run), ListedEnd::Done);
     EXPECT_EQ(f.run.next, 3u);
     EXPECT_EQ(f.run.runs, 3u);
     EXPECT_TRUE(f.list.empty());
     EXPECT_EQ(f.current, runtime::module::id_of(2));
-    EXPECT_EQ(temp_top, 0u);
+    EXPECT_EQ(f.context_temp.top(), 0u);
     for (std::uint32_t k = 0; k < 3; ++k) {
       EXPECT_EQ(f.waits[k].wait_id, ~3u);
       EXPECT_EQ(f.waits[k].timeout_armed, 0u);
@@ -187,11 +221,13 @@ TEST_F(ListLoop, HandsBackEveryOtherEnd) {
   const Case cases[] = {
       {"no listed code", nullptr, false, false, ListedEnd::Other, 1, 0},
       {"dynamic sensitivity", &waits_at_3, true, false, ListedEnd::Finish, 2, 3},
-      {"an armed wait", &waits_armed, false, false, ListedEnd::Finish, 2,
-       static_cast<std::int32_t>(5 | native::NATIVE_WAIT_ARMED)},
+      {"a wait that a helper armed", &waited_in_a_helper, false, true, ListedEnd::Finish, 2,
+       native::NATIVE_WAITED},
+      {"a stop", &stops, false, true, ListedEnd::Finish, 2, native::NATIVE_STOPPED},
       {"a failure", &fails, false, true, ListedEnd::Finish, 2, -1},
       {"a resume without the fetch ahead", &resumes_at_7, false, false, ListedEnd::Finish, 2, 2},
-      {"a resume with temporaries", &resumes_with_temporaries, false, true, ListedEnd::Finish, 2, 2},
+      {"a resume with temporaries and no temp stack to give", &resumes_with_temporaries, false, true,
+       ListedEnd::Finish, 2, 2},
       {"the run ended", &ends_the_run, false, false, ListedEnd::Stopped, 2, 0},
   };
   for (const Case& c : cases) {
@@ -208,11 +244,61 @@ TEST_F(ListLoop, HandsBackEveryOtherEnd) {
       EXPECT_EQ(f.waits[1].wait_id, 0u);
       EXPECT_EQ(f.waits[1].timeout_armed, 1u);
       EXPECT_EQ(f.states[1].kept_resume, 0u);
+      EXPECT_FALSE(f.states[1].kept_temporaries);
+      if (c.second == &resumes_with_temporaries) {
+        EXPECT_EQ(f.context_temp.top(), 8u);
+      }
     }
     if (c.end == ListedEnd::Stopped) {
       EXPECT_EQ(f.waits[1].wait_id, ~3u);
     }
     EXPECT_EQ(f.run.runs, c.end == ListedEnd::Other ? 1u : 2u);
+    EXPECT_EQ(arm.calls, 0);
+  }
+}
+
+// A wait on more than its site's static sensitivity is armed by the run's helper, and the rest of its end
+// done as for a static wait; where that would be handed back, the loop ends with Armed instead, and a
+// failed arm is handed back as a failure.
+TEST_F(ListLoop, ArmsWaitsOnMoreThanTheStaticSensitivity) {
+  struct Case {
+    const char* name;
+    NativeProcess second;
+    bool suspends;
+    bool ahead;
+    ListedEnd end;
+    std::uint32_t kept_resume;
+  };
+  const Case cases[] = {
+      {"starts again", &waits_armed, true, false, ListedEnd::Done, 0},
+      {"the arm fails", &waits_armed, false, true, ListedEnd::Finish, 0},
+      {"resumes without the fetch ahead", &waits_armed_resuming, true, false, ListedEnd::Armed, 0},
+      {"resumes", &waits_armed_resuming, true, true, ListedEnd::Done, 7},
+      {"resumes with temporaries and no temp stack to give", &waits_armed_with_temporaries, true, true,
+       ListedEnd::Armed, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f({&waits_at_3, c.second, &waits_at_3});
+    arm.suspends = c.suspends;
+    ASSERT_TRUE(f.context_temp.allocate(8u).ok());
+    f.context_temp.reset_to(0);
+    EXPECT_EQ(loops_[c.ahead](&f.run), c.end);
+    EXPECT_EQ(arm.calls, 1);
+    EXPECT_EQ(arm.process_id, runtime::module::id_of(1));
+    EXPECT_EQ(arm.result, static_cast<std::int32_t>(5 | native::NATIVE_WAIT_ARMED));
+    EXPECT_EQ(arm.record, &f.record);
+    // The helper arms the wait record; the loop leaves it.
+    EXPECT_EQ(f.waits[1].wait_id, 0u);
+    EXPECT_EQ(f.states[1].kept_resume, c.kept_resume);
+    EXPECT_EQ(f.states[1].words.mark, c.kept_resume != 0 ? 16u : 0u);
+    EXPECT_EQ(f.waits[2].wait_id, c.end == ListedEnd::Done ? ~3u : 0u);
+    EXPECT_EQ(f.run.next, c.end == ListedEnd::Done ? 3u : 2u);
+    if (c.end == ListedEnd::Finish) {
+      EXPECT_EQ(f.run.result, -1);
+    }
+    EXPECT_EQ(f.context_temp.top(), c.second == &waits_armed_with_temporaries ? 8u : 0u);
+    EXPECT_FALSE(f.states[1].kept_temporaries);
   }
 }
 
@@ -225,6 +311,86 @@ TEST_F(ListLoop, KeepsTheResumeOffsetAndMarkWithTheFetchAhead) {
   EXPECT_EQ(f.states[1].words.mark, 16u);
   EXPECT_EQ(f.waits[1].wait_id, ~2u);
   EXPECT_EQ(f.waits[1].timeout_armed, 0u);
+}
+
+// A process that resumes inside its function with a temporary live, and the same process when it resumes:
+// what it finds of the temporary, and it starts again next time.
+std::int32_t resumes_with_a_temporary(native::NativeContext* record) {
+  auto place = temp->allocate(8u);
+  EXPECT_TRUE(place.ok());
+  if (place.ok()) *reinterpret_cast<std::uint64_t*>(place->pointer) = 0x7e57;
+  return resumes_at_7(record);
+}
+struct Found {
+  std::uint64_t base = 0;
+  std::uint32_t top = 0;
+  std::uint64_t value = 0;
+  std::uint32_t resume = 0;
+} found;
+std::int32_t finds_its_temporary(native::NativeContext* record) {
+  found = {record->temp_stack, temp->top(), *reinterpret_cast<const std::uint64_t*>(temp->base()),
+           record->resume};
+  record->resume = 0;
+  return 3;
+}
+
+// The loop reads a temp stack's base from its first word and exchanges two stacks' 16 bytes, as their swap
+// does.
+TEST_F(ListLoop, FindsATempStacksBaseInItsFirstWord) {
+  TempStack stack;
+  ASSERT_TRUE(stack.allocate(8u).ok());
+  std::byte* first = nullptr;
+  std::memcpy(&first, &stack, sizeof first);
+  EXPECT_EQ(first, stack.base());
+}
+
+// The temporaries stay on the context's temp stack, which the state keeps in place of the reserved one it
+// held (the context's before, as the executor's loop leaves them), and go back on the context when the
+// process runs next, from either loop.
+TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead);
+    Fixture f({&waits_at_3, &resumes_with_a_temporary, &waits_at_3});
+    TempStack& state_temp = f.states[1].kept_temp;
+    ASSERT_TRUE(state_temp.allocate(8u).ok());
+    ASSERT_TRUE(f.context_temp.allocate(8u).ok());
+    state_temp.reset_to(0);
+    f.context_temp.reset_to(0);
+    const std::byte* const context_base = f.context_temp.base();
+    const std::byte* const state_base = state_temp.base();
+    f.record.temp_stack = reinterpret_cast<std::uintptr_t>(context_base);
+    EXPECT_EQ(loops_[1](&f.run), ListedEnd::Done);
+    EXPECT_TRUE(f.states[1].kept_temporaries);
+    EXPECT_EQ(state_temp.base(), context_base);
+    EXPECT_EQ(state_temp.top(), 8u);
+    EXPECT_EQ(f.context_temp.base(), state_base);
+    EXPECT_EQ(f.context_temp.top(), 0u);
+    EXPECT_EQ(f.record.temp_stack, reinterpret_cast<std::uintptr_t>(state_base));
+    EXPECT_EQ(f.states[1].kept_resume, 7u);
+    EXPECT_EQ(f.states[1].words.mark, 16u);
+    EXPECT_EQ(f.waits[1].wait_id, ~2u);
+    EXPECT_EQ(f.waits[1].timeout_armed, 0u);
+    // The next list resumes it.
+    f.states[1].listed_code = &finds_its_temporary;
+    for (std::uint32_t k = 0; k < 3; ++k) f.list.push_back(runtime::module::id_of(k));
+    f.run.ids = f.list.data();
+    f.run.count = f.list.size();
+    f.run.next = 0;
+    found = {};
+    EXPECT_EQ(loops_[ahead](&f.run), ListedEnd::Done);
+    EXPECT_EQ(found.base, reinterpret_cast<std::uintptr_t>(context_base));
+    EXPECT_EQ(found.top, 8u);
+    EXPECT_EQ(found.value, 0x7e57u);
+    EXPECT_EQ(found.resume, 7u);
+    EXPECT_FALSE(f.states[1].kept_temporaries);
+    EXPECT_EQ(state_temp.base(), state_base);
+    EXPECT_EQ(f.context_temp.base(), context_base);
+    EXPECT_EQ(f.context_temp.top(), 0u);
+    EXPECT_EQ(f.record.temp_stack, reinterpret_cast<std::uintptr_t>(context_base));
+    EXPECT_EQ(f.states[1].kept_resume, 0u);
+    EXPECT_EQ(f.states[1].words.mark, 0u);
+    EXPECT_EQ(f.waits[1].wait_id, ~3u);
+  }
 }
 
 // The kernel's next cycles, as the stand-in for run_next_cycle makes them: one more list of one process.

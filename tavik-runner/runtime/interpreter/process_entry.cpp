@@ -222,13 +222,11 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
 }
 
 // The live temporaries of a suspension inside the function stay with the process; the context takes back
-// the temp stack it had (then true). The loops over ready lists run such a process through their slow path,
-// which gives the temporaries back first.
+// the temp stack it had (then true). The loops over ready lists give them back before its code runs.
 bool keep_temporaries(ProcessState& state, InterpreterContext& context) {
   if (context.temp.top() == 0) return false;
   context.temp.swap(state.kept_temp);
   state.kept_temporaries = true;
-  state.listed_code = nullptr;
   return true;
 }
 
@@ -288,15 +286,12 @@ std::uint64_t* own_frame(ProcessState& state) {
   return true;
 }
 
-// The end of an activation of native code in its own frame whose code answered `result`, as
-// activate_own_frame describes it. The native loop over ready lists does the same for its common case
-// (jit/list_loop.cpp): a static wait with no dynamic sensitivity left and no temporaries kept.
-[[gnu::always_inline]] inline ExecutionStatus finish_own_frame(std::int32_t result, ProcessState& state,
-                                                               InterpreterContext& context,
-                                                               const ProcessActivation& activation,
-                                                               bool* frame_kept, bool* prepared) {
-  native::NativeContext& record = activation.record.record;
-  const ExecutionStatus status = suspend_native(activation.kernel, activation.process_id, result, record);
+// The rest of the end of an activation of native code in its own frame once its wait is armed (`status`
+// Suspended) or its code stopped or failed.
+[[gnu::always_inline]] inline ExecutionStatus end_own_frame(ExecutionStatus status, ProcessState& state,
+                                                            InterpreterContext& context,
+                                                            native::NativeContext& record, bool* frame_kept,
+                                                            bool* prepared) {
   if (status == ExecutionStatus::Failed) [[unlikely]] {
     state.kept_resume = 0;
     state.words.mark = 0;
@@ -317,6 +312,25 @@ std::uint64_t* own_frame(ProcessState& state) {
       *prepared = *prepared && retarget_temp_stack(context, record);
   }
   return status;
+}
+
+// The end of an activation of native code in its own frame whose code answered `result`, as
+// activate_own_frame describes it. The native loop over ready lists does the same for its common case
+// (jit/list_loop.cpp): a static wait with no dynamic sensitivity left or a wait that its helper arms, its
+// temporaries kept on a temp stack of the state's that has a reservation.
+[[gnu::always_inline]] inline ExecutionStatus finish_own_frame(std::int32_t result, ProcessState& state,
+                                                               InterpreterContext& context,
+                                                               const ProcessActivation& activation,
+                                                               bool* frame_kept, bool* prepared) {
+  native::NativeContext& record = activation.record.record;
+  return end_own_frame(suspend_native(activation.kernel, activation.process_id, result, record), state,
+                       context, record, frame_kept, prepared);
+}
+
+// The native loop's arm of a wait on more than its site's static sensitivity.
+bool arm_listed_wait(Kernel& kernel, std::uint32_t process_id, std::int32_t result,
+                     const native::NativeContext& record) {
+  return suspend_rare(kernel, process_id, result, record) == ExecutionStatus::Suspended;
 }
 
 // Installed native code of a process that holds no suspension on a call stack and no temporaries, on its
@@ -646,15 +660,15 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
         return other([&] { return enter(self, kernel, process_id); });
       code = installed_code<false>(state, executor.native);
       if (code == nullptr) return other([&] { return enter_any(self, kernel, process_id); });
-      // The temporaries that the process kept go back on the context.
-      if (state.kept_temporaries) {
-        context.temp.swap(state.kept_temp);
-        state.kept_temporaries = false;
-        prepared = prepared && retarget_temp_stack(context, executor.record_.record);
-      }
       // Listed code runs in the own frame, which is made before.
       own_frame(state);
       state.listed_code = code;
+    }
+    // The temporaries that the process kept go back on the context.
+    if (state.kept_temporaries) {
+      context.temp.swap(state.kept_temp);
+      state.kept_temporaries = false;
+      prepared = prepared && retarget_temp_stack(context, executor.record_.record);
     }
 #ifndef NDEBUG
     TAVIK_ASSERT(state.native_allowed && !state.saved && !state.kept_in_stack && !state.kept_temporaries &&
@@ -699,10 +713,12 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     run.current = &api::current().process_id;
     run.ended = kernel.status.set_byte();
     run.temp_top = context.temp.top_word();
+    run.temp = &context.temp;
     run.list = &list;
     run.chained = kernel.chaining && &list == &kernel.ready ? 1 : 0;
     run.kernel = &kernel;
     run.next_cycle = &processes::run_next_cycle;
+    run.arm_wait = &arm_listed_wait;
     run.now = &kernel.now;
     run.delta = &kernel.delta;
     // Past the process at `at`, which ended with `outcome`: whether the list goes on.
@@ -740,13 +756,16 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
         list.drop_front(run.next);
         return;
       }
-      if (end == native::ListedEnd::Finish) {
+      if (end == native::ListedEnd::Finish || end == native::ListedEnd::Armed) {
         const std::uint64_t at = run.next - 1;
         const std::uint32_t process_id = run.ids[at];
         ProcessState& state = states[module::index_of(process_id)];
         ExecutionStatus status =
-            finish_own_frame(run.result, state, context, {kernel, process_id, executor.record_},
-                             &executor.frame_kept_, &prepared);
+            end == native::ListedEnd::Armed
+                ? end_own_frame(ExecutionStatus::Suspended, state, context, executor.record_.record,
+                                &executor.frame_kept_, &prepared)
+                : finish_own_frame(run.result, state, context, {kernel, process_id, executor.record_},
+                                   &executor.frame_kept_, &prepared);
         if (status != ExecutionStatus::Suspended) [[unlikely]]
           prepared = false;
         if (!goes_on(at, static_cast<ProcessOutcome>(status))) return;

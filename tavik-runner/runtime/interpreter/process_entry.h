@@ -77,9 +77,10 @@ struct alignas(64) ProcessState {
   bool kept_temporaries = false;
   bool kept_in_stack = false;
   // The installed code of the process function while the loops over ready lists may run it at once: native
-  // code allowed, no saved activation, no frame kept on a call stack and no temporaries kept, the own frame
-  // made. Set by such a loop from the executor's table of native code, whose installed code stays as it is;
-  // cleared where any of these changes and, for every state, when the table is another.
+  // code allowed, no saved activation and no frame kept on a call stack, the own frame made (temporaries
+  // kept go back on the context first). Set by such a loop from the executor's table of native code, whose
+  // installed code stays as it is; cleared where any of these changes and, for every state, when the table is
+  // another.
   NativeProcess listed_code = nullptr;
   // The process's wait record in the kernel whose lists the native loop over ready lists runs, set by the
   // executor before the loop first runs them.

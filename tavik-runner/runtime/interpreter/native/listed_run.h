@@ -11,6 +11,10 @@ namespace runtime {
 class Kernel;
 }
 
+namespace runtime::temp_stack {
+class TempStack;
+}
+
 namespace runtime::interpreter::native {
 
 struct NativeContext;
@@ -23,6 +27,7 @@ enum class ListedEnd : std::uint32_t {
   Other = 1,    // the process at `next` has no listed code and did not run
   Finish = 2,   // the process at `next - 1` ran and answered `result`: nothing after its code was done
   Stopped = 3,  // the kernel's status was set by the process at `next - 1`, which was finished
+  Armed = 4,    // the process at `next - 1` ran and its wait is armed: the rest of its end is the caller's
 };
 
 // It lies in the record that process code is entered with (ProcessEntryRecord), which the loop reaches
@@ -37,6 +42,8 @@ struct ListedRun {
   std::uint32_t* current = nullptr;     // the process context's process ID
   const std::uint8_t* ended = nullptr;  // nonzero once the kernel's status is set
   std::uint32_t* temp_top = nullptr;    // the running context's temp-stack top
+  // The running context's temp stack, which changes places with the one a process keeps its temporaries in.
+  temp_stack::TempStack* temp = nullptr;
   // The end of the list: the loop clears the list and, when the kernel chains its cycles through it
   // (`chained` not 0), goes on from the start of it while `next_cycle` (processes::run_next_cycle) runs the
   // kernel's next cycle up to it, taking that cycle's time and delta into the record.
@@ -46,6 +53,11 @@ struct ListedRun {
   bool (*next_cycle)(Kernel& kernel) = nullptr;
   const std::int64_t* now = nullptr;
   const std::uint64_t* delta = nullptr;
+  // Arms the wait on more than its site's static sensitivity that process code answered (`result`, its
+  // site with NATIVE_WAIT_ARMED) for the process, with its timeout and signals in the record, as the
+  // executor arms it: whether the process suspended (else it failed, the error raised).
+  bool (*arm_wait)(Kernel& kernel, std::uint32_t process_id, std::int32_t result,
+                   const NativeContext& record) = nullptr;
   std::uint64_t runs = 0;   // the processes it entered, counted on
   std::int32_t result = 0;  // with Finish: the answer of the process code
 
@@ -62,12 +74,14 @@ inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states_by_id);
 inline constexpr std::int32_t LISTED_CURRENT = offsetof(ListedRun, current);
 inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
 inline constexpr std::int32_t LISTED_TEMP_TOP = offsetof(ListedRun, temp_top);
+inline constexpr std::int32_t LISTED_TEMP = offsetof(ListedRun, temp);
 inline constexpr std::int32_t LISTED_LIST = offsetof(ListedRun, list);
 inline constexpr std::int32_t LISTED_CHAINED = offsetof(ListedRun, chained);
 inline constexpr std::int32_t LISTED_KERNEL = offsetof(ListedRun, kernel);
 inline constexpr std::int32_t LISTED_NEXT_CYCLE = offsetof(ListedRun, next_cycle);
 inline constexpr std::int32_t LISTED_NOW = offsetof(ListedRun, now);
 inline constexpr std::int32_t LISTED_DELTA = offsetof(ListedRun, delta);
+inline constexpr std::int32_t LISTED_ARM_WAIT = offsetof(ListedRun, arm_wait);
 inline constexpr std::int32_t LISTED_RUNS = offsetof(ListedRun, runs);
 inline constexpr std::int32_t LISTED_RESULT = offsetof(ListedRun, result);
 
