@@ -33,6 +33,21 @@ std::optional<std::uint64_t> static_length(LoweringContext& context, ScalarValue
   return ml::array_length(std::get<ml::ArrayLayout>(*header));
 }
 
+// The static layout of a record subtype marked as admitting its values; none for other subtypes, and where
+// the layout is not static or cannot be placed (the binding then takes the actual's).
+std::optional<std::uint64_t> fixed_record_layout(FunctionLowering& lowering, EntityRef subtype,
+                                                 EntityRef at) {
+  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
+  if (!shape.ok() || !std::holds_alternative<layouts::shape::Record>(*shape)) return std::nullopt;
+  auto address = static_subtype_address(lowering, subtype, at);
+  if (!address.ok() || !*address) return std::nullopt;
+  const std::byte* record = lowering.context.module.read_only_heap.base() + ml::offset_of(**address);
+  if (ml::layout_kind_word(record) != static_cast<std::uint32_t>(ml::LayoutKind::Record) ||
+      !ml::record_admits_values(record))
+    return std::nullopt;
+  return *address;
+}
+
 // The element count of an IEEE built-in's vector result when the arguments fix it at lowering time.
 std::optional<std::uint64_t> ieee_result_length(LoweringContext& context,
                                                 const operations::IeeeResultRule& rule,
@@ -227,9 +242,16 @@ LoweringResult<util::Unit> bind_composite_formal(FunctionLowering& lowering, Ent
                                                  mir::LocalIndex first) {
   mir::CompositeSource actual{ScalarValue::local(first),
                               ScalarValue::local(mir::LocalIndex{first.value + 1})};
+  EntityRef subtype = values::object_subtype(lowering, formal);
+  // Every value of a record subtype whose layout is static has that layout, and one that admits its values
+  // passes both checks: the body reads its fields at offsets known here.
+  if (std::optional<std::uint64_t> fixed = fixed_record_layout(lowering, subtype, formal)) {
+    lowering.bindings.insert_or_assign(formal,
+                                       lowered::Composite{actual.base, ScalarValue::immediate(*fixed)});
+    return util::Unit{};
+  }
   // Index ranges that the formal leaves open come from the actual.
-  auto layout =
-      layout_of_value(lowering, values::object_subtype(lowering, formal), actual.layout, formal, true);
+  auto layout = layout_of_value(lowering, subtype, actual.layout, formal, true);
   if (!layout) return util::Err{std::move(layout).error()};
   if (!equal_layouts(lowering.context, *layout, actual.layout)) {
     lowering.push(mir::ins::CheckElementMatch{*layout, actual.layout, lowering.site_at(formal)});
