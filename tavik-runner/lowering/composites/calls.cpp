@@ -33,21 +33,6 @@ std::optional<std::uint64_t> static_length(LoweringContext& context, ScalarValue
   return ml::array_length(std::get<ml::ArrayLayout>(*header));
 }
 
-// The static layout of a record subtype marked as admitting its values; none for other subtypes, and where
-// the layout is not static or cannot be placed (the binding then takes the actual's).
-std::optional<std::uint64_t> fixed_record_layout(FunctionLowering& lowering, EntityRef subtype,
-                                                 EntityRef at) {
-  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
-  if (!shape.ok() || !std::holds_alternative<layouts::shape::Record>(*shape)) return std::nullopt;
-  auto address = static_subtype_address(lowering, subtype, at);
-  if (!address.ok() || !*address) return std::nullopt;
-  const std::byte* record = lowering.context.module.read_only_heap.base() + ml::offset_of(**address);
-  if (ml::layout_kind_word(record) != static_cast<std::uint32_t>(ml::LayoutKind::Record) ||
-      !ml::record_admits_values(record))
-    return std::nullopt;
-  return *address;
-}
-
 // The element count of an IEEE built-in's vector result when the arguments fix it at lowering time.
 std::optional<std::uint64_t> ieee_result_length(LoweringContext& context,
                                                 const operations::IeeeResultRule& rule,
