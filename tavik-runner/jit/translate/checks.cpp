@@ -373,6 +373,24 @@ void Translator::check_composite_subtype(std::uint32_t i, const ins::CheckCompos
     return;
   }
   Label helper = cc_.newLabel();
+  if (const std::byte* record = constant_record(module_, check.subtype);
+      record != nullptr &&
+      mir::layouts::layout_kind_word(record) ==
+          static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record) &&
+      mir::layouts::record_admits_values(record)) {
+    // A record subtype that admits its own values passes a value of its own layout.
+    if (check.value.layout.is_immediate() &&
+        check.value.layout.immediate_word() == check.subtype.immediate_word())
+      return;
+    cc_.cmp(read(check.value.layout), read(check.subtype));
+    cc_.jne(helper);
+    cold_paths_.push_back([this, through_helper, helper, done] {
+      cc_.bind(helper);
+      through_helper(done);
+    });
+    cc_.bind(done);
+    return;
+  }
   x86::Gp a = array_record(check.value.layout, helper);
   std::optional<mir::layouts::ArrayLayout> constant = constant_array(module_, check.subtype);
   if (constant && discrete_with_values(module_, constant->inner_layout)) {

@@ -292,6 +292,8 @@ class Translator {
   // Whether the process resumes after instruction `i` once it ended there: a wait, its own stop or finish,
   // or an interpreted call that waited or stopped below.
   bool suspends_at(std::uint32_t i) const;
+  // Whether block `block` of a function starts with an execution error: its code lies in the cold code.
+  bool raises_only(std::uint32_t block) const;
   // The end of an interpreted call at instruction `i` whose helper answered `status`: on to the results
   // for 0, the error exit for 1, and for a suspension below (2 waited, 3 stopped) the frame words and the
   // resume offset kept, then the end that the kernel's wait or status asks. The temporaries stay, as the

@@ -178,6 +178,16 @@ ColdCode Translator::translate() {
   searched_.assign(decoded_.blocks.size(), 0);
   for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
     if (!in_unit(b) || searched_[b]) continue;
+    if (raises_only(b)) {
+      // A block that only reports an error is cold: the code around it runs on without jumping over it.
+      cold_paths_.push_back([this, b] {
+        cc_.bind(block_labels_[b]);
+        fell_from_ = blocks::NO_BLOCK;
+        translate_block(b);
+      });
+      cold_blocks_.resize(cold_paths_.size(), b);
+      continue;
+    }
     cc_.bind(block_labels_[b]);
     if (loop_heads_[b]) poll_stop_request();
     translate_block(b);
@@ -333,6 +343,11 @@ bool Translator::interpreted_call_at(std::uint32_t i) const {
   const auto* call = decoded_.instruction(i).get_if<ins::Call>();
   return call != nullptr && call->function.is_immediate() &&
          calls_interpreted(static_cast<std::uint32_t>(call->function.immediate_word()));
+}
+
+bool Translator::raises_only(std::uint32_t block) const {
+  return kind_ == Kind::Function && block < decoded_.blocks.size() &&
+         decoded_.instruction(decoded_.blocks[block].first).is<ins::ExecutionError>();
 }
 
 bool Translator::suspends_at(std::uint32_t i) const {
@@ -746,6 +761,16 @@ bool Translator::translate_instruction(std::uint32_t i, const mir::Instruction& 
       }
       x86::Gp condition = read(branch.condition);
       cc_.test(condition, condition);
+      if (i + 1 == block_end_ && block_end_ < decoded_.instructions.size() &&
+          raises_only(decoded_.block_of[block_end_])) {
+        // Past a branch around an error the code runs on at the target; the error is cold.
+        if (branch.negated)
+          cc_.jnz(target_label(block_end_));
+        else
+          cc_.jz(target_label(block_end_));
+        cc_.jmp(target_label(branch.target.index()));
+        return true;
+      }
       if (branch.negated)
         cc_.jz(target_label(branch.target.index()));
       else

@@ -227,9 +227,16 @@ LoweringResult<util::Unit> bind_composite_formal(FunctionLowering& lowering, Ent
                                                  mir::LocalIndex first) {
   mir::CompositeSource actual{ScalarValue::local(first),
                               ScalarValue::local(mir::LocalIndex{first.value + 1})};
+  EntityRef subtype = values::object_subtype(lowering, formal);
+  // Every value of a record subtype whose layout is static has that layout, and one that admits its values
+  // passes both checks: the body reads its fields at offsets known here.
+  if (std::optional<std::uint64_t> fixed = fixed_record_layout(lowering, subtype, formal)) {
+    lowering.bindings.insert_or_assign(formal,
+                                       lowered::Composite{actual.base, ScalarValue::immediate(*fixed)});
+    return util::Unit{};
+  }
   // Index ranges that the formal leaves open come from the actual.
-  auto layout =
-      layout_of_value(lowering, values::object_subtype(lowering, formal), actual.layout, formal, true);
+  auto layout = layout_of_value(lowering, subtype, actual.layout, formal, true);
   if (!layout) return util::Err{std::move(layout).error()};
   if (!equal_layouts(lowering.context, *layout, actual.layout)) {
     lowering.push(mir::ins::CheckElementMatch{*layout, actual.layout, lowering.site_at(formal)});

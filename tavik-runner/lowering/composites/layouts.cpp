@@ -836,6 +836,20 @@ std::optional<ml::LayoutHeader> static_layout(LoweringContext& context, ScalarVa
   return ml::read_layout(context.module.read_only_heap.base() + ml::offset_of(address));
 }
 
+std::optional<std::uint64_t> fixed_record_layout(FunctionLowering& lowering, EntityRef subtype,
+                                                 EntityRef at) {
+  if (!subtype.is_set()) return std::nullopt;
+  auto shape = layouts::resolve_shape(lowering.context.store, subtype);
+  if (!shape.ok() || !std::holds_alternative<layouts::shape::Record>(*shape)) return std::nullopt;
+  auto address = static_subtype_address(lowering, subtype, at);
+  if (!address.ok() || !*address) return std::nullopt;
+  const std::byte* record = lowering.context.module.read_only_heap.base() + ml::offset_of(**address);
+  if (ml::layout_kind_word(record) != static_cast<std::uint32_t>(ml::LayoutKind::Record) ||
+      !ml::record_admits_values(record))
+    return std::nullopt;
+  return *address;
+}
+
 bool equal_layouts(LoweringContext& context, ScalarValue a, ScalarValue b) {
   return layouts::same_layout_reference(design::layouts::ReadOnlyMemory(context.module), a, b);
 }

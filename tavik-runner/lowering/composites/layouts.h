@@ -53,6 +53,11 @@ std::optional<std::uint64_t> folded_subtype_address(FunctionLowering& lowering, 
 // building its layout runs code (its bounds may call functions), so callers that only probe it must not.
 LoweringResult<bool> has_run_time_constraints(FunctionLowering& lowering, EntityRef subtype, EntityRef at);
 
+// The static layout of a record subtype marked as admitting its values, which every value of the subtype
+// has; none for other subtypes, and where the layout is not static or cannot be placed (a value's own layout
+// then serves).
+std::optional<std::uint64_t> fixed_record_layout(FunctionLowering& lowering, EntityRef subtype, EntityRef at);
+
 // The layout of an object of the subtype that holds a value of layout `value`: the subtype's own index
 // ranges, and the value's where the subtype leaves them open (at any depth).
 LoweringResult<ScalarValue> layout_of_value(FunctionLowering& lowering, EntityRef subtype, ScalarValue value,

@@ -348,6 +348,13 @@ LoweringResult<NamedPart> lower_part(FunctionLowering& lowering, EntityRef name)
       if (!index) return util::Err{std::move(index).error()};
       place = element_place(lowering, place, *index, false);
     }
+    // An element of an array that an access value designates is a variable's: a record of a type of one
+    // static layout has it, and its fields lie at offsets known here.
+    EntityRef array_type = expression_type(lowering, indexing->prefix);
+    if ((array_type.is_set() && access::is_access_type(store, array_type)) ||
+        is_dereference(store.vhdl_node(indexing->prefix)))
+      if (std::optional<std::uint64_t> fixed = fixed_record_layout(lowering, part_type(lowering, name), name))
+        place.layout = ScalarValue::immediate(*fixed);
     return scalar_or_composite(lowering, name, place);
   }
   if (std::optional<std::pair<EntityRef, EntityRef>> slice =
