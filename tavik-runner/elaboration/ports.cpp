@@ -341,6 +341,24 @@ util::Result<std::uint64_t, ElaborationError> part_bounds(Environment& environme
   return value->layout;
 }
 
+// The layout of the unconstrained port subtype `bounds_of` of an entity bound to a component instance, with
+// the bounds of the component port `port.local` when its subtype gives them; 0 when it leaves them open or
+// they are known only in the instance.
+util::Result<std::uint64_t, ElaborationError> local_port_bounds(Environment& environment,
+                                                                std::uint32_t enclosing_scope,
+                                                                std::uint32_t scope, const PortActual& port,
+                                                                EntityRef bounds_of) {
+  if (unconstrained_subtype(environment, port.local, enclosing_scope).is_set()) return std::uint64_t{0};
+  std::uint64_t own = static_port_layout(environment, enclosing_scope, port.local);
+  if (own == 0 && !port.locals.empty()) {
+    auto computed = known_port_layout(environment, enclosing_scope, port.local, port.locals);
+    if (!computed) return util::Err{std::move(computed).error()};
+    own = *computed;
+  }
+  if (own == 0) return std::uint64_t{0};
+  return layout_with_bounds(environment, enclosing_scope, scope, bounds_of, own, port.local);
+}
+
 util::Result<PortConnections, ElaborationError> port_connections(
     Environment& environment, std::uint32_t enclosing_scope, std::uint32_t scope, const PortActual& port,
     design::PortMode mode, std::span<const function0::KnownValue> generics) {
@@ -441,7 +459,10 @@ util::Result<PortConnections, ElaborationError> port_connections(
       if (!layout) return util::Err{std::move(layout).error()};
       connected->layout = *layout;
     }
-    if (!keeps_formal_leaves(environment, enclosing_scope, port.conversion, port.formal, connected->actual))
+    // The conversion of a bound entity's port is written around the component port.
+    EntityRef converted_formal = port.local.is_set() ? port.local : port.formal;
+    if (!keeps_formal_leaves(environment, enclosing_scope, port.conversion, converted_formal,
+                             connected->actual))
       connections.conversion = port.conversion;
   }
   // A globally static composite, as `(others => '1')`, takes the port's subtype as its context.
@@ -459,6 +480,14 @@ util::Result<PortConnections, ElaborationError> port_connections(
   connections.whole = std::move(*connected);
   if (bounds_of.is_set()) {
     connections.layout = connections.whole.layout;
+    if (port.local.is_set()) {
+      auto own = local_port_bounds(environment, enclosing_scope, scope, port, bounds_of);
+      if (!own) return util::Err{std::move(own).error()};
+      if (*own != 0) {
+        connections.layout = *own;
+        return connections;
+      }
+    }
     if (connections.whole.kind != Connection::Kind::Open) return connections;
     // An in port left open takes the bounds of its default.
     const auto& declaration =

@@ -272,7 +272,9 @@ std::optional<ObjectAttribute> object_attribute(environment::NodeStore& store, E
   const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
   const auto* selected = prefix_node != nullptr ? prefix_node->get_if<vhdl_ast::SelectedName>() : nullptr;
   bool designated = selected != nullptr && selected->suffix_all;
-  if (!designated && !environment::is_object(store, environment::try_name_target(store, prefix)))
+  // `x'SUBTYPE'ELEMENT` reads the object's own subtype as well.
+  if (!designated && !environment::is_object(store, environment::try_name_target(store, prefix)) &&
+      !object_attribute(store, prefix))
     return std::nullopt;
   return ObjectAttribute{prefix, kind == expressions::PredefinedAttribute::Element};
 }

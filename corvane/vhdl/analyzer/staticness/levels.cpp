@@ -326,7 +326,8 @@ class Levels {
   // the lowest level of its subtype's index ranges when constrained (locally static for prefixes other
   // than object names, left to the attribute's resolution).
   std::uint8_t array_prefix_level(EntityRef prefix, std::uint32_t depth) {
-    if (!prefix.is_set() || context_.kind(prefix) != NodeKind::SimpleName) return LOCALLY_STATIC;
+    if (!prefix.is_set()) return LOCALLY_STATIC;
+    if (context_.kind(prefix) != NodeKind::SimpleName) return part_prefix_level(prefix);
     EntityRef target = name_target(context_, prefix);
     // An alias with a constrained subtype has that subtype; one without names the subtype of its object,
     // followed here only through simple names.
@@ -363,6 +364,51 @@ class Levels {
     if (!is_constrained_composite(context_, subtype))
       return formal && interface_list(target) != InterfaceList::Generics ? GLOBALLY_STATIC : LOCALLY_STATIC;
     return index_constraint_level(subtype, depth);
+  }
+
+  // The level that an array attribute takes from an element or a field of an object (`d(0)`, `r.data`):
+  // globally static when its subtype leaves index ranges open and the object is a port or a parameter,
+  // whose actual gives them; locally static otherwise, left to the attribute's resolution.
+  std::uint8_t part_prefix_level(EntityRef prefix) {
+    EntityRef subtype = recorded_type(context_, prefix);
+    if (!subtype.is_set() || type_class_of(context_, subtype) != strings::TypeClass::Array ||
+        is_constrained_composite(context_, subtype))
+      return LOCALLY_STATIC;
+    EntityRef root = prefix;
+    for (int step = 0; step < MAX_PREFIX_STEPS && root.is_set(); ++step) {
+      const Node& node = context_.node(root);
+      if (const auto* indexed = node.get_if<vhdl_ast::IndexedName>()) {
+        root = at(root, indexed->prefix);
+        continue;
+      }
+      if (const auto* applied = node.get_if<vhdl_ast::ApplyArguments>()) {
+        root = at(root, applied->prefix);
+        continue;
+      }
+      const auto* selected = node.get_if<vhdl_ast::SelectedName>();
+      if (selected == nullptr || context_.kind(selected->target) != NodeKind::ElementDeclaration) break;
+      root = at(root, selected->prefix);
+    }
+    if (!root.is_set() || context_.kind(root) != NodeKind::SimpleName) return LOCALLY_STATIC;
+    EntityRef target = name_target(context_, root);
+    if (context_.kind(target) != NodeKind::InterfaceObjectDeclaration ||
+        interface_list(target) == InterfaceList::Generics)
+      return LOCALLY_STATIC;
+    // Only an object declared of a type mark of the type itself leaves every part open; a constraint or a
+    // subtype on the way may fix them (`c : slv_array(open)(3 downto 0)`).
+    EntityRef declared = object_subtype(context_, target);
+    if (!declared.is_set()) return LOCALLY_STATIC;
+    EntityRef mark = declared;
+    if (const auto* indication = context_.node(declared).get_if<vhdl_ast::SubtypeIndication>()) {
+      if (indication->constraint.is_some() || indication->resolution_indication.is_some())
+        return LOCALLY_STATIC;
+      mark = at(declared, indication->type_mark);
+    }
+    NodeKind mark_kind = context_.kind(mark);
+    if (mark_kind == NodeKind::SimpleName || mark_kind == NodeKind::SelectedName)
+      mark = name_target(context_, mark);
+    return mark.is_set() && context_.kind(mark) == NodeKind::TypeDeclaration ? GLOBALLY_STATIC
+                                                                             : LOCALLY_STATIC;
   }
 
   // The level of the bounds of the named scalar subtype, found through subtype declarations: that of its

@@ -42,6 +42,20 @@ std::string design(const std::string& declarations, const std::string& statement
          declarations + "\nbegin\n" + statements + "\nend;\n";
 }
 
+// An entity with ports of arrays of vectors and of a record of an unconstrained field, and a process of its
+// architecture with a constrained array of vectors m, with the given declarations and statements.
+std::string parts_design(const std::string& declarations, const std::string& statements) {
+  return "library ieee; use ieee.std_logic_1164.all;\n"
+         "package pk is type slv_array is array (natural range <>) of std_logic_vector;\n"
+         "  type rec_t is record data : std_logic_vector; tag : std_logic_vector(1 to 3); end record; end;\n"
+         "library ieee; use ieee.std_logic_1164.all; use work.pk.all;\n"
+         "entity e is port (d : in slv_array; c : in slv_array(open)(3 downto 0); r : in rec_t); end;\n"
+         "architecture a of e is\n" +
+         declarations +
+         "\nbegin\nprocess variable m : slv_array(0 to 1)(5 downto 0); variable n : integer; begin\n" +
+         statements + "\nwait; end process;\nend;\n";
+}
+
 // An impure function and an alias of it, for the declarations of `design`.
 const std::string IMPURE_COUNT =
     "impure function count return integer is begin return 3; end;\n"
@@ -284,6 +298,19 @@ const Row ROWS[] = {
      design("type item is record name : string(1 to 4); end record; type item_ptr is access item;",
             "process (p) variable r : item_ptr; begin case g is\n"
             "when r.name'length => null; when others => null; end case; end process;"),
+     {}},
+    // Elements and fields of ports and parameters whose subtype leaves their index ranges open take them
+    // from the actual.
+    {"choices HIGH of elements and fields of open ports and parameters",
+     parts_design("procedure pr (v : in slv_array; n : integer) is begin case n is when v(0)'high => null; "
+                  "when others => null; end case; end;",
+                  "case n is when d(0)'length => null; when r.data'high => null; when others => null; "
+                  "end case;"),
+     {"not-static", "not-static", "not-static"}},
+    {"choices HIGH of constrained elements and fields",
+     parts_design("",
+                  "case n is when m(0)'high => null; when c(1)'low => null; when r.tag'length => null; "
+                  "when others => null; end case;"),
      {}},
 };
 
