@@ -10,7 +10,7 @@ Document Document::create(std::string text) {
   Document doc;
   doc.text_ = std::move(text);
   Lexer lexer(doc.text_);
-  lexer.lex_all(doc.lexemes_, doc.line_lexemes_);
+  lexer.lex_all(doc.lexemes_);
   return doc;
 }
 

@@ -1,4 +1,4 @@
-// The lexer document: one VHDL text with its lexemes, line table, and the tokenizer's tokens and directives.
+// The lexer document: one VHDL text with its lexemes and the tokenizer's tokens and directives.
 #pragma once
 
 #include <optional>
@@ -20,8 +20,6 @@ class Document {
 
   std::string_view text() const { return text_; }
   std::span<const Lexeme> lexemes() const { return lexemes_; }
-  // Entry k is the first lexeme whose line is k or greater; the last entry is the lexeme count.
-  std::span<const LexemeIndex> line_lexemes() const { return line_lexemes_; }
   // The text a lexeme covers; empty past the end of the lexeme array.
   std::string_view lexeme_text(const Lexeme& lexeme) const;
   std::string_view lexeme_text(LexemeIndex index) const;
@@ -49,7 +47,6 @@ class Document {
  private:
   std::string text_;
   std::vector<Lexeme> lexemes_;
-  std::vector<LexemeIndex> line_lexemes_;
   std::vector<vhdl_tokenizer::Token> tokens_;
   std::vector<source::file::Span> token_spans_;
   std::vector<vhdl_tokenizer::ToolDirective> tool_directives_;

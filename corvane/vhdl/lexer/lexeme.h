@@ -70,16 +70,15 @@ constexpr bool is_base_specifier(LexemeKind kind) {
   return kind >= LexemeKind::BaseB && kind <= LexemeKind::BaseD;
 }
 
-// One piece of text. Lexemes of a document are contiguous and never empty.
+// One piece of text. Lexemes of a document are contiguous and never empty; texts are under 4 GiB.
 struct Lexeme {
-  std::uint64_t offset = 0;  // byte offset of the first byte
+  std::uint32_t offset = 0;  // byte offset of the first byte
   std::uint32_t length = 0;  // bytes
-  std::uint32_t line = 0;    // 0-based: line breaks before it
-  std::uint32_t column = 0;  // 0-based, in characters from the start of its line
   LexemeKind kind = LexemeKind::Whitespace;
 
-  std::uint64_t end() const { return offset + length; }
+  std::uint64_t end() const { return std::uint64_t{offset} + length; }
   friend bool operator==(const Lexeme&, const Lexeme&) = default;
 };
+static_assert(sizeof(Lexeme) == 12, "a document holds a lexeme per word and per space, so they stay small");
 
 }  // namespace vhdl_lexer

@@ -135,24 +135,6 @@ std::uint32_t narrow(std::size_t length) {
   return static_cast<std::uint32_t>(length);
 }
 
-// Index of the first byte >= 0x80 at or after i, or the text length. Eight bytes at a time.
-std::size_t find_non_ascii(std::string_view s, std::size_t i) {
-  while (i + 8 <= s.size()) {
-    std::uint64_t block;
-    std::memcpy(&block, s.data() + i, 8);
-    if (block & 0x8080808080808080ull) break;
-    i += 8;
-  }
-  while (i < s.size() && byte_at(s, i) < 0x80) ++i;
-  return i;
-}
-
-std::uint64_t count_characters(std::string_view s) {
-  std::uint64_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 // Reserved words grouped by length (2 to 18) and first letter.
 struct Word {
   std::string_view text;
@@ -344,7 +326,9 @@ WordScan scan_word(std::string_view text, bool in_code, bool check_specials) {
   return scan_word_at(text, 0, in_code, check_specials);
 }
 
-Lexer::Lexer(std::string_view text) : text_(text), next_non_ascii_(find_non_ascii(text, 0)) {}
+Lexer::Lexer(std::string_view text) : text_(text) {
+  TAVIK_ASSERT(text.size() <= 0xFFFFFFFFu, "lexed texts are smaller than 4 GiB");
+}
 
 std::optional<Lexeme> Lexer::next() {
   Lexeme lexeme;
@@ -352,34 +336,24 @@ std::optional<Lexeme> Lexer::next() {
   return lexeme;
 }
 
-void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes) {
+void Lexer::lex_all(std::vector<Lexeme>& lexemes) {
   const std::size_t size = text_.size();
   // Enough for one lexeme per two bytes, which ordinary code stays well under; pages never written are never
   // touched, so the unused part costs address space only. Denser text grows at the density seen so far.
   lexemes.reserve(util::initial_capacity(size / 2 + 64));
-  line_lexemes.reserve(util::initial_capacity(size / 16 + 64));
-  line_lexemes.push_back(0);
   // Lexemes are never empty and the text is under 4 GiB, so their count fits a LexemeIndex.
   Lexeme lexeme;
   std::size_t count = 0;
   std::size_t capacity = lexemes.capacity();
-  std::uint32_t line = 0;
   while (advance(lexeme)) {
     if (count == capacity) {
       util::reserve_by_density(lexemes, offset_, size, size + 1);
       capacity = lexemes.capacity();
     }
-    for (; line != lexeme.line; ++line) {
-      if (line_lexemes.size() == line_lexemes.capacity())
-        util::reserve_by_density(line_lexemes, offset_, size, size + 2);
-      line_lexemes.push_back(static_cast<LexemeIndex>(count));
-    }
     lexemes.push_back(lexeme);
     ++count;
   }
-  line_lexemes.push_back(static_cast<LexemeIndex>(lexemes.size()));
   util::trim_capacity(lexemes);
-  util::trim_capacity(line_lexemes);
 }
 
 [[gnu::always_inline]] inline bool Lexer::advance(Lexeme& out) {
@@ -457,38 +431,8 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line
 }
 
 [[gnu::always_inline]] inline Lexeme Lexer::emit(LexemeKind kind, std::uint32_t length) {
-  Lexeme lexeme{offset_, length, line_, column_, kind};
-  std::string_view piece(text_.data() + offset_, length);
+  Lexeme lexeme{static_cast<std::uint32_t>(offset_), length, kind};
   offset_ += length;
-  if (kind == K::LineBreak) {
-    ++line_;
-    column_ = 0;
-  } else if (kind == K::ProtectedEnvelope) {
-    std::size_t last_end = std::string_view::npos;
-    std::uint32_t breaks = 0;
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-      char c = piece[i];
-      if (c == '\n' || c == '\r') {
-        if (c == '\r' && i + 1 < piece.size() && piece[i + 1] == '\n') ++i;
-        ++breaks;
-        last_end = i + 1;
-      }
-    }
-    if (breaks == 0) {
-      column_ += static_cast<std::uint32_t>(count_characters(piece));
-    } else {
-      line_ += breaks;
-      std::uint64_t chars = count_characters(piece.substr(last_end));
-      TAVIK_ASSERT(chars <= 0xFFFFFFFFu, "A single line may not exceed 4 GiB characters.");
-      column_ = static_cast<std::uint32_t>(chars);
-    }
-    if (offset_ > next_non_ascii_) next_non_ascii_ = find_non_ascii(text_, offset_);
-  } else if (offset_ <= next_non_ascii_) {
-    column_ += length;  // ASCII: one character per byte
-  } else {
-    column_ += static_cast<std::uint32_t>(count_characters(piece));
-    next_non_ascii_ = find_non_ascii(text_, offset_);
-  }
   previous_ = kind;
   return lexeme;
 }

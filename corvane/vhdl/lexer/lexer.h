@@ -54,19 +54,16 @@ class Lexer {
   bool advance(Lexeme& out);
 
   friend class Document;
-  // Lexes the rest of the text into the arrays, with the line table rule of Document::line_lexemes.
-  // The lexer's own fields are not aliased by the arrays (so they may stay in registers).
-  void lex_all(std::vector<Lexeme>& lexemes, std::vector<LexemeIndex>& line_lexemes);
+  // Lexes the rest of the text into the array. The lexer's own fields are not aliased by the array (so they
+  // may stay in registers).
+  void lex_all(std::vector<Lexeme>& lexemes);
 
   std::string_view text_;
   std::uint64_t offset_ = 0;
-  std::uint32_t line_ = 0;
-  std::uint32_t column_ = 0;
   LexemeKind previous_ = LexemeKind::Whitespace;
   LexerMode mode_ = LexerMode::Normal;
   bool tick_allowed_ = false;
   char based_close_ = '#';  // the delimiter that ends the based literal being read: '#', or ':' for "16:FF:"
-  std::uint64_t next_non_ascii_ = 0;  // offset of the first byte >= 0x80 at or after offset_, or the size
   bool protect_seen_ = false;
 };
 

@@ -99,9 +99,7 @@ TEST(Lexer, ProtectedEnvelopeRunsToTheClosingDirective) {
   ASSERT_EQ(kinds(text), expected);
   const Lexeme& envelope = doc.lexemes()[3];
   EXPECT_EQ(doc.lexeme_text(envelope), "\nabc\n  ");
-  EXPECT_EQ(doc.lexemes()[4].line, 2u);
-  EXPECT_EQ(doc.lexemes()[4].column, 2u);
-  EXPECT_EQ(doc.lexemes().back().line, 3u);
+  EXPECT_EQ(doc.lexeme_text(doc.lexemes()[4]), "`");
 }
 
 TEST(Lexer, UnclosedProtectedEnvelopeRunsToTheEnd) {
@@ -113,36 +111,15 @@ TEST(Lexer, UnclosedProtectedEnvelopeRunsToTheEnd) {
   EXPECT_EQ(kinds("`other begin_protected\ny").back(), K::Identifier);
 }
 
-TEST(Lexer, PositionsCountLinesAndCharacters) {
+TEST(Lexer, OffsetsCountBytes) {
   Document doc = Document::create("x\r\ny\n\rz");
   ASSERT_EQ(doc.lexemes().size(), 6u);
   EXPECT_EQ(doc.lexemes()[1].length, 2u);
-  EXPECT_EQ(doc.lexemes()[2].line, 1u);
-  EXPECT_EQ(doc.lexemes()[2].column, 0u);
-  EXPECT_EQ(doc.lexemes()[5].line, 3u);
+  EXPECT_EQ(doc.lexemes()[5].offset, 6u);
 
   Document latin = Document::create("\xC3\xA9 := 1");
   ASSERT_EQ(latin.lexemes()[2].kind, K::VariableAssign);
   EXPECT_EQ(latin.lexemes()[2].offset, 3u);
-  EXPECT_EQ(latin.lexemes()[2].column, 2u);
-
-  Document comment = Document::create("/*\n\n*/ x");
-  EXPECT_EQ(comment.lexemes().back().line, 2u);
-}
-
-TEST(Document, LineTable) {
-  struct Case {
-    std::string text;
-    std::vector<LexemeIndex> lines;
-  };
-  const std::vector<Case> cases = {
-      {"", {0, 0}}, {"a", {0, 1}}, {"a b", {0, 3}}, {"\nx", {0, 1, 2}}, {"a\n\nb", {0, 2, 3, 4}},
-  };
-  for (const Case& c : cases) {
-    Document doc = Document::create(c.text);
-    std::vector<LexemeIndex> got(doc.line_lexemes().begin(), doc.line_lexemes().end());
-    EXPECT_EQ(got, c.lines) << c.text;
-  }
 }
 
 TEST(Document, LexemesCoverTheText) {

@@ -54,12 +54,8 @@ class Recorder {
     for (const vhdl_lexer::Lexeme& l : doc.lexemes()) {
       u64(l.offset);
       u64(l.length);
-      u64(l.line);
-      u64(l.column);
       u64(static_cast<std::uint64_t>(l.kind));
     }
-    u64(doc.line_lexemes().size());
-    for (vhdl_lexer::LexemeIndex i : doc.line_lexemes()) u64(i);
     for (std::size_t i = 0; i < doc.tokens().size(); ++i) {
       const Token& t = doc.tokens()[i];
       u64(static_cast<std::uint64_t>(t.kind));
@@ -139,7 +135,7 @@ TEST(TokenizerDigest, GeneratedCorpus) {
   Recorder recorder;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) recorder.document(generated_corpus(seed, 300));
   for (const std::string& f : FRAGMENTS) recorder.document(f);
-  EXPECT_EQ(recorder.digest(), "56943f383a270b14682c520d5018a9e1b594c1543cf5154de21844658f2fbea9");
+  EXPECT_EQ(recorder.digest(), "4e6a0e288063bb3a28237e7a6b0b0e7cf7a26d60351a7d58dd347ab86fb8685b");
 }
 
 TEST(TokenizerDigest, IeeeSources) {
@@ -157,7 +153,7 @@ TEST(TokenizerDigest, IeeeSources) {
     recorder.bytes(path.filename().string());
     recorder.document(buffer.str());
   }
-  EXPECT_EQ(recorder.digest(), "97e5c95a9bfd9258bfe4398e466bbf0e93acb7e3cf5ace2e4af971adf6e62e4d");
+  EXPECT_EQ(recorder.digest(), "728ff073384812910f61fc26ac830cf49f70e63564a69f709dc5643e823b8e1f");
 }
 
 }  // namespace
