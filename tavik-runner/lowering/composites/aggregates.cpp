@@ -193,6 +193,17 @@ RangeOperands ordered_range(FunctionLowering& lowering, ScalarValue low, ScalarV
   return RangeOperands{left, right, ascending};
 }
 
+// The direction of the index subtype of the given dimension of an array type, read at run time when its
+// bounds are known only then.
+LoweringResult<ScalarValue> index_direction(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
+                                            std::uint32_t dimension) {
+  if (std::optional<vhdl_analyzer::RangeBounds> index = static_index_range(lowering, type, dimension))
+    return word(index->ascending() ? 1 : 0);
+  auto index_layout = index_subtype_layout(lowering, type, aggregate, dimension);
+  if (!index_layout) return util::Err{std::move(index_layout).error()};
+  return array_attribute(lowering, *index_layout, mir::ArrayAttributeKind::Ascending);
+}
+
 // The index range of a named aggregate without a constrained context, in the given dimension of its type:
 // from its lowest to its highest static choice in the direction of the index subtype, or the range of its
 // one choice known at run time.
@@ -217,26 +228,19 @@ LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef 
   EntityRef range = single ? choice_range(lowering, associations[0].choices[0]) : EntityRef{};
   // A range choice known only at run time, or a null one, keeps its own bounds.
   if (range.is_set() && (!all_static || low > high)) return discrete_range(lowering, range);
-  // The direction of the index subtype, read at run time when its bounds are known only then.
-  ScalarValue ascending;
-  if (std::optional<vhdl_analyzer::RangeBounds> index = static_index_range(lowering, type, dimension)) {
-    ascending = word(index->ascending() ? 1 : 0);
-  } else {
-    auto index_layout = index_subtype_layout(lowering, type, aggregate, dimension);
-    if (!index_layout) return util::Err{std::move(index_layout).error()};
-    ascending = array_attribute(lowering, *index_layout, mir::ArrayAttributeKind::Ascending);
-  }
+  auto ascending = index_direction(lowering, aggregate, type, dimension);
+  if (!ascending) return util::Err{std::move(ascending).error()};
   if (!all_static) {
     EntityRef one = single ? choice_index(lowering, associations[0].choices[0]) : EntityRef{};
     if (!one.is_set())
       return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
     auto value = values::lower_scalar(lowering, one);
     if (!value) return util::Err{std::move(value).error()};
-    return RangeOperands{*value, *value, ascending};
+    return RangeOperands{*value, *value, *ascending};
   }
   if (low > high) return util::Err{lowering.not_supported(aggregate, "null named aggregates")};
   return ordered_range(lowering, word(static_cast<std::uint64_t>(low)),
-                       word(static_cast<std::uint64_t>(high)), ascending);
+                       word(static_cast<std::uint64_t>(high)), *ascending);
 }
 
 // The choices of a named aggregate without a constrained context must belong to the index subtype of its
@@ -275,11 +279,88 @@ LoweringResult<std::optional<std::pair<ScalarValue, ScalarValue>>> single_choice
   return Bounds{std::pair{up ? operands->left : operands->right, up ? operands->right : operands->left}};
 }
 
-// The layout an array aggregate takes.
+template <class Assignment>
+vhdl_ast::NodeId target_of(const vhdl_ast::Node& node) {
+  const auto* assignment = node.get_if<Assignment>();
+  return assignment != nullptr ? assignment->target : vhdl_ast::NodeId{};
+}
+
+// Whether an expression is the operand of a qualified expression or the value of an assignment whose
+// target is a simple name: only such a target can be an object whose declared subtype leaves the index
+// range open (a slice, an element or a record element of an object has a constrained subtype).
+bool assigned_to_simple_name(FunctionLowering& lowering, EntityRef expression) {
+  const vhdl_ast::DesignUnit* unit = lowering.context.store.unit(expression.unit);
+  if (unit == nullptr) return false;
+  vhdl_ast::NodeId at = expression.node;
+  // A value sits below a parenthesis, a waveform element and a conditional or selected alternative.
+  for (int level = 0; level < 4; ++level) {
+    vhdl_ast::NodeId parent = unit->parent(at);
+    if (!parent.is_some() || parent.index() >= unit->size()) return false;
+    const vhdl_ast::Node& node = unit->node(parent);
+    vhdl_ast::NodeId target;
+    switch (node.kind()) {
+      case NodeKind::ParenthesizedExpression:
+      case NodeKind::WaveformElement:
+      case NodeKind::ConditionalWaveform:
+      case NodeKind::ConditionalExpression:
+      case NodeKind::SelectedWaveformAlternative:
+      case NodeKind::SelectedExpressionAlternative:
+        at = parent;
+        continue;
+      case NodeKind::SimpleVariableAssignment:
+        target = target_of<vhdl_ast::SimpleVariableAssignment>(node);
+        break;
+      case NodeKind::ConditionalVariableAssignment:
+        target = target_of<vhdl_ast::ConditionalVariableAssignment>(node);
+        break;
+      case NodeKind::SelectedVariableAssignment:
+        target = target_of<vhdl_ast::SelectedVariableAssignment>(node);
+        break;
+      case NodeKind::SimpleWaveformAssignment:
+        target = target_of<vhdl_ast::SimpleWaveformAssignment>(node);
+        break;
+      case NodeKind::ConditionalWaveformAssignment:
+        target = target_of<vhdl_ast::ConditionalWaveformAssignment>(node);
+        break;
+      case NodeKind::SelectedWaveformAssignment:
+        target = target_of<vhdl_ast::SelectedWaveformAssignment>(node);
+        break;
+      case NodeKind::SimpleForceAssignment:
+        target = target_of<vhdl_ast::SimpleForceAssignment>(node);
+        break;
+      case NodeKind::ConditionalForceAssignment:
+        target = target_of<vhdl_ast::ConditionalForceAssignment>(node);
+        break;
+      case NodeKind::SelectedForceAssignment:
+        target = target_of<vhdl_ast::SelectedForceAssignment>(node);
+        break;
+      case NodeKind::ConcurrentSimpleSignalAssignment:
+        target = target_of<vhdl_ast::ConcurrentSimpleSignalAssignment>(node);
+        break;
+      case NodeKind::ConcurrentConditionalSignalAssignment:
+        target = target_of<vhdl_ast::ConcurrentConditionalSignalAssignment>(node);
+        break;
+      case NodeKind::ConcurrentSelectedSignalAssignment:
+        target = target_of<vhdl_ast::ConcurrentSelectedSignalAssignment>(node);
+        break;
+      case NodeKind::QualifiedExpression:
+        return true;  // the type mark's subtype, not the target's
+      default:
+        return false;
+    }
+    if (!target.is_some() || target == at || target.index() >= unit->size()) return false;
+    return unit->node(target).kind() == NodeKind::SimpleName;
+  }
+  return false;
+}
+
+// The layout an array aggregate takes (`open_index_range`: its type and its target leave the index range
+// open).
 LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, EntityRef aggregate,
                                                    EntityRef type,
                                                    const std::vector<Association>& associations,
-                                                   std::optional<ScalarValue> context) {
+                                                   std::optional<ScalarValue> context,
+                                                   bool open_index_range) {
   bool positional = std::all_of(associations.begin(), associations.end(),
                                 [](const Association& a) { return a.choices.empty(); });
   bool others = std::any_of(associations.begin(), associations.end(), [&](const Association& a) {
@@ -304,8 +385,9 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
     if (!checked) return util::Err{std::move(checked).error()};
     return *layout;
   }
-  // Named choices in a constrained context: the index range from the lowest to the highest choice, in the
-  // context's direction.
+  // Named choices in a context: the index range from the lowest to the highest choice, in the direction of
+  // the aggregate's subtype where it constrains the index range, else of its index subtype (the context is
+  // then an object whose declared subtype leaves the range open, such as an unconstrained formal).
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   bool all_static = true;
@@ -320,7 +402,14 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
       low = std::min(low, bounds->first);
       high = std::max(high, bounds->second);
     }
-  ScalarValue ascending = array_attribute(lowering, *context, mir::ArrayAttributeKind::Ascending);
+  ScalarValue ascending;
+  if (open_index_range) {
+    auto direction = index_direction(lowering, aggregate, type, 0);
+    if (!direction) return util::Err{std::move(direction).error()};
+    ascending = *direction;
+  } else {
+    ascending = array_attribute(lowering, *context, mir::ArrayAttributeKind::Ascending);
+  }
   ScalarValue from = word(static_cast<std::uint64_t>(low));
   ScalarValue to = word(static_cast<std::uint64_t>(high));
   if (!all_static) {
@@ -901,7 +990,9 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
     positional_slices = true;
   }
   auto layout = positional_slices ? slice_aggregate_layout(lowering, aggregate, type, positions, context)
-                                  : array_aggregate_layout(lowering, aggregate, type, *associations, context);
+                                  : array_aggregate_layout(lowering, aggregate, type, *associations, context,
+                                                           array.constraints.empty() &&
+                                                               assigned_to_simple_name(lowering, aggregate));
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
