@@ -286,9 +286,9 @@ vhdl_ast::NodeId target_of(const vhdl_ast::Node& node) {
 }
 
 // Whether an expression is the operand of a qualified expression or the value of an assignment whose
-// target is a simple name: only such a target can be an object whose declared subtype leaves the index
-// range open (a slice, an element or a record element of an object has a constrained subtype).
-bool assigned_to_simple_name(FunctionLowering& lowering, EntityRef expression) {
+// target is a formal, a port or an alias named as a whole: only their declared subtypes can leave the index
+// range open (declared objects, slices and elements have constrained subtypes).
+bool assigned_to_open_object(FunctionLowering& lowering, EntityRef expression) {
   const vhdl_ast::DesignUnit* unit = lowering.context.store.unit(expression.unit);
   if (unit == nullptr) return false;
   vhdl_ast::NodeId at = expression.node;
@@ -349,7 +349,11 @@ bool assigned_to_simple_name(FunctionLowering& lowering, EntityRef expression) {
         return false;
     }
     if (!target.is_some() || target == at || target.index() >= unit->size()) return false;
-    return unit->node(target).kind() == NodeKind::SimpleName;
+    const auto* name = unit->node(target).get_if<vhdl_ast::SimpleName>();
+    if (name == nullptr) return false;
+    const vhdl_ast::Node* declaration = lowering.context.store.vhdl_node(name->target);
+    return declaration != nullptr && (declaration->kind() == NodeKind::InterfaceObjectDeclaration ||
+                                      declaration->kind() == NodeKind::AliasDeclaration);
   }
   return false;
 }
@@ -992,7 +996,7 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
   auto layout = positional_slices ? slice_aggregate_layout(lowering, aggregate, type, positions, context)
                                   : array_aggregate_layout(lowering, aggregate, type, *associations, context,
                                                            array.constraints.empty() &&
-                                                               assigned_to_simple_name(lowering, aggregate));
+                                                               assigned_to_open_object(lowering, aggregate));
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
