@@ -279,12 +279,6 @@ LoweringResult<std::optional<std::pair<ScalarValue, ScalarValue>>> single_choice
   return Bounds{std::pair{up ? operands->left : operands->right, up ? operands->right : operands->left}};
 }
 
-template <class Assignment>
-vhdl_ast::NodeId target_of(const vhdl_ast::Node& node) {
-  const auto* assignment = node.get_if<Assignment>();
-  return assignment != nullptr ? assignment->target : vhdl_ast::NodeId{};
-}
-
 // Whether an expression is the operand of a qualified expression or the value of an assignment whose
 // target is a formal, a port or an alias named as a whole: only their declared subtypes can leave the index
 // range open (declared objects, slices and elements have constrained subtypes).
@@ -297,7 +291,6 @@ bool assigned_to_open_object(FunctionLowering& lowering, EntityRef expression) {
     vhdl_ast::NodeId parent = unit->parent(at);
     if (!parent.is_some() || parent.index() >= unit->size()) return false;
     const vhdl_ast::Node& node = unit->node(parent);
-    vhdl_ast::NodeId target;
     switch (node.kind()) {
       case NodeKind::ParenthesizedExpression:
       case NodeKind::WaveformElement:
@@ -307,47 +300,18 @@ bool assigned_to_open_object(FunctionLowering& lowering, EntityRef expression) {
       case NodeKind::SelectedExpressionAlternative:
         at = parent;
         continue;
-      case NodeKind::SimpleVariableAssignment:
-        target = target_of<vhdl_ast::SimpleVariableAssignment>(node);
-        break;
-      case NodeKind::ConditionalVariableAssignment:
-        target = target_of<vhdl_ast::ConditionalVariableAssignment>(node);
-        break;
-      case NodeKind::SelectedVariableAssignment:
-        target = target_of<vhdl_ast::SelectedVariableAssignment>(node);
-        break;
-      case NodeKind::SimpleWaveformAssignment:
-        target = target_of<vhdl_ast::SimpleWaveformAssignment>(node);
-        break;
-      case NodeKind::ConditionalWaveformAssignment:
-        target = target_of<vhdl_ast::ConditionalWaveformAssignment>(node);
-        break;
-      case NodeKind::SelectedWaveformAssignment:
-        target = target_of<vhdl_ast::SelectedWaveformAssignment>(node);
-        break;
-      case NodeKind::SimpleForceAssignment:
-        target = target_of<vhdl_ast::SimpleForceAssignment>(node);
-        break;
-      case NodeKind::ConditionalForceAssignment:
-        target = target_of<vhdl_ast::ConditionalForceAssignment>(node);
-        break;
-      case NodeKind::SelectedForceAssignment:
-        target = target_of<vhdl_ast::SelectedForceAssignment>(node);
-        break;
-      case NodeKind::ConcurrentSimpleSignalAssignment:
-        target = target_of<vhdl_ast::ConcurrentSimpleSignalAssignment>(node);
-        break;
-      case NodeKind::ConcurrentConditionalSignalAssignment:
-        target = target_of<vhdl_ast::ConcurrentConditionalSignalAssignment>(node);
-        break;
-      case NodeKind::ConcurrentSelectedSignalAssignment:
-        target = target_of<vhdl_ast::ConcurrentSelectedSignalAssignment>(node);
-        break;
       case NodeKind::QualifiedExpression:
         return true;  // the type mark's subtype, not the target's
       default:
-        return false;
+        break;
     }
+    // Every statement with a target node assigns to it.
+    vhdl_ast::NodeId target;
+    node.visit([&](const auto& payload) {
+      if constexpr (requires { payload.target; })
+        if constexpr (std::is_same_v<std::decay_t<decltype(payload.target)>, vhdl_ast::NodeId>)
+          target = payload.target;
+    });
     if (!target.is_some() || target == at || target.index() >= unit->size()) return false;
     const auto* name = unit->node(target).get_if<vhdl_ast::SimpleName>();
     if (name == nullptr) return false;
@@ -995,7 +959,7 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
   }
   auto layout = positional_slices ? slice_aggregate_layout(lowering, aggregate, type, positions, context)
                                   : array_aggregate_layout(lowering, aggregate, type, *associations, context,
-                                                           array.constraints.empty() &&
+                                                           context && array.constraints.empty() &&
                                                                assigned_to_open_object(lowering, aggregate));
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
