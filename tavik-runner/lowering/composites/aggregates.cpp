@@ -686,9 +686,41 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
   return layout;
 }
 
+// Whether every level of an aggregate of several dimensions names static, non-null choices without
+// `others` and its elements are scalars: then its own index ranges are known without reading its elements.
+bool static_named_levels(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
+                         std::uint64_t dimensions) {
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  if (!element_type.is_set() || is_composite_type(lowering, element_type)) return false;
+  EntityRef part = aggregate;
+  for (std::uint64_t d = 0; d < dimensions; ++d) {
+    part = unparenthesized(lowering, part);
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(part);
+    if (node == nullptr || node->kind() != NodeKind::Aggregate) return false;
+    auto associations = associations_of(lowering, part);
+    if (!associations || associations->empty()) return false;
+    for (const Association& association : *associations) {
+      if (association.choices.empty()) return false;
+      for (EntityRef choice : association.choices) {
+        std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+        if (is_others(lowering, choice) || !bounds || bounds->first > bounds->second) return false;
+      }
+    }
+    part = associations->front().expression;
+  }
+  return true;
+}
+
 LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                       EntityRef type, std::uint64_t dimensions,
-                                                      std::optional<ScalarValue> context) {
+                                                      std::optional<ScalarValue> context,
+                                                      bool open_index_ranges) {
+  // A formal, port or alias whose declared subtype leaves the index ranges open gives a named aggregate no
+  // direction: it takes its own ranges, in the directions of the index subtypes, and the assignment then
+  // converts it.
+  if (context && open_index_ranges && static_named_levels(lowering, aggregate, type, dimensions) &&
+      assigned_to_open_object(lowering, aggregate))
+    context.reset();
   std::optional<ScalarValue> layout = context;
   if (!context) {
     auto own = subtype_layout(lowering, type, aggregate, false);
@@ -928,7 +960,8 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
     if (own->nested_open && array.dimensions == 1)
       return open_element_aggregate(lowering, aggregate, type, array.element, *associations);
   }
-  if (array.dimensions != 1) return nested_aggregate(lowering, aggregate, type, array.dimensions, context);
+  if (array.dimensions != 1)
+    return nested_aggregate(lowering, aggregate, type, array.dimensions, context, array.constraints.empty());
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
   if (!scalar) return util::Err{std::move(scalar).error()};
