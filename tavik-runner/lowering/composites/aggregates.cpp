@@ -193,6 +193,17 @@ RangeOperands ordered_range(FunctionLowering& lowering, ScalarValue low, ScalarV
   return RangeOperands{left, right, ascending};
 }
 
+// The direction of the index subtype of the given dimension of an array type, read at run time when its
+// bounds are known only then.
+LoweringResult<ScalarValue> index_direction(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
+                                            std::uint32_t dimension) {
+  if (std::optional<vhdl_analyzer::RangeBounds> index = static_index_range(lowering, type, dimension))
+    return word(index->ascending() ? 1 : 0);
+  auto index_layout = index_subtype_layout(lowering, type, aggregate, dimension);
+  if (!index_layout) return util::Err{std::move(index_layout).error()};
+  return array_attribute(lowering, *index_layout, mir::ArrayAttributeKind::Ascending);
+}
+
 // The index range of a named aggregate without a constrained context, in the given dimension of its type:
 // from its lowest to its highest static choice in the direction of the index subtype, or the range of its
 // one choice known at run time.
@@ -217,26 +228,19 @@ LoweringResult<RangeOperands> named_range(FunctionLowering& lowering, EntityRef 
   EntityRef range = single ? choice_range(lowering, associations[0].choices[0]) : EntityRef{};
   // A range choice known only at run time, or a null one, keeps its own bounds.
   if (range.is_set() && (!all_static || low > high)) return discrete_range(lowering, range);
-  // The direction of the index subtype, read at run time when its bounds are known only then.
-  ScalarValue ascending;
-  if (std::optional<vhdl_analyzer::RangeBounds> index = static_index_range(lowering, type, dimension)) {
-    ascending = word(index->ascending() ? 1 : 0);
-  } else {
-    auto index_layout = index_subtype_layout(lowering, type, aggregate, dimension);
-    if (!index_layout) return util::Err{std::move(index_layout).error()};
-    ascending = array_attribute(lowering, *index_layout, mir::ArrayAttributeKind::Ascending);
-  }
+  auto ascending = index_direction(lowering, aggregate, type, dimension);
+  if (!ascending) return util::Err{std::move(ascending).error()};
   if (!all_static) {
     EntityRef one = single ? choice_index(lowering, associations[0].choices[0]) : EntityRef{};
     if (!one.is_set())
       return util::Err{lowering.not_supported(aggregate, "named aggregates whose choices are not static")};
     auto value = values::lower_scalar(lowering, one);
     if (!value) return util::Err{std::move(value).error()};
-    return RangeOperands{*value, *value, ascending};
+    return RangeOperands{*value, *value, *ascending};
   }
   if (low > high) return util::Err{lowering.not_supported(aggregate, "null named aggregates")};
   return ordered_range(lowering, word(static_cast<std::uint64_t>(low)),
-                       word(static_cast<std::uint64_t>(high)), ascending);
+                       word(static_cast<std::uint64_t>(high)), *ascending);
 }
 
 // The choices of a named aggregate without a constrained context must belong to the index subtype of its
@@ -275,11 +279,56 @@ LoweringResult<std::optional<std::pair<ScalarValue, ScalarValue>>> single_choice
   return Bounds{std::pair{up ? operands->left : operands->right, up ? operands->right : operands->left}};
 }
 
-// The layout an array aggregate takes.
+// Whether an expression is the operand of a qualified expression or the value of an assignment whose
+// target is a formal, a port or an alias named as a whole: only their declared subtypes can leave the index
+// range open (declared objects, slices and elements have constrained subtypes).
+bool assigned_to_open_object(FunctionLowering& lowering, EntityRef expression) {
+  const vhdl_ast::DesignUnit* unit = lowering.context.store.unit(expression.unit);
+  if (unit == nullptr) return false;
+  vhdl_ast::NodeId at = expression.node;
+  // A value sits below a parenthesis, a waveform element and a conditional or selected alternative.
+  for (int level = 0; level < 4; ++level) {
+    vhdl_ast::NodeId parent = unit->parent(at);
+    if (!parent.is_some() || parent.index() >= unit->size()) return false;
+    const vhdl_ast::Node& node = unit->node(parent);
+    switch (node.kind()) {
+      case NodeKind::ParenthesizedExpression:
+      case NodeKind::WaveformElement:
+      case NodeKind::ConditionalWaveform:
+      case NodeKind::ConditionalExpression:
+      case NodeKind::SelectedWaveformAlternative:
+      case NodeKind::SelectedExpressionAlternative:
+        at = parent;
+        continue;
+      case NodeKind::QualifiedExpression:
+        return true;  // the type mark's subtype, not the target's
+      default:
+        break;
+    }
+    // Every statement with a target node assigns to it.
+    vhdl_ast::NodeId target;
+    node.visit([&](const auto& payload) {
+      if constexpr (requires { payload.target; })
+        if constexpr (std::is_same_v<std::decay_t<decltype(payload.target)>, vhdl_ast::NodeId>)
+          target = payload.target;
+    });
+    if (!target.is_some() || target == at || target.index() >= unit->size()) return false;
+    const auto* name = unit->node(target).get_if<vhdl_ast::SimpleName>();
+    if (name == nullptr) return false;
+    const vhdl_ast::Node* declaration = lowering.context.store.vhdl_node(name->target);
+    return declaration != nullptr && (declaration->kind() == NodeKind::InterfaceObjectDeclaration ||
+                                      declaration->kind() == NodeKind::AliasDeclaration);
+  }
+  return false;
+}
+
+// The layout an array aggregate takes (`open_index_range`: its type and its target leave the index range
+// open).
 LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, EntityRef aggregate,
                                                    EntityRef type,
                                                    const std::vector<Association>& associations,
-                                                   std::optional<ScalarValue> context) {
+                                                   std::optional<ScalarValue> context,
+                                                   bool open_index_range) {
   bool positional = std::all_of(associations.begin(), associations.end(),
                                 [](const Association& a) { return a.choices.empty(); });
   bool others = std::any_of(associations.begin(), associations.end(), [&](const Association& a) {
@@ -304,8 +353,9 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
     if (!checked) return util::Err{std::move(checked).error()};
     return *layout;
   }
-  // Named choices in a constrained context: the index range from the lowest to the highest choice, in the
-  // context's direction.
+  // Named choices in a context: the index range from the lowest to the highest choice, in the direction of
+  // the aggregate's subtype where it constrains the index range, else of its index subtype (the context is
+  // then an object whose declared subtype leaves the range open, such as an unconstrained formal).
   std::int64_t low = INT64_MAX;
   std::int64_t high = INT64_MIN;
   bool all_static = true;
@@ -320,7 +370,14 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
       low = std::min(low, bounds->first);
       high = std::max(high, bounds->second);
     }
-  ScalarValue ascending = array_attribute(lowering, *context, mir::ArrayAttributeKind::Ascending);
+  ScalarValue ascending;
+  if (open_index_range) {
+    auto direction = index_direction(lowering, aggregate, type, 0);
+    if (!direction) return util::Err{std::move(direction).error()};
+    ascending = *direction;
+  } else {
+    ascending = array_attribute(lowering, *context, mir::ArrayAttributeKind::Ascending);
+  }
   ScalarValue from = word(static_cast<std::uint64_t>(low));
   ScalarValue to = word(static_cast<std::uint64_t>(high));
   if (!all_static) {
@@ -629,9 +686,41 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
   return layout;
 }
 
+// Whether every level of an aggregate of several dimensions names static, non-null choices without
+// `others` and its elements are scalars: then its own index ranges are known without reading its elements.
+bool static_named_levels(FunctionLowering& lowering, EntityRef aggregate, EntityRef type,
+                         std::uint64_t dimensions) {
+  EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
+  if (!element_type.is_set() || is_composite_type(lowering, element_type)) return false;
+  EntityRef part = aggregate;
+  for (std::uint64_t d = 0; d < dimensions; ++d) {
+    part = unparenthesized(lowering, part);
+    const vhdl_ast::Node* node = lowering.context.store.vhdl_node(part);
+    if (node == nullptr || node->kind() != NodeKind::Aggregate) return false;
+    auto associations = associations_of(lowering, part);
+    if (!associations || associations->empty()) return false;
+    for (const Association& association : *associations) {
+      if (association.choices.empty()) return false;
+      for (EntityRef choice : association.choices) {
+        std::optional<std::pair<std::int64_t, std::int64_t>> bounds = static_choice(lowering, choice);
+        if (is_others(lowering, choice) || !bounds || bounds->first > bounds->second) return false;
+      }
+    }
+    part = associations->front().expression;
+  }
+  return true;
+}
+
 LoweringResult<mir::CompositeSource> nested_aggregate(FunctionLowering& lowering, EntityRef aggregate,
                                                       EntityRef type, std::uint64_t dimensions,
-                                                      std::optional<ScalarValue> context) {
+                                                      std::optional<ScalarValue> context,
+                                                      bool open_index_ranges) {
+  // A formal, port or alias whose declared subtype leaves the index ranges open gives a named aggregate no
+  // direction: it takes its own ranges, in the directions of the index subtypes, and the assignment then
+  // converts it.
+  if (context && open_index_ranges && static_named_levels(lowering, aggregate, type, dimensions) &&
+      assigned_to_open_object(lowering, aggregate))
+    context.reset();
   std::optional<ScalarValue> layout = context;
   if (!context) {
     auto own = subtype_layout(lowering, type, aggregate, false);
@@ -871,7 +960,8 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
     if (own->nested_open && array.dimensions == 1)
       return open_element_aggregate(lowering, aggregate, type, array.element, *associations);
   }
-  if (array.dimensions != 1) return nested_aggregate(lowering, aggregate, type, array.dimensions, context);
+  if (array.dimensions != 1)
+    return nested_aggregate(lowering, aggregate, type, array.dimensions, context, array.constraints.empty());
   EntityRef element_type = vhdl_analyzer::element_subtype_of(lowering.context.store.context(), type);
   auto scalar = scalar_storage(lowering, environment::substitute(element_type), aggregate);
   if (!scalar) return util::Err{std::move(scalar).error()};
@@ -901,7 +991,9 @@ LoweringResult<mir::CompositeSource> array_aggregate(FunctionLowering& lowering,
     positional_slices = true;
   }
   auto layout = positional_slices ? slice_aggregate_layout(lowering, aggregate, type, positions, context)
-                                  : array_aggregate_layout(lowering, aggregate, type, *associations, context);
+                                  : array_aggregate_layout(lowering, aggregate, type, *associations, context,
+                                                           context && array.constraints.empty() &&
+                                                               assigned_to_open_object(lowering, aggregate));
   if (!layout) return util::Err{std::move(layout).error()};
   mir::CompositeSource target{
       ScalarValue::local(reserve_storage(lowering, layout_size(lowering, *layout), false)), *layout};
