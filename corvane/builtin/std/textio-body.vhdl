@@ -482,14 +482,25 @@ package body TEXTIO is
     assert good report "READ(BOOLEAN): no boolean value at the start of the line" severity ERROR;
   end procedure READ;
 
+  -- Callers read lines a character at a time (std_logic_1164's reads do), so the shorter line is made here
+  -- as CONSUME makes it, without the call.
   procedure READ (L: inout LINE; VALUE: out CHARACTER; GOOD: out BOOLEAN) is
+    variable rest: LINE;
   begin
-    GOOD := FALSE;
-    if L /= null and L'length > 0 then
-      VALUE := L(L'left);
-      CONSUME(L, 1);
-      GOOD := TRUE;
+    if L = null or L'length = 0 then
+      GOOD := FALSE;
+      return;
     end if;
+    VALUE := L(L'left);
+    rest := new STRING(1 to L'length - 1);
+    if L'ascending then
+      rest.all := L(L'left + 1 to L'right);
+    else
+      rest.all := L(L'left - 1 downto L'right);
+    end if;
+    DEALLOCATE(L);
+    L := rest;
+    GOOD := TRUE;
   end procedure READ;
 
   procedure READ (L: inout LINE; VALUE: out CHARACTER) is
