@@ -99,6 +99,13 @@ begin
     l := new string'(" 7ff");       hread(l, sg, ok); show("signed hread", l, ok, to_string(sg));
     l := new string'("0123");       oread(l, sg, ok); show("signed oread", l, ok, to_string(sg));
     l := new string'("f0");         hread(l, bv, ok); show("hread fill", l, ok, to_string(bv));
+    l := new string'(" 3f x");      hread(l, bv(5 downto 0), ok); show("hread extra", l, ok, to_string(bv(5 downto 0)));
+    l := new string'(" 7f");        hread(l, bv(5 downto 0), ok); show("hread extra bad", l, ok, "-");
+    l := new string'(" 1__2");      oread(l, bv(5 downto 0), ok); show("oread two underscores", l, ok, "-");
+    l := new string'("_12");        oread(l, bv(5 downto 0), ok); show("oread leading underscore", l, ok, "-");
+    l := new string'("1_2_");       oread(l, bv(5 downto 0), ok); show("oread trailing underscore", l, ok, to_string(bv(5 downto 0)));
+    l := new string'(" 1_0_1_0");   bread(l, bv(3 downto 0), ok); show("bread grouped", l, ok, to_string(bv(3 downto 0)));
+    l := new string'(" A5");        hread(l, bv0, ok);  show("hread null", l, ok, to_string(bv0));
     -- A line of other bounds.
     l := new string(5 downto 1);
     l.all := " 7 x ";                read(l, i, ok);   show("integer downto", l, ok, integer'image(i));
