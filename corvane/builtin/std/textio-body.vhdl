@@ -208,6 +208,7 @@ package body TEXTIO is
     variable at: NATURAL;
     variable count: NATURAL := 0;
     variable d: INTEGER;
+    variable c: CHARACTER;
     variable last_was_digit: BOOLEAN := FALSE;
   begin
     GOOD := FALSE;
@@ -217,22 +218,25 @@ package body TEXTIO is
     at := SKIP_WHITESPACE(L.all, 0);
     for offset in at to L'length - 1 loop
       exit when count = DIGITS;
-      if AT_OFFSET(L.all, offset) = '_' then
+      if L'ascending then
+        c := L(L'left + offset);
+      else
+        c := L(L'left - offset);
+      end if;
+      if c = '_' then
         if not last_was_digit then
           return;
         end if;
         last_was_digit := FALSE;
       else
-        d := DIGIT_VALUE(AT_OFFSET(L.all, offset), BASE);
+        d := DIGIT_VALUE(c, BASE);
         if d < 0 then
           return;
         end if;
-        for b in 0 to BITS_PER_DIGIT - 1 loop
-          if (d / 2 ** (BITS_PER_DIGIT - 1 - b)) mod 2 = 1 then
-            bits(count * BITS_PER_DIGIT + b) := '1';
-          else
-            bits(count * BITS_PER_DIGIT + b) := '0';
-          end if;
+        -- The digit's bits, the lowest last.
+        for b in count * BITS_PER_DIGIT + BITS_PER_DIGIT - 1 downto count * BITS_PER_DIGIT loop
+          bits(b) := BIT'VAL(d mod 2);
+          d := d / 2;
         end loop;
         count := count + 1;
         last_was_digit := TRUE;
@@ -482,14 +486,25 @@ package body TEXTIO is
     assert good report "READ(BOOLEAN): no boolean value at the start of the line" severity ERROR;
   end procedure READ;
 
+  -- Callers read lines a character at a time (std_logic_1164's reads do), so the shorter line is made here
+  -- as CONSUME makes it, without the call.
   procedure READ (L: inout LINE; VALUE: out CHARACTER; GOOD: out BOOLEAN) is
+    variable rest: LINE;
   begin
-    GOOD := FALSE;
-    if L /= null and L'length > 0 then
-      VALUE := L(L'left);
-      CONSUME(L, 1);
-      GOOD := TRUE;
+    if L = null or L'length = 0 then
+      GOOD := FALSE;
+      return;
     end if;
+    VALUE := L(L'left);
+    rest := new STRING(1 to L'length - 1);
+    if L'ascending then
+      rest.all := L(L'left + 1 to L'right);
+    else
+      rest.all := L(L'left - 1 downto L'right);
+    end if;
+    DEALLOCATE(L);
+    L := rest;
+    GOOD := TRUE;
   end procedure READ;
 
   procedure READ (L: inout LINE; VALUE: out CHARACTER) is
@@ -728,6 +743,7 @@ package body TEXTIO is
   procedure SREAD (L: inout LINE; VALUE: out STRING; STRLEN: out NATURAL) is
     variable at: NATURAL;
     variable n: NATURAL := 0;
+    variable c: CHARACTER;
   begin
     STRLEN := 0;
     if L = null then
@@ -735,7 +751,13 @@ package body TEXTIO is
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
     for offset in at to L'length - 1 loop
-      exit when n = VALUE'length or IS_WHITESPACE(AT_OFFSET(L.all, offset));
+      exit when n = VALUE'length;
+      if L'ascending then
+        c := L(L'left + offset);
+      else
+        c := L(L'left - offset);
+      end if;
+      exit when c = ' ' or c = NBSP or c = HT;
       n := n + 1;
     end loop;
     if VALUE'ascending then
