@@ -31,9 +31,12 @@ namespace {
 
 using vhdl_ast::NodeKind;
 
-// Adds the process to the module, in the scope of its instance.
-void add_process(Environment& environment, const BlockScope& scope, std::uint32_t function, bool postponed) {
-  environment.module.add_process({0, scope.scope, function, 0, postponed});
+// Adds the process of the statement to the module, in the scope of its instance.
+void add_process(Environment& environment, const BlockScope& scope, EntityRef statement,
+                 std::uint32_t function, bool postponed) {
+  std::uint32_t location = environment.lowering.push_site(statement, statement, scope.scope);
+  environment.module.add_process(
+      {.scope = scope.scope, .function = function, .postponed = postponed, .location = location});
 }
 
 Outcome elaborate_process(Environment& environment, const BlockScope& scope, EntityRef statement,
@@ -62,7 +65,7 @@ Outcome elaborate_process(Environment& environment, const BlockScope& scope, Ent
   if (!function) return util::Err{std::move(function).error()};
   if (auto watched = register_watchers(environment, scope.scope, process_id, *function); !watched)
     return watched;
-  add_process(environment, scope, *function, process.postponed);
+  add_process(environment, scope, statement, *function, process.postponed);
   return lowering::calls::drain_pending(environment.lowering, scope.scope);
 }
 
@@ -114,7 +117,7 @@ Outcome elaborate_equivalent_process(Environment& environment, const BlockScope&
   if (!function) return util::Err{std::move(function).error()};
   if (auto watched = register_watchers(environment, scope.scope, process_id, *function); !watched)
     return watched;
-  add_process(environment, scope, *function, postponed);
+  add_process(environment, scope, statement, *function, postponed);
   return lowering::calls::drain_pending(environment.lowering, scope.scope);
 }
 

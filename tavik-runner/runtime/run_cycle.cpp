@@ -166,17 +166,23 @@ void record_events(Kernel& kernel) {
   return true;
 }
 
-// Ends the run before the processes woken in the last allowed delta cycle run, naming the instance of the
-// first of them.
+// Ends the run before the processes woken in the last allowed delta cycle run, at the statement of the first
+// of them, or naming its instance when it has no location.
 void end_without_settling(Kernel& kernel) {
   std::string message = "time does not advance: the design has run " + std::to_string(DELTA_LIMIT) +
                         " delta cycles at this time";
+  std::uint32_t location = 0;
   if (!kernel.ready.empty()) {
     const module::Module& module = *kernel.module;
-    const auto* path = module.instance_path(module.processes[module::index_of(kernel.ready[0])].scope);
-    if (path != nullptr && *path != nullptr) message += "; the last one woke a process of " + **path;
+    const module::ProcessRecord& process = module.processes[module::index_of(kernel.ready[0])];
+    location = process.location;
+    const auto* path = module.instance_path(process.scope);
+    if (location != 0)
+      message += "; the last one woke this process";
+    else if (path != nullptr && *path != nullptr)
+      message += "; the last one woke a process of " + **path;
   }
-  reports::push_error(kernel.reports, {std::move(message), 0});
+  reports::push_error(kernel.reports, {std::move(message), location});
   kernel.end(RunStatus::Finished, 1);
 }
 

@@ -81,6 +81,16 @@ runtime::module::SourcePosition LoweringContext::position(EntityRef node) {
   return {1, found->second, at.line, at.column};
 }
 
+std::uint32_t LoweringContext::push_site(EntityRef node, EntityRef owner, std::uint32_t scope) {
+  runtime::module::ScopeDescription description;
+  if (const auto* path = module.instance_path(scope))
+    description.unit_text = *path;
+  else
+    description.unit_text = std::make_shared<const std::string>();
+  describe_library(owner, description);
+  return module.push_location(description, position(node));
+}
+
 void LoweringContext::describe_library(EntityRef node, runtime::module::ScopeDescription& description) {
   ast_core::UnitId unit = written_at(node).unit;
   const session::LibrarySession& session = store.session();
@@ -228,13 +238,7 @@ mir::SiteId FunctionLowering::site() { return site_at(location); }
 mir::SiteId FunctionLowering::site_at(EntityRef node) { return site_counted_in(node, node); }
 
 mir::SiteId FunctionLowering::site_counted_in(EntityRef node, EntityRef owner) {
-  runtime::module::ScopeDescription description;
-  if (const auto* path = context.module.instance_path(scope))
-    description.unit_text = *path;
-  else
-    description.unit_text = std::make_shared<const std::string>();
-  context.describe_library(owner, description);
-  return mir::SiteId{context.module.push_location(description, context.position(node))};
+  return mir::SiteId{context.push_site(node, owner, scope)};
 }
 
 LoweringResult<const vhdl_ast::Node*> FunctionLowering::node(EntityRef ref) {

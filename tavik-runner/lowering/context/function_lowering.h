@@ -290,6 +290,9 @@ class LoweringContext {
   // Records in the description the library of the unit where the node was written; leaves it without one
   // for units that the session does not hold.
   void describe_library(EntityRef node, runtime::module::ScopeDescription& description);
+  // A new location of the module at the node, in the instance of the scope, with the library of the unit
+  // where the owner was written.
+  std::uint32_t push_site(EntityRef node, EntityRef owner, std::uint32_t scope);
   // The module scope ID whose tables hold the objects of the package instance that the node lies in, where
   // the caller (the process or subprogram whose code reaches the node) reaches that instance through a
   // generic package, or is code of that instance itself; none where the caller's own scope holds them.

@@ -81,6 +81,11 @@ bad_calls=(
   "paused without websocket|\`--paused\` and \`--pause-after\` need \`--websocket=enable\`, since nothing else could resume the run|{\"format\":2,\"paused\":true,\"websocket\":\"disable\"}"
   "opt-check|$check_mode|{\"format\":2,\"opt-check\":true}"
   "a pass in check mode|$check_mode|{\"format\":2,\"opt.wake-guards\":\"check\"}"
+  "a stop time without unit|invalid run options: '' in '10' is not a valid time unit|{\"format\":2,\"finish-after\":\"10\"}"
+  "a negative stop time|invalid run options: expected an integer in 0...2^63-1: invalid digit found in string|{\"format\":2,\"finish-after\":\"-5 ns\"}"
+  "a stop time as a number|invalid run options: invalid type: integer \`10\`, expected a string|{\"format\":2,\"finish-after\":10}"
+  "a top of the wrong form|invalid run options: Invalid format for design entity name|{\"format\":2,\"top\":\"tb(\"}"
+  "a generic without a value|invalid generic 'n': expected NAME=VALUE|{\"format\":2,\"generics\":[\"n\"]}"
 )
 for entry in "${bad_calls[@]}"; do
   IFS='|' read -r -a fields <<< "$entry"
@@ -179,6 +184,18 @@ for status in 0 3 255 256 1000; do
   check "stop($status) exits $expected" [ "$code" -eq "$expected" ]
   check "stop($status) reports" grep -q "(report note): hello" err.txt
   check "websocket disable writes no marker" [ -z "$(ls -A sims)" ]
+done
+
+# A top that the work library lacks, and one that is a package: status 1 and the one message.
+fresh
+write_stop 0 > /dev/null
+printf 'package pkg is\n  constant k : natural := 1;\nend package pkg;\n' > pkg.vhd
+"$tavik" analyze pkg.vhd
+for entry in 'tbb|unit "tbb" not found in library "work"' 'pkg|"pkg" is neither an entity nor a configuration'; do
+  top="${entry%%|*}"
+  "$runner" run "{\"format\":2,\"top\":\"$top\",\"websocket\":\"disable\"}" > out.txt 2> err.txt
+  check "top $top exits 1" [ $? -eq 1 ]
+  check "top $top message" same "$(cat err.txt)" "(elaboration error): ${entry#*|}"
 done
 
 # TAVIK_PRINT_AFTER: the design is printed after each named design pass, before the run's own output.

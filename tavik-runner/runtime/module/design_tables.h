@@ -213,6 +213,7 @@ struct ProcessRecord {
   // Runs in the signal update of the cycle in which it wakes, and what it drives changes in that cycle:
   // the process of an implicit GUARD signal.
   bool in_update = false;
+  std::uint32_t location = 0;  // location ID of the process statement; 0 for none
 };
 
 struct WatcherEntry {

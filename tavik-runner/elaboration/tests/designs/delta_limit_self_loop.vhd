@@ -1,5 +1,5 @@
 -- A process that keeps inverting the signal it is sensitive to never lets time advance: the run ends with
--- an error that names the instance of the loop, after the time steps before it ran normally.
+-- an error at the process of the loop, in its instance, after the time steps before it ran normally.
 entity toggler is
   port (start : in bit);
 end entity;
