@@ -532,9 +532,9 @@ class Translator {
   bool inline_ieee(const ins::CallIeee& call, const Label& slow);
   // The same for vectors of constant layouts and constant sizes (ieee_calls.cpp).
   bool inline_constant_ieee(const ins::CallIeee& call, const Label& slow);
-  // The same for numeric_std's RESIZE, TO_UNSIGNED, TO_SIGNED, "+", "-" and relations with a size or a
-  // vector layout known only at run time (ieee_sized.cpp). A frame buffer result is written in place; one on
-  // the temp stack is reserved after every jump to `slow`.
+  // The same for numeric_std's RESIZE, TO_UNSIGNED, TO_SIGNED, "+", "-", "*" and relations, and the logic
+  // operations of both packages, with a size or a vector layout known only at run time (ieee_sized.cpp). A
+  // frame buffer result is written in place; one on the temp stack is reserved after every jump to `slow`.
   bool inline_sized_ieee(const ins::CallIeee& call, const Label& slow);
   // The length of the array layout record that `layout` names, a jump to `slow` unless it lies in 1 to 64;
   // with `ulogic`, also unless it is a vector of std_ulogic elements of stride 1 or -1.
@@ -547,14 +547,14 @@ class Translator {
   // copy_elements and fill_elements of a count (0 to 64, in a register).
   void copy_sized_elements(const x86::Gp& source, const x86::Gp& count, const x86::Gp& destination);
   void fill_sized_elements(const x86::Gp& pattern, const x86::Gp& count, const x86::Gp& destination);
-  // The layout record of (n - 1 downto 0) std_ulogic elements at `record`.
-  void write_sized_layout(const x86::Gp& record, const x86::Gp& n);
+  // The layout record of (n - 1 downto 0), or (1 to n) when `one_to`, std_ulogic elements at `record`.
+  void write_sized_layout(const x86::Gp& record, const x86::Gp& n, bool one_to);
   // The layout record and element pointers of a result of n elements: in the frame buffer (`slow` when it
   // is too short) or reserved on the temp stack (`slow` when its pages are not committed), the target
   // registers of the latter defined.
   std::pair<x86::Gp, x86::Gp> sized_result(const ins::CallIeee& call, const x86::Gp& n, const Label& slow);
   // Writes the result's layout record and defines the target registers of a frame buffer result.
-  void finish_sized_result(const ins::CallIeee& call, const x86::Gp& record, const x86::Gp& n);
+  void finish_sized_result(const ins::CallIeee& call, const x86::Gp& record, const x86::Gp& n, bool one_to);
   // require_width with n (1 to 64) in a register.
   void require_sized_width(const x86::Gp& value, const x86::Gp& n, bool is_signed, const Label& slow);
   // The bits of the n std_ulogic elements at `address`, leftmost highest, and a word that is not zero when

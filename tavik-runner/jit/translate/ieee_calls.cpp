@@ -336,12 +336,11 @@ bool Translator::inline_constant_ieee(const ins::CallIeee& call, const Label& sl
   // Prepare the arguments at translation time; any vector without a constant std_ulogic layout of 1 to the
   // limit of elements, and any result length that is not a constant within the buffer, leave the call to
   // the helper.
-  // Of two vectors of a logic operation or a product, one whose layout is not a constant (a slice, an
-  // element, the result of an earlier call) most often has the length of the other: it is checked at run
-  // time to have it. Sums and relations read such a length at run time in the sized form.
+  // Of two vectors of a logic operation, one whose layout is not a constant (a slice, an element, the
+  // result of an earlier call) has the length of the other or fails: it is checked at run time to have it.
+  // Sums, products and relations read such a length at run time in the sized form.
   bool both_vectors = form->left == F::Vector && form->right == F::Vector;
-  bool checked =
-      both_vectors && form->op.tag != T::Add && form->op.tag != T::Sub && form->op.tag != T::Relation;
+  bool checked = both_vectors && form->op.tag == T::Logic;
   std::vector<Argument> arguments;
   std::size_t next = 0;
   for (std::optional<F> kind : {std::optional<F>(form->left), form->right}) {

@@ -1,8 +1,9 @@
-// numeric_std built-ins whose vector lengths or result size are known only at run time: RESIZE, TO_UNSIGNED
-// and TO_SIGNED with a size held in a local, and "+", "-" and the relations on vectors whose layouts come
-// from such a result. The lengths are read from the layout records; a length outside 1 to 64, a result longer
-// than its frame buffer, a metavalue in an arithmetic operand and an integer that does not fit take the
-// helper.
+// IEEE built-ins whose vector lengths or result size are known only at run time: numeric_std's RESIZE,
+// TO_UNSIGNED and TO_SIGNED with a size held in a local, "+", "-", "*" and the relations on vectors whose
+// layouts come from such a result or a parameter, and the logic operations of std_logic_1164 and numeric_std
+// on such vectors. The lengths are read from the layout records; a length outside 1 to 64, a result longer
+// than its frame buffer or 64 elements, operands of a logic operation of different lengths, a metavalue and
+// an integer that does not fit take the helper.
 #include "jit/translate/function_translator.h"
 #include "jit/translate/ieee_inline.h"
 #include "memory/segmented_address.h"
@@ -273,13 +274,18 @@ void Translator::fill_sized_elements(const x86::Gp& pattern, const x86::Gp& coun
   cc_.bind(done);
 }
 
-void Translator::write_sized_layout(const x86::Gp& record, const x86::Gp& n) {
-  // The record of (n - 1 downto 0): that of a null range with left and the size patched in.
-  write_vector_layout(record, 0, false);
+void Translator::write_sized_layout(const x86::Gp& record, const x86::Gp& n, bool one_to) {
+  // The record of a null range (-1 downto 0 or 1 to 0) with the moving bound and the size patched in.
+  write_vector_layout(record, 0, one_to);
   x86::Gp word = temp64();
-  cc_.lea(word, x86::ptr(n, -1));
-  cc_.mov(x86::dword_ptr(record, 8), word.r32());
-  cc_.lea(word, x86::ptr(n, n));
+  if (one_to) {
+    cc_.mov(x86::dword_ptr(record, 12), n.r32());
+    cc_.lea(word, x86::ptr(n, n, 0, 1));
+  } else {
+    cc_.lea(word, x86::ptr(n, -1));
+    cc_.mov(x86::dword_ptr(record, 8), word.r32());
+    cc_.lea(word, x86::ptr(n, n));
+  }
   cc_.mov(x86::qword_ptr(record, 24), word);
 }
 
@@ -321,8 +327,9 @@ std::pair<x86::Gp, x86::Gp> Translator::sized_result(const ins::CallIeee& call, 
   return {record, elements};
 }
 
-void Translator::finish_sized_result(const ins::CallIeee& call, const x86::Gp& record, const x86::Gp& n) {
-  write_sized_layout(record, n);
+void Translator::finish_sized_result(const ins::CallIeee& call, const x86::Gp& record, const x86::Gp& n,
+                                     bool one_to) {
+  write_sized_layout(record, n, one_to);
   if (!call.result.array.buffer) return;
   std::uint32_t first = call.result.array.buffer->first.value;
   define(call.result.array.target.base.value, frame_slot_address(first + 5));
@@ -348,12 +355,13 @@ void Translator::require_sized_width(const x86::Gp& value, const x86::Gp& n, boo
 }
 
 bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow) {
-  if (call.builtin.is_logic) return false;
   std::optional<mir::InlineBuiltin> form = inline_form(call.builtin);
   if (!form || !inlinable(call.builtin, call.result)) return false;
   T tag = form->op.tag;
-  if (tag != T::Resize && tag != T::ToVector && tag != T::Add && tag != T::Sub && tag != T::Relation &&
-      tag != T::ToInteger)
+  bool logic = tag == T::Logic || tag == T::Not;
+  if (call.builtin.is_logic && !logic) return false;
+  if (!logic && tag != T::Resize && tag != T::ToVector && tag != T::Add && tag != T::Sub && tag != T::Mul &&
+      tag != T::Relation && tag != T::ToInteger)
     return false;
   bool is_signed = form->sign == mir::NumericSign::Signed;
   std::uint32_t capacity = call.result.array.buffer ? call.result.array.buffer->capacity : 64;
@@ -398,7 +406,7 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
     next += count;
     operands.push_back(operand);
   }
-  if (operands.size() != (tag == T::ToInteger ? 1u : 2u)) return false;
+  if (operands.size() != (tag == T::ToInteger || tag == T::Not ? 1u : 2u)) return false;
   for (const Operand& operand : operands)
     if (operand.constant > capacity) return false;
   if (tag == T::Resize && (operands[0].form != F::Vector || operands[1].form == F::Integer)) return false;
@@ -463,7 +471,7 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
     cc_.add(to, size);
     cc_.sub(to, kept);
     copy_sized_elements(from, kept, to);
-    finish_sized_result(call, record, size);
+    finish_sized_result(call, record, size, false);
     return true;
   }
 
@@ -556,11 +564,30 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
     return true;
   }
 
-  // The result length: the size, or the longer vector's.
+  // The result length: the size, the operand's of a logic operation (both of the same), the sum of a
+  // product's (an integer taken to the vector's length), or the longer vector's.
+  bool vectors = operands.size() == 2 && operands[0].form == F::Vector && operands[1].form == F::Vector;
   x86::Gp length;
   if (tag == T::ToVector) {
     length = lengths[1];
-  } else if (operands[0].form == F::Vector && operands[1].form == F::Vector) {
+  } else if (logic) {
+    length = lengths[0];
+    if (tag == T::Logic) {
+      cc_.cmp(length, lengths[1]);
+      cc_.jne(slow);  // the helper reports the different lengths
+    }
+  } else if (tag == T::Mul) {
+    length = temp64();
+    const x86::Gp& width = operands[0].form == F::Vector ? lengths[0] : lengths[1];
+    if (vectors)
+      cc_.lea(length, x86::ptr(lengths[0], lengths[1]));
+    else
+      cc_.lea(length, x86::ptr(width, width));
+    cc_.cmp(length, std::min<std::uint32_t>(capacity, 64));
+    cc_.ja(slow);
+    for (std::size_t k = 0; k < 2; ++k)
+      if (operands[k].form == F::Integer) require_sized_width(values[k], width, is_signed, slow);
+  } else if (vectors) {
     length = temp64();
     cc_.mov(length, lengths[0]);
     cc_.cmp(length, lengths[1]);
@@ -569,15 +596,26 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
     length = operands[0].form == F::Vector ? lengths[0] : lengths[1];
   }
   // An integer that needs more elements than the result has warns on the helper.
-  for (std::size_t k = 0; k < 2; ++k)
-    if (operands[k].form == F::Integer) require_sized_width(values[k], length, is_signed, slow);
+  if (tag == T::Add || tag == T::Sub || tag == T::ToVector)
+    for (std::size_t k = 0; k < 2; ++k)
+      if (operands[k].form == F::Integer) require_sized_width(values[k], length, is_signed, slow);
   x86::Gp bits = temp64();
   cc_.mov(bits, values[0]);
   if (tag == T::Add) cc_.add(bits, values[1]);
   if (tag == T::Sub) cc_.sub(bits, values[1]);
+  if (tag == T::Mul) cc_.imul(bits, values[1]);  // the exact product of n1 + n2 <= 64 bits
+  if (tag == T::Not) cc_.not_(bits);
+  if (tag == T::Logic) {
+    using L = mir::LogicOp;
+    L op = form->op.logic;
+    if (op == L::And || op == L::Nand) cc_.and_(bits, values[1]);
+    if (op == L::Or || op == L::Nor) cc_.or_(bits, values[1]);
+    if (op == L::Xor || op == L::Xnor) cc_.xor_(bits, values[1]);
+    if (op == L::Nand || op == L::Nor || op == L::Xnor) cc_.not_(bits);
+  }
   auto [record, elements] = sized_result(call, length, slow);
   store_sized_vector(bits, length, elements);
-  finish_sized_result(call, record, length);
+  finish_sized_result(call, record, length, form->result.direction == mir::InlineDirection::OneTo);
   return true;
 }
 
