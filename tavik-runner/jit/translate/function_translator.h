@@ -560,6 +560,9 @@ class Translator {
   // The bits of the n std_ulogic elements at `address`, leftmost highest, and a word that is not zero when
   // one of them is a metavalue; when `exact`, 'L' and 'H' count as metavalues too, since they are kept.
   std::pair<x86::Gp, x86::Gp> pack_vector(const x86::Gp& address, std::uint32_t n, bool exact);
+  // 1 when `left` and `right` (numbers of the vectors' sign) compare as `comparison` does, else 0.
+  x86::Gp compared(const x86::Gp& left, const x86::Gp& right, mir::InlineComparison comparison,
+                   bool is_signed);
   // Stores the low n bits as elements '0' and '1' at `address`, leftmost first.
   void store_vector(const x86::Gp& bits, std::uint32_t n, const x86::Gp& address);
   // A pooled register holding `value`, set without changing the flags. Helper calls take constant arguments

@@ -81,6 +81,35 @@ x86::Gp Translator::constant_word(std::uint64_t value) {
   return word;
 }
 
+x86::Gp Translator::compared(const x86::Gp& left, const x86::Gp& right, mir::InlineComparison comparison,
+                             bool is_signed) {
+  x86::Gp truth = temp64();
+  cc_.xor_(truth.r32(), truth.r32());
+  cc_.cmp(left, right);
+  using C = mir::InlineComparison;
+  switch (comparison) {
+    case C::Eq:
+      cc_.sete(truth.r8());
+      break;
+    case C::Ne:
+      cc_.setne(truth.r8());
+      break;
+    case C::Lt:
+      is_signed ? cc_.setl(truth.r8()) : cc_.setb(truth.r8());
+      break;
+    case C::Le:
+      is_signed ? cc_.setle(truth.r8()) : cc_.setbe(truth.r8());
+      break;
+    case C::Gt:
+      is_signed ? cc_.setg(truth.r8()) : cc_.seta(truth.r8());
+      break;
+    case C::Ge:
+      is_signed ? cc_.setge(truth.r8()) : cc_.setae(truth.r8());
+      break;
+  }
+  return truth;
+}
+
 std::pair<x86::Gp, x86::Gp> Translator::pack_vector(const x86::Gp& address, std::uint32_t n, bool exact) {
   x86::Gp bits = temp64();
   x86::Gp meta = temp64();
@@ -444,36 +473,10 @@ bool Translator::inline_constant_ieee(const ins::CallIeee& call, const Label& sl
   };
 
   switch (form->op.tag) {
-    case T::Relation: {
-      x86::Gp left = number(arguments[0]);
-      x86::Gp right = number(arguments[1]);
-      x86::Gp truth = temp64();
-      cc_.xor_(truth.r32(), truth.r32());
-      cc_.cmp(left, right);
-      using C = mir::InlineComparison;
-      switch (form->op.comparison) {
-        case C::Eq:
-          cc_.sete(truth.r8());
-          break;
-        case C::Ne:
-          cc_.setne(truth.r8());
-          break;
-        case C::Lt:
-          is_signed ? cc_.setl(truth.r8()) : cc_.setb(truth.r8());
-          break;
-        case C::Le:
-          is_signed ? cc_.setle(truth.r8()) : cc_.setbe(truth.r8());
-          break;
-        case C::Gt:
-          is_signed ? cc_.setg(truth.r8()) : cc_.seta(truth.r8());
-          break;
-        case C::Ge:
-          is_signed ? cc_.setge(truth.r8()) : cc_.setae(truth.r8());
-          break;
-      }
-      define(call.result.scalar.value, truth);
+    case T::Relation:
+      define(call.result.scalar.value,
+             compared(number(arguments[0]), number(arguments[1]), form->op.comparison, is_signed));
       return true;
-    }
     case T::ToInteger: {
       // Values outside the 32-bit integers, and a negative one-element vector, take the helper.
       x86::Gp value = number(arguments[0]);

@@ -536,31 +536,7 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
   }
 
   if (tag == T::Relation) {
-    x86::Gp truth = temp64();
-    cc_.xor_(truth.r32(), truth.r32());
-    cc_.cmp(values[0], values[1]);
-    using C = mir::InlineComparison;
-    switch (form->op.comparison) {
-      case C::Eq:
-        cc_.sete(truth.r8());
-        break;
-      case C::Ne:
-        cc_.setne(truth.r8());
-        break;
-      case C::Lt:
-        is_signed ? cc_.setl(truth.r8()) : cc_.setb(truth.r8());
-        break;
-      case C::Le:
-        is_signed ? cc_.setle(truth.r8()) : cc_.setbe(truth.r8());
-        break;
-      case C::Gt:
-        is_signed ? cc_.setg(truth.r8()) : cc_.seta(truth.r8());
-        break;
-      case C::Ge:
-        is_signed ? cc_.setge(truth.r8()) : cc_.setae(truth.r8());
-        break;
-    }
-    define(call.result.scalar.value, truth);
+    define(call.result.scalar.value, compared(values[0], values[1], form->op.comparison, is_signed));
     return true;
   }
 
