@@ -27,6 +27,26 @@ std::optional<KnownRange> remainder_range(P op, const mir::ScalarSource& divisor
   }
 }
 
+// A load of fewer than eight bytes widens the value it reads: every value of that width, and no other.
+std::optional<KnownRange> loaded_range(mir::AccessType access) {
+  switch (access) {
+    case mir::AccessType::U8:
+      return KnownRange{0, UINT8_MAX};
+    case mir::AccessType::I8:
+      return KnownRange{INT8_MIN, INT8_MAX};
+    case mir::AccessType::U16:
+      return KnownRange{0, UINT16_MAX};
+    case mir::AccessType::I16:
+      return KnownRange{INT16_MIN, INT16_MAX};
+    case mir::AccessType::U32:
+      return KnownRange{0, UINT32_MAX};
+    case mir::AccessType::I32:
+      return KnownRange{INT32_MIN, INT32_MAX};
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::optional<KnownRange> KnownRanges::of(const mir::ScalarSource& source) const {
@@ -46,6 +66,9 @@ std::optional<KnownRange> KnownRanges::produced(const mir::Instruction& instruct
     return remainder_range(call->implicit, call->rhs);
   if (const auto* call = instruction.get_if<mir::ins::CallPredefined2sTo1sChecked>())
     return remainder_range(call->implicit, call->rhs);
+  if (const auto* load = instruction.get_if<mir::ins::Load>()) return loaded_range(load->source_type);
+  if (const auto* lookup = instruction.get_if<mir::ins::IndexLookupScalar>())
+    return loaded_range(lookup->access_type);
   return std::nullopt;
 }
 
@@ -56,6 +79,8 @@ void KnownRanges::after(const mir::Instruction& instruction) {
   if (const auto* call = instruction.get_if<mir::ins::CallPredefined2sTo1s>()) result = call->result.value;
   if (const auto* call = instruction.get_if<mir::ins::CallPredefined2sTo1sChecked>())
     result = call->result.value;
+  if (const auto* load = instruction.get_if<mir::ins::Load>()) result = load->result.value;
+  if (const auto* lookup = instruction.get_if<mir::ins::IndexLookupScalar>()) result = lookup->result.value;
   optimize::writes(instruction, [&](mir::LocalIndex l) {
     std::erase_if(facts_, [&](const auto& fact) { return fact.first == l.value; });
   });

@@ -1,5 +1,6 @@
 // Ranges that the code of one block proves for its integer locals: a constant, the remainder of a division
-// by a constant, and their copies. A subtype check of a value already in range needs no code.
+// by a constant, a value loaded with fewer than eight bytes, and their copies. A subtype check of a value
+// already in range needs no code.
 #pragma once
 
 #include <cstdint>

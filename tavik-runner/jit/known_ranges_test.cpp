@@ -43,6 +43,37 @@ TEST(KnownRanges, ARemainderByAConstantHasTheDivisorsRange) {
   EXPECT_EQ(range_of(ranges, 1), std::nullopt);
 }
 
+TEST(KnownRanges, ALoadOfFewerThanEightBytesHasTheRangeOfItsWidth) {
+  using A = mir::AccessType;
+  using Range = std::optional<std::pair<std::int64_t, std::int64_t>>;
+  struct Case {
+    A access;
+    Range range;
+  };
+  const Case cases[] = {
+      {A::U8, std::pair{0, 255}},
+      {A::I8, std::pair{-128, 127}},
+      {A::U16, std::pair{0, 65535}},
+      {A::I16, std::pair{-32768, 32767}},
+      {A::U32, std::pair{0, 4294967295}},
+      {A::I32, std::pair{-2147483648, 2147483647}},
+      {A::U64, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    KnownRanges ranges;
+    ranges.after(ins::Load{loc(0), c.access, LocalIndex{1}});
+    EXPECT_EQ(range_of(ranges, 1), c.range) << static_cast<int>(c.access);
+    ranges.after(ins::IndexLookupScalar{{loc(2), loc(3)}, loc(4), c.access, site(), LocalIndex{5}});
+    EXPECT_EQ(range_of(ranges, 5), c.range) << static_cast<int>(c.access);
+    EXPECT_EQ(range_of(ranges, 1), c.range) << static_cast<int>(c.access);
+  }
+  KnownRanges ranges;
+  ranges.after(ins::IndexLookupScalar{{loc(2), loc(3)}, loc(4), A::U8, site(), LocalIndex{5}});
+  // Loading into the local again with eight bytes forgets the range.
+  ranges.after(ins::Load{loc(0), A::U64, LocalIndex{5}});
+  EXPECT_EQ(range_of(ranges, 5), std::nullopt);
+}
+
 TEST(KnownRanges, CopiesCarryTheFactAndOtherWritesForgetIt) {
   KnownRanges ranges;
   ranges.after(ins::CallPredefined2sTo1s{P::IntegerMod, loc(0), imm(16), LocalIndex{1}});
