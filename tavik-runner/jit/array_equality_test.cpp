@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "jit/jit_test_support.h"
+#include "jit/native_modes_agree.h"
 #include "jit/translate/array_equality.h"
 #include "memory/segmented_address.h"
 #include "mir/enums.h"
@@ -125,16 +126,7 @@ TEST(JitArrayEquality, OffOnAndEagerAgree) {
     Outcome expected = off.run();
     EXPECT_EQ(expected.values, (std::vector<std::uint64_t>{equal ? 1u : 0u, equal ? 0u : 1u})) << expected;
 
-    ProgramRun eager(program, {Mode::Eager, 1000, 1});
-    EXPECT_EQ(eager.run(), expected);
-    for (std::uint32_t id : eager.native()) EXPECT_EQ(eager.state_of(id), EntryState::Compiled);
-    EXPECT_EQ(eager.run(), expected);
-
-    ProgramRun on(program, {Mode::On, 1, 1});
-    EXPECT_EQ(on.run(), expected);
-    on.settle();
-    for (std::uint32_t id : on.native()) EXPECT_EQ(on.state_of(id), EntryState::Compiled);
-    EXPECT_EQ(on.run(), expected);
+    expect_native_modes_agree(program, expected);
   }
 }
 

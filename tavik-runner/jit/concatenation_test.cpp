@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "jit/jit_test_support.h"
+#include "jit/native_modes_agree.h"
 #include "jit/translate/concatenation.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
@@ -214,16 +215,7 @@ TEST(JitConcatenation, OffOnAndEagerAgree) {
       EXPECT_EQ(expected.values, values) << expected;
     }
 
-    ProgramRun eager(program, {Mode::Eager, 1000, 1});
-    EXPECT_EQ(eager.run(), expected);
-    for (std::uint32_t id : eager.native()) EXPECT_EQ(eager.state_of(id), EntryState::Compiled);
-    EXPECT_EQ(eager.run(), expected);
-
-    ProgramRun on(program, {Mode::On, 1, 1});
-    EXPECT_EQ(on.run(), expected);
-    on.settle();
-    for (std::uint32_t id : on.native()) EXPECT_EQ(on.state_of(id), EntryState::Compiled);
-    EXPECT_EQ(on.run(), expected);
+    expect_native_modes_agree(program, expected);
   }
 }
 

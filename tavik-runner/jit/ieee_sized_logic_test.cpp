@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "jit/jit_test_support.h"
+#include "jit/native_modes_agree.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
 
@@ -198,19 +199,6 @@ std::vector<Case> cases() {
   return all;
 }
 
-void expect_modes_agree(const Program& program, const Outcome& expected_outcome) {
-  ProgramRun eager(program, {Mode::Eager, 1000, 1});
-  EXPECT_EQ(eager.run(), expected_outcome);
-  for (std::uint32_t id : eager.native()) EXPECT_EQ(eager.state_of(id), EntryState::Compiled);
-  EXPECT_EQ(eager.run(), expected_outcome);
-
-  ProgramRun on(program, {Mode::On, 1, 1});
-  EXPECT_EQ(on.run(), expected_outcome);
-  on.settle();
-  for (std::uint32_t id : on.native()) EXPECT_EQ(on.state_of(id), EntryState::Compiled);
-  EXPECT_EQ(on.run(), expected_outcome);
-}
-
 TEST(JitIeeeSizedLogic, OffOnAndEagerAgree) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(name_of(c));
@@ -218,7 +206,7 @@ TEST(JitIeeeSizedLogic, OffOnAndEagerAgree) {
     ProgramRun off(program, {Mode::Off, 1, 1});
     Outcome expected_outcome = off.run();
     EXPECT_EQ(expected_outcome.values, expected_values(c)) << expected_outcome;
-    expect_modes_agree(program, expected_outcome);
+    expect_native_modes_agree(program, expected_outcome);
   }
 }
 
@@ -235,7 +223,7 @@ TEST(JitIeeeSizedLogic, MetavaluesLengthsAndNullsAgree) {
     ProgramRun off(program, {Mode::Off, 1, 1});
     Outcome expected_outcome = off.run();
     EXPECT_FALSE(expected_outcome.reports.empty()) << expected_outcome;
-    expect_modes_agree(program, expected_outcome);
+    expect_native_modes_agree(program, expected_outcome);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jit/jit_test_support.h"
+#include "jit/native_modes_agree.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
 
@@ -191,16 +192,7 @@ TEST(JitIeeeSized, OffOnAndEagerAgree) {
                                           static_cast<std::uint64_t>(integer_of(c).value_or(0))}))
         << expected_outcome;
 
-    ProgramRun eager(program, {Mode::Eager, 1000, 1});
-    EXPECT_EQ(eager.run(), expected_outcome);
-    for (std::uint32_t id : eager.native()) EXPECT_EQ(eager.state_of(id), EntryState::Compiled);
-    EXPECT_EQ(eager.run(), expected_outcome);
-
-    ProgramRun on(program, {Mode::On, 1, 1});
-    EXPECT_EQ(on.run(), expected_outcome);
-    on.settle();
-    for (std::uint32_t id : on.native()) EXPECT_EQ(on.state_of(id), EntryState::Compiled);
-    EXPECT_EQ(on.run(), expected_outcome);
+    expect_native_modes_agree(program, expected_outcome);
   }
 }
 
