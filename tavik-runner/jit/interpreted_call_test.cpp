@@ -3,23 +3,12 @@
 // procedure stops or fails.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
-#include "jit/process_design.h"
+#include "jit/calling_process.h"
 
 namespace jit::test {
 namespace {
 
 using P = mir::Predefined2sTo1s;
-
-struct CallerRun {
-  std::uint64_t count = 0, sum = 0;
-  runtime::Time now = 0;
-  runtime::StepResult result;
-  std::vector<std::string> errors;
-  friend bool operator==(const CallerRun&, const CallerRun&) = default;
-};
 
 struct Native {
   bool process = false;
@@ -30,15 +19,9 @@ struct Native {
 // The native clock toggling every 5 time units, and a process that calls a procedure at each change of the
 // clock, counting the calls and setting a sum to their results, driving both. The procedure answers its
 // argument plus `step` and stops the run when that is 35: with a step of 2^62 the second call overflows.
-CallerRun run_caller(Settings settings, std::uint64_t step, Native* native_out = nullptr) {
-  RecordingSink sink;
-  runtime::testing::TestDesign design;
-  auto& module = design.module();
-  auto [clock, toggle] = define_clock(design);
-  std::uint32_t count = design.signal(0);
-  std::uint32_t count_driver = design.direct_driver(count);
-  std::uint32_t sum = design.signal(0);
-  std::uint32_t sum_driver = design.direct_driver(sum);
+CallingRun run_caller(Settings settings, std::uint64_t step, Native* native_out = nullptr) {
+  CallingDesign calling;
+  auto& module = calling.design.module();
   std::uint32_t procedure =
       define(module, 1, 1, 3,
              {ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(step), site(), LocalIndex{1}},
@@ -50,36 +33,19 @@ CallerRun run_caller(Settings settings, std::uint64_t step, Native* native_out =
               ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(3)},  // 2
               call(procedure, {loc(2)}, {1}),
               ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
-              ins::CopyScalar{loc(1), LocalIndex{2}}, drive(count_driver, loc(0), 0),
-              drive(sum_driver, loc(2), 0), ins::Jump{label(2)}});
-  module.processes.push_back({0, 0xFFFFFFFFu, caller, 0, false});
-  design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
-  NoStatistics statistics;
-  decide_native_flags(module, statistics);
-  NativeKernel native(design, settings, sink);
-  runtime::Kernel& kernel = native.kernel();
-  CallerRun run;
-  run.result = runtime::run_cycle(kernel, 40);
-  for (int i = 0; i < 60000 && settings.mode != Mode::Off &&
-                  module.jit->function_entries[~caller].current() == EntryState::Queued;
-       ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (run.result.status == runtime::RunStatus::Deadline) run.result = runtime::run_cycle(kernel, 100);
-  run.count = kernel.signals[runtime::module::index_of(count)].value;
-  run.sum = kernel.signals[runtime::module::index_of(sum)].value;
-  run.now = kernel.now;
-  run.errors = design.errors;
-  if (native_out != nullptr) {
-    native_out->process = module.functions.entry(caller).native_process;
-    native_out->calls_interpreted = module.functions.entry(caller).calls_interpreted;
-    if (settings.mode != Mode::Off) native_out->state = module.jit->function_entries[~caller].current();
-  }
-  native.finish();
-  return run;
+              ins::CopyScalar{loc(1), LocalIndex{2}}, drive(calling.count_driver, loc(0), 0),
+              drive(calling.sum_driver, loc(2), 0), ins::Jump{label(2)}});
+  return calling.run(settings, caller, 100, [&] {
+    if (native_out != nullptr) {
+      native_out->process = module.functions.entry(caller).native_process;
+      native_out->calls_interpreted = module.functions.entry(caller).calls_interpreted;
+      if (settings.mode != Mode::Off) native_out->state = module.jit->function_entries[~caller].current();
+    }
+  });
 }
 
 TEST(NativeInterpretedCalls, AgreeWithTheInterpreter) {
-  CallerRun off = run_caller({Mode::Off, 1, 1}, 7);
+  CallingRun off = run_caller({Mode::Off, 1, 1}, 7);
   // A call at each change of the clock, at 5, 10, 15, ...: the fifth, at 25, answers 35 and stops the run
   // before the process drives its count.
   EXPECT_EQ(off.count, 4u);
@@ -99,7 +65,7 @@ TEST(NativeInterpretedCalls, AgreeWithTheInterpreter) {
 }
 
 TEST(NativeInterpretedCalls, FailInTheCalleeAsTheInterpreterDoes) {
-  CallerRun off = run_caller({Mode::Off, 1, 1}, std::uint64_t{1} << 62);
+  CallingRun off = run_caller({Mode::Off, 1, 1}, std::uint64_t{1} << 62);
   // The first call answers 2^62; the second, at the clock's change at 10, overflows.
   EXPECT_EQ(off.count, 1u);
   EXPECT_EQ(off.now, 10);

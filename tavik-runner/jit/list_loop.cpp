@@ -184,6 +184,17 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.bind(done);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   a.jmp(out);
+  // The state's kept temporaries and the context's temp stack change places; rsi points at the state's, and
+  // `kept` is what the state then holds.
+  auto swap_temporaries = [&](bool kept) {
+    a.mov(r8, listed(run, native::LISTED_TEMP));
+    a.movdqu(xmm0, ptr(rsi));
+    a.movdqu(xmm1, ptr(r8));
+    a.movdqu(ptr(r8), xmm0);
+    a.movdqu(ptr(rsi), xmm1);
+    a.mov(byte_ptr(state, KEPT_TEMPORARIES), kept ? 1 : 0);
+    a.movq(qword_ptr(run, TEMP_STACK), xmm0);
+  };
   // It resumes inside its function: its mark and resume offset stay with it, and its live temporaries on
   // the temp stack that the context takes the state's in place of. The first time, the state has none to
   // give (no reservation), and the caller finishes it by `handback`. With `store_wait`, its static wait is
@@ -196,13 +207,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
     a.lea(rsi, ptr(state, KEPT_TEMP));
     a.cmp(qword_ptr(rsi), 0);
     a.je(handback);
-    a.mov(r8, listed(run, native::LISTED_TEMP));
-    a.movdqu(xmm0, ptr(rsi));
-    a.movdqu(xmm1, ptr(r8));
-    a.movdqu(ptr(r8), xmm0);
-    a.movdqu(ptr(rsi), xmm1);
-    a.mov(byte_ptr(state, KEPT_TEMPORARIES), 1);
-    a.movq(qword_ptr(run, TEMP_STACK), xmm0);
+    swap_temporaries(true);
     a.bind(kept);
     if (store_wait) {
       a.not_(eax);
@@ -265,13 +270,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   // The temporaries that the process kept go back on the context, whose former temp stack it keeps.
   a.bind(take);
   a.lea(rsi, ptr(state, KEPT_TEMP));
-  a.mov(r8, listed(run, native::LISTED_TEMP));
-  a.movdqu(xmm0, ptr(rsi));
-  a.movdqu(xmm1, ptr(r8));
-  a.movdqu(ptr(r8), xmm0);
-  a.movdqu(ptr(rsi), xmm1);
-  a.mov(byte_ptr(state, KEPT_TEMPORARIES), 0);
-  a.movq(qword_ptr(run, TEMP_STACK), xmm0);
+  swap_temporaries(false);
   a.jmp(enter);
 }
 

@@ -359,13 +359,17 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
     const std::byte* const context_base = f.context_temp.base();
     const std::byte* const state_base = state_temp.base();
     f.record.temp_stack = reinterpret_cast<std::uintptr_t>(context_base);
+    // The context's temp stack, on which the record is, is empty between runs.
+    auto expect_places = [&](const std::byte* state_at, const std::byte* context_at) {
+      EXPECT_EQ(state_temp.base(), state_at);
+      EXPECT_EQ(f.context_temp.base(), context_at);
+      EXPECT_EQ(f.context_temp.top(), 0u);
+      EXPECT_EQ(f.record.temp_stack, reinterpret_cast<std::uintptr_t>(context_at));
+    };
     EXPECT_EQ(loops_[1](&f.run), ListedEnd::Done);
     EXPECT_TRUE(f.states[1].kept_temporaries);
-    EXPECT_EQ(state_temp.base(), context_base);
+    expect_places(context_base, state_base);
     EXPECT_EQ(state_temp.top(), 8u);
-    EXPECT_EQ(f.context_temp.base(), state_base);
-    EXPECT_EQ(f.context_temp.top(), 0u);
-    EXPECT_EQ(f.record.temp_stack, reinterpret_cast<std::uintptr_t>(state_base));
     EXPECT_EQ(f.states[1].kept_resume, 7u);
     EXPECT_EQ(f.states[1].words.mark, 16u);
     EXPECT_EQ(f.waits[1].wait_id, ~2u);
@@ -383,10 +387,7 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
     EXPECT_EQ(found.value, 0x7e57u);
     EXPECT_EQ(found.resume, 7u);
     EXPECT_FALSE(f.states[1].kept_temporaries);
-    EXPECT_EQ(state_temp.base(), state_base);
-    EXPECT_EQ(f.context_temp.base(), context_base);
-    EXPECT_EQ(f.context_temp.top(), 0u);
-    EXPECT_EQ(f.record.temp_stack, reinterpret_cast<std::uintptr_t>(context_base));
+    expect_places(state_base, context_base);
     EXPECT_EQ(f.states[1].kept_resume, 0u);
     EXPECT_EQ(f.states[1].words.mark, 0u);
     EXPECT_EQ(f.waits[1].wait_id, ~3u);

@@ -3,23 +3,12 @@
 // runs it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
-#include "jit/process_design.h"
+#include "jit/calling_process.h"
 
 namespace jit::test {
 namespace {
 
 using P = mir::Predefined2sTo1s;
-
-struct WaitingRun {
-  std::uint64_t count = 0, sum = 0;
-  runtime::Time now = 0;
-  runtime::StepResult result;
-  std::vector<std::string> errors;
-  friend bool operator==(const WaitingRun&, const WaitingRun&) = default;
-};
 
 struct Native {
   bool process = false;
@@ -31,16 +20,10 @@ struct Native {
 // The native clock toggling every 5 time units, and a process that calls, at each change of the clock, a
 // procedure that waits `rounds` times for 3 units in a loop and answers its argument doubled. The process
 // counts the calls and adds their results to a sum, driving both. A negative wait fails in the procedure.
-WaitingRun run_waiting(Settings settings, std::uint64_t rounds, std::uint64_t delay,
+CallingRun run_waiting(Settings settings, std::uint64_t rounds, std::uint64_t delay,
                        Native* native_out = nullptr) {
-  RecordingSink sink;
-  runtime::testing::TestDesign design;
-  auto& module = design.module();
-  auto [clock, toggle] = define_clock(design);
-  std::uint32_t count = design.signal(0);
-  std::uint32_t count_driver = design.direct_driver(count);
-  std::uint32_t sum = design.signal(0);
-  std::uint32_t sum_driver = design.direct_driver(sum);
+  CallingDesign calling;
+  auto& module = calling.design.module();
   mir::WaitTriggers timed{mir::WaitTimeout{mir::WaitTimeout::Kind::Relative, imm(delay)}, std::nullopt};
   std::uint32_t procedure =
       define(module, 1, 1, 4,
@@ -50,45 +33,28 @@ WaitingRun run_waiting(Settings settings, std::uint64_t rounds, std::uint64_t de
               ins::BranchOn2s{P::IntegerEquality, true, loc(2), imm(0), LocalIndex{3}, label(1)},
               ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), loc(0), site(), LocalIndex{1}},
               ins::Return{}});
-  std::uint32_t caller =
-      define(module, 0, 0, 3,
-             {ins::CopyScalar{imm(0), LocalIndex{0}}, ins::CopyScalar{imm(0), LocalIndex{2}},
-              ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(3)},  // 2
-              ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
-              call(procedure, {loc(0)}, {1}),
-              ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(2), loc(1), site(), LocalIndex{2}},
-              drive(count_driver, loc(0), 0), drive(sum_driver, loc(2), 0), ins::Jump{label(2)}});
-  module.processes.push_back({0, 0xFFFFFFFFu, caller, 0, false});
-  design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
-  NoStatistics statistics;
-  decide_native_flags(module, statistics);
-  NativeKernel native(design, settings, sink);
-  runtime::Kernel& kernel = native.kernel();
-  WaitingRun run;
-  run.result = runtime::run_cycle(kernel, 40);
-  for (int i = 0; i < 60000 && settings.mode != Mode::Off &&
-                  module.jit->function_entries[~caller].current() == EntryState::Queued;
-       ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (run.result.status == runtime::RunStatus::Deadline) run.result = runtime::run_cycle(kernel, 200);
-  run.count = kernel.signals[runtime::module::index_of(count)].value;
-  run.sum = kernel.signals[runtime::module::index_of(sum)].value;
-  run.now = kernel.now;
-  run.errors = design.errors;
-  if (native_out != nullptr) {
-    native_out->process = module.functions.entry(caller).native_process;
-    native_out->callee_waits_natively = module.functions.entry(procedure).native_waiting;
-    if (settings.mode != Mode::Off) {
-      native_out->process_state = module.jit->function_entries[~caller].current();
-      native_out->callee_state = module.jit->function_entries[~procedure].current();
+  std::uint32_t caller = define(
+      module, 0, 0, 3,
+      {ins::CopyScalar{imm(0), LocalIndex{0}}, ins::CopyScalar{imm(0), LocalIndex{2}},
+       ins::Wait{{std::nullopt, std::nullopt}, mir::WaitSiteId::from_index(1), site(), label(3)},  // 2
+       ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), imm(1), site(), LocalIndex{0}},
+       call(procedure, {loc(0)}, {1}),
+       ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(2), loc(1), site(), LocalIndex{2}},
+       drive(calling.count_driver, loc(0), 0), drive(calling.sum_driver, loc(2), 0), ins::Jump{label(2)}});
+  return calling.run(settings, caller, 200, [&] {
+    if (native_out != nullptr) {
+      native_out->process = module.functions.entry(caller).native_process;
+      native_out->callee_waits_natively = module.functions.entry(procedure).native_waiting;
+      if (settings.mode != Mode::Off) {
+        native_out->process_state = module.jit->function_entries[~caller].current();
+        native_out->callee_state = module.jit->function_entries[~procedure].current();
+      }
     }
-  }
-  native.finish();
-  return run;
+  });
 }
 
 TEST(NativeWaitingCalls, AgreeWithTheInterpreter) {
-  WaitingRun off = run_waiting({Mode::Off, 1, 1}, 2, 3);
+  CallingRun off = run_waiting({Mode::Off, 1, 1}, 2, 3);
   EXPECT_GT(off.count, 3u);
   EXPECT_TRUE(off.errors.empty());
   for (Settings settings :
@@ -104,7 +70,7 @@ TEST(NativeWaitingCalls, AgreeWithTheInterpreter) {
 }
 
 TEST(NativeWaitingCalls, FailAtANegativeWaitAsTheInterpreterDoes) {
-  WaitingRun off = run_waiting({Mode::Off, 1, 1}, 1, static_cast<std::uint64_t>(-1));
+  CallingRun off = run_waiting({Mode::Off, 1, 1}, 1, static_cast<std::uint64_t>(-1));
   EXPECT_EQ(off.count, 0u);
   EXPECT_EQ(off.errors.size(), 1u);
   for (Settings settings : {Settings{Mode::Eager, 1, 1}, Settings{Mode::On, 1, 1}}) {

@@ -336,6 +336,17 @@ class Translator {
   // After the interpreter's call or resumption of a function that waits: 0 goes to `returned`, 1 fails, 2
   // suspends this code until the callee's frames run on.
   void interpreted_waiting_end(std::uint32_t i, const x86::Gp& status, const Label& returned);
+  // A callee's status 0 goes to `returned`, 1 fails; past it the callee waited, and the values that live
+  // across the call are saved in this frame. Answers the resume point after the call.
+  std::uint32_t waited_below(std::uint32_t i, const ins::Call& call, const x86::Gp& status,
+                             const Label& returned);
+  // The interpreter's call of fn`index` with the words at `arguments`, results to `results`; answers its
+  // status (0 returned, 1 failed, 2 waited).
+  x86::Gp call_suspending(const x86::Gp& index, const x86::Gp& arguments, const x86::Gp& results,
+                          const x86::Gp& site, const x86::Gp& forbids);
+  // The interpreter's resumption of the calls below this code that it holds, results to `results`; answers
+  // their status as call_suspending does.
+  x86::Gp resume_call(const x86::Mem& results);
   void resume_interpreted_waiting_call(std::uint32_t target);
   // The dispatch cases of the resume points after a call of a function that waits.
   void dispatch_waiting_call(std::uint32_t target);
@@ -497,6 +508,8 @@ class Translator {
   // Reserves `bytes` (a multiple of 8) on the temp stack inline: its native pointer and its segmented
   // address. A top that would pass the committed pages goes to `slow`, for the interpreter to commit them.
   std::pair<x86::Gp, x86::Gp> reserve_temp(std::uint32_t bytes, const Label& slow);
+  // The fast path of a temp-stack reservation: the former and the new top.
+  std::pair<x86::Gp, x86::Gp> reserve_temp_top(std::uint32_t bytes, const Label& slow);
   // The temp-stack mark moves to the top: a durable record keeps its space past the next ResetTsp, and a
   // function that starts marks where its temporaries begin.
   void keep_temp_mark();

@@ -905,7 +905,7 @@ bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
   return true;
 }
 
-std::pair<x86::Gp, x86::Gp> Translator::reserve_temp(std::uint32_t bytes, const Label& slow) {
+std::pair<x86::Gp, x86::Gp> Translator::reserve_temp_top(std::uint32_t bytes, const Label& slow) {
   if (bytes % 8 != 0 || bytes > 0x7FFFFFF8u)
     invariant("an inline temp-stack reservation is a multiple of 8 bytes");
   x86::Gp state = temp_pointer();
@@ -917,6 +917,11 @@ std::pair<x86::Gp, x86::Gp> Translator::reserve_temp(std::uint32_t bytes, const 
   cc_.cmp(new_top.r32(), x86::dword_ptr(state, TEMP_COMMITTED_OFFSET));
   cc_.ja(slow);
   cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), new_top.r32());
+  return {top, new_top};
+}
+
+std::pair<x86::Gp, x86::Gp> Translator::reserve_temp(std::uint32_t bytes, const Label& slow) {
+  auto [top, new_top] = reserve_temp_top(bytes, slow);
   x86::Gp pointer = temp_pointer();
   cc_.mov(pointer, x86::qword_ptr(context_, context_field(offsetof(NativeContext, temp_stack))));
   cc_.add(pointer, top);

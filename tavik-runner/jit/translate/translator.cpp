@@ -17,8 +17,6 @@ namespace {
 constexpr std::uint32_t ENV_CONTROL = 30;
 constexpr std::uint32_t CALL_INTERPRETED = 31;
 constexpr std::uint32_t WAIT_ON_SIGNALS = 32;
-constexpr std::uint32_t CALL_SUSPENDING = 34;
-constexpr std::uint32_t RESUME_CALL = 35;
 
 }  // namespace
 
@@ -1201,18 +1199,7 @@ void Translator::call(std::uint32_t i, const ins::Call& call) {
     x86::Gp index = constant_word(callee);
     x86::Gp site = constant_word(names_site ? call.site.value : 0);
     x86::Gp forbids = constant_word(entry_.forbids_wait_in_callees ? 1 : 0);
-    x86::Gp status = temp32();
-    InvokeNode* invoke = invoke_helper(
-        CALL_SUSPENDING,
-        FuncSignatureT<std::uint32_t, void*, std::uint32_t, const void*, void*, std::uint32_t, std::uint32_t>(
-            CallConvId::kHost));
-    invoke->setArg(0, context_);
-    invoke->setArg(1, index.r32());
-    invoke->setArg(2, argument_pointer);
-    invoke->setArg(3, result_pointer);
-    invoke->setArg(4, site.r32());
-    invoke->setArg(5, forbids.r32());
-    invoke->setRet(0, status);
+    x86::Gp status = call_suspending(index, argument_pointer, result_pointer, site, forbids);
     if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope());
     interpreted_call_end(i, call, status, true);
     call_results(call, results);
@@ -1292,14 +1279,7 @@ void Translator::resume_interpreted_call(std::uint32_t target) {
   }
   x86::Mem results =
       stack_area(std::max<std::uint32_t>(static_cast<std::uint32_t>(call.results.size()), 1) * 8);
-  x86::Gp result_pointer = temp_pointer();
-  cc_.lea(result_pointer, results);
-  x86::Gp status = temp32();
-  InvokeNode* invoke =
-      invoke_helper(RESUME_CALL, FuncSignatureT<std::uint32_t, void*, void*>(CallConvId::kHost));
-  invoke->setArg(0, context_);
-  invoke->setArg(1, result_pointer);
-  invoke->setRet(0, status);
+  x86::Gp status = resume_call(results);
   interpreted_call_end(target - 1, call, status, false);
   call_results(call, results);
   cc_.jmp(target_label(target));

@@ -152,19 +152,13 @@ void Translator::waiting_call(std::uint32_t i, const ins::Call& call, const x86:
                               const x86::Mem& results) {
   auto callee = static_cast<std::uint32_t>(call.function.immediate_word());
   const std::uint32_t bytes = (module_.functions.entries()[callee].locals + 2) * 8;
-  x86::Gp state = temp_pointer();
-  x86::Gp top = temp64();
-  x86::Gp new_top = temp64();
   Label slow = cc_.newLabel();
   Label reserved = cc_.newLabel();
   Label interpreted = cc_.newLabel();
   Label joined = cc_.newLabel();
-  cc_.mov(state, x86::qword_ptr(context_, INTERPRETER));
-  cc_.mov(top.r32(), x86::dword_ptr(state, TEMP_TOP_OFFSET));
-  cc_.lea(new_top, x86::ptr(top, static_cast<std::int32_t>(bytes)));
-  cc_.cmp(new_top.r32(), x86::dword_ptr(state, TEMP_COMMITTED_OFFSET));
-  cc_.ja(slow);
-  cc_.mov(x86::dword_ptr(state, TEMP_TOP_OFFSET), new_top.r32());
+  const auto reservation = reserve_temp_top(bytes, slow);
+  const x86::Gp top = reservation.first;
+  const x86::Gp new_top = reservation.second;
   cc_.bind(reserved);
   const bool scoped = call.scope.has_value();
   cold_paths_.push_back([this, i, callee, scoped, arguments, results, slow, reserved, interpreted, joined,
@@ -189,18 +183,7 @@ void Translator::waiting_call(std::uint32_t i, const ins::Call& call, const x86:
     cc_.lea(result_pointer, results);
     x86::Gp index = constant_word(callee);
     x86::Gp none = constant_word(0);
-    x86::Gp status = temp32();
-    InvokeNode* call_invoke = invoke_helper(
-        CALL_SUSPENDING,
-        FuncSignatureT<std::uint32_t, void*, std::uint32_t, const void*, void*, std::uint32_t, std::uint32_t>(
-            CallConvId::kHost));
-    call_invoke->setArg(0, context_);
-    call_invoke->setArg(1, index.r32());
-    call_invoke->setArg(2, argument_pointer);
-    call_invoke->setArg(3, result_pointer);
-    call_invoke->setArg(4, none.r32());
-    call_invoke->setArg(5, none.r32());
-    call_invoke->setRet(0, status);
+    x86::Gp status = call_suspending(index, argument_pointer, result_pointer, none, none);
     if (scoped) cc_.mov(x86::dword_ptr(context_, SCOPE), scope());
     interpreted_waiting_end(i, status, joined);
   });
@@ -241,15 +224,9 @@ void Translator::waiting_invoke(std::uint32_t i, const ins::Call& call, const x8
   invoke->setRet(0, status);
   if (call.scope) cc_.mov(x86::dword_ptr(context_, SCOPE), scope());
   Label returned = cc_.newLabel();
-  cc_.test(status, status);
-  cc_.jz(returned);
-  cc_.cmp(status, 1);
-  cc_.je(error_exit_);
   // Waited below: the callee's frame stays under the mark that it gave back, and its answer is what the
   // process answers at the suspension.
-  const std::uint32_t target_index = resume_index(i);
-  for (std::uint32_t r : kept_across(target_index))
-    if (!is_result(call, r)) cc_.mov(frame_word(r), variable(r));
+  const std::uint32_t target_index = waited_below(i, call, status, returned);
   const std::uint32_t word = decoded_.offset(target_index) | CALL_RESUME_TAG;
   if (waiting()) {
     waiting_suspend(word, status);
@@ -292,15 +269,9 @@ void Translator::resume_waiting_call(std::uint32_t target) {
 
 void Translator::interpreted_waiting_end(std::uint32_t i, const x86::Gp& status, const Label& returned) {
   const auto& call = decoded_.instruction(i).as<ins::Call>();
-  cc_.test(status, status);
-  cc_.jz(returned);
-  cc_.cmp(status, 1);
-  cc_.je(error_exit_);
   // The callee's frames stay with the process's interpreted call; a function that waits never stops, so
   // the callee answered 2.
-  const std::uint32_t target = resume_index(i);
-  for (std::uint32_t r : kept_across(target))
-    if (!is_result(call, r)) cc_.mov(frame_word(r), variable(r));
+  const std::uint32_t target = waited_below(i, call, status, returned);
   const std::uint32_t word = decoded_.offset(target) | CALL_RESUME_TAG | INTERPRETED_RESUME_TAG;
   if (waiting()) {
     waiting_suspend(word);
@@ -312,12 +283,36 @@ void Translator::interpreted_waiting_end(std::uint32_t i, const x86::Gp& status,
   }
 }
 
-void Translator::resume_interpreted_waiting_call(std::uint32_t target) {
-  const auto& call = decoded_.instruction(target - 1).as<ins::Call>();
+std::uint32_t Translator::waited_below(std::uint32_t i, const ins::Call& call, const x86::Gp& status,
+                                       const Label& returned) {
+  cc_.test(status, status);
+  cc_.jz(returned);
+  cc_.cmp(status, 1);
+  cc_.je(error_exit_);
+  const std::uint32_t target = resume_index(i);
   for (std::uint32_t r : kept_across(target))
-    if (!is_result(call, r)) cc_.mov(variable(r), frame_word(r));
-  x86::Mem results =
-      stack_area(std::max<std::uint32_t>(static_cast<std::uint32_t>(call.results.size()), 1) * 8);
+    if (!is_result(call, r)) cc_.mov(frame_word(r), variable(r));
+  return target;
+}
+
+x86::Gp Translator::call_suspending(const x86::Gp& index, const x86::Gp& arguments, const x86::Gp& results,
+                                    const x86::Gp& site, const x86::Gp& forbids) {
+  x86::Gp status = temp32();
+  InvokeNode* invoke = invoke_helper(
+      CALL_SUSPENDING,
+      FuncSignatureT<std::uint32_t, void*, std::uint32_t, const void*, void*, std::uint32_t, std::uint32_t>(
+          CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, index.r32());
+  invoke->setArg(2, arguments);
+  invoke->setArg(3, results);
+  invoke->setArg(4, site.r32());
+  invoke->setArg(5, forbids.r32());
+  invoke->setRet(0, status);
+  return status;
+}
+
+x86::Gp Translator::resume_call(const x86::Mem& results) {
   x86::Gp result_pointer = temp_pointer();
   cc_.lea(result_pointer, results);
   x86::Gp status = temp32();
@@ -326,6 +321,16 @@ void Translator::resume_interpreted_waiting_call(std::uint32_t target) {
   invoke->setArg(0, context_);
   invoke->setArg(1, result_pointer);
   invoke->setRet(0, status);
+  return status;
+}
+
+void Translator::resume_interpreted_waiting_call(std::uint32_t target) {
+  const auto& call = decoded_.instruction(target - 1).as<ins::Call>();
+  for (std::uint32_t r : kept_across(target))
+    if (!is_result(call, r)) cc_.mov(variable(r), frame_word(r));
+  x86::Mem results =
+      stack_area(std::max<std::uint32_t>(static_cast<std::uint32_t>(call.results.size()), 1) * 8);
+  x86::Gp status = resume_call(results);
   Label returned = cc_.newLabel();
   interpreted_waiting_end(target - 1, status, returned);
   cc_.bind(returned);

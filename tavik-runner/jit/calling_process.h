@@ -1,0 +1,62 @@
+// Test support: the native clock and a process that calls a function at each change of it, counting the
+// calls and driving the count and the sum of their results, run through the kernel.
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+#include "jit/process_design.h"
+
+namespace jit::test {
+
+struct CallingRun {
+  std::uint64_t count = 0, sum = 0;
+  runtime::Time now = 0;
+  runtime::StepResult result;
+  std::vector<std::string> errors;
+  friend bool operator==(const CallingRun&, const CallingRun&) = default;
+};
+
+class CallingDesign {
+ public:
+  CallingDesign() : clock(define_clock(design).first) {}
+
+  // Runs `caller`, woken at its wait site 1 by the clock, until 40 and, when the run goes on, once no
+  // compile of the caller is queued, until `deadline`. `observe` sees the design before its kernel finishes.
+  template <class Observe>
+  CallingRun run(Settings settings, std::uint32_t caller, runtime::Time deadline, Observe&& observe) {
+    auto& module = design.module();
+    module.processes.push_back({0, 0xFFFFFFFFu, caller, 0, false});
+    design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
+    NoStatistics statistics;
+    decide_native_flags(module, statistics);
+    NativeKernel native(design, settings, sink_);
+    runtime::Kernel& kernel = native.kernel();
+    CallingRun run;
+    run.result = runtime::run_cycle(kernel, 40);
+    for (int i = 0; i < 60000 && settings.mode != Mode::Off &&
+                    module.jit->function_entries[~caller].current() == EntryState::Queued;
+         ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (run.result.status == runtime::RunStatus::Deadline) run.result = runtime::run_cycle(kernel, deadline);
+    run.count = kernel.signals[runtime::module::index_of(count)].value;
+    run.sum = kernel.signals[runtime::module::index_of(sum)].value;
+    run.now = kernel.now;
+    run.errors = design.errors;
+    observe();
+    native.finish();
+    return run;
+  }
+
+  runtime::testing::TestDesign design;
+  const std::uint32_t clock;
+  const std::uint32_t count = design.signal(0);
+  const std::uint32_t count_driver = design.direct_driver(count);
+  const std::uint32_t sum = design.signal(0);
+  const std::uint32_t sum_driver = design.direct_driver(sum);
+
+ private:
+  RecordingSink sink_;
+};
+
+}  // namespace jit::test
