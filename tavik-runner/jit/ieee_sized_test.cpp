@@ -51,7 +51,7 @@ Expected expected(const Case& c) {
   Expected e{};
   e.v = static_cast<u128>(static_cast<i128>(c.k)) & mask(c.m);
   i128 v = extend(e.v, c.m, c.sign);
-  if (c.sign == S::Signed && c.r < c.m)  // the sign, then the rightmost r - 1 elements
+  if (c.sign == S::Signed && c.r != 0 && c.r < c.m)  // the sign, then the rightmost r - 1 elements
     e.resized = ((e.v >> (c.m - 1)) << (c.r - 1)) | (e.v & mask(c.r - 1));
   else
     e.resized = static_cast<u128>(v) & mask(c.r);
