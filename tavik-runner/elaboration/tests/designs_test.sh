@@ -13,7 +13,8 @@
 # such as `--relaxed`). Locations in the sources of the built-in libraries read `<built-in>/LIBRARY/FILE`.
 # A design over several libraries has a NAME.analyze of several lines, one `tavik analyze` call each: all
 # but the last give their own arguments, such as `--work lib_a a.vhdl`, and the last the options of the
-# analysis of tb.vhd (such as `--std 08`); each NAME.FILE.vhdl of the corpus is there as FILE.vhdl.
+# analysis of tb.vhd (such as `--std 08`); each NAME.FILE.vhdl of the corpus is there as FILE.vhdl (a library
+# that several designs use lies once in a folder of the corpus, such as vlib/, and their NAME.FILE.vhdl link to it).
 set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
