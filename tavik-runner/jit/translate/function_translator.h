@@ -573,6 +573,8 @@ class Translator {
   // The bits of the n std_ulogic elements at `address`, leftmost highest, and a word that is not zero when
   // one of them is a metavalue; when `exact`, 'L' and 'H' count as metavalues too, since they are kept.
   std::pair<x86::Gp, x86::Gp> pack_vector(const x86::Gp& address, std::uint32_t n, bool exact);
+  // To `slow` unless the number `value` of the vector's sign lies in the 32-bit integers.
+  void require_integer(const x86::Gp& value, bool is_signed, const Label& slow);
   // 1 when `left` and `right` (numbers of the vectors' sign) compare as `comparison` does, else 0.
   x86::Gp compared(const x86::Gp& left, const x86::Gp& right, mir::InlineComparison comparison,
                    bool is_signed);

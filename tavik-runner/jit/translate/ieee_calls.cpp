@@ -81,6 +81,20 @@ x86::Gp Translator::constant_word(std::uint64_t value) {
   return word;
 }
 
+void Translator::require_integer(const x86::Gp& value, bool is_signed, const Label& slow) {
+  x86::Gp test = temp64();
+  cc_.mov(test, value);
+  if (is_signed) {
+    cc_.add(test, 0x7FFFFFFF);
+    cc_.add(test, 1);
+    cc_.shr(test, 32);
+  } else {
+    cc_.shr(test, 31);
+  }
+  cc_.test(test, test);
+  cc_.jnz(slow);
+}
+
 x86::Gp Translator::compared(const x86::Gp& left, const x86::Gp& right, mir::InlineComparison comparison,
                              bool is_signed) {
   x86::Gp truth = temp64();
@@ -480,22 +494,11 @@ bool Translator::inline_constant_ieee(const ins::CallIeee& call, const Label& sl
     case T::ToInteger: {
       // Values outside the 32-bit integers, and a negative one-element vector, take the helper.
       x86::Gp value = number(arguments[0]);
-      x86::Gp test = temp64();
-      if (is_signed) {
-        if (arguments[0].n == 1) {
-          cc_.test(value, value);
-          cc_.js(slow);
-        }
-        cc_.mov(test, value);
-        cc_.add(test, 0x7FFFFFFF);
-        cc_.add(test, 1);
-        cc_.shr(test, 32);
-      } else {
-        cc_.mov(test, value);
-        cc_.shr(test, 31);
+      if (is_signed && arguments[0].n == 1) {
+        cc_.test(value, value);
+        cc_.js(slow);
       }
-      cc_.test(test, test);
-      cc_.jnz(slow);
+      require_integer(value, is_signed, slow);
       define(call.result.scalar.value, value);
       return true;
     }

@@ -513,7 +513,6 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
   if (tag == T::ToInteger) {
     // Values outside the 32-bit integers, and a negative one-element vector, take the helper.
     x86::Gp value = values[0];
-    x86::Gp test = temp64();
     if (is_signed) {
       Label wider = cc_.newLabel();
       cc_.cmp(lengths[0], 1);
@@ -521,16 +520,8 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
       cc_.test(value, value);
       cc_.js(slow);
       cc_.bind(wider);
-      cc_.mov(test, value);
-      cc_.add(test, 0x7FFFFFFF);
-      cc_.add(test, 1);
-      cc_.shr(test, 32);
-    } else {
-      cc_.mov(test, value);
-      cc_.shr(test, 31);
     }
-    cc_.test(test, test);
-    cc_.jnz(slow);
+    require_integer(value, is_signed, slow);
     define(call.result.scalar.value, value);
     return true;
   }
