@@ -8,6 +8,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/control/choice_search.h"
+#include "lowering/control/packed_choices.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/operators.h"
@@ -260,9 +261,28 @@ Done lower_bodies(FunctionLowering& lowering, std::vector<std::vector<ChoiceTest
   return util::Unit{};
 }
 
+// Tests of one word against its choices' words, in order, or a search over them when they are many.
+Done lower_word_choices(FunctionLowering& lowering, ScalarValue word, std::vector<ChoiceInterval> intervals,
+                        std::optional<std::size_t> others, std::size_t alternatives,
+                        const AlternativeBody& body) {
+  if (intervals.size() > SEARCHED_CHOICES)
+    if (std::optional<std::vector<ChoiceInterval>> sorted = sorted_intervals(intervals);
+        sorted && sorted->size() > SEARCHED_CHOICES) {
+      SearchJumps jumps = lower_choice_search(lowering, word, *sorted, alternatives);
+      return lower_bodies(lowering, jumps.to_alternative, others, body, jumps.to_default, jumps.result);
+    }
+  std::vector<std::vector<ChoiceTest>> tests(alternatives);
+  for (const ChoiceInterval& interval : intervals)
+    tests[interval.alternative].push_back({lowering.push(mir::ins::Invalid{}),
+                                           mir::Predefined2sTo1s::IntegerEquality, word,
+                                           ScalarValue::immediate(static_cast<std::uint64_t>(interval.low))});
+  return lower_bodies(lowering, tests, others, body);
+}
+
 // A selector of a one-dimensional array type: each value choice is compared with the selector by array
 // equality (by matching equality of STD_ULOGIC elements in a matching statement), after one check that the
-// choices' length is the selector's.
+// choices' length is the selector's. A selector of a few bytes whose choices are all constants is read as
+// one word instead, compared with theirs: equal bytes are equal elements.
 Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef selector_ref, bool matching,
                          std::span<const vhdl_ast::NodeList> alternatives, const AlternativeBody& body) {
   environment::NodeStore& store = lowering.context.store;
@@ -274,9 +294,8 @@ Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef sel
   bool std_ulogic = matching && expressions::is_std_ulogic(store, array->element);
   auto selector = composites::lower_composite(lowering, selector_ref);
   if (!selector) return util::Err{std::move(selector).error()};
-  std::vector<std::vector<ChoiceTest>> tests(alternatives.size());
+  std::vector<std::pair<std::uint32_t, mir::CompositeSource>> values;
   std::optional<std::size_t> others;
-  bool checked = false;
   for (std::uint32_t k = 0; k < alternatives.size(); ++k) {
     for (ast_core::NodeId id : alternatives[k]) {
       EntityRef choice_ref{at.unit, id};
@@ -292,20 +311,40 @@ Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef sel
       auto value =
           composites::lower_composite(lowering, EntityRef{at.unit, expression->expression}, selector->layout);
       if (!value) return util::Err{std::move(value).error()};
-      if (!checked && !(value->layout == selector->layout))
-        lowering.push(mir::ins::CheckElementMatch{value->layout, selector->layout, lowering.site()});
-      checked = true;
-      mir::LocalIndex equal = lowering.new_local();
-      lowering.push(mir::ins::CallPredefined2cTo1s{std_ulogic
-                                                       ? mir::Predefined2cTo1s::StdUlogicArrayMatchEquality
-                                                       : mir::Predefined2cTo1s::ArrayEquality,
-                                                   *selector, *value, lowering.site(), equal});
-      ChoiceTest test{lowering.push(mir::ins::Invalid{}), mir::Predefined2sTo1s::IntegerEquality,
-                      ScalarValue::local(equal), ScalarValue::immediate(1)};
-      if (std_ulogic)
-        test.compare = mir::Predefined2sTo1s::EnumEquality, test.rhs = ScalarValue::immediate(STD_ULOGIC_ONE);
-      tests[k].push_back(test);
+      values.emplace_back(k, *value);
     }
+  }
+  if (std::optional<std::uint64_t> bytes = packed_bytes(lowering.context, selector->layout);
+      bytes && !std_ulogic) {
+    std::vector<ChoiceInterval> intervals;
+    for (const auto& [k, value] : values) {
+      std::optional<std::uint64_t> word =
+          packed_bytes(lowering.context, value.layout) == bytes
+              ? constant_packed_word(lowering.context, value.base, *bytes)
+              : std::nullopt;
+      if (!word) break;
+      intervals.push_back({static_cast<std::int64_t>(*word), static_cast<std::int64_t>(*word), k});
+    }
+    if (intervals.size() == values.size()) {
+      ScalarValue word = ScalarValue::local(lowering.into_local(push_packed_word(lowering, selector->base, *bytes)));
+      return lower_word_choices(lowering, word, std::move(intervals), others, alternatives.size(), body);
+    }
+  }
+  std::vector<std::vector<ChoiceTest>> tests(alternatives.size());
+  bool checked = false;
+  for (const auto& [k, value] : values) {
+    if (!checked && !(value.layout == selector->layout))
+      lowering.push(mir::ins::CheckElementMatch{value.layout, selector->layout, lowering.site()});
+    checked = true;
+    mir::LocalIndex equal = lowering.new_local();
+    lowering.push(mir::ins::CallPredefined2cTo1s{std_ulogic ? mir::Predefined2cTo1s::StdUlogicArrayMatchEquality
+                                                            : mir::Predefined2cTo1s::ArrayEquality,
+                                                 *selector, value, lowering.site(), equal});
+    ChoiceTest test{lowering.push(mir::ins::Invalid{}), mir::Predefined2sTo1s::IntegerEquality,
+                    ScalarValue::local(equal), ScalarValue::immediate(1)};
+    if (std_ulogic)
+      test.compare = mir::Predefined2sTo1s::EnumEquality, test.rhs = ScalarValue::immediate(STD_ULOGIC_ONE);
+    tests[k].push_back(test);
   }
   return lower_bodies(lowering, tests, others, body);
 }
