@@ -318,15 +318,15 @@ Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef sel
       bytes && !std_ulogic) {
     std::vector<ChoiceInterval> intervals;
     for (const auto& [k, value] : values) {
-      std::optional<std::uint64_t> word =
-          packed_bytes(lowering.context, value.layout) == bytes
-              ? constant_packed_word(lowering.context, value.base, *bytes)
-              : std::nullopt;
+      std::optional<std::uint64_t> word = packed_bytes(lowering.context, value.layout) == bytes
+                                              ? constant_packed_word(lowering.context, value.base, *bytes)
+                                              : std::nullopt;
       if (!word) break;
       intervals.push_back({static_cast<std::int64_t>(*word), static_cast<std::int64_t>(*word), k});
     }
     if (intervals.size() == values.size()) {
-      ScalarValue word = ScalarValue::local(lowering.into_local(push_packed_word(lowering, selector->base, *bytes)));
+      ScalarValue word =
+          ScalarValue::local(lowering.into_local(push_packed_word(lowering, selector->base, *bytes)));
       return lower_word_choices(lowering, word, std::move(intervals), others, alternatives.size(), body);
     }
   }
@@ -337,8 +337,9 @@ Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef sel
       lowering.push(mir::ins::CheckElementMatch{value.layout, selector->layout, lowering.site()});
     checked = true;
     mir::LocalIndex equal = lowering.new_local();
-    lowering.push(mir::ins::CallPredefined2cTo1s{std_ulogic ? mir::Predefined2cTo1s::StdUlogicArrayMatchEquality
-                                                            : mir::Predefined2cTo1s::ArrayEquality,
+    lowering.push(mir::ins::CallPredefined2cTo1s{std_ulogic
+                                                     ? mir::Predefined2cTo1s::StdUlogicArrayMatchEquality
+                                                     : mir::Predefined2cTo1s::ArrayEquality,
                                                  *selector, value, lowering.site(), equal});
     ChoiceTest test{lowering.push(mir::ins::Invalid{}), mir::Predefined2sTo1s::IntegerEquality,
                     ScalarValue::local(equal), ScalarValue::immediate(1)};

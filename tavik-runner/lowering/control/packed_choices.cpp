@@ -48,8 +48,8 @@ ScalarValue push_packed_word(FunctionLowering& lowering, ScalarValue base, std::
   // Pieces of 8, 4, 2 and 1 bytes from the start, each added in at its place (the words never carry).
   std::optional<ScalarValue> word;
   std::uint64_t offset = 0;
-  for (mir::AccessType access : {mir::AccessType::U64, mir::AccessType::U32, mir::AccessType::U16,
-                                 mir::AccessType::U8}) {
+  for (mir::AccessType access :
+       {mir::AccessType::U64, mir::AccessType::U32, mir::AccessType::U16, mir::AccessType::U8}) {
     std::uint64_t width = mir::access_width(access);
     if (bytes - offset < width) continue;
     ScalarValue address = base;
@@ -67,8 +67,8 @@ ScalarValue push_packed_word(FunctionLowering& lowering, ScalarValue base, std::
                                                    ScalarValue::immediate(std::uint64_t{1} << (8 * offset)),
                                                    scaled});
       mir::LocalIndex sum = lowering.new_local();
-      lowering.push(
-          mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, *word, ScalarValue::local(scaled), sum});
+      lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, *word,
+                                                   ScalarValue::local(scaled), sum});
       part = ScalarValue::local(sum);
     }
     word = part;

@@ -1,3 +1,6 @@
+-- Case statements on vectors of 1 to 9 elements: std_logic_vector of 3, 4, 7 (ascending), 8 and 9 elements,
+-- STRING, BIT_VECTOR and UNSIGNED selectors, package constants as choices, metavalues and '-' in the selector
+-- (only a choice of the same literal takes them), and a slice of a signal.
 library ieee; use ieee.std_logic_1164.all; use ieee.numeric_std.all;
 package codes is
   constant OP_LOAD : std_logic_vector(2 downto 0) := "101";
