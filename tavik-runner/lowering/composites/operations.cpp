@@ -69,36 +69,6 @@ mir::CompositeSource answer(const mir::ArrayResult& result) {
                               ScalarValue::local(result.target.layout)};
 }
 
-// The element bytes of a concatenation whose operands and element have static layouts; none otherwise.
-std::optional<std::uint64_t> concatenation_bytes(FunctionLowering& lowering,
-                                                 const mir::ConcatOperand (&sides)[2],
-                                                 ScalarValue element_layout) {
-  if (!static_layout(lowering.context, element_layout)) return std::nullopt;
-  std::uint64_t element_size = layout_size(lowering, element_layout).immediate_word();
-  std::uint64_t bytes = 0;
-  for (const mir::ConcatOperand& side : sides) {
-    if (side.kind == mir::ConcatOperand::Kind::Scalar || side.kind == mir::ConcatOperand::Kind::Element) {
-      bytes += element_size;
-      continue;
-    }
-    std::optional<ml::LayoutHeader> header = static_layout(lowering.context, side.composite.layout);
-    const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
-    if (array == nullptr) return std::nullopt;
-    if (side.kind == mir::ConcatOperand::Kind::Array) {
-      bytes += array->size_direction >> 1;
-      continue;
-    }
-    // A signal operand's layout is its ID view's: its bounds give the element count.
-    std::int64_t low = array->ascending() ? array->left : array->right;
-    std::int64_t high = array->ascending() ? array->right : array->left;
-    if (high < low) continue;
-    auto count = static_cast<std::uint64_t>(high - low + 1);
-    if (element_size != 0 && count > expressions::FRAME_BUFFER_BYTES / element_size) return std::nullopt;
-    bytes += count * element_size;
-  }
-  return bytes;
-}
-
 LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, EntityRef call, EntityRef callee,
                                                  std::span<const EntityRef> operands, bool lhs_element,
                                                  bool rhs_element) {
@@ -154,8 +124,6 @@ LoweringResult<mir::CompositeSource> concatenate(FunctionLowering& lowering, Ent
     element_layout = layouts[0];
   }
   mir::ArrayResult result = array_result(lowering, std::nullopt);
-  if (std::optional<std::uint64_t> bytes = concatenation_bytes(lowering, sides, element_layout))
-    result.buffer = expressions::reserve_frame_buffer(lowering, *bytes);
   lowering.push(mir::ins::Concatenate{sides[0], sides[1], *index, element_layout, lowering.site(), result});
   return answer(result);
 }
