@@ -261,28 +261,10 @@ Done lower_bodies(FunctionLowering& lowering, std::vector<std::vector<ChoiceTest
   return util::Unit{};
 }
 
-// Tests of one word against its choices' words, in order, or a search over them when they are many.
-Done lower_word_choices(FunctionLowering& lowering, ScalarValue word, std::vector<ChoiceInterval> intervals,
-                        std::optional<std::size_t> others, std::size_t alternatives,
-                        const AlternativeBody& body) {
-  if (intervals.size() > SEARCHED_CHOICES)
-    if (std::optional<std::vector<ChoiceInterval>> sorted = sorted_intervals(intervals);
-        sorted && sorted->size() > SEARCHED_CHOICES) {
-      SearchJumps jumps = lower_choice_search(lowering, word, *sorted, alternatives);
-      return lower_bodies(lowering, jumps.to_alternative, others, body, jumps.to_default, jumps.result);
-    }
-  std::vector<std::vector<ChoiceTest>> tests(alternatives);
-  for (const ChoiceInterval& interval : intervals)
-    tests[interval.alternative].push_back({lowering.push(mir::ins::Invalid{}),
-                                           mir::Predefined2sTo1s::IntegerEquality, word,
-                                           ScalarValue::immediate(static_cast<std::uint64_t>(interval.low))});
-  return lower_bodies(lowering, tests, others, body);
-}
-
 // A selector of a one-dimensional array type: each value choice is compared with the selector by array
 // equality (by matching equality of STD_ULOGIC elements in a matching statement), after one check that the
 // choices' length is the selector's. A selector of a few bytes whose choices are all constants is read as
-// one word instead, compared with theirs: equal bytes are equal elements.
+// words instead, compared with theirs: equal bytes are equal elements.
 Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef selector_ref, bool matching,
                          std::span<const vhdl_ast::NodeList> alternatives, const AlternativeBody& body) {
   environment::NodeStore& store = lowering.context.store;
@@ -316,18 +298,18 @@ Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef sel
   }
   if (std::optional<std::uint64_t> bytes = packed_bytes(lowering.context, selector->layout);
       bytes && !std_ulogic) {
-    std::vector<ChoiceInterval> intervals;
+    std::vector<PackedChoice> choices;
     for (const auto& [k, value] : values) {
-      std::optional<std::uint64_t> word = packed_bytes(lowering.context, value.layout) == bytes
-                                              ? constant_packed_word(lowering.context, value.base, *bytes)
-                                              : std::nullopt;
-      if (!word) break;
-      intervals.push_back({static_cast<std::int64_t>(*word), static_cast<std::int64_t>(*word), k});
+      std::optional<std::vector<std::uint64_t>> words =
+          packed_bytes(lowering.context, value.layout) == bytes
+              ? constant_packed_words(lowering.context, value.base, *bytes)
+              : std::nullopt;
+      if (!words) break;
+      choices.push_back({k, std::move(*words)});
     }
-    if (intervals.size() == values.size()) {
-      ScalarValue word =
-          ScalarValue::local(lowering.into_local(push_packed_word(lowering, selector->base, *bytes)));
-      return lower_word_choices(lowering, word, std::move(intervals), others, alternatives.size(), body);
+    if (choices.size() == values.size()) {
+      SearchJumps jumps = lower_packed_tests(lowering, selector->base, *bytes, choices, alternatives.size());
+      return lower_bodies(lowering, jumps.to_alternative, others, body, jumps.to_default, jumps.result);
     }
   }
   std::vector<std::vector<ChoiceTest>> tests(alternatives.size());
