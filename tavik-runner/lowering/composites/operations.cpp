@@ -5,6 +5,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/name_attributes.h"
+#include "lowering/composites/packed_words.h"
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
@@ -193,9 +194,14 @@ LoweringResult<std::optional<ScalarValue>> lower_predefined_to_scalar(FunctionLo
     if (!lhs) return util::Err{std::move(lhs).error()};
     auto rhs = lower_composite(lowering, operands[1]);
     if (!rhs) return util::Err{std::move(rhs).error()};
+    mir::Predefined2cTo1s relation = std::get<0>((*operation)->value);
+    if (relation == mir::Predefined2cTo1s::ArrayEquality ||
+        relation == mir::Predefined2cTo1s::ArrayInequality)
+      if (std::optional<ScalarValue> compared =
+              packed_equality(lowering, *lhs, *rhs, relation == mir::Predefined2cTo1s::ArrayInequality))
+        return compared;
     mir::LocalIndex result = lowering.new_local();
-    lowering.push(mir::ins::CallPredefined2cTo1s{std::get<0>((*operation)->value), *lhs, *rhs,
-                                                 lowering.site(), result});
+    lowering.push(mir::ins::CallPredefined2cTo1s{relation, *lhs, *rhs, lowering.site(), result});
     return std::optional<ScalarValue>{ScalarValue::local(result)};
   }
   if ((*operation)->kind() == Kind::ToScalar) {

@@ -6,6 +6,7 @@
 
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/layouts.h"
+#include "lowering/composites/packed_words.h"
 #include "lowering/composites/values.h"
 #include "lowering/control/choice_search.h"
 #include "lowering/control/packed_choices.h"
@@ -296,13 +297,13 @@ Done lower_array_choices(FunctionLowering& lowering, EntityRef at, EntityRef sel
       values.emplace_back(k, *value);
     }
   }
-  if (std::optional<std::uint64_t> bytes = packed_bytes(lowering.context, selector->layout);
+  if (std::optional<std::uint64_t> bytes = composites::packed_bytes(lowering.context, selector->layout);
       bytes && !std_ulogic) {
     std::vector<PackedChoice> choices;
     for (const auto& [k, value] : values) {
       std::optional<std::vector<std::uint64_t>> words =
-          packed_bytes(lowering.context, value.layout) == bytes
-              ? constant_packed_words(lowering.context, value.base, *bytes)
+          composites::packed_bytes(lowering.context, value.layout) == bytes
+              ? composites::constant_packed_words(lowering.context, value.base, *bytes)
               : std::nullopt;
       if (!words) break;
       choices.push_back({k, std::move(*words)});

@@ -1,58 +1,13 @@
-// Array case selectors read as words.
+// Array case selectors read as words, their choices tested or searched as words.
 #include "lowering/control/packed_choices.h"
 
 #include <algorithm>
-#include <cstring>
-#include <variant>
 
-#include "lowering/composites/layouts.h"
-#include "mir/layouts/records.h"
+#include "lowering/composites/packed_words.h"
 
 namespace lowering::control {
 
 namespace {
-
-namespace ml = mir::layouts;
-
-constexpr std::uint64_t WORD_BYTES = 8;
-
-std::uint64_t word_count(std::uint64_t bytes) { return (bytes + WORD_BYTES - 1) / WORD_BYTES; }
-
-// Emits the reading of `bytes` (1 to 8) bytes at `offset` from `base` as one word: pieces of 8, 4, 2 and 1
-// bytes, each added in at its place (the pieces never carry).
-ScalarValue push_word(FunctionLowering& lowering, ScalarValue base, std::uint64_t offset,
-                      std::uint64_t bytes) {
-  std::optional<ScalarValue> word;
-  std::uint64_t done = 0;
-  for (mir::AccessType access :
-       {mir::AccessType::U64, mir::AccessType::U32, mir::AccessType::U16, mir::AccessType::U8}) {
-    std::uint64_t width = mir::access_width(access);
-    if (bytes - done < width) continue;
-    ScalarValue address = base;
-    if (offset + done != 0) {
-      mir::LocalIndex moved = lowering.new_local();
-      lowering.push(mir::ins::OffsetPointer{base, ScalarValue::immediate(offset + done), moved});
-      address = ScalarValue::local(moved);
-    }
-    mir::LocalIndex piece = lowering.new_local();
-    lowering.push(mir::ins::Load{address, access, piece});
-    ScalarValue part = ScalarValue::local(piece);
-    if (done != 0) {
-      mir::LocalIndex scaled = lowering.new_local();
-      lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMul, part,
-                                                   ScalarValue::immediate(std::uint64_t{1} << (8 * done)),
-                                                   scaled});
-      mir::LocalIndex sum = lowering.new_local();
-      lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, *word,
-                                                   ScalarValue::local(scaled), sum});
-      part = ScalarValue::local(sum);
-    }
-    word = part;
-    done += width;
-  }
-  TAVIK_ASSERT(word.has_value(), "a word of a packed selector has 1 to 8 bytes");
-  return *word;
-}
 
 ScalarValue immediate(std::uint64_t word) { return ScalarValue::immediate(word); }
 
@@ -74,48 +29,10 @@ std::size_t telling_word(const std::vector<PackedChoice>& choices, std::size_t w
 
 }  // namespace
 
-std::optional<std::uint64_t> packed_bytes(LoweringContext& context, ScalarValue layout) {
-  std::optional<ml::LayoutHeader> header = composites::static_layout(context, layout);
-  const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
-  if (array == nullptr) return std::nullopt;
-  std::optional<ml::LayoutHeader> inner =
-      composites::static_layout(context, ScalarValue::immediate(array->inner_layout));
-  const auto* element = inner ? std::get_if<ml::DiscreteLayout>(&*inner) : nullptr;
-  if (element == nullptr) return std::nullopt;
-  std::uint64_t width = mir::access_width(element->access_type);
-  std::uint64_t stride = array->stride < 0 ? 0 - static_cast<std::uint64_t>(array->stride)
-                                           : static_cast<std::uint64_t>(array->stride);
-  if (stride != width) return std::nullopt;
-  std::int64_t low = array->ascending() ? array->left : array->right;
-  std::int64_t high = array->ascending() ? array->right : array->left;
-  if (high < low || static_cast<std::uint64_t>(high - low) >= PACKED_SELECTOR_BYTES) return std::nullopt;
-  std::uint64_t bytes = static_cast<std::uint64_t>(high - low + 1) * width;
-  if (bytes > PACKED_SELECTOR_BYTES) return std::nullopt;
-  return bytes;
-}
-
-std::optional<std::vector<std::uint64_t>> constant_packed_words(LoweringContext& context, ScalarValue base,
-                                                                std::uint64_t bytes) {
-  if (!base.is_immediate() || bytes == 0 || bytes > PACKED_SELECTOR_BYTES) return std::nullopt;
-  std::uint64_t address = base.immediate_word();
-  if (address == 0 || ml::region_of(address) != ml::REGION_READ_ONLY) return std::nullopt;
-  const memory::heap::Heap& heap = context.module.read_only_heap;
-  std::uint64_t offset = ml::offset_of(address);
-  if (offset > heap.length() || heap.length() - offset < bytes) return std::nullopt;
-  std::vector<std::uint64_t> words(word_count(bytes), 0);
-  for (std::uint64_t w = 0; w < words.size(); ++w)
-    std::memcpy(&words[w], heap.base() + offset + w * WORD_BYTES,
-                std::min(WORD_BYTES, bytes - w * WORD_BYTES));
-  return words;
-}
-
 SearchJumps lower_packed_tests(FunctionLowering& lowering, ScalarValue base, std::uint64_t bytes,
                                const std::vector<PackedChoice>& choices, std::size_t alternatives) {
-  std::size_t words = word_count(bytes);
-  std::vector<ScalarValue> selector;
-  for (std::uint64_t w = 0; w < words; ++w)
-    selector.push_back(ScalarValue::local(lowering.into_local(
-        push_word(lowering, base, w * WORD_BYTES, std::min(WORD_BYTES, bytes - w * WORD_BYTES)))));
+  std::vector<ScalarValue> selector = composites::push_packed_words(lowering, base, bytes);
+  std::size_t words = selector.size();
   std::size_t first = telling_word(choices, words);
   // The choices grouped by their telling word, in order.
   std::vector<std::vector<std::size_t>> groups;
