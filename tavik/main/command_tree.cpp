@@ -267,6 +267,27 @@ std::string usage_error(CLI::App& app, const CLI::App& command, std::string_view
          CLI::Formatter().make_usage(&command, name) + "\nFor more information, try '--help'.\n";
 }
 
+// The parser's texts for an option without its value ("--work: 1 required :UTF-8 missing") and for an
+// option given twice ("--std: At Most 1 required but received 2") name its value checks and counts; these
+// say which option is wrong and how.
+std::string option_count_message(const CLI::App& app, const CLI::App& command, const CLI::ParseError& error) {
+  std::string_view message = error.what();
+  const std::size_t colon = message.find(": ");
+  if (error.get_name() != "ArgumentMismatch" || colon == std::string_view::npos) return std::string(message);
+  const std::string name(message.substr(0, colon));
+  const CLI::Option* option = command.get_option_no_throw(name);
+  if (option == nullptr) option = app.get_option_no_throw(name);
+  if (option == nullptr) return std::string(message);
+  const std::string_view detail = message.substr(colon + 2);
+  if (detail.starts_with("At Most 1 required but received "))
+    return "the option `" + name + "` is given more than once";
+  if (!detail.starts_with("1 required ") || !detail.ends_with(" missing")) return std::string(message);
+  std::string text = "the option `" + name + "` needs a value";
+  const std::string& value = option->get_option_text();
+  if (!value.empty() && !value.starts_with('[')) text += ": " + value;
+  return text;
+}
+
 // `analyze` when it is the command and no later argument could name another: build scripts call it once a
 // file, and the other commands need not be built for it.
 std::string_view sole_command(const std::vector<std::string>& arguments) {
@@ -340,7 +361,7 @@ std::variant<Args, ParseExit> parse_command_line(const std::vector<std::string>&
       return ParseExit{2, "",
                        usage_error(tree.app, tree.app,
                                    "unrecognized subcommand '" + tree.app.remaining().front() + "'")};
-    return ParseExit{2, "", usage_error(tree.app, *failed, error.what())};
+    return ParseExit{2, "", usage_error(tree.app, *failed, option_count_message(tree.app, *failed, error))};
   }
   CLI::App* chosen = tree.app.get_subcommands().front();
   if (chosen == tree.help) {

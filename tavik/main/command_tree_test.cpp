@@ -73,6 +73,24 @@ TEST(CommandTree, AMistypedCommandIsUnrecognized) {
   EXPECT_EQ(std::get<ParseExit>(missing).err.find("unrecognized"), std::string::npos);
 }
 
+// An option at the end of the line without its value is named with the value it takes; one given twice is
+// named as such.
+TEST(CommandTree, AnOptionWithoutItsValueOrGivenTwiceIsNamed) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"analyze", "a.vhd", "--work"}, "error: the option `--work` needs a value: NAME\n"},
+      {{"analyze", "--std"}, "error: the option `--std` needs a value: STANDARD\n"},
+      {{"run", "tb", "-g"}, "error: the option `--generic` needs a value: NAME=VALUE\n"},
+      {{"list", "--color"}, "error: the option `--color` needs a value: WHEN\n"},
+      {{"analyze", "--std=08", "--std", "08", "a.vhd"},
+       "error: the option `--std` is given more than once\n"},
+  };
+  for (const auto& [line, expected] : cases) {
+    auto parsed = parse(line);
+    ASSERT_EQ(status_of(parsed), 2) << line.back();
+    EXPECT_EQ(std::get<ParseExit>(parsed).err.rfind(expected, 0), 0u) << std::get<ParseExit>(parsed).err;
+  }
+}
+
 TEST(CommandTree, GlobalOptionsBeforeOrAfterTheCommand) {
   EXPECT_EQ(args_of(parse({"--color", "never", "list"})).color, display::When::Never);
   EXPECT_EQ(args_of(parse({"list", "--color", "never"})).color, display::When::Never);

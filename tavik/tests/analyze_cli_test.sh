@@ -93,6 +93,13 @@ check "--work= names the empty library name" grep -q '^error: the library name `
 "$tavik" analyze --std= ok.vhd > out.txt 2> err.txt
 check "--std= exits 2" [ $? -eq 2 ]
 check "--std= shows the empty standard" grep -q '^error: `--std=` is not supported' err.txt
+# An option at the end without its value, and an option given twice, are named as such.
+"$tavik" analyze ok.vhd --work > out.txt 2> err.txt
+check "--work without a value exits 2" [ $? -eq 2 ]
+check "--work without a value is named" grep -q '^error: the option `--work` needs a value: NAME$' err.txt
+"$tavik" analyze --std=08 --std 08 ok.vhd > out.txt 2> err.txt
+check "--std twice exits 2" [ $? -eq 2 ]
+check "--std twice is named" grep -q '^error: the option `--std` is given more than once$' err.txt
 # After `--` every argument is a file, also after a file and when it begins with `-`.
 fresh
 write_ok
