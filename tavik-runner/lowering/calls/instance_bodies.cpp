@@ -145,7 +145,8 @@ EntityRef instantiated_subprogram(environment::NodeStore& store, EntityRef insta
 }
 
 EntityRef instance_body(LoweringContext& context, EntityRef instance, EntityRef generic_body) {
-  if (auto found = context.instance_bodies.find(instance); found != context.instance_bodies.end())
+  InstanceBodyKey key{instance, generic_body};
+  if (auto found = context.instance_bodies.find(key); found != context.instance_bodies.end())
     return found->second;
   environment::NodeStore& store = context.store;
   EntityRef declaration = instantiated_subprogram(store, instance);
@@ -154,7 +155,7 @@ EntityRef instance_body(LoweringContext& context, EntityRef instance, EntityRef 
       generics_of(*node).empty())
     return {};
   EntityRef body = copy_body(store, instance, declaration, generic_body);
-  context.instance_bodies.emplace(instance, body);
+  context.instance_bodies.emplace(key, body);
   return body;
 }
 

@@ -280,8 +280,13 @@ std::optional<ObjectAttribute> object_attribute(environment::NodeStore& store, E
 }
 
 // A subtype declared as `x'SUBTYPE` or `x'ELEMENT` of an object (through further subtype declarations that
-// add nothing), named by a type mark without a constraint.
+// add nothing), named by a type mark without a constraint or by its declaration (the prefix of `T'LENGTH`).
 std::optional<ObjectAttribute> declared_object_attribute(environment::NodeStore& store, EntityRef subtype) {
+  if (const vhdl_ast::Node* node = store.vhdl_node(subtype); node != nullptr)
+    if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
+      subtype = EntityRef{subtype.unit, declaration->subtype};
+      if (std::optional<ObjectAttribute> attribute = object_attribute(store, subtype)) return attribute;
+    }
   constexpr int MAX_DECLARATIONS = 64;
   for (int step = 0; step < MAX_DECLARATIONS; ++step) {
     subtype = layouts::actual_subtype(store, subtype);

@@ -129,8 +129,8 @@ void LoweringContext::forget_units(std::span<const ast_core::UnitId> given) {
   };
   // The bodies copied for instances in the units lie in units of their own.
   std::vector<ast_core::UnitId> copies;
-  for (const auto& [instance, body] : instance_bodies)
-    if (std::find(units.begin(), units.end(), instance.unit) != units.end()) copies.push_back(body.unit);
+  for (const auto& [key, body] : instance_bodies)
+    if (std::find(units.begin(), units.end(), key.instance.unit) != units.end()) copies.push_back(body.unit);
   std::erase_if(subprograms, [&](const auto& entry) {
     return std::find(copies.begin(), copies.end(), entry.first.unit) != copies.end();
   });
@@ -161,8 +161,8 @@ void LoweringContext::forget_units(std::span<const ast_core::UnitId> given) {
 ast_core::UnitId LoweringContext::home_unit(EntityRef node) const {
   for (int level = 0; level < 16; ++level) {
     EntityRef home;
-    for (const auto& [instance, copy] : instance_bodies)
-      if (copy.unit == node.unit) home = instance;
+    for (const auto& [key, copy] : instance_bodies)
+      if (copy.unit == node.unit) home = key.instance;
     const vhdl_ast::DesignUnit* unit = store.unit(node.unit);
     for (ast_core::NodeId at = node.node; !home.is_set() && unit != nullptr && at.is_some();
          at = unit->parent(at))

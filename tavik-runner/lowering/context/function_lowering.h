@@ -131,6 +131,17 @@ struct ArrayBounds {
   bool ascending = true;
   friend bool operator==(const ArrayBounds&, const ArrayBounds&) = default;
 };
+// An instance of a generic subprogram and the generic body copied for it.
+struct InstanceBodyKey {
+  EntityRef instance;
+  EntityRef generic_body;
+  friend bool operator==(const InstanceBodyKey&, const InstanceBodyKey&) = default;
+};
+struct InstanceBodyKeyHash {
+  std::size_t operator()(const InstanceBodyKey& key) const {
+    return EntityRefHash{}(key.instance) * 0x9E3779B97F4A7C15ULL ^ EntityRefHash {}(key.generic_body);
+  }
+};
 // An array subtype over a static element layout whose index ranges fold only in an instance.
 struct FoldedArrayShape {
   CompositeLayout element;
@@ -197,8 +208,10 @@ class LoweringContext {
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;
-  // The bodies copied for instances of generic subprograms whose body lies apart, by instance declaration.
-  std::unordered_map<EntityRef, EntityRef, EntityRefHash> instance_bodies;
+  // The bodies copied for instances of generic subprograms whose body lies apart, by instance declaration
+  // and the body copied: an instance in a design entity whose generic package stands for another actual in
+  // each of its instances copies the body of each actual's subprogram.
+  std::unordered_map<InstanceBodyKey, EntityRef, InstanceBodyKeyHash> instance_bodies;
   // The subprogram bodies of each loaded unit by declaration, found once for every call lowered.
   vhdl_analyzer::calls::RunCache callee_bodies;
   // The native operation of each subprogram declaration asked about, none where it has none: found once,
