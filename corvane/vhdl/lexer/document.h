@@ -1,6 +1,7 @@
 // The lexer document: one VHDL text with its lexemes and the tokenizer's tokens and directives.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,8 @@ class Document {
  public:
   // Lexes the text (under 4 GiB) once. Token fields stay empty until tokens are attached.
   static Document create(std::string text);
+  // The same over a text the caller keeps unchanged for the document's lifetime; the text is not copied.
+  static Document borrow(std::string_view text);
 
   std::string_view text() const { return text_; }
   std::span<const Lexeme> lexemes() const { return lexemes_; }
@@ -45,7 +48,11 @@ class Document {
   std::vector<vhdl_diagnostic::Diagnostic> take_tokenizer_diagnostics();
 
  private:
-  std::string text_;
+  static Document lex(Document doc);
+
+  // The text of a created document, apart so that moving the document leaves text_ valid.
+  std::unique_ptr<const std::string> owned_;
+  std::string_view text_;
   std::vector<Lexeme> lexemes_;
   std::vector<vhdl_tokenizer::Token> tokens_;
   std::vector<source::file::Span> token_spans_;

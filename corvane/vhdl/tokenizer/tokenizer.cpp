@@ -463,4 +463,10 @@ vhdl_lexer::Document lex_and_tokenize(std::string text) {
   return document;
 }
 
+vhdl_lexer::Document lex_and_tokenize_borrowed(std::string_view text) {
+  vhdl_lexer::Document document = vhdl_lexer::Document::borrow(text);
+  document.attach_tokens(tokenize(document));
+  return document;
+}
+
 }  // namespace vhdl_tokenizer
