@@ -21,7 +21,7 @@ Document Document::borrow(std::string_view text) {
 Document Document::lex(Document doc) {
   TAVIK_ASSERT(doc.text_.size() <= 0xFFFFFFFFu, "documents are smaller than 4 GiB");
   Lexer lexer(doc.text_);
-  lexer.lex_all(doc.lexemes_);
+  doc.token_bound_ = lexer.lex_all(doc.lexemes_);
   return doc;
 }
 

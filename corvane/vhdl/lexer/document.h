@@ -32,6 +32,10 @@ class Document {
   // lexeme's start for count 0; an index at or past the end stands for the end of the text.
   source::file::Span lexeme_span(std::size_t first, std::size_t count) const;
 
+  // Lexemes other than white space and line breaks: a bound on the token count, since every token begins
+  // at one of them and takes at least that one.
+  std::size_t token_bound() const { return token_bound_; }
+
   std::span<const vhdl_tokenizer::Token> tokens() const { return tokens_; }
   std::span<const source::file::Span> token_spans() const { return token_spans_; }
   std::span<const vhdl_tokenizer::ToolDirective> tool_directives() const { return tool_directives_; }
@@ -54,6 +58,7 @@ class Document {
   std::unique_ptr<const std::string> owned_;
   std::string_view text_;
   std::vector<Lexeme> lexemes_;
+  std::size_t token_bound_ = 0;
   std::vector<vhdl_tokenizer::Token> tokens_;
   std::vector<source::file::Span> token_spans_;
   std::vector<vhdl_tokenizer::ToolDirective> tool_directives_;

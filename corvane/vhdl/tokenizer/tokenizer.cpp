@@ -48,9 +48,8 @@ class Tokenizer {
  public:
   explicit Tokenizer(const vhdl_lexer::Document& document)
       : doc_(document), text_(document.text()), lexemes_(document.lexemes()), count_(lexemes_.size()) {
-    // At most one token per lexeme; pages of the unused part are never touched.
-    out_.tokens.reserve(util::initial_capacity(count_));
-    out_.spans.reserve(util::initial_capacity(count_));
+    out_.tokens.reserve(util::initial_capacity(document.token_bound()));
+    out_.spans.reserve(util::initial_capacity(document.token_bound()));
   }
 
   TokenizerOutput run() {
