@@ -82,14 +82,10 @@ void compact(vhdl_ast::DesignUnit& unit) {
   std::vector<NodeId> renumbered(count, NodeId::none());
   std::vector<std::uint32_t> order;
   order.reserve(count);
-  // Whether every node keeps its number (the parser left the unit in preorder and analysis added no node
-  // out of it): then no id the nodes hold changes.
-  bool in_order = true;
   while (!stack.empty()) {
     NodeId id = stack.back();
     stack.pop_back();
     if (renumbered[id.index()]) continue;
-    in_order = in_order && id.index() == order.size();
     renumbered[id.index()] = NodeId::from_index(order.size());
     order.push_back(id.index());
     if (auto it = attached.find(id.index()); it != attached.end())
@@ -106,8 +102,7 @@ void compact(vhdl_ast::DesignUnit& unit) {
   auto rewrite_ref = [&](EntityRef& ref) {
     if (into_self(ref)) ref.node = new_id(ref.node);
   };
-  in_order = in_order && order.size() == count;
-  for (std::size_t index = 0; index < count && !in_order; ++index) {
+  for (std::size_t index = 0; index < count; ++index) {
     if (!renumbered[index]) continue;
     vhdl_ast::Node& node = unit.node_mut(NodeId::from_index(index));
     vhdl_ast::rewrite_children(node, [&](NodeId& child) {
