@@ -6,18 +6,29 @@
 namespace vhdl_lexer {
 
 Document Document::create(std::string text) {
-  TAVIK_ASSERT(text.size() <= 0xFFFFFFFFu, "documents are smaller than 4 GiB");
   Document doc;
-  doc.text_ = std::move(text);
+  doc.owned_ = std::make_unique<const std::string>(std::move(text));
+  doc.text_ = *doc.owned_;
+  return lex(std::move(doc));
+}
+
+Document Document::borrow(std::string_view text) {
+  Document doc;
+  doc.text_ = text;
+  return lex(std::move(doc));
+}
+
+Document Document::lex(Document doc) {
+  TAVIK_ASSERT(doc.text_.size() <= 0xFFFFFFFFu, "documents are smaller than 4 GiB");
   Lexer lexer(doc.text_);
-  lexer.lex_all(doc.lexemes_);
+  doc.token_bound_ = lexer.lex_all(doc.lexemes_);
   return doc;
 }
 
 std::string_view Document::lexeme_text(const Lexeme& lexeme) const {
   TAVIK_ASSERT(lexeme.offset <= text_.size() && lexeme.length <= text_.size() - lexeme.offset,
                "lexeme must lie within the document on char boundaries");
-  return std::string_view(text_).substr(lexeme.offset, lexeme.length);
+  return text_.substr(lexeme.offset, lexeme.length);
 }
 
 std::string_view Document::lexeme_text(LexemeIndex index) const {

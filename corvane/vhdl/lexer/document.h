@@ -1,6 +1,7 @@
 // The lexer document: one VHDL text with its lexemes and the tokenizer's tokens and directives.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,8 @@ class Document {
  public:
   // Lexes the text (under 4 GiB) once. Token fields stay empty until tokens are attached.
   static Document create(std::string text);
+  // The same over a text the caller keeps unchanged for the document's lifetime; the text is not copied.
+  static Document borrow(std::string_view text);
 
   std::string_view text() const { return text_; }
   std::span<const Lexeme> lexemes() const { return lexemes_; }
@@ -28,6 +31,10 @@ class Document {
   // Byte span from the start of lexeme `first` to the end of lexeme first+count-1; empty at the first
   // lexeme's start for count 0; an index at or past the end stands for the end of the text.
   source::file::Span lexeme_span(std::size_t first, std::size_t count) const;
+
+  // Lexemes other than white space and line breaks: a bound on the token count, since every token begins
+  // at one of them and takes at least that one.
+  std::size_t token_bound() const { return token_bound_; }
 
   std::span<const vhdl_tokenizer::Token> tokens() const { return tokens_; }
   std::span<const source::file::Span> token_spans() const { return token_spans_; }
@@ -45,8 +52,13 @@ class Document {
   std::vector<vhdl_diagnostic::Diagnostic> take_tokenizer_diagnostics();
 
  private:
-  std::string text_;
+  static Document lex(Document doc);
+
+  // The text of a created document, apart so that moving the document leaves text_ valid.
+  std::unique_ptr<const std::string> owned_;
+  std::string_view text_;
   std::vector<Lexeme> lexemes_;
+  std::size_t token_bound_ = 0;
   std::vector<vhdl_tokenizer::Token> tokens_;
   std::vector<source::file::Span> token_spans_;
   std::vector<vhdl_tokenizer::ToolDirective> tool_directives_;

@@ -336,7 +336,7 @@ std::optional<Lexeme> Lexer::next() {
   return lexeme;
 }
 
-void Lexer::lex_all(std::vector<Lexeme>& lexemes) {
+std::size_t Lexer::lex_all(std::vector<Lexeme>& lexemes) {
   const std::size_t size = text_.size();
   // Enough for one lexeme per two bytes, which ordinary code stays well under; pages never written are never
   // touched, so the unused part costs address space only. Denser text grows at the density seen so far.
@@ -345,6 +345,7 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes) {
   Lexeme lexeme;
   std::size_t count = 0;
   std::size_t capacity = lexemes.capacity();
+  std::size_t layout = 0;
   while (advance(lexeme)) {
     if (count == capacity) {
       util::reserve_by_density(lexemes, offset_, size, size + 1);
@@ -352,8 +353,10 @@ void Lexer::lex_all(std::vector<Lexeme>& lexemes) {
     }
     lexemes.push_back(lexeme);
     ++count;
+    layout += lexeme.kind <= LexemeKind::LineBreak;
   }
   util::trim_capacity(lexemes);
+  return count - layout;
 }
 
 [[gnu::always_inline]] inline bool Lexer::advance(Lexeme& out) {

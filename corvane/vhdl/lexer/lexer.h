@@ -55,8 +55,8 @@ class Lexer {
 
   friend class Document;
   // Lexes the rest of the text into the array. The lexer's own fields are not aliased by the array (so they
-  // may stay in registers).
-  void lex_all(std::vector<Lexeme>& lexemes);
+  // may stay in registers). Returns how many of them are neither white space nor line breaks.
+  std::size_t lex_all(std::vector<Lexeme>& lexemes);
 
   std::string_view text_;
   std::uint64_t offset_ = 0;

@@ -134,6 +134,24 @@ TEST(Document, LexemesCoverTheText) {
   EXPECT_EQ(at, text.size());
 }
 
+TEST(Document, BorrowedTextIsReadInPlaceAndCreatedTextSurvivesMoves) {
+  const std::string source = "entity e is end;";
+  Document borrowed = Document::borrow(source);
+  EXPECT_EQ(borrowed.text().data(), source.data());
+  Document created = Document::create("x y");  // short enough to sit inside a std::string
+  Document moved = std::move(created);
+  Document again = std::move(moved);
+  ASSERT_EQ(again.lexemes().size(), 3u);
+  EXPECT_EQ(again.lexeme_text(0), "x");
+  EXPECT_EQ(again.lexeme_text(2), "y");
+  std::vector<LexemeKind> a;
+  std::vector<LexemeKind> b;
+  for (const Lexeme& l : borrowed.lexemes()) a.push_back(l.kind);
+  Document copied = Document::create(source);
+  for (const Lexeme& l : copied.lexemes()) b.push_back(l.kind);
+  EXPECT_EQ(a, b);
+}
+
 TEST(Lexer, WordHelpers) {
   EXPECT_EQ(keyword_kind("XoR"), K::Xor);
   EXPECT_EQ(keyword_kind("x"), K::Identifier);

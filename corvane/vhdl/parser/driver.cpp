@@ -232,13 +232,13 @@ ParsedUnit reparse_document_at(vhdl_lexer::Document document, std::uint32_t offs
 
 }  // namespace
 
-ParsedFile parse_text_with(std::string text, bool not_in_std, DesignUnitRule rule) {
-  return parse_document(vhdl_tokenizer::lex_and_tokenize(std::move(text)), not_in_std, rule);
+ParsedFile parse_text_with(std::string_view text, bool not_in_std, DesignUnitRule rule) {
+  return parse_document(vhdl_tokenizer::lex_and_tokenize_borrowed(text), not_in_std, rule);
 }
 
-ParsedUnit reparse_text_at_with(std::string text, std::uint32_t offset, bool not_in_std,
+ParsedUnit reparse_text_at_with(std::string_view text, std::uint32_t offset, bool not_in_std,
                                 DesignUnitRule rule) {
-  return reparse_document_at(vhdl_tokenizer::lex_and_tokenize(std::move(text)), offset, not_in_std, rule);
+  return reparse_document_at(vhdl_tokenizer::lex_and_tokenize_borrowed(text), offset, not_in_std, rule);
 }
 
 }  // namespace vhdl_parser

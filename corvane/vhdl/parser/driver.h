@@ -62,10 +62,12 @@ vhdl_lexer::Document lex_file(const source::file::SourceFile& file);
 // Parses the unit that starts at token `start` with a fresh parser; the next start is beyond `start`.
 UnitStep parse_next_unit(const vhdl_lexer::Document& document, const BracketTable& brackets, TokenIndex start,
                          DesignUnitRule rule);
-// The whole road for one text: units in source order and the file's own diagnostics.
-ParsedFile parse_text_with(std::string text, bool not_in_std, DesignUnitRule rule);
+// The whole road for one text: units in source order and the file's own diagnostics. The text is read in
+// place; nothing returned refers to it.
+ParsedFile parse_text_with(std::string_view text, bool not_in_std, DesignUnitRule rule);
 // Parses only the unit that begins at the first token starting at or after `offset`.
-ParsedUnit reparse_text_at_with(std::string text, std::uint32_t offset, bool not_in_std, DesignUnitRule rule);
+ParsedUnit reparse_text_at_with(std::string_view text, std::uint32_t offset, bool not_in_std,
+                                DesignUnitRule rule);
 
 // Adds a diagnostic to the unit whose span holds its start, else to the file list.
 void attach_diagnostic(vhdl_diagnostic::Diagnostic diagnostic, std::vector<ParsedUnit>& units,

@@ -60,6 +60,24 @@ bool at_follow(Parser& p, TokenSet follow) {
   return p.at_end() || follow.contains_byte(p.current_kind_byte());
 }
 
+// An identifier that ends the part (`a => n1,`): the simple name that try_expression_or_range would build,
+// with the same expected kinds noted after it (to, downto and the follow set). No follow token continues
+// an expression and the expression rule's one nesting level is free, so the full trial takes this name too.
+std::optional<ElementValue> plain_name_part(Parser& p, TokenIndex start, TokenSet follow) {
+  if (p.kind_byte_at(start) != index(TokenKind::Identifier)) return std::nullopt;
+  std::uint8_t next = p.kind_byte_at(start + 1);
+  if (next != NO_TOKEN_KIND && !follow.contains_byte(next)) return std::nullopt;
+  if (p.nesting_depth() >= MAX_NESTING_DEPTH) return std::nullopt;
+  p.advance();
+  vhdl_ast::SimpleName payload;
+  payload.identifier = p.builder().token_identifier(start);
+  NodeId node = p.builder().build(payload, start, p.cursor());
+  p.note(TokenKind::To);
+  p.note(TokenKind::Downto);
+  p.note_expected(follow);
+  return ElementValue{Kind::Expression, node, start, p.cursor()};
+}
+
 }  // namespace
 
 std::optional<ElementValue> try_expression_or_range(Parser& p, TokenIndex start, TokenSet follow,
@@ -161,6 +179,7 @@ std::optional<ElementValue> parse_actual_part(Parser& p, TokenSet follow) {
     actual.expression = expression;
     return ElementValue{Kind::Inertial, p.builder().build(actual, start, p.cursor()), start, p.cursor()};
   }
+  if (auto plain = plain_name_part(p, start, follow)) return plain;
   return try_expression_or_range(p, start, follow, parse_expression);
 }
 

@@ -1,6 +1,7 @@
 // Choices, actual parts, group elements and designators.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "vhdl/parser/expression_test_support.h"
@@ -98,6 +99,61 @@ TEST(ChoiceRules, ActualPartVariants) {
     EXPECT_EQ(value->end, f.p().cursor()) << c.text;
     EXPECT_EQ(f.p().cursor() + 1, f.p().token_count()) << c.text;
   }
+}
+
+// A name that ends the part leaves the parser as the full expression trial does: same node, cursor,
+// expected kinds and constructs at the next token, pending failure and nesting depth.
+TEST(ChoiceRules, PlainNameActualMatchesTheExpressionTrial) {
+  struct Case {
+    const char* text;
+    TokenSet follow;
+  };
+  const TokenSet first_part{TokenKind::RightParenthesis, TokenKind::Arrow, TokenKind::Comma, TokenKind::Bar};
+  const std::vector<Case> cases = {
+      {"n1 , b", first_part},
+      {"n1 => b", first_part},
+      {"n1 | b", first_part},
+      {"n1", first_part},
+      {"n1 )", TokenSet{TokenKind::RightParenthesis, TokenKind::Comma}},
+      {"\\ext name\\ , b", first_part},
+      {"n1 x", first_part},
+      {"n1 , b", TokenSet{TokenKind::Arrow, TokenKind::Bar}},
+  };
+  for (const Case& c : cases) {
+    Fixture fast(c.text);
+    Fixture full(c.text);
+    for (Fixture* f : {&fast, &full}) {
+      // A stale note at the next token and an earlier failure, which both paths must treat alike.
+      f->p().set_cursor(1);
+      f->p().note(TokenKind::Semicolon);
+      f->p().fail_expected(TokenKind::Semicolon);
+      f->p().set_cursor(0);
+    }
+    auto a = parse_actual_part(fast.p(), c.follow);
+    auto b = try_expression_or_range(full.p(), 0, c.follow, parse_expression);
+    ASSERT_EQ(a.has_value(), b.has_value()) << c.text;
+    if (a) {
+      EXPECT_EQ(a->kind, b->kind) << c.text;
+      EXPECT_EQ(fast.shape(a->node), full.shape(b->node)) << c.text;
+      EXPECT_EQ(a->end, b->end) << c.text;
+    }
+    EXPECT_EQ(fast.p().cursor(), full.p().cursor()) << c.text;
+    EXPECT_EQ(fast.p().expected_position(), full.p().expected_position()) << c.text;
+    EXPECT_EQ(fast.p().expected_set(), full.p().expected_set()) << c.text;
+    EXPECT_TRUE(std::ranges::equal(fast.p().expected_constructs(), full.p().expected_constructs())) << c.text;
+    EXPECT_EQ(fast.p().pending_position(), full.p().pending_position()) << c.text;
+    EXPECT_EQ(fast.pending_expected(), full.pending_expected()) << c.text;
+    EXPECT_EQ(fast.p().nesting_depth(), full.p().nesting_depth()) << c.text;
+  }
+}
+
+TEST(ChoiceRules, PlainNameActualAtTheNestingLimitFails) {
+  Fixture f("n1 )");
+  f.p().builder().nesting_depth() = MAX_NESTING_DEPTH;
+  bool ok = parse_actual_part(f.p(), TokenSet{TokenKind::RightParenthesis}).has_value();
+  f.p().builder().nesting_depth() = 0;
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(f.pending_code(), "nesting-too-deep");
 }
 
 TEST(ChoiceRules, TrialKeepsTheEarlierPendingFailure) {

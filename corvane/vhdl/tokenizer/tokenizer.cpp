@@ -48,9 +48,8 @@ class Tokenizer {
  public:
   explicit Tokenizer(const vhdl_lexer::Document& document)
       : doc_(document), text_(document.text()), lexemes_(document.lexemes()), count_(lexemes_.size()) {
-    // At most one token per lexeme; pages of the unused part are never touched.
-    out_.tokens.reserve(util::initial_capacity(count_));
-    out_.spans.reserve(util::initial_capacity(count_));
+    out_.tokens.reserve(util::initial_capacity(document.token_bound()));
+    out_.spans.reserve(util::initial_capacity(document.token_bound()));
   }
 
   TokenizerOutput run() {
@@ -459,6 +458,12 @@ TokenizerOutput tokenize(const vhdl_lexer::Document& document) { return Tokenize
 
 vhdl_lexer::Document lex_and_tokenize(std::string text) {
   vhdl_lexer::Document document = vhdl_lexer::Document::create(std::move(text));
+  document.attach_tokens(tokenize(document));
+  return document;
+}
+
+vhdl_lexer::Document lex_and_tokenize_borrowed(std::string_view text) {
+  vhdl_lexer::Document document = vhdl_lexer::Document::borrow(text);
   document.attach_tokens(tokenize(document));
   return document;
 }

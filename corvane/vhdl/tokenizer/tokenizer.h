@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "vhdl/lexer/document.h"
 #include "vhdl/tokenizer/token.h"
@@ -16,5 +17,7 @@ TokenizerOutput tokenize(const vhdl_lexer::Document& document);
 
 // Builds the document of a text and attaches its tokens.
 vhdl_lexer::Document lex_and_tokenize(std::string text);
+// The same over a text that outlives the document (Document::borrow).
+vhdl_lexer::Document lex_and_tokenize_borrowed(std::string_view text);
 
 }  // namespace vhdl_tokenizer

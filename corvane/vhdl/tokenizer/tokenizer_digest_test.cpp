@@ -50,6 +50,8 @@ class Recorder {
 
   void document(std::string text) {
     vhdl_lexer::Document doc = lex_and_tokenize(std::move(text));
+    // The tokenizer reserves this many tokens up front.
+    EXPECT_LE(doc.token_count(), doc.token_bound());
     u64(doc.text().size());
     for (const vhdl_lexer::Lexeme& l : doc.lexemes()) {
       u64(l.offset);
