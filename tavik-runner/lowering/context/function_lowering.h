@@ -255,6 +255,8 @@ class LoweringContext {
   // The same subtypes and the static element layouts by read-only heap address of their layout: what a
   // check against such a layout admits.
   std::unordered_map<std::uint64_t, StaticScalarSubtype> static_scalar_ranges;
+  // The layout of -2**31 to 2**31 - 1, the base range of integer types declared within it: 0 until placed.
+  std::uint64_t integer_base_layout = 0;
   // The read-only heap addresses of the static composite layout records, by their bytes: one record per
   // content.
   std::unordered_map<std::string, std::uint64_t> shared_layouts;
