@@ -366,6 +366,7 @@ class FunctionLowering {
   // For function 0 of an instance: the fold of operator expressions that the instance's values decide.
   InstanceFold* instance_fold = nullptr;
   EntityRef location;             // the node whose source position instructions carry
+  EntityRef statement;            // the statement or declaration around it, where its value checks report
   std::uint32_t scope = 0;        // instance scope of errors and sites
   bool elaboration_mode = false;  // the function is function 0
   EntityRef process;              // the process whose code this is, when it is one
@@ -427,6 +428,23 @@ class FunctionLowering {
     LocationScope& operator=(const LocationScope&) = delete;
 
    private:
+    FunctionLowering& lowering_;
+    EntityRef saved_;
+  };
+
+  // Makes a statement or declaration the current location and the current statement for its lifetime.
+  class StatementScope {
+   public:
+    StatementScope(FunctionLowering& lowering, EntityRef node)
+        : location_(lowering, node), lowering_(lowering), saved_(lowering.statement) {
+      lowering.statement = node;
+    }
+    ~StatementScope() { lowering_.statement = saved_; }
+    StatementScope(const StatementScope&) = delete;
+    StatementScope& operator=(const StatementScope&) = delete;
+
+   private:
+    LocationScope location_;
     FunctionLowering& lowering_;
     EntityRef saved_;
   };

@@ -119,7 +119,9 @@ void check_integer_result(FunctionLowering& lowering, EntityRef call, std::uint8
   if (!leaves) return;
   std::optional<ScalarValue> layout =
       integer_base_layout(lowering, composites::expression_type(lowering, call));
-  if (layout) lowering.push(mir::ins::CheckSubtype{result, *layout, lowering.site()});
+  // Reported where an assignment of the value out of range would be: at the statement or declaration.
+  EntityRef at = lowering.statement.is_set() ? lowering.statement : lowering.location;
+  if (layout) lowering.push(mir::ins::CheckSubtype{result, *layout, lowering.site_at(at)});
 }
 
 }  // namespace lowering::expressions
