@@ -98,6 +98,7 @@ std::optional<vhdl_ast::ObjectClass> target_class(const vhdl_ast::Node& node) {
     case NodeKind::ParameterSpecification:
       return vhdl_ast::ObjectClass::Constant;
     case NodeKind::SignalDeclaration:
+    case NodeKind::ImplicitSignal:  // the GUARD of a block
       return vhdl_ast::ObjectClass::Signal;
     case NodeKind::VariableDeclaration:
       if (node.get<vhdl_ast::VariableDeclaration>().shared) return vhdl_ast::ObjectClass::Variable;

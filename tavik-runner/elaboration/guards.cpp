@@ -1,6 +1,7 @@
 // The implicit signal GUARD of a guarded block.
 #include "elaboration/guards.h"
 
+#include "elaboration/external_names.h"
 #include "elaboration/implicit_signals.h"
 #include "elaboration/ports.h"
 #include "elaboration/signals.h"
@@ -36,6 +37,8 @@ util::Result<util::Unit, ElaborationError> elaborate_guard(Environment& environm
   if (auto implicit = elaborate_implicit_signals(environment, scope, expression); !implicit) return implicit;
   auto object = elaborate_signal(environment, declaration, scope);
   if (!object) return util::Err{std::move(object).error()};
+  // An external name reaches GUARD as it reaches the block's declared signals.
+  external_names::record_object(environment, scope, declaration);
   std::size_t process = environment.module.processes.size();
   if (auto driven = drive_from_expression(environment, scope, declaration, *object, expression); !driven)
     return driven;

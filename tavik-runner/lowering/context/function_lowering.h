@@ -268,6 +268,8 @@ class LoweringContext {
   // The same subtypes and the static element layouts by read-only heap address of their layout: what a
   // check against such a layout admits.
   std::unordered_map<std::uint64_t, StaticScalarSubtype> static_scalar_ranges;
+  // The layout of -2**31 to 2**31 - 1, the base range of integer types declared within it: 0 until placed.
+  std::uint64_t integer_base_layout = 0;
   // The read-only heap addresses of the static composite layout records, by their bytes: one record per
   // content.
   std::unordered_map<std::string, std::uint64_t> shared_layouts;
@@ -377,6 +379,7 @@ class FunctionLowering {
   // For function 0 of an instance: the fold of operator expressions that the instance's values decide.
   InstanceFold* instance_fold = nullptr;
   EntityRef location;             // the node whose source position instructions carry
+  EntityRef statement;            // the statement or declaration around it, where its value checks report
   std::uint32_t scope = 0;        // instance scope of errors and sites
   bool elaboration_mode = false;  // the function is function 0
   EntityRef process;              // the process whose code this is, when it is one
@@ -438,6 +441,23 @@ class FunctionLowering {
     LocationScope& operator=(const LocationScope&) = delete;
 
    private:
+    FunctionLowering& lowering_;
+    EntityRef saved_;
+  };
+
+  // Makes a statement or declaration the current location and the current statement for its lifetime.
+  class StatementScope {
+   public:
+    StatementScope(FunctionLowering& lowering, EntityRef node)
+        : location_(lowering, node), lowering_(lowering), saved_(lowering.statement) {
+      lowering.statement = node;
+    }
+    ~StatementScope() { lowering_.statement = saved_; }
+    StatementScope(const StatementScope&) = delete;
+    StatementScope& operator=(const StatementScope&) = delete;
+
+   private:
+    LocationScope location_;
     FunctionLowering& lowering_;
     EntityRef saved_;
   };

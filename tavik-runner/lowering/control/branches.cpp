@@ -162,8 +162,13 @@ Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Lo
   ScalarValue right =
       range.right.is_immediate() ? range.right : ScalarValue::local(lowering.into_local(range.right));
   EntityRef declaration{at.unit, statement.scheme};
-  lowering.bindings.insert_or_assign(declaration,
-                                     lowered::Scalar{ScalarValue::local(index), ScalarValue::immediate(0)});
+  // Over a static range the parameter's values are known, which spares checks of `i + 1` and the like.
+  ScalarValue subtype = ScalarValue::immediate(0);
+  if (bounds)
+    if (std::optional<StaticScalarSubtype> own = values::place_discrete_range(
+            lowering.context, number(bounds->left), number(bounds->right), bounds->ascending()))
+      subtype = ScalarValue::immediate(own->layout);
+  lowering.bindings.insert_or_assign(declaration, lowered::Scalar{ScalarValue::local(index), subtype});
   mir::InstructionId head = lowering.next_id();
   auto frame = loop_body(lowering, at, statement.statements);
   if (!frame) return util::Err{std::move(frame).error()};

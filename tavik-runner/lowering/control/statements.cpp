@@ -171,7 +171,7 @@ LoweringResult<util::Unit> lower_variable_assignment(FunctionLowering& lowering,
 LoweringResult<util::Unit> lower_statement(FunctionLowering& lowering, EntityRef statement) {
   auto node = lowering.node(statement);
   if (!node) return util::Err{std::move(node).error()};
-  FunctionLowering::LocationScope location(lowering, statement);
+  FunctionLowering::StatementScope location(lowering, statement);
   switch ((*node)->kind()) {
     case NodeKind::ReportStatement:
       return lower_report(lowering, statement, (*node)->get<vhdl_ast::ReportStatement>());

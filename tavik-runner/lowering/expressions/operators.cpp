@@ -4,6 +4,7 @@
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/operations.h"
 #include "lowering/environment/generic_substitution.h"
+#include "lowering/expressions/integer_results.h"
 #include "lowering/expressions/scalar_expressions.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/operations/array_operations.h"
@@ -213,7 +214,9 @@ LoweringResult<ScalarValue> lower_operator(FunctionLowering& lowering, EntityRef
         if (auto ok = needs(1); !ok) return util::Err{std::move(ok).error()};
         auto value = operand(0);
         if (!value) return value;
-        return push_unary(lowering, static_cast<Predefined1sTo1s>(d.operation), *value);
+        ScalarValue result = push_unary(lowering, static_cast<Predefined1sTo1s>(d.operation), *value);
+        check_integer_result(lowering, call, d.operation, operands.first(1), std::span(&*value, 1), result);
+        return result;
       }
       case OperationClass::Binary:
       case OperationClass::MatchingOrdering: {
@@ -224,7 +227,11 @@ LoweringResult<ScalarValue> lower_operator(FunctionLowering& lowering, EntityRef
         if (!rhs) return rhs;
         auto operation = static_cast<Predefined2sTo1s>(d.operation);
         ScalarValue result = push_binary(lowering, operation, *lhs, *rhs);
-        if (d.operation_class == OperationClass::Binary) return result;
+        if (d.operation_class == OperationClass::Binary) {
+          const ScalarValue values[] = {*lhs, *rhs};
+          check_integer_result(lowering, call, d.operation, operands.first(2), values, result);
+          return result;
+        }
         // A '-' operand of a matching ordering is reported at run time; the comparison stands.
         ScalarValue left_dash =
             push_binary(lowering, Predefined2sTo1s::EnumEquality, *lhs, ScalarValue::immediate(8));

@@ -226,7 +226,7 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
     EntityRef item{unit, id};
     auto node = lowering.node(item);
     if (!node) return util::Err{std::move(node).error()};
-    FunctionLowering::LocationScope location(lowering, item);
+    FunctionLowering::StatementScope location(lowering, item);
     LoweringResult<util::Unit> done = util::Unit{};
     if (const auto* variable = (*node)->get_if<vhdl_ast::VariableDeclaration>()) {
       if (EntityRef body =

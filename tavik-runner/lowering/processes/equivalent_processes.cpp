@@ -174,7 +174,7 @@ LoweringResult<std::uint32_t> lower_new_process(
   // A process runs only in simulation, where its lookups and signal reads cannot fail.
   lowering.builder.simulation_only = true;
   lowering.drivers = std::move(drivers);
-  FunctionLowering::LocationScope location(lowering, statement);
+  FunctionLowering::StatementScope location(lowering, statement);
   auto node = lowering.node(statement);
   if (!node) return util::Err{std::move(node).error()};
   mir::InstructionId start = lowering.next_id();

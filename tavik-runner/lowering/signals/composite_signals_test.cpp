@@ -66,12 +66,12 @@ TEST(CompositeSignalAssignments, AConcatenationOfStaticPartsIsScheduledPartByPar
     const char* report;
     std::size_t joins;     // Concatenate instructions in the process
     std::size_t in_place;  // parts scheduled from the signals' values in place
-    std::size_t checks;    // scalar subtype checks
+    std::size_t checks;    // scalar subtype checks (of `n + 1` against the base range of INTEGER)
   };
   const Case cases[] = {
       {"a rotation", "v <= v(6 downto 0) & v(7);", "11100001", 0, 1, 0},
       {"an element first", "v <= '0' & v(7 downto 1);", "01111000", 0, 1, 1},
-      {"parts of run-time length", "v <= v(n downto 0) & v(7 downto n + 1);", "00001111", 1, 0, 0},
+      {"parts of run-time length", "v <= v(n downto 0) & v(7 downto n + 1);", "00001111", 1, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

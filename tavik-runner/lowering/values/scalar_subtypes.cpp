@@ -55,4 +55,17 @@ std::optional<StaticScalarSubtype> static_scalar_subtype(LoweringContext& contex
   return result;
 }
 
+std::optional<StaticScalarSubtype> place_discrete_range(LoweringContext& context, std::int64_t left,
+                                                        std::int64_t right, bool ascending) {
+  auto place = context.module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3);
+  if (!place) return std::nullopt;
+  mir::layouts::write_layout(place->pointer,
+                             mir::layouts::DiscreteLayout{left, right, ascending, mir::AccessType::U64});
+  StaticScalarSubtype result{false, static_cast<std::uint64_t>(left), static_cast<std::uint64_t>(right),
+                             ascending,
+                             mir::layouts::make_address(mir::layouts::REGION_READ_ONLY, place->offset)};
+  context.static_scalar_ranges.emplace(result.layout, result);
+  return result;
+}
+
 }  // namespace lowering::values

@@ -24,4 +24,9 @@ inline std::optional<StaticScalarSubtype> static_scalar_subtype(FunctionLowering
   return static_scalar_subtype(lowering.context, subtype);
 }
 
+// A discrete layout of static bounds placed on the read-only heap, recorded with the range that a check
+// against it admits; none when the heap is full.
+std::optional<StaticScalarSubtype> place_discrete_range(LoweringContext& context, std::int64_t left,
+                                                        std::int64_t right, bool ascending);
+
 }  // namespace lowering::values

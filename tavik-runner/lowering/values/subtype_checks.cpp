@@ -7,6 +7,7 @@
 #include "lowering/composites/values.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/expressions/integer_results.h"
 #include "lowering/expressions/operators.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/scalar_expressions.h"
@@ -79,6 +80,18 @@ bool belongs_statically(const LoweringContext& context, ScalarValue value,
          contains(*target, source->low) && contains(*target, source->high);
 }
 
+std::optional<IntegerBounds> static_integer_bounds(const LoweringContext& context, ScalarValue value,
+                                                   std::optional<ScalarValue> value_subtype) {
+  if (value.is_immediate()) {
+    auto word = static_cast<std::int64_t>(value.immediate_word());
+    return IntegerBounds{word, word};
+  }
+  if (!value_subtype) return std::nullopt;
+  std::optional<Range> range = static_range(context, *value_subtype);
+  if (!range || range->is_float || !ordered(*range, range->low, range->high)) return std::nullopt;
+  return IntegerBounds{static_cast<std::int64_t>(range->low), static_cast<std::int64_t>(range->high)};
+}
+
 void check_scalar(FunctionLowering& lowering, ScalarValue value, std::optional<ScalarValue> value_subtype,
                   ScalarValue layout) {
   if (belongs_statically(lowering.context, value, value_subtype, layout)) return;
@@ -143,8 +156,12 @@ std::optional<ScalarValue> value_subtype(FunctionLowering& lowering, EntityRef e
     vhdl_analyzer::Context& context = store.context();
     EntityRef type =
         environment::substitute(vhdl_analyzer::recorded_type(context, environment::substitute(expression)));
-    if (!type.is_set() || vhdl_analyzer::type_class_of(context, type) != strings::TypeClass::Enumeration)
-      return std::nullopt;
+    if (!type.is_set()) return std::nullopt;
+    strings::TypeClass type_class = vhdl_analyzer::type_class_of(context, type);
+    // An integer result lies in its 32-bit base range: the operation was checked against it where its
+    // operands could take it out.
+    if (type_class == strings::TypeClass::Integer) return expressions::integer_base_layout(lowering, type);
+    if (type_class != strings::TypeClass::Enumeration) return std::nullopt;
     subtype = layouts::base_type_of(store, type);
   } else {
     subtype = calls::function_result_subtype(lowering.context, callee, expression.unit);

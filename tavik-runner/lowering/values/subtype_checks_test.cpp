@@ -39,7 +39,8 @@ std::string code_with_parameters(const runtime::module::Module& module, int para
 }
 
 // A value that provably belongs to the target's subtype (a constant within its static range, an object of
-// a subtype within it) is stored, driven and passed without a check; any other value keeps its check.
+// a subtype within it) is stored, driven and passed without a check; any other value keeps its check. A sum
+// that may leave INTEGER is checked against its range, and then needs no check into an INTEGER target.
 TEST(SubtypeChecks, OnlyValuesThatMayLieOutsideTheTargetSubtypeAreChecked) {
   struct Case {
     const char* name;
@@ -56,7 +57,7 @@ TEST(SubtypeChecks, OnlyValuesThatMayLieOutsideTheTargetSubtypeAreChecked) {
       {"natural into a range subtype", "digit := a;", 1, "3"},
       {"integer into an integer signal", "s <= i; a := 1;", 0, "1"},
       {"integer into a natural signal", "n <= i; a := 1;", 1, "1"},
-      {"an integer actual of an integer formal", "a := twice(i) + 1;", 1, "1"},
+      {"an integer actual of an integer formal", "a := twice(i) + 1;", 2, "1"},
       {"a real into a real", "r := q; a := 5;", 0, "5"},
   };
   for (const Case& c : cases) {
@@ -147,7 +148,8 @@ TEST(SubtypeChecks, AnOutFormalBelongsToItsSubtype) {
 
 // A signal assignment of a value computed within the target's own subtype drives it without a check: a
 // signal of the subtype, a predefined operation with an enumeration result into that whole type, a
-// function whose result subtype lies within the target's. A value that may leave the subtype keeps one.
+// function whose result subtype lies within the target's. A value that may leave the subtype keeps one (a
+// sum also its check against the range of INTEGER).
 TEST(SubtypeChecks, SignalValuesComputedWithinTheTargetSubtypeAreDrivenUnchecked) {
   struct Case {
     const char* name;
@@ -172,7 +174,7 @@ TEST(SubtypeChecks, SignalValuesComputedWithinTheTargetSubtypeAreDrivenUnchecked
       {"'SUCC of a natural", "n <= natural'succ(n);", 0, "integer'image(n)", "1"},
       {"a natural signal into an integer one", "i <= n;", 0, "integer'image(i)", "0"},
       {"an integer signal into a natural one", "n <= i;", 1, "integer'image(n)", "0"},
-      {"integer arithmetic into a natural", "n <= n + 1;", 1, "integer'image(n)", "1"},
+      {"integer arithmetic into a natural", "n <= n + 1;", 2, "integer'image(n)", "1"},
       {"integer arithmetic into an integer", "i <= i + 1;", 1, "integer'image(i)", "1"},
       {"a variable of the same subtype", "n <= count;", 0, "integer'image(n)", "2"},
   };

@@ -65,7 +65,7 @@ begin
     end function;
   begin
     for i in ram'range loop
-      ram(i) := std_logic_vector(to_unsigned((i * 40503 + 12345) mod 65521, 32));
+      ram(i) := std_logic_vector(to_unsigned(((i * 20000) mod 65521 + (i * 20503) mod 65521 + 12345) mod 65521, 32));
     end loop;
     for i in 0 to 4095 loop
       addr := (i * 40503) mod 65536;

@@ -1,0 +1,1 @@
+sem4_integer_intermediate_overflow.vhd
