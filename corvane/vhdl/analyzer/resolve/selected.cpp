@@ -31,6 +31,16 @@ bool is_labelled_region(NodeKind kind) {
          kind == NodeKind::LoopStatement;
 }
 
+// A concurrent statement whose label names no declarative region: nothing is selected through it.
+bool is_regionless_statement(NodeKind kind) {
+  return kind == NodeKind::ComponentInstantiationStatement ||
+         kind == NodeKind::ConcurrentProcedureCallStatement ||
+         kind == NodeKind::ConcurrentAssertionStatement ||
+         kind == NodeKind::ConcurrentSimpleSignalAssignment ||
+         kind == NodeKind::ConcurrentConditionalSignalAssignment ||
+         kind == NodeKind::ConcurrentSelectedSignalAssignment;
+}
+
 // Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
 // libraries, a generate statement whose body encloses the name, a process, block or loop statement or an
 // architecture whose region is open, an entity of another unit named from outside it, and packages, protected
@@ -216,6 +226,8 @@ std::optional<VhdlDiagnosticKind> selection_refused(Context& context, EntityRef 
     return VhdlDiagnosticKind::OutsideGenerate;
   if (is_labelled_region(kind) && visibility::open_region_of(context, construct) == nullptr)
     return VhdlDiagnosticKind::NotSelectable;
+  // `u.q` of an instance `u`: the instance declares nothing (a hierarchical reference is an external name).
+  if (is_regionless_statement(kind)) return VhdlDiagnosticKind::NotSelectable;
   return std::nullopt;
 }
 

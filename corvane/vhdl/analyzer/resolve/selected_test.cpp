@@ -115,6 +115,13 @@ const Row ROWS[] = {
      "b : block signal s : bit; begin end block;\n"
      "t <= p.v; u <= b.s; end;",
      {"not-selectable", "not-selectable"}},
+    {"ports of an instance and names through other statement labels",
+     "entity c is port (q : out bit); end; architecture a of c is begin q <= '1'; end;\n"
+     "entity e is end; architecture a of e is signal t : bit; begin\n"
+     "u : entity work.c port map (t);\n"
+     "p : process begin t <= u.q; u.q <= force '0'; wait; end process;\n"
+     "s : t <= s.t; end;",
+     {"not-selectable", "not-selectable", "not-selectable"}},
     {"declarations of the architecture through its name",
      "entity e is port (clk : in bit := '0'); end; architecture a of e is signal t : bit; signal n : "
      "integer;\n"
