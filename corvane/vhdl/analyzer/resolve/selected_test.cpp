@@ -122,6 +122,16 @@ const Row ROWS[] = {
      "p : process begin t <= u.q; u.q <= force '0'; wait; end process;\n"
      "s : t <= s.t; end;",
      {"not-selectable", "not-selectable", "not-selectable"}},
+    {"declarations of the entity and its architecture through the entity's name",
+     "entity e is generic (g : integer := 1); port (clk : in bit := '0'); constant k : integer := 2;\n"
+     "begin assert e.g + e.k > 0; end; architecture a of e is signal n : integer;\n"
+     "begin n <= e.g + e.k + e.n; end;",
+     {}},
+    {"a name that the entity lacks, and a port of a component through the component's name",
+     "entity e is generic (g : integer := 1); end; architecture a of e is\n"
+     "component c is port (cp : in bit); end component; signal n : integer; signal b : bit; begin\n"
+     "n <= e.nosuch; b <= c.cp; end;",
+     {"undefined-name", "not-selectable"}},
     {"declarations of the architecture through its name",
      "entity e is port (clk : in bit := '0'); end; architecture a of e is signal t : bit; signal n : "
      "integer;\n"
