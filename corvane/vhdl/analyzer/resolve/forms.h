@@ -32,7 +32,8 @@ void apply_selection(Context& context, tracer::Tracer& tracer, const Interpretat
 EntityRef diagnose_selection(Context& context, tracer::Tracer& tracer);
 // Why the declarations of a construct cannot be selected where the name occurs: `outside-generate` for a
 // generate statement outside its bodies, `not-selectable` for a process, block or loop statement outside
-// itself; none when they can.
+// itself, for the label of a statement that declares nothing (an instance) and for a component; none when
+// they can.
 std::optional<VhdlDiagnosticKind> selection_refused(Context& context, EntityRef construct);
 
 // Attribute names: the prefix is resolved and the attribute decided when the name is built.

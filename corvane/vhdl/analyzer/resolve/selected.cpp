@@ -31,12 +31,22 @@ bool is_labelled_region(NodeKind kind) {
          kind == NodeKind::LoopStatement;
 }
 
+// A concurrent statement whose label names no declarative region: nothing is selected through it.
+bool is_regionless_statement(NodeKind kind) {
+  return kind == NodeKind::ComponentInstantiationStatement ||
+         kind == NodeKind::ConcurrentProcedureCallStatement ||
+         kind == NodeKind::ConcurrentAssertionStatement ||
+         kind == NodeKind::ConcurrentSimpleSignalAssignment ||
+         kind == NodeKind::ConcurrentConditionalSignalAssignment ||
+         kind == NodeKind::ConcurrentSelectedSignalAssignment;
+}
+
 // Whether a construct's declarations are all known, so that a designator it lacks is surely undeclared:
 // libraries, a generate statement whose body encloses the name, a process, block or loop statement or an
-// architecture whose region is open, an entity of another unit named from outside it, and packages, protected
-// types and subprograms whose name tables are open or stored; a package instance or formal package by the
-// copy of the package made for it, and one of this unit whose copy is not made yet, within its own generic
-// map, as having none.
+// architecture or entity whose region is open, an entity of another unit named from outside it, and packages,
+// protected types and subprograms whose name tables are open or stored; a package instance or formal package
+// by the copy of the package made for it, and one of this unit whose copy is not made yet, within its own
+// generic map, as having none.
 bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
   construct = unalias(context, construct);
   NodeKind kind = context.kind(construct);
@@ -46,6 +56,9 @@ bool declarations_known(Context& context, EntityRef construct, int depth = 0) {
   // architecture by its name.
   if (is_labelled_region(kind) || kind == NodeKind::ArchitectureBody)
     return visibility::open_region_of(context, construct) != nullptr && lookup_is_complete(context);
+  // So is an entity from within its architectures, where the architecture's region extends it.
+  if (kind == NodeKind::EntityDeclaration && visibility::open_region_of(context, construct) != nullptr)
+    return lookup_is_complete(context);
   // An entity of another unit named from outside it declares what its stored name table holds.
   if (kind == NodeKind::EntityDeclaration && construct.unit != context.unit_id() &&
       visibility::open_region_of(context, construct) == nullptr) {
@@ -215,6 +228,10 @@ std::optional<VhdlDiagnosticKind> selection_refused(Context& context, EntityRef 
   if (is_generate_statement(kind) && visibility::open_generate_body(context, construct) == nullptr)
     return VhdlDiagnosticKind::OutsideGenerate;
   if (is_labelled_region(kind) && visibility::open_region_of(context, construct) == nullptr)
+    return VhdlDiagnosticKind::NotSelectable;
+  // `u.q` of an instance `u`: the instance declares nothing (a hierarchical reference is an external name);
+  // nor are the ports of a component selected through its name.
+  if (is_regionless_statement(kind) || kind == NodeKind::ComponentDeclaration)
     return VhdlDiagnosticKind::NotSelectable;
   return std::nullopt;
 }

@@ -115,6 +115,23 @@ const Row ROWS[] = {
      "b : block signal s : bit; begin end block;\n"
      "t <= p.v; u <= b.s; end;",
      {"not-selectable", "not-selectable"}},
+    {"ports of an instance and names through other statement labels",
+     "entity c is port (q : out bit); end; architecture a of c is begin q <= '1'; end;\n"
+     "entity e is end; architecture a of e is signal t : bit; begin\n"
+     "u : entity work.c port map (t);\n"
+     "p : process begin t <= u.q; u.q <= force '0'; wait; end process;\n"
+     "s : t <= s.t; end;",
+     {"not-selectable", "not-selectable", "not-selectable"}},
+    {"declarations of the entity and its architecture through the entity's name",
+     "entity e is generic (g : integer := 1); port (clk : in bit := '0'); constant k : integer := 2;\n"
+     "begin assert e.g + e.k > 0; end; architecture a of e is signal n : integer;\n"
+     "begin n <= e.g + e.k + e.n; end;",
+     {}},
+    {"a name that the entity lacks, and a port of a component through the component's name",
+     "entity e is generic (g : integer := 1); end; architecture a of e is\n"
+     "component c is port (cp : in bit); end component; signal n : integer; signal b : bit; begin\n"
+     "n <= e.nosuch; b <= c.cp; end;",
+     {"undefined-name", "not-selectable"}},
     {"declarations of the architecture through its name",
      "entity e is port (clk : in bit := '0'); end; architecture a of e is signal t : bit; signal n : "
      "integer;\n"

@@ -1,0 +1,1 @@
+core_rv32i_hex_rom_signature.rv_pkg_body.vhdl
