@@ -163,16 +163,16 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH), 0);
   a.cmp(byte_ptr(run, native::LISTED_CHAINED), 0);
   a.je(done);
+  // The status is clear here: the loop tested it after the last process, and its caller before it enters
+  // the loop at the end of a list. The cycle's time and delta come back in rax and rdx, no time (negative)
+  // when the kernel did not go on.
+  static_assert(std::is_standard_layout_v<runtime::CycleTime> && sizeof(runtime::CycleTime) == 16);
   a.mov(rdi, listed(run, native::LISTED_KERNEL));
   a.call(listed(run, native::LISTED_NEXT_CYCLE));
-  a.test(al, al);
-  a.jz(done);
-  a.mov(rcx, listed(run, native::LISTED_NOW));
-  a.mov(rcx, qword_ptr(rcx));
-  a.mov(qword_ptr(run, NOW), rcx);
-  a.mov(rcx, listed(run, native::LISTED_DELTA));
-  a.mov(rcx, qword_ptr(rcx));
-  a.mov(qword_ptr(run, DELTA), rcx);
+  a.test(rax, rax);
+  a.js(done);
+  a.mov(qword_ptr(run, NOW), rax);
+  a.mov(qword_ptr(run, DELTA), rdx);
   // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
   // kernel's cycle answers true only when a process woke.
   a.add(listed(run, native::LISTED_RUNS), next);

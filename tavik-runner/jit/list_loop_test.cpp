@@ -394,17 +394,14 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
   }
 }
 
-// The kernel's next cycles, as the stand-in for run_next_cycle makes them: one more list of one process.
+// The kernel's next cycles, as the stand-in for run_next_clear_cycle makes them: one more list of one
+// process, then no time.
 runtime::IdList<std::uint32_t>* chained_list = nullptr;
-std::int64_t chained_now = 0;
-std::uint64_t chained_delta = 0;
 int cycles = 0;
-bool next_cycle(runtime::Kernel&) {
-  if (++cycles > 1) return false;
+runtime::CycleTime next_cycle(runtime::Kernel&) {
+  if (++cycles > 1) return {};
   chained_list->push_back(runtime::module::id_of(1));
-  chained_now = 40;
-  chained_delta = 2;
-  return true;
+  return {40, 2};
 }
 
 TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
@@ -416,8 +413,6 @@ TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
     cycles = 0;
     f.run.chained = chained ? 1 : 0;
     f.run.next_cycle = &next_cycle;
-    f.run.now = &chained_now;
-    f.run.delta = &chained_delta;
     EXPECT_EQ(loops_[0](&f.run), ListedEnd::Done);
     EXPECT_EQ(cycles, chained ? 2 : 0);
     EXPECT_TRUE(f.list.empty());

@@ -717,10 +717,8 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     run.list = &list;
     run.chained = kernel.chaining && &list == &kernel.ready ? 1 : 0;
     run.kernel = &kernel;
-    run.next_cycle = &processes::run_next_cycle;
+    run.next_cycle = &processes::run_next_clear_cycle;
     run.arm_wait = &arm_listed_wait;
-    run.now = &kernel.now;
-    run.delta = &kernel.delta;
     // Past the process at `at`, which ended with `outcome`: whether the list goes on.
     auto goes_on = [&](std::uint64_t at, ProcessOutcome outcome) {
       if (outcome != ProcessOutcome::Suspended) [[unlikely]] {
