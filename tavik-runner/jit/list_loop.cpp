@@ -47,6 +47,8 @@ constexpr std::int32_t WAIT = offsetof(ProcessState, wait);
 constexpr std::int32_t KEPT_TEMPORARIES = offsetof(ProcessState, kept_temporaries);
 constexpr std::int32_t KEPT_TEMP = offsetof(ProcessState, kept_temp);
 static_assert(sizeof(ProcessState::kept_temporaries) == 1);
+static_assert(ProcessState::LISTED_KEEPS_TEMPORARIES == std::uintptr_t{1} << 63,
+              "the loop tests the listed code's sign for kept temporaries");
 static_assert(KEPT_RESUME == MARK + 4, "one store clears the mark and the resume offset");
 static_assert(sizeof(runtime::interpreter::OwnFrameWords) == 16);
 constexpr std::int32_t SENSED = offsetof(ProcessWait, sensed);
@@ -117,11 +119,10 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(dword_ptr(rcx), eax);
   a.imul(state, rax, -STATE_SIZE);
   a.add(state, listed(run, native::LISTED_STATES));
+  // No listed code, or code whose top bit tells that the process keeps temporaries.
   a.mov(rax, qword_ptr(state, LISTED_CODE));
   a.test(rax, rax);
-  a.jz(other);
-  a.cmp(byte_ptr(state, KEPT_TEMPORARIES), 0);
-  a.jne(take);
+  a.jle(take);
   a.bind(enter);
   a.mov(rcx, qword_ptr(state, OWN_FRAME));
   a.mov(qword_ptr(run, PROCESS_FRAME), rcx);
@@ -186,6 +187,8 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.jmp(out);
   // The state's kept temporaries and the context's temp stack change places; rsi points at the state's, and
   // `kept` is what the state then holds.
+  // The flag and the listed code's top bit change with them, as ProcessState::mark_kept_temporaries changes
+  // them.
   auto swap_temporaries = [&](bool kept) {
     a.mov(r8, listed(run, native::LISTED_TEMP));
     a.movdqu(xmm0, ptr(rsi));
@@ -193,6 +196,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
     a.movdqu(ptr(r8), xmm0);
     a.movdqu(ptr(rsi), xmm1);
     a.mov(byte_ptr(state, KEPT_TEMPORARIES), kept ? 1 : 0);
+    if (kept) a.bts(qword_ptr(state, LISTED_CODE), 63);
     a.movq(qword_ptr(run, TEMP_STACK), xmm0);
   };
   // It resumes inside its function: its mark and resume offset stay with it, and its live temporaries on
@@ -267,8 +271,12 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.add(rsp, 8);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
   a.ret();
-  // The temporaries that the process kept go back on the context, whose former temp stack it keeps.
+  // The temporaries that the process kept go back on the context, whose former temp stack it keeps (with no
+  // listed code, the flags of the test above are still those of the code's word).
   a.bind(take);
+  a.jz(other);
+  a.btr(rax, 63);
+  a.mov(qword_ptr(state, LISTED_CODE), rax);
   a.lea(rsi, ptr(state, KEPT_TEMP));
   swap_temporaries(false);
   a.jmp(enter);

@@ -368,6 +368,11 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
     };
     EXPECT_EQ(loops_[1](&f.run), ListedEnd::Done);
     EXPECT_TRUE(f.states[1].kept_temporaries);
+    // The listed code keeps its address below its top bit, which tells the loop so.
+    EXPECT_EQ(f.states[1].listed_entry(), &resumes_with_a_temporary);
+    EXPECT_NE(reinterpret_cast<std::uintptr_t>(f.states[1].listed_code) &
+                  runtime::interpreter::ProcessState::LISTED_KEEPS_TEMPORARIES,
+              0u);
     expect_places(context_base, state_base);
     EXPECT_EQ(state_temp.top(), 8u);
     EXPECT_EQ(f.states[1].kept_resume, 7u);
@@ -376,6 +381,7 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
     EXPECT_EQ(f.waits[1].timeout_armed, 0u);
     // The next list resumes it.
     f.states[1].listed_code = &finds_its_temporary;
+    f.states[1].mark_kept_temporaries(true);
     for (std::uint32_t k = 0; k < 3; ++k) f.list.push_back(runtime::module::id_of(k));
     f.run.ids = f.list.data();
     f.run.count = f.list.size();
@@ -387,6 +393,7 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
     EXPECT_EQ(found.value, 0x7e57u);
     EXPECT_EQ(found.resume, 7u);
     EXPECT_FALSE(f.states[1].kept_temporaries);
+    EXPECT_EQ(f.states[1].listed_code, &finds_its_temporary);
     expect_places(state_base, context_base);
     EXPECT_EQ(f.states[1].kept_resume, 0u);
     EXPECT_EQ(f.states[1].words.mark, 0u);

@@ -226,7 +226,7 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
 bool keep_temporaries(ProcessState& state, InterpreterContext& context) {
   if (context.temp.top() == 0) return false;
   context.temp.swap(state.kept_temp);
-  state.kept_temporaries = true;
+  state.mark_kept_temporaries(true);
   return true;
 }
 
@@ -365,7 +365,7 @@ bool arm_listed_wait(Kernel& kernel, std::uint32_t process_id, std::int32_t resu
                                                                const ProcessActivation& activation) {
   if (state.kept_temporaries) {
     context.temp.swap(state.kept_temp);
-    state.kept_temporaries = false;
+    state.mark_kept_temporaries(false);
   }
   prepare_own_frames(context, activation);
   RunningNativeCode running_native(context, activation.record.record.call_site);
@@ -398,7 +398,7 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   if (state.kept_temporaries) context.temp.swap(state.kept_temp);
   state.kept_resume = 0;
   state.words.mark = 0;
-  state.kept_temporaries = false;
+  state.mark_kept_temporaries(false);
   state.kept_in_stack = false;
 }
 
@@ -644,7 +644,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   };
   auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id) {
     ProcessState& state = states[module::index_of(process_id)];
-    NativeProcess code = state.listed_code;
+    NativeProcess code = state.listed_entry();
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (code == nullptr) [[unlikely]] {
       // A process on the interpreter that holds no frame of native code, not allowed native code or with an
@@ -667,7 +667,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     // The temporaries that the process kept go back on the context.
     if (state.kept_temporaries) {
       context.temp.swap(state.kept_temp);
-      state.kept_temporaries = false;
+      state.mark_kept_temporaries(false);
       prepared = prepared && retarget_temp_stack(context, executor.record_.record);
     }
 #ifndef NDEBUG
