@@ -83,7 +83,7 @@ x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr
 // state in r12 to r15, which process code saves as a C++ function would. Process code keeps no rbx or rbp of
 // its caller's (see the translator), so the loop holds nothing in them: it saves them for its own caller
 // alone.
-void emit(x86::Assembler& a, bool fetch_ahead) {
+void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   using namespace x86;
   const Gp run = r12, next = r13, ids = r14, state = r15;
   Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
@@ -157,38 +157,37 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.bind(check);
   a.cmp(next, listed(run, native::LISTED_COUNT));
   a.jb(top);
-  // The end of the list, as run_list ends it: cleared, and the kernel's next cycle run up to its ready list
-  // when the kernel chains them, with its time and delta in the record.
+  // The end of the list, as run_list ends it: cleared, and in the chained loop the kernel's next cycle run
+  // up to its ready list, with its time and delta in the record.
   // rbx, which the kernel's cycle keeps, holds the list.
   a.mov(rbx, listed(run, native::LISTED_LIST));
   a.mov(qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH), 0);
-  a.cmp(byte_ptr(run, native::LISTED_CHAINED), 0);
-  a.je(done);
-  // The status is clear here: the loop tested it after the last process, and its caller before it enters
-  // the loop at the end of a list. The cycle's time and delta come back in rax and rdx, no time (negative)
-  // when the kernel did not go on.
-  static_assert(std::is_standard_layout_v<runtime::CycleTime> && sizeof(runtime::CycleTime) == 16);
-  a.mov(rdi, listed(run, native::LISTED_KERNEL));
-  a.call(listed(run, native::LISTED_NEXT_CYCLE));
-  a.test(rax, rax);
-  a.js(done);
-  a.mov(qword_ptr(run, NOW), rax);
-  a.mov(qword_ptr(run, DELTA), rdx);
-  // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
-  // kernel's cycle answers true only when a process woke.
-  a.add(listed(run, native::LISTED_RUNS), next);
-  a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
-  a.mov(rcx, qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
-  a.mov(listed(run, native::LISTED_COUNT), rcx);
-  a.xor_(next.r32(), next.r32());
-  a.jmp(top);
+  if (chained) {
+    // The status is clear here: the loop tested it after the last process, and its caller before it enters
+    // the loop at the end of a list. The cycle's time and delta come back in rax and rdx, no time
+    // (negative) when the kernel did not go on.
+    static_assert(std::is_standard_layout_v<runtime::CycleTime> && sizeof(runtime::CycleTime) == 16);
+    a.mov(rdi, listed(run, native::LISTED_KERNEL));
+    a.call(listed(run, native::LISTED_NEXT_CYCLE));
+    a.test(rax, rax);
+    a.js(done);
+    a.mov(qword_ptr(run, NOW), rax);
+    a.mov(qword_ptr(run, DELTA), rdx);
+    // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
+    // kernel's cycle answers true only when a process woke.
+    a.add(listed(run, native::LISTED_RUNS), next);
+    a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
+    a.mov(rcx, qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
+    a.mov(listed(run, native::LISTED_COUNT), rcx);
+    a.xor_(next.r32(), next.r32());
+    a.jmp(top);
+  }
   a.bind(done);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   a.jmp(out);
   // The state's kept temporaries and the context's temp stack change places; rsi points at the state's, and
-  // `kept` is what the state then holds.
-  // The flag and the listed code's top bit change with them, as ProcessState::mark_kept_temporaries changes
-  // them.
+  // `kept` is what the state then holds, in its flag and its listed code's top bit
+  // (ProcessState::mark_kept_temporaries).
   auto swap_temporaries = [&](bool kept) {
     a.mov(r8, listed(run, native::LISTED_TEMP));
     a.movdqu(xmm0, ptr(rsi));
@@ -284,14 +283,14 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
 
 }  // namespace
 
-util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead) {
+util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained) {
   CodeHolder code;
   CodeErrors errors;
   if (Error error = code.init(Environment::host()); error != kErrorOk)
     return util::Err(std::string("code generator: ") + DebugUtils::errorAsString(error));
   code.setErrorHandler(&errors);
   x86::Assembler assembler(&code);
-  emit(assembler, fetch_ahead);
+  emit(assembler, fetch_ahead, chained);
   if (errors.first == kErrorOk) errors.first = code.flatten();
   if (errors.first != kErrorOk)
     return util::Err("code generator: " + (errors.text.empty()

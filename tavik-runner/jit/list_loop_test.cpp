@@ -112,19 +112,23 @@ struct Fixture {
 class ListLoop : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (bool ahead : {false, true}) {
-      auto code = list_loop_code(ahead);
-      ASSERT_TRUE(code.ok()) << code.error();
-      codes_.push_back(std::move(code).value());
+    // By index: with the fetch ahead (1), chained (2).
+    for (bool chained : {false, true}) {
+      for (bool ahead : {false, true}) {
+        auto code = list_loop_code(ahead, chained);
+        ASSERT_TRUE(code.ok()) << code.error();
+        codes_.push_back(std::move(code).value());
+      }
     }
     codes_.push_back(changes_rbx_and_rbp());
-    const install::CompiledCode* pieces[] = {&codes_[0], &codes_[1], &codes_[2]};
-    std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead", "test:changes_rbx_and_rbp"};
+    const install::CompiledCode* pieces[] = {&codes_[0], &codes_[1], &codes_[2], &codes_[3], &codes_[4]};
+    std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead", "tavik:list_loop.chained",
+                           "tavik:list_loop.ahead.chained", "test:changes_rbx_and_rbp"};
     auto addresses = install::define_code(install_, pieces, names, nullptr);
     ASSERT_TRUE(addresses.ok()) << addresses.error();
-    loops_ = {reinterpret_cast<native::ListedLoop>((*addresses)[0]),
-              reinterpret_cast<native::ListedLoop>((*addresses)[1])};
-    changes_rbx_and_rbp_ = reinterpret_cast<NativeProcess>((*addresses)[2]);
+    for (std::size_t k = 0; k < 4; ++k)
+      loops_.push_back(reinterpret_cast<native::ListedLoop>((*addresses)[k]));
+    changes_rbx_and_rbp_ = reinterpret_cast<NativeProcess>((*addresses)[4]);
   }
 
   // Process code that waits at 3 and leaves rbx and rbp changed, as translated process code may.
@@ -412,15 +416,16 @@ runtime::CycleTime next_cycle(runtime::Kernel&) {
 }
 
 TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
-  for (bool chained : {false, true}) {
-    SCOPED_TRACE(chained);
+  for (std::size_t loop = 0; loop < 4; ++loop) {
+    SCOPED_TRACE(loop);
+    const bool chained = loop >= 2;
     // The list that the cycle makes is read after process code that changed rbx and rbp.
     Fixture f({&waits_at_3, changes_rbx_and_rbp_, changes_rbx_and_rbp_});
     chained_list = &f.list;
     cycles = 0;
     f.run.chained = chained ? 1 : 0;
     f.run.next_cycle = &next_cycle;
-    EXPECT_EQ(loops_[0](&f.run), ListedEnd::Done);
+    EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Done);
     EXPECT_EQ(cycles, chained ? 2 : 0);
     EXPECT_TRUE(f.list.empty());
     EXPECT_EQ(f.run.runs, chained ? 4u : 3u);

@@ -696,7 +696,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   };
   // With the JIT's native loop installed, the processes with listed code run from it, and every other one
   // from here, each as run_list runs it.
-  if (executor.native.list_loops != nullptr && executor.native.list_loop(false) != nullptr) {
+  if (executor.native.list_loops != nullptr && executor.native.list_loop(false, false) != nullptr) {
     TAVIK_ASSERT(!list.empty(), "a listed process is run");
     // The wait records of a kernel stay in place from its start, so that each state keeps the address of
     // its own while the kernel's are those it was given.
@@ -747,7 +747,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
           prepare_own_frames(context, {kernel, list[0], executor.record_});
           prepared = true;
         }
-        end = executor.native.list_loop(executor.frame_kept_)(&run);
+        end = executor.native.list_loop(executor.frame_kept_, run.chained != 0)(&run);
       }
       if (end == native::ListedEnd::Done) return;
       if (end == native::ListedEnd::Stopped) {

@@ -140,15 +140,16 @@ struct ProcessNativeCode {
   // In mode on the threshold less one: the executions that an entry counts on the interpreter's path before
   // the one that asks for the compile; 0 in every other mode, where each goes to the tier-up.
   std::uint32_t count_below = 0;
-  // The JIT's native loops over ready lists, without and with the fetch ahead: 0 until it installs them.
+  // The JIT's native loops over ready lists, without and with the fetch ahead, then the same two that chain
+  // the kernel's cycles: 0 until it installs them.
   const std::atomic<std::uint64_t>* list_loops = nullptr;
 
   bool allows_native() const { return mode == 1 || mode == 2; }
   // The native loop over a ready list, or null while there is none.
-  native::ListedLoop list_loop(bool fetch_ahead) const {
+  native::ListedLoop list_loop(bool fetch_ahead, bool chained) const {
     if (list_loops == nullptr) return nullptr;
     return reinterpret_cast<native::ListedLoop>(
-        list_loops[fetch_ahead ? 1 : 0].load(std::memory_order_acquire));
+        list_loops[(fetch_ahead ? 1 : 0) + (chained ? 2 : 0)].load(std::memory_order_acquire));
   }
 };
 

@@ -46,8 +46,9 @@ struct ListedRun {
   // The running context's temp stack, which changes places with the one a process keeps its temporaries in.
   temp_stack::TempStack* temp = nullptr;
   // The end of the list: the loop clears the list and, when the kernel chains its cycles through it
-  // (`chained` not 0), goes on from the start of it while `next_cycle` (processes::run_next_clear_cycle)
-  // runs the kernel's next cycle up to it, taking the time and delta it answers into the record.
+  // (`chained` not 0, run by the chained loop), goes on from the start of it while `next_cycle`
+  // (processes::run_next_clear_cycle) runs the kernel's next cycle up to it, taking the time and delta it
+  // answers into the record.
   IdList<std::uint32_t>* list = nullptr;
   std::uint64_t chained = 0;
   Kernel* kernel = nullptr;
@@ -75,7 +76,6 @@ inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
 inline constexpr std::int32_t LISTED_TEMP_TOP = offsetof(ListedRun, temp_top);
 inline constexpr std::int32_t LISTED_TEMP = offsetof(ListedRun, temp);
 inline constexpr std::int32_t LISTED_LIST = offsetof(ListedRun, list);
-inline constexpr std::int32_t LISTED_CHAINED = offsetof(ListedRun, chained);
 inline constexpr std::int32_t LISTED_KERNEL = offsetof(ListedRun, kernel);
 inline constexpr std::int32_t LISTED_NEXT_CYCLE = offsetof(ListedRun, next_cycle);
 inline constexpr std::int32_t LISTED_ARM_WAIT = offsetof(ListedRun, arm_wait);
