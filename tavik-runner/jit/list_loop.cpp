@@ -47,6 +47,8 @@ constexpr std::int32_t WAIT = offsetof(ProcessState, wait);
 constexpr std::int32_t KEPT_TEMPORARIES = offsetof(ProcessState, kept_temporaries);
 constexpr std::int32_t KEPT_TEMP = offsetof(ProcessState, kept_temp);
 static_assert(sizeof(ProcessState::kept_temporaries) == 1);
+static_assert(ProcessState::LISTED_KEEPS_TEMPORARIES == std::uintptr_t{1} << 63,
+              "the loop tests the listed code's sign for kept temporaries");
 static_assert(KEPT_RESUME == MARK + 4, "one store clears the mark and the resume offset");
 static_assert(sizeof(runtime::interpreter::OwnFrameWords) == 16);
 constexpr std::int32_t SENSED = offsetof(ProcessWait, sensed);
@@ -81,7 +83,7 @@ x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr
 // state in r12 to r15, which process code saves as a C++ function would. Process code keeps no rbx or rbp of
 // its caller's (see the translator), so the loop holds nothing in them: it saves them for its own caller
 // alone.
-void emit(x86::Assembler& a, bool fetch_ahead) {
+void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   using namespace x86;
   const Gp run = r12, next = r13, ids = r14, state = r15;
   Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
@@ -117,11 +119,10 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.mov(dword_ptr(rcx), eax);
   a.imul(state, rax, -STATE_SIZE);
   a.add(state, listed(run, native::LISTED_STATES));
+  // No listed code, or code whose top bit tells that the process keeps temporaries.
   a.mov(rax, qword_ptr(state, LISTED_CODE));
   a.test(rax, rax);
-  a.jz(other);
-  a.cmp(byte_ptr(state, KEPT_TEMPORARIES), 0);
-  a.jne(take);
+  a.jle(take);
   a.bind(enter);
   a.mov(rcx, qword_ptr(state, OWN_FRAME));
   a.mov(qword_ptr(run, PROCESS_FRAME), rcx);
@@ -156,36 +157,37 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.bind(check);
   a.cmp(next, listed(run, native::LISTED_COUNT));
   a.jb(top);
-  // The end of the list, as run_list ends it: cleared, and the kernel's next cycle run up to its ready list
-  // when the kernel chains them, with its time and delta in the record.
+  // The end of the list, as run_list ends it: cleared, and in the chained loop the kernel's next cycle run
+  // up to its ready list, with its time and delta in the record.
   // rbx, which the kernel's cycle keeps, holds the list.
   a.mov(rbx, listed(run, native::LISTED_LIST));
   a.mov(qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH), 0);
-  a.cmp(byte_ptr(run, native::LISTED_CHAINED), 0);
-  a.je(done);
-  a.mov(rdi, listed(run, native::LISTED_KERNEL));
-  a.call(listed(run, native::LISTED_NEXT_CYCLE));
-  a.test(al, al);
-  a.jz(done);
-  a.mov(rcx, listed(run, native::LISTED_NOW));
-  a.mov(rcx, qword_ptr(rcx));
-  a.mov(qword_ptr(run, NOW), rcx);
-  a.mov(rcx, listed(run, native::LISTED_DELTA));
-  a.mov(rcx, qword_ptr(rcx));
-  a.mov(qword_ptr(run, DELTA), rcx);
-  // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
-  // kernel's cycle answers true only when a process woke.
-  a.add(listed(run, native::LISTED_RUNS), next);
-  a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
-  a.mov(rcx, qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
-  a.mov(listed(run, native::LISTED_COUNT), rcx);
-  a.xor_(next.r32(), next.r32());
-  a.jmp(top);
+  if (chained) {
+    // The status is clear here: the loop tested it after the last process, and its caller before it enters
+    // the loop at the end of a list. The cycle's time and delta come back in rax and rdx, no time
+    // (negative) when the kernel did not go on.
+    static_assert(std::is_standard_layout_v<runtime::CycleTime> && sizeof(runtime::CycleTime) == 16);
+    a.mov(rdi, listed(run, native::LISTED_KERNEL));
+    a.call(listed(run, native::LISTED_NEXT_CYCLE));
+    a.test(rax, rax);
+    a.js(done);
+    a.mov(qword_ptr(run, NOW), rax);
+    a.mov(qword_ptr(run, DELTA), rdx);
+    // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
+    // kernel's cycle answers true only when a process woke.
+    a.add(listed(run, native::LISTED_RUNS), next);
+    a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
+    a.mov(rcx, qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
+    a.mov(listed(run, native::LISTED_COUNT), rcx);
+    a.xor_(next.r32(), next.r32());
+    a.jmp(top);
+  }
   a.bind(done);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   a.jmp(out);
   // The state's kept temporaries and the context's temp stack change places; rsi points at the state's, and
-  // `kept` is what the state then holds.
+  // `kept` is what the state then holds, in its flag and its listed code's top bit
+  // (ProcessState::mark_kept_temporaries).
   auto swap_temporaries = [&](bool kept) {
     a.mov(r8, listed(run, native::LISTED_TEMP));
     a.movdqu(xmm0, ptr(rsi));
@@ -193,6 +195,7 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
     a.movdqu(ptr(r8), xmm0);
     a.movdqu(ptr(rsi), xmm1);
     a.mov(byte_ptr(state, KEPT_TEMPORARIES), kept ? 1 : 0);
+    if (kept) a.bts(qword_ptr(state, LISTED_CODE), 63);
     a.movq(qword_ptr(run, TEMP_STACK), xmm0);
   };
   // It resumes inside its function: its mark and resume offset stay with it, and its live temporaries on
@@ -267,8 +270,12 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
   a.add(rsp, 8);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
   a.ret();
-  // The temporaries that the process kept go back on the context, whose former temp stack it keeps.
+  // The temporaries that the process kept go back on the context, whose former temp stack it keeps (with no
+  // listed code, the flags of the test above are still those of the code's word).
   a.bind(take);
+  a.jz(other);
+  a.btr(rax, 63);
+  a.mov(qword_ptr(state, LISTED_CODE), rax);
   a.lea(rsi, ptr(state, KEPT_TEMP));
   swap_temporaries(false);
   a.jmp(enter);
@@ -276,14 +283,14 @@ void emit(x86::Assembler& a, bool fetch_ahead) {
 
 }  // namespace
 
-util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead) {
+util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained) {
   CodeHolder code;
   CodeErrors errors;
   if (Error error = code.init(Environment::host()); error != kErrorOk)
     return util::Err(std::string("code generator: ") + DebugUtils::errorAsString(error));
   code.setErrorHandler(&errors);
   x86::Assembler assembler(&code);
-  emit(assembler, fetch_ahead);
+  emit(assembler, fetch_ahead, chained);
   if (errors.first == kErrorOk) errors.first = code.flatten();
   if (errors.first != kErrorOk)
     return util::Err("code generator: " + (errors.text.empty()

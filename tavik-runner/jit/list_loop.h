@@ -1,5 +1,6 @@
 // The native loop over ready lists (runtime/interpreter/native/listed_run.h): emitted once per compiler,
-// with and without the fetch of the next process's own frame ahead.
+// with and without the fetch of the next process's own frame ahead, each for lists that end the loop and
+// for lists that the kernel's next cycles chain to.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace jit {
 
 // The loop's code; `fetch_ahead` fetches the own frame of the process listed next when it resumes inside
-// its function.
-util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead);
+// its function, and `chained` runs the kernel's next cycle at the end of a list (the run's `chained` set).
+util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained);
 
 }  // namespace jit

@@ -112,19 +112,23 @@ struct Fixture {
 class ListLoop : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (bool ahead : {false, true}) {
-      auto code = list_loop_code(ahead);
-      ASSERT_TRUE(code.ok()) << code.error();
-      codes_.push_back(std::move(code).value());
+    // By index: with the fetch ahead (1), chained (2).
+    for (bool chained : {false, true}) {
+      for (bool ahead : {false, true}) {
+        auto code = list_loop_code(ahead, chained);
+        ASSERT_TRUE(code.ok()) << code.error();
+        codes_.push_back(std::move(code).value());
+      }
     }
     codes_.push_back(changes_rbx_and_rbp());
-    const install::CompiledCode* pieces[] = {&codes_[0], &codes_[1], &codes_[2]};
-    std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead", "test:changes_rbx_and_rbp"};
+    const install::CompiledCode* pieces[] = {&codes_[0], &codes_[1], &codes_[2], &codes_[3], &codes_[4]};
+    std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead", "tavik:list_loop.chained",
+                           "tavik:list_loop.ahead.chained", "test:changes_rbx_and_rbp"};
     auto addresses = install::define_code(install_, pieces, names, nullptr);
     ASSERT_TRUE(addresses.ok()) << addresses.error();
-    loops_ = {reinterpret_cast<native::ListedLoop>((*addresses)[0]),
-              reinterpret_cast<native::ListedLoop>((*addresses)[1])};
-    changes_rbx_and_rbp_ = reinterpret_cast<NativeProcess>((*addresses)[2]);
+    for (std::size_t k = 0; k < 4; ++k)
+      loops_.push_back(reinterpret_cast<native::ListedLoop>((*addresses)[k]));
+    changes_rbx_and_rbp_ = reinterpret_cast<NativeProcess>((*addresses)[4]);
   }
 
   // Process code that waits at 3 and leaves rbx and rbp changed, as translated process code may.
@@ -368,6 +372,11 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
     };
     EXPECT_EQ(loops_[1](&f.run), ListedEnd::Done);
     EXPECT_TRUE(f.states[1].kept_temporaries);
+    // The listed code keeps its address below its top bit, which tells the loop so.
+    EXPECT_EQ(f.states[1].listed_entry(), &resumes_with_a_temporary);
+    EXPECT_NE(reinterpret_cast<std::uintptr_t>(f.states[1].listed_code) &
+                  runtime::interpreter::ProcessState::LISTED_KEEPS_TEMPORARIES,
+              0u);
     expect_places(context_base, state_base);
     EXPECT_EQ(state_temp.top(), 8u);
     EXPECT_EQ(f.states[1].kept_resume, 7u);
@@ -376,6 +385,7 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
     EXPECT_EQ(f.waits[1].timeout_armed, 0u);
     // The next list resumes it.
     f.states[1].listed_code = &finds_its_temporary;
+    f.states[1].mark_kept_temporaries(true);
     for (std::uint32_t k = 0; k < 3; ++k) f.list.push_back(runtime::module::id_of(k));
     f.run.ids = f.list.data();
     f.run.count = f.list.size();
@@ -387,6 +397,7 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
     EXPECT_EQ(found.value, 0x7e57u);
     EXPECT_EQ(found.resume, 7u);
     EXPECT_FALSE(f.states[1].kept_temporaries);
+    EXPECT_EQ(f.states[1].listed_code, &finds_its_temporary);
     expect_places(state_base, context_base);
     EXPECT_EQ(f.states[1].kept_resume, 0u);
     EXPECT_EQ(f.states[1].words.mark, 0u);
@@ -394,31 +405,27 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
   }
 }
 
-// The kernel's next cycles, as the stand-in for run_next_cycle makes them: one more list of one process.
+// The kernel's next cycles, as the stand-in for run_next_clear_cycle makes them: one more list of one
+// process, then no time.
 runtime::IdList<std::uint32_t>* chained_list = nullptr;
-std::int64_t chained_now = 0;
-std::uint64_t chained_delta = 0;
 int cycles = 0;
-bool next_cycle(runtime::Kernel&) {
-  if (++cycles > 1) return false;
+runtime::CycleTime next_cycle(runtime::Kernel&) {
+  if (++cycles > 1) return {};
   chained_list->push_back(runtime::module::id_of(1));
-  chained_now = 40;
-  chained_delta = 2;
-  return true;
+  return {40, 2};
 }
 
 TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
-  for (bool chained : {false, true}) {
-    SCOPED_TRACE(chained);
+  for (std::size_t loop = 0; loop < 4; ++loop) {
+    SCOPED_TRACE(loop);
+    const bool chained = loop >= 2;
     // The list that the cycle makes is read after process code that changed rbx and rbp.
     Fixture f({&waits_at_3, changes_rbx_and_rbp_, changes_rbx_and_rbp_});
     chained_list = &f.list;
     cycles = 0;
     f.run.chained = chained ? 1 : 0;
     f.run.next_cycle = &next_cycle;
-    f.run.now = &chained_now;
-    f.run.delta = &chained_delta;
-    EXPECT_EQ(loops_[0](&f.run), ListedEnd::Done);
+    EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Done);
     EXPECT_EQ(cycles, chained ? 2 : 0);
     EXPECT_TRUE(f.list.empty());
     EXPECT_EQ(f.run.runs, chained ? 4u : 3u);

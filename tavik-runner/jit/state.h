@@ -57,9 +57,9 @@ class JitState {
   std::uint32_t threads = 1;
   std::uint8_t mode = 0;
   EventSink* events = nullptr;  // debug events; none are kept without a sink
-  // The native loops over ready lists, without and with the fetch ahead, once the compiler installed them
-  // (0 before and when it could not).
-  std::atomic<std::uint64_t> list_loops[2] = {};
+  // The native loops over ready lists, without and with the fetch ahead, then the same two that chain the
+  // kernel's cycles, once the compiler installed them (0 before and when it could not).
+  std::atomic<std::uint64_t> list_loops[4] = {};
   // Pairs of an ID view layout and a value layout whose leaves it holds as IDs packed in walk order, in sets
   // of PACKED_VIEW_WAYS pairs by a hash of the two, the pair found last first, that native code looks up and
   // fills once a helper has checked a pair; both words 0 when free. A set that more than PACKED_VIEW_WAYS

@@ -91,8 +91,8 @@ struct SignalState {
   // Some entry of the signal's static watcher list has a wake guard.
   static constexpr std::uint8_t GUARDED_WATCHERS = 32;
 
-  // Whether the value going from `old` to `next` is an event.
-  bool changes(std::uint64_t old, std::uint64_t next) const {
+  // Whether the value going from `old` to `next` is an event: in line in every maturing loop.
+  [[gnu::always_inline]] bool changes(std::uint64_t old, std::uint64_t next) const {
     return old != next && ((flags & REAL) == 0 || ((old | next) << 1) != 0);
   }
 };

@@ -48,10 +48,11 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   }
 }
 
-// What ran before a plain cycle: a ready list in full, or an idle plain cycle, which ran no process. That
-// left the delta lists empty and changed nothing that the first tests look at but the order of the time
-// lists, as a delta cycle sorts none: a chain of idle cycles is as long as the transactions pending.
-enum class After : bool { List, Idle };
+// What ran before a plain cycle: a ready list in full, the same with the kernel's status known clear (the
+// native loop tests it after every process), or an idle plain cycle, which ran no process. That left the
+// delta lists empty and changed nothing that the first tests look at but the order of the time lists, as a
+// delta cycle sorts none: a chain of idle cycles is as long as the transactions pending.
+enum class After : std::uint8_t { List, ClearList, Idle };
 
 // The plain cycle that follows a ready list which ran in full, when it is due within the run's bound and the
 // step around it has nothing to do before it: Ready or Idle as a process woke or not, or Other, with nothing
@@ -63,9 +64,10 @@ template <After AFTER>
   WakeList& transactions = kernel.driver_wakes;
   WakeList& timeouts = kernel.process_wakes;
 #ifndef NDEBUG
-  TAVIK_ASSERT(AFTER == After::List || (!kernel.status && delta.empty() &&
+  TAVIK_ASSERT(AFTER != After::Idle || (!kernel.status && delta.empty() &&
                                         kernel.process_wakes.delta.empty() && !kernel.delta_forced),
                "an idle cycle leaves the run going, the delta lists empty and no delta forced");
+  TAVIK_ASSERT(AFTER != After::ClearList || !kernel.status, "a clear list ends with no status set");
 #endif
   if constexpr (AFTER == After::Idle) {
     if (!transactions.sort_without_call() || !timeouts.sort_without_call()) return PlainCycle::Other;
@@ -74,8 +76,9 @@ template <After AFTER>
     // wake-up of the cycle before emptied them. A list can end with a status set (a report at the stop
     // threshold), which ends the run before another cycle. The stop word is read first, so that the delta
     // list's length is read once, after it.
-    if (kernel.stop_request->load(std::memory_order_relaxed) != 0 || kernel.status ||
-        !kernel.reports.empty() || kernel.rare != 0 || !kernel.process_wakes.delta.empty())
+    if (kernel.stop_request->load(std::memory_order_relaxed) != 0 ||
+        (AFTER == After::List && kernel.status) || !kernel.reports.empty() || kernel.rare != 0 ||
+        !kernel.process_wakes.delta.empty())
       return PlainCycle::Other;
     // A delta list of more than one word, or a time list to sort.
     if (delta.size() > 1 ||
@@ -97,7 +100,7 @@ template <After AFTER>
     }
   }
   // An idle cycle leaves no delta forced: a plain delta cycle clears it, and the others run without one.
-  if (!kernel.postponed_ready.empty() || (AFTER == After::List && kernel.delta_forced))
+  if (!kernel.postponed_ready.empty() || (AFTER != After::Idle && kernel.delta_forced))
     return PlainCycle::Other;
   const std::uint64_t count = transactions.time.size();
   if (count != 0 &&

@@ -438,6 +438,24 @@ bool run_next_cycle(Kernel& kernel) {
   return cycle == PlainCycle::Ready || run_general_cycles(kernel);
 }
 
+namespace {
+
+// The general loop's cycles for run_next_clear_cycle: a call in its tail, so that the plain cycles keep no
+// register for it.
+[[gnu::noinline]] CycleTime run_general_clear_cycles(Kernel& kernel) {
+  if (!run_general_cycles(kernel)) return {};
+  return {kernel.now, kernel.delta};
+}
+
+}  // namespace
+
+CycleTime run_next_clear_cycle(Kernel& kernel) {
+  PlainCycle cycle = plain_cycle<After::ClearList>(kernel);
+  while (cycle == PlainCycle::Idle) cycle = plain_cycle<After::Idle>(kernel);
+  if (cycle != PlainCycle::Ready) return run_general_clear_cycles(kernel);
+  return {kernel.now, kernel.delta};
+}
+
 }  // namespace processes
 
 StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {

@@ -30,6 +30,12 @@ inline constexpr Time time_add(Time t, Time delay) {
   if (__builtin_add_overflow(t, delay, &sum)) return NO_TIME;
   return sum;
 }
+// The time and delta count of a cycle, returned in two registers.
+struct CycleTime {
+  Time now = NO_TIME;
+  std::uint64_t delta = 0;
+};
+
 inline Time checked_time(Time t) {
   TAVIK_ASSERT(time_valid(t), "assertion failed: self.is_valid()");
   return t;

@@ -104,23 +104,26 @@ bool over_process_budget(const JitCompiler& compiler, const JitState& state) {
 // loop that is not installed leaves the lists to the executor's own.
 void install_list_loops(JitCompiler& compiler, JitState& state) {
   std::vector<install::CompiledCode> loops;
-  for (bool fetch_ahead : {false, true}) {
-    auto code = list_loop_code(fetch_ahead);
-    if (!code) {
-      state.emit({TARGET, "no native list loop", {{"error", code.error()}}});
-      return;
+  for (bool chained : {false, true}) {
+    for (bool fetch_ahead : {false, true}) {
+      auto code = list_loop_code(fetch_ahead, chained);
+      if (!code) {
+        state.emit({TARGET, "no native list loop", {{"error", code.error()}}});
+        return;
+      }
+      loops.push_back(std::move(code).value());
     }
-    loops.push_back(std::move(code).value());
   }
-  const install::CompiledCode* pieces[] = {&loops[0], &loops[1]};
-  std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead"};
+  const install::CompiledCode* pieces[] = {&loops[0], &loops[1], &loops[2], &loops[3]};
+  std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead", "tavik:list_loop.chained",
+                         "tavik:list_loop.ahead.chained"};
   std::lock_guard lock(compiler.install_lock);
   auto addresses = install::define_code(compiler.install, pieces, names, compiler.events);
   if (!addresses) {
     state.emit({TARGET, "no native list loop", {{"error", addresses.error()}}});
     return;
   }
-  for (std::size_t k = 0; k < 2; ++k) state.list_loops[k].store((*addresses)[k], std::memory_order_release);
+  for (std::size_t k = 0; k < 4; ++k) state.list_loops[k].store((*addresses)[k], std::memory_order_release);
 }
 
 }  // namespace

@@ -457,7 +457,8 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
   auto field = [&](std::size_t offset, std::uint32_t size) {
     return x86::ptr(record, displacement + signal_field(offset), size);
   };
-  x86::Gp id = temp32();
+  // The driver's ID as the wake lists take it: an immediate for a constant index.
+  Operand id;
   // Outside a process the count is 0; the index of no driver is past every count.
   if (constant_index &&
       std::uint64_t{*constant_index} * SCALAR_DRIVER_SIZE <= 0x7FFFFFFFu - SCALAR_DRIVER_SIZE) {
@@ -473,7 +474,7 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
       cc_.add(record, displacement);
       displacement = 0;
     }
-    cc_.mov(id, ~*constant_index);
+    id = imm(~*constant_index);
   } else {
     x86::Gp offset = temp64();
     if (constant_index)
@@ -482,8 +483,10 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
       cc_.mov(offset.r32(), index.r32());
     cc_.cmp(offset, x86::qword_ptr(context_, DRIVER_COUNT));
     cc_.jae(helper);
-    cc_.mov(id, offset.r32());
-    cc_.not_(id);
+    x86::Gp complement = temp32();
+    cc_.mov(complement, offset.r32());
+    cc_.not_(complement);
+    id = complement;
     cc_.imul(offset, offset, SCALAR_DRIVER_SIZE);
     cc_.mov(record, x86::qword_ptr(context_, DRIVERS));
     cc_.add(record, offset);
@@ -531,7 +534,7 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     cc_.cmp(length, wake_list_word(wakes, DELTA, Ids::CAPACITY));
     cc_.jae(helper);
     cc_.mov(entries, wake_list_word(wakes, DELTA, Ids::ENTRIES));
-    cc_.mov(x86::dword_ptr(entries, length, 2), id);
+    cc_.emit(x86::Inst::kIdMov, x86::dword_ptr(entries, length, 2), id);
     cc_.add(length, 1);
     cc_.mov(wake_list_word(wakes, DELTA, Ids::LENGTH), length);
     if (!constant_delay) cc_.jmp(listed);
@@ -553,7 +556,7 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     cc_.shl(entries, 4);
     cc_.add(entries, wake_list_word(wakes, TIMES, Times::ENTRIES));
     cc_.mov(x86::qword_ptr(entries, signal_field(offsetof(runtime::TimedId, time))), time);
-    cc_.mov(x86::dword_ptr(entries, signal_field(offsetof(runtime::TimedId, id))), id);
+    cc_.emit(x86::Inst::kIdMov, x86::dword_ptr(entries, signal_field(offsetof(runtime::TimedId, id))), id);
     cc_.add(length, 1);
     cc_.mov(wake_list_word(wakes, TIMES, Times::LENGTH), length);
     cc_.mov(x86::byte_ptr(wakes, signal_field(offsetof(WakeList, dirty))), 1);

@@ -226,7 +226,7 @@ ExecutionStatus run_native(NativeProcess code, const ProcessState& state,
 bool keep_temporaries(ProcessState& state, InterpreterContext& context) {
   if (context.temp.top() == 0) return false;
   context.temp.swap(state.kept_temp);
-  state.kept_temporaries = true;
+  state.mark_kept_temporaries(true);
   return true;
 }
 
@@ -365,7 +365,7 @@ bool arm_listed_wait(Kernel& kernel, std::uint32_t process_id, std::int32_t resu
                                                                const ProcessActivation& activation) {
   if (state.kept_temporaries) {
     context.temp.swap(state.kept_temp);
-    state.kept_temporaries = false;
+    state.mark_kept_temporaries(false);
   }
   prepare_own_frames(context, activation);
   RunningNativeCode running_native(context, activation.record.record.call_site);
@@ -398,7 +398,7 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   if (state.kept_temporaries) context.temp.swap(state.kept_temp);
   state.kept_resume = 0;
   state.words.mark = 0;
-  state.kept_temporaries = false;
+  state.mark_kept_temporaries(false);
   state.kept_in_stack = false;
 }
 
@@ -644,7 +644,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   };
   auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id) {
     ProcessState& state = states[module::index_of(process_id)];
-    NativeProcess code = state.listed_code;
+    NativeProcess code = state.listed_entry();
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (code == nullptr) [[unlikely]] {
       // A process on the interpreter that holds no frame of native code, not allowed native code or with an
@@ -667,7 +667,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     // The temporaries that the process kept go back on the context.
     if (state.kept_temporaries) {
       context.temp.swap(state.kept_temp);
-      state.kept_temporaries = false;
+      state.mark_kept_temporaries(false);
       prepared = prepared && retarget_temp_stack(context, executor.record_.record);
     }
 #ifndef NDEBUG
@@ -696,7 +696,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   };
   // With the JIT's native loop installed, the processes with listed code run from it, and every other one
   // from here, each as run_list runs it.
-  if (executor.native.list_loops != nullptr && executor.native.list_loop(false) != nullptr) {
+  if (executor.native.list_loops != nullptr && executor.native.list_loop(false, false) != nullptr) {
     TAVIK_ASSERT(!list.empty(), "a listed process is run");
     // The wait records of a kernel stay in place from its start, so that each state keeps the address of
     // its own while the kernel's are those it was given.
@@ -717,10 +717,8 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     run.list = &list;
     run.chained = kernel.chaining && &list == &kernel.ready ? 1 : 0;
     run.kernel = &kernel;
-    run.next_cycle = &processes::run_next_cycle;
+    run.next_cycle = &processes::run_next_clear_cycle;
     run.arm_wait = &arm_listed_wait;
-    run.now = &kernel.now;
-    run.delta = &kernel.delta;
     // Past the process at `at`, which ended with `outcome`: whether the list goes on.
     auto goes_on = [&](std::uint64_t at, ProcessOutcome outcome) {
       if (outcome != ProcessOutcome::Suspended) [[unlikely]] {
@@ -749,7 +747,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
           prepare_own_frames(context, {kernel, list[0], executor.record_});
           prepared = true;
         }
-        end = executor.native.list_loop(executor.frame_kept_)(&run);
+        end = executor.native.list_loop(executor.frame_kept_, run.chained != 0)(&run);
       }
       if (end == native::ListedEnd::Done) return;
       if (end == native::ListedEnd::Stopped) {

@@ -80,7 +80,7 @@ struct alignas(64) ProcessState {
   // code allowed, no saved activation and no frame kept on a call stack, the own frame made (temporaries
   // kept go back on the context first). Set by such a loop from the executor's table of native code, whose
   // installed code stays as it is; cleared where any of these changes and, for every state, when the table is
-  // another.
+  // another. Its top bit is set while the process keeps temporaries (mark_kept_temporaries).
   NativeProcess listed_code = nullptr;
   // The process's wait record in the kernel whose lists the native loop over ready lists runs, set by the
   // executor before the loop first runs them.
@@ -98,6 +98,24 @@ struct alignas(64) ProcessState {
   // The scoped signals and drivers that its interpreted runs resolved; made when the module is locked.
   std::unique_ptr<ResolvedIds> resolved;
   KnownStart known_start;  // of its interpreted starts in a new frame of `frame_slots`
+
+  // The top bit of the listed code while the process keeps temporaries, so that the native loop finds both
+  // in one test of the word (code lies at addresses below it).
+  static constexpr std::uintptr_t LISTED_KEEPS_TEMPORARIES = std::uintptr_t{1} << 63;
+
+  // The temporaries kept or given back: the flag, and the top bit of any listed code.
+  void mark_kept_temporaries(bool kept) {
+    kept_temporaries = kept;
+    const auto word = reinterpret_cast<std::uintptr_t>(listed_code);
+    if (word != 0)
+      listed_code = reinterpret_cast<NativeProcess>(kept ? word | LISTED_KEEPS_TEMPORARIES
+                                                         : word & ~LISTED_KEEPS_TEMPORARIES);
+  }
+  // The listed code to call: without its top bit.
+  NativeProcess listed_entry() const {
+    return reinterpret_cast<NativeProcess>(reinterpret_cast<std::uintptr_t>(listed_code) &
+                                           ~LISTED_KEEPS_TEMPORARIES);
+  }
 
   // Native code is not run for the process from now on.
   void refuse_native() {
@@ -122,15 +140,16 @@ struct ProcessNativeCode {
   // In mode on the threshold less one: the executions that an entry counts on the interpreter's path before
   // the one that asks for the compile; 0 in every other mode, where each goes to the tier-up.
   std::uint32_t count_below = 0;
-  // The JIT's native loops over ready lists, without and with the fetch ahead: 0 until it installs them.
+  // The JIT's native loops over ready lists, without and with the fetch ahead, then the same two that chain
+  // the kernel's cycles: 0 until it installs them.
   const std::atomic<std::uint64_t>* list_loops = nullptr;
 
   bool allows_native() const { return mode == 1 || mode == 2; }
   // The native loop over a ready list, or null while there is none.
-  native::ListedLoop list_loop(bool fetch_ahead) const {
+  native::ListedLoop list_loop(bool fetch_ahead, bool chained) const {
     if (list_loops == nullptr) return nullptr;
     return reinterpret_cast<native::ListedLoop>(
-        list_loops[fetch_ahead ? 1 : 0].load(std::memory_order_acquire));
+        list_loops[(fetch_ahead ? 1 : 0) + (chained ? 2 : 0)].load(std::memory_order_acquire));
   }
 };
 

@@ -56,6 +56,9 @@ bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t sig
 // around it (no report to flush, no postponed process, no interrupt, deadline or rare work): true when the
 // ready list then holds the processes of the cycle that followed. False leaves the step's loop to go on.
 bool run_next_cycle(Kernel& kernel);
+// The same after a list that ended with the kernel's status clear, as the native loop over ready lists ends
+// one: the time and delta of the cycle it went on to, or no time when it did not.
+CycleTime run_next_clear_cycle(Kernel& kernel);
 
 // Runs `list` (a ready list of the kernel) in list order, each process through `enter` (its outcome) in the
 // process context switched to it, after `ahead` is given the process listed next, if any, to fetch what it

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "runtime/id_list.h"
+#include "runtime/time.h"
 
 namespace runtime {
 class Kernel;
@@ -45,14 +46,13 @@ struct ListedRun {
   // The running context's temp stack, which changes places with the one a process keeps its temporaries in.
   temp_stack::TempStack* temp = nullptr;
   // The end of the list: the loop clears the list and, when the kernel chains its cycles through it
-  // (`chained` not 0), goes on from the start of it while `next_cycle` (processes::run_next_cycle) runs the
-  // kernel's next cycle up to it, taking that cycle's time and delta into the record.
+  // (`chained` not 0, run by the chained loop), goes on from the start of it while `next_cycle`
+  // (processes::run_next_clear_cycle) runs the kernel's next cycle up to it, taking the time and delta it
+  // answers into the record.
   IdList<std::uint32_t>* list = nullptr;
   std::uint64_t chained = 0;
   Kernel* kernel = nullptr;
-  bool (*next_cycle)(Kernel& kernel) = nullptr;
-  const std::int64_t* now = nullptr;
-  const std::uint64_t* delta = nullptr;
+  CycleTime (*next_cycle)(Kernel& kernel) = nullptr;
   // Arms the wait on more than its site's static sensitivity that process code answered (`result`, its
   // site with NATIVE_WAIT_ARMED) for the process, with its timeout and signals in the record, as the
   // executor arms it: whether the process suspended (else it failed, the error raised).
@@ -76,11 +76,8 @@ inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
 inline constexpr std::int32_t LISTED_TEMP_TOP = offsetof(ListedRun, temp_top);
 inline constexpr std::int32_t LISTED_TEMP = offsetof(ListedRun, temp);
 inline constexpr std::int32_t LISTED_LIST = offsetof(ListedRun, list);
-inline constexpr std::int32_t LISTED_CHAINED = offsetof(ListedRun, chained);
 inline constexpr std::int32_t LISTED_KERNEL = offsetof(ListedRun, kernel);
 inline constexpr std::int32_t LISTED_NEXT_CYCLE = offsetof(ListedRun, next_cycle);
-inline constexpr std::int32_t LISTED_NOW = offsetof(ListedRun, now);
-inline constexpr std::int32_t LISTED_DELTA = offsetof(ListedRun, delta);
 inline constexpr std::int32_t LISTED_ARM_WAIT = offsetof(ListedRun, arm_wait);
 inline constexpr std::int32_t LISTED_RUNS = offsetof(ListedRun, runs);
 inline constexpr std::int32_t LISTED_RESULT = offsetof(ListedRun, result);
