@@ -471,10 +471,18 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_AddLocals,
       &&checked_AddConstant,
       &&checked_Binary,
+      &&checked_FloatingPlus,
+      &&checked_FloatingMinus,
+      &&checked_FloatingMul,
+      &&checked_FloatingDiv,
       &&checked_Unary,
       &&checked_BranchLess,
       &&checked_LessLocals,
       &&checked_LessConstant,
+      &&checked_BranchFloatingLess,
+      &&checked_BranchFloatingLessEqual,
+      &&checked_BranchFloatingGreater,
+      &&checked_BranchFloatingGreaterEqual,
       &&checked_BranchOnBinary,
       &&checked_BranchOnUnary,
       &&checked_Branch,
@@ -1274,6 +1282,21 @@ checked_Binary:
       static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)), CHECKED_OPERAND(WORD(3)));
   CHECKED_STEP(CallPredefined2sTo1s);
 
+// The floating operations without the operation's switch; a NaN comes through as evaluate_binary passes it.
+#define FLOATING_OPERATION(name, op)                                                         \
+  checked_##name : {                                                                         \
+    std::uint64_t l = CHECKED_OPERAND(WORD(2));                                              \
+    std::uint64_t r = CHECKED_OPERAND(WORD(3));                                              \
+    CHECKED_LOCAL(WORD(4)) =                                                                 \
+        built_in::floating_word(std::bit_cast<double>(l) op std::bit_cast<double>(r), l, r); \
+    CHECKED_STEP(CallPredefined2sTo1s);                                                      \
+  }
+  FLOATING_OPERATION(FloatingPlus, +)
+  FLOATING_OPERATION(FloatingMinus, -)
+  FLOATING_OPERATION(FloatingMul, *)
+  FLOATING_OPERATION(FloatingDiv, /)
+#undef FLOATING_OPERATION
+
 checked_Unary:
   CHECKED_LOCAL(WORD(3)) =
       built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
@@ -1302,6 +1325,21 @@ checked_LessConstant : {
   if (less) BRANCH_TO(WORD(5));
   CHECKED_STEP(BranchOn2s);
 }
+
+// A branch on a floating relation: the relation's value is the result, its negation the branch's flag.
+#define FLOATING_BRANCH(name, relation)                              \
+  checked_##name : {                                                 \
+    bool holds = std::bit_cast<double>(CHECKED_OPERAND(WORD(2)))     \
+        relation std::bit_cast<double>(CHECKED_OPERAND(WORD(3)));    \
+    CHECKED_LOCAL(WORD(4)) = holds ? 1 : 0;                          \
+    if (holds != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5)); \
+    CHECKED_STEP(BranchOn2s);                                        \
+  }
+  FLOATING_BRANCH(BranchFloatingLess, <)
+  FLOATING_BRANCH(BranchFloatingLessEqual, <=)
+  FLOATING_BRANCH(BranchFloatingGreater, >)
+  FLOATING_BRANCH(BranchFloatingGreaterEqual, >=)
+#undef FLOATING_BRANCH
 
 checked_BranchOnBinary : {
   std::uint64_t value = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),

@@ -3,6 +3,7 @@
 #include "runtime/interpreter/prepared_code.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "runtime/interpreter/ieee/call_ieee.h"
@@ -74,6 +75,26 @@ std::uint16_t ieee_handler(const Fields& fields) {
   return mir::opcode_number(Opcode::CallIeee);
 }
 
+// The handler of a floating operation, or of a branch on a floating relation; nothing for other operations.
+std::optional<PreparedHandler> floating_handler(std::uint32_t operation, bool relation) {
+  using mir::Predefined2sTo1s;
+  const auto is = [operation](Predefined2sTo1s candidate) {
+    return operation == static_cast<std::uint32_t>(candidate);
+  };
+  if (!relation) {
+    if (is(Predefined2sTo1s::FloatingPlus)) return PreparedHandler::FloatingPlus;
+    if (is(Predefined2sTo1s::FloatingMinus)) return PreparedHandler::FloatingMinus;
+    if (is(Predefined2sTo1s::FloatingMul)) return PreparedHandler::FloatingMul;
+    if (is(Predefined2sTo1s::FloatingDiv)) return PreparedHandler::FloatingDiv;
+    return std::nullopt;
+  }
+  if (is(Predefined2sTo1s::FloatingLess)) return PreparedHandler::BranchFloatingLess;
+  if (is(Predefined2sTo1s::FloatingLessEqual)) return PreparedHandler::BranchFloatingLessEqual;
+  if (is(Predefined2sTo1s::FloatingGreater)) return PreparedHandler::BranchFloatingGreater;
+  if (is(Predefined2sTo1s::FloatingGreaterEqual)) return PreparedHandler::BranchFloatingGreaterEqual;
+  return std::nullopt;
+}
+
 // The checked form of the instruction at the start of `fields`, or its opcode.
 std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
   if (opcode == Opcode::CallIeee) return ieee_handler(fields);
@@ -91,8 +112,10 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
         return prepared_number(PreparedHandler::AddLocals);
       if (plus && fields.local(2) && fields.constant(3) && fields.local(4))
         return prepared_number(PreparedHandler::AddConstant);
-      return one_of(plus ? PreparedHandler::AddIntegers : PreparedHandler::Binary,
-                    fields.operand(2) && fields.operand(3) && fields.local(4));
+      PreparedHandler checked =
+          plus ? PreparedHandler::AddIntegers
+               : floating_handler(fields.words[1] & 0xFF, false).value_or(PreparedHandler::Binary);
+      return one_of(checked, fields.operand(2) && fields.operand(3) && fields.local(4));
     }
     case Opcode::CallPredefined1sTo1s:
       return one_of(PreparedHandler::Unary, fields.operand(2) && fields.local(3));
@@ -103,8 +126,10 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
         return prepared_number(PreparedHandler::LessLocals);
       if (less && fields.local(2) && fields.constant(3) && fields.local(4))
         return prepared_number(PreparedHandler::LessConstant);
-      return one_of(less ? PreparedHandler::BranchLess : PreparedHandler::BranchOnBinary,
-                    fields.operand(2) && fields.operand(3) && fields.local(4));
+      PreparedHandler checked =
+          less ? PreparedHandler::BranchLess
+               : floating_handler(fields.words[1] & 0xFF, true).value_or(PreparedHandler::BranchOnBinary);
+      return one_of(checked, fields.operand(2) && fields.operand(3) && fields.local(4));
     }
     case Opcode::BranchOn1s:
       return one_of(PreparedHandler::BranchOnUnary, fields.operand(2) && fields.local(3));

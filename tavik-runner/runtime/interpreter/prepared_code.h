@@ -27,14 +27,24 @@ enum class PreparedHandler : std::uint16_t {
   BadTarget,
   // The checked forms: every operand and local lies in the frame or the pool, the length is the head size.
   CopyScalar,
-  AddIntegers,     // CallPredefined2sTo1s of IntegerPlus
-  AddLocals,       // the same of two locals
-  AddConstant,     // the same of a local and a constant, whose word holds its place below the code
-  Binary,          // CallPredefined2sTo1s of any other operation
-  Unary,           // CallPredefined1sTo1s
-  BranchLess,      // BranchOn2s of IntegerLess, not negated
-  LessLocals,      // the same of two locals
-  LessConstant,    // the same of a local and a constant, whose word holds its place below the code
+  AddIntegers,  // CallPredefined2sTo1s of IntegerPlus
+  AddLocals,    // the same of two locals
+  AddConstant,  // the same of a local and a constant, whose word holds its place below the code
+  Binary,       // CallPredefined2sTo1s of any other operation
+  // CallPredefined2sTo1s of the four floating operations, which follow one another in math bodies.
+  FloatingPlus,
+  FloatingMinus,
+  FloatingMul,
+  FloatingDiv,
+  Unary,         // CallPredefined1sTo1s
+  BranchLess,    // BranchOn2s of IntegerLess, not negated
+  LessLocals,    // the same of two locals
+  LessConstant,  // the same of a local and a constant, whose word holds its place below the code
+  // BranchOn2s of the four floating relations, negated or not.
+  BranchFloatingLess,
+  BranchFloatingLessEqual,
+  BranchFloatingGreater,
+  BranchFloatingGreaterEqual,
   BranchOnBinary,  // BranchOn2s of any other operation
   BranchOnUnary,   // BranchOn1s
   Branch,

@@ -40,6 +40,10 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
   const std::uint32_t less = op2(mir::Predefined2sTo1s::IntegerLess);
   const std::uint32_t minus = op2(mir::Predefined2sTo1s::IntegerMinus);
   const std::uint32_t negate = op1(mir::Predefined1sTo1s::IntegerNegation);
+  const std::uint32_t product = op2(mir::Predefined2sTo1s::FloatingMul);
+  const std::uint32_t quotient = op2(mir::Predefined2sTo1s::FloatingDiv);
+  const std::uint32_t at_least = op2(mir::Predefined2sTo1s::FloatingGreaterEqual);
+  const std::uint32_t below = op2(mir::Predefined2sTo1s::FloatingLess);
   using Kind = mir::NumericOperandKind;
   auto descriptor = [](mir::NumericOpTag op, Kind left, Kind right) {
     mir::IeeeBuiltinBytes bytes = mir::to_bytes(
@@ -48,7 +52,7 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
   };
   const std::uint32_t sum = descriptor(mir::NumericOpTag::Add, Kind::Vector, Kind::Natural);
   const std::uint32_t natural_sum = descriptor(mir::NumericOpTag::Add, Kind::Natural, Kind::Vector);
-  const std::uint32_t product = descriptor(mir::NumericOpTag::Mul, Kind::Vector, Kind::Natural);
+  const std::uint32_t vector_product = descriptor(mir::NumericOpTag::Mul, Kind::Vector, Kind::Natural);
   auto logic = [](mir::LogicBuiltin builtin) {
     mir::IeeeBuiltinBytes bytes = mir::to_bytes(mir::IeeeBuiltin::of(builtin));
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
@@ -72,6 +76,18 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
        number(PreparedHandler::AddIntegers)},
       {"subtraction", header(Opcode::CallPredefined2sTo1s, {minus, 0, 1, 1}),
        number(PreparedHandler::Binary)},
+      {"floating product", header(Opcode::CallPredefined2sTo1s, {product, 0, K0, 1}),
+       number(PreparedHandler::FloatingMul)},
+      {"floating quotient", header(Opcode::CallPredefined2sTo1s, {quotient, K0, 0, 1}),
+       number(PreparedHandler::FloatingDiv)},
+      {"floating product into a local past the frame",
+       header(Opcode::CallPredefined2sTo1s, {product, 0, 1, 2}), number(Opcode::CallPredefined2sTo1s)},
+      {"floating less-than branch", header(Opcode::BranchOn2s, {below, 0, K0, 1, 0}),
+       number(PreparedHandler::BranchFloatingLess)},
+      {"negated floating at-least branch", header(Opcode::BranchOn2s, {byte_word(at_least, 1), K0, 1, 1, 0}),
+       number(PreparedHandler::BranchFloatingGreaterEqual)},
+      {"floating branch on an absent constant", header(Opcode::BranchOn2s, {below, 0, K1, 1, 0}),
+       number(Opcode::BranchOn2s)},
       {"addition from a local past the frame", header(Opcode::CallPredefined2sTo1s, {plus, 2, 0, 1}),
        number(Opcode::CallPredefined2sTo1s)},
       {"negation", header(Opcode::CallPredefined1sTo1s, {negate, 0, 1}), number(PreparedHandler::Unary)},
@@ -100,7 +116,7 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
        header(Opcode::CallIeee, {sum, 3u << 16, 6, 1, 0, 1, 8, 0, K0, 0, K0}), number(Opcode::CallIeee)},
       {"vector + natural to a scalar", header(Opcode::CallIeee, {sum, 3u << 16, 6, 0, 0, 1, 0, 0, K0, 0, K0}),
        number(Opcode::CallIeee)},
-      {"vector * natural", header(Opcode::CallIeee, {product, 3u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0}),
+      {"vector * natural", header(Opcode::CallIeee, {vector_product, 3u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0}),
        number(Opcode::CallIeee)},
       {"vector xor vector", header(Opcode::CallIeee, {vector_xor, 4u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0, 1}),
        number(PreparedHandler::IeeeLogicVectors)},
