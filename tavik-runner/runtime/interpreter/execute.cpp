@@ -488,6 +488,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_Branch,
       &&checked_IeeeIntegerSum,
       &&checked_IeeeLogicVectors,
+      &&checked_CheckFloatingRange,
+      &&checked_CheckDiscreteRange,
       &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
 
@@ -1645,6 +1647,23 @@ op_FillScalar:
 op_CheckSubtype:
   if (!scalar_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), SUBTYPE_ERROR);
   STEP(CheckSubtype);
+
+// The bounds in the pool, low then high: a null range holds no value, a NaN lies in none.
+checked_CheckFloatingRange : {
+  double value = std::bit_cast<double>(CHECKED_OPERAND(WORD(1)));
+  if (!(std::bit_cast<double>(CHECKED_CONSTANT(WORD(2))) <= value &&
+        value <= std::bit_cast<double>(CHECKED_CONSTANT(WORD(2) - 1))))
+    FAIL(WORD(3), SUBTYPE_ERROR);
+  CHECKED_STEP(CheckSubtype);
+}
+
+checked_CheckDiscreteRange : {
+  auto value = static_cast<std::int64_t>(CHECKED_OPERAND(WORD(1)));
+  if (!(static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(2))) <= value &&
+        value <= static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(2) - 1))))
+    FAIL(WORD(3), SUBTYPE_ERROR);
+  CHECKED_STEP(CheckSubtype);
+}
 
 op_CheckCompositeSubtype:
   if (!vector_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),

@@ -4,9 +4,12 @@
 #include <cstring>
 #include <utility>
 
+#include "memory/segmented_address.h"
 #include "mir/enums.h"
 #include "mir/layouts/records.h"
 #include "runtime/api/context.h"
+#include "runtime/interpreter/checks.h"
+#include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
 #include "runtime/interpreter/scalar_built_ins.h"
@@ -294,6 +297,52 @@ TEST(Interpreter, FloatingOperationsAndBranchesAgreeWithTheBuiltIns) {
         EXPECT_EQ(run(a), holds != (negated != 0) ? 1u : 0u)
             << static_cast<int>(relation) << " negated " << negated << " of " << std::hex << l << ", " << r;
       }
+    }
+  }
+}
+
+// A CheckSubtype of a constant scalar subtype on the read-only heap passes the values the plain check passes
+// and fails at its site on the others: the bounds, just outside them, NaN, a null range and a descending one.
+TEST(Interpreter, RangeChecksOfConstantSubtypesAgreeWithThePlainCheck) {
+  auto word = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  const std::uint64_t nan = 0x7FF8000000000000ull;
+  struct Case {
+    mir::layouts::LayoutHeader subtype;
+    std::uint64_t value;
+    bool passes;
+  };
+  const Case cases[] = {
+      {mir::layouts::FpLayout{-1.0, 2.5, true}, word(2.5), true},
+      {mir::layouts::FpLayout{-1.0, 2.5, true}, word(-1.0), true},
+      {mir::layouts::FpLayout{-1.0, 2.5, true}, word(2.5000000000000004), false},
+      {mir::layouts::FpLayout{-1.0, 2.5, true}, nan, false},
+      {mir::layouts::FpLayout{2.5, -1.0, false}, word(0.0), true},
+      {mir::layouts::FpLayout{2.5, -1.0, true}, word(0.0), false},
+      {mir::layouts::FpLayout{-1.7976931348623157e308, 1.7976931348623157e308, true}, word(1.0 / 0.0), false},
+      {mir::layouts::DiscreteLayout{-3, 9, true, mir::AccessType::I32}, static_cast<std::uint64_t>(-3), true},
+      {mir::layouts::DiscreteLayout{-3, 9, true, mir::AccessType::I32}, 10, false},
+      {mir::layouts::DiscreteLayout{9, -3, false, mir::AccessType::I32}, 0, true},
+      {mir::layouts::DiscreteLayout{9, -3, true, mir::AccessType::I32}, 0, false},
+  };
+  for (const Case& c : cases) {
+    auto owner = module::Module::create({}).value();
+    auto place = owner->read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+    mir::layouts::write_layout(owner->read_only_heap.base() + place.offset, c.subtype);
+    const std::uint64_t subtype = memory::make_address(memory::Segment::ReadOnlyHeap, place.offset);
+    Assembler a;
+    a.emit(Opcode::CheckSubtype, {a.constant(c.value), a.constant(subtype), 7});
+    a.emit(Opcode::CopyScalar, {a.constant(1), 0});
+    a.emit(Opcode::Return, {});
+    a.define(*owner, 0xFFFFFFFFu, 0, 1, 1);
+    InterpreterContext context = make_context(*owner, 0xFFFFFFFFu);
+    EXPECT_EQ(scalar_in_subtype(context, c.value, subtype), c.passes) << std::hex << c.value;
+    api::Function0Record record;
+    auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+    EXPECT_EQ(result.has_value(), c.passes) << std::hex << c.value;
+    if (result) release_stacks(std::move(*result));
+    if (!c.passes) {
+      EXPECT_EQ(record.end.message, SUBTYPE_ERROR);
+      EXPECT_EQ(record.end.location, 7u);
     }
   }
 }

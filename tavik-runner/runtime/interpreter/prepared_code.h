@@ -3,7 +3,9 @@
 // frequent kinds whose locals and constants were checked here run without per-access checks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "mir/code/code.h"
@@ -54,6 +56,10 @@ enum class PreparedHandler : std::uint16_t {
   // CallIeee of a two-vector logic operator into a vector: four argument operands, the same result locals and
   // area.
   IeeeLogicVectors,
+  // CheckSubtype of a constant floating or discrete subtype on the read-only heap: its low and high bound,
+  // read once, lie in two words added to the pool, whose first the subtype word holds as its signed index.
+  CheckFloatingRange,
+  CheckDiscreteRange,
   // A Jump to its own start or before it.
   JumpBack,
   Count,
@@ -83,8 +89,10 @@ struct PreparedCode {
   bool proven = false;
 };
 
-// Prepares `code` for a frame of `locals` slots.
-PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals);
+// Prepares `code` for a frame of `locals` slots. `read_only` is the module's read-only heap, whose scalar
+// layout records named by constants of the code are read here; empty, no record is.
+PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals,
+                          std::span<const std::byte> read_only = {});
 
 // The prepared code of the function `function_id`, made at its first use. The entry is written then, so a
 // module's functions are run by one thread at a time (elaboration, then the kernel's thread).

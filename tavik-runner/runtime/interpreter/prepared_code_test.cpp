@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
+#include "memory/segmented_address.h"
 #include "mir/ieee_builtin.h"
+#include "mir/layouts/records.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
@@ -226,6 +231,57 @@ TEST(PreparedCode, JumpsBackToAWaitKeepThePlainHandler) {
   std::span<const std::uint32_t> out = prepared.code.words();
   EXPECT_EQ(out[7] & 0xFFFF, number(Opcode::Jump));
   EXPECT_EQ(out[9] & 0xFFFF, number(PreparedHandler::JumpBack));
+}
+
+// A CheckSubtype of a constant scalar subtype on the read-only heap takes its bounds, low first, into two
+// pool words after the code's own; a descending range gives the same low and high. A subtype elsewhere, an
+// array subtype, a record past the heap or a local subtype keeps the plain handler.
+TEST(PreparedCode, RangeChecksOfConstantSubtypesTakeTheirBoundsIntoThePool) {
+  std::vector<std::byte> heap(4 * mir::layouts::LAYOUT_RECORD_BYTES);
+  mir::layouts::write_layout(heap.data(), mir::layouts::FpLayout{2.5, -1.0, false});
+  mir::layouts::write_layout(heap.data() + 40,
+                             mir::layouts::DiscreteLayout{-3, 9, true, mir::AccessType::I32});
+  mir::layouts::write_layout(heap.data() + 80, mir::layouts::ArrayLayout{});
+  auto on_heap = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  constexpr std::uint32_t K1 = mir::POOL_BIT | 1;
+  struct Case {
+    const char* name;
+    std::uint64_t subtype;
+    std::uint32_t subtype_word;
+    std::uint16_t handler;
+    std::uint64_t low;
+    std::uint64_t high;
+  };
+  const Case cases[] = {
+      {"descending real", on_heap(0), K1, number(PreparedHandler::CheckFloatingRange),
+       std::bit_cast<std::uint64_t>(-1.0), std::bit_cast<std::uint64_t>(2.5)},
+      {"ascending integer", on_heap(40), K1, number(PreparedHandler::CheckDiscreteRange),
+       static_cast<std::uint64_t>(-3), 9},
+      {"array", on_heap(80), K1, number(Opcode::CheckSubtype), 0, 0},
+      {"record past the heap", on_heap(130), K1, number(Opcode::CheckSubtype), 0, 0},
+      {"read-write heap", memory::make_address(memory::Segment::ReadWriteHeap, 0), K1,
+       number(Opcode::CheckSubtype), 0, 0},
+      {"local subtype", on_heap(0), 1, number(Opcode::CheckSubtype), 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> words = header(Opcode::CheckSubtype, {0, c.subtype_word, 5});
+    const std::vector<std::uint64_t> pool{7, c.subtype};
+    PreparedCode prepared = prepare_code(mir::Code::from_parts(pool, words), 2, heap);
+    std::span<const std::uint32_t> out = prepared.code.words();
+    EXPECT_EQ(out[0] & 0xFFFF, c.handler) << c.name;
+    if (c.handler == number(Opcode::CheckSubtype)) {
+      EXPECT_EQ(out[2], c.subtype_word) << c.name;
+      EXPECT_EQ(prepared.code.pool_count(), 2u) << c.name;
+      continue;
+    }
+    EXPECT_EQ(out[2], static_cast<std::uint32_t>(-1 - 2)) << c.name;
+    ASSERT_EQ(prepared.code.pool_count(), 4u) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(1), c.subtype) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(2), c.low) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(3), c.high) << c.name;
+  }
 }
 
 TEST(PreparedCode, MalformedHeadersGetTheirFatalHandlers) {
