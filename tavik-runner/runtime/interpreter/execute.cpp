@@ -490,6 +490,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_IeeeLogicVectors,
       &&checked_CheckFloatingRange,
       &&checked_CheckDiscreteRange,
+      &&checked_IndexLookupScalar,
       &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
 
@@ -1620,6 +1621,14 @@ op_IndexLookupScalar : {
   if (!place.found) FAIL(WORD(5), INDEX_ERROR);
   LOCAL(WORD(6)) = read_discrete(resolved_pointer(context, place.address), WORD(4));
   STEP(IndexLookupScalar);
+}
+
+checked_IndexLookupScalar : {
+  ElementPlace place =
+      indexed_element(context, CHECKED_OPERAND(WORD(1)), CHECKED_OPERAND(WORD(2)), CHECKED_OPERAND(WORD(3)));
+  if (!place.found) FAIL(WORD(5), INDEX_ERROR);
+  CHECKED_LOCAL(WORD(6)) = read_discrete(resolved_pointer(context, place.address), WORD(4));
+  CHECKED_STEP(IndexLookupScalar);
 }
 
 op_SliceLookup : {

@@ -175,6 +175,9 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
       return one_of(PreparedHandler::BranchOnUnary, fields.operand(2) && fields.local(3));
     case Opcode::Branch:
       return one_of(PreparedHandler::Branch, fields.operand(2));
+    case Opcode::IndexLookupScalar:
+      return one_of(PreparedHandler::IndexLookupScalar,
+                    fields.operand(1) && fields.operand(2) && fields.operand(3) && fields.local(6));
     default:
       return mir::opcode_number(opcode);
   }

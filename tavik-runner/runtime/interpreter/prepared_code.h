@@ -60,6 +60,7 @@ enum class PreparedHandler : std::uint16_t {
   // read once, lie in two words added to the pool, whose first the subtype word holds as its signed index.
   CheckFloatingRange,
   CheckDiscreteRange,
+  IndexLookupScalar,
   // A Jump to its own start or before it.
   JumpBack,
   Count,
