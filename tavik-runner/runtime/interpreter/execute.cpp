@@ -490,6 +490,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_IeeeLogicVectors,
       &&checked_CheckFloatingRange,
       &&checked_CheckDiscreteRange,
+      &&checked_CheckFloatingRangeAndCopy,
+      &&checked_CheckDiscreteRangeAndCopy,
       &&checked_IndexLookupScalar,
       &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
@@ -1621,6 +1623,27 @@ op_IndexLookupScalar : {
   if (!place.found) FAIL(WORD(5), INDEX_ERROR);
   LOCAL(WORD(6)) = read_discrete(resolved_pointer(context, place.address), WORD(4));
   STEP(IndexLookupScalar);
+}
+
+// The checks with the copy after them: its target local is the word 2 of the copy, 4 words on.
+checked_CheckFloatingRangeAndCopy : {
+  std::uint64_t value = CHECKED_OPERAND(WORD(1));
+  if (!(std::bit_cast<double>(CHECKED_CONSTANT(WORD(2))) <= std::bit_cast<double>(value) &&
+        std::bit_cast<double>(value) <= std::bit_cast<double>(CHECKED_CONSTANT(WORD(2) - 1))))
+    FAIL(WORD(3), SUBTYPE_ERROR);
+  CHECKED_LOCAL(WORD(6)) = value;
+  ip += mir::head_words(Opcode::CheckSubtype) + mir::head_words(Opcode::CopyScalar);
+  DISPATCH();
+}
+
+checked_CheckDiscreteRangeAndCopy : {
+  std::uint64_t value = CHECKED_OPERAND(WORD(1));
+  if (!(static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(2))) <= static_cast<std::int64_t>(value) &&
+        static_cast<std::int64_t>(value) <= static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(2) - 1))))
+    FAIL(WORD(3), SUBTYPE_ERROR);
+  CHECKED_LOCAL(WORD(6)) = value;
+  ip += mir::head_words(Opcode::CheckSubtype) + mir::head_words(Opcode::CopyScalar);
+  DISPATCH();
 }
 
 checked_IndexLookupScalar : {

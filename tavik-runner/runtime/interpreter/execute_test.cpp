@@ -302,7 +302,8 @@ TEST(Interpreter, FloatingOperationsAndBranchesAgreeWithTheBuiltIns) {
 }
 
 // A CheckSubtype of a constant scalar subtype on the read-only heap passes the values the plain check passes
-// and fails at its site on the others: the bounds, just outside them, NaN, a null range and a descending one.
+// and fails at its site on the others: the bounds, just outside them, NaN, a null range and a descending one;
+// with the assignment of the value after it as well.
 TEST(Interpreter, RangeChecksOfConstantSubtypesAgreeWithThePlainCheck) {
   auto word = [](double value) { return std::bit_cast<std::uint64_t>(value); };
   const std::uint64_t nan = 0x7FF8000000000000ull;
@@ -329,20 +330,27 @@ TEST(Interpreter, RangeChecksOfConstantSubtypesAgreeWithThePlainCheck) {
     auto place = owner->read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
     mir::layouts::write_layout(owner->read_only_heap.base() + place.offset, c.subtype);
     const std::uint64_t subtype = memory::make_address(memory::Segment::ReadOnlyHeap, place.offset);
-    Assembler a;
-    a.emit(Opcode::CheckSubtype, {a.constant(c.value), a.constant(subtype), 7});
-    a.emit(Opcode::CopyScalar, {a.constant(1), 0});
-    a.emit(Opcode::Return, {});
-    a.define(*owner, 0xFFFFFFFFu, 0, 1, 1);
-    InterpreterContext context = make_context(*owner, 0xFFFFFFFFu);
-    EXPECT_EQ(scalar_in_subtype(context, c.value, subtype), c.passes) << std::hex << c.value;
-    api::Function0Record record;
-    auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
-    EXPECT_EQ(result.has_value(), c.passes) << std::hex << c.value;
-    if (result) release_stacks(std::move(*result));
-    if (!c.passes) {
-      EXPECT_EQ(record.end.message, SUBTYPE_ERROR);
-      EXPECT_EQ(record.end.location, 7u);
+    // Alone, then with the copy of the checked value after it, which runs with the check.
+    for (bool assigns : {false, true}) {
+      Assembler a;
+      std::uint32_t value = a.constant(c.value);
+      a.emit(Opcode::CheckSubtype, {value, a.constant(subtype), 7});
+      a.emit(Opcode::CopyScalar, {assigns ? value : a.constant(1), 0});
+      a.emit(Opcode::Return, {});
+      a.define(*owner, 0xFFFFFFFFu, 0, 1, 1);
+      InterpreterContext context = make_context(*owner, 0xFFFFFFFFu);
+      EXPECT_EQ(scalar_in_subtype(context, c.value, subtype), c.passes) << std::hex << c.value;
+      api::Function0Record record;
+      auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+      owner->functions.reset_function_0();
+      ASSERT_EQ(result.has_value(), c.passes) << std::hex << c.value << " assigned " << assigns;
+      if (result) {
+        EXPECT_EQ(result->words[0], assigns ? c.value : 1u) << std::hex << c.value;
+        release_stacks(std::move(*result));
+      } else {
+        EXPECT_EQ(record.end.message, SUBTYPE_ERROR);
+        EXPECT_EQ(record.end.location, 7u);
+      }
     }
   }
 }

@@ -135,6 +135,15 @@ std::optional<RangeCheck> range_check(const Fields& fields, const mir::Code& cod
   return std::nullopt;
 }
 
+// Whether the words at `at` hold a CopyScalar of `source` into a local of the frame.
+bool copies_into_local(std::span<const std::uint32_t> words, std::uint64_t at, std::uint32_t source,
+                       std::uint32_t locals) {
+  constexpr std::uint32_t length = mir::head_words(Opcode::CopyScalar);
+  return at + length <= words.size() &&
+         words[at] == (length << 16 | mir::opcode_number(Opcode::CopyScalar)) && words[at + 1] == source &&
+         words[at + 2] < locals;
+}
+
 // The checked form of the instruction at the start of `fields`, or its opcode.
 std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
   if (opcode == Opcode::CallIeee) return ieee_handler(fields);
@@ -229,7 +238,11 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span
     std::uint16_t handler = handler_of(*opcode, fields);
     if (*opcode == Opcode::CheckSubtype) {
       if (std::optional<RangeCheck> range = range_check(fields, code, read_only)) {
-        handler = prepared_number(range->handler);
+        bool copy = copies_into_local(original, start + fields.words.size(), fields.words[1], locals);
+        bool floating = range->handler == PreparedHandler::CheckFloatingRange;
+        handler = prepared_number(!copy      ? range->handler
+                                  : floating ? PreparedHandler::CheckFloatingRangeAndCopy
+                                             : PreparedHandler::CheckDiscreteRangeAndCopy);
         auto low = static_cast<std::int32_t>(code.pool_count() + bounds.size());
         words[start + 2] = static_cast<std::uint32_t>(-1 - low);
         bounds.push_back(range->low);

@@ -60,6 +60,10 @@ enum class PreparedHandler : std::uint16_t {
   // read once, lie in two words added to the pool, whose first the subtype word holds as its signed index.
   CheckFloatingRange,
   CheckDiscreteRange,
+  // The same followed by the CopyScalar of the checked value into a local, an assignment, run as one: the
+  // copy keeps its own words and handler for the branches to it.
+  CheckFloatingRangeAndCopy,
+  CheckDiscreteRangeAndCopy,
   IndexLookupScalar,
   // A Jump to its own start or before it.
   JumpBack,

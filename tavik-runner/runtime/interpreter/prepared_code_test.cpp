@@ -241,7 +241,8 @@ TEST(PreparedCode, JumpsBackToAWaitKeepThePlainHandler) {
 
 // A CheckSubtype of a constant scalar subtype on the read-only heap takes its bounds, low first, into two
 // pool words after the code's own; a descending range gives the same low and high. A subtype elsewhere, an
-// array subtype, a record past the heap or a local subtype keeps the plain handler.
+// array subtype, a record past the heap or a local subtype keeps the plain handler. A copy of the checked
+// value into a local after the check runs with it; the copy keeps its own handler.
 TEST(PreparedCode, RangeChecksOfConstantSubtypesTakeTheirBoundsIntoThePool) {
   std::vector<std::byte> heap(4 * mir::layouts::LAYOUT_RECORD_BYTES);
   mir::layouts::write_layout(heap.data(), mir::layouts::FpLayout{2.5, -1.0, false});
@@ -271,6 +272,34 @@ TEST(PreparedCode, RangeChecksOfConstantSubtypesTakeTheirBoundsIntoThePool) {
        number(Opcode::CheckSubtype), 0, 0},
       {"local subtype", on_heap(0), 1, number(Opcode::CheckSubtype), 0, 0},
   };
+  const std::vector<std::uint32_t> copy_of_checked = header(Opcode::CopyScalar, {0, 1});
+  const std::vector<std::uint32_t> copy_of_other = header(Opcode::CopyScalar, {1, 0});
+  const std::vector<std::uint32_t> copy_past_frame = header(Opcode::CopyScalar, {0, 2});
+  const std::uint64_t real = on_heap(0);
+  const std::uint64_t integer = on_heap(40);
+  const std::pair<std::vector<std::uint32_t>, std::uint16_t> assignments[] = {
+      {copy_of_checked, number(PreparedHandler::CheckFloatingRangeAndCopy)},
+      {copy_of_other, number(PreparedHandler::CheckFloatingRange)},
+      {copy_past_frame, number(PreparedHandler::CheckFloatingRange)},
+  };
+  for (const auto& [copy, handler] : assignments) {
+    std::vector<std::uint32_t> words = header(Opcode::CheckSubtype, {0, K1, 5});
+    words.insert(words.end(), copy.begin(), copy.end());
+    const std::vector<std::uint64_t> pool{7, real};
+    PreparedCode prepared = prepare_code(mir::Code::from_parts(pool, words), 2, heap);
+    EXPECT_EQ(prepared.code.words()[0] & 0xFFFF, handler) << copy[1] << " to " << copy[2];
+    EXPECT_EQ(prepared.code.words()[4] & 0xFFFF,
+              handler == number(PreparedHandler::CheckFloatingRange) && copy[2] == 2
+                  ? number(Opcode::CopyScalar)
+                  : number(PreparedHandler::CopyScalar));
+  }
+  {
+    std::vector<std::uint32_t> words = header(Opcode::CheckSubtype, {0, K1, 5});
+    words.insert(words.end(), copy_of_checked.begin(), copy_of_checked.end());
+    const std::vector<std::uint64_t> pool{7, integer};
+    EXPECT_EQ(prepare_code(mir::Code::from_parts(pool, words), 2, heap).code.words()[0] & 0xFFFF,
+              number(PreparedHandler::CheckDiscreteRangeAndCopy));
+  }
   for (const Case& c : cases) {
     std::vector<std::uint32_t> words = header(Opcode::CheckSubtype, {0, c.subtype_word, 5});
     const std::vector<std::uint64_t> pool{7, c.subtype};
