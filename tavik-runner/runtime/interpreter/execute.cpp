@@ -479,6 +479,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_BranchLess,
       &&checked_LessLocals,
       &&checked_LessConstant,
+      &&checked_BranchEqual,
       &&checked_BranchFloatingLess,
       &&checked_BranchFloatingLessEqual,
       &&checked_BranchFloatingGreater,
@@ -1345,6 +1346,13 @@ checked_LessConstant : {
   FLOATING_BRANCH(BranchFloatingGreater, >)
   FLOATING_BRANCH(BranchFloatingGreaterEqual, >=)
 #undef FLOATING_BRANCH
+
+checked_BranchEqual : {
+  bool holds = CHECKED_OPERAND(WORD(2)) == CHECKED_OPERAND(WORD(3));
+  CHECKED_LOCAL(WORD(4)) = holds ? 1 : 0;
+  if (holds != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5));
+  CHECKED_STEP(BranchOn2s);
+}
 
 checked_BranchOnBinary : {
   std::uint64_t value = built_in::evaluate_binary_inline(static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF),

@@ -79,12 +79,14 @@ std::uint16_t ieee_handler(const Fields& fields) {
   return mir::opcode_number(Opcode::CallIeee);
 }
 
-// The handler of a floating operation, or of a branch on a floating relation; nothing for other operations.
+// The handler of a floating operation, or of a branch on a floating relation or integer equality; nothing for
+// other operations.
 std::optional<PreparedHandler> floating_handler(std::uint32_t operation, bool relation) {
   using mir::Predefined2sTo1s;
   const auto is = [operation](Predefined2sTo1s candidate) {
     return operation == static_cast<std::uint32_t>(candidate);
   };
+  if (relation && is(Predefined2sTo1s::IntegerEquality)) return PreparedHandler::BranchEqual;
   if (!relation) {
     if (is(Predefined2sTo1s::FloatingPlus)) return PreparedHandler::FloatingPlus;
     if (is(Predefined2sTo1s::FloatingMinus)) return PreparedHandler::FloatingMinus;

@@ -42,6 +42,8 @@ enum class PreparedHandler : std::uint16_t {
   BranchLess,    // BranchOn2s of IntegerLess, not negated
   LessLocals,    // the same of two locals
   LessConstant,  // the same of a local and a constant, whose word holds its place below the code
+  // BranchOn2s of integer equality, negated or not: the test at the end of every for loop.
+  BranchEqual,
   // BranchOn2s of the four floating relations, negated or not.
   BranchFloatingLess,
   BranchFloatingLessEqual,

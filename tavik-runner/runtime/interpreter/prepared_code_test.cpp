@@ -49,6 +49,7 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
   const std::uint32_t quotient = op2(mir::Predefined2sTo1s::FloatingDiv);
   const std::uint32_t at_least = op2(mir::Predefined2sTo1s::FloatingGreaterEqual);
   const std::uint32_t below = op2(mir::Predefined2sTo1s::FloatingLess);
+  const std::uint32_t equal = op2(mir::Predefined2sTo1s::IntegerEquality);
   using Kind = mir::NumericOperandKind;
   auto descriptor = [](mir::NumericOpTag op, Kind left, Kind right) {
     mir::IeeeBuiltinBytes bytes = mir::to_bytes(
@@ -91,6 +92,8 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
        number(PreparedHandler::BranchFloatingLess)},
       {"negated floating at-least branch", header(Opcode::BranchOn2s, {byte_word(at_least, 1), K0, 1, 1, 0}),
        number(PreparedHandler::BranchFloatingGreaterEqual)},
+      {"negated equality branch", header(Opcode::BranchOn2s, {byte_word(equal, 1), 0, K0, 1, 0}),
+       number(PreparedHandler::BranchEqual)},
       {"floating branch on an absent constant", header(Opcode::BranchOn2s, {below, 0, K1, 1, 0}),
        number(Opcode::BranchOn2s)},
       {"scalar index lookup", header(Opcode::IndexLookupScalar, {K0, K0, 0, 0, 6, 1}),
