@@ -471,15 +471,29 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_AddLocals,
       &&checked_AddConstant,
       &&checked_Binary,
+      &&checked_FloatingPlus,
+      &&checked_FloatingMinus,
+      &&checked_FloatingMul,
+      &&checked_FloatingDiv,
       &&checked_Unary,
       &&checked_BranchLess,
       &&checked_LessLocals,
       &&checked_LessConstant,
+      &&checked_BranchEqual,
+      &&checked_BranchFloatingLess,
+      &&checked_BranchFloatingLessEqual,
+      &&checked_BranchFloatingGreater,
+      &&checked_BranchFloatingGreaterEqual,
       &&checked_BranchOnBinary,
       &&checked_BranchOnUnary,
       &&checked_Branch,
       &&checked_IeeeIntegerSum,
       &&checked_IeeeLogicVectors,
+      &&checked_CheckFloatingRange,
+      &&checked_CheckDiscreteRange,
+      &&checked_CheckFloatingRangeAndCopy,
+      &&checked_CheckDiscreteRangeAndCopy,
+      &&checked_IndexLookupScalar,
       &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
 
@@ -1274,6 +1288,21 @@ checked_Binary:
       static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)), CHECKED_OPERAND(WORD(3)));
   CHECKED_STEP(CallPredefined2sTo1s);
 
+// The floating operations without the operation's switch; a NaN comes through as evaluate_binary passes it.
+#define FLOATING_OPERATION(name, op)                                                         \
+  checked_##name : {                                                                         \
+    std::uint64_t l = CHECKED_OPERAND(WORD(2));                                              \
+    std::uint64_t r = CHECKED_OPERAND(WORD(3));                                              \
+    CHECKED_LOCAL(WORD(4)) =                                                                 \
+        built_in::floating_word(std::bit_cast<double>(l) op std::bit_cast<double>(r), l, r); \
+    CHECKED_STEP(CallPredefined2sTo1s);                                                      \
+  }
+  FLOATING_OPERATION(FloatingPlus, +)
+  FLOATING_OPERATION(FloatingMinus, -)
+  FLOATING_OPERATION(FloatingMul, *)
+  FLOATING_OPERATION(FloatingDiv, /)
+#undef FLOATING_OPERATION
+
 checked_Unary:
   CHECKED_LOCAL(WORD(3)) =
       built_in::unary_inline(static_cast<mir::Predefined1sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)));
@@ -1300,6 +1329,28 @@ checked_LessConstant : {
               static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(3)));
   CHECKED_LOCAL(WORD(4)) = less ? 1 : 0;
   if (less) BRANCH_TO(WORD(5));
+  CHECKED_STEP(BranchOn2s);
+}
+
+// A branch on a floating relation: the relation's value is the result, its negation the branch's flag.
+#define FLOATING_BRANCH(name, relation)                              \
+  checked_##name : {                                                 \
+    bool holds = std::bit_cast<double>(CHECKED_OPERAND(WORD(2)))     \
+        relation std::bit_cast<double>(CHECKED_OPERAND(WORD(3)));    \
+    CHECKED_LOCAL(WORD(4)) = holds ? 1 : 0;                          \
+    if (holds != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5)); \
+    CHECKED_STEP(BranchOn2s);                                        \
+  }
+  FLOATING_BRANCH(BranchFloatingLess, <)
+  FLOATING_BRANCH(BranchFloatingLessEqual, <=)
+  FLOATING_BRANCH(BranchFloatingGreater, >)
+  FLOATING_BRANCH(BranchFloatingGreaterEqual, >=)
+#undef FLOATING_BRANCH
+
+checked_BranchEqual : {
+  bool holds = CHECKED_OPERAND(WORD(2)) == CHECKED_OPERAND(WORD(3));
+  CHECKED_LOCAL(WORD(4)) = holds ? 1 : 0;
+  if (holds != (((WORD(1) >> 8) & 0xFF) != 0)) BRANCH_TO(WORD(5));
   CHECKED_STEP(BranchOn2s);
 }
 
@@ -1582,6 +1633,35 @@ op_IndexLookupScalar : {
   STEP(IndexLookupScalar);
 }
 
+// The checks with the copy after them: its target local is the word 2 of the copy, 4 words on.
+checked_CheckFloatingRangeAndCopy : {
+  std::uint64_t value = CHECKED_OPERAND(WORD(1));
+  if (!(std::bit_cast<double>(CHECKED_CONSTANT(WORD(2))) <= std::bit_cast<double>(value) &&
+        std::bit_cast<double>(value) <= std::bit_cast<double>(CHECKED_CONSTANT(WORD(2) - 1))))
+    FAIL(WORD(3), SUBTYPE_ERROR);
+  CHECKED_LOCAL(WORD(6)) = value;
+  ip += mir::head_words(Opcode::CheckSubtype) + mir::head_words(Opcode::CopyScalar);
+  DISPATCH();
+}
+
+checked_CheckDiscreteRangeAndCopy : {
+  std::uint64_t value = CHECKED_OPERAND(WORD(1));
+  if (!(static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(2))) <= static_cast<std::int64_t>(value) &&
+        static_cast<std::int64_t>(value) <= static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(2) - 1))))
+    FAIL(WORD(3), SUBTYPE_ERROR);
+  CHECKED_LOCAL(WORD(6)) = value;
+  ip += mir::head_words(Opcode::CheckSubtype) + mir::head_words(Opcode::CopyScalar);
+  DISPATCH();
+}
+
+checked_IndexLookupScalar : {
+  ElementPlace place =
+      indexed_element(context, CHECKED_OPERAND(WORD(1)), CHECKED_OPERAND(WORD(2)), CHECKED_OPERAND(WORD(3)));
+  if (!place.found) FAIL(WORD(5), INDEX_ERROR);
+  CHECKED_LOCAL(WORD(6)) = read_discrete(resolved_pointer(context, place.address), WORD(4));
+  CHECKED_STEP(IndexLookupScalar);
+}
+
 op_SliceLookup : {
   Slice slice = slice_lookup(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)), OPERAND(WORD(4)),
                              OPERAND(WORD(5)) != 0);
@@ -1607,6 +1687,23 @@ op_FillScalar:
 op_CheckSubtype:
   if (!scalar_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)))) FAIL(WORD(3), SUBTYPE_ERROR);
   STEP(CheckSubtype);
+
+// The bounds in the pool, low then high: a null range holds no value, a NaN lies in none.
+checked_CheckFloatingRange : {
+  double value = std::bit_cast<double>(CHECKED_OPERAND(WORD(1)));
+  if (!(std::bit_cast<double>(CHECKED_CONSTANT(WORD(2))) <= value &&
+        value <= std::bit_cast<double>(CHECKED_CONSTANT(WORD(2) - 1))))
+    FAIL(WORD(3), SUBTYPE_ERROR);
+  CHECKED_STEP(CheckSubtype);
+}
+
+checked_CheckDiscreteRange : {
+  auto value = static_cast<std::int64_t>(CHECKED_OPERAND(WORD(1)));
+  if (!(static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(2))) <= value &&
+        value <= static_cast<std::int64_t>(CHECKED_CONSTANT(WORD(2) - 1))))
+    FAIL(WORD(3), SUBTYPE_ERROR);
+  CHECKED_STEP(CheckSubtype);
+}
 
 op_CheckCompositeSubtype:
   if (!vector_in_subtype(context, OPERAND(WORD(1)), OPERAND(WORD(2)), OPERAND(WORD(3)),

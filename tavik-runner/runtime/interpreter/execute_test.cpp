@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
+#include <utility>
 
+#include "memory/segmented_address.h"
 #include "mir/enums.h"
 #include "mir/layouts/records.h"
 #include "runtime/api/context.h"
+#include "runtime/interpreter/checks.h"
+#include "runtime/interpreter/composites.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/interpreter/scalar_built_ins.h"
 #include "runtime/test_design.h"
 
 namespace runtime::interpreter {
@@ -241,6 +247,112 @@ TEST(Interpreter, NoOpsAndBranches) {
   ASSERT_TRUE(result.has_value()) << record.end.message;
   EXPECT_EQ(result->words[0], static_cast<std::uint64_t>(-5));
   release_stacks(std::move(*result));
+}
+
+// The floating operations and the branches on floating relations give evaluate_binary's words: NaNs pass as
+// it passes them, the left first, and no relation holds for a NaN.
+TEST(Interpreter, FloatingOperationsAndBranchesAgreeWithTheBuiltIns) {
+  using mir::Predefined2sTo1s;
+  auto word = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  const std::uint64_t nan_a = 0x7FF0000000000001ull;
+  const std::uint64_t nan_b = 0xFFF8000000000002ull;
+  const std::pair<std::uint64_t, std::uint64_t> operands[] = {
+      {word(1.5), word(-0.25)},   {word(2.0), word(2.0)}, {word(-0.0), word(0.0)},
+      {word(1e308), word(1e308)}, {word(1.0), word(0.0)}, {nan_a, word(1.0)},
+      {word(1.0), nan_b},         {nan_a, nan_b},         {word(-1.0 / 0.0), word(3.0)}};
+  const Predefined2sTo1s operations[] = {Predefined2sTo1s::FloatingPlus, Predefined2sTo1s::FloatingMinus,
+                                         Predefined2sTo1s::FloatingMul, Predefined2sTo1s::FloatingDiv};
+  const Predefined2sTo1s relations[] = {Predefined2sTo1s::FloatingLess, Predefined2sTo1s::FloatingLessEqual,
+                                        Predefined2sTo1s::FloatingGreater,
+                                        Predefined2sTo1s::FloatingGreaterEqual};
+  auto run = [](Assembler& a) {
+    auto owner = module::Module::create({}).value();
+    a.define(*owner, 0xFFFFFFFFu, 0, 1, 2);
+    api::Function0Record record;
+    auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+    EXPECT_TRUE(result.has_value()) << record.end.message;
+    std::uint64_t value = result ? result->words[0] : 0;
+    if (result) release_stacks(std::move(*result));
+    return value;
+  };
+  for (auto [l, r] : operands) {
+    for (Predefined2sTo1s operation : operations) {
+      Assembler a;
+      a.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(operation)), a.constant(l), a.constant(r), 0});
+      a.emit(Opcode::Return, {});
+      EXPECT_EQ(run(a), built_in::evaluate_binary(operation, l, r))
+          << static_cast<int>(operation) << " of " << std::hex << l << ", " << r;
+    }
+    for (Predefined2sTo1s relation : relations) {
+      for (std::uint32_t negated : {0u, 1u}) {
+        Assembler a;
+        std::uint32_t branch = a.emit(
+            Opcode::BranchOn2s, {byte_word(op2(relation), negated), a.constant(l), a.constant(r), 1, 0});
+        a.emit(Opcode::CopyScalar, {a.constant(0), 0});
+        a.emit(Opcode::Return, {});
+        a.patch(branch + 5, a.at());
+        a.emit(Opcode::CopyScalar, {a.constant(1), 0});
+        a.emit(Opcode::Return, {});
+        bool holds = built_in::evaluate_binary(relation, l, r) != 0;
+        EXPECT_EQ(run(a), holds != (negated != 0) ? 1u : 0u)
+            << static_cast<int>(relation) << " negated " << negated << " of " << std::hex << l << ", " << r;
+      }
+    }
+  }
+}
+
+// A CheckSubtype of a constant scalar subtype on the read-only heap passes the values the plain check passes
+// and fails at its site on the others: the bounds, just outside them, NaN, a null range and a descending one;
+// with the assignment of the value after it as well.
+TEST(Interpreter, RangeChecksOfConstantSubtypesAgreeWithThePlainCheck) {
+  auto word = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  const std::uint64_t nan = 0x7FF8000000000000ull;
+  struct Case {
+    mir::layouts::LayoutHeader subtype;
+    std::uint64_t value;
+    bool passes;
+  };
+  const Case cases[] = {
+      {mir::layouts::FpLayout{-1.0, 2.5, true}, word(2.5), true},
+      {mir::layouts::FpLayout{-1.0, 2.5, true}, word(-1.0), true},
+      {mir::layouts::FpLayout{-1.0, 2.5, true}, word(2.5000000000000004), false},
+      {mir::layouts::FpLayout{-1.0, 2.5, true}, nan, false},
+      {mir::layouts::FpLayout{2.5, -1.0, false}, word(0.0), true},
+      {mir::layouts::FpLayout{2.5, -1.0, true}, word(0.0), false},
+      {mir::layouts::FpLayout{-1.7976931348623157e308, 1.7976931348623157e308, true}, word(1.0 / 0.0), false},
+      {mir::layouts::DiscreteLayout{-3, 9, true, mir::AccessType::I32}, static_cast<std::uint64_t>(-3), true},
+      {mir::layouts::DiscreteLayout{-3, 9, true, mir::AccessType::I32}, 10, false},
+      {mir::layouts::DiscreteLayout{9, -3, false, mir::AccessType::I32}, 0, true},
+      {mir::layouts::DiscreteLayout{9, -3, true, mir::AccessType::I32}, 0, false},
+  };
+  for (const Case& c : cases) {
+    auto owner = module::Module::create({}).value();
+    auto place = owner->read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+    mir::layouts::write_layout(owner->read_only_heap.base() + place.offset, c.subtype);
+    const std::uint64_t subtype = memory::make_address(memory::Segment::ReadOnlyHeap, place.offset);
+    // Alone, then with the copy of the checked value after it, which runs with the check.
+    for (bool assigns : {false, true}) {
+      Assembler a;
+      std::uint32_t value = a.constant(c.value);
+      a.emit(Opcode::CheckSubtype, {value, a.constant(subtype), 7});
+      a.emit(Opcode::CopyScalar, {assigns ? value : a.constant(1), 0});
+      a.emit(Opcode::Return, {});
+      a.define(*owner, 0xFFFFFFFFu, 0, 1, 1);
+      InterpreterContext context = make_context(*owner, 0xFFFFFFFFu);
+      EXPECT_EQ(scalar_in_subtype(context, c.value, subtype), c.passes) << std::hex << c.value;
+      api::Function0Record record;
+      auto result = run_function_0(*owner, record, 0xFFFFFFFFu);
+      owner->functions.reset_function_0();
+      ASSERT_EQ(result.has_value(), c.passes) << std::hex << c.value << " assigned " << assigns;
+      if (result) {
+        EXPECT_EQ(result->words[0], assigns ? c.value : 1u) << std::hex << c.value;
+        release_stacks(std::move(*result));
+      } else {
+        EXPECT_EQ(record.end.message, SUBTYPE_ERROR);
+        EXPECT_EQ(record.end.location, 7u);
+      }
+    }
+  }
 }
 
 // Stores a word through OffsetPointer into the read-write heap and loads it back as signed bytes; loads a

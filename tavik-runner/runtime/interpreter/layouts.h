@@ -75,6 +75,16 @@ inline std::optional<std::uint64_t> range_offset(std::int64_t left, std::int64_t
   return static_cast<std::uint64_t>(offset);
 }
 
+// range_offset for the 32-bit bounds of an array record: the index is tested against the low and high bound,
+// which also refuses every index of a null range, and its offset cannot overflow once it lies between them.
+inline std::optional<std::uint64_t> array_offset(std::int32_t left, std::int32_t right, bool ascending,
+                                                 std::int64_t index) {
+  std::int64_t low = ascending ? left : right;
+  std::int64_t high = ascending ? right : left;
+  if (index < low || index > high) return std::nullopt;
+  return static_cast<std::uint64_t>(ascending ? index - left : left - index);
+}
+
 // A discrete value widened to 64 bits by its access type: I8, I16 and I32 sign-extended, the others not.
 inline std::uint64_t read_discrete(const std::byte* at, std::uint32_t access) {
   switch (access) {

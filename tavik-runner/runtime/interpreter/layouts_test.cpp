@@ -287,6 +287,28 @@ TEST(RunTimeLayouts, RangeOffsets) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(range_offset(c.left, c.right, c.ascending, c.index), c.offset) << c.index;
+  // The array records' form agrees on 32-bit bounds, the extreme ones and null ranges among them, for
+  // indexes inside, at and past the bounds and at the ends of the 64-bit integers.
+  const std::int32_t bounds[] = {std::numeric_limits<std::int32_t>::min(), -5, -1, 0, 3,
+                                 std::numeric_limits<std::int32_t>::max()};
+  const std::int64_t indexes[] = {min64,
+                                  std::numeric_limits<std::int32_t>::min() - std::int64_t{1},
+                                  std::numeric_limits<std::int32_t>::min(),
+                                  -5,
+                                  -1,
+                                  0,
+                                  2,
+                                  3,
+                                  4,
+                                  std::numeric_limits<std::int32_t>::max(),
+                                  std::numeric_limits<std::int32_t>::max() + std::int64_t{1},
+                                  std::numeric_limits<std::int64_t>::max()};
+  for (std::int32_t left : bounds)
+    for (std::int32_t right : bounds)
+      for (bool ascending : {true, false})
+        for (std::int64_t index : indexes)
+          EXPECT_EQ(array_offset(left, right, ascending, index), range_offset(left, right, ascending, index))
+              << left << (ascending ? " to " : " downto ") << right << " at " << index;
   EXPECT_EQ(range_length(5, 1, true), 0u);
   EXPECT_EQ(range_length(-4, 4, true), 9u);
   EXPECT_EQ(range_length(4, -4, false), 9u);

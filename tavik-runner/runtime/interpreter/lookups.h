@@ -37,7 +37,7 @@ inline ElementPlace indexed_element(const InterpreterContext& context, std::uint
     std::memcpy(&inner, record + 32, 8);
     bool ascending = (std::to_integer<std::uint8_t>(record[24]) & 1) != 0;
     std::optional<std::uint64_t> offset =
-        range_offset(left, right, ascending, static_cast<std::int64_t>(index));
+        array_offset(left, right, ascending, static_cast<std::int64_t>(index));
     if (!offset) return {false, 0, inner};
     std::uint64_t step = stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(stride)
                                     : static_cast<std::uint64_t>(stride);

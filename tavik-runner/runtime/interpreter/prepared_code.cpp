@@ -2,10 +2,15 @@
 // instruction sent to a trap.
 #include "runtime/interpreter/prepared_code.h"
 
+#include <bit>
 #include <memory>
+#include <optional>
 #include <span>
 
+#include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
+#include "runtime/interpreter/layouts.h"
 #include "runtime/interpreter/proven_fields.h"
 #include "runtime/module/module.h"
 
@@ -74,6 +79,73 @@ std::uint16_t ieee_handler(const Fields& fields) {
   return mir::opcode_number(Opcode::CallIeee);
 }
 
+// The handler of a floating operation, or of a branch on a floating relation or integer equality; nothing for
+// other operations.
+std::optional<PreparedHandler> floating_handler(std::uint32_t operation, bool relation) {
+  using mir::Predefined2sTo1s;
+  const auto is = [operation](Predefined2sTo1s candidate) {
+    return operation == static_cast<std::uint32_t>(candidate);
+  };
+  if (relation && is(Predefined2sTo1s::IntegerEquality)) return PreparedHandler::BranchEqual;
+  if (!relation) {
+    if (is(Predefined2sTo1s::FloatingPlus)) return PreparedHandler::FloatingPlus;
+    if (is(Predefined2sTo1s::FloatingMinus)) return PreparedHandler::FloatingMinus;
+    if (is(Predefined2sTo1s::FloatingMul)) return PreparedHandler::FloatingMul;
+    if (is(Predefined2sTo1s::FloatingDiv)) return PreparedHandler::FloatingDiv;
+    return std::nullopt;
+  }
+  if (is(Predefined2sTo1s::FloatingLess)) return PreparedHandler::BranchFloatingLess;
+  if (is(Predefined2sTo1s::FloatingLessEqual)) return PreparedHandler::BranchFloatingLessEqual;
+  if (is(Predefined2sTo1s::FloatingGreater)) return PreparedHandler::BranchFloatingGreater;
+  if (is(Predefined2sTo1s::FloatingGreaterEqual)) return PreparedHandler::BranchFloatingGreaterEqual;
+  return std::nullopt;
+}
+
+// The checked range form of a CheckSubtype whose subtype is a constant naming a scalar layout record on the
+// read-only heap, with the range's low and high bound as words.
+struct RangeCheck {
+  PreparedHandler handler;
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+};
+std::optional<RangeCheck> range_check(const Fields& fields, const mir::Code& code,
+                                      std::span<const std::byte> read_only) {
+  if (fields.words.size() != mir::head_words(Opcode::CheckSubtype) || !fields.operand(1) ||
+      !fields.constant(2))
+    return std::nullopt;
+  std::uint64_t subtype = code.pool_entry(fields.words[2] & ~mir::POOL_BIT);
+  std::uint64_t offset = memory::segment_offset(subtype);
+  if (memory::segment_tag(subtype) != static_cast<std::uint8_t>(memory::Segment::ReadOnlyHeap) ||
+      offset > read_only.size() || read_only.size() - offset < mir::layouts::LAYOUT_RECORD_BYTES)
+    return std::nullopt;
+  const std::byte* record = read_only.data() + offset;
+  std::uint32_t kind = mir::layouts::layout_kind_word(record);
+  if (kind == static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete)) {
+    mir::layouts::DiscreteLayout range = read_discrete_layout(record);
+    std::int64_t low = range.ascending ? range.left : range.right;
+    std::int64_t high = range.ascending ? range.right : range.left;
+    return RangeCheck{PreparedHandler::CheckDiscreteRange, static_cast<std::uint64_t>(low),
+                      static_cast<std::uint64_t>(high)};
+  }
+  if (kind == static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp)) {
+    auto range = std::get<mir::layouts::FpLayout>(mir::layouts::read_layout(record));
+    double low = range.ascending ? range.left : range.right;
+    double high = range.ascending ? range.right : range.left;
+    return RangeCheck{PreparedHandler::CheckFloatingRange, std::bit_cast<std::uint64_t>(low),
+                      std::bit_cast<std::uint64_t>(high)};
+  }
+  return std::nullopt;
+}
+
+// Whether the words at `at` hold a CopyScalar of `source` into a local of the frame.
+bool copies_into_local(std::span<const std::uint32_t> words, std::uint64_t at, std::uint32_t source,
+                       std::uint32_t locals) {
+  constexpr std::uint32_t length = mir::head_words(Opcode::CopyScalar);
+  return at + length <= words.size() &&
+         words[at] == (length << 16 | mir::opcode_number(Opcode::CopyScalar)) && words[at + 1] == source &&
+         words[at + 2] < locals;
+}
+
 // The checked form of the instruction at the start of `fields`, or its opcode.
 std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
   if (opcode == Opcode::CallIeee) return ieee_handler(fields);
@@ -91,8 +163,10 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
         return prepared_number(PreparedHandler::AddLocals);
       if (plus && fields.local(2) && fields.constant(3) && fields.local(4))
         return prepared_number(PreparedHandler::AddConstant);
-      return one_of(plus ? PreparedHandler::AddIntegers : PreparedHandler::Binary,
-                    fields.operand(2) && fields.operand(3) && fields.local(4));
+      PreparedHandler checked =
+          plus ? PreparedHandler::AddIntegers
+               : floating_handler(fields.words[1] & 0xFF, false).value_or(PreparedHandler::Binary);
+      return one_of(checked, fields.operand(2) && fields.operand(3) && fields.local(4));
     }
     case Opcode::CallPredefined1sTo1s:
       return one_of(PreparedHandler::Unary, fields.operand(2) && fields.local(3));
@@ -103,13 +177,18 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
         return prepared_number(PreparedHandler::LessLocals);
       if (less && fields.local(2) && fields.constant(3) && fields.local(4))
         return prepared_number(PreparedHandler::LessConstant);
-      return one_of(less ? PreparedHandler::BranchLess : PreparedHandler::BranchOnBinary,
-                    fields.operand(2) && fields.operand(3) && fields.local(4));
+      PreparedHandler checked =
+          less ? PreparedHandler::BranchLess
+               : floating_handler(fields.words[1] & 0xFF, true).value_or(PreparedHandler::BranchOnBinary);
+      return one_of(checked, fields.operand(2) && fields.operand(3) && fields.local(4));
     }
     case Opcode::BranchOn1s:
       return one_of(PreparedHandler::BranchOnUnary, fields.operand(2) && fields.local(3));
     case Opcode::Branch:
       return one_of(PreparedHandler::Branch, fields.operand(2));
+    case Opcode::IndexLookupScalar:
+      return one_of(PreparedHandler::IndexLookupScalar,
+                    fields.operand(1) && fields.operand(2) && fields.operand(3) && fields.local(6));
     default:
       return mir::opcode_number(opcode);
   }
@@ -117,7 +196,7 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
 
 }  // namespace
 
-PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
+PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span<const std::byte> read_only) {
   std::span<const std::uint32_t> original = code.words();
   const auto end = static_cast<std::uint32_t>(original.size());
   const std::uint32_t trap = end + 1;
@@ -141,6 +220,8 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
     at += length;
   }
 
+  // The bounds of the range checks, added after the code's own pool entries.
+  std::vector<std::uint64_t> bounds;
   prepared.proven = !starts.empty();
   for (std::uint32_t start : starts) {
     std::uint32_t header = original[start];
@@ -157,6 +238,19 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
     Fields fields{original.subspan(start, header >> 16), code.pool_count(), locals};
     prepared.proven = prepared.proven && fields_proven(*opcode, fields.words, code.pool_count(), locals);
     std::uint16_t handler = handler_of(*opcode, fields);
+    if (*opcode == Opcode::CheckSubtype) {
+      if (std::optional<RangeCheck> range = range_check(fields, code, read_only)) {
+        bool copy = copies_into_local(original, start + fields.words.size(), fields.words[1], locals);
+        bool floating = range->handler == PreparedHandler::CheckFloatingRange;
+        handler = prepared_number(!copy      ? range->handler
+                                  : floating ? PreparedHandler::CheckFloatingRangeAndCopy
+                                             : PreparedHandler::CheckDiscreteRangeAndCopy);
+        auto low = static_cast<std::int32_t>(code.pool_count() + bounds.size());
+        words[start + 2] = static_cast<std::uint32_t>(-1 - low);
+        bounds.push_back(range->low);
+        bounds.push_back(range->high);
+      }
+    }
     words[start] = (header & 0xFFFF0000u) | handler;
     // The constant of the two constant forms, as the signed index of its 64-bit word from the code.
     if (handler == prepared_number(PreparedHandler::AddConstant) ||
@@ -178,8 +272,9 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
   }
 
   std::vector<std::uint64_t> pool;
-  pool.reserve(code.pool_count());
+  pool.reserve(code.pool_count() + bounds.size());
   for (std::uint32_t k = 0; k < code.pool_count(); ++k) pool.push_back(code.pool_entry(k));
+  pool.insert(pool.end(), bounds.begin(), bounds.end());
   prepared.code = mir::Code::from_parts(pool, words);
   prepared.words = prepared.code.code_pointer();
   return prepared;
@@ -188,7 +283,8 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals) {
 const PreparedCode& prepared_code(module::Module& module, std::uint32_t function_id) {
   module::FunctionEntry& entry = module.functions.entry(function_id);
   if (!entry.prepared)
-    entry.prepared = std::make_shared<const PreparedCode>(prepare_code(entry.code, entry.locals));
+    entry.prepared = std::make_shared<const PreparedCode>(prepare_code(
+        entry.code, entry.locals, {module.read_only_heap.base(), module.read_only_heap.length()}));
   return *entry.prepared;
 }
 

@@ -3,7 +3,9 @@
 // frequent kinds whose locals and constants were checked here run without per-access checks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "mir/code/code.h"
@@ -27,14 +29,26 @@ enum class PreparedHandler : std::uint16_t {
   BadTarget,
   // The checked forms: every operand and local lies in the frame or the pool, the length is the head size.
   CopyScalar,
-  AddIntegers,     // CallPredefined2sTo1s of IntegerPlus
-  AddLocals,       // the same of two locals
-  AddConstant,     // the same of a local and a constant, whose word holds its place below the code
-  Binary,          // CallPredefined2sTo1s of any other operation
-  Unary,           // CallPredefined1sTo1s
-  BranchLess,      // BranchOn2s of IntegerLess, not negated
-  LessLocals,      // the same of two locals
-  LessConstant,    // the same of a local and a constant, whose word holds its place below the code
+  AddIntegers,  // CallPredefined2sTo1s of IntegerPlus
+  AddLocals,    // the same of two locals
+  AddConstant,  // the same of a local and a constant, whose word holds its place below the code
+  Binary,       // CallPredefined2sTo1s of any other operation
+  // CallPredefined2sTo1s of the four floating operations, which follow one another in math bodies.
+  FloatingPlus,
+  FloatingMinus,
+  FloatingMul,
+  FloatingDiv,
+  Unary,         // CallPredefined1sTo1s
+  BranchLess,    // BranchOn2s of IntegerLess, not negated
+  LessLocals,    // the same of two locals
+  LessConstant,  // the same of a local and a constant, whose word holds its place below the code
+  // BranchOn2s of integer equality, negated or not: the test at the end of every for loop.
+  BranchEqual,
+  // BranchOn2s of the four floating relations, negated or not.
+  BranchFloatingLess,
+  BranchFloatingLessEqual,
+  BranchFloatingGreater,
+  BranchFloatingGreaterEqual,
   BranchOnBinary,  // BranchOn2s of any other operation
   BranchOnUnary,   // BranchOn1s
   Branch,
@@ -44,6 +58,15 @@ enum class PreparedHandler : std::uint16_t {
   // CallIeee of a two-vector logic operator into a vector: four argument operands, the same result locals and
   // area.
   IeeeLogicVectors,
+  // CheckSubtype of a constant floating or discrete subtype on the read-only heap: its low and high bound,
+  // read once, lie in two words added to the pool, whose first the subtype word holds as its signed index.
+  CheckFloatingRange,
+  CheckDiscreteRange,
+  // The same followed by the CopyScalar of the checked value into a local, an assignment, run as one: the
+  // copy keeps its own words and handler for the branches to it.
+  CheckFloatingRangeAndCopy,
+  CheckDiscreteRangeAndCopy,
+  IndexLookupScalar,
   // A Jump to its own start or before it.
   JumpBack,
   Count,
@@ -73,8 +96,10 @@ struct PreparedCode {
   bool proven = false;
 };
 
-// Prepares `code` for a frame of `locals` slots.
-PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals);
+// Prepares `code` for a frame of `locals` slots. `read_only` is the module's read-only heap, whose scalar
+// layout records named by constants of the code are read here; empty, no record is.
+PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals,
+                          std::span<const std::byte> read_only = {});
 
 // The prepared code of the function `function_id`, made at its first use. The entry is written then, so a
 // module's functions are run by one thread at a time (elaboration, then the kernel's thread).

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
+#include "memory/segmented_address.h"
 #include "mir/ieee_builtin.h"
+#include "mir/layouts/records.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
@@ -40,6 +45,11 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
   const std::uint32_t less = op2(mir::Predefined2sTo1s::IntegerLess);
   const std::uint32_t minus = op2(mir::Predefined2sTo1s::IntegerMinus);
   const std::uint32_t negate = op1(mir::Predefined1sTo1s::IntegerNegation);
+  const std::uint32_t product = op2(mir::Predefined2sTo1s::FloatingMul);
+  const std::uint32_t quotient = op2(mir::Predefined2sTo1s::FloatingDiv);
+  const std::uint32_t at_least = op2(mir::Predefined2sTo1s::FloatingGreaterEqual);
+  const std::uint32_t below = op2(mir::Predefined2sTo1s::FloatingLess);
+  const std::uint32_t equal = op2(mir::Predefined2sTo1s::IntegerEquality);
   using Kind = mir::NumericOperandKind;
   auto descriptor = [](mir::NumericOpTag op, Kind left, Kind right) {
     mir::IeeeBuiltinBytes bytes = mir::to_bytes(
@@ -48,7 +58,7 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
   };
   const std::uint32_t sum = descriptor(mir::NumericOpTag::Add, Kind::Vector, Kind::Natural);
   const std::uint32_t natural_sum = descriptor(mir::NumericOpTag::Add, Kind::Natural, Kind::Vector);
-  const std::uint32_t product = descriptor(mir::NumericOpTag::Mul, Kind::Vector, Kind::Natural);
+  const std::uint32_t vector_product = descriptor(mir::NumericOpTag::Mul, Kind::Vector, Kind::Natural);
   auto logic = [](mir::LogicBuiltin builtin) {
     mir::IeeeBuiltinBytes bytes = mir::to_bytes(mir::IeeeBuiltin::of(builtin));
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
@@ -72,6 +82,26 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
        number(PreparedHandler::AddIntegers)},
       {"subtraction", header(Opcode::CallPredefined2sTo1s, {minus, 0, 1, 1}),
        number(PreparedHandler::Binary)},
+      {"floating product", header(Opcode::CallPredefined2sTo1s, {product, 0, K0, 1}),
+       number(PreparedHandler::FloatingMul)},
+      {"floating quotient", header(Opcode::CallPredefined2sTo1s, {quotient, K0, 0, 1}),
+       number(PreparedHandler::FloatingDiv)},
+      {"floating product into a local past the frame",
+       header(Opcode::CallPredefined2sTo1s, {product, 0, 1, 2}), number(Opcode::CallPredefined2sTo1s)},
+      {"floating less-than branch", header(Opcode::BranchOn2s, {below, 0, K0, 1, 0}),
+       number(PreparedHandler::BranchFloatingLess)},
+      {"negated floating at-least branch", header(Opcode::BranchOn2s, {byte_word(at_least, 1), K0, 1, 1, 0}),
+       number(PreparedHandler::BranchFloatingGreaterEqual)},
+      {"negated equality branch", header(Opcode::BranchOn2s, {byte_word(equal, 1), 0, K0, 1, 0}),
+       number(PreparedHandler::BranchEqual)},
+      {"floating branch on an absent constant", header(Opcode::BranchOn2s, {below, 0, K1, 1, 0}),
+       number(Opcode::BranchOn2s)},
+      {"scalar index lookup", header(Opcode::IndexLookupScalar, {K0, K0, 0, 0, 6, 1}),
+       number(PreparedHandler::IndexLookupScalar)},
+      {"scalar index lookup into a local past the frame",
+       header(Opcode::IndexLookupScalar, {K0, K0, 0, 0, 6, 2}), number(Opcode::IndexLookupScalar)},
+      {"scalar index lookup of an absent layout", header(Opcode::IndexLookupScalar, {K0, K1, 0, 0, 6, 1}),
+       number(Opcode::IndexLookupScalar)},
       {"addition from a local past the frame", header(Opcode::CallPredefined2sTo1s, {plus, 2, 0, 1}),
        number(Opcode::CallPredefined2sTo1s)},
       {"negation", header(Opcode::CallPredefined1sTo1s, {negate, 0, 1}), number(PreparedHandler::Unary)},
@@ -100,7 +130,7 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
        header(Opcode::CallIeee, {sum, 3u << 16, 6, 1, 0, 1, 8, 0, K0, 0, K0}), number(Opcode::CallIeee)},
       {"vector + natural to a scalar", header(Opcode::CallIeee, {sum, 3u << 16, 6, 0, 0, 1, 0, 0, K0, 0, K0}),
        number(Opcode::CallIeee)},
-      {"vector * natural", header(Opcode::CallIeee, {product, 3u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0}),
+      {"vector * natural", header(Opcode::CallIeee, {vector_product, 3u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0}),
        number(Opcode::CallIeee)},
       {"vector xor vector", header(Opcode::CallIeee, {vector_xor, 4u << 16, 6, 1, 0, 1, 0, 0, K0, 0, K0, 1}),
        number(PreparedHandler::IeeeLogicVectors)},
@@ -210,6 +240,86 @@ TEST(PreparedCode, JumpsBackToAWaitKeepThePlainHandler) {
   std::span<const std::uint32_t> out = prepared.code.words();
   EXPECT_EQ(out[7] & 0xFFFF, number(Opcode::Jump));
   EXPECT_EQ(out[9] & 0xFFFF, number(PreparedHandler::JumpBack));
+}
+
+// A CheckSubtype of a constant scalar subtype on the read-only heap takes its bounds, low first, into two
+// pool words after the code's own; a descending range gives the same low and high. A subtype elsewhere, an
+// array subtype, a record past the heap or a local subtype keeps the plain handler. A copy of the checked
+// value into a local after the check runs with it; the copy keeps its own handler.
+TEST(PreparedCode, RangeChecksOfConstantSubtypesTakeTheirBoundsIntoThePool) {
+  std::vector<std::byte> heap(4 * mir::layouts::LAYOUT_RECORD_BYTES);
+  mir::layouts::write_layout(heap.data(), mir::layouts::FpLayout{2.5, -1.0, false});
+  mir::layouts::write_layout(heap.data() + 40,
+                             mir::layouts::DiscreteLayout{-3, 9, true, mir::AccessType::I32});
+  mir::layouts::write_layout(heap.data() + 80, mir::layouts::ArrayLayout{});
+  auto on_heap = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  constexpr std::uint32_t K1 = mir::POOL_BIT | 1;
+  struct Case {
+    const char* name;
+    std::uint64_t subtype;
+    std::uint32_t subtype_word;
+    std::uint16_t handler;
+    std::uint64_t low;
+    std::uint64_t high;
+  };
+  const Case cases[] = {
+      {"descending real", on_heap(0), K1, number(PreparedHandler::CheckFloatingRange),
+       std::bit_cast<std::uint64_t>(-1.0), std::bit_cast<std::uint64_t>(2.5)},
+      {"ascending integer", on_heap(40), K1, number(PreparedHandler::CheckDiscreteRange),
+       static_cast<std::uint64_t>(-3), 9},
+      {"array", on_heap(80), K1, number(Opcode::CheckSubtype), 0, 0},
+      {"record past the heap", on_heap(130), K1, number(Opcode::CheckSubtype), 0, 0},
+      {"read-write heap", memory::make_address(memory::Segment::ReadWriteHeap, 0), K1,
+       number(Opcode::CheckSubtype), 0, 0},
+      {"local subtype", on_heap(0), 1, number(Opcode::CheckSubtype), 0, 0},
+  };
+  const std::vector<std::uint32_t> copy_of_checked = header(Opcode::CopyScalar, {0, 1});
+  const std::vector<std::uint32_t> copy_of_other = header(Opcode::CopyScalar, {1, 0});
+  const std::vector<std::uint32_t> copy_past_frame = header(Opcode::CopyScalar, {0, 2});
+  const std::uint64_t real = on_heap(0);
+  const std::uint64_t integer = on_heap(40);
+  const std::pair<std::vector<std::uint32_t>, std::uint16_t> assignments[] = {
+      {copy_of_checked, number(PreparedHandler::CheckFloatingRangeAndCopy)},
+      {copy_of_other, number(PreparedHandler::CheckFloatingRange)},
+      {copy_past_frame, number(PreparedHandler::CheckFloatingRange)},
+  };
+  for (const auto& [copy, handler] : assignments) {
+    std::vector<std::uint32_t> words = header(Opcode::CheckSubtype, {0, K1, 5});
+    words.insert(words.end(), copy.begin(), copy.end());
+    const std::vector<std::uint64_t> pool{7, real};
+    PreparedCode prepared = prepare_code(mir::Code::from_parts(pool, words), 2, heap);
+    EXPECT_EQ(prepared.code.words()[0] & 0xFFFF, handler) << copy[1] << " to " << copy[2];
+    EXPECT_EQ(prepared.code.words()[4] & 0xFFFF,
+              handler == number(PreparedHandler::CheckFloatingRange) && copy[2] == 2
+                  ? number(Opcode::CopyScalar)
+                  : number(PreparedHandler::CopyScalar));
+  }
+  {
+    std::vector<std::uint32_t> words = header(Opcode::CheckSubtype, {0, K1, 5});
+    words.insert(words.end(), copy_of_checked.begin(), copy_of_checked.end());
+    const std::vector<std::uint64_t> pool{7, integer};
+    EXPECT_EQ(prepare_code(mir::Code::from_parts(pool, words), 2, heap).code.words()[0] & 0xFFFF,
+              number(PreparedHandler::CheckDiscreteRangeAndCopy));
+  }
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> words = header(Opcode::CheckSubtype, {0, c.subtype_word, 5});
+    const std::vector<std::uint64_t> pool{7, c.subtype};
+    PreparedCode prepared = prepare_code(mir::Code::from_parts(pool, words), 2, heap);
+    std::span<const std::uint32_t> out = prepared.code.words();
+    EXPECT_EQ(out[0] & 0xFFFF, c.handler) << c.name;
+    if (c.handler == number(Opcode::CheckSubtype)) {
+      EXPECT_EQ(out[2], c.subtype_word) << c.name;
+      EXPECT_EQ(prepared.code.pool_count(), 2u) << c.name;
+      continue;
+    }
+    EXPECT_EQ(out[2], static_cast<std::uint32_t>(-1 - 2)) << c.name;
+    ASSERT_EQ(prepared.code.pool_count(), 4u) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(1), c.subtype) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(2), c.low) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(3), c.high) << c.name;
+  }
 }
 
 TEST(PreparedCode, MalformedHeadersGetTheirFatalHandlers) {

@@ -25,13 +25,24 @@ inline constexpr std::uint64_t PACKED_NOT = [] {
   return packed;
 }();
 
-// unary with the negations of clocked processes inline: `clk <= not clk` on every edge.
+// unary with the negations of clocked processes inline: `clk <= not clk` on every edge; then the sign
+// operations and the conversion to real of floating code.
 inline std::uint64_t unary_inline(mir::Predefined1sTo1s operation, std::uint64_t x) {
   if (operation == mir::Predefined1sTo1s::StdUlogicNot && x <= 8) [[likely]]
     return (PACKED_NOT >> (4 * x)) & 0xF;
   if (operation == mir::Predefined1sTo1s::BooleanNot || operation == mir::Predefined1sTo1s::BitNot)
     return x == 0 ? 1 : 0;
-  return unary(operation, x);
+  constexpr std::uint64_t SIGN = std::uint64_t{1} << 63;
+  switch (operation) {
+    case mir::Predefined1sTo1s::FloatingAbsolute:
+      return x & ~SIGN;
+    case mir::Predefined1sTo1s::FloatingNegation:
+      return x ^ SIGN;
+    case mir::Predefined1sTo1s::IntegerToFloating:
+      return std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<std::int64_t>(x)));
+    default:
+      return unary(operation, x);
+  }
 }
 
 // The unary operation, or nothing where the absolute value or negation of -2^63 overflows.

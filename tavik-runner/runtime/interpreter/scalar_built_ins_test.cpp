@@ -226,6 +226,22 @@ TEST(ScalarBuiltIns, InlineNegations) {
     EXPECT_EQ(unary_inline(operation, 1), 0u);
   }
   EXPECT_EQ(unary_inline(Predefined1sTo1s::IntegerNegation, w(5)), w(-5));
+  // The sign operations of reals flip or clear the sign bit alone, of zeros, infinities and NaNs too; the
+  // conversion to real takes the integer's sign.
+  for (double x : {0.0, -0.0, 1.5, -2.25, 1.0 / 0.0, -1.0 / 0.0}) {
+    for (Predefined1sTo1s operation :
+         {Predefined1sTo1s::FloatingAbsolute, Predefined1sTo1s::FloatingNegation})
+      EXPECT_EQ(unary_inline(operation, std::bit_cast<std::uint64_t>(x)),
+                unary(operation, std::bit_cast<std::uint64_t>(x)))
+          << x;
+  }
+  EXPECT_EQ(unary_inline(Predefined1sTo1s::FloatingNegation, 0x7FF8000000000001ull), 0xFFF8000000000001ull);
+  EXPECT_EQ(unary_inline(Predefined1sTo1s::FloatingAbsolute, 0xFFF8000000000001ull), 0x7FF8000000000001ull);
+  for (std::int64_t i : {std::int64_t{0}, std::int64_t{-7}, std::int64_t{1} << 53,
+                         (std::int64_t{1} << 53) + 1, std::numeric_limits<std::int64_t>::min()})
+    EXPECT_EQ(unary_inline(Predefined1sTo1s::IntegerToFloating, w(i)),
+              unary(Predefined1sTo1s::IntegerToFloating, w(i)))
+        << i;
 }
 
 }  // namespace
