@@ -1,5 +1,7 @@
-// Process specialisation: groups of at least eight process instances of one function that see the same
-// known constants and constant signals get a copy of the function with those values bound.
+// Process specialisation: groups of process instances of one function that see the same known constants
+// and constant signals get a copy of the function with those values bound. A group needs eight instances,
+// unless the function's instances see at most four sets of values (a test bench's one DUT, a few channels):
+// then each set gets its copy, which costs an optimisation and a native compile apiece.
 #include "design/specialize.h"
 
 #include <boost/unordered/unordered_flat_map.hpp>
@@ -15,6 +17,7 @@ namespace design::specialize {
 namespace {
 
 constexpr std::size_t MINIMUM_INSTANCES = 8;
+constexpr std::size_t FEW_VALUE_SETS = 4;
 
 using KeyEntry = std::optional<std::uint64_t>;
 using Key = std::vector<KeyEntry>;
@@ -74,7 +77,7 @@ std::vector<ProcessVariant> specialize(Design& design,
 
   std::vector<ProcessVariant> variants;
   for (const auto& [function, instances] : groups) {
-    if (instances.size() < MINIMUM_INSTANCES || function == 0) continue;
+    if (function == 0) continue;
     const runtime::module::FunctionEntry& source = module.functions.entry(function);
     if (source.source == nullptr) continue;
     const auto* blocks = std::get_if<optimize::Blocks>(&source.source->body);
@@ -97,8 +100,9 @@ std::vector<ProcessVariant> specialize(Design& design,
       candidates[entry->second].second.push_back(process);
     }
 
+    bool few = candidates.size() <= FEW_VALUE_SETS;
     for (auto& [key, members] : candidates) {
-      if (members.size() < MINIMUM_INSTANCES) continue;
+      if (members.size() < MINIMUM_INSTANCES && !few) continue;
       if (std::none_of(key.begin(), key.end(), [](const KeyEntry& entry) { return entry.has_value(); }))
         continue;
       ProcessVariant variant;

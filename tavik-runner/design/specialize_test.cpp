@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "design/test_support.h"
 #include "mir/optimize/test_support.h"
 
@@ -60,15 +62,42 @@ TEST(Specialize, InstancesThatAgreeShareOneVariant) {
       (Counters{{"functions", 1}, {"variants", 2}, {"instances", 16}, {"constants", 2}, {"signals", 0}}));
 }
 
-TEST(Specialize, TooFewAgreeingInstancesMakeNoVariant) {
-  for (std::vector<std::uint8_t> values :
-       {std::vector<std::uint8_t>(7, 1), std::vector<std::uint8_t>{1, 1, 1, 1, 1, 1, 1, 2, 2, 2}}) {
+TEST(Specialize, AFunctionWithFewValueSetsGetsAVariantForEach) {
+  for (std::vector<std::uint8_t> values : {std::vector<std::uint8_t>{1}, std::vector<std::uint8_t>(7, 1),
+                                           std::vector<std::uint8_t>{1, 2, 2, 3, 4}}) {
+    TestDesign test;
+    auto& module = *test.design.module;
+    std::uint32_t function = define_process_function(module);
+    add_instances(module, function, values);
+    std::vector<ProcessVariant> variants = specialize::specialize(test.design, {}, nullptr);
+    std::set<std::uint8_t> sets(values.begin(), values.end());
+    ASSERT_EQ(variants.size(), sets.size());
+    for (std::size_t p = 0; p < values.size(); ++p) {
+      const ProcessVariant& variant = variants[std::distance(sets.begin(), sets.find(values[p]))];
+      EXPECT_EQ(variant.constants, (std::map<std::uint32_t, std::uint64_t>{{2, values[p]}}));
+      EXPECT_EQ(module.processes[p].function, variant.specialised);
+    }
+  }
+}
+
+TEST(Specialize, TooFewAgreeingInstancesAmongManyValueSetsMakeNoVariant) {
+  for (std::vector<std::uint8_t> values : {std::vector<std::uint8_t>{1, 2, 3, 4, 5},
+                                           std::vector<std::uint8_t>{1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5}}) {
     TestDesign test;
     std::uint32_t function = define_process_function(*test.design.module);
     add_instances(*test.design.module, function, values);
     EXPECT_TRUE(specialize::specialize(test.design, {}, nullptr).empty());
     EXPECT_EQ(test.design.module->processes.front().function, function);
   }
+  // Eight that agree get their variant; the four others keep the function.
+  TestDesign test;
+  auto& module = *test.design.module;
+  std::uint32_t function = define_process_function(module);
+  add_instances(module, function, {1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5});
+  std::vector<ProcessVariant> variants = specialize::specialize(test.design, {}, nullptr);
+  ASSERT_EQ(variants.size(), 1u);
+  EXPECT_EQ(variants[0].instances.size(), 8u);
+  for (std::size_t p = 8; p < module.processes.size(); ++p) EXPECT_EQ(module.processes[p].function, function);
 }
 
 TEST(Specialize, TheConstantSlotsOfUndrivenSignals) {

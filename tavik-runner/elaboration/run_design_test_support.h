@@ -39,6 +39,14 @@ inline void capture_text(void* self, std::string_view bytes) { static_cast<Desig
 // analysis rejects already ask for it.
 enum class AnalysisErrors : std::uint8_t { Fail, Elaborate };
 
+// Options under which every process runs the function lowering made for it: the design pass that binds
+// instance values into copies of process functions is off.
+inline ElaborationOptions without_specialised_processes() {
+  ElaborationOptions options;
+  options.pass_switches[8] = 0;
+  return options;
+}
+
 // Analyses the text as "tb.vhd" into a library of its own, elaborates it and runs it to its end.
 inline DesignRun run_design(const std::string& text, ElaborationOptions options = {},
                             AnalysisErrors analysis_errors = AnalysisErrors::Fail) {

@@ -36,16 +36,17 @@ TEST(ProcessFrames, UnreadSignalLookupsGoFromProcesses) {
                                       "  process is\n"
                                       "  begin\n"
                                       "      ") +
-                          c.statements +
-                          "\n      wait;\n"
-                          "  end process;\n"
-                          "  process is\n"
-                          "  begin\n"
-                          "    wait for 2 ns;\n"
-                          "    report to_string(s) & \" \" & to_string(t);\n"
-                          "    wait;\n"
-                          "  end process;\n"
-                          "end architecture;\n");
+                              c.statements +
+                              "\n      wait;\n"
+                              "  end process;\n"
+                              "  process is\n"
+                              "  begin\n"
+                              "    wait for 2 ns;\n"
+                              "    report to_string(s) & \" \" & to_string(t);\n"
+                              "    wait;\n"
+                              "  end process;\n"
+                              "end architecture;\n",
+                          elaboration::testing::without_specialised_processes());
     ASSERT_EQ(run.elaboration, "");
     EXPECT_NE(run.output.find(std::string("(report note): ") + c.report), std::string::npos) << run.output;
     std::string code = code_dump_text(*run.module);

@@ -122,7 +122,7 @@ LoweringResult<std::uint32_t> lower_new_process(
   }
   lowering.push(mir::ins::Jump{start});
   composites::merge_element_lookups(lowering.builder, declared_locals);
-  context.module.functions.define(function_id, lowering.builder.finish());
+  context.module.functions.define(function_id, lowering.builder.finish_retaining());
   if (!lowering.static_waits.empty()) context.static_waits[function_id] = std::move(lowering.static_waits);
   return function_id;
 }

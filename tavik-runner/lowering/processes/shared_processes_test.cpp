@@ -42,7 +42,8 @@ std::map<std::string, std::uint32_t> functions_by_path(const runtime::module::Mo
 }
 
 TEST(SharedProcesses, InstancesOfOneShapeRunOneFunctionWithTheirOwnPaths) {
-  auto run = run_design(three_leaves("report \"id \" & natural'image(id); tell;"));
+  auto run = run_design(three_leaves("report \"id \" & natural'image(id); tell;"),
+                        elaboration::testing::without_specialised_processes());
   ASSERT_EQ(run.elaboration, "");
   EXPECT_EQ(run.output,
             "tb.vhd:6:17:@0 fs:(report note): id 1 (:tb:u1:)\n"

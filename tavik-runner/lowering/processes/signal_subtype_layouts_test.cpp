@@ -65,7 +65,8 @@ TEST(SignalSubtypeLayouts, AVariableOfASignalsSubtypeTakesItsLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto run = run_design(two_registers(c.declarations, c.body));
+    auto run = run_design(two_registers(c.declarations, c.body),
+                          elaboration::testing::without_specialised_processes());
     ASSERT_EQ(run.elaboration, "");
     EXPECT_EQ(run.output,
               "tb.vhd:13:5:@2000000 fs:(report note): 00014 (:tb:u4:)\n"

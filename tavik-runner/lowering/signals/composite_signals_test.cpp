@@ -82,10 +82,11 @@ TEST(CompositeSignalAssignments, AConcatenationOfStaticPartsIsScheduledPartByPar
                                       "  signal n : natural := 3;\n"
                                       "begin\n"
                                       "  process begin\n    ") +
-                          c.statement +
-                          "\n    wait for 1 ns;\n    report to_string(v);\n    wait;\n"
-                          "  end process;\n"
-                          "end architecture;\n");
+                              c.statement +
+                              "\n    wait for 1 ns;\n    report to_string(v);\n    wait;\n"
+                              "  end process;\n"
+                              "end architecture;\n",
+                          elaboration::testing::without_specialised_processes());
     ASSERT_EQ(run.elaboration, "");
     EXPECT_EQ(run.output, std::string("tb.vhd:10:5:@1000000 fs:(report note): ") + c.report + " (:tb:)\n");
     std::string code = code_dump_text(*run.module);

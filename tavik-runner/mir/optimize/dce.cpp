@@ -7,9 +7,24 @@
 
 namespace optimize::dce {
 
+// Whether the instruction does nothing but compute its results: no effect beyond lookups and state reads.
+// Loads and layout queries count too: they stay ordered against stores for the other passes, but one whose
+// result nobody reads can go (they fail only on code that names no layout or no object, which none emits).
+static bool only_computes(const Instruction& instruction, const FrameDescription& frame) {
+  switch (instruction.opcode()) {
+    case mir::Opcode::Load:
+    case mir::Opcode::ArrayAttribute:
+    case mir::Opcode::LayoutSize:
+    case mir::Opcode::InnerLayout:
+      return true;
+    default:
+      return effects(instruction, frame.forbids_wait_in_callees, frame.simulation_only).bits <= 3;
+  }
+}
+
 static bool removable(const Instruction& instruction, const FrameDescription& frame,
                       const liveness::LivenessDomain& domain, const LocalSet& live) {
-  if (effects(instruction, frame.forbids_wait_in_callees, frame.simulation_only).bits > 3) return false;
+  if (!only_computes(instruction, frame)) return false;
   bool dead = true;
   writes(instruction, [&](LocalIndex l) {
     if (l.value >= frame.locals || !domain.members.contains(l.value) || live.contains(l.value)) dead = false;
@@ -49,7 +64,7 @@ static bool remove_unread_chains(Cfg& cfg, const FrameDescription& frame,
     terminator_reads(block.terminator, results, count_read);
   }
   auto candidate = [&](const Instruction& instruction) {
-    if (effects(instruction, frame.forbids_wait_in_callees, frame.simulation_only).bits > 3) return false;
+    if (!only_computes(instruction, frame)) return false;
     bool ok = true;
     writes(instruction, [&](LocalIndex l) {
       ok = ok && l.value < locals && domain.members.contains(l.value) && definitions[l.value] == 1 &&

@@ -197,6 +197,28 @@ TEST(Dce, RemovesDeadChainsButKeepsEffects) {
   EXPECT_EQ(f.cfg.blocks[0].instructions, (std::vector<Instruction>{call(4), copy(loc(0), 5)}));
 }
 
+TEST(Dce, RemovesUnreadLoadsAndLayoutQueries) {
+  // Layout 0, pointer 1, result 2. Dead: 9 = inner layout of 0, 3 = size of 9, 4 = length of 0, 5 = load
+  // 1, and 6 = load (1 + 8) with its offset 7. Kept: the load 8 that is returned, the store, the index
+  // lookup, which checks its index.
+  Instruction checked = ins::IndexLookupScalar{
+      {loc(1), loc(0)}, imm(3), mir::AccessType::U8, mir::SiteId::from_index(0), LocalIndex{10}};
+  OptFunction f =
+      block_form({ins::InnerLayout{loc(0), 0, LocalIndex{9}}, ins::LayoutSize{loc(9), LocalIndex{3}},
+                  ins::ArrayAttribute{loc(0), mir::ArrayAttributeKind::Length, LocalIndex{4}},
+                  ins::Load{loc(1), mir::AccessType::U8, LocalIndex{5}},
+                  ins::OffsetPointer{loc(1), imm(8), LocalIndex{7}},
+                  ins::Load{loc(7), mir::AccessType::U32, LocalIndex{6}},
+                  ins::Load{loc(1), mir::AccessType::U64, LocalIndex{8}},
+                  ins::Store{LocalIndex{8}, loc(1), mir::AccessType::U16}, checked, copy(loc(8), 2), ret()},
+                 frame(11, 2, 1));
+  EXPECT_TRUE(dce::eliminate_dead_code(f.cfg, f.frame));
+  EXPECT_EQ(f.cfg.blocks[0].instructions,
+            (std::vector<Instruction>{ins::Load{loc(1), mir::AccessType::U64, LocalIndex{8}},
+                                      ins::Store{LocalIndex{8}, loc(1), mir::AccessType::U16}, checked,
+                                      copy(loc(8), 2)}));
+}
+
 TEST(Dce, KeepsMemoryRangesAndLoopCarriedValues) {
   FrameDescription fr = frame(6, 1, 0);
   fr.memory_ranges = std::vector<MemoryRange>{{4, 2}};
