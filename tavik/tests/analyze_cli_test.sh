@@ -173,6 +173,34 @@ check "library-mismatch report" grep -q '"code":"library-mismatch"' out.txt
 check "work-library-not-saved report" grep -q '"code":"work-library-not-saved"' out.txt
 check "foreign archive left as it was" cmp -s other.clib work.clib
 
+# An archive that exists but cannot be read (no permission) may be whole: it is left as it was, and the run
+# says so. The superuser reads every file, so it stands in a file of the kernel's that nobody may read.
+unreadable_archive() {
+  if [ "$(id -u)" -ne 0 ]; then
+    chmod 000 work.clib
+  elif [ -f /sys/bus/pci/rescan ] && ! cat /sys/bus/pci/rescan > /dev/null 2>&1; then
+    ln -sf /sys/bus/pci/rescan work.clib
+  else
+    return 1
+  fi
+}
+fresh
+write_ok
+"$tavik" analyze ok.vhd > /dev/null 2>&1
+cp work.clib before.clib
+if unreadable_archive; then
+  "$tavik" analyze --message-format=json ok.vhd > out.txt 2> err.txt
+  check "an unreadable archive exits 1" [ $? -eq 1 ]
+  check "an unreadable archive is an io report" grep -q '"code":"io"' out.txt
+  check "an unreadable archive is not replaced" grep -q '"code":"work-library-not-saved"' out.txt
+  if [ -L work.clib ]; then
+    check "an unreadable archive is left as it was" [ "$(readlink work.clib)" = /sys/bus/pci/rescan ]
+  else
+    chmod 644 work.clib
+    check "an unreadable archive is left as it was" cmp -s before.clib work.clib
+  fi
+fi
+
 # An unterminated comment after the last unit: an error, yet the archive reads back with that unit.
 fresh
 printf 'entity tail is\nend entity tail;\n/* never closed\n' > tail.vhd
