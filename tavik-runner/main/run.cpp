@@ -321,6 +321,9 @@ class Driver {
     if (!std::filesystem::is_regular_file(setup.work_archive_path)) {
       std::string name = lower(work_library_);
       std::string dir = options_.workdir.value_or(".");
+      std::error_code error;
+      if (std::filesystem::exists(dir, error) && !std::filesystem::is_directory(dir, error))
+        return design_failure("the work directory \"" + dir + "\" is not a directory");
       return design_failure("library \"" + name + "\" has no archive in directory \"" + dir +
                             "\"; analyze its files with `tavik analyze" +
                             (name == "work" ? std::string() : " --work=" + name) + " --workdir=" + dir +

@@ -112,6 +112,11 @@ fresh
 check "work has no --work" same "$(cat err.txt)" \
   'library "work" has no archive in directory "out"; analyze its files with `tavik analyze --workdir=out` first'
 
+touch afile
+"$runner" run '{"format":2,"workdir":"afile","websocket":"disable"}' > out.txt 2> err.txt
+check "a work directory that is a file exits 1" [ $? -eq 1 ]
+check "a work directory that is a file is named" same "$(cat err.txt)" 'the work directory "afile" is not a directory'
+
 # A work archive that cannot be read ends the run with its own error, and says how to mend it when analysing
 # again does: a truncated archive, another file, an archive of another library.
 fresh
