@@ -430,6 +430,21 @@ VHDL
 "$tavik" analyze all.vhd > out.txt 2> err.txt
 check "every parallel analysis was saved" [ $? -eq 0 ]
 
+# Rounds of the same: four files, one of them by two analyses at once; every round ends with all units
+# saved and no temporary file.
+fresh
+for i in 1 2 3 4; do echo "package q$i is constant k$i : integer := $i; end package q$i;" > "q$i.vhd"; done
+echo 'use work.q1.all, work.q2.all, work.q3.all, work.q4.all; package sum is end package sum;' > sum.vhd
+lost=0
+for round in $(seq 1 15); do
+  rm -f work.clib
+  for i in 1 2 3 4 1; do "$tavik" analyze "q$i.vhd" > /dev/null 2>&1 & done
+  wait
+  "$tavik" analyze sum.vhd > out.txt 2>&1 || lost=$((lost + 1))
+done
+check "no round lost a unit" [ "$lost" -eq 0 ]
+check "no temporary file is left" [ -z "$(ls -A | grep '\.tmp$')" ]
+
 # The design corpus in one call, in the order the shell lists the files: every unit is analysed in its
 # dependency order and nothing is reported; a second call with the archive in place is silent too.
 fresh
