@@ -137,6 +137,20 @@ check "another library's archive exits 1" [ $? -eq 1 ]
 check "another library's archive is named" same "$(cat err.txt)" \
   'library archive ./lib.clib contains library other, expected lib'
 
+# A run while the same library is analysed again reads the old archive or the new one, whole.
+fresh
+printf 'package p is constant c : integer := 7; end;\n' > p.vhd
+printf 'use work.p.all;\nentity tb is end;\narchitecture a of tb is begin\n  process begin report integer'"'"'image(c); wait; end process;\nend;\n' > tb.vhd
+"$tavik" analyze p.vhd tb.vhd > /dev/null 2>&1
+torn=0
+for round in $(seq 1 10); do
+  "$tavik" analyze p.vhd tb.vhd > /dev/null 2>&1 &
+  "$runner" run '{"format":2,"websocket":"disable"}' > out.txt 2> err.txt || torn=$((torn + 1))
+  wait
+  grep -q 'report note): 7' err.txt || torn=$((torn + 1))
+done
+check "every run beside an analysis ran the design" [ "$torn" -eq 0 ]
+
 # Without TAVIK_SIMULATOR_DIR the marker goes to the store's simulator directory, and is gone at the end.
 fresh
 unset TAVIK_SIMULATOR_DIR
