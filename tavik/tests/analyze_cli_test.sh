@@ -445,6 +445,17 @@ done
 check "no round lost a unit" [ "$lost" -eq 0 ]
 check "no temporary file is left" [ -z "$(ls -A | grep '\.tmp$')" ]
 
+# An analysis killed while it saved left its temporary file: the next analysis into the library removes it,
+# and leaves that of a writer that still runs.
+fresh
+true & wait $!
+dead=$!
+printf x > "work.clib.$dead.0.0123456789abcdef.tmp"
+printf x > "work.clib.$$.0.0123456789abcdef.tmp"
+"$tavik" analyze > out.txt 2> err.txt
+check "a killed analysis's temporary file is removed" [ ! -e "work.clib.$dead.0.0123456789abcdef.tmp" ]
+check "a running writer's temporary file stays" [ -e "work.clib.$$.0.0123456789abcdef.tmp" ]
+
 # The design corpus in one call, in the order the shell lists the files: every unit is analysed in its
 # dependency order and nothing is reported; a second call with the archive in place is silent too.
 fresh
