@@ -141,7 +141,8 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
       setup.work_stale_units = std::move(read->stale);
     } else {
       setup.work_archive_unread = read.error().path != setup.work_archive_path ||
-                                  read.error().kind == archive::ArchiveErrorKind::LibraryMismatch;
+                                  read.error().kind == archive::ArchiveErrorKind::LibraryMismatch ||
+                                  read.error().kind == archive::ArchiveErrorKind::Io;
       report::AnalysisReport failure = report::archive_error_report(read.error());
       // A library it depends on failed to load: say that the work library was left empty because of it.
       if (read.error().path != setup.work_archive_path)
@@ -149,6 +150,7 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
             "library " + work_name.display() + " depends on it, so none of its design units were loaded",
             std::nullopt});
       setup.reports.push_back(std::move(failure));
+      setup.work_archive_error = std::move(read).error();
     }
   }
   for (report::AnalysisReport& each : take_library_reports(session)) setup.reports.push_back(std::move(each));

@@ -30,8 +30,11 @@ struct SessionSetup {
   // What reading the work library's archive dropped as stale.
   std::vector<archive::StaleReason> work_stale_units;
   // Reading the work library's archive failed on another library's account (a dependency that cannot be
-  // read, a library cycle), or the archive holds another library: the archive itself may be intact.
+  // read, a library cycle), the archive holds another library, or the file could not be read at all (no
+  // permission, a device error): the archive itself may be intact.
   bool work_archive_unread = false;
+  // Why the work library's archive, which exists, was not read; the work library is then empty.
+  std::optional<archive::ArchiveError> work_archive_error;
   std::vector<report::AnalysisReport> reports;
   session::LibraryKey work_library;
 };

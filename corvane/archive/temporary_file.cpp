@@ -65,7 +65,8 @@ util::Result<TemporaryFile, ArchiveError> TemporaryFile::create(const std::files
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       target_(std::move(other.target_)),
-      temporary_(std::move(other.temporary_)) {}
+      temporary_(std::move(other.temporary_)),
+      live_(std::move(other.live_)) {}
 
 TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
   if (this == &other) return *this;
@@ -76,6 +77,7 @@ TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
   fd_ = std::exchange(other.fd_, -1);
   target_ = std::move(other.target_);
   temporary_ = std::move(other.temporary_);
+  live_ = std::move(other.live_);
   return *this;
 }
 
@@ -129,6 +131,7 @@ util::Status<ArchiveError> TemporaryFile::replace_target(Flushed flushed) {
     return util::Err{abandon(ArchiveError::io_error(temporary_, last_error()))};
   if (::rename(temporary_.c_str(), target_.c_str()) != 0)
     return util::Err{abandon(ArchiveError::io_error(target_, last_error()))};
+  live_.release();
   return util::Unit{};
 }
 

@@ -8,6 +8,7 @@
 
 #include "archive/error.h"
 #include "archive/flushed.h"
+#include "archive/live_temporaries.h"
 #include "util/result.h"
 
 namespace archive {
@@ -35,13 +36,14 @@ class TemporaryFile {
 
  private:
   TemporaryFile(int fd, std::filesystem::path target, std::filesystem::path temporary)
-      : fd_(fd), target_(std::move(target)), temporary_(std::move(temporary)) {}
+      : fd_(fd), target_(std::move(target)), temporary_(std::move(temporary)), live_(temporary_) {}
   // Closes and removes the file, and gives the error of the path.
   ArchiveError abandon(ArchiveError error);
 
   int fd_ = -1;
   std::filesystem::path target_;
   std::filesystem::path temporary_;
+  LiveTemporary live_;
 };
 
 }  // namespace archive

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "archive/live_temporaries.h"
 #include "builtin/cache_paths.h"
 
 namespace builtin {
@@ -93,6 +94,7 @@ util::Status<CacheIoError> write_materialised(const std::filesystem::path& path,
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return util::Err(CacheIoError{temporary, last_error()});
+  archive::LiveTemporary live(temporary);
   const struct timespec times[2] = {{SOURCE_MODIFICATION_TIME, 0}, {SOURCE_MODIFICATION_TIME, 0}};
   bool written = write_all(fd, text) && ::futimens(fd, times) == 0 && ::fsync(fd) == 0;
   std::error_code error = written ? std::error_code() : last_error();

@@ -18,6 +18,7 @@
 #include "analyze/library_reports.h"
 #include "analyze/open_session.h"
 #include "analyze/report_keys.h"
+#include "archive/abandoned_temporaries.h"
 #include "archive/library_store.h"
 #include "archive/library_writer.h"
 #include "builtin/prepare.h"
@@ -217,6 +218,8 @@ std::vector<AnalysisReport> drive(const AnalyzeOptions& options, std::unique_ptr
   std::vector<AnalysisReport> diagnostics = order_by_file(std::move(keyed));
 
   std::vector<AnalysisReport> save_reports;
+  // Under the lock no other analysis writes the archive: what a killed one left of its own goes.
+  if (work_directory_lock) archive::remove_abandoned_temporaries(setup->work_archive_path);
   if (save_would_lose_units(*setup)) {
     save_reports.push_back(work_not_saved_report(session, work));
   } else if (auto saved = archive::save_library(session, work, setup->work_archive_path); saved) {

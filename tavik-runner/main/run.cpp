@@ -321,11 +321,18 @@ class Driver {
     if (!std::filesystem::is_regular_file(setup.work_archive_path)) {
       std::string name = lower(work_library_);
       std::string dir = options_.workdir.value_or(".");
+      std::error_code error;
+      if (std::filesystem::exists(dir, error) && !std::filesystem::is_directory(dir, error))
+        return design_failure("the work directory \"" + dir + "\" is not a directory");
       return design_failure("library \"" + name + "\" has no archive in directory \"" + dir +
                             "\"; analyze its files with `tavik analyze" +
                             (name == "work" ? std::string() : " --work=" + name) + " --workdir=" + dir +
                             "` first");
     }
+    // Without its archive the work library is empty, and no top could be found in it: the archive's own
+    // error ends the run.
+    if (setup.work_archive_error)
+      return design_failure(work_archive_failure(*setup.work_archive_error, setup));
     // Units of the work library dropped as stale explain a top or a binding that is then not found.
     std::vector<report::AnalysisReport> reports;
     for (const archive::StaleReason& stale : setup.work_stale_units)
@@ -338,6 +345,25 @@ class Driver {
     if (!reports.empty() && !analyze::write_reports_text(reports, std::cerr, stderr_colour()))
       return RunError{"cannot write the warnings of loading the libraries"};
     return setup;
+  }
+
+  // Why the work library cannot be run from, and how to mend it when analysing its files again does.
+  std::string work_archive_failure(const archive::ArchiveError& error,
+                                   const analyze::SessionSetup& setup) const {
+    std::string name = lower(work_library_);
+    std::string message = error.display();
+    if (error.path != setup.work_archive_path)
+      return message + "; library " + name + " depends on it, so none of its design units were loaded";
+    switch (error.kind) {
+      case archive::ArchiveErrorKind::NotAnArchive:
+      case archive::ArchiveErrorKind::FormatMismatch:
+      case archive::ArchiveErrorKind::Corrupt:
+        return message + "; analyze its files again with `tavik analyze" +
+               (name == "work" ? std::string() : " --work=" + name) +
+               " --workdir=" + options_.workdir.value_or(".") + "`";
+      default:
+        return message;
+    }
   }
 
   const config::CliConfig& config_;

@@ -173,6 +173,34 @@ check "library-mismatch report" grep -q '"code":"library-mismatch"' out.txt
 check "work-library-not-saved report" grep -q '"code":"work-library-not-saved"' out.txt
 check "foreign archive left as it was" cmp -s other.clib work.clib
 
+# An archive that exists but cannot be read (no permission) may be whole: it is left as it was, and the run
+# says so. The superuser reads every file, so it stands in a file of the kernel's that nobody may read.
+unreadable_archive() {
+  if [ "$(id -u)" -ne 0 ]; then
+    chmod 000 work.clib
+  elif [ -f /sys/bus/pci/rescan ] && ! cat /sys/bus/pci/rescan > /dev/null 2>&1; then
+    ln -sf /sys/bus/pci/rescan work.clib
+  else
+    return 1
+  fi
+}
+fresh
+write_ok
+"$tavik" analyze ok.vhd > /dev/null 2>&1
+cp work.clib before.clib
+if unreadable_archive; then
+  "$tavik" analyze --message-format=json ok.vhd > out.txt 2> err.txt
+  check "an unreadable archive exits 1" [ $? -eq 1 ]
+  check "an unreadable archive is an io report" grep -q '"code":"io"' out.txt
+  check "an unreadable archive is not replaced" grep -q '"code":"work-library-not-saved"' out.txt
+  if [ -L work.clib ]; then
+    check "an unreadable archive is left as it was" [ "$(readlink work.clib)" = /sys/bus/pci/rescan ]
+  else
+    chmod 644 work.clib
+    check "an unreadable archive is left as it was" cmp -s before.clib work.clib
+  fi
+fi
+
 # An unterminated comment after the last unit: an error, yet the archive reads back with that unit.
 fresh
 printf 'entity tail is\nend entity tail;\n/* never closed\n' > tail.vhd
@@ -401,6 +429,32 @@ package all_p is constant total : integer := k1 + k2 + k3 + k4 + k5 + k6; end pa
 VHDL
 "$tavik" analyze all.vhd > out.txt 2> err.txt
 check "every parallel analysis was saved" [ $? -eq 0 ]
+
+# Rounds of the same: four files, one of them by two analyses at once; every round ends with all units
+# saved and no temporary file.
+fresh
+for i in 1 2 3 4; do echo "package q$i is constant k$i : integer := $i; end package q$i;" > "q$i.vhd"; done
+echo 'use work.q1.all, work.q2.all, work.q3.all, work.q4.all; package sum is end package sum;' > sum.vhd
+lost=0
+for round in $(seq 1 15); do
+  rm -f work.clib
+  for i in 1 2 3 4 1; do "$tavik" analyze "q$i.vhd" > /dev/null 2>&1 & done
+  wait
+  "$tavik" analyze sum.vhd > out.txt 2>&1 || lost=$((lost + 1))
+done
+check "no round lost a unit" [ "$lost" -eq 0 ]
+check "no temporary file is left" [ -z "$(ls -A | grep '\.tmp$')" ]
+
+# An analysis killed while it saved left its temporary file: the next analysis into the library removes it,
+# and leaves that of a writer that still runs.
+fresh
+true & wait $!
+dead=$!
+printf x > "work.clib.$dead.0.0123456789abcdef.tmp"
+printf x > "work.clib.$$.0.0123456789abcdef.tmp"
+"$tavik" analyze > out.txt 2> err.txt
+check "a killed analysis's temporary file is removed" [ ! -e "work.clib.$dead.0.0123456789abcdef.tmp" ]
+check "a running writer's temporary file stays" [ -e "work.clib.$$.0.0123456789abcdef.tmp" ]
 
 # The design corpus in one call, in the order the shell lists the files: every unit is analysed in its
 # dependency order and nothing is reported; a second call with the archive in place is silent too.

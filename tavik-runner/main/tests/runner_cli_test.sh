@@ -112,6 +112,45 @@ fresh
 check "work has no --work" same "$(cat err.txt)" \
   'library "work" has no archive in directory "out"; analyze its files with `tavik analyze --workdir=out` first'
 
+touch afile
+"$runner" run '{"format":2,"workdir":"afile","websocket":"disable"}' > out.txt 2> err.txt
+check "a work directory that is a file exits 1" [ $? -eq 1 ]
+check "a work directory that is a file is named" same "$(cat err.txt)" 'the work directory "afile" is not a directory'
+
+# A work archive that cannot be read ends the run with its own error, and says how to mend it when analysing
+# again does: a truncated archive, another file, an archive of another library.
+fresh
+printf 'entity tb is end;\narchitecture a of tb is begin end;\n' > tb.vhd
+"$tavik" analyze --work lib tb.vhd > /dev/null 2>&1
+head -c 20 lib.clib > cut.clib && cp cut.clib lib.clib
+"$runner" run '{"format":2,"work":"lib","websocket":"disable"}' > out.txt 2> err.txt
+check "a truncated archive exits 1" [ $? -eq 1 ]
+check "a truncated archive is named" same "$(cat err.txt)" \
+  'library archive ./lib.clib is corrupt: the compressed body ends inside a frame; analyze its files again with `tavik analyze --work=lib --workdir=.`'
+printf 'not an archive' > lib.clib
+"$runner" run '{"format":2,"work":"lib","websocket":"disable"}' > out.txt 2> err.txt
+check "another file is named" same "$(cat err.txt)" \
+  './lib.clib is not a library archive; analyze its files again with `tavik analyze --work=lib --workdir=.`'
+"$tavik" analyze --work other tb.vhd > /dev/null 2>&1 && cp other.clib lib.clib
+"$runner" run '{"format":2,"work":"lib","websocket":"disable"}' > out.txt 2> err.txt
+check "another library's archive exits 1" [ $? -eq 1 ]
+check "another library's archive is named" same "$(cat err.txt)" \
+  'library archive ./lib.clib contains library other, expected lib'
+
+# A run while the same library is analysed again reads the old archive or the new one, whole.
+fresh
+printf 'package p is constant c : integer := 7; end;\n' > p.vhd
+printf 'use work.p.all;\nentity tb is end;\narchitecture a of tb is begin\n  process begin report integer'"'"'image(c); wait; end process;\nend;\n' > tb.vhd
+"$tavik" analyze p.vhd tb.vhd > /dev/null 2>&1
+torn=0
+for round in $(seq 1 10); do
+  "$tavik" analyze p.vhd tb.vhd > /dev/null 2>&1 &
+  "$runner" run '{"format":2,"websocket":"disable"}' > out.txt 2> err.txt || torn=$((torn + 1))
+  wait
+  grep -q 'report note): 7' err.txt || torn=$((torn + 1))
+done
+check "every run beside an analysis ran the design" [ "$torn" -eq 0 ]
+
 # Without TAVIK_SIMULATOR_DIR the marker goes to the store's simulator directory, and is gone at the end.
 fresh
 unset TAVIK_SIMULATOR_DIR
