@@ -9,27 +9,27 @@ namespace vhdl_parser {
 namespace {
 
 // keyword map ( association_list ) under the map aspect's construct.
-std::optional<NodeList> map_aspect(Parser& p, TokenKind keyword, ConstructId construct) {
+std::optional<NodeList> map_aspect(Parser& p, TokenKind keyword, ConstructId construct, bool subtype_parts) {
   ConstructScope scope(p, construct, p.cursor());
   if (!p.accept(keyword) || !p.accept(TokenKind::Map)) {
     p.note_failure();
     return std::nullopt;
   }
-  return association_list_nodes(p);
+  return association_list_nodes(p, subtype_parts);
 }
 
 }  // namespace
 
 std::optional<NodeList> generic_map_aspect(Parser& p) {
-  return map_aspect(p, TokenKind::Generic, expression_construct::GENERIC_MAP_ASPECT);
+  return map_aspect(p, TokenKind::Generic, expression_construct::GENERIC_MAP_ASPECT, true);
 }
 
 std::optional<NodeList> port_map_aspect(Parser& p) {
-  return map_aspect(p, TokenKind::Port, expression_construct::PORT_MAP_ASPECT);
+  return map_aspect(p, TokenKind::Port, expression_construct::PORT_MAP_ASPECT, false);
 }
 
-std::optional<NodeList> association_list_nodes(Parser& p) {
-  auto group = parse_element_group(p);
+std::optional<NodeList> association_list_nodes(Parser& p, bool subtype_parts) {
+  auto group = parse_element_group(p, subtype_parts);
   if (!group) return std::nullopt;
   auto outcome = p.builder().collect_associations(group->elements, list_context(p));
   if (!outcome) {

@@ -81,7 +81,7 @@ std::optional<ElementValue> plain_name_part(Parser& p, TokenIndex start, TokenSe
 }  // namespace
 
 std::optional<ElementValue> try_expression_or_range(Parser& p, TokenIndex start, TokenSet follow,
-                                                    NodeRule operand) {
+                                                    NodeRule operand, bool subtype_retry) {
   Checkpoint before = p.begin_speculation();
   std::optional<ElementValue> first = expression_or_range(p, start, operand);
   if (!first && !p.construct_failure()) {
@@ -96,6 +96,12 @@ std::optional<ElementValue> try_expression_or_range(Parser& p, TokenIndex start,
       return first;
     }
     p.note_failure();
+    if (!subtype_retry) {
+      // What the retry leaves when no subtype indication reaches the follow set.
+      p.end_speculation(before, true);
+      p.restore_pending(before);
+      return first;
+    }
   }
   // Retry as a subtype indication from the start; `after_first` keeps where the first attempt ended.
   Checkpoint after_first = p.begin_speculation();
@@ -162,7 +168,7 @@ std::optional<NodeList> parse_choices(Parser& p, TokenSet follow) {
   return p.builder().list(ids);
 }
 
-std::optional<ElementValue> parse_actual_part(Parser& p, TokenSet follow) {
+std::optional<ElementValue> parse_actual_part(Parser& p, TokenSet follow, bool subtype_part) {
   TokenIndex start = p.cursor();
   if (p.accept(TokenKind::Others)) {
     NodeId node = p.builder().build(vhdl_ast::OthersChoice{}, start, p.cursor());
@@ -180,11 +186,11 @@ std::optional<ElementValue> parse_actual_part(Parser& p, TokenSet follow) {
     return ElementValue{Kind::Inertial, p.builder().build(actual, start, p.cursor()), start, p.cursor()};
   }
   if (auto plain = plain_name_part(p, start, follow)) return plain;
-  return try_expression_or_range(p, start, follow, parse_expression);
+  return try_expression_or_range(p, start, follow, parse_expression, subtype_part);
 }
 
-std::optional<AssociationItem> parse_group_element(Parser& p) {
-  auto first = parse_actual_part(p, FIRST_PART_FOLLOW);
+std::optional<AssociationItem> parse_group_element(Parser& p, bool subtype_parts) {
+  auto first = parse_actual_part(p, FIRST_PART_FOLLOW, subtype_parts);
   if (!first) return std::nullopt;
   AssociationItem item;
   bool bar = false;
@@ -193,13 +199,13 @@ std::optional<AssociationItem> parse_group_element(Parser& p) {
     if (!p.accept(TokenKind::Bar)) break;
     if (!bar) item.choices.push_back(*first);
     bar = true;
-    auto choice = parse_actual_part(p, LATER_CHOICE_FOLLOW);
+    auto choice = parse_actual_part(p, LATER_CHOICE_FOLLOW, subtype_parts);
     if (!choice) return std::nullopt;
     item.choices.push_back(*choice);
   }
   if (p.accept(TokenKind::Arrow)) {
     if (!bar) item.choices.push_back(*first);
-    auto actual = parse_actual_part(p, ACTUAL_FOLLOW);
+    auto actual = parse_actual_part(p, ACTUAL_FOLLOW, subtype_parts);
     if (!actual) return std::nullopt;
     item.value = *actual;
     return item;

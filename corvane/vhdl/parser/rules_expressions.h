@@ -58,7 +58,8 @@ struct DelimitedList {
 // ( element { , element } ) of aggregates, association lists, index and slice parts. Outside speculation a
 // bad element becomes an element whose value is an Error node, and the list fails only when "(" is missing.
 // Groups read under speculation are remembered, so a later parse from the same "(" does not read them again.
-std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p);
+// Without `subtype_parts` no element part is a subtype indication (the association list of a port map).
+std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p, bool subtype_parts = true);
 // ( discrete_range { , discrete_range } ): bad elements become Error nodes outside speculation.
 std::optional<DelimitedList<NodeId>> parse_index_constraint_group(Parser& p);
 // ( record_element_constraint { , record_element_constraint } )
@@ -85,15 +86,15 @@ NodeId parse_aggregate(Parser& p);
 // when the expression does not end at a token of `follow`. The value's kind is Expression, Range or
 // SubtypeIndication and its tokens run from `start` to the cursor.
 std::optional<ElementValue> try_expression_or_range(Parser& p, TokenIndex start, TokenSet follow,
-                                                    NodeRule operand);
+                                                    NodeRule operand, bool subtype_retry = true);
 // others | expression | range | subtype indication as a choice node.
 NodeId parse_choice(Parser& p);
 // choice { | choice }; outside speculation a bad choice is reported and becomes an Error node.
 std::optional<NodeList> parse_choices(Parser& p, TokenSet follow);
-// others | open | inertial expression | expression, range or subtype indication.
-std::optional<ElementValue> parse_actual_part(Parser& p, TokenSet follow);
+// others | open | inertial expression | expression, range or (with `subtype_part`) subtype indication.
+std::optional<ElementValue> parse_actual_part(Parser& p, TokenSet follow, bool subtype_part = true);
 // [choice { | choice } =>] actual
-std::optional<AssociationItem> parse_group_element(Parser& p);
+std::optional<AssociationItem> parse_group_element(Parser& p, bool subtype_parts = true);
 
 // ---- Designators ------------------------------------------------------------------------------------
 
@@ -158,7 +159,8 @@ std::optional<NodeList> generic_map_aspect(Parser& p);
 // port map ( association_list )
 std::optional<NodeList> port_map_aspect(Parser& p);
 // ( association_list ) as AssociationElement nodes; outside speculation a bad item becomes an Error node.
-std::optional<NodeList> association_list_nodes(Parser& p);
+// A port is an object: without `subtype_parts` a subtype indication ends no part of the list.
+std::optional<NodeList> association_list_nodes(Parser& p, bool subtype_parts = true);
 // [use entity_aspect] [generic_map_aspect] [port_map_aspect]
 NodeId binding_indication(Parser& p);
 // The optional ( architecture_identifier ) after an entity name.

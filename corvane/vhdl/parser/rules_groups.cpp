@@ -44,9 +44,11 @@ auto node_element(NodeRule rule) {
 
 }  // namespace
 
-std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p) {
+std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p, bool subtype_parts) {
   TokenIndex open = p.cursor();
-  if (p.speculation_memo()) {
+  // The memo holds groups read with subtype parts only.
+  bool remembered = subtype_parts;
+  if (remembered && p.speculation_memo()) {
     GroupMemo& memo = group_memo(p);
     if (!p.speculating() && open > memo.highest) {
       // Outside speculation the parse has passed every remembered group: none can be read again.
@@ -56,8 +58,8 @@ std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p) {
       return found->second;
     }
   }
-  auto parse = [](Parser& parser, std::vector<AssociationItem>& out) {
-    auto element = parse_group_element(parser);
+  auto parse = [subtype_parts](Parser& parser, std::vector<AssociationItem>& out) {
+    auto element = parse_group_element(parser, subtype_parts);
     if (!element) return false;
     out.push_back(std::move(*element));
     return true;
@@ -68,7 +70,7 @@ std::optional<DelimitedList<AssociationItem>> parse_element_group(Parser& p) {
     return item;
   };
   auto list = delimited_list<AssociationItem>(p, comma_list(), parse, error);
-  if (list && p.speculating()) {
+  if (remembered && list && p.speculating()) {
     GroupMemo& memo = group_memo(p);
     memo.groups.insert_or_assign(open, *list);
     memo.highest = std::max(memo.highest, open);

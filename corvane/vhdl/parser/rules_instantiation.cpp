@@ -78,7 +78,7 @@ NodeId component_instantiation_statement(Parser& p, TokenIndex start,
     std::optional<NodeList> map;
     {
       ConstructScope aspect(p, statement_construct::PORT_MAP_ASPECT, first);
-      map = association_list_nodes(p);
+      map = association_list_nodes(p, false);
     }
     if (map) {
       port_map = *map;

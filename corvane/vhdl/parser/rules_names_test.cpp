@@ -166,6 +166,33 @@ TEST(MapRules, MapAspectItemsAreCheckedAsAssociations) {
   EXPECT_TRUE(speculative.codes().empty());
 }
 
+// A port is an object, so no part of a port map's list is a subtype indication: two names in a row stop at
+// the second. A generic may be a type and nested groups may be slices, so those keep subtype indications.
+TEST(MapRules, PortMapPartsAreNoSubtypeIndications) {
+  expect_shapes(
+      {
+          {"generic map (t => resolved std_ulogic)",
+           "(binding 0 (generic (=> t (si (resolve resolved) std_ulogic))) (port))"},
+          {"port map (a => v(sub range 0 to 1), to_x(b) => f(c))",
+           "(binding 0 (generic) (port (=> a (slice v (si sub (range (0 to 1))))) (=> (apply to_x b) (apply "
+           "f c))))"},
+      },
+      binding_indication);
+  struct Case {
+    const char* text;
+    std::uint32_t token;
+  };
+  for (const Case& c : {Case{"port map (a => n1 n2, b => n3)", 6}, Case{"port map (n1 n2, n3)", 4},
+                        Case{"port map (a => integer range 0 to 3)", 6}}) {
+    Fixture f(c.text);
+    auto list = port_map_aspect(f.p());
+    ASSERT_TRUE(list) << c.text;
+    EXPECT_EQ(f.codes(), std::vector<std::string>{"unexpected-token"}) << c.text;
+    ASSERT_EQ(f.builder().diagnostics().size(), 1u) << c.text;
+    EXPECT_EQ(f.builder().diagnostics()[0].diagnostic.span, f.p().token_span(c.token)) << c.text;
+  }
+}
+
 TEST(MapRules, ComponentSpecifications) {
   expect_shapes(
       {

@@ -296,7 +296,10 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
     case NodeKind::OpenActual:
       break;
     case NodeKind::SubtypeIndication:
+      // Only a generic type takes a subtype: `g => f t` gives an object none.
       resolve_names(context, actual);
+      context.push_diagnostic(
+          context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::NotAValue));
       break;
     case NodeKind::InertialActual: {
       NodeId expression = context.current().node(actual).get<vhdl_ast::InertialActual>().expression;
