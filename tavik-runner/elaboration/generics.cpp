@@ -15,6 +15,7 @@
 #include "memory/segmented_address.h"
 #include "util/utf8.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -48,12 +49,14 @@ std::string generic_name(const vhdl_ast::InterfaceObjectDeclaration& generic) {
   return environment::identifier_text(generic.name.identifier);
 }
 
-// Why a generic constant of a type that is neither scalar nor composite is an error, as a generic type's
-// actual can make it; none for a composite.
+// Why a generic constant of the subtype is an error, as a generic type's actual can make it: an access,
+// file or protected type, or a composite with an access subelement; none otherwise.
 std::optional<std::string_view> forbidden_class(Environment& environment, EntityRef subtype) {
   switch (vhdl_analyzer::type_class_of(environment.store.context(), subtype)) {
     case strings::TypeClass::Array:
     case strings::TypeClass::Record:
+      if (vhdl_analyzer::contains_access_type(environment.store.context(), subtype, 0))
+        return "a generic constant is of a type with an access subelement";
       return std::nullopt;
     case strings::TypeClass::File:
       return "a generic constant is of a file type";
