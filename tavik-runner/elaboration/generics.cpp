@@ -15,6 +15,7 @@
 #include "memory/segmented_address.h"
 #include "util/utf8.h"
 #include "vhdl/analyzer/static_types.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -48,18 +49,21 @@ std::string generic_name(const vhdl_ast::InterfaceObjectDeclaration& generic) {
   return environment::identifier_text(generic.name.identifier);
 }
 
-// What a generic of a type that is neither scalar nor composite is refused as; none for a composite.
-std::optional<std::string_view> unsupported_class(Environment& environment, EntityRef subtype) {
+// Why a generic constant of the subtype is an error, as a generic type's actual can make it: an access,
+// file or protected type, or a composite with an access subelement; none otherwise.
+std::optional<std::string_view> forbidden_class(Environment& environment, EntityRef subtype) {
   switch (vhdl_analyzer::type_class_of(environment.store.context(), subtype)) {
     case strings::TypeClass::Array:
     case strings::TypeClass::Record:
+      if (vhdl_analyzer::contains_access_type(environment.store.context(), subtype, 0))
+        return "a generic constant is of a type with an access subelement";
       return std::nullopt;
     case strings::TypeClass::File:
-      return "generics of file types";
+      return "a generic constant is of a file type";
     case strings::TypeClass::Protected:
-      return "generics of protected types";
+      return "a generic constant is of a protected type";
     default:
-      return "generics of access types";
+      return "a generic constant is of an access type";
   }
 }
 
@@ -122,8 +126,8 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   auto scalar = is_scalar_subtype(environment, subtype);
   if (!scalar) return util::Err{context.error_at(generic, scope, std::move(scalar).error().message)};
   if (!*scalar) {
-    if (std::optional<std::string_view> phrase = unsupported_class(environment, subtype))
-      return util::Err{context.not_supported(generic, scope, *phrase)};
+    if (std::optional<std::string_view> fault = forbidden_class(environment, subtype))
+      return util::Err{context.error_at(generic, scope, std::string(*fault))};
   }
   std::string name = generic_name(*object);
   bool composite = !*scalar;

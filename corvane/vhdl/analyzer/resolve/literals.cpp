@@ -357,7 +357,9 @@ void apply_string(Context& context, NodeId node, EntityRef type) {
 
 void apply_qualified(Context& context, NodeId node, EntityRef type) {
   record_type(context, node, type);
-  if (!is_decided(context, type)) return;
+  // The operand of a generic type's mark is of that type too, whatever the actual will be.
+  if (!is_decided(context, type) && base_type_definition(context, type).code != DefinitionCode::Generic)
+    return;
   NodeId operand = context.current().node(node).get<vhdl_ast::QualifiedExpression>().operand;
   Expectation expectation = Expectation::value(type);
   resolve_expression(context, operand, std::span(&expectation, 1));

@@ -143,6 +143,25 @@ TEST(Literals, PhysicalUnitHiddenByUsedConstant) {
             Codes{});
 }
 
+// The operand of a qualified expression over a generic type is of that type, whatever its actual.
+TEST(Literals, QualifiedGenericTypeChecksOperand) {
+  const std::string head =
+      "package gp is generic (type t; x : t; n : integer; function make(i : integer) return t);\n"
+      "function make(i : integer) return integer;\n";
+  struct Row {
+    const char* declaration;
+    Codes codes;
+  };
+  for (const Row& row :
+       {Row{"constant a : t := t'(x);", {}}, Row{"constant b : t := t'(make(n));", {}},
+        Row{"constant c : t := t'(n);", {"type-mismatch"}}, Row{"constant d : boolean := t'(x) = x;", {}}}) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    EXPECT_EQ(libraries.analyse_codes("lib", head + row.declaration + "\nend;"), row.codes)
+        << row.declaration;
+  }
+}
+
 // The initial value of a constant takes the constant's subtype, with its bounds.
 TEST(Literals, StringTakesTheDeclaredSubtype) {
   TestLibraries libraries;
