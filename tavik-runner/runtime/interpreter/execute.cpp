@@ -494,6 +494,7 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_CheckFloatingRangeAndCopy,
       &&checked_CheckDiscreteRangeAndCopy,
       &&checked_IndexLookupScalar,
+      &&checked_SetConstant,
       &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
 
@@ -1483,6 +1484,11 @@ op_ConstantLookupScalar : {
   LOCAL(WORD(2)) = read_discrete(resolved_pointer(context, value), access);
   NEXT();
 }
+
+checked_SetConstant:
+  CHECKED_LOCAL(WORD(2)) = CHECKED_CONSTANT(WORD(1));
+  CHECKED_LOCAL(WORD(3)) = CHECKED_CONSTANT(WORD(1) - 1);
+  CHECKED_STEP(ConstantLookup);
 
 op_VariableLookup : {
   std::uint32_t id = scoped(OPERAND(WORD(1)));

@@ -401,6 +401,8 @@ TEST(Interpreter, LookupsDuringElaboration) {
   std::string error;
   EXPECT_FALSE(run(Opcode::ConstantLookupScalar, false, &error).has_value());
   EXPECT_EQ(error, "object accessed before its declaration is elaborated");
+  EXPECT_FALSE(run(Opcode::ConstantLookup, false, &error).has_value());
+  EXPECT_EQ(error, "object accessed before its declaration is elaborated");
 
   auto value = module.read_only_heap.allocate(8, 3).value();
   std::int32_t minus_five = -5;
@@ -410,6 +412,9 @@ TEST(Interpreter, LookupsDuringElaboration) {
                              mir::layouts::DiscreteLayout{-10, 10, true, mir::AccessType::I32});
   module::grow_to(module.global_scope.constants, 0) = module::ConstantEntry{1, value.offset, layout.offset};
   EXPECT_EQ(run(Opcode::ConstantLookupScalar, false, &error), static_cast<std::uint64_t>(-5)) << error;
+  EXPECT_EQ(run(Opcode::ConstantLookup, false, &error),
+            memory::make_address(memory::Segment::ReadOnlyHeap, value.offset))
+      << error;
 
   EXPECT_FALSE(run(Opcode::VariableLookup, false, &error).has_value());
   EXPECT_EQ(error, "shared variable accessed before its declaration is elaborated");
