@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -164,6 +165,44 @@ std::optional<std::array<std::uint64_t, 2>> set_global_constant(const Fields& fi
                     memory::make_address(memory::Segment::ReadOnlyHeap, entry.layout)};
 }
 
+// The words by which the handler of a set constant's lookup and the scalar index lookup into it after it
+// reads an element: the bounds of the array, its left bound and the step in bytes from left to right. The
+// lookup must read the lookup's results, index by an operand and write a local; the layout must be an array
+// record.
+std::optional<std::array<std::uint64_t, 4>> element_of_set_constant(std::span<const std::uint32_t> words,
+                                                                    std::uint64_t at, const Fields& lookup,
+                                                                    std::uint64_t layout,
+                                                                    std::span<const std::byte> read_only) {
+  constexpr std::uint32_t length = mir::head_words(Opcode::IndexLookupScalar);
+  if (at + length > words.size() ||
+      words[at] != (length << 16 | mir::opcode_number(Opcode::IndexLookupScalar)))
+    return std::nullopt;
+  Fields index{words.subspan(at, length), lookup.pool_count, lookup.locals};
+  if (index.words[1] != lookup.words[2] || index.words[2] != lookup.words[3] || !index.operand(3) ||
+      !index.local(6))
+    return std::nullopt;
+  std::uint64_t offset = memory::segment_offset(layout);
+  if (offset > read_only.size() || read_only.size() - offset < mir::layouts::LAYOUT_RECORD_BYTES)
+    return std::nullopt;
+  const std::byte* record = read_only.data() + offset;
+  if (mir::layouts::layout_kind_word(record) != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array))
+    return std::nullopt;
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+  std::int64_t stride = 0;
+  std::memcpy(&left, record + 8, 4);
+  std::memcpy(&right, record + 12, 4);
+  std::memcpy(&stride, record + 16, 8);
+  bool ascending = (std::to_integer<std::uint8_t>(record[24]) & 1) != 0;
+  std::uint64_t step =
+      stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(stride) : static_cast<std::uint64_t>(stride);
+  std::int64_t low = ascending ? left : right;
+  std::int64_t high = ascending ? right : left;
+  return std::array{static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(high),
+                    static_cast<std::uint64_t>(std::int64_t{left}),
+                    ascending ? step : std::uint64_t{0} - step};
+}
+
 // The checked form of the instruction at the start of `fields`, or its opcode.
 std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
   if (opcode == Opcode::CallIeee) return ieee_handler(fields);
@@ -279,6 +318,11 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span
         words[start + 1] = static_cast<std::uint32_t>(-1 - value);
         bounds.push_back((*addresses)[0]);
         bounds.push_back((*addresses)[1]);
+        if (std::optional<std::array<std::uint64_t, 4>> element = element_of_set_constant(
+                original, start + fields.words.size(), fields, (*addresses)[1], read_only)) {
+          handler = prepared_number(PreparedHandler::SetConstantElement);
+          bounds.insert(bounds.end(), element->begin(), element->end());
+        }
       }
     }
     words[start] = (header & 0xFFFF0000u) | handler;

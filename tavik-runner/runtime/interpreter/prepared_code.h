@@ -71,6 +71,10 @@ enum class PreparedHandler : std::uint16_t {
   // ConstantLookup of a global constant set before the preparation: the addresses of its value and layout lie
   // in two words added to the pool, whose first the ID word holds as its signed index.
   SetConstant,
+  // The same followed by the IndexLookupScalar of its results, run as one: four more pool words hold the
+  // array's low and high bound, its left bound and the signed step from left to right. The index lookup keeps
+  // its own words and handler for the branches to it.
+  SetConstantElement,
   // A Jump to its own start or before it.
   JumpBack,
   Count,
