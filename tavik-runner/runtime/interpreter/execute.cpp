@@ -494,6 +494,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_CheckFloatingRangeAndCopy,
       &&checked_CheckDiscreteRangeAndCopy,
       &&checked_IndexLookupScalar,
+      &&checked_SetConstant,
+      &&checked_SetConstantElement,
       &&checked_JumpBack};
 #undef MIR_HANDLER_LABEL
 
@@ -1482,6 +1484,27 @@ op_ConstantLookupScalar : {
   std::uint32_t access = scalar_access_of(resolved_pointer(context, layout));
   LOCAL(WORD(2)) = read_discrete(resolved_pointer(context, value), access);
   NEXT();
+}
+
+checked_SetConstant:
+  CHECKED_LOCAL(WORD(2)) = CHECKED_CONSTANT(WORD(1));
+  CHECKED_LOCAL(WORD(3)) = CHECKED_CONSTANT(WORD(1) - 1);
+  CHECKED_STEP(ConstantLookup);
+
+// On a failure the pc stops after the index lookup and its site names the error, as when the two run apart.
+checked_SetConstantElement : {
+  const std::int32_t pooled = static_cast<std::int32_t>(WORD(1));
+  const std::uint64_t value = CHECKED_CONSTANT(pooled);
+  CHECKED_LOCAL(WORD(2)) = value;
+  CHECKED_LOCAL(WORD(3)) = CHECKED_CONSTANT(pooled - 1);
+  ip += mir::head_words(Opcode::ConstantLookup);
+  const std::uint64_t index = CHECKED_OPERAND(WORD(3));
+  if (static_cast<std::int64_t>(index) < static_cast<std::int64_t>(CHECKED_CONSTANT(pooled - 2)) ||
+      static_cast<std::int64_t>(index) > static_cast<std::int64_t>(CHECKED_CONSTANT(pooled - 3)))
+    FAIL(WORD(5), INDEX_ERROR);
+  const std::uint64_t address = value + (index - CHECKED_CONSTANT(pooled - 4)) * CHECKED_CONSTANT(pooled - 5);
+  CHECKED_LOCAL(WORD(6)) = read_discrete(resolved_pointer(context, address), WORD(4));
+  CHECKED_STEP(IndexLookupScalar);
 }
 
 op_VariableLookup : {

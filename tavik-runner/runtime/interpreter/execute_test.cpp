@@ -378,6 +378,64 @@ TEST(Interpreter, LoadsAndStores) {
   release_stacks(std::move(*result));
 }
 
+// A set global constant array read by index right after its lookup, which the prepared code runs as one
+// handler: ascending and descending 32-bit bounds, every element, the indexes just past them, and the element
+// read as a signed 32-bit value.
+TEST(Interpreter, ElementsOfSetConstantArraysAgreeWithTheirLayouts) {
+  auto owner = module::Module::create({}).value();
+  module::Module& module = *owner;
+  auto value = module.read_only_heap.allocate(32, 3).value();
+  const std::int64_t elements[4] = {-7, 11, 1LL << 40, -(1LL << 33)};
+  std::memcpy(value.pointer, elements, sizeof elements);
+  struct Case {
+    const char* name;
+    mir::layouts::ArrayLayout layout;
+    mir::AccessType access;
+    std::int64_t first;
+  };
+  const Case cases[] = {
+      {"ascending", {2, 5, 8, 1, 0}, mir::AccessType::U64, 2},
+      {"descending", {5, 2, 8, 0, 0}, mir::AccessType::U64, 5},
+      {"int32 ends", {2147483646, 2147483647, 8, 1, 0}, mir::AccessType::U64, 2147483646},
+      {"low words, signed", {-4, -1, 8, 1, 0}, mir::AccessType::I32, -4},
+  };
+  std::uint32_t id = 0x7FFFFFFFu;
+  for (const Case& c : cases) {
+    auto layout = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+    mir::layouts::write_layout(module.read_only_heap.base() + layout.offset, c.layout);
+    module::grow_to(module.global_scope.constants, module::scoped_index(id)) =
+        module::ConstantEntry{1, value.offset, layout.offset};
+    const std::int64_t count = std::int64_t{c.layout.left} > c.layout.right
+                                   ? std::int64_t{c.layout.left} - c.layout.right + 1
+                                   : std::int64_t{c.layout.right} - c.layout.left + 1;
+    const std::int64_t step = c.layout.ascending() ? 1 : -1;
+    for (std::int64_t k = -1; k <= count; ++k) {
+      const std::int64_t index = c.first + k * step;
+      Assembler a;
+      a.emit(Opcode::CopyScalar, {a.constant(static_cast<std::uint64_t>(index)), 3});
+      a.emit(Opcode::ConstantLookup, {a.constant(id), 1, 2});
+      a.emit(Opcode::IndexLookupScalar, {1, 2, 3, static_cast<std::uint32_t>(c.access), 0, 0});
+      a.emit(Opcode::Return, {});
+      a.define(module, 0xFFFFFFFFu, 0, 1, 4);
+      api::Function0Record record;
+      auto result = run_function_0(module, record, 0xFFFFFFFFu);
+      module.functions.reset_function_0();
+      if (k < 0 || k == count) {
+        EXPECT_FALSE(result.has_value()) << c.name << " " << index;
+        EXPECT_EQ(record.end.message, "index does not belong to the index range") << c.name << " " << index;
+        continue;
+      }
+      ASSERT_TRUE(result.has_value()) << c.name << " " << index << ": " << record.end.message;
+      std::uint64_t expected = static_cast<std::uint64_t>(elements[k]);
+      if (c.access == mir::AccessType::I32)
+        expected = static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(elements[k])});
+      EXPECT_EQ(result->words[0], expected) << c.name << " " << index;
+      release_stacks(std::move(*result));
+    }
+    --id;
+  }
+}
+
 // Elaboration-order checks of constant and variable lookups in the global scope tables (entry 0).
 TEST(Interpreter, LookupsDuringElaboration) {
   auto owner = module::Module::create({}).value();
@@ -401,6 +459,8 @@ TEST(Interpreter, LookupsDuringElaboration) {
   std::string error;
   EXPECT_FALSE(run(Opcode::ConstantLookupScalar, false, &error).has_value());
   EXPECT_EQ(error, "object accessed before its declaration is elaborated");
+  EXPECT_FALSE(run(Opcode::ConstantLookup, false, &error).has_value());
+  EXPECT_EQ(error, "object accessed before its declaration is elaborated");
 
   auto value = module.read_only_heap.allocate(8, 3).value();
   std::int32_t minus_five = -5;
@@ -410,6 +470,9 @@ TEST(Interpreter, LookupsDuringElaboration) {
                              mir::layouts::DiscreteLayout{-10, 10, true, mir::AccessType::I32});
   module::grow_to(module.global_scope.constants, 0) = module::ConstantEntry{1, value.offset, layout.offset};
   EXPECT_EQ(run(Opcode::ConstantLookupScalar, false, &error), static_cast<std::uint64_t>(-5)) << error;
+  EXPECT_EQ(run(Opcode::ConstantLookup, false, &error),
+            memory::make_address(memory::Segment::ReadOnlyHeap, value.offset))
+      << error;
 
   EXPECT_FALSE(run(Opcode::VariableLookup, false, &error).has_value());
   EXPECT_EQ(error, "shared variable accessed before its declaration is elaborated");

@@ -2,7 +2,9 @@
 // instruction sent to a trap.
 #include "runtime/interpreter/prepared_code.h"
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -146,6 +148,61 @@ bool copies_into_local(std::span<const std::uint32_t> words, std::uint64_t at, s
          words[at + 2] < locals;
 }
 
+// The read-only heap addresses of the value and the layout of the global constant that a ConstantLookup with
+// its ID as a constant and both results in the frame names, when elaboration set it before this preparation;
+// a set global constant keeps its entry.
+std::optional<std::array<std::uint64_t, 2>> set_global_constant(const Fields& fields, const mir::Code& code,
+                                                                const module::ScopeTables* globals) {
+  if (globals == nullptr || fields.words.size() != mir::head_words(Opcode::ConstantLookup) ||
+      !fields.constant(1) || !fields.local(2) || !fields.local(3))
+    return std::nullopt;
+  auto id = static_cast<std::uint32_t>(code.pool_entry(fields.words[1] & ~mir::POOL_BIT));
+  if (id == 0xFFFFFFFFu || module::is_instance_local(id)) return std::nullopt;
+  std::uint32_t index = module::scoped_index(id);
+  if (index >= globals->constants.size() || globals->constants[index].set == 0) return std::nullopt;
+  const module::ConstantEntry& entry = globals->constants[index];
+  return std::array{memory::make_address(memory::Segment::ReadOnlyHeap, entry.value),
+                    memory::make_address(memory::Segment::ReadOnlyHeap, entry.layout)};
+}
+
+// The words by which the handler of a set constant's lookup and the scalar index lookup into it after it
+// reads an element: the bounds of the array, its left bound and the step in bytes from left to right. The
+// lookup must read the lookup's results, index by an operand and write a local; the layout must be an array
+// record.
+std::optional<std::array<std::uint64_t, 4>> element_of_set_constant(std::span<const std::uint32_t> words,
+                                                                    std::uint64_t at, const Fields& lookup,
+                                                                    std::uint64_t layout,
+                                                                    std::span<const std::byte> read_only) {
+  constexpr std::uint32_t length = mir::head_words(Opcode::IndexLookupScalar);
+  if (at + length > words.size() ||
+      words[at] != (length << 16 | mir::opcode_number(Opcode::IndexLookupScalar)))
+    return std::nullopt;
+  Fields index{words.subspan(at, length), lookup.pool_count, lookup.locals};
+  if (index.words[1] != lookup.words[2] || index.words[2] != lookup.words[3] || !index.operand(3) ||
+      !index.local(6))
+    return std::nullopt;
+  std::uint64_t offset = memory::segment_offset(layout);
+  if (offset > read_only.size() || read_only.size() - offset < mir::layouts::LAYOUT_RECORD_BYTES)
+    return std::nullopt;
+  const std::byte* record = read_only.data() + offset;
+  if (mir::layouts::layout_kind_word(record) != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array))
+    return std::nullopt;
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+  std::int64_t stride = 0;
+  std::memcpy(&left, record + 8, 4);
+  std::memcpy(&right, record + 12, 4);
+  std::memcpy(&stride, record + 16, 8);
+  bool ascending = (std::to_integer<std::uint8_t>(record[24]) & 1) != 0;
+  std::uint64_t step =
+      stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(stride) : static_cast<std::uint64_t>(stride);
+  std::int64_t low = ascending ? left : right;
+  std::int64_t high = ascending ? right : left;
+  return std::array{static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(high),
+                    static_cast<std::uint64_t>(std::int64_t{left}),
+                    ascending ? step : std::uint64_t{0} - step};
+}
+
 // The checked form of the instruction at the start of `fields`, or its opcode.
 std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
   if (opcode == Opcode::CallIeee) return ieee_handler(fields);
@@ -196,7 +253,8 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
 
 }  // namespace
 
-PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span<const std::byte> read_only) {
+PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span<const std::byte> read_only,
+                          const module::ScopeTables* globals) {
   std::span<const std::uint32_t> original = code.words();
   const auto end = static_cast<std::uint32_t>(original.size());
   const std::uint32_t trap = end + 1;
@@ -220,7 +278,8 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span
     at += length;
   }
 
-  // The bounds of the range checks, added after the code's own pool entries.
+  // The bounds of the range checks and the addresses of the looked-up constants, added after the code's own
+  // pool entries.
   std::vector<std::uint64_t> bounds;
   prepared.proven = !starts.empty();
   for (std::uint32_t start : starts) {
@@ -249,6 +308,21 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span
         words[start + 2] = static_cast<std::uint32_t>(-1 - low);
         bounds.push_back(range->low);
         bounds.push_back(range->high);
+      }
+    }
+    if (*opcode == Opcode::ConstantLookup) {
+      if (std::optional<std::array<std::uint64_t, 2>> addresses =
+              set_global_constant(fields, code, globals)) {
+        handler = prepared_number(PreparedHandler::SetConstant);
+        auto value = static_cast<std::int32_t>(code.pool_count() + bounds.size());
+        words[start + 1] = static_cast<std::uint32_t>(-1 - value);
+        bounds.push_back((*addresses)[0]);
+        bounds.push_back((*addresses)[1]);
+        if (std::optional<std::array<std::uint64_t, 4>> element = element_of_set_constant(
+                original, start + fields.words.size(), fields, (*addresses)[1], read_only)) {
+          handler = prepared_number(PreparedHandler::SetConstantElement);
+          bounds.insert(bounds.end(), element->begin(), element->end());
+        }
       }
     }
     words[start] = (header & 0xFFFF0000u) | handler;
@@ -283,8 +357,9 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span
 const PreparedCode& prepared_code(module::Module& module, std::uint32_t function_id) {
   module::FunctionEntry& entry = module.functions.entry(function_id);
   if (!entry.prepared)
-    entry.prepared = std::make_shared<const PreparedCode>(prepare_code(
-        entry.code, entry.locals, {module.read_only_heap.base(), module.read_only_heap.length()}));
+    entry.prepared = std::make_shared<const PreparedCode>(
+        prepare_code(entry.code, entry.locals, {module.read_only_heap.base(), module.read_only_heap.length()},
+                     &module.global_scope));
   return *entry.prepared;
 }
 

@@ -14,6 +14,7 @@
 namespace runtime::module {
 struct FunctionEntry;
 class Module;
+struct ScopeTables;
 }  // namespace runtime::module
 
 namespace runtime::interpreter {
@@ -67,6 +68,13 @@ enum class PreparedHandler : std::uint16_t {
   CheckFloatingRangeAndCopy,
   CheckDiscreteRangeAndCopy,
   IndexLookupScalar,
+  // ConstantLookup of a global constant set before the preparation: the addresses of its value and layout lie
+  // in two words added to the pool, whose first the ID word holds as its signed index.
+  SetConstant,
+  // The same followed by the IndexLookupScalar of its results, run as one: four more pool words hold the
+  // array's low and high bound, its left bound and the signed step from left to right. The index lookup keeps
+  // its own words and handler for the branches to it.
+  SetConstantElement,
   // A Jump to its own start or before it.
   JumpBack,
   Count,
@@ -97,9 +105,11 @@ struct PreparedCode {
 };
 
 // Prepares `code` for a frame of `locals` slots. `read_only` is the module's read-only heap, whose scalar
-// layout records named by constants of the code are read here; empty, no record is.
+// layout records named by constants of the code are read here; empty, no record is. `globals` are the
+// module's global tables, whose set constants the code's lookups take here; none, no lookup does.
 PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals,
-                          std::span<const std::byte> read_only = {});
+                          std::span<const std::byte> read_only = {},
+                          const module::ScopeTables* globals = nullptr);
 
 // The prepared code of the function `function_id`, made at its first use. The entry is written then, so a
 // module's functions are run by one thread at a time (elaboration, then the kernel's thread).

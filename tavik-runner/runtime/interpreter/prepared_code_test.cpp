@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
 #include "runtime/interpreter/interpreter_test_support.h"
+#include "runtime/module/scope_tables.h"
 
 namespace runtime::interpreter {
 namespace {
@@ -246,6 +248,99 @@ TEST(PreparedCode, JumpsBackToAWaitKeepThePlainHandler) {
 // pool words after the code's own; a descending range gives the same low and high. A subtype elsewhere, an
 // array subtype, a record past the heap or a local subtype keeps the plain handler. A copy of the checked
 // value into a local after the check runs with it; the copy keeps its own handler.
+TEST(PreparedCode, LookupsOfSetGlobalConstantsTakeTheirAddressesIntoThePool) {
+  module::ScopeTables globals;
+  module::grow_to(globals.constants, 1) = module::ConstantEntry{1, 64, 128};
+  module::grow_to(globals.constants, 2) = module::ConstantEntry{0, 0, 0};
+  constexpr std::uint32_t K1 = mir::POOL_BIT | 1;
+  struct Case {
+    const char* name;
+    std::uint64_t id;
+    std::uint32_t id_word;
+    std::uint32_t layout_local;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"set global", 0x7FFFFFFEu, K1, 1, true},
+      {"global not set yet", 0x7FFFFFFDu, K1, 1, false},
+      {"global past the table", 0x7FFFFFF0u, K1, 1, false},
+      {"instance constant", 0xFFFFFFFEu, K1, 1, false},
+      {"no entry", 0xFFFFFFFFu, K1, 1, false},
+      {"ID in a local", 0x7FFFFFFEu, 0, 1, false},
+      {"layout past the frame", 0x7FFFFFFEu, K1, 2, false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint64_t> pool{7, c.id};
+    const std::vector<std::uint32_t> words = header(Opcode::ConstantLookup, {c.id_word, 0, c.layout_local});
+    PreparedCode prepared = prepare_code(mir::Code::from_parts(pool, words), 2, {}, &globals);
+    std::span<const std::uint32_t> out = prepared.code.words();
+    EXPECT_EQ(out[0] & 0xFFFF,
+              c.taken ? number(PreparedHandler::SetConstant) : number(Opcode::ConstantLookup))
+        << c.name;
+    if (!c.taken) {
+      EXPECT_EQ(out[1], c.id_word) << c.name;
+      EXPECT_EQ(prepared.code.pool_count(), 2u) << c.name;
+      continue;
+    }
+    EXPECT_EQ(static_cast<std::int32_t>(out[1]), -3) << c.name;
+    ASSERT_EQ(prepared.code.pool_count(), 4u) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(2), memory::make_address(memory::Segment::ReadOnlyHeap, 64)) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(3), memory::make_address(memory::Segment::ReadOnlyHeap, 128))
+        << c.name;
+  }
+  {
+    // The element read after the lookup joins it when it reads the lookup's results of an array layout.
+    std::vector<std::byte> heap(2 * mir::layouts::LAYOUT_RECORD_BYTES);
+    mir::layouts::write_layout(heap.data(), mir::layouts::ArrayLayout{9, 3, -8, 0, 0});
+    mir::layouts::write_layout(heap.data() + 40,
+                               mir::layouts::DiscreteLayout{0, 9, true, mir::AccessType::I32});
+    module::ScopeTables arrays;
+    module::grow_to(arrays.constants, 1) = module::ConstantEntry{1, 64, 0};
+    module::grow_to(arrays.constants, 2) = module::ConstantEntry{1, 64, 40};
+    module::grow_to(arrays.constants, 3) = module::ConstantEntry{1, 64, 60};
+    constexpr std::uint32_t U64 = static_cast<std::uint32_t>(mir::AccessType::U64);
+    struct Joined {
+      const char* name;
+      std::uint64_t id;
+      std::vector<std::uint32_t> index;
+      bool joined;
+    };
+    const Joined joins[] = {
+        {"element of the results", 0x7FFFFFFEu, header(Opcode::IndexLookupScalar, {0, 1, 2, U64, 0, 3}),
+         true},
+        {"other base", 0x7FFFFFFEu, header(Opcode::IndexLookupScalar, {2, 1, 2, U64, 0, 3}), false},
+        {"other layout", 0x7FFFFFFEu, header(Opcode::IndexLookupScalar, {0, 2, 2, U64, 0, 3}), false},
+        {"index past the frame", 0x7FFFFFFEu, header(Opcode::IndexLookupScalar, {0, 1, 4, U64, 0, 3}), false},
+        {"result past the frame", 0x7FFFFFFEu, header(Opcode::IndexLookupScalar, {0, 1, 2, U64, 0, 4}),
+         false},
+        {"scalar layout", 0x7FFFFFFDu, header(Opcode::IndexLookupScalar, {0, 1, 2, U64, 0, 3}), false},
+        {"record past the heap", 0x7FFFFFFCu, header(Opcode::IndexLookupScalar, {0, 1, 2, U64, 0, 3}), false},
+        {"other kind", 0x7FFFFFFEu, header(Opcode::CopyScalar, {0, 3}), false},
+    };
+    for (const Joined& j : joins) {
+      const std::vector<std::uint64_t> pool{7, j.id};
+      std::vector<std::uint32_t> words = header(Opcode::ConstantLookup, {K1, 0, 1});
+      words.insert(words.end(), j.index.begin(), j.index.end());
+      PreparedCode prepared = prepare_code(mir::Code::from_parts(pool, words), 4, heap, &arrays);
+      EXPECT_EQ(prepared.code.words()[0] & 0xFFFF,
+                j.joined ? number(PreparedHandler::SetConstantElement) : number(PreparedHandler::SetConstant))
+          << j.name;
+      if (!j.joined) continue;
+      EXPECT_EQ(prepared.code.words()[4] & 0xFFFF, number(PreparedHandler::IndexLookupScalar)) << j.name;
+      ASSERT_EQ(prepared.code.pool_count(), 8u) << j.name;
+      EXPECT_EQ(static_cast<std::int64_t>(prepared.code.pool_entry(4)), 3) << "low";
+      EXPECT_EQ(static_cast<std::int64_t>(prepared.code.pool_entry(5)), 9) << "high";
+      EXPECT_EQ(static_cast<std::int64_t>(prepared.code.pool_entry(6)), 9) << "left";
+      EXPECT_EQ(static_cast<std::int64_t>(prepared.code.pool_entry(7)), -8) << "descending step";
+    }
+  }
+  const std::vector<std::uint64_t> pool{7, 0x7FFFFFFEu};
+  const std::vector<std::uint32_t> words = header(Opcode::ConstantLookup, {K1, 0, 1});
+  EXPECT_EQ(prepare_code(mir::Code::from_parts(pool, words), 2).code.words()[0] & 0xFFFF,
+            number(Opcode::ConstantLookup))
+      << "without the global tables";
+}
+
 TEST(PreparedCode, RangeChecksOfConstantSubtypesTakeTheirBoundsIntoThePool) {
   std::vector<std::byte> heap(4 * mir::layouts::LAYOUT_RECORD_BYTES);
   mir::layouts::write_layout(heap.data(), mir::layouts::FpLayout{2.5, -1.0, false});
