@@ -34,7 +34,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   drivers.resize(m.drivers.size());
   elidable.resize(m.drivers.size());
   TAVIK_ASSERT(m.leaves.size() <= ScalarDriver::TARGET_INDEX && m.nets.size() <= ScalarDriver::TARGET_INDEX,
-               "a driver's target index leaves room for its two flags");
+               "a driver's target index leaves room for its three flags");
   for (std::size_t i = 0; i < m.drivers.size(); ++i) {
     const module::DriverDescriptor& d = m.drivers[i];
     drivers[i].value = d.initial;
@@ -68,6 +68,12 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
       TAVIK_ASSERT(m.static_watchers.items[k].wait_id != 0, "a static watcher names its wait");
       if (m.static_watchers.items[k].guard_id != 0) signals[i].flags |= SignalState::GUARDED_WATCHERS;
     }
+  }
+  // After the runs of direct_spans, whose targets differ by one, so that the flag splits none.
+  for (ScalarDriver& driver : drivers) {
+    if ((driver.target & ScalarDriver::TARGET_DIRECT) == 0) continue;
+    if ((signals[driver.target & ScalarDriver::TARGET_INDEX].flags & SignalState::GUARDED_WATCHERS) == 0)
+      driver.target |= ScalarDriver::TARGET_UNGUARDED;
   }
   net_stamps.resize(m.nets.size());
   one_driver_leaves = signals::one_driver_leaves(m.nets);

@@ -113,13 +113,15 @@ struct ScalarDriver {
   // assignment of the current value changes nothing but the forced delta cycle.
   bool quiet = false;
   // Where a matured value goes, taken from the driver's descriptor: the index of its direct signal (with
-  // TARGET_DIRECT, and TARGET_OBSERVED when the signal's activity is observed), or of the net it feeds. In
-  // the record, so that maturing reads no table beside it.
+  // TARGET_DIRECT, TARGET_OBSERVED when the signal's activity is observed and TARGET_UNGUARDED when no static
+  // watcher of the signal has a wake guard), or of the net it feeds. In the record, so that maturing reads
+  // no table beside it.
   std::uint32_t target = 0;
 
   static constexpr std::uint32_t TARGET_DIRECT = 1u << 31;
   static constexpr std::uint32_t TARGET_OBSERVED = 1u << 30;
-  static constexpr std::uint32_t TARGET_INDEX = TARGET_OBSERVED - 1;
+  static constexpr std::uint32_t TARGET_UNGUARDED = 1u << 29;
+  static constexpr std::uint32_t TARGET_INDEX = TARGET_UNGUARDED - 1;
 };
 
 // The target in the record's padding: a driver stays 48 bytes.

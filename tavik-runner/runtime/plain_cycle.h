@@ -23,9 +23,13 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
 // event wakes the static watchers of a list without guards at once or, with none, lists nothing. Null for
 // any other driver.
 [[gnu::always_inline]] inline SignalState* plain_signal(Kernel& kernel, const ScalarDriver& driver) {
-  if (!signals::takes_plainly(driver) || (driver.target & ScalarDriver::TARGET_DIRECT) == 0) return nullptr;
+  constexpr std::uint32_t PLAIN_TARGET = ScalarDriver::TARGET_DIRECT | ScalarDriver::TARGET_UNGUARDED;
+  if (!signals::takes_plainly(driver) || (driver.target & PLAIN_TARGET) != PLAIN_TARGET) return nullptr;
   SignalState& s = kernel.signals[driver.target & ScalarDriver::TARGET_INDEX];
-  return (s.flags & SignalState::GUARDED_WATCHERS) == 0 && s.watch == 0 ? &s : nullptr;
+#ifndef NDEBUG
+  TAVIK_ASSERT((s.flags & SignalState::GUARDED_WATCHERS) == 0, "an unguarded target has no guarded watchers");
+#endif
+  return s.watch == 0 ? &s : nullptr;
 }
 
 // Matures a plain driver due now into its signal `s`, as feed_signal would in a cycle of Events::Waking: the

@@ -1233,6 +1233,40 @@ TEST(RunCycle, StaticWatcherGuardsFilterEvents) {
   EXPECT_EQ(log, (std::vector<std::string>{"5ns+0", "15ns+0", "25ns+0"}));
 }
 
+// Consecutive drivers of a signal with a guarded watcher and of one without, whose transactions come between
+// the timeouts of the process that drives them: alone at their time (the plain cycle) and together (the
+// general one), each signal's watcher wakes as its guard says.
+TEST(RunCycle, AGuardedSignalBesideAnUnguardedOneFiltersOnlyItsOwnEvents) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t clk = design.signal(0);
+  std::uint32_t d = design.signal(0);
+  std::uint32_t drive_clk = design.direct_driver(clk);
+  std::uint32_t drive_d = design.direct_driver(d);
+  design.module().guard_tables.push_back({2, {std::uint64_t{1} << 3, 0, 0, 0}});
+  design.module().guards.push_back({0, module::id_of(0), 0, 0});
+  design.process([&](ProcessRun& run) {
+    api::schedule_transaction(drive_clk, 1 - value_of(clk), now() + 3 * NS, 0);
+    if (run.step % 3 == 0) api::schedule_transaction(drive_d, 1 - value_of(d), now() + 3 * NS, 0);
+    return run.step < 6 ? suspend_for(5 * NS, {}, 2) : suspend_forever();
+  });
+  std::uint32_t edge = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " edge");
+    return suspend_on({}, 3);
+  });
+  std::uint32_t any = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " d=" + std::to_string(value_of(d)));
+    return suspend_on({}, 4);
+  });
+  design.watch(clk, {edge, 3, module::id_of(0)});
+  design.watch(d, {any, 4, 0});
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  // clk rises at 3, 13, 23 and 33 ns and falls at 8, 18 and 28 ns; d changes at 3, 18 and 33 ns.
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"13ns+0 edge", "18ns+0 d=0", "23ns+0 edge", "33ns+0 d=1",
+                                           "33ns+0 edge", "3ns+0 d=1", "3ns+0 edge"}));
+}
+
 TEST(RunCycle, InstalledTableGuardsNeedEveryLiteral) {
   TestDesign design;
   std::vector<std::string> log;
