@@ -62,13 +62,21 @@ struct Specializer {
   }
 };
 
+// Whether two codes hold the same pool and words.
+bool same_code(const mir::Code& a, const mir::Code& b) {
+  if (a.pool_count() != b.pool_count()) return false;
+  for (std::uint32_t k = 0; k < a.pool_count(); ++k)
+    if (a.pool_entry(k) != b.pool_entry(k)) return false;
+  const std::span<const std::uint32_t> words = a.words();
+  const std::span<const std::uint32_t> other = b.words();
+  return std::equal(words.begin(), words.end(), other.begin(), other.end());
+}
+
 // Whether a copy just made is the code of an entry already defined, so that the entry can serve both.
 bool same_definition(const runtime::module::FunctionEntry& entry, const mir::FunctionDefinition& copy) {
-  const std::span<const std::uint32_t> words = entry.code.words();
-  const std::span<const std::uint32_t> other = copy.code.words();
-  return std::equal(words.begin(), words.end(), other.begin(), other.end()) &&
-         entry.memory_ranges == copy.memory_ranges && entry.parameters == copy.parameters &&
-         entry.results == copy.results && entry.locals == copy.locals && entry.regions == copy.regions &&
+  return same_code(entry.code, copy.code) && entry.memory_ranges == copy.memory_ranges &&
+         entry.parameters == copy.parameters && entry.results == copy.results &&
+         entry.locals == copy.locals && entry.regions == copy.regions &&
          entry.forbids_wait_in_callees == copy.forbids_wait_in_callees &&
          entry.simulation_only == copy.simulation_only;
 }

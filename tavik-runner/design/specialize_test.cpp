@@ -65,6 +65,28 @@ TEST(Specialize, InstancesThatAgreeShareOneVariant) {
                                 {"signals", 0}}));
 }
 
+TEST(Specialize, BoundValuesThatReachTheCodeKeepTheirVariantsApart) {
+  // The value read is the value driven: the copies differ in the constant their code holds.
+  TestDesign test;
+  auto& module = *test.design.module;
+  std::uint32_t function = module.functions.declare();
+  mir::FunctionBuilder b = mir::FunctionBuilder::take_storage(mir::FunctionId{function}, 0, 0);
+  b.locals = 3;
+  b.simulation_only = true;
+  b.push(ins::ConstantLookupScalar{imm(~2u), mir::LocalIndex{1}});
+  b.push(ins::ScheduleTransactionsScalar{imm(1), {{loc(1), imm(0)}}, mir::DelayMechanism::inertial(), {}});
+  b.push(ret());
+  module.functions.define(function, b.finish_retaining());
+  add_instances(module, function, {5, 6, 5});
+  std::size_t functions_before = module.functions.size();
+  std::vector<ProcessVariant> variants = specialize::specialize(test.design, {}, nullptr);
+  ASSERT_EQ(variants.size(), 2u);
+  EXPECT_EQ(module.functions.size(), functions_before + 2);
+  EXPECT_NE(variants[0].specialised, variants[1].specialised);
+  EXPECT_EQ(module.processes[0].function, module.processes[2].function);
+  EXPECT_NE(module.processes[0].function, module.processes[1].function);
+}
+
 TEST(Specialize, ValueSetsWhoseVariantsComeOutAlikeShareOneFunction) {
   // Every value but 0 skips the schedule: 1 and 2 fold to the same code, 0 keeps the schedule.
   TestDesign test;
