@@ -1,8 +1,12 @@
 // Process specialisation: groups of process instances of one function that see the same known constants
 // and constant signals get a copy of the function with those values bound. A group needs eight instances,
 // unless the function's instances see at most four sets of values (a test bench's one DUT, a few channels):
-// then each set gets its copy, which costs an optimisation and a native compile apiece.
+// then each set gets its copy, which costs an optimisation and a native compile apiece. Sets whose copies
+// come out alike (the values that differ fold away) share one, compiled once.
 #include "design/specialize.h"
+
+#include <algorithm>
+#include <span>
 
 #include <boost/unordered/unordered_flat_map.hpp>
 
@@ -58,6 +62,25 @@ struct Specializer {
   }
 };
 
+// Whether two codes hold the same pool and words.
+bool same_code(const mir::Code& a, const mir::Code& b) {
+  if (a.pool_count() != b.pool_count()) return false;
+  for (std::uint32_t k = 0; k < a.pool_count(); ++k)
+    if (a.pool_entry(k) != b.pool_entry(k)) return false;
+  const std::span<const std::uint32_t> words = a.words();
+  const std::span<const std::uint32_t> other = b.words();
+  return std::equal(words.begin(), words.end(), other.begin(), other.end());
+}
+
+// Whether a copy just made is the code of an entry already defined, so that the entry can serve both.
+bool same_definition(const runtime::module::FunctionEntry& entry, const mir::FunctionDefinition& copy) {
+  return same_code(entry.code, copy.code) && entry.memory_ranges == copy.memory_ranges &&
+         entry.parameters == copy.parameters && entry.results == copy.results &&
+         entry.locals == copy.locals && entry.regions == copy.regions &&
+         entry.forbids_wait_in_callees == copy.forbids_wait_in_callees &&
+         entry.simulation_only == copy.simulation_only;
+}
+
 }  // namespace
 
 std::vector<ProcessVariant> specialize(Design& design,
@@ -78,12 +101,13 @@ std::vector<ProcessVariant> specialize(Design& design,
   std::vector<ProcessVariant> variants;
   for (const auto& [function, instances] : groups) {
     if (function == 0) continue;
-    const runtime::module::FunctionEntry& source = module.functions.entry(function);
-    if (source.source == nullptr) continue;
-    const auto* blocks = std::get_if<optimize::Blocks>(&source.source->body);
+    // The entry may move as variants are declared; the retained body stays where it is.
+    const mir::RetainedFunction* body = module.functions.entry(function).source.get();
+    if (body == nullptr) continue;
+    const auto* blocks = std::get_if<optimize::Blocks>(&body->body);
     if (blocks == nullptr) continue;
     optimize::apply_binding::BindingUses uses =
-        optimize::apply_binding::binding_uses(blocks->cfg, source.source->frame);
+        optimize::apply_binding::binding_uses(blocks->cfg, body->frame);
     if (uses.constants.empty() && uses.signals.empty()) continue;
     count(counters, "functions", 1);
 
@@ -101,6 +125,7 @@ std::vector<ProcessVariant> specialize(Design& design,
     }
 
     bool few = candidates.size() <= FEW_VALUE_SETS;
+    const std::size_t first_variant = variants.size();
     for (auto& [key, members] : candidates) {
       if (members.size() < MINIMUM_INSTANCES && !few) continue;
       if (std::none_of(key.begin(), key.end(), [](const KeyEntry& entry) { return entry.has_value(); }))
@@ -112,12 +137,19 @@ std::vector<ProcessVariant> specialize(Design& design,
       for (std::size_t k = 0; k < uses.signals.size(); ++k)
         if (const KeyEntry& entry = key[uses.constants.size() + k])
           variant.signals[uses.signals[k]] = binding.signals[uses.signals[k]] = *entry;
-      std::uint32_t id = module.functions.declare();
-      mir::FunctionDefinition original;
-      original.retained = std::make_unique<mir::RetainedFunction>(*module.functions.entry(function).source);
-      original.function = mir::FunctionId{function};
-      module.functions.define(
-          id, mir::specialize_function(original, mir::FunctionId{id}, binding, design.switches));
+      mir::FunctionDefinition specialised = mir::specialize_function(
+          *body, mir::FunctionId{id_of(module.functions.size())}, binding, design.switches);
+      std::uint32_t id = 0;
+      for (std::size_t v = first_variant; v < variants.size() && id == 0; ++v)
+        if (same_definition(module.functions.entry(variants[v].specialised), specialised))
+          id = variants[v].specialised;
+      if (id == 0) {
+        id = module.functions.declare();
+        TAVIK_ASSERT(id == specialised.function.value,
+                     "a variant is declared under the id it was encoded for");
+        module.functions.define(id, std::move(specialised));
+        count(counters, "defined", 1);
+      }
       for (ProcessId process : members) module.processes[index_of(process)].function = id;
       count(counters, "variants", 1);
       count(counters, "instances", members.size());

@@ -45,21 +45,71 @@ TEST(Specialize, InstancesThatAgreeShareOneVariant) {
   auto& module = *test.design.module;
   std::uint32_t function = define_process_function(module);
   std::vector<std::uint8_t> values;
-  for (int k = 0; k < 16; ++k) values.push_back(k % 2 == 0 ? 1 : 2);
+  for (int k = 0; k < 16; ++k) values.push_back(k % 2 == 0 ? 1 : 0);
   add_instances(module, function, values);
   Counters counters;
   std::vector<ProcessVariant> variants = specialize::specialize(test.design, {}, &counters);
   ASSERT_EQ(variants.size(), 2u);
   EXPECT_EQ(variants[0].constants, (std::map<std::uint32_t, std::uint64_t>{{2, 1}}));
-  EXPECT_EQ(variants[1].constants, (std::map<std::uint32_t, std::uint64_t>{{2, 2}}));
+  EXPECT_EQ(variants[1].constants, (std::map<std::uint32_t, std::uint64_t>{{2, 0}}));
   EXPECT_EQ(variants[0].instances.size(), 8u);
   EXPECT_EQ(variants[0].function, function);
   for (ProcessId process : variants[0].instances)
     EXPECT_EQ(module.processes[index_of(process)].function, variants[0].specialised);
   EXPECT_TRUE(module.functions.entry(variants[1].specialised).is_defined());
-  EXPECT_EQ(
-      counters,
-      (Counters{{"functions", 1}, {"variants", 2}, {"instances", 16}, {"constants", 2}, {"signals", 0}}));
+  EXPECT_EQ(counters, (Counters{{"functions", 1},
+                                {"defined", 2},
+                                {"variants", 2},
+                                {"instances", 16},
+                                {"constants", 2},
+                                {"signals", 0}}));
+}
+
+TEST(Specialize, BoundValuesThatReachTheCodeKeepTheirVariantsApart) {
+  // The value read is the value driven: the copies differ in the constant their code holds.
+  TestDesign test;
+  auto& module = *test.design.module;
+  std::uint32_t function = module.functions.declare();
+  mir::FunctionBuilder b = mir::FunctionBuilder::take_storage(mir::FunctionId{function}, 0, 0);
+  b.locals = 3;
+  b.simulation_only = true;
+  b.push(ins::ConstantLookupScalar{imm(~2u), mir::LocalIndex{1}});
+  b.push(ins::ScheduleTransactionsScalar{imm(1), {{loc(1), imm(0)}}, mir::DelayMechanism::inertial(), {}});
+  b.push(ret());
+  module.functions.define(function, b.finish_retaining());
+  add_instances(module, function, {5, 6, 5});
+  std::size_t functions_before = module.functions.size();
+  std::vector<ProcessVariant> variants = specialize::specialize(test.design, {}, nullptr);
+  ASSERT_EQ(variants.size(), 2u);
+  EXPECT_EQ(module.functions.size(), functions_before + 2);
+  EXPECT_NE(variants[0].specialised, variants[1].specialised);
+  EXPECT_EQ(module.processes[0].function, module.processes[2].function);
+  EXPECT_NE(module.processes[0].function, module.processes[1].function);
+}
+
+TEST(Specialize, ValueSetsWhoseVariantsComeOutAlikeShareOneFunction) {
+  // Every value but 0 skips the schedule: 1 and 2 fold to the same code, 0 keeps the schedule.
+  TestDesign test;
+  auto& module = *test.design.module;
+  std::uint32_t function = define_process_function(module);
+  add_instances(module, function, {0, 1, 2, 2});
+  std::size_t functions_before = module.functions.size();
+  Counters counters;
+  std::vector<ProcessVariant> variants = specialize::specialize(test.design, {}, &counters);
+  ASSERT_EQ(variants.size(), 3u);
+  EXPECT_EQ(module.functions.size(), functions_before + 2);
+  EXPECT_NE(module.processes[0].function, module.processes[1].function);
+  EXPECT_EQ(module.processes[1].function, module.processes[2].function);
+  EXPECT_EQ(module.processes[2].function, module.processes[3].function);
+  EXPECT_EQ(variants[1].specialised, variants[2].specialised);
+  EXPECT_EQ(variants[2].constants, (std::map<std::uint32_t, std::uint64_t>{{2, 2}}));
+  EXPECT_EQ(variants[2].instances.size(), 2u);
+  EXPECT_EQ(counters, (Counters{{"functions", 1},
+                                {"defined", 2},
+                                {"variants", 3},
+                                {"instances", 4},
+                                {"constants", 3},
+                                {"signals", 0}}));
 }
 
 TEST(Specialize, AFunctionWithFewValueSetsGetsAVariantForEach) {

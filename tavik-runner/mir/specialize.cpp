@@ -9,7 +9,12 @@ FunctionDefinition specialize_function(const FunctionDefinition& source, Functio
                                        const optimize::Binding& binding, const PassSwitches& switches) {
   if (source.retained == nullptr)
     util::fatal("fn" + std::to_string(source.function.index()) + " keeps no body to specialize");
-  optimize::OptimizedFunction copy = *source.retained;
+  return specialize_function(*source.retained, id, binding, switches);
+}
+
+FunctionDefinition specialize_function(const RetainedFunction& source, FunctionId id,
+                                       const optimize::Binding& binding, const PassSwitches& switches) {
+  optimize::OptimizedFunction copy = source;
   copy.function = id;
   copy.switches = switches;
   optimize::run_steps_on_body(optimize::pipeline::SPECIALIZE, copy, &binding);

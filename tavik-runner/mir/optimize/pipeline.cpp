@@ -134,7 +134,7 @@ constexpr Step CSE_ROUND[] = {pass_step(PassId::Cse), seq(PROPAGATE_AGAIN)};
 constexpr Step DCE_ROUND[] = {pass_step(PassId::Dce), seq(CFG_CLEANUP_STEPS)};
 constexpr Step MERGE_ONLY[] = {pass_step(PassId::MergeBlocks)};
 constexpr Step RESTART_HOOK[] = {hook(verify::check_restart_reads)};
-constexpr Step MAIN_STEPS[] = {
+constexpr Step VALUE_STEPS[] = {
     pass_step(PassId::Propagate),
     if_mask(Changes::CFG, CFG_CLEANUP_STEPS),
     Step{.kind = Step::Kind::Repeat, .max_rounds = 2, .children = CSE_ROUND},
@@ -142,6 +142,9 @@ constexpr Step MAIN_STEPS[] = {
          .max_rounds = 0xFFFFFFFFu,
          .measure = measure_branches,
          .children = DCE_ROUND},
+};
+constexpr Step MAIN_STEPS[] = {
+    seq(VALUE_STEPS),
     pass_step(PassId::Licm),
     if_mask(Changes::CFG, MERGE_ONLY),
     if_predicate(pipeline_options_set, RESTART_HOOK),
@@ -149,7 +152,10 @@ constexpr Step MAIN_STEPS[] = {
 constexpr Step FUNCTION_0_BODY[] = {pass_step(PassId::BuildCfg), seq(CLEANUP_STEPS)};
 constexpr Step FUNCTION_0_STEPS[] = {if_predicate(pipeline_has_loop_or_wait, FUNCTION_0_BODY)};
 constexpr Step STANDARD_STEPS[] = {seq(CLEANUP_STEPS), seq(MAIN_STEPS)};
-constexpr Step SPECIALIZE_STEPS[] = {pass_step(PassId::ApplyBinding), seq(CLEANUP_STEPS), seq(MAIN_STEPS)};
+// A bound copy starts from an optimised body: binding makes constants of values that were loop-invariant
+// already, so the copy needs no LICM.
+constexpr Step SPECIALIZE_STEPS[] = {pass_step(PassId::ApplyBinding), seq(CLEANUP_STEPS), seq(VALUE_STEPS),
+                                     if_predicate(pipeline_options_set, RESTART_HOOK)};
 constexpr Step HOOK_IF_OPTIONS[] = {if_predicate(pipeline_options_set, RESTART_HOOK)};
 constexpr Step INSERT_HEADS_ONLY[] = {pass_step(PassId::InsertHeads)};
 constexpr Step FINISH_STEPS[] = {pass_step(PassId::CompactFrame), if_mask(Changes::FRAME, HOOK_IF_OPTIONS),
