@@ -47,6 +47,26 @@ const Row ROWS[] = {
      "entity c is generic (g : integer); end; architecture a of c is begin end; "
      "use work.k.all; entity e is end; architecture a of e is begin "
      "smooth : entity work.c generic map (g => blur); end;"},
+    {"labels of sequential statements in expressions",
+     "entity e is end; architecture a of e is signal t : integer; begin "
+     "process variable v : integer; begin w : wait for 1 ns; t <= w; "
+     "c : if true then v := 1; end if c; v := c; r : v := 2; t <= r; wait; end process; end;",
+     {"named-not-a-value", "named-not-a-value", "named-not-a-value"},
+     "entity e is end; architecture a of e is signal t : integer; begin "
+     "process variable v : integer; begin w : wait for 1 ns; t <= 1; "
+     "c : if true then v := 1; end if c; r : v := 2; t <= v; wait; end process; end;"},
+    {"name selected through the label of an if statement",
+     "entity e is end; architecture a of e is signal t : integer; begin "
+     "process begin l : if true then t <= 1; end if; t <= l.x; wait; end process; end;",
+     {"not-selectable"},
+     "entity e is end; architecture a of e is signal t : integer; begin "
+     "process begin l : if true then t <= 1; end if; t <= 2; wait; end process; end;"},
+    {"attribute read as a value",
+     "entity e is end; architecture a of e is attribute width : integer; signal t : integer; begin "
+     "t <= width; end;",
+     {"named-not-a-value"},
+     "entity e is end; architecture a of e is attribute width : integer; signal t : integer; "
+     "attribute width of t : signal is 8; begin t <= t'width; end;"},
     {"block and loop labels in expressions",
      "entity e is end; architecture a of e is signal s : integer; begin b : block begin end block; "
      "s <= b; process begin l : for i in 0 to 1 loop s <= l; end loop; wait; end process; end;",

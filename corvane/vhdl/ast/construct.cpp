@@ -80,12 +80,13 @@ constexpr std::array<std::string_view, CONSTRUCT_COUNT> NAMES = {
     "component configuration",
     "use clause",
     "binding indication",
+    "attribute declaration",
 };
 
 }  // namespace
 
 std::string_view construct_name(ConstructId construct) {
-  TAVIK_ASSERT(construct < CONSTRUCT_COUNT, "a construct id names one of the 71 constructs");
+  TAVIK_ASSERT(construct < CONSTRUCT_COUNT, "a construct id names one of the 72 constructs");
   return NAMES[construct];
 }
 

@@ -6,9 +6,9 @@
 
 namespace vhdl_ast {
 
-// 0 identifier ... 70 binding indication; NO_CONSTRUCT means none.
+// 0 identifier ... 70 binding indication, 71 attribute declaration; NO_CONSTRUCT means none.
 using ConstructId = std::uint8_t;
-inline constexpr ConstructId CONSTRUCT_COUNT = 71;
+inline constexpr ConstructId CONSTRUCT_COUNT = 72;
 inline constexpr ConstructId NO_CONSTRUCT = 255;
 
 // The construct's name in lower case ("binding indication").

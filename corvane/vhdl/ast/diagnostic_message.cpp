@@ -17,6 +17,7 @@ namespace {
 constexpr vhdl_ast::ConstructId RECORD_TYPE_DEFINITION = 33;
 constexpr vhdl_ast::ConstructId PHYSICAL_TYPE_DEFINITION = 34;
 constexpr vhdl_ast::ConstructId PROCESS_STATEMENT = 50;
+constexpr vhdl_ast::ConstructId NULL_STATEMENT = 66;
 
 constexpr std::array<std::string_view, 19> ENTITY_CLASS_NAMES = {
     "entity",  "architecture", "configuration", "procedure", "function",  "package", "type",
@@ -94,7 +95,7 @@ std::vector<std::string> arguments(const MessageContext& context, const Diagnost
       // Statements are named by their labels; declarations (entity, package, component) by their names.
       if (const auto* p = payload<vhdl_diagnostic::Construct>(d);
           p != nullptr && p->construct < vhdl_ast::CONSTRUCT_COUNT)
-        return {(p->construct >= PROCESS_STATEMENT ? "the label of " : "") +
+        return {(p->construct >= PROCESS_STATEMENT && p->construct <= NULL_STATEMENT ? "the label of " : "") +
                 with_article(construct_name(p->construct))};
       return {};
     case VhdlDiagnosticKind::InvalidOperatorSymbol:

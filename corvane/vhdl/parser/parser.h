@@ -78,6 +78,7 @@ inline constexpr ConstructId PROCEDURE_CALL = 59;
 inline constexpr ConstructId ASSERTION_STATEMENT = 60;
 inline constexpr ConstructId BLOCK_CONFIGURATION = 67;
 inline constexpr ConstructId COMPONENT_CONFIGURATION = 68;
+inline constexpr ConstructId ATTRIBUTE_DECLARATION = 71;
 // Passed as a context to the builder's list operations while speculating: failures are handed back.
 inline constexpr ConstructId SPECULATIVE = 254;
 }  // namespace construct

@@ -348,10 +348,32 @@ void declaration_meanings(Context& context, EntityRef declaration, Meanings& out
     case NodeKind::IfGenerateStatement:
     case NodeKind::CaseGenerateStatement:
     case NodeKind::LoopStatement:
+    case NodeKind::WaitStatement:
+    case NodeKind::AssertionStatement:
+    case NodeKind::ReportStatement:
+    case NodeKind::SimpleWaveformAssignment:
+    case NodeKind::SimpleForceAssignment:
+    case NodeKind::SimpleReleaseAssignment:
+    case NodeKind::ConditionalWaveformAssignment:
+    case NodeKind::ConditionalForceAssignment:
+    case NodeKind::SelectedWaveformAssignment:
+    case NodeKind::SelectedForceAssignment:
+    case NodeKind::SimpleVariableAssignment:
+    case NodeKind::ConditionalVariableAssignment:
+    case NodeKind::SelectedVariableAssignment:
+    case NodeKind::ProcedureCallStatement:
+    case NodeKind::IfStatement:
+    case NodeKind::CaseStatement:
+    case NodeKind::NextStatement:
+    case NodeKind::ExitStatement:
+    case NodeKind::ReturnStatement:
+    case NodeKind::NullStatement:
+    // An attribute is named as the designator of attribute names and specifications, never as a value.
+    case NodeKind::AttributeDeclaration:
       add(denotes, InterpretationResult::of(Tag::Entity, declaration));
       return;
     default:
-      // Meanings established by checks not made here (aliases, attributes, other labels) match every
+      // Meanings established by checks not made here (aliases, attributes of names) match every
       // expectation.
       add(denotes, InterpretationResult::of(Tag::Error));
       return;

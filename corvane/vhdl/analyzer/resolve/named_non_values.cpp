@@ -1,5 +1,5 @@
-// Names that denote a statement (through its label), a design unit or a component where a value is
-// needed: the construct they name, for a diagnostic more telling than a missing overload.
+// Names that denote a statement (through its label), a design unit, a component or an attribute where a
+// value is needed: the construct they name, for a diagnostic more telling than a missing overload.
 #include "vhdl/analyzer/resolve/forms.h"
 #include "vhdl/parser/parser.h"
 
@@ -13,6 +13,15 @@ namespace {
 
 namespace construct = vhdl_parser::construct;
 
+// Codes of construct.h for the sequential statements that the statement rules open.
+constexpr vhdl_ast::ConstructId VARIABLE_ASSIGNMENT = 58;
+constexpr vhdl_ast::ConstructId REPORT_STATEMENT = 61;
+constexpr vhdl_ast::ConstructId WAIT_STATEMENT = 62;
+constexpr vhdl_ast::ConstructId NEXT_STATEMENT = 63;
+constexpr vhdl_ast::ConstructId EXIT_STATEMENT = 64;
+constexpr vhdl_ast::ConstructId RETURN_STATEMENT = 65;
+constexpr vhdl_ast::ConstructId NULL_STATEMENT = 66;
+
 vhdl_ast::ConstructId construct_of(NodeKind kind) {
   switch (kind) {
     case NodeKind::EntityDeclaration:
@@ -23,6 +32,8 @@ vhdl_ast::ConstructId construct_of(NodeKind kind) {
       return construct::PACKAGE_INSTANTIATION_DECLARATION;
     case NodeKind::ComponentDeclaration:
       return construct::COMPONENT_DECLARATION;
+    case NodeKind::AttributeDeclaration:
+      return construct::ATTRIBUTE_DECLARATION;
     case NodeKind::ProcessStatement:
       return construct::PROCESS_STATEMENT;
     case NodeKind::BlockStatement:
@@ -38,11 +49,40 @@ vhdl_ast::ConstructId construct_of(NodeKind kind) {
     case NodeKind::ConcurrentSimpleSignalAssignment:
     case NodeKind::ConcurrentConditionalSignalAssignment:
     case NodeKind::ConcurrentSelectedSignalAssignment:
+    case NodeKind::SimpleWaveformAssignment:
+    case NodeKind::SimpleForceAssignment:
+    case NodeKind::SimpleReleaseAssignment:
+    case NodeKind::ConditionalWaveformAssignment:
+    case NodeKind::ConditionalForceAssignment:
+    case NodeKind::SelectedWaveformAssignment:
+    case NodeKind::SelectedForceAssignment:
       return construct::SIGNAL_ASSIGNMENT;
+    case NodeKind::SimpleVariableAssignment:
+    case NodeKind::ConditionalVariableAssignment:
+    case NodeKind::SelectedVariableAssignment:
+      return VARIABLE_ASSIGNMENT;
     case NodeKind::ConcurrentProcedureCallStatement:
+    case NodeKind::ProcedureCallStatement:
       return construct::PROCEDURE_CALL;
     case NodeKind::ConcurrentAssertionStatement:
+    case NodeKind::AssertionStatement:
       return construct::ASSERTION_STATEMENT;
+    case NodeKind::IfStatement:
+      return construct::IF_STATEMENT;
+    case NodeKind::CaseStatement:
+      return construct::CASE_STATEMENT;
+    case NodeKind::ReportStatement:
+      return REPORT_STATEMENT;
+    case NodeKind::WaitStatement:
+      return WAIT_STATEMENT;
+    case NodeKind::NextStatement:
+      return NEXT_STATEMENT;
+    case NodeKind::ExitStatement:
+      return EXIT_STATEMENT;
+    case NodeKind::ReturnStatement:
+      return RETURN_STATEMENT;
+    case NodeKind::NullStatement:
+      return NULL_STATEMENT;
     default:
       return vhdl_ast::NO_CONSTRUCT;
   }

@@ -31,9 +31,13 @@ bool is_labelled_region(NodeKind kind) {
          kind == NodeKind::LoopStatement;
 }
 
-// A concurrent statement whose label names no declarative region: nothing is selected through it.
+// A statement whose label names no declarative region: nothing is selected through it.
 bool is_regionless_statement(NodeKind kind) {
-  return kind == NodeKind::ComponentInstantiationStatement ||
+  return kind == NodeKind::IfStatement || kind == NodeKind::CaseStatement ||
+         kind == NodeKind::WaitStatement || kind == NodeKind::AssertionStatement ||
+         kind == NodeKind::ReportStatement || kind == NodeKind::ProcedureCallStatement ||
+         kind == NodeKind::SimpleWaveformAssignment || kind == NodeKind::SimpleVariableAssignment ||
+         kind == NodeKind::NullStatement || kind == NodeKind::ComponentInstantiationStatement ||
          kind == NodeKind::ConcurrentProcedureCallStatement ||
          kind == NodeKind::ConcurrentAssertionStatement ||
          kind == NodeKind::ConcurrentSimpleSignalAssignment ||
