@@ -260,7 +260,7 @@ class Program:
             labelled = self.rng.random() < 0.7
             head = f"{lab}: " if labelled else ""
             s.append(f"{head}for {i} in {rng} loop")
-            reads = [f"colour'pos({i})"] if "colour" in rng else [i]
+            reads = [f"colour'pos({i})"] if rng == "colour" else [i]
             body = self.stmts_(scope.inner(reads, (lab if labelled else None, "for")), depth - 1)
             s += ind(body)
             s.append(f"end loop{' ' + lab if labelled else ''};")
@@ -505,6 +505,240 @@ class Program:
             self.stmts.append(f"{v} := {c}.bump;")
             self.out(f"integer'image({v}) & \" \" & integer'image({f}({self.rng.randint(0, 9)}))", self.stmts)
 
+    def gen_edge_loops(self):
+        """Loops at the ends of INTEGER, null and one-element ranges of run-time bounds, and loops left from
+        the inside of a case in a procedure."""
+        acc = self.name("e")
+        n = self.name("n")
+        self.proc_decls += [f"variable {acc} : integer := 0;", f"variable {n} : integer := {self.rng.randint(-2, 3)};"]
+        b = self.rng.randint(0, 3)
+        for rng in self.rng.sample([f"integer'high - {b} to integer'high", f"integer'low + {b} downto integer'low",
+                                    f"integer'low to integer'low + {b}", f"integer'high downto integer'high - {b}",
+                                    f"{n} to {n} - 1", f"{n} downto {n} + 1", f"{n} to {n}", f"{n} + 1 downto {n}",
+                                    f"natural'high - 1 to natural'high", f"{n} * 2 to {n} + {b}"], 3):
+            i = self.name("i")
+            self.stmts.append(f"{acc} := 0;")
+            self.stmts.append(f"for {i} in {rng} loop {acc} := ({acc} * 5 + {i} mod {M}) mod {M}; end loop;")
+            self.out(f"integer'image({acc}) & \" \" & integer'image({n})", self.stmts)
+        p = self.name("sel")
+        lab = self.name("Q")
+        c = self.rng.sample(range(7), 5)
+        self.proc_decls += [
+            f"procedure {p}(k : integer; variable r : out integer) is",
+            "begin",
+            "  r := -1;",
+            f"  {lab}: for i in 0 to 9 loop",
+            "    for j in i downto 0 loop",
+            "      case (i * 3 + j) mod 7 is",
+            f"        when {c[0]} => next {lab};",
+            f"        when {c[1]} | {c[2]} => r := i * 10 + j; exit when i > k;",
+            f"        when {c[3]} to {c[3]} | {c[4]} => if j = k then r := i; return; end if;",
+            f"        when others => exit {lab} when i + j > k + 4;",
+            "      end case;",
+            "    end loop;",
+            "  end loop;",
+            "end procedure;",
+        ]
+        for _ in range(2):
+            self.stmts.append(f"{p}({self.rng.randint(0, 8)}, {acc});")
+            self.out(f"integer'image({acc})", self.stmts)
+
+    def gen_static_link(self):
+        """A recursive function whose nested subprograms read and write the frame of their own call."""
+        f = self.name("walk")
+        k = self.rng.randint(2, 9)
+        self.arch_decls += [
+            f"impure function {f}(n : natural; seed : integer) return integer is",
+            f"  variable here : integer := seed * {k} mod {M};",
+            "  variable a : int_arr(0 to n);",
+            "  procedure mark(d : integer) is",
+            "  begin",
+            "    here := (here + d) mod 1009;",
+            "    a(n) := here;",
+            "  end procedure;",
+            "  impure function look(m : integer) return integer is",
+            "  begin",
+            "    mark(m);",
+            "    return here + a(0) + n;",
+            "  end function;",
+            "begin",
+            "  if n = 0 then return look(seed); end if;",
+            "  a(0) := n;",
+            f"  here := ({f}(n - 1, here + 1) + look(n)) mod {M};",
+            "  mark(1);",
+            f"  return (here * 2 + a(n) + {f}(n / 2, seed)) mod {M};",
+            "end function;",
+        ]
+        self.out(f"integer'image({f}({self.rng.randint(0, 6)}, {self.rng.randint(-9, 9)}))", self.stmts)
+        self.funcs.append((f + "(abs ({}) mod 4, {})", 2, False))
+
+    def gen_actuals(self):
+        """Elements, fields and slices as actuals of out and inout parameters; out parameters of
+        unconstrained arrays; functions returning records and null arrays."""
+        pr = self.name("upd")
+        self.proc_decls += [
+            f"procedure {pr}(x : inout integer; y : out integer; z : inout int_arr; w : out bit_vector) is",
+            "begin",
+            "  y := x * 2;",
+            f"  x := (x + z'length) mod {M};",
+            "  for i in z'range loop z(i) := z(i) + i; end loop;",
+            "  w := (w'range => '0');",
+            "  if z'length > 0 then w(w'left) := '1'; end if;",
+            "end procedure;",
+            f"function {pr}_r(n : integer) return rec is",
+            "  variable r : rec := (n, \"0000\", \"xyz\");",
+            "begin",
+            "  if n mod 2 = 0 then return (n / 2, \"1111\", \"abc\"); end if;",
+            "  r.b(n mod 4) := '1';",
+            "  return r;",
+            "end function;",
+            f"function {pr}_a(n : integer) return int_arr is",
+            "begin",
+            "  if n <= 0 then return (1 to 0 => 0); end if;",
+            f"  return {pr}_a(n - 1) & n;",
+            "end function;",
+        ]
+        a, r = self.name("aa"), self.name("rr")
+        lo = self.rng.randint(0, 3)
+        self.proc_decls += [f"variable {a} : int_arr({lo} to {lo + 4}) := (others => {self.rng.randint(0, 9)});",
+                            f"variable {r} : rec := {pr}_r({self.rng.randint(-5, 9)});",
+                            f"variable {a}b : bit_vector(5 downto 0);"]
+        j = self.rng.randint(lo, lo + 2)
+        calls = [f"{pr}({r}.a, {a}({j}), {a}({j + 1} to {j + 2}), {r}.b);",
+                 f"{pr}({a}({lo}), {r}.a, {a}, {a}b({self.rng.randint(2, 5)} downto 1));",
+                 f"{pr}({a}({lo + 4}), {a}({lo}), {a}({lo + 2} to {lo + 1}), {a}b);"]
+        for c in self.rng.sample(calls, self.rng.randint(1, 3)):
+            self.stmts.append(c)
+            self.out(f"img({a}) & \" \" & img({r}) & \" \" & to_string({a}b)", self.stmts)
+        self.out(f"img({pr}_r({self.rng.randint(-5, 9)})) & \" \" & img({pr}_a({self.rng.randint(-1, 5)}))", self.stmts)
+
+    def gen_access_arrays(self):
+        t = self.name("ia_ptr")
+        self.arch_decls += [f"type {t} is access int_arr;", f"type {t}_ptr is access {t};"]
+        p, q = self.name("pa"), self.name("pq")
+        n = self.rng.randint(0, 4)
+        self.proc_decls += [f"variable {p} : {t};", f"variable {q} : {t}_ptr;"]
+        elems = [str(self.rng.randint(-5, 9)) for _ in range(n + 1)]
+        self.stmts.append(f"{p} := new int_arr'({', '.join(elems) if n else '0 => ' + elems[0]});")
+        self.stmts.append(f"{q} := new {t}'({p});")
+        self.stmts.append(f"{q}.all(0) := {q}.all(0) + 1;")
+        self.out(f"img({p}.all) & \" \" & integer'image({p}'length) & \" \" & boolean'image({q}.all = {p})", self.stmts)
+        self.stmts.append(f"deallocate({p}); {p} := new int_arr({self.rng.randint(0, 3)} to {self.rng.randint(2, 5)});")
+        # (the pointer to pointer now holds the deallocated value: it is compared with nothing but null)
+        self.out(f"img({p}.all) & \" \" & boolean'image({q}.all = null)", self.stmts)
+        self.stmts.append(f"deallocate({q}); {p} := null;")
+        self.out(f"boolean'image({p} = null) & \" \" & boolean'image({q} = null)", self.stmts)
+
+    def gen_nested_waits(self):
+        """Procedures that wait inside loops, called from loops of procedures that wait too, with signal
+        parameters of both modes."""
+        sa, sb = self.name("sa"), self.name("sb")
+        self.arch_decls += [f"signal {sa}, {sb} : integer := 0;"]
+        inner, outer = self.name("tick"), self.name("drive")
+        d = self.rng.randint(1, 4)
+        self.proc_decls += [
+            f"procedure {inner}(signal s : out integer; signal r : in integer; n : integer; variable c : inout integer) is",
+            "begin",
+            "  for i in 1 to n loop",
+            f"    s <= (r + i * {d}) mod {M};",
+            f"    wait for {d} ns;",
+            "    c := (c * 3 + r) mod 1009;",
+            f"    exit when c mod 5 = {self.rng.randint(0, 4)};",
+            "  end loop;",
+            "end procedure;",
+            f"procedure {outer}(k : integer; variable c : inout integer) is",
+            "  variable rounds : integer := 0;",
+            "begin",
+            f"  L: while rounds < k loop",
+            "    rounds := rounds + 1;",
+            f"    {inner}({sa}, {sb}, rounds, c);",
+            f"    {inner}({sb}, {sa}, 2, c);",
+            f"    next L when c mod 2 = 0;",
+            f"    wait until {sa}'event or {sb}'event for 3 ns;",
+            f"    report \"round \" & integer'image(rounds) & \" \" & integer'image(c) & \" \" & time'image(now);",
+            "  end loop;",
+            "end procedure;",
+        ]
+        c = self.name("c")
+        self.proc_decls.append(f"variable {c} : integer := {self.rng.randint(0, 9)};")
+        for _ in range(self.rng.randint(1, 2)):
+            self.stmts.append(f"{outer}({self.rng.randint(0, 3)}, {c});")
+            self.out(f"integer'image({c}) & \" \" & integer'image({sa}) & \" \" & integer'image({sb}) & \" \" & time'image(now)", self.stmts)
+
+    def gen_strings(self):
+        """Recursive functions building strings, and case statements over string selectors."""
+        f = self.name("spell")
+        self.arch_decls += [
+            f"function {f}(n : natural) return string is",
+            "begin",
+            "  if n = 0 then return \"\"; end if;",
+            "  if n mod 3 = 0 then return " + f + "(n / 3) & \"t\"; end if;",
+            f"  return {f}(n - 1) & integer'image(n mod 10);",
+            "end function;",
+            f"function {f}_k(s : string) return integer is",
+            "  variable two : string(1 to 2);",
+            "begin",
+            "  if s'length < 2 then return -1; end if;",
+            "  two := s(s'left to s'left + 1);",
+            "  case two is",
+            "    when \"12\" | \"1t\" => return 1;",
+            "    when \"tt\" => return 2;",
+            "    when others => return character'pos(two(2)) mod 10;",
+            "  end case;",
+            "end function;",
+        ]
+        for _ in range(self.rng.randint(1, 3)):
+            n = self.rng.randint(0, 40)
+            self.out(f"{f}({n}) & \" \" & integer'image({f}_k({f}({n})))", self.stmts)
+
+    def gen_dynamic_locals(self):
+        """Subprograms whose local subtypes, arrays and loop ranges take the bounds of their parameters."""
+        f = self.name("span")
+        self.arch_decls += [
+            f"function {f}(lo, hi : integer) return integer is",
+            "  subtype r is integer range lo to hi;",
+            "  variable t : int_arr(0 to hi - lo);",
+            "  variable n : integer := 0;",
+            "begin",
+            "  for i in r loop t(i - lo) := i * i mod 101; end loop;",
+            "  for i in r'high downto r'low loop",
+            "    n := (n * 7 + t(i - lo)) mod 1009;",
+            "    next when i mod 2 = 0;",
+            "    n := n + 1;",
+            "  end loop;",
+            "  if t'length = 0 then return -1; end if;",
+            "  return n + 10000 * t'length;",
+            "end function;",
+        ]
+        for _ in range(self.rng.randint(1, 3)):
+            lo = self.rng.randint(-5, 5)
+            self.out(f"integer'image({f}({lit(lo)}, {lit(lo + self.rng.randint(-2, 6))}))", self.stmts)
+        self.funcs.append((f + "(({}) mod 5, ({}) mod 7)", 2, True))
+
+    def gen_impure_conditions(self):
+        """Impure functions of the process, on its variables, as the conditions of loops and exits."""
+        st = self.name("st")
+        f = self.name("step")
+        self.proc_decls += [f"variable {st} : integer := {self.rng.randint(0, 20)};",
+                            f"impure function {f}(d : integer) return boolean is",
+                            "begin",
+                            f"  {st} := ({st} * 3 + d) mod 31;",
+                            f"  return {st} mod 4 /= {self.rng.randint(0, 3)};",
+                            "end function;"]
+        lab = self.name("I")
+        n = self.name("n")
+        self.proc_decls.append(f"variable {n} : integer := 0;")
+        self.stmts += [f"{n} := 0;",
+                       f"{lab}: while {f}(1) loop",
+                       f"  {n} := {n} + 1;",
+                       f"  exit when {n} > 20;",
+                       f"  for j in 0 to 3 loop",
+                       f"    next {lab} when {f}(j);",
+                       f"    exit {lab} when {st} > 25;",
+                       "  end loop;",
+                       f"end loop {lab};"]
+        self.out(f"integer'image({n}) & \" \" & integer'image({st})", self.stmts)
+
     def gen_waits(self):
         sg = self.name("sig")
         self.arch_decls.append(f"signal {sg} : integer := 0;")
@@ -572,7 +806,9 @@ class Program:
     def render(self):
         self.local_decls = self.proc_decls
         gens = [self.gen_functions, self.gen_procedures, self.gen_recursion, self.gen_nested, self.gen_overloads,
-                self.gen_composites, self.gen_access, self.gen_protected, self.gen_waits]
+                self.gen_composites, self.gen_access, self.gen_protected, self.gen_waits, self.gen_edge_loops,
+                self.gen_static_link, self.gen_actuals, self.gen_access_arrays, self.gen_nested_waits, self.gen_strings,
+                self.gen_dynamic_locals, self.gen_impure_conditions]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         self.gen_flow()
@@ -581,7 +817,7 @@ class Program:
         if self.errors:
             self.gen_error()
         lines = HEADER.splitlines()
-        lines += ["use std.textio.all;", "use work.cp.all;", "entity tb is", "end entity;", "architecture test of tb is",
+        lines += ["library ieee;", "use ieee.std_logic_1164.all;", "use std.textio.all;", "use work.cp.all;", "entity tb is", "end entity;", "architecture test of tb is",
                   "  subtype bv3 is bit_vector(2 downto 0);", "  subtype small is integer range -1 to 2;",
                   "  function to_bv3(n : natural) return bv3 is",
                   "    variable r : bv3;",
