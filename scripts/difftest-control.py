@@ -280,10 +280,11 @@ class Program:
             when = f" when {self.cond(scope)}" if self.rng.random() < 0.7 else ""
             s.append(f"{k}{' ' + target if target else ''}{when};")
         elif k == "call":
-            p, n = self.rng.choice(self.procs)
+            p, n, ov, image = self.rng.choice(self.procs)
             if len(scope.writes) >= n:
                 args = self.rng.sample(scope.writes, n)
-                s.append(f"{p}({', '.join(args)});")
+                s.append(f"{p}({', '.join(args + [ov])});")
+                self.out(image.format(ov), s)
             else:
                 self.out(f"integer'image({self.expr(scope)})", s)
         elif k == "return":
@@ -325,16 +326,33 @@ class Program:
             if default:
                 self.funcs.append((f"{f}(" + ", ".join(["{}"] * (n - 1)) + ")" if n > 1 else f, n - 1, True))
 
+    OUT_TYPES = [("integer", "integer'image({})", "{} mod 50"), ("natural", "integer'image({})", "abs {} mod 50"),
+                 ("colour", "colour'image({})", "colour'val(abs {} mod 5)"), ("boolean", "boolean'image({})", "{} > 3"),
+                 ("character", "integer'image(character'pos({}))", "character'val(abs {} mod 128)"),
+                 ("small", "integer'image({})", "abs {} mod 4 - 1")]
+
     def gen_procedures(self):
+        """Procedures of the process: inout parameters, an out parameter of a scalar subtype that is read
+        before it is assigned (it starts at the subtype's left bound) and perhaps never assigned, and a
+        variable of the process that the bodies read and write beside their parameters."""
+        pv = self.name("pv")
+        self.proc_decls.append(f"variable {pv} : integer := {self.rng.randint(-5, 9)};")
         for _ in range(self.rng.randint(1, 2)):
             p = self.name("pr")
             n = self.rng.randint(1, 2)
             ps = [self.name("q") for _ in range(n)]
             ins = [self.name("a") for _ in range(self.rng.randint(0, 1))]
-            decls, body, _ = self.subprogram_body(ps + ins, ps, "procedure")
-            plist = "; ".join([f"{q} : inout integer" for q in ps] + [f"{a} : in integer := 3" for a in ins])
-            self.proc_decls += [f"procedure {p}({plist}) is"] + ind(decls) + ["begin"] + ind(body) + ["end procedure;"]
-            self.procs.append((p, n))
+            o = self.name("o")
+            typ, image, conv = self.rng.choice(self.OUT_TYPES)
+            decls, body, _ = self.subprogram_body(ps + ins + [pv], ps + [pv], "procedure")
+            first = []
+            self.out(image.format(o), first)
+            assign = f"if {ps[0]} mod 3 /= 0 then {o} := {conv.format(ps[0])}; end if;"
+            plist = "; ".join([f"{q} : inout integer" for q in ps] + [f"{o} : out {typ}"] + [f"{a} : in integer := 3" for a in ins])
+            self.proc_decls += [f"procedure {p}({plist}) is"] + ind(decls) + ["begin"] + ind(first + [assign] + body) + ["end procedure;"]
+            ov = self.name("ov")
+            self.proc_decls.append(f"variable {ov} : {typ};")
+            self.procs.append((p, n, ov, image))
 
     def gen_recursion(self):
         f = self.name("rec")
