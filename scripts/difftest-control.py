@@ -757,6 +757,77 @@ class Program:
                        f"end loop {lab};"]
         self.out(f"integer'image({n}) & \" \" & integer'image({st})", self.stmts)
 
+    def gen_queue(self):
+        """A protected queue on a linked list, whose functions call each other, emptied by a loop."""
+        q = self.name("queue")
+        self.arch_decls += [
+            f"type {q}_t is protected",
+            "  procedure push(v : integer);",
+            "  impure function pop return integer;",
+            "  impure function empty return boolean;",
+            "  impure function size return natural;",
+            "end protected;",
+            f"type {q}_t is protected body",
+            "  variable head, tail : node_ptr;",
+            "  variable n : natural := 0;",
+            "  procedure push(v : integer) is",
+            "    variable c : node_ptr := new node'(v, null);",
+            "  begin",
+            "    if tail = null then head := c; else tail.next_node := c; end if;",
+            "    tail := c;",
+            "    n := n + 1;",
+            "  end procedure;",
+            "  impure function pop return integer is",
+            "    variable c : node_ptr := head;",
+            "    variable v : integer;",
+            "  begin",
+            "    v := c.v;",
+            "    head := c.next_node;",
+            "    if head = null then tail := null; end if;",
+            "    deallocate(c);",
+            "    n := n - 1;",
+            "    return v;",
+            "  end function;",
+            "  impure function empty return boolean is begin return size = 0; end function;",
+            "  impure function size return natural is begin return n; end function;",
+            "end protected body;",
+            f"shared variable {q} : {q}_t;",
+        ]
+        s_ = self.name("qs")
+        self.proc_decls.append(f"variable {s_} : integer := 0;")
+        for _ in range(self.rng.randint(1, 2)):
+            k = self.rng.randint(0, 6)
+            self.stmts.append(f"for i in 1 to {k} loop {q}.push(i * {self.rng.randint(1, 9)} - {self.rng.randint(0, 9)}); end loop;")
+            self.stmts += [f"while not {q}.empty loop", f"  {s_} := ({s_} * 3 + {q}.pop) mod {M};",
+                           f"  exit when {q}.size = {self.rng.randint(0, 3)};", "end loop;"]
+            self.out(f"integer'image({s_}) & \" \" & integer'image({q}.size)", self.stmts)
+
+    def gen_nested_procs(self):
+        """A procedure of the process with a recursive procedure nested in it, which writes the outer
+        procedure's variable and a variable of the process."""
+        o = self.name("outerp")
+        sv = self.name("sv")
+        k = self.rng.randint(2, 5)
+        self.proc_decls += [
+            f"variable {sv} : integer := {self.rng.randint(0, 9)};",
+            f"procedure {o}(n : integer) is",
+            "  variable acc : integer := n;",
+            "  procedure rec(m : integer) is",
+            "  begin",
+            "    if m <= 0 then return; end if;",
+            f"    acc := (acc * {k} + m) mod {M};",
+            f"    {sv} := {sv} + 1;",
+            "    rec(m - 1);",
+            f"    if m mod 2 = 0 then rec(m - 3); end if;",
+            "  end procedure;",
+            "begin",
+            "  rec(n);",
+            f"  report \"{o} \" & integer'image(acc) & \" \" & integer'image({sv});",
+            "end procedure;",
+        ]
+        for _ in range(self.rng.randint(1, 2)):
+            self.stmts.append(f"{o}({self.rng.randint(-1, 7)});")
+
     def gen_waits(self):
         sg = self.name("sig")
         self.arch_decls.append(f"signal {sg} : integer := 0;")
@@ -808,17 +879,43 @@ class Program:
             decl, bad = "variable ev : integer := 1;", f"k := k / (ev * (k - {at}));"
         else:
             decl, bad = "variable ev : integer := integer'high - 3;", "k := (ev + k + 4) - 10;"
-        # the innermost runs a loop whose iteration `at` fails
-        body = [f"for i in 0 to 3 loop", f"  k := i;", f"  if i = {at} then {bad} end if;", "  report \"step \" & integer'image(i);", "end loop;"]
-        if chain:
-            inner = chain[-1]
-            self.arch_decls += [f"procedure {inner}(n : integer) is", "  variable k : integer := 0;", f"  {decl}", "begin"] + ind(body) + ["end procedure;"]
-            for outer, callee in zip(reversed(chain[:-1]), reversed(chain[1:])):
-                self.arch_decls += [f"procedure {outer}(n : integer) is", "begin", f"  report \"into {callee}\";", f"  {callee}(n + 1);", "end procedure;"]
-            self.stmts.append(f"{chain[0]}(0);")
+        # the innermost runs a loop whose iteration `at` fails; it is a procedure, a function or a method of a
+        # protected type, and the ones around it are procedures and functions
+        if self.rng.random() < 0.5:
+            body = [f"for i in 0 to 3 loop", f"  k := i;", f"  if i = {at} then {bad} end if;", "  report \"step \" & integer'image(i);", "end loop;"]
         else:
+            body = ["while k < 9 loop", f"  if k = {at} then {bad} end if;", "  report \"step \" & integer'image(k);", "  k := k + 1;", "end loop;"]
+        if not chain:
             self.proc_decls += ["variable k : integer := 0;", decl]
             self.stmts += body
+        else:
+            inner = chain[-1]
+            how = self.rng.choice(["procedure", "function", "method"])
+            if how == "procedure":
+                self.arch_decls += [f"procedure {inner}(n : integer) is", "  variable k : integer := 0;", f"  {decl}", "begin"] + ind(body) + ["end procedure;"]
+                call = f"{inner}({{}});"
+            elif how == "function":
+                self.arch_decls += [f"function {inner}(n : integer) return integer is", "  variable k : integer := 0;", f"  {decl}", "begin"] + ind(body) + ["  return k;", "end function;"]
+                call = f"report integer'image({inner}({{}}));"
+            else:
+                self.arch_decls += [f"type {inner}_t is protected", "  procedure run(n : integer);", "end protected;",
+                                    f"type {inner}_t is protected body", "  variable k : integer := 0;", f"  {decl}",
+                                    "  procedure run(n : integer) is", "  begin"] + ind(body, 2) + ["  end procedure;", "end protected body;",
+                                    f"shared variable {inner}_v : {inner}_t;"]
+                call = f"{inner}_v.run({{}});"
+            for outer in reversed(chain[:-1]):
+                if self.rng.random() < 0.5:
+                    self.arch_decls += [f"procedure {outer}(n : integer) is", "begin", f"  report \"into {outer}\";", "  " + call.format("n + 1"), "end procedure;"]
+                    call = f"{outer}({{}});"
+                elif how != "method":  # (a pure function calls no method of a shared variable)
+                    self.arch_decls += [f"function {outer}(n : integer) return integer is", "  variable r : integer := n;", "begin",
+                                        "  for i in 0 to 1 loop", "    if i = 1 then " + call.format("n + i"), "    end if;", "  end loop;",
+                                        "  return r;", "end function;"]
+                    call = f"report integer'image({outer}({{}}));"
+                else:
+                    self.arch_decls += [f"procedure {outer}(n : integer) is", "begin", "  " + call.format("n + 1"), "end procedure;"]
+                    call = f"{outer}({{}});"
+            self.stmts.append(call.format("0"))
         self.stmts.append('report "after the error";')
 
     def render(self):
@@ -826,7 +923,7 @@ class Program:
         gens = [self.gen_functions, self.gen_procedures, self.gen_recursion, self.gen_nested, self.gen_overloads,
                 self.gen_composites, self.gen_access, self.gen_protected, self.gen_waits, self.gen_edge_loops,
                 self.gen_static_link, self.gen_actuals, self.gen_access_arrays, self.gen_nested_waits, self.gen_strings,
-                self.gen_dynamic_locals, self.gen_impure_conditions]
+                self.gen_dynamic_locals, self.gen_impure_conditions, self.gen_queue, self.gen_nested_procs]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         self.gen_flow()
