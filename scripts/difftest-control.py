@@ -538,6 +538,11 @@ class Program:
             self.stmts.append(f"{acc} := 0;")
             self.stmts.append(f"for {i} in {rng} loop {acc} := ({acc} * 5 + {i} mod {M}) mod {M}; end loop;")
             self.out(f"integer'image({acc}) & \" \" & integer'image({n})", self.stmts)
+        # a loop parameter hidden by the one of an inner loop of the same name
+        i = self.name("i")
+        self.stmts += [f"for {i} in 0 to {self.rng.randint(0, 2)} loop", f"  for {i} in {self.rng.randint(3, 6)} downto 4 loop {acc} := {acc} * 3 + {i}; end loop;",
+                       f"  {acc} := ({acc} + {i} * 100) mod {M};", "end loop;"]
+        self.out(f"integer'image({acc})", self.stmts)
         p = self.name("sel")
         lab = self.name("Q")
         c = self.rng.sample(range(7), 5)
@@ -756,6 +761,16 @@ class Program:
                        "  end loop;",
                        f"end loop {lab};"]
         self.out(f"integer'image({n}) & \" \" & integer'image({st})", self.stmts)
+        # the logical operators of BOOLEAN leave their right operand unevaluated when the left decides
+        t = self.name("sc")
+        self.proc_decls.append(f"variable {t} : integer := 0;")
+        ops = self.rng.sample(["and", "or", "nand", "nor"], 2)
+        self.stmts += [f"for i in 0 to 3 loop",
+                       f"  if ({st} > {self.rng.randint(5, 25)} {ops[0]} {f}(i)) then {t} := {t} * 2 + 1; end if;",
+                       f"  if (i mod 2 = {self.rng.randint(0, 1)} {ops[1]} {f}(i + 1)) then {t} := {t} + 3; end if;",
+                       f"  {t} := {t} mod {M};",
+                       "end loop;"]
+        self.out(f"integer'image({t}) & \" \" & integer'image({st})", self.stmts)
 
     def gen_queue(self):
         """A protected queue on a linked list, whose functions call each other, emptied by a loop."""
