@@ -880,7 +880,8 @@ class Program:
 
     # ---- one deliberate run error -------------------------------------------------------------------
     def gen_error(self):
-        kind = self.rng.choice(["index", "range", "null", "div", "overflow"])
+        # (a scalar copied back out of its subtype is left out: GHDL places it in the callee's declaration)
+        kind = self.rng.choice(["index", "range", "null", "div", "overflow", "return", "actual"])
         depth = self.rng.randint(0, 3)
         at = self.rng.randint(0, 3)
         chain = [self.name("e") for _ in range(depth)]
@@ -892,8 +893,16 @@ class Program:
             decl, bad = "variable ev : node_ptr;", "k := k + ev.v;"
         elif kind == "div":
             decl, bad = "variable ev : integer := 1;", f"k := k / (ev * (k - {at}));"
-        else:
+        elif kind == "overflow":
             decl, bad = "variable ev : integer := integer'high - 3;", "k := (ev + k + 4) - 10;"
+        elif kind == "return":
+            f = self.name("ret")
+            self.arch_decls.append(f"function {f}(n : integer) return small is begin return n - 5; end function;")
+            decl, bad = "variable ev : integer := 0;", f"ev := {f}(k);"
+        else:
+            f = self.name("arg")
+            self.arch_decls.append(f"function {f}(n : natural) return integer is begin return n; end function;")
+            decl, bad = "variable ev : integer := 0;", f"ev := {f}(k - 1 - {at});"
         # the innermost runs a loop whose iteration `at` fails; it is a procedure, a function or a method of a
         # protected type, and the ones around it are procedures and functions
         if self.rng.random() < 0.5:
