@@ -11,9 +11,14 @@ statements over integer, enumeration, character and vector selectors with ranges
 functions and procedures with recursion, early returns, out and inout parameters of scalar and composite
 types, defaults, overloading, nested subprograms that read and write the frame around them and impure
 functions; linked lists on access types; protected types whose methods call each other; waits inside
-procedures called from the process. Every step prints a trace of values with 'image. With --errors each
-program ends in one run error (index, range, null access, division by zero or an INTEGER intermediate out
-of range) raised at a random depth of calls and loops; the kind of the error and its line are compared too.
+procedures called from the process (also in loops of many iterations, which --all-variants runs with the
+default JIT threshold too). Every step prints a trace of values with 'image. With --errors each program
+ends in one run error (index, range, null access, division by zero, an INTEGER intermediate out of range, a
+result or an actual out of its subtype) raised at a random depth of procedures, functions, protected
+methods and loops; the kind of the error and its line are compared too.
+Left out, as GHDL gets them wrong: matching case statements with '-' choices (GHDL takes the others
+alternative), access values compared after the object they designated was deallocated, and overlapping
+choices of matching case statements (GHDL accepts them).
 """
 import importlib.util
 import os
@@ -843,6 +848,39 @@ class Program:
         for _ in range(self.rng.randint(1, 2)):
             self.stmts.append(f"{o}({self.rng.randint(-1, 7)});")
 
+    def gen_hot(self):
+        """A loop of many iterations around a procedure that waits now and then and calls a recursive
+        function, so that code is compiled while frames of it are live."""
+        sg, st = self.name("hs"), self.name("hot")
+        self.arch_decls.append(f"signal {sg} : integer := 0;")
+        f = self.name("hrec")
+        self.arch_decls += [
+            f"function {f}(n : natural; a : integer) return integer is",
+            "begin",
+            "  if n = 0 then return a; end if;",
+            f"  return ({f}(n - 1, (a * 3 + 1) mod {M}) + {f}(n / 2, a - n)) mod {M};",
+            "end function;",
+        ]
+        acc = self.name("ha")
+        w = self.rng.randint(3, 9)
+        self.proc_decls += [
+            f"variable {acc} : integer := {self.rng.randint(0, 9)};",
+            f"procedure {st}(k : integer; variable c : inout integer) is",
+            "begin",
+            "  for i in 0 to k mod 4 loop",
+            f"    {sg} <= ({sg} + i + k) mod {M};",
+            f"    if (c + i) mod {w} = 0 then wait for 1 ns; end if;",
+            f"    c := (c * 5 + {f}(k mod 6, c) + {sg}) mod {M};",
+            "    exit when c mod 11 = 3;",
+            "  end loop;",
+            "  if c mod 2 = 0 then wait for 0 ns; end if;",
+            "end procedure;",
+        ]
+        n = self.rng.randint(100, 1500)
+        self.stmts += [f"for k in 1 to {n} loop", f"  {st}(k, {acc});",
+                       f"  if k mod 100 = 0 then report integer'image({acc}) & \" \" & integer'image({sg}) & \" \" & time'image(now); end if;",
+                       "end loop;"]
+
     def gen_waits(self):
         sg = self.name("sig")
         self.arch_decls.append(f"signal {sg} : integer := 0;")
@@ -947,7 +985,7 @@ class Program:
         gens = [self.gen_functions, self.gen_procedures, self.gen_recursion, self.gen_nested, self.gen_overloads,
                 self.gen_composites, self.gen_access, self.gen_protected, self.gen_waits, self.gen_edge_loops,
                 self.gen_static_link, self.gen_actuals, self.gen_access_arrays, self.gen_nested_waits, self.gen_strings,
-                self.gen_dynamic_locals, self.gen_impure_conditions, self.gen_queue, self.gen_nested_procs]
+                self.gen_dynamic_locals, self.gen_impure_conditions, self.gen_queue, self.gen_nested_procs, self.gen_hot]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         self.gen_flow()
@@ -1032,6 +1070,8 @@ _run = dv.run
 if __name__ == "__main__":
     dv.generate = generate
     dv.run = run_with_error
+    # with --all-variants also the default threshold, which compiles code in the middle of a run
+    dv.VARIANTS.append(("jit-on-default", '"jit":"on"'))
     if "--keep" not in sys.argv:
         sys.argv += ["--keep", "/tmp/difftest-control"]
     dv.main()
