@@ -16,9 +16,8 @@ default JIT threshold too). Every step prints a trace of values with 'image. Wit
 ends in one run error (index, range, null access, division by zero, an INTEGER intermediate out of range, a
 result or an actual out of its subtype) raised at a random depth of procedures, functions, protected
 methods and loops; the kind of the error and its line are compared too.
-Left out, as GHDL gets them wrong: matching case statements with '-' choices (GHDL takes the others
-alternative), access values compared after the object they designated was deallocated, and overlapping
-choices of matching case statements (GHDL accepts them).
+Left out: matching case statements with '-' choices, where GHDL takes the others alternative, and with
+overlapping choices, which GHDL accepts; access values compared after their object was deallocated.
 """
 import importlib.util
 import os
