@@ -880,6 +880,76 @@ class Program:
                        f"  if k mod 100 = 0 then report integer'image({acc}) & \" \" & integer'image({sg}) & \" \" & time'image(now); end if;",
                        "end loop;"]
 
+    def gen_deep_nesting(self):
+        """Subprograms nested three deep, the innermost recursive and reading both frames around it; a
+        recursive function of a record result; a protected method whose loops are left from a case; an
+        out parameter of an unconstrained array whose actuals are a slice and a record field."""
+        g, b, pt, fl = self.name("g"), self.name("build"), self.name("scan"), self.name("fill")
+        k = self.rng.randint(2, 9)
+        c = self.rng.sample(range(4), 4)
+        self.arch_decls += [
+            f"impure function {g}(x : integer) return integer is",
+            "  variable a1 : integer := x;",
+            "  impure function g2(y : integer) return integer is",
+            "    variable a2 : integer := y + a1;",
+            "    impure function g3(z : integer) return integer is",
+            "    begin",
+            f"      if z <= 0 then return a1 * {k} + a2; end if;",
+            f"      a2 := (a2 + z) mod {M};",
+            "      return (g3(z - 1) + z + a1) mod 1009;",
+            "    end function;",
+            "  begin",
+            "    return g3(y) + a2;",
+            "  end function;",
+            "begin",
+            "  return g2(abs x mod 5) + g2(3) + a1;",
+            "end function;",
+            f"function {b}(n : natural) return rec is",
+            "  variable r : rec;",
+            "begin",
+            f"  if n = 0 then return ({k}, \"0110\", \"abc\"); end if;",
+            f"  r := {b}(n - 1);",
+            f"  r.a := (r.a * 2 + n) mod {M};",
+            "  r.s := r.s(2 to 3) & character'val(character'pos('a') + n mod 26);",
+            "  r.b(n mod 4) := not r.b(n mod 4);",
+            "  return r;",
+            "end function;",
+            f"type {pt}_t is protected",
+            "  impure function scan(n : integer) return integer;",
+            "end protected;",
+            f"type {pt}_t is protected body",
+            "  variable hits : integer := 0;",
+            "  impure function scan(n : integer) return integer is",
+            "  begin",
+            "    outer: for i in 0 to n loop",
+            "      for j in 0 to i loop",
+            "        case (i + j) mod 4 is",
+            f"          when {c[0]} => next outer;",
+            f"          when {c[1]} => hits := hits + 1;",
+            f"          when {c[2]} => exit outer when hits > {self.rng.randint(2, 9)};",
+            "          when others => exit;",
+            "        end case;",
+            "      end loop;",
+            "    end loop outer;",
+            "    return hits;",
+            "  end function;",
+            "end protected body;",
+            f"shared variable {pt} : {pt}_t;",
+            f"procedure {fl}(v : out int_arr; k : integer) is",
+            "begin",
+            "  for i in v'range loop v(i) := i * k; end loop;",
+            "end procedure;",
+        ]
+        r, a = self.name("r"), self.name("a")
+        self.proc_decls += [f"variable {r} : rec;", f"variable {a} : int_arr(0 to 7) := (others => -1);"]
+        self.stmts.append(f"{r} := {b}({self.rng.randint(0, 8)});")
+        self.out(f"img({r}) & \" \" & integer'image({g}({self.rng.randint(-9, 9)}))", self.stmts)
+        self.out(f"integer'image({pt}.scan({self.rng.randint(0, 6)}))", self.stmts)
+        self.out(f"integer'image({pt}.scan({self.rng.randint(0, 9)}))", self.stmts)
+        lo = self.rng.randint(0, 4)
+        self.stmts.append(f"{fl}({a}({lo} to {lo + self.rng.randint(-1, 3)}), {self.rng.randint(-3, 3)});")
+        self.out(f"img({a})", self.stmts)
+
     def gen_waits(self):
         sg = self.name("sig")
         self.arch_decls.append(f"signal {sg} : integer := 0;")
@@ -984,7 +1054,8 @@ class Program:
         gens = [self.gen_functions, self.gen_procedures, self.gen_recursion, self.gen_nested, self.gen_overloads,
                 self.gen_composites, self.gen_access, self.gen_protected, self.gen_waits, self.gen_edge_loops,
                 self.gen_static_link, self.gen_actuals, self.gen_access_arrays, self.gen_nested_waits, self.gen_strings,
-                self.gen_dynamic_locals, self.gen_impure_conditions, self.gen_queue, self.gen_nested_procs, self.gen_hot]
+                self.gen_dynamic_locals, self.gen_impure_conditions, self.gen_queue, self.gen_nested_procs, self.gen_hot,
+                self.gen_deep_nesting]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         self.gen_flow()
