@@ -17,6 +17,7 @@
 #include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/signatures.h"
+#include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -343,6 +344,12 @@ struct ArgumentChoice {
 [[gnu::noinline]] void check_applied_argument(Context& context, Tracer& argument, std::size_t entry,
                                               const SubprogramSignature& signature, EntityRef subprogram,
                                               bool operator_call, const ArgumentChoice& choice) {
+  // Only a slice takes a subtype (`v(natural range 0 to 3)`); a parameter takes a value.
+  if (context.current().node(argument.node).kind() == NodeKind::SubtypeIndication) {
+    resolve_names(context, argument.node);
+    context.report_error(context.node_span(argument.node), VhdlDiagnosticKind::NotAValue);
+    return;
+  }
   // An actual gives an aggregate only its formal's subtype: `f((others => '0'))` leaves the range open
   // when the formal is unconstrained, and `v = (others => '0')` also for a constrained array type, since a
   // predefined operator's formals are of its base type.
