@@ -197,6 +197,9 @@ const Row ROWS[] = {
     {"a type mark as an argument",
      "package p is function f (x : integer) return integer; constant c : integer := f(integer); end;",
      {"not-a-value"}},
+    {"a constant of another type named alone",
+     "package p is constant k : integer := 1; constant d : integer := k; constant e : bit := k; end;",
+     {"type-mismatch"}},
     {"two names in a row as an argument",
      "package p is function f (x, y : integer) return integer; constant k1 : integer := 1;\n"
      "constant c : integer := f(k1 k1, 3); constant d : integer := f(y => k1 k1, x => 3); end;",
