@@ -17,6 +17,7 @@
 #include "vhdl/analyzer/resolve/literals.h"
 #include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/signatures.h"
+#include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -343,6 +344,12 @@ struct ArgumentChoice {
 [[gnu::noinline]] void check_applied_argument(Context& context, Tracer& argument, std::size_t entry,
                                               const SubprogramSignature& signature, EntityRef subprogram,
                                               bool operator_call, const ArgumentChoice& choice) {
+  // Only a slice takes a subtype (`v(natural range 0 to 3)`); a parameter takes a value.
+  if (context.current().node(argument.node).kind() == NodeKind::SubtypeIndication) {
+    resolve_names(context, argument.node);
+    context.report_error(context.node_span(argument.node), VhdlDiagnosticKind::NotAValue);
+    return;
+  }
   // An actual gives an aggregate only its formal's subtype: `f((others => '0'))` leaves the range open
   // when the formal is unconstrained, and `v = (others => '0')` also for a constrained array type, since a
   // predefined operator's formals are of its base type.
@@ -682,6 +689,25 @@ void apply_candidate_now(Context& context, Tracer& tracer, std::size_t index) {
   }
 }
 
+// A name of one declaration with one meaning, a value that meets the expectations, is bound as constraining
+// and committing its tracer would bind it, without collecting candidates; none for other tracers.
+std::optional<InterpretationResult> sole_meaning(Context& context, const Tracer& tracer,
+                                                 std::span<const Expectation> expectations) {
+  if (tracer.kind.tag != TracerKind::Tag::Names || tracer.kind.names.size() != 1) return std::nullopt;
+  Meanings meanings;
+  declaration_meanings(context, tracer.kind.names[0], meanings);
+  if (meanings.size() != 1 || meanings[0].first.tag != Derivation::Tag::Denotes ||
+      meanings[0].second.tag != InterpretationResult::Tag::Value)
+    return std::nullopt;
+  std::optional<Interpretation> candidate =
+      apply::fixed_candidate(context, expectations, meanings[0].first, meanings[0].second);
+  if (!candidate) return std::nullopt;
+  set_name_target(context, tracer.node, candidate->how.entity);
+  write_slot(context, tracer.node, candidate->how.entity);
+  staticness::record_levels(context, tracer.node);
+  return candidate->result;
+}
+
 }  // namespace
 
 bool reject_context_typed(Context& context, NodeId node) {
@@ -741,6 +767,7 @@ InterpretationResult resolve_expression(Context& context, NodeId node,
   if (!node.is_some()) return InterpretationResult::of(InterpretationResult::Tag::Error);
   if (std::optional<InterpretationResult> earlier = earlier_value(context, node)) return *earlier;
   std::unique_ptr<Tracer> tracer = build_tracer(context, node);
+  if (std::optional<InterpretationResult> sole = sole_meaning(context, *tracer, expectations)) return *sole;
   tracer->constrain(context, expectations);
   return commit(context, *tracer);
 }

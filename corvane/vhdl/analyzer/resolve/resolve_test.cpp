@@ -197,6 +197,27 @@ const Row ROWS[] = {
     {"a type mark as an argument",
      "package p is function f (x : integer) return integer; constant c : integer := f(integer); end;",
      {"not-a-value"}},
+    {"a constant of another type named alone",
+     "package p is constant k : integer := 1; constant d : integer := k; constant e : bit := k; end;",
+     {"type-mismatch"}},
+    {"two names in a row as an argument",
+     "package p is function f (x, y : integer) return integer; constant k1 : integer := 1;\n"
+     "constant c : integer := f(k1 k1, 3); constant d : integer := f(y => k1 k1, x => 3); end;",
+     {"not-a-value", "not-a-value"}},
+    {"a range subtype as an argument",
+     "package p is function f (x, y : integer) return integer;\n"
+     "constant c : integer := f(integer range 0 to 3, 1); end;",
+     {"not-a-value"}},
+    {"a range subtype as the only argument slices a call that takes none",
+     "package p is function f (x : integer) return integer;\n"
+     "constant c : integer := f(integer range 0 to 3); end;",
+     {"no-matching-overload"}},
+    {"a slice by a range subtype and a slice as an argument",
+     "package p is function f (x : bit_vector) return integer; constant v : bit_vector(7 downto 0) := "
+     "x\"00\";\n"
+     "subtype low_t is natural range 3 downto 0;\n"
+     "constant c : integer := f(v(3 downto 0)) + f(v(natural range 3 downto 0)) + f(v(low_t)); end;",
+     {}},
     {"a selection from a scalar argument is reported at the argument",
      "package p is function f (x : integer) return integer; constant k : integer := 1;\n"
      "constant c : integer := f(k.x); end;",

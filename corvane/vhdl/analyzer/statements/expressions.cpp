@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/argument_ties.h"
 #include "vhdl/analyzer/resolve/matching.h"
@@ -197,6 +198,8 @@ void resolve_choices(Context& context, std::span<const NodeId> choices, EntityRe
         resolve::resolve_range(context, range, selector_type);
       else if (kind == NodeKind::AttributeName)
         resolve::resolve_range(context, range, selector_type);
+      else if (kind == NodeKind::SubtypeIndication)
+        declarations::analyze_subtype_indication(context, range);
       else
         resolve_names(context, range);
     }

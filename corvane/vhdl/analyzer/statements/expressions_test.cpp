@@ -27,6 +27,20 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"IntegerChoiceOfABitSelector",
             in_process("case s is when 1 => null; when others => null; end case;"),
             {"type-mismatch"}},
+        Row{"ChoiceOfTwoValueNamesInARow",
+            in_process("case i is when v v => null; when others => null; end case;"),
+            {"not-a-type"}},
+        Row{"ChoiceSubtypeResolvedByAValue",
+            in_process("case i is when v integer => null; end case;"),
+            {"no-matching-overload"}},
+        Row{"ChoicesOfSubtypesAndRanges",
+            architecture(
+                "subtype small_t is integer range 0 to 3; type arr is array (4 to 5) of bit;",
+                "process variable e : small_t := 0; begin "
+                "case i is when 1 to 3 => null; when arr'range => null; when others => null; end case; "
+                "case e is when small_t range 0 to 1 => null; when integer range 2 to 3 => null; "
+                "end case; case e is when small_t => null; end case; wait; end process;"),
+            {}},
         Row{"StringLiteralSelector",
             in_process("case \"10\" is when \"10\" => null; when others => null; end case;"),
             {"invalid-construct"}},
