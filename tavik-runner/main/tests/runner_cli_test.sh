@@ -34,6 +34,46 @@ check() {
   fi
 }
 
+# Polls until the command succeeds, for at most SECONDS. The bounds are generous: they only end a case that
+# would otherwise hang, since a loaded machine may take long to start a run.
+wait_until() {
+  local seconds="$1"
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Waits for the background run PID and gives its status; one that outlives SECONDS is killed (status 137), so
+# that a run the signal did not end fails its check instead of hanging the test. The watchdog ends by itself
+# once the run is reaped: a signal to it would run the test's exit trap in it, which empties the scratch folder.
+finish_run() {
+  local pid="$1" seconds="$2" watchdog status
+  (
+    trap - EXIT
+    end=$((SECONDS + seconds))
+    while kill -0 "$pid" 2> /dev/null; do
+      [ "$SECONDS" -lt "$end" ] || { kill -s KILL "$pid"; break; }
+      sleep 0.1
+    done
+  ) > /dev/null 2>&1 &
+  watchdog=$!
+  wait "$pid"
+  status=$?
+  wait "$watchdog"
+  return "$status"
+}
+
+# Whether the process PID has taken the SIGINT sent to it: none waits in its pending set any more (a second
+# one sent before would merge with it).
+sigint_taken() {
+  local pending
+  pending="$(awk '/^ShdPnd:/ { print $2 }' "/proc/$1/status" 2> /dev/null)"
+  [ -z "$pending" ] || (((16#${pending: -1} & 2) == 0))
+}
+
 same() { [ "$1" = "$2" ] || { printf 'expected:\n%s\ngot:\n%s\n' "$2" "$1"; return 1; }; }
 
 usage_error() {
@@ -461,9 +501,10 @@ for sig in INT TERM; do
   rm -f trace.txt
   "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt &
   pid=$!
-  for _ in $(seq 600); do [ -s trace.txt ] && break; sleep 0.1; done
+  # A written line means that the run is past elaboration, in the loop that holds the signal.
+  check "SIG$sig: the run writes its trace" wait_until 300 test -s trace.txt
   kill -s "$sig" "$pid"
-  wait "$pid"
+  finish_run "$pid" 300
   status=$?
   [ "$sig" = INT ] && expected=130 || expected=143
   check "SIG$sig ends the run by the signal" [ "$status" -eq "$expected" ]
@@ -477,13 +518,19 @@ done
 # A process that never suspends holds the run inside one cycle: a second SIGINT ends it at once.
 fresh
 cat > tb.vhd <<'VHDL'
+use std.textio.all;
 entity tb is
 end entity tb;
 architecture sim of tb is
 begin
   process
+    file started : text open write_mode is "started.txt";
+    variable l : line;
     variable n : natural := 0;
   begin
+    write(l, string'("spinning"));
+    writeline(started, l);
+    flush(started);
     loop
       n := (n + 1) mod 7;
     end loop;
@@ -493,12 +540,13 @@ VHDL
 "$tavik" analyze tb.vhd
 "$runner" run '{"format":2,"top":"tb","websocket":"disable","jit":"off"}' > out.txt 2> err.txt &
 pid=$!
-sleep 1
+# The line comes from the run's first cycle, so the first signal is held; the second is sent once the first
+# has been taken. (A report would stay in its buffer until the cycle ends, which it never does.)
+check "the endless process has started" wait_until 300 test -s started.txt
 kill -s INT "$pid"
-sleep 0.5
-# On a slow machine the first signal may have come before the run and ended it.
+check "the first SIGINT is taken" wait_until 300 sigint_taken "$pid"
 kill -s INT "$pid" 2> /dev/null
-wait "$pid"
+finish_run "$pid" 300
 check "a second SIGINT ends a run that never leaves its cycle" [ $? -eq 130 ]
 
 # A function that elaboration calls and that never returns: the signal stops it where its loop closes, and
@@ -523,11 +571,13 @@ end architecture sim;
 VHDL
 "$tavik" analyze tb.vhd
 for sig in INT TERM; do
+  # The previous round's file would show its report before this run has opened and emptied it.
+  rm -f err.txt
   "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt &
   pid=$!
-  for _ in $(seq 600); do grep -q spinning err.txt && break; sleep 0.1; done
+  check "SIG$sig: elaboration reaches the endless function" wait_until 300 grep -qs spinning err.txt
   kill -s "$sig" "$pid"
-  wait "$pid"
+  finish_run "$pid" 300
   status=$?
   [ "$sig" = INT ] && expected=130 || expected=143
   check "SIG$sig ends an endless elaboration by the signal" [ "$status" -eq "$expected" ]

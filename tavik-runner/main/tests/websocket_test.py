@@ -18,6 +18,10 @@ import websockets
 
 RUNNER, TAVIK = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2])
 
+# Seconds that one step (a start, a message, an exit) may take before the test gives up. A loaded machine
+# running a sanitizer build is slow; only a hang comes near this bound.
+PATIENCE = 300
+
 DESIGN = """
 entity tb is
 end entity tb;
@@ -246,8 +250,7 @@ def check(what, condition):
 
 
 def marker(sims):
-    # A loaded machine may take a while to start the runner: wait up to a minute.
-    deadline = time.monotonic() + 60
+    deadline = time.monotonic() + PATIENCE
     while time.monotonic() < deadline:
         names = [p for p in sims.iterdir() if p.name.endswith(".server")] if sims.exists() else []
         if names:
@@ -260,7 +263,7 @@ def marker(sims):
 
 async def refused(port, headers):
     try:
-        async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30):
+        async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE):
             return None
     except websockets.exceptions.InvalidStatusCode as error:
         return error.status_code
@@ -268,14 +271,14 @@ async def refused(port, headers):
 
 async def next_message(ws, skip_events=True):
     while True:
-        message = await asyncio.wait_for(ws.recv(), 30)
+        message = await asyncio.wait_for(ws.recv(), PATIENCE)
         if isinstance(message, bytes) and (message[0] != EVENTS or not skip_events):
             return message[0]
 
 
 async def session(port, secret, steps):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as ws:
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE) as ws:
         check("the hierarchy comes first", await next_message(ws) == HIERARCHY)
         for send, expected in steps:
             if send is not None:
@@ -291,8 +294,8 @@ async def session(port, secret, steps):
 
 async def subscribed_session(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as ws:
-        first = await asyncio.wait_for(ws.recv(), 10)
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE) as ws:
+        first = await asyncio.wait_for(ws.recv(), PATIENCE)
         check("the hierarchy comes first", first[0] == HIERARCHY)
         _, name, roots = hierarchy(first)
         check("a run without name sends none", name is None)
@@ -304,6 +307,7 @@ async def subscribed_session(port, secret):
             ("clk", 1, ("bit",)), ("count", 2, ("integer", 0, 255, 0)), ("level", 3, ("logic",)),
             ("state", 4, ("enumeration", ["idle", "busy"]))])
         check("then the status", await next_message(ws) == PAUSED)
+        # Not exact: a second status later than this wait would go unseen, but none is ever seen falsely.
         try:
             extra = await asyncio.wait_for(ws.recv(), 0.3)
         except asyncio.TimeoutError:
@@ -315,7 +319,7 @@ async def subscribed_session(port, secret):
         await ws.send(run_for(60_000_000))
         seen = {}
         while True:
-            message = await asyncio.wait_for(ws.recv(), 30)
+            message = await asyncio.wait_for(ws.recv(), PATIENCE)
             if message[0] == EVENTS:
                 for element, changes in events(message)[2]:
                     seen.setdefault(element, []).extend(changes)
@@ -334,8 +338,8 @@ async def subscribed_session(port, secret):
 
 async def instances_session(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as ws:
-        roots = hierarchy(await asyncio.wait_for(ws.recv(), 10))[2]
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE) as ws:
+        roots = hierarchy(await asyncio.wait_for(ws.recv(), PATIENCE))[2]
         leaf = lambda name, first: {"name": name, "kind": 0, "entity": ("leaf", "rtl"), "submodules": [],
                                     "signals": [(s, first + k, ("bit",)) for k, s in enumerate(["a", "y", "inner"])]}
         check(f"instances are submodules numbered depth first: {roots}", roots == [{
@@ -349,9 +353,9 @@ async def instances_session(port, secret):
 
 async def characters_session(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as ws:
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE) as ws:
         # The names of CHARACTER's upper half arrive as UTF-8, which the reader decodes strictly.
-        roots = hierarchy(await asyncio.wait_for(ws.recv(), 10))[2]
+        roots = hierarchy(await asyncio.wait_for(ws.recv(), PATIENCE))[2]
         (name, signal, (kind, names)), = roots[0]["signals"]
         check(f"character literal names: {names[32:35]} {names[160:162]}", (name, kind, len(names)) ==
               ("ch", "enumeration", 256) and names[32:34] == ["' '", "'!'"] and names[233] == "'\u00e9'")
@@ -359,7 +363,7 @@ async def characters_session(port, secret):
         await ws.send(RUN_UNTIL_END)
         got, seen = [], []
         while True:
-            message = await asyncio.wait_for(ws.recv(), 30)
+            message = await asyncio.wait_for(ws.recv(), PATIENCE)
             if message[0] == EVENTS:
                 got.extend(reports(message))
                 seen.extend(events(message)[2])
@@ -375,9 +379,10 @@ async def characters_session(port, secret):
 
 async def second_client_waits(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30,
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE,
                                   close_timeout=0.5) as first:
         check("the first client gets the hierarchy", await next_message(first) == HIERARCHY)
+        # Not exact: a server slower than this second to serve the second client would pass unseen.
         try:
             async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=1,
                                           close_timeout=0.5):
@@ -385,7 +390,8 @@ async def second_client_waits(port, secret):
         except asyncio.TimeoutError:
             waited = True
         check("a second client waits while one is connected", waited)
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30) as second:
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers,
+                                  open_timeout=PATIENCE) as second:
         check("the second client is served once the first is gone", await next_message(second) == HIERARCHY)
         await second.send(STOP)
         while await next_message(second) != STOPPED:
@@ -393,8 +399,9 @@ async def second_client_waits(port, secret):
 
 
 def silent_peer_seconds(port):
-    with socket.create_connection(("127.0.0.1", port), timeout=30) as peer:
-        began = time.monotonic()
+    # Taken before the connection exists, so that the server's clock cannot start earlier than this one.
+    began = time.monotonic()
+    with socket.create_connection(("127.0.0.1", port), timeout=PATIENCE) as peer:
         peer.recv(1)
         return time.monotonic() - began
 
@@ -402,7 +409,7 @@ def silent_peer_seconds(port):
 async def stalled_client(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
     # At most one message is queued and nothing is read: the runner's sends stall on a full socket.
-    ws = await websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30,
+    ws = await websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE,
                                   max_queue=1, max_size=None, read_limit=1 << 12)
     await ws.send(subscribe(*[(signal, 0) for signal in range(1, 9)]))
     await ws.send(RUN_UNTIL_END)
@@ -411,8 +418,10 @@ async def stalled_client(port, secret):
 
 async def stop_run(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
-    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=30,
-                                  close_timeout=0.5) as ws:
+    # Any size: an events update that the run loop made for the dropped client before it learnt of the drop
+    # may still reach this one, and its size depends on how far the run went.
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE,
+                                  close_timeout=0.5, max_size=None) as ws:
         await ws.send(STOP)
         while await next_message(ws) != STOPPED:
             pass
@@ -444,7 +453,7 @@ def main():
                                                             "Origin": "http://localhost"})) == 403)
         asyncio.run(session(port, secret, [(None, PAUSED), (RUN_UNTIL_END, RESUMED), (None, PAUSED),
                                            (STOP, STOPPED)]))
-        out, err = runner.communicate(timeout=30)
+        out, err = runner.communicate(timeout=PATIENCE)
         check("a stopped paused run exits 0", runner.returncode == 0)
         check("the paused line", b"tavik-runner: the simulation is paused; waiting for a command from a client" in err)
         check("the reports reach standard error", err.count(b"(report note): tick") == 3)
@@ -457,7 +466,7 @@ def main():
         path, port, secret = marker(sims)
         asyncio.run(session(port, secret, [(None, ("until", PAUSED)), (run_for(10_000_000), RESUMED), (None, PAUSED),
                                            (RUN_UNTIL_END, RESUMED), (None, PAUSED), (STOP, STOPPED)]))
-        runner.communicate(timeout=30)
+        runner.communicate(timeout=PATIENCE)
         check("pause-after then Stop exits 0", runner.returncode == 0)
 
         # The hierarchy of a design with scalar signals, and the events of the subscribed ones.
@@ -467,7 +476,7 @@ def main():
         runner = start(work, sims, '{"format":2,"top":"counter_tb","paused":true}')
         path, port, secret = marker(sims)
         asyncio.run(subscribed_session(port, secret))
-        runner.communicate(timeout=30)
+        runner.communicate(timeout=PATIENCE)
         check("a subscribed run stopped by the client exits 0", runner.returncode == 0)
 
         (work / "nest.vhd").write_text(INSTANCES)
@@ -476,7 +485,7 @@ def main():
         runner = start(work, sims, '{"format":2,"top":"nest_tb","paused":true}')
         path, port, secret = marker(sims)
         asyncio.run(instances_session(port, secret))
-        runner.communicate(timeout=30)
+        runner.communicate(timeout=PATIENCE)
 
         (work / "chars.vhd").write_text(CHARACTERS)
         subprocess.run([TAVIK, "analyze", "chars.vhd"], cwd=work, env=env, check=True)
@@ -484,7 +493,7 @@ def main():
         runner = start(work, sims, '{"format":2,"top":"chars_tb","paused":true}')
         path, port, secret = marker(sims)
         asyncio.run(characters_session(port, secret))
-        runner.communicate(timeout=30)
+        runner.communicate(timeout=PATIENCE)
         check("the character run's error ends it with 1", runner.returncode == 1)
 
         # One client at a time: a second one waits for the first to leave; a peer that never sends its
@@ -492,9 +501,11 @@ def main():
         sims = work / "sims-second"
         runner = start(work, sims, '{"format":2,"top":"tb","paused":true}')
         path, port, secret = marker(sims)
-        check("a silent peer is dropped after 5 seconds", 4.5 < silent_peer_seconds(port) < 10)
+        # The upper bound only tells a dropped peer from one kept: a loaded machine may drop it late.
+        silent = silent_peer_seconds(port)
+        check(f"a silent peer is dropped after 5 seconds: {silent:.2f}", 4.99 < silent < 60)
         asyncio.run(second_client_waits(port, secret))
-        runner.communicate(timeout=30)
+        runner.communicate(timeout=PATIENCE)
         check("the second client's Stop exits 0", runner.returncode == 0)
 
         # A client that stops reading is dropped by the write timeout while the run goes on; a later client
@@ -514,8 +525,8 @@ def main():
                 ws.transport.abort()
                 await stop_run(port, secret)
 
-            asyncio.run(asyncio.wait_for(stall(), 120))
-            runner.wait(timeout=30)
+            asyncio.run(asyncio.wait_for(stall(), 2 * PATIENCE))
+            runner.wait(timeout=PATIENCE)
         check("the client that stopped reading was dropped", b"cannot send to the client" in stalled_err.read_bytes())
         check("the run went on and a later client's Stop ends it with 0", runner.returncode == 0)
 
@@ -525,14 +536,14 @@ def main():
             runner = start(work, sims, '{"format":2,"top":"tb","paused":true}')
             path, port, secret = marker(sims)
             runner.send_signal(number)
-            runner.communicate(timeout=30)
+            runner.communicate(timeout=PATIENCE)
             check(f"signal {number} ends the runner by that signal", runner.returncode == -number)
             check(f"signal {number} removes the marker", not path.exists())
 
         # Without a client a plain run ends with the design's status.
         sims = work / "sims-plain"
         runner = start(work, sims, '{"format":2,"top":"tb"}')
-        runner.communicate(timeout=30)
+        runner.communicate(timeout=PATIENCE)
         check("a run without client ends with the stop status", runner.returncode == 3)
         check("no marker is left", not any(sims.glob("*.server")))
 
