@@ -100,4 +100,18 @@ inline DesignRun run_design(const std::string& text, ElaborationOptions options 
   return run;
 }
 
+// Ends `text`, a design given up to the last statement of its one process, with a report of the process's
+// integer variable `sum`, runs it and expects it to end cleanly with that report showing `expected`.
+inline void expect_reported_sum(const std::string& text, int expected) {
+  DesignRun run = run_design(text +
+                             "    report integer'image(sum);\n"
+                             "    wait;\n"
+                             "  end process;\n"
+                             "end architecture;\n");
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.status, 0u);
+  EXPECT_NE(run.output.find("(report note): " + std::to_string(expected) + " "), std::string::npos)
+      << run.output;
+}
+
 }  // namespace elaboration::testing

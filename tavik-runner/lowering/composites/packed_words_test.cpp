@@ -11,7 +11,7 @@
 namespace lowering::composites {
 namespace {
 
-using elaboration::testing::run_design;
+using elaboration::testing::expect_reported_sum;
 
 // "=" and "/=" of std_logic_vector variables of 1 to 65 elements (one to nine words, the last one short)
 // against constants on either side: each value tried is the constant, the constant with one element changed
@@ -38,7 +38,7 @@ TEST(PackedEquality, EachOperandEqualsOnlyTheConstantOfItsElements) {
       sum = (sum * 31 + equal * 4 + (1 - equal) * 2 + equal) % 1000003;
     }
     std::string range = std::to_string(n - 1) + " downto 0";
-    auto run = run_design(
+    const std::string design =
         "library ieee; use ieee.std_logic_1164.all;\n"
         "entity tb is end entity;\n"
         "architecture a of tb is\n"
@@ -57,15 +57,8 @@ TEST(PackedEquality, EachOperandEqualsOnlyTheConstantOfItsElements) {
         "      sum := (sum * 31 + boolean'pos(v = \"" +
         constant + "\") * 4 + boolean'pos(\"" + constant + "\" /= v) * 2 + boolean'pos(\"" + constant +
         "\" = v)) mod 1000003;\n"
-        "    end loop;\n"
-        "    report integer'image(sum);\n"
-        "    wait;\n"
-        "  end process;\n"
-        "end architecture;\n");
-    ASSERT_EQ(run.elaboration, "");
-    EXPECT_EQ(run.status, 0u);
-    EXPECT_NE(run.output.find("(report note): " + std::to_string(sum) + " "), std::string::npos)
-        << run.output;
+        "    end loop;\n";
+    expect_reported_sum(design, sum);
   }
 }
 

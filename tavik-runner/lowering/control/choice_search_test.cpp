@@ -10,7 +10,7 @@
 namespace lowering::control {
 namespace {
 
-using elaboration::testing::run_design;
+using elaboration::testing::expect_reported_sum;
 
 // A case of `n` alternatives of single values, ascending and descending ranges and lists, with gaps that
 // fall to `others`, chosen for each selector value around them: below and above the search's size limit and
@@ -48,7 +48,7 @@ TEST(ChoiceSearch, EverySelectorValueTakesItsAlternative) {
         if (value == s) r = k;
       sum = (sum * 31 + r + 7) % 1000003;
     }
-    auto run = run_design(
+    const std::string design =
         "entity tb is end entity;\n"
         "architecture a of tb is\n"
         "begin\n"
@@ -63,15 +63,8 @@ TEST(ChoiceSearch, EverySelectorValueTakesItsAlternative) {
         "      when others => r := -1;\n"
         "    end case;\n"
         "    sum := (sum * 31 + r + 7) mod 1000003;\n"
-        "    end loop;\n"
-        "    report integer'image(sum);\n"
-        "    wait;\n"
-        "  end process;\n"
-        "end architecture;\n");
-    ASSERT_EQ(run.elaboration, "");
-    EXPECT_EQ(run.status, 0u);
-    EXPECT_NE(run.output.find("(report note): " + std::to_string(sum) + " "), std::string::npos)
-        << run.output;
+        "    end loop;\n";
+    expect_reported_sum(design, sum);
   }
 }
 

@@ -11,7 +11,7 @@
 namespace lowering::control {
 namespace {
 
-using elaboration::testing::run_design;
+using elaboration::testing::expect_reported_sum;
 
 // A pattern of `n` elements from a seed: mostly '0' and '1', with a metavalue or '-' where `odd` asks.
 std::string pattern(std::size_t n, std::uint64_t seed, char odd = 0) {
@@ -63,7 +63,7 @@ TEST(PackedChoices, EachSelectorTakesTheChoiceItEquals) {
         sum = (sum * 31 + r + 7) % 1000003;
       }
       if (selectors.size() == 1) list = "0 => " + list;
-      auto run = run_design(
+      const std::string design =
           "library ieee; use ieee.std_logic_1164.all;\n"
           "entity tb is end entity;\n"
           "architecture a of tb is\n"
@@ -87,15 +87,8 @@ TEST(PackedChoices, EachSelectorTakesTheChoiceItEquals) {
           "        when others => r := -1;\n"
           "      end case;\n"
           "      sum := (sum * 31 + r + 7) mod 1000003;\n"
-          "    end loop;\n"
-          "    report integer'image(sum);\n"
-          "    wait;\n"
-          "  end process;\n"
-          "end architecture;\n");
-      ASSERT_EQ(run.elaboration, "");
-      EXPECT_EQ(run.status, 0u);
-      EXPECT_NE(run.output.find("(report note): " + std::to_string(sum) + " "), std::string::npos)
-          << run.output;
+          "    end loop;\n";
+      expect_reported_sum(design, sum);
     }
   }
 }
