@@ -699,7 +699,9 @@ op_Call : {
     callee_scope = ~scope;
   }
   const module::FunctionEntry& callee = entry_of(module, ~callee_index);
-  if (!callee.is_defined()) util::fatal("call of an undefined function");
+  // A subprogram that a package body calls before its body comes has no code: an error of the design.
+  if (!callee.is_defined())
+    FAIL(WORD(mir::ins::Call::SITE_WORD), "subprogram called before its body is elaborated");
   std::uint32_t argument_count = WORD(2) & 0xFFFF;
   if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
     if (std::uint64_t wrapper =
