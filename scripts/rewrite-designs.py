@@ -36,7 +36,7 @@ TOKEN = re.compile(
     r"\?>=|\?<|\?>|<>|[^\s]", re.S)
 
 KINDS = ["case", "comments", "parens", "else-null", "others-null", "block", "generate", "alias", "named",
-         "positional", "edge"]
+         "positional", "edge", "package"]
 
 
 def tokenize(text):
@@ -425,7 +425,91 @@ def rewrite_edge(text, toks, rng):
     return splice(text, edits), f"{len(edits)} clock edges spelt the other way"
 
 
-REWRITES = {"case": rewrite_case, "comments": rewrite_comments, "parens": rewrite_parens,
+# Names of std.standard and std.textio: a local declaration hides one, a declaration made visible by a use
+# clause clashes with it.
+STANDARD = {"boolean", "bit", "character", "severity_level", "integer", "real", "time", "delay_length", "now",
+            "natural", "positive", "string", "boolean_vector", "bit_vector", "integer_vector", "real_vector",
+            "time_vector", "file_open_kind", "file_open_status", "line", "text", "side", "width", "input",
+            "output", "read", "write", "writeline", "readline", "to_string", "minimum", "maximum", "nul", "soh",
+            "stx", "etx", "eot", "enq", "ack", "bel", "bs", "ht", "lf", "vt", "ff", "cr", "so", "si", "dle",
+            "dc1", "dc2", "dc3", "dc4", "nak", "syn", "etb", "can", "em", "sub", "esc", "fsp", "gsp", "rsp",
+            "usp", "del", "note", "warning", "error", "failure", "read_mode", "write_mode", "append_mode",
+            "left", "right", "fs", "ps", "ns", "us", "ms", "sec", "min", "hr"}
+UNITS = ("entity", "package", "architecture", "configuration", "context")
+
+
+def context_clauses(text, c):
+    """The text of every run of library and use clauses that stands before a design unit."""
+    runs, k = [], 0
+    while k < len(c):
+        start = k
+        while k < len(c) and low(c[k]) in ("library", "use") and (k == 0 or c[k - 1][2] == ";"):
+            end = statement_end(c, k)
+            if end is None:
+                return runs
+            k = end + 1
+        if k > start and k < len(c) and low(c[k]) in UNITS:
+            runs.append(text[c[start][0]:c[k - 1][1]])
+        k = max(k, start + 1)
+    return runs
+
+
+def rewrite_package(text, toks, rng):
+    """The leading type, subtype and constant declarations of the architecture of tb moved to a package."""
+    c = code(toks)
+    words = [low(t) for t in c]
+    at = next((i for i in range(len(c) - 4) if words[i] == "architecture" and (i == 0 or words[i - 1] != "end")
+               and words[i + 2:i + 5] == ["of", "tb", "is"]), None)
+    # An attribute specification must lie in the region of what it names.
+    if at is None or "attribute" in words:
+        return None
+    entity = [i for i in range(len(c) - 2) if words[i] == "entity" and words[i + 1] == "tb" and
+              words[i + 2] == "is"]
+    if len(entity) != 1:
+        return None
+    # Names of the generics and ports of tb, which the moved declarations must not use.
+    first_end = next(k for k in range(entity[0], len(c)) if words[k] == "end")
+    interface = {w for w in words[entity[0] + 3:first_end] if is_word(w) and w not in KEYWORDS}
+    k, last = at + 5, None
+    while k < len(c) and words[k] in ("type", "subtype", "constant"):
+        end = k
+        depth = 0
+        # A record or a physical type ends at `end record;` or `end units;`.
+        while end < len(c):
+            w = words[end]
+            if w in ("record", "units") and words[end - 1] != "end":
+                depth += 1
+            elif w in ("record", "units"):
+                depth -= 1
+            elif w == ";" and depth == 0:
+                break
+            end += 1
+        if end >= len(c) or words[k] == "type" and "protected" in words[k:end] or \
+                words[k] == "constant" and ":=" not in words[k:end] or interface & set(words[k:end]) or \
+                words[k + 1] in STANDARD or words[k + 1] in (words[at + 1], "tb") or \
+                "'" in words[k:end] and {"path_name", "instance_name"} & set(words[k:end]):
+            break
+        last, k = end, end + 1
+    if last is None:
+        return None
+    moved = text[c[at + 5][0]:c[last][1]]
+    head = "\n".join(context_clauses(text, c[:at]))
+    # The package goes before the context clause of the architecture, which must stay with it.
+    first = at
+    while first > 0 and words[first - 1] == ";":
+        start = first - 1
+        while start > 0 and words[start - 1] != ";":
+            start -= 1
+        if words[start] not in ("library", "use"):
+            break
+        first = start
+    package = f"{head}\npackage rw_decls is\n{moved}\nend package;\n"
+    edits = [(c[first][0], c[first][0], package), (c[at][0], c[at][0], "use work.rw_decls.all;\n"),
+             (c[at + 5][0], c[last][1], "")]
+    return splice(text, edits), "leading declarations of the architecture moved to a package"
+
+
+REWRITES = {"package": rewrite_package, "case": rewrite_case, "comments": rewrite_comments, "parens": rewrite_parens,
             "else-null": rewrite_else_null, "others-null": rewrite_others_null, "block": rewrite_wrap("block"),
             "generate": rewrite_wrap("generate"), "alias": rewrite_alias, "named": rewrite_maps("named"),
             "positional": rewrite_maps("positional"), "edge": rewrite_edge}
@@ -443,6 +527,19 @@ def normal(result, kind):
     err = "\n".join(line for line in err.splitlines() if not re.match(r"\s*(\d+ )?\s*\|", line))
     if kind == "case":
         err = err.lower()
+    if kind in ("block", "generate"):
+        # Processes that resume in the same cycle run in an order the language leaves open, which a move
+        # into another region may change: the reports of one time compare as a set.
+        lines = err.splitlines()
+        at = [re.search(r":@([^:]*):", line) for line in lines]
+        groups, order = {}, []
+        for line, m in zip(lines, at):
+            key = m.group(1) if m else line
+            if key not in groups:
+                groups[key] = []
+                order.append(key)
+            groups[key].append(line)
+        err = "\n".join("\n".join(sorted(groups[key])) for key in order)
     return rc, out, err
 
 
