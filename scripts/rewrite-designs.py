@@ -250,7 +250,10 @@ def rewrite_alias(text, toks, rng):
         if begin is None or any(w in ("function", "procedure", "impure", "pure") for w in words[at:begin]):
             continue
         body = range(begin + 1, last)
-        declared = set(words[at:begin])
+        # A loop parameter is declared in the body; a name in an external name is a path, not the signal.
+        declared = set(words[at:begin]) | {words[k + 1] for k in body if words[k] == "for"}
+        if "<<" in words[begin:last]:
+            continue
         for s in signals:
             if s in declared or s not in words[begin:last]:
                 continue
@@ -492,6 +495,11 @@ def rewrite_package(text, toks, rng):
         last, k = end, end + 1
     if last is None:
         return None
+    # An incomplete type declaration stays with its full one.
+    for k in range(at + 5, last):
+        if words[k] == "type" and words[k + 2] == ";" and \
+                not any(words[j:j + 3] == ["type", words[k + 1], "is"] for j in range(k, last)):
+            return None
     moved = text[c[at + 5][0]:c[last][1]]
     head = "\n".join(context_clauses(text, c[:at]))
     # The package goes before the context clause of the architecture, which must stay with it.
@@ -557,7 +565,7 @@ def simulate(text, source, args, env, work):
     corpus = os.path.dirname(source)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    with open(os.path.join(work, "tb.vhd"), "w") as f:
+    with open(os.path.join(work, "tb.vhd"), "w", encoding="latin-1") as f:
         f.write(text)
     e = dict(env, TAVIK_SIMULATOR_DIR=os.path.join(work, "sims"))
     os.makedirs(e["TAVIK_SIMULATOR_DIR"], mode=0o700)
@@ -584,7 +592,7 @@ def check(index, args, env, designs):
     rng = random.Random(args.seed * 1000003 + index)
     for _ in range(20):
         source = rng.choice(designs)
-        with open(source, errors="replace") as f:
+        with open(source, encoding="latin-1") as f:
             original = f.read()
         kind = args.kind or rng.choice(KINDS)
         got = REWRITES[kind](original, tokenize(original), rng)
@@ -612,7 +620,7 @@ def check(index, args, env, designs):
         dest = os.path.join(args.keep, str(index))
         shutil.rmtree(dest, ignore_errors=True)
         os.makedirs(dest)
-        with open(os.path.join(dest, "tb.vhd"), "w") as f:
+        with open(os.path.join(dest, "tb.vhd"), "w", encoding="latin-1") as f:
             f.write(text)
         with open(os.path.join(dest, "what.txt"), "w") as f:
             f.write(f"{name}: {what}\n{problem}\n")
