@@ -210,7 +210,8 @@ def rewrite_wrap(kind):
         c = code(toks)
         words = [low(t) for t in c]
         # A relative external name starts at the region around the process: a block would move it.
-        ps = [p for p in processes(c) if (p[2] is None or words.count(p[2]) <= 2) and
+        # A label named outside its process (an attribute of it, say) is not visible from outside the block.
+        ps = [p for p in processes(c) if (p[2] is None or p[2] not in words[:p[0]] + words[p[1] + 1:]) and
               "<<" not in words[p[0]:p[1]]]
         if not ps:
             return None
