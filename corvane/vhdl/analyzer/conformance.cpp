@@ -267,8 +267,14 @@ std::vector<ConformanceToken> tokenize_for_conformance(std::string_view text, bo
     token.end = static_cast<std::uint32_t>(lexeme.end());
     token.text = text.substr(start, lexeme.length);
     token.folded = true;
-    token.kind = lexeme.kind == LexemeKind::Identifier ? ConformanceToken::Kind::Identifier
-                                                       : ConformanceToken::Kind::Delimiter;
+    // An attribute designator is an identifier even when it is spelt like a reserved word and set apart
+    // from its tick, where it lexes as that word.
+    bool designator = lexeme.kind != LexemeKind::Tick && !token.text.empty() &&
+                      folded_char(token.text[0], true) >= 'a' && folded_char(token.text[0], true) <= 'z' &&
+                      !tokens.empty() && tokens.back().kind == ConformanceToken::Kind::Delimiter &&
+                      tokens.back().text == "'";
+    token.kind = lexeme.kind == LexemeKind::Identifier || designator ? ConformanceToken::Kind::Identifier
+                                                                     : ConformanceToken::Kind::Delimiter;
     tokens.push_back(token);
   }
   return tokens;

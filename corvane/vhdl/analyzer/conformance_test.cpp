@@ -36,6 +36,19 @@ TEST(Conformance, TokensIgnoreCaseSpacesAndComments) {
   EXPECT_FALSE(operators[2] == operators[3]);
 }
 
+// An attribute designator spelt like a reserved word conforms whether or not a space or a comment sets it
+// apart from its tick.
+TEST(Conformance, AttributeDesignatorsAfterASpacedTick) {
+  std::vector<ConformanceToken> close = tokenize_for_conformance("return s'subtype", false);
+  for (std::string_view text : {"return s' subtype", "return s' -- c\n RANGE", "return s'\n/* c */subtype"}) {
+    std::vector<ConformanceToken> spaced = tokenize_for_conformance(text, false);
+    ASSERT_EQ(spaced.size(), close.size()) << text;
+    EXPECT_EQ(spaced[3].kind, ConformanceToken::Kind::Identifier) << text;
+  }
+  EXPECT_TRUE(close[3] == tokenize_for_conformance("return s' subtype", false)[3]);
+  EXPECT_FALSE(close[3] == tokenize_for_conformance("return s' range", false)[3]);
+}
+
 // A cut text ends before its first `is` or `;` outside parentheses; one in parentheses, in a literal or in
 // an extended identifier does not cut it.
 TEST(Conformance, CutTokensEndAtTheSpecification) {
