@@ -13,16 +13,14 @@ run whose status or output differs between `jit` off and eager. Flagged mutants 
 /tmp/mutate-designs) with the outputs.
 """
 import argparse
-import concurrent.futures
 import glob
 import os
 import random
 import re
 import shutil
-import subprocess
-import sys
 import tempfile
 
+import design_runs
 from vhdl_tokens import INTERNAL, KEYWORDS, tokenize
 
 OPERATORS = ["+", "-", "*", "/", "mod", "rem", "**", "&", "and", "or", "xor", "nand", "nor", "xnor", "=", "/=",
@@ -107,14 +105,6 @@ def kind_of(what):
     return what.split(":", 1)[0]
 
 
-def run(cmd, cwd, env):
-    try:
-        # No limit on the address space: the runner reserves much more than it uses.
-        p = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, text=True, errors="replace", timeout=20)
-        return p.returncode, p.stdout, p.stderr
-    except subprocess.TimeoutExpired:
-        return "timeout", "", ""
-
 
 def bad(rc, err):
     if rc == "timeout":
@@ -158,8 +148,8 @@ def check(index, args, env, designs):
             steps = open(extra).read().splitlines() or [""]
         # The steps before the last analyse other libraries, unmutated.
         for step in steps[:-1]:
-            run([args.tavik, "analyze"] + step.split(), work, e)
-        results = {"analyze": run([args.tavik, "analyze"] + steps[-1].split() + ["tb.vhd"], work, e)}
+            design_runs.run([args.tavik, "analyze"] + step.split(), work, e)
+        results = {"analyze": design_runs.run([args.tavik, "analyze"] + steps[-1].split() + ["tb.vhd"], work, e)}
         problem = bad(*[results["analyze"][i] for i in (0, 2)])
         if not problem and results["analyze"][0] == 0:
             options = ""
@@ -169,7 +159,7 @@ def check(index, args, env, designs):
             for jit in ("off", "eager"):
                 opts = '{"format":2,"top":"tb","websocket":"disable","finish-after":"1 ms"%s,"jit":"%s"}' % (
                     options, jit)
-                results[jit] = run([args.runner, "run", opts], work, e)
+                results[jit] = design_runs.run([args.runner, "run", opts], work, e)
                 problem = problem or bad(results[jit][0], results[jit][2])
             if not problem and same(results["off"]) != same(results["eager"]):
                 problem = "jit off and eager differ"
@@ -198,37 +188,11 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--count", type=int, default=1000)
     parser.add_argument("--jobs", type=int, default=4)
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    parser.add_argument("--build", default=os.path.join(root, "build", "release"))
+    parser.add_argument("--build", default=os.path.join(design_runs.ROOT, "build", "release"))
     parser.add_argument("--keep", default="/tmp/mutate-designs")
     parser.add_argument("--match", default="", help="only designs whose name matches this expression")
     args = parser.parse_args()
-    designs = sorted(d for d in glob.glob(os.path.join(root, "tavik-runner/elaboration/tests/designs/*.vhd"))
-                     if re.search(args.match, os.path.basename(d)))
-    args.tavik = os.path.join(args.build, "tavik", "tavik")
-    args.runner = os.path.join(args.build, "tavik-runner", "tavik-runner")
-    args.scratch = tempfile.mkdtemp(prefix="mutate-")
-    env = {k: v for k, v in os.environ.items() if not k.startswith("TAVIK_") and k != "NO_COLOR"}
-    env.update(XDG_CACHE_HOME=os.path.join(args.scratch, "cache"), HOME=os.path.join(args.scratch, "home"),
-               TAVIK_HOME=os.path.join(args.scratch, "store"))
-    os.makedirs(env["HOME"])
-    try:
-        # The first analysis builds the cache of the built-in libraries, before the runs share it.
-        warm = os.path.join(args.scratch, "warm")
-        os.makedirs(warm)
-        with open(os.path.join(warm, "tb.vhd"), "w") as f:
-            f.write("entity tb is end;\narchitecture a of tb is begin end;\n")
-        run([args.tavik, "analyze", "tb.vhd"], warm, env)
-        flagged = 0
-        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            for index, problem, dest in pool.map(lambda i: check(i, args, env, designs), range(args.count)):
-                if problem:
-                    flagged += 1
-                    print(f"mutant {index}: {problem} (kept in {dest})", flush=True)
-        print(f"{args.count} mutants, {flagged} flagged")
-        sys.exit(1 if flagged else 0)
-    finally:
-        shutil.rmtree(args.scratch, ignore_errors=True)
+    design_runs.sweep(args, check, "mutant")
 
 
 if __name__ == "__main__":

@@ -16,16 +16,14 @@ their status, standard output and standard error must agree, with line:column lo
 of the added blocks left out. Disagreements are kept in DIR (default /tmp/rewrite-designs).
 """
 import argparse
-import concurrent.futures
 import glob
 import os
 import random
 import re
 import shutil
-import subprocess
-import sys
 import tempfile
 
+import design_runs
 from vhdl_tokens import INTERNAL, KEYWORDS
 
 # Every token, comments included, so that the case rewrite can leave comments alone.
@@ -552,13 +550,6 @@ def normal(result, kind):
     return rc, out, err
 
 
-def run(cmd, cwd, env):
-    try:
-        p = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, text=True, errors="replace", timeout=20)
-        return p.returncode, p.stdout, p.stderr
-    except subprocess.TimeoutExpired:
-        return "timeout", "", ""
-
 
 def simulate(text, source, args, env, work):
     """Status, output and error of analysing and running `text` in place of design `source`."""
@@ -577,8 +568,8 @@ def simulate(text, source, args, env, work):
     if os.path.exists(extra):
         steps = open(extra).read().splitlines() or [""]
     for step in steps[:-1]:
-        run([args.tavik, "analyze"] + step.split(), work, e)
-    got = run([args.tavik, "analyze"] + steps[-1].split() + ["tb.vhd"], work, e)
+        design_runs.run([args.tavik, "analyze"] + step.split(), work, e)
+    got = design_runs.run([args.tavik, "analyze"] + steps[-1].split() + ["tb.vhd"], work, e)
     if got[0] != 0:
         return ("analysis",) + got
     options = ""
@@ -586,7 +577,7 @@ def simulate(text, source, args, env, work):
     if os.path.exists(extra):
         options = open(extra).read().strip()
     opts = '{"format":2,"top":"tb","websocket":"disable"%s,"jit":"off"}' % options
-    return run([args.runner, "run", opts], work, e)
+    return design_runs.run([args.runner, "run", opts], work, e)
 
 
 def check(index, args, env, designs):
@@ -639,38 +630,12 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--count", type=int, default=1000)
     parser.add_argument("--jobs", type=int, default=4)
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    parser.add_argument("--build", default=os.path.join(root, "build", "release"))
+    parser.add_argument("--build", default=os.path.join(design_runs.ROOT, "build", "release"))
     parser.add_argument("--keep", default="/tmp/rewrite-designs")
     parser.add_argument("--match", default="", help="only designs whose name matches this expression")
     parser.add_argument("--kind", default="", choices=[""] + KINDS, help="only this rewrite")
     args = parser.parse_args()
-    designs = sorted(d for d in glob.glob(os.path.join(root, "tavik-runner/elaboration/tests/designs/*.vhd"))
-                     if re.search(args.match, os.path.basename(d)))
-    args.tavik = os.path.join(args.build, "tavik", "tavik")
-    args.runner = os.path.join(args.build, "tavik-runner", "tavik-runner")
-    args.scratch = tempfile.mkdtemp(prefix="rewrite-")
-    env = {k: v for k, v in os.environ.items() if not k.startswith("TAVIK_") and k != "NO_COLOR"}
-    env.update(XDG_CACHE_HOME=os.path.join(args.scratch, "cache"), HOME=os.path.join(args.scratch, "home"),
-               TAVIK_HOME=os.path.join(args.scratch, "store"))
-    os.makedirs(env["HOME"])
-    try:
-        # The first analysis builds the cache of the built-in libraries, before the runs share it.
-        warm = os.path.join(args.scratch, "warm")
-        os.makedirs(warm)
-        with open(os.path.join(warm, "tb.vhd"), "w") as f:
-            f.write("entity tb is end;\narchitecture a of tb is begin end;\n")
-        run([args.tavik, "analyze", "tb.vhd"], warm, env)
-        flagged = 0
-        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            for index, problem, dest in pool.map(lambda i: check(i, args, env, designs), range(args.count)):
-                if problem:
-                    flagged += 1
-                    print(f"rewrite {index}: {problem} (kept in {dest})", flush=True)
-        print(f"{args.count} rewrites, {flagged} flagged")
-        sys.exit(1 if flagged else 0)
-    finally:
-        shutil.rmtree(args.scratch, ignore_errors=True)
+    design_runs.sweep(args, check, "rewrite")
 
 
 if __name__ == "__main__":
