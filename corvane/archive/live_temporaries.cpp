@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -15,6 +16,15 @@ namespace {
 constexpr std::size_t SLOTS = 64;
 static_assert(std::atomic<char*>::is_always_lock_free, "the signal handler reads the list without a lock");
 std::array<std::atomic<char*>, SLOTS> live_paths{};
+
+// A listed copy is at least 8-aligned; the low bits of its slot say that a removal has claimed it, then
+// that the removal has finished with it.
+constexpr std::uintptr_t CLAIMED = 1, REMOVED = 2;
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 4, "a listed copy leaves its two low bits free");
+
+char* marked(char* path, std::uintptr_t mark) {
+  return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(path) | mark);
+}
 
 void on_ending_signal(int signal) {
   remove_live_temporaries();
@@ -54,14 +64,23 @@ LiveTemporary& LiveTemporary::operator=(LiveTemporary&& other) noexcept {
 void LiveTemporary::release() noexcept {
   if (path_ == nullptr) return;
   char* listed = path_;
-  // A handler that took the path first is removing the file, and the process ends: the copy stays.
-  if (live_paths[slot_].compare_exchange_strong(listed, nullptr)) delete[] path_;
+  char* removed = marked(path_, REMOVED);
+  // A removal that has finished with the path gives the copy back; one still removing it is a signal's
+  // handler, after which the process ends: the copy stays.
+  if (live_paths[slot_].compare_exchange_strong(listed, nullptr) ||
+      live_paths[slot_].compare_exchange_strong(removed, nullptr))
+    delete[] path_;
   path_ = nullptr;
 }
 
 void remove_live_temporaries() noexcept {
-  for (std::atomic<char*>& slot : live_paths)
-    if (char* path = slot.exchange(nullptr)) ::unlink(path);
+  for (std::atomic<char*>& slot : live_paths) {
+    char* path = slot.load();
+    if (path == nullptr || (reinterpret_cast<std::uintptr_t>(path) & (CLAIMED | REMOVED)) != 0) continue;
+    if (!slot.compare_exchange_strong(path, marked(path, CLAIMED))) continue;
+    ::unlink(path);
+    slot.store(marked(path, REMOVED));
+  }
 }
 
 void remove_live_temporaries_on_signals() {
