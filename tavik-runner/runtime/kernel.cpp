@@ -34,7 +34,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   drivers.resize(m.drivers.size());
   elidable.resize(m.drivers.size());
   TAVIK_ASSERT(m.leaves.size() <= ScalarDriver::TARGET_INDEX && m.nets.size() <= ScalarDriver::TARGET_INDEX,
-               "a driver's target index leaves room for its three flags");
+               "a driver's target index leaves room for its flags");
   for (std::size_t i = 0; i < m.drivers.size(); ++i) {
     const module::DriverDescriptor& d = m.drivers[i];
     drivers[i].value = d.initial;
@@ -72,8 +72,11 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   // After the runs of direct_spans, whose targets differ by one, so that the flag splits none.
   for (ScalarDriver& driver : drivers) {
     if ((driver.target & ScalarDriver::TARGET_DIRECT) == 0) continue;
-    if ((signals[driver.target & ScalarDriver::TARGET_INDEX].flags & SignalState::GUARDED_WATCHERS) == 0)
-      driver.target |= ScalarDriver::TARGET_UNGUARDED;
+    const std::uint8_t flags = signals[driver.target & ScalarDriver::TARGET_INDEX].flags;
+    if ((flags & SignalState::GUARDED_WATCHERS) != 0) continue;
+    driver.target |= ScalarDriver::TARGET_UNGUARDED;
+    if ((flags & SignalState::REAL) == 0) driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
+    driver.refresh_plain();
   }
   net_stamps.resize(m.nets.size());
   one_driver_leaves = signals::one_driver_leaves(m.nets);

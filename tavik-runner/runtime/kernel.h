@@ -121,7 +121,21 @@ struct ScalarDriver {
   static constexpr std::uint32_t TARGET_DIRECT = 1u << 31;
   static constexpr std::uint32_t TARGET_OBSERVED = 1u << 30;
   static constexpr std::uint32_t TARGET_UNGUARDED = 1u << 29;
-  static constexpr std::uint32_t TARGET_INDEX = TARGET_UNGUARDED - 1;
+  // Only while the driver takes its next transaction plainly into a plain signal: TARGET_PLAIN_SIGNAL, no
+  // null transaction pending or taken and nothing in its queue. Set by the maturing that leaves it so (see
+  // refresh_plain), cleared by every change that makes it otherwise.
+  static constexpr std::uint32_t TARGET_PLAIN = 1u << 28;
+  // A direct driver of a signal that is not real, with TARGET_UNGUARDED: fixed for the run.
+  static constexpr std::uint32_t TARGET_PLAIN_SIGNAL = 1u << 27;
+  static constexpr std::uint32_t TARGET_INDEX = TARGET_PLAIN_SIGNAL - 1;
+
+  // Whether nothing but its next transaction is pending and no transaction of it is null.
+  bool plain_state() const { return !next_null && !null && (queue == nullptr || queue->empty()); }
+  // Sets TARGET_PLAIN as the driver's state says.
+  void refresh_plain() {
+    const bool plain = (target & TARGET_PLAIN_SIGNAL) != 0 && plain_state();
+    target = plain ? target | TARGET_PLAIN : target & ~TARGET_PLAIN;
+  }
 };
 
 // The target in the record's padding: a driver stays 48 bytes.

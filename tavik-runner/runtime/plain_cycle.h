@@ -19,15 +19,18 @@ namespace processes {
 
 enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
 
-// The signal of a due driver whose transaction the plain cycle takes: plainly, into its direct signal, whose
-// event wakes the static watchers of a list without guards at once or, with none, lists nothing. Null for
-// any other driver.
+// The signal of a due driver whose transaction the plain cycle takes: plainly, into its direct signal (not
+// real), whose event wakes the static watchers of a list without guards at once or, with none, lists
+// nothing. Null for any other driver.
 [[gnu::always_inline]] inline SignalState* plain_signal(Kernel& kernel, const ScalarDriver& driver) {
-  constexpr std::uint32_t PLAIN_TARGET = ScalarDriver::TARGET_DIRECT | ScalarDriver::TARGET_UNGUARDED;
-  if (!signals::takes_plainly(driver) || (driver.target & PLAIN_TARGET) != PLAIN_TARGET) return nullptr;
+  if ((driver.target & ScalarDriver::TARGET_PLAIN) == 0) return nullptr;
   SignalState& s = kernel.signals[driver.target & ScalarDriver::TARGET_INDEX];
 #ifndef NDEBUG
-  TAVIK_ASSERT((s.flags & SignalState::GUARDED_WATCHERS) == 0, "an unguarded target has no guarded watchers");
+  constexpr std::uint32_t PLAIN_TARGET = ScalarDriver::TARGET_DIRECT | ScalarDriver::TARGET_UNGUARDED;
+  TAVIK_ASSERT(driver.plain_state(), "a plain driver has nothing queued and no null transaction");
+  TAVIK_ASSERT((driver.target & PLAIN_TARGET) == PLAIN_TARGET, "a plain driver feeds a direct signal");
+  TAVIK_ASSERT((s.flags & (SignalState::GUARDED_WATCHERS | SignalState::REAL)) == 0,
+               "the signal of a plain driver is not real and has no guarded watchers");
 #endif
   return s.watch == 0 ? &s : nullptr;
 }
@@ -42,7 +45,8 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   const std::uint64_t value = driver.value;
   const std::uint64_t previous = s.value;
   s.value = value;
-  if (!s.changes(previous, value)) return;
+  // Not real: any other value is an event.
+  if (previous == value) return;
   s.last_value = previous;
   s.event_time = now.time;
   s.event_delta = now.delta;

@@ -118,10 +118,12 @@ void add_transaction(ScalarDriver& driver, std::uint64_t value, Time time, Time 
     driver.next_value = value;
     driver.next_time = time;
     driver.next_null = null;
+    if (null) driver.target &= ~ScalarDriver::TARGET_PLAIN;
     return;
   }
   if (driver.queue == nullptr) driver.queue = new TransactionQueue();
   driver.queue->push_back({value, time, null});
+  driver.target &= ~ScalarDriver::TARGET_PLAIN;
 }
 
 void add_transactions(ScalarDriver& driver, std::span<const ScalarTransaction> transactions, Time reject) {
@@ -152,6 +154,7 @@ void add_transactions(ScalarDriver& driver, std::span<const ScalarTransaction> t
   driver.next_value = next.value;
   driver.next_time = next.time;
   driver.next_null = next.null;
+  driver.refresh_plain();
 }
 
 void schedule_force(Kernel& kernel, std::uint32_t signal_id, std::uint8_t mode, bool force,

@@ -67,6 +67,8 @@ struct Now {
     driver.quiet = driver.elidable && !null;
   }
   driver.matured = now.cycle;
+  // A driver whose queue ran empty, or that connected again, takes its transactions plainly again.
+  driver.refresh_plain();
   return value != old || null != was_null;
 }
 
