@@ -89,7 +89,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
         stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel(),
         done = a.newLabel(), take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(),
-        again = a.newLabel(), armed = a.newLabel(), armed_resumed = a.newLabel();
+        again = a.newLabel(), armed = a.newLabel(), armed_resumed = a.newLabel(), starts = a.newLabel();
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, 8);
   a.mov(run, rdi);
@@ -138,12 +138,17 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   a.test(eax, eax);
   a.js(negative);
   a.mov(rcx, qword_ptr(state, WAIT));
+  // Code that only ever starts again tells so in its answer, which then needs neither test.
+  static_assert(native::NATIVE_STARTS_AGAIN == 1u << 30);
+  a.btr(eax, 30);
+  a.jc(starts);
   a.cmp(dword_ptr(rcx, SENSED), 0);
   a.jne(finish);
   a.mov(edx, dword_ptr(run, RESUME));
   a.test(edx, edx);
   a.jnz(fetch_ahead ? resumed : finish);
   // It starts again next time: no mark, no resume offset, the temp stack empty.
+  a.bind(starts);
   a.not_(eax);
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
   a.bind(again);

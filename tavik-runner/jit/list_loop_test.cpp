@@ -194,6 +194,31 @@ TEST_F(ListLoop, FinishesStaticWaitsAndEndsTheList) {
   }
 }
 
+std::int32_t starts_again_at_3(native::NativeContext*) {
+  return static_cast<std::int32_t>(3 | native::NATIVE_STARTS_AGAIN);
+}
+
+// Code that answers that it only ever starts again ends as a static wait that starts again, its site without
+// the bit, in every loop.
+TEST_F(ListLoop, FinishesTheWaitsOfCodeThatStartsAgain) {
+  for (std::size_t loop = 0; loop < loops_.size(); ++loop) {
+    SCOPED_TRACE(loop);
+    Fixture f({&starts_again_at_3, &waits_at_3, &starts_again_at_3});
+    ASSERT_TRUE(f.context_temp.allocate(24u).ok());
+    f.states[0].words.mark = 16;
+    f.run.next_cycle = [](runtime::Kernel&) { return runtime::CycleTime{}; };
+    EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Done);
+    EXPECT_EQ(f.run.next, 3u);
+    EXPECT_EQ(f.context_temp.top(), 0u);
+    for (std::uint32_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(f.waits[k].wait_id, ~3u);
+      EXPECT_EQ(f.waits[k].timeout_armed, 0u);
+      EXPECT_EQ(f.states[k].kept_resume, 0u);
+      EXPECT_EQ(f.states[k].words.mark, 0u);
+    }
+  }
+}
+
 // The record receives each process's frame words: the second process's are those it ran with.
 std::uint64_t seen_frame_address = 0;
 std::uint32_t seen_scope = 0;

@@ -771,6 +771,9 @@ class Translator {
   std::vector<std::uint32_t> allocator_addresses_;
   std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process
   bool keeps_frame_ = false;  // a process whose waits or stops resume elsewhere than at its start
+  // A process whose every suspension is a wait on its site's static sensitivity alone that starts it again:
+  // it answers its sites with NATIVE_STARTS_AGAIN.
+  bool starts_again_ = false;
   bool scope_read_ = false;
   bool keeps_mark_ = false;  // a function that sets the temp-stack mark for its code and its return
   Label error_exit_;

@@ -355,6 +355,17 @@ bool Translator::suspends_at(std::uint32_t i) const {
 void Translator::process_prologue() {
   for (std::uint32_t i = 0; i < decoded_.instructions.size() && !keeps_frame_; ++i)
     if (suspends_at(i) && resume_index(i) != 0) keeps_frame_ = true;
+  starts_again_ = !keeps_frame_;
+  for (std::uint32_t i = 0; i < decoded_.instructions.size() && starts_again_; ++i) {
+    const auto* wait = decoded_.instruction(i).get_if<ins::Wait>();
+    if (wait == nullptr) continue;
+    const mir::WaitTriggers& triggers = wait->triggers;
+    starts_again_ =
+        !triggers.timeout &&
+        (!triggers.dynamic || (triggers.dynamic->scalars.empty() && triggers.dynamic->composites.empty()));
+    starts_again_ = starts_again_ && ~entry_.code.code_pointer()[decoded_.offset(i) + 4] <
+                                         runtime::interpreter::native::NATIVE_STARTS_AGAIN;
+  }
   cc_.mov(frame_, x86::qword_ptr(context_, PROCESS_FRAME));
   live_in_ = liveness::live_in(decoded_, entry_.locals);
   if (!keeps_frame_) return;
@@ -1357,8 +1368,11 @@ void Translator::process_wait(std::uint32_t i) {
     cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
   }
   x86::Gp result = cc_.newInt32();
-  cc_.mov(result,
-          static_cast<std::int32_t>(armed ? index | runtime::interpreter::native::NATIVE_WAIT_ARMED : index));
+  using runtime::interpreter::native::NATIVE_STARTS_AGAIN;
+  using runtime::interpreter::native::NATIVE_WAIT_ARMED;
+  cc_.mov(result, static_cast<std::int32_t>(armed           ? index | NATIVE_WAIT_ARMED
+                                            : starts_again_ ? index | NATIVE_STARTS_AGAIN
+                                                            : index));
   cc_.ret(result);
 }
 

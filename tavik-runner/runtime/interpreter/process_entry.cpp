@@ -177,7 +177,8 @@ NativeProcess native_code(ProcessState& state, const ProcessNativeCode& native,
                                                              std::int32_t result,
                                                              const native::NativeContext& record) {
   if (result >= 0) [[likely]] {
-    processes::wait_static(kernel, process_id, ~static_cast<std::uint32_t>(result));
+    processes::wait_static(kernel, process_id,
+                           ~(static_cast<std::uint32_t>(result) & ~native::NATIVE_STARTS_AGAIN));
     return ExecutionStatus::Suspended;
   }
   return suspend_rare(kernel, process_id, result, record);

@@ -22,6 +22,10 @@ inline constexpr std::uint32_t NATIVE_WAIT_SIGNALS = 8;
 // Process code answers the index of the wait site it suspends on, with this bit set when the wait names
 // more than the site's static sensitivity, or -1 when it failed: one test of the sign finds every rare end.
 inline constexpr std::uint32_t NATIVE_WAIT_ARMED = 0x80000000u;
+// Process code whose every suspension is a wait on its site's static sensitivity that starts it again
+// answers its sites (then below 2^30) with this bit set: it keeps no frame and has no dynamic sensitivity, so
+// that its end tests neither.
+inline constexpr std::uint32_t NATIVE_STARTS_AGAIN = 0x40000000u;
 // What process code answers after its own stop or finish, which set the kernel's status: it resumes after
 // the call, at the offset it wrote back as at a suspension.
 inline constexpr std::int32_t NATIVE_STOPPED = -2;
