@@ -69,14 +69,29 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
       if (m.static_watchers.items[k].guard_id != 0) signals[i].flags |= SignalState::GUARDED_WATCHERS;
     }
   }
-  // After the runs of direct_spans, whose targets differ by one, so that the flag splits none.
-  for (ScalarDriver& driver : drivers) {
+  // After the runs of direct_spans, whose targets differ by one, so that the flags split none. A signal with
+  // several direct drivers (UINT32_MAX) has no plain one.
+  plain_driver.assign(signals.size(), 0);
+  for (std::uint32_t i = 0; i < drivers.size(); ++i) {
+    if ((drivers[i].target & ScalarDriver::TARGET_DIRECT) == 0) continue;
+    std::uint32_t& listed = plain_driver[drivers[i].target & ScalarDriver::TARGET_INDEX];
+    listed = listed == 0 ? i + 1 : UINT32_MAX;
+  }
+  for (std::uint32_t i = 0; i < drivers.size(); ++i) {
+    ScalarDriver& driver = drivers[i];
     if ((driver.target & ScalarDriver::TARGET_DIRECT) == 0) continue;
-    const std::uint8_t flags = signals[driver.target & ScalarDriver::TARGET_INDEX].flags;
+    const std::uint32_t signal = driver.target & ScalarDriver::TARGET_INDEX;
+    const std::uint8_t flags = signals[signal].flags;
     if ((flags & SignalState::GUARDED_WATCHERS) != 0) continue;
     driver.target |= ScalarDriver::TARGET_UNGUARDED;
-    if ((flags & SignalState::REAL) == 0) driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
-    driver.refresh_plain();
+    if ((flags & SignalState::REAL) == 0 && plain_driver[signal] == i + 1)
+      driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
+    driver.refresh_plain(signals.data());
+  }
+  for (std::uint32_t& listed : plain_driver) {
+    if (listed == UINT32_MAX ||
+        (listed != 0 && (drivers[listed - 1].target & ScalarDriver::TARGET_PLAIN_SIGNAL) == 0))
+      listed = 0;
   }
   net_stamps.resize(m.nets.size());
   one_driver_leaves = signals::one_driver_leaves(m.nets);

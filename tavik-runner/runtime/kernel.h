@@ -122,18 +122,20 @@ struct ScalarDriver {
   static constexpr std::uint32_t TARGET_OBSERVED = 1u << 30;
   static constexpr std::uint32_t TARGET_UNGUARDED = 1u << 29;
   // Only while the driver takes its next transaction plainly into a plain signal: TARGET_PLAIN_SIGNAL, no
-  // null transaction pending or taken and nothing in its queue. Set by the maturing that leaves it so (see
-  // refresh_plain), cleared by every change that makes it otherwise.
+  // null transaction pending or taken, nothing in its queue and no dynamic watcher of its signal. Set by the
+  // maturing or the release of a watcher list that leaves it so (see refresh_plain), cleared by every change
+  // that makes it otherwise.
   static constexpr std::uint32_t TARGET_PLAIN = 1u << 28;
-  // A direct driver of a signal that is not real, with TARGET_UNGUARDED: fixed for the run.
+  // The one direct driver of a signal that is not real, with TARGET_UNGUARDED: fixed for the run.
   static constexpr std::uint32_t TARGET_PLAIN_SIGNAL = 1u << 27;
   static constexpr std::uint32_t TARGET_INDEX = TARGET_PLAIN_SIGNAL - 1;
 
   // Whether nothing but its next transaction is pending and no transaction of it is null.
   bool plain_state() const { return !next_null && !null && (queue == nullptr || queue->empty()); }
-  // Sets TARGET_PLAIN as the driver's state says.
-  void refresh_plain() {
-    const bool plain = (target & TARGET_PLAIN_SIGNAL) != 0 && plain_state();
+  // Sets TARGET_PLAIN as the driver's state and its signal among `signals` say.
+  void refresh_plain(const SignalState* signals) {
+    const bool plain =
+        (target & TARGET_PLAIN_SIGNAL) != 0 && plain_state() && signals[target & TARGET_INDEX].watch == 0;
     target = plain ? target | TARGET_PLAIN : target & ~TARGET_PLAIN;
   }
 };
@@ -273,6 +275,8 @@ class Kernel {
   // signals (0 for a driver of a net): a run of zero-delay transactions within that span matures in one
   // loop over the drivers.
   std::vector<std::uint32_t> direct_spans;
+  // Per signal, 1 + the index of its driver with TARGET_PLAIN_SIGNAL, 0 for none.
+  std::vector<std::uint32_t> plain_driver;
   std::unordered_map<std::uint32_t, ForceEntry> forces;
 
   Time now = 0;

@@ -20,8 +20,8 @@ namespace processes {
 enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
 
 // The signal of a due driver whose transaction the plain cycle takes: plainly, into its direct signal (not
-// real), whose event wakes the static watchers of a list without guards at once or, with none, lists
-// nothing. Null for any other driver.
+// real, with no dynamic watcher), whose event wakes the static watchers of a list without guards at once or,
+// with none, lists nothing. Null for any other driver.
 [[gnu::always_inline]] inline SignalState* plain_signal(Kernel& kernel, const ScalarDriver& driver) {
   if ((driver.target & ScalarDriver::TARGET_PLAIN) == 0) return nullptr;
   SignalState& s = kernel.signals[driver.target & ScalarDriver::TARGET_INDEX];
@@ -29,10 +29,10 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   constexpr std::uint32_t PLAIN_TARGET = ScalarDriver::TARGET_DIRECT | ScalarDriver::TARGET_UNGUARDED;
   TAVIK_ASSERT(driver.plain_state(), "a plain driver has nothing queued and no null transaction");
   TAVIK_ASSERT((driver.target & PLAIN_TARGET) == PLAIN_TARGET, "a plain driver feeds a direct signal");
-  TAVIK_ASSERT((s.flags & (SignalState::GUARDED_WATCHERS | SignalState::REAL)) == 0,
-               "the signal of a plain driver is not real and has no guarded watchers");
+  TAVIK_ASSERT((s.flags & (SignalState::GUARDED_WATCHERS | SignalState::REAL)) == 0 && s.watch == 0,
+               "the signal of a plain driver is not real and has no guarded or dynamic watchers");
 #endif
-  return s.watch == 0 ? &s : nullptr;
+  return &s;
 }
 
 // Matures a plain driver due now into its signal `s`, as feed_signal would in a cycle of Events::Waking: the

@@ -1212,6 +1212,40 @@ TEST(RunCycle, DynamicSensitivityFollowsEachWait) {
                                            "3ns+0 p2", "4ns+0 p1"}));
 }
 
+// A signal toggled every 2 ns by single transactions of its one direct driver, each alone at its time, and a
+// process that waits on it and for 3 ns in turn, run alone or with an observer attached (every cycle in the
+// general loop): its events wake the process only while it waits on the signal. The log and the last cycle.
+std::pair<std::vector<std::string>, std::uint64_t> dynamically_watched_toggles(bool observer) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t a = design.signal(0);
+  std::uint32_t drive_a = design.direct_driver(a);
+  std::uint32_t clock = design.process([&](ProcessRun& run) {
+    if (run.step == 5) return suspend_forever();
+    api::schedule_transaction(drive_a, 1 - value_of(a), now() + 2 * NS, 0);
+    return suspend_on({}, 4);
+  });
+  design.watch(a, {clock, 4, 0});
+  design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " a=" + std::to_string(value_of(a)));
+    if (run.step == 5) return suspend_forever();
+    return run.step % 2 == 0 ? suspend_on({a}) : suspend_for(3 * NS);
+  });
+  Kernel& kernel = design.start();
+  if (observer)
+    set_event_buffer(kernel,
+                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  return {log, kernel.cycle};
+}
+
+TEST(RunCycle, EventsOfAPlainDriverWakeTheDynamicWatchersOfItsSignal) {
+  auto [log, cycles] = dynamically_watched_toggles(false);
+  EXPECT_EQ(dynamically_watched_toggles(true), std::make_pair(log, cycles));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"2ns+0 a=1", "5ns+0 a=0", "6ns+0 a=1", "9ns+0 a=0", "10ns+0 a=1"}));
+}
+
 TEST(RunCycle, StaticWatcherGuardsFilterEvents) {
   TestDesign design;
   std::vector<std::string> log;

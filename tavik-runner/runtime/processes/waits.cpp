@@ -16,6 +16,9 @@ void release_list(Kernel& kernel, SignalState& signal) {
   ++kernel.watcher_generation[list];
   kernel.watcher_free.push_back(list);
   signal.watch = 0;
+  const auto index = static_cast<std::size_t>(&signal - kernel.signals.data());
+  if (std::uint32_t driver = kernel.plain_driver[index]; driver != 0)
+    kernel.drivers[driver - 1].refresh_plain(kernel.signals.data());
 }
 
 // EVENT: the signal is known to have an event in this cycle, which then needs no test.
@@ -42,6 +45,9 @@ template <bool EVENT = false>
 Sensed list_watcher(Kernel& kernel, std::uint32_t process_id, std::uint32_t signal_id, std::uint32_t slot) {
   SignalState& signal = kernel.signals[index_of(signal_id)];
   if (signal.watch == 0) {
+    // Its event has dynamic watchers to wake, which the plain cycle leaves to the general one.
+    if (std::uint32_t driver = kernel.plain_driver[index_of(signal_id)]; driver != 0)
+      kernel.drivers[driver - 1].target &= ~ScalarDriver::TARGET_PLAIN;
     if (!kernel.watcher_free.empty()) {
       signal.watch = kernel.watcher_free.back() + 1;
       kernel.watcher_free.pop_back();

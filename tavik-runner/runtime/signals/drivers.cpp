@@ -154,7 +154,8 @@ void add_transactions(ScalarDriver& driver, std::span<const ScalarTransaction> t
   driver.next_value = next.value;
   driver.next_time = next.time;
   driver.next_null = next.null;
-  driver.refresh_plain();
+  // Whatever the queue holds now, the driver is plain only as before.
+  if (!driver.plain_state()) driver.target &= ~ScalarDriver::TARGET_PLAIN;
 }
 
 void schedule_force(Kernel& kernel, std::uint32_t signal_id, std::uint8_t mode, bool force,
@@ -242,7 +243,7 @@ void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count,
   for (std::uint32_t k = count; k-- > 0;) {
     ScalarDriver& driver = drivers[k];
     if (driver.matured == now.cycle || driver.next_time != now.time) continue;
-    bool changed = take_next(driver, now);
+    bool changed = take_next(driver, now, kernel.signals.data());
     feed_signal(kernel, index + k, observed, changed, driver.value, now);
   }
 }

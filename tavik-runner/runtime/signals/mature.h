@@ -46,7 +46,8 @@ struct Now {
 }
 
 // Takes the driver's next transaction when it is due now: true when its value or null state changed.
-[[gnu::always_inline]] inline bool take_next(ScalarDriver& driver, Now now) {
+// `signals`: the kernel's, whose watchers tell whether the driver takes its transactions plainly again.
+[[gnu::always_inline]] inline bool take_next(ScalarDriver& driver, Now now, const SignalState* signals) {
   if (takes_plainly(driver)) [[likely]]
     return take_plain(driver, now);
   std::uint64_t old = driver.value;
@@ -68,7 +69,7 @@ struct Now {
   }
   driver.matured = now.cycle;
   // A driver whose queue ran empty, or that connected again, takes its transactions plainly again.
-  driver.refresh_plain();
+  driver.refresh_plain(signals);
   return value != old || null != was_null;
 }
 
@@ -120,7 +121,7 @@ template <Events EVENTS = Events::Listed>
 // Matures a driver whose next transaction is due now and that has not matured in this cycle.
 template <Events EVENTS = Events::Listed>
 [[gnu::always_inline]] inline void mature_live(Kernel& kernel, ScalarDriver& driver, Now now) {
-  bool changed = take_next(driver, now);
+  bool changed = take_next(driver, now, kernel.signals.data());
   std::uint64_t value = driver.value;
   const std::uint32_t target = driver.target;
   if ((target & ScalarDriver::TARGET_DIRECT) == 0) {
