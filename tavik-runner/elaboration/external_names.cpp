@@ -1289,6 +1289,7 @@ Done elaborate_in_statement(Environment& environment, std::uint32_t scope, Entit
   auto waiting = bind_statement_names(environment, scope, statement, owner);
   if (!waiting) return util::Err{std::move(waiting).error()};
   if (*waiting == nullptr) return util::Unit{};
+  environment::NodeStore& store = environment.store;
   // The signal names written in the statement, or aliased by aliases of its region or of the regions around
   // it, are read through slots bound when their objects are. A name retried while it waits may wait twice;
   // both entries share the slot, which the first fills.
@@ -1315,12 +1316,20 @@ Done elaborate_in_statement(Environment& environment, std::uint32_t scope, Entit
     if (!done) return util::Err{std::move(done).error()};
     if (*done) reserved.emplace_back(pending.node, *pending.reserved);
   }
-  for (const PendingExternalName& pending : environment.external_names.pending)
-    if (pending.scope == scope && !pending.reserved &&
-        std::find(found.begin(), found.end(), pending.node) != found.end())
-      return util::Err{environment.lowering.not_supported(
-          pending.node, scope,
-          "processes that read an external name whose object is elaborated after the process's region")};
+  for (const PendingExternalName& pending : environment.external_names.pending) {
+    if (pending.scope != scope || pending.reserved ||
+        std::find(found.begin(), found.end(), pending.node) == found.end())
+      continue;
+    // A constant name is read through its entry of the scope's constant table, filled once it is bound.
+    if (store.vhdl_node(pending.node)->get<vhdl_ast::ExternalName>().object_class ==
+        vhdl_ast::ObjectClass::Constant) {
+      plan_constant(environment, pending.node, pending.owner);
+      continue;
+    }
+    return util::Err{environment.lowering.not_supported(
+        pending.node, scope,
+        "processes that read an external name whose object is elaborated after the process's region")};
+  }
   return util::Unit{};
 }
 
