@@ -1105,9 +1105,10 @@ util::Result<const PendingExternalName*, ElaborationError> bind_statement_names(
 }
 
 // Reserves the slot through which the code of a statement reads a signal name whose object is elaborated
-// after the statement's region, the slot taking the layout of the name's own subtype, or, when that
-// takes its bounds from the object, reading the object's layout from the slot as it runs; false for a name
-// that cannot be read so: one of another class or of a library package.
+// after the statement's region (or enters again the one reserved for an earlier statement of the region),
+// the slot taking the layout of the name's own subtype, or, when that takes its bounds from the object,
+// reading the object's layout from the slot as it runs; false for a name that cannot be read so: one of
+// another class or of a library package.
 util::Result<bool, ElaborationError> reserve_late(Environment& environment, PendingExternalName& pending) {
   environment::NodeStore& store = environment.store;
   const auto& name = store.vhdl_node(pending.node)->get<vhdl_ast::ExternalName>();
@@ -1119,18 +1120,19 @@ util::Result<bool, ElaborationError> reserve_late(Environment& environment, Pend
   bool composite = lowering::layouts::shape_is_composite(store, subtype);
   if (!*layout && !composite) return false;
   std::uint64_t value_layout = *layout ? **layout : lowering::SignalSlot::LAYOUT_IN_ENTRY;
-  auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
-  auto slot = static_cast<std::uint32_t>(signals.size());
-  signals.push_back({});
-  pending.reserved = slot;
+  if (!pending.reserved) {
+    auto& signals = environment.module.instance_scopes[runtime::module::index_of(pending.scope)].signals;
+    pending.reserved = static_cast<std::uint32_t>(signals.size());
+    signals.push_back({});
+  }
   // Until it is bound in this scope the name denotes no object, not the one another instance bound it to.
   environment.signal_objects.erase(pending.node);
   environment.external_parts.erase(pending.node);
   // A force without a mode reads the mode of the object from a constant stored once the name is bound.
   if (!environment.lowering.late_force_modes.contains(pending.node))
     environment.lowering.late_force_modes.emplace(pending.node, next_constant_id(environment, pending.owner));
-  environment.lowering.signals[pending.node] =
-      lowering::SignalSlot{~slot, composite ? 0 : value_layout, std::nullopt, composite ? value_layout : 0};
+  environment.lowering.signals[pending.node] = lowering::SignalSlot{
+      ~*pending.reserved, composite ? 0 : value_layout, std::nullopt, composite ? value_layout : 0};
   environment.lowering.late_external_signals.insert(pending.node);
   return true;
 }
@@ -1287,6 +1289,7 @@ Done elaborate_in_statement(Environment& environment, std::uint32_t scope, Entit
   auto waiting = bind_statement_names(environment, scope, statement, owner);
   if (!waiting) return util::Err{std::move(waiting).error()};
   if (*waiting == nullptr) return util::Unit{};
+  environment::NodeStore& store = environment.store;
   // The signal names written in the statement, or aliased by aliases of its region or of the regions around
   // it, are read through slots bound when their objects are. A name retried while it waits may wait twice;
   // both entries share the slot, which the first fills.
@@ -1296,9 +1299,13 @@ Done elaborate_in_statement(Environment& environment, std::uint32_t scope, Entit
   wait_in_scope(environment, scope, found);
   std::vector<std::pair<EntityRef, std::uint32_t>> reserved;
   for (PendingExternalName& pending : environment.external_names.pending) {
-    if (pending.scope != scope || pending.reserved ||
-        std::find(found.begin(), found.end(), pending.node) == found.end())
+    if (pending.scope != scope || std::find(found.begin(), found.end(), pending.node) == found.end())
       continue;
+    // A slot that an earlier statement of the region reserved is this statement's too.
+    if (pending.reserved) {
+      if (auto done = reserve_late(environment, pending); !done) return util::Err{std::move(done).error()};
+      continue;
+    }
     auto earlier = std::find_if(reserved.begin(), reserved.end(),
                                 [&](const auto& entry) { return entry.first == pending.node; });
     if (earlier != reserved.end()) {
@@ -1309,12 +1316,20 @@ Done elaborate_in_statement(Environment& environment, std::uint32_t scope, Entit
     if (!done) return util::Err{std::move(done).error()};
     if (*done) reserved.emplace_back(pending.node, *pending.reserved);
   }
-  for (const PendingExternalName& pending : environment.external_names.pending)
-    if (pending.scope == scope && !pending.reserved &&
-        std::find(found.begin(), found.end(), pending.node) != found.end())
-      return util::Err{environment.lowering.not_supported(
-          pending.node, scope,
-          "processes that read an external name whose object is elaborated after the process's region")};
+  for (const PendingExternalName& pending : environment.external_names.pending) {
+    if (pending.scope != scope || pending.reserved ||
+        std::find(found.begin(), found.end(), pending.node) == found.end())
+      continue;
+    // A constant name is read through its entry of the scope's constant table, filled once it is bound.
+    if (store.vhdl_node(pending.node)->get<vhdl_ast::ExternalName>().object_class ==
+        vhdl_ast::ObjectClass::Constant) {
+      plan_constant(environment, pending.node, pending.owner);
+      continue;
+    }
+    return util::Err{environment.lowering.not_supported(
+        pending.node, scope,
+        "processes that read an external name whose object is elaborated after the process's region")};
+  }
   return util::Unit{};
 }
 

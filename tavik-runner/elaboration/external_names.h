@@ -35,8 +35,9 @@ util::Result<bool, ElaborationError> statement_waits(Environment& environment, s
 
 // Binds every external name of a statement, first retrying the waiting ones. A signal name written in the
 // statement whose object is still missing gets a reserved slot that its code reads it through, filled when
-// the name is bound, at the latest when the whole design is elaborated; any other such name is refused,
-// since the statement's code is lowered next.
+// the name is bound, at the latest when the whole design is elaborated, and a constant name the ID of the
+// constant entry that binding fills; any other such name is refused, since the statement's code is lowered
+// next.
 Done elaborate_in_statement(Environment& environment, std::uint32_t scope, EntityRef statement,
                             EntityRef owner);
 

@@ -300,6 +300,12 @@ Outcome reserve_late_aliases(Environment& environment, std::uint32_t scope, Enti
 
 }  // namespace
 
+EntityRef aliased_implicit_signal(environment::NodeStore& store, EntityRef alias) {
+  const vhdl_ast::Node* node = store.vhdl_node(alias);
+  if (node == nullptr || !aliases_implicit_signal(store, alias, *node)) return {};
+  return EntityRef{alias.unit, node->get<vhdl_ast::AliasDeclaration>().aliased_name};
+}
+
 Outcome elaborate_implicit_signal(Environment& environment, std::uint32_t scope, EntityRef attribute,
                                   std::optional<std::uint32_t> reserved) {
   lowering::LoweringContext& context = environment.lowering;

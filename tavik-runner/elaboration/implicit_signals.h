@@ -16,6 +16,9 @@ namespace elaboration {
 util::Result<util::Unit, ElaborationError> elaborate_implicit_signals(Environment& environment,
                                                                       std::uint32_t scope, EntityRef node);
 
+// The attribute name of the implicit signal that an alias declaration denotes; unset for any other entity.
+EntityRef aliased_implicit_signal(environment::NodeStore& store, EntityRef alias);
+
 // Elaborates the implicit signal that the attribute name denotes. A prefix whose external name waits for its
 // object reserves the name's entry in the signal table; `reserved` fills that entry once it is bound.
 util::Result<util::Unit, ElaborationError> elaborate_implicit_signal(Environment& environment,

@@ -592,6 +592,13 @@ Outcome connect(Environment& environment, std::uint32_t enclosing_scope, EntityR
   design::Design& design = environment.design;
   design::SignalId start = design::id_of(design::index_of(design.signal(object).first) + first);
   auto formal = [&](std::uint32_t j) { return design::id_of(design::index_of(start) + j); };
+  // A component port left open or associated with a value carries the bound entity's port all the same.
+  if (connected.kind != Connection::Kind::Signal && local.is_set() && first == 0 &&
+      count == design.signal(object).count)
+    if (std::optional<std::uint32_t> own = local_leaf_count(environment, enclosing_scope, local, locals);
+        own && *own != count)
+      return util::Err{environment.lowering.error_at(connected.at.is_set() ? connected.at : local,
+                                                     enclosing_scope, component_mismatch(environment, port))};
   switch (connected.kind) {
     case Connection::Kind::Open:
       return util::Unit{};

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "elaboration/external_names.h"
 #include "elaboration/initial_reads.h"
 #include "elaboration/static_signal_names.h"
 #include "lowering/calls/subprograms.h"
@@ -257,6 +258,8 @@ Done elaborate_process_constants(Environment& environment, EntityRef statement,
     const auto* constant = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
     if (constant == nullptr || !constant->value.is_some()) continue;
     if (declared.empty()) declared = declared_nodes(store, statement, process);
+    // One that reads an external name still waiting for its object is left to the process.
+    if (external_names::waiting_signal_of(environment, scope, item).is_set()) continue;
     Reads reads = constant_reads(environment, statement, item, declared, frameless);
     FramelessItems::Asked asked = frameless.take_asked();
     if (reads == Reads::Other) continue;

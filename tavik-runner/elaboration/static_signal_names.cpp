@@ -19,6 +19,7 @@
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/design_unit.h"
 #include "vhdl/ast/node.h"
 #include "vhdl/ast/traversal.h"
 
@@ -115,24 +116,43 @@ Answer composite_prefix(Environment& environment, std::uint32_t scope, EntityRef
   return named;
 }
 
+// The position of the element among the elements of its record type: the prefix's recorded type, or, for
+// a prefix without one (an alias of an external name), the record type definition that declares it.
+std::optional<std::uint32_t> element_position(Environment& environment, EntityRef prefix, EntityRef element) {
+  environment::NodeStore& store = environment.store;
+  vhdl_analyzer::Context& context = store.context();
+  EntityRef type =
+      environment::substitute(vhdl_analyzer::recorded_type(context, environment::substitute(prefix)));
+  auto elements = vhdl_analyzer::elements_of_record(context, type);
+  for (std::uint32_t i = 0; i < elements.size(); ++i)
+    if (environment::substitute(elements[i]) == element || elements[i] == element) return i;
+  if (!elements.empty()) return std::nullopt;
+  const vhdl_ast::DesignUnit* unit = store.unit(element.unit);
+  const vhdl_ast::Node* parent =
+      unit != nullptr ? store.vhdl_node({element.unit, unit->parent(element.node)}) : nullptr;
+  const auto* record = parent != nullptr ? parent->get_if<vhdl_ast::RecordTypeDefinition>() : nullptr;
+  if (record == nullptr) return std::nullopt;
+  std::uint32_t position = 0;
+  for (ast_core::NodeId id : record->elements) {
+    if (store.vhdl_node({element.unit, id})->kind() != NodeKind::ElementDeclaration) continue;
+    if (id == element.node) return position;
+    ++position;
+  }
+  return std::nullopt;
+}
+
 Answer record_field(Environment& environment, std::uint32_t scope, EntityRef name, EntityRef element,
                     int depth) {
   EntityRef prefix{name.unit, environment.store.vhdl_node(name)->get<vhdl_ast::SelectedName>().prefix};
   auto named = composite_prefix(environment, scope, prefix, depth);
   if (!named || named->kind != Kind::Leaves) return named;
-  vhdl_analyzer::Context& context = environment.store.context();
-  EntityRef type =
-      environment::substitute(vhdl_analyzer::recorded_type(context, environment::substitute(prefix)));
-  auto elements = vhdl_analyzer::elements_of_record(context, type);
-  for (std::uint32_t i = 0; i < elements.size(); ++i) {
-    if (environment::substitute(elements[i]) != element && elements[i] != element) continue;
-    std::optional<design::layouts::LeafRange> range =
-        design::layouts::element_leaves(environment.module, named->leaves.layout, i);
-    if (!range) break;
-    const StaticLeaves& outer = named->leaves;
-    return leaves({outer.signal, outer.first + range->first, range->count, range->layout});
-  }
-  return util::Err{internal_error("a record element is not an element of its prefix's type")};
+  std::optional<std::uint32_t> position = element_position(environment, prefix, element);
+  if (!position) return util::Err{internal_error("a record element is not an element of its prefix's type")};
+  std::optional<design::layouts::LeafRange> range =
+      design::layouts::element_leaves(environment.module, named->leaves.layout, *position);
+  if (!range) return util::Err{internal_error("a record element is not an element of its prefix's type")};
+  const StaticLeaves& outer = named->leaves;
+  return leaves({outer.signal, outer.first + range->first, range->count, range->layout});
 }
 
 Answer indexed(Environment& environment, std::uint32_t scope, EntityRef prefix,

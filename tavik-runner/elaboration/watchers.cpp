@@ -5,6 +5,7 @@
 
 #include "elaboration/driven_leaves.h"
 #include "elaboration/external_names.h"
+#include "elaboration/implicit_signals.h"
 #include "elaboration/user_errors.h"
 #include "lowering/environment/names.h"
 
@@ -12,10 +13,17 @@ namespace elaboration {
 
 namespace {
 
-// The signal object that a name of a wait denotes, through aliases; none when it is not bound.
-const SignalObject* watched_object(Environment& environment, EntityRef name) {
-  environment::NodeStore& store = environment.store;
+// The entity that a name of a wait denotes through aliases; for an alias of an implicit signal, the
+// attribute name, which each scope binds to the signal it elaborates for it.
+EntityRef watched_entity(environment::NodeStore& store, EntityRef name) {
   EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+  EntityRef attribute = aliased_implicit_signal(store, target);
+  return attribute.is_set() ? attribute : target;
+}
+
+// The signal object that a name of a wait denotes; none when it is not bound.
+const SignalObject* watched_object(Environment& environment, EntityRef name) {
+  EntityRef target = watched_entity(environment.store, name);
   auto object = environment.signal_objects.find(target);
   return object == environment.signal_objects.end() ? nullptr : &object->second;
 }
@@ -49,7 +57,7 @@ util::Result<util::Unit, ElaborationError> register_watchers(Environment& enviro
         add_watched(environment, scope, name, *object, watched);
         continue;
       }
-      EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+      EntityRef target = watched_entity(store, name);
       if (!environment.lowering.late_external_signals.contains(target))
         return util::Err{environment.lowering.not_supported(name, scope, "waits on signals of this kind")};
       environment.external_names.late_watches[{scope, target}].push_back({name, process_id, wait.site.value});

@@ -49,6 +49,12 @@ bool is_statement_with_label(NodeKind kind) {
          kind != NodeKind::ParameterSpecification;
 }
 
+// Whether the node is a sequential statement or a concurrent one (which stands for a process).
+bool is_statement(NodeKind kind) {
+  return is_statement_with_label(kind) ||
+         (kind >= NodeKind::ProcessStatement && kind <= NodeKind::ConcurrentSelectedSignalAssignment);
+}
+
 }  // namespace
 
 std::optional<PathSegment> path_segment(NodeStore& store, EntityRef node) {
@@ -82,6 +88,10 @@ std::optional<PathSegment> path_segment(NodeStore& store, EntityRef node) {
     case NodeKind::EnumerationLiteral:
       return PathSegment{{declared_name_text(store, node).value_or("")}, false};
     default:
+      // The label of any other statement is a region of its own, like a process's.
+      if (is_statement(at->kind()))
+        if (std::optional<Designator> label = at->declared_name(); label && label->is_some())
+          return PathSegment{{text_of(*label)}, true};
       if (std::optional<std::string> name = designator_text(store, node)) return PathSegment{{*name}, false};
       return PathSegment{{}, false};
   }
@@ -209,9 +219,7 @@ std::optional<std::string> declared_name_text(NodeStore& store, EntityRef node) 
     default:
       break;
   }
-  bool statement = is_statement_with_label(at->kind()) || at->kind() == NodeKind::GenerateStatementBody ||
-                   (at->kind() >= NodeKind::ProcessStatement &&
-                    at->kind() <= NodeKind::ConcurrentSelectedSignalAssignment);
+  bool statement = is_statement(at->kind()) || at->kind() == NodeKind::GenerateStatementBody;
   if (statement)
     if (std::optional<Designator> label = at->declared_name(); label && label->is_some())
       return text_of(*label);

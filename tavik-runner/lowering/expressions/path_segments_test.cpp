@@ -26,8 +26,10 @@ constexpr const char* PATHS =
     "    variable v : integer;\n"
     "  begin\n"
     "    lp: for i in 0 to 1 loop end loop;\n"
+    "    chk: if true then null; end if;\n"
     "    wait;\n"
     "  end process;\n"
+    "  ca: assert true;\n"
     "end;\n";
 
 AnalysedDesign& design() {
@@ -64,6 +66,14 @@ TEST(PathSegments, SegmentsOfRegionsAndObjects) {
   auto loop = path_segment(design().store(), design().find(NodeKind::LoopStatement, "lp"));
   ASSERT_TRUE(loop.has_value());
   EXPECT_EQ(*loop, (PathSegment{{"lp"}, true}));
+  // Any other statement's label is a region like a process's.
+  auto branch = path_segment(design().store(), design().find(NodeKind::IfStatement, "chk"));
+  ASSERT_TRUE(branch.has_value());
+  EXPECT_EQ(*branch, (PathSegment{{"chk"}, true}));
+  auto assertion =
+      path_segment(design().store(), design().find(NodeKind::ConcurrentAssertionStatement, "ca"));
+  ASSERT_TRUE(assertion.has_value());
+  EXPECT_EQ(*assertion, (PathSegment{{"ca"}, true}));
   auto low = path_segment(design().store(), design().find(NodeKind::EnumerationLiteral, "low"));
   ASSERT_TRUE(low.has_value());
   EXPECT_EQ(*low, (PathSegment{{"low"}, false}));
