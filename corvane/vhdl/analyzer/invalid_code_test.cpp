@@ -1383,6 +1383,45 @@ const Row ROWS[] = {
      "package rp is type r is record user : integer; end record; end; package gp is generic (type t); end; "
      "use work.rp.all; entity f is generic (package p is new work.gp generic map (t => r)); end; "
      "architecture a of f is signal x : p.t; begin process begin assert x.user = 0; wait; end process; end;"},
+    {"file type of a generic type of an entity, a package and a formal package",
+     "entity e is generic (type t); end; architecture a of e is type tf is file of t; begin end; "
+     "package gp is generic (type t); type tf is file of t; end; "
+     "entity f is generic (package p is new work.gp generic map (<>)); end; "
+     "architecture a of f is type tf is file of p.t; begin end;",
+     {"type-not-allowed", "type-not-allowed", "type-not-allowed"},
+     "entity e is generic (type t); end; architecture a of e is type ta is array (0 to 1) of t; "
+     "type tf is file of integer; begin end; "
+     "package gp is generic (type t); end; package ip is new work.gp generic map (t => integer); "
+     "entity f is generic (package p is new work.gp generic map (t => integer)); end; "
+     "architecture a of f is type tf is file of p.t; type tg is file of work.ip.t; begin end;"},
+    {"RANGE and REVERSE_RANGE of scalar subtypes",
+     "entity e is end; architecture a of e is subtype small is integer range 1 to 3; begin "
+     "process begin for i in small'range loop end loop; for b in boolean'reverse_range loop end loop; "
+     "for c in character'range loop end loop; wait; end process; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable"},
+     "entity e is end; architecture a of e is subtype small is integer range 1 to 3; "
+     "subtype word is bit_vector(small); begin process begin for i in small loop end loop; "
+     "for i in word'reverse_range loop end loop; for i in small'low to small'high loop end loop; "
+     "for b in boolean loop end loop; wait; end process; end;"},
+    {"generic constant of a formal package's array type whose actual package gives an access element",
+     "package gp is generic (type t); type arr is array (natural range <>) of t; function get return arr; "
+     "end; package body gp is function get return arr is variable r : arr(1 to 0); begin return r; end; "
+     "end; package u is type acc is access integer; end; use work.u.all; "
+     "package ip is new work.gp generic map (t => acc); "
+     "entity e is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
+     "architecture a of e is begin end; entity tb is end; architecture a of tb is begin "
+     "i : entity work.e generic map (p => work.ip, c => work.ip.get); end; "
+     "package q is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
+     "package qi is new work.q generic map (p => work.ip, c => work.ip.get);",
+     {"type-not-allowed", "type-not-allowed"},
+     "package gp is generic (type t); type arr is array (natural range <>) of t; function get return arr; "
+     "end; package body gp is function get return arr is variable r : arr(1 to 0); begin return r; end; "
+     "end; package ip is new work.gp generic map (t => integer); "
+     "entity e is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
+     "architecture a of e is begin end; entity tb is end; architecture a of tb is begin "
+     "i : entity work.e generic map (p => work.ip, c => work.ip.get); end; "
+     "package q is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
+     "package qi is new work.q generic map (p => work.ip, c => work.ip.get);"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
