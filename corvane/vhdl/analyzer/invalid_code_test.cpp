@@ -1383,15 +1383,19 @@ const Row ROWS[] = {
      "package rp is type r is record user : integer; end record; end; package gp is generic (type t); end; "
      "use work.rp.all; entity f is generic (package p is new work.gp generic map (t => r)); end; "
      "architecture a of f is signal x : p.t; begin process begin assert x.user = 0; wait; end process; end;"},
-    {"file type of a generic type of an entity, a package and a formal package",
+    {"file type of a generic type of an entity, a package, a subprogram and a formal package",
      "entity e is generic (type t); end; architecture a of e is type tf is file of t; begin end; "
      "package gp is generic (type t); type tf is file of t; end; "
+     "package sp is procedure p generic (type t) parameter (x : t); end; package body sp is "
+     "procedure p generic (type t) parameter (x : t) is type tf is file of t; begin end; end; "
      "entity f is generic (package p is new work.gp generic map (<>)); end; "
      "architecture a of f is type tf is file of p.t; begin end;",
-     {"type-not-allowed", "type-not-allowed", "type-not-allowed"},
+     {"type-not-allowed", "type-not-allowed", "type-not-allowed", "type-not-allowed"},
      "entity e is generic (type t); end; architecture a of e is type ta is array (0 to 1) of t; "
      "type tf is file of integer; begin end; "
      "package gp is generic (type t); end; package ip is new work.gp generic map (t => integer); "
+     "package sp is procedure p generic (type t) parameter (x : t); end; package body sp is "
+     "procedure p generic (type t) parameter (x : t) is type tf is file of integer; begin end; end; "
      "entity f is generic (package p is new work.gp generic map (t => integer)); end; "
      "architecture a of f is type tf is file of p.t; type tg is file of work.ip.t; begin end;"},
     {"RANGE and REVERSE_RANGE of scalar subtypes",
