@@ -1398,6 +1398,14 @@ const Row ROWS[] = {
      "procedure p generic (type t) parameter (x : t) is type tf is file of integer; begin end; end; "
      "entity f is generic (package p is new work.gp generic map (t => integer)); end; "
      "architecture a of f is type tf is file of p.t; type tg is file of work.ip.t; begin end;"},
+    {"file object and file parameter of a generic type",
+     "entity e is generic (type t); end; architecture a of e is begin process file f : t; begin wait; "
+     "end process; end; package p is generic (type t); procedure q(file f : t); end;",
+     {"type-not-allowed", "type-not-allowed"},
+     "entity e is generic (type t); end; architecture a of e is type ta is access t; "
+     "type ft is file of integer; begin process file f : ft; variable v : ta; begin wait; end process; "
+     "end; package p is generic (type t); type ft is file of integer; procedure q(file f : ft; x : t); "
+     "end;"},
     {"RANGE and REVERSE_RANGE of scalar subtypes",
      "entity e is end; architecture a of e is subtype small is integer range 1 to 3; begin "
      "process begin for i in small'range loop end loop; for b in boolean'reverse_range loop end loop; "
