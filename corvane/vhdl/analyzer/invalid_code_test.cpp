@@ -1406,6 +1406,27 @@ const Row ROWS[] = {
      "type ft is file of integer; begin process file f : ft; variable v : ta; begin wait; end process; "
      "end; package p is generic (type t); type ft is file of integer; procedure q(file f : ft; x : t); "
      "end;"},
+    {"index subtypes and discrete ranges that name a generic or a floating-point type",
+     "package p is generic (type t); type a1 is array (t range <>) of integer; "
+     "type a2 is array (t) of integer; type a3 is array (real) of integer; end; "
+     "entity e is generic (type t); end; architecture a of e is begin g : for i in t generate end generate; "
+     "process variable v : integer_vector(t); begin for i in real loop end loop; wait; end process; end;",
+     {"type-not-allowed", "type-not-allowed", "type-not-allowed", "type-not-allowed", "type-not-allowed",
+      "type-not-allowed"},
+     "package p is generic (type t); type k is (x, y); type a1 is array (k range <>) of t; "
+     "type a2 is array (k) of t; subtype n is natural range 0 to 3; type a3 is array (n) of integer; end; "
+     "entity e is generic (type t); end; architecture a of e is subtype n is natural range 0 to 1; begin "
+     "g : for i in n generate end generate; process variable v : integer_vector(n); begin "
+     "for i in boolean loop end loop; for c in character range 'a' to 'c' loop end loop; wait; "
+     "end process; end;"},
+    {"index constraint by a subtype of another type than the index",
+     "package p is type k is (x, y); type ka is array (k range <>) of bit; "
+     "subtype s1 is integer_vector(boolean); subtype s2 is ka(integer); subtype s3 is bit_vector(k); end;",
+     {"type-mismatch", "type-mismatch", "type-mismatch"},
+     "package p is type k is (x, y); type ka is array (k range <>) of bit; subtype n is natural range 0 to "
+     "1; "
+     "subtype s1 is integer_vector(n); subtype s2 is ka(k); subtype s3 is bit_vector(natural range 1 to 2); "
+     "end;"},
     {"RANGE and REVERSE_RANGE of scalar subtypes",
      "entity e is end; architecture a of e is subtype small is integer range 1 to 3; begin "
      "process begin for i in small'range loop end loop; for b in boolean'reverse_range loop end loop; "
