@@ -1427,6 +1427,19 @@ const Row ROWS[] = {
      "1; "
      "subtype s1 is integer_vector(n); subtype s2 is ka(k); subtype s3 is bit_vector(natural range 1 to 2); "
      "end;"},
+    {"case choice and slice by a subtype of another type than the selector or the index",
+     "entity e is end; architecture a of e is signal s : bit_vector(0 to 1); signal n : integer; begin "
+     "process variable i : integer := 0; variable iv : integer_vector(0 to 1); begin "
+     "case i is when boolean => null; when character range 'a' to 'b' => null; when others => null; "
+     "end case; iv(boolean) := (0, 1); wait; end process; "
+     "with n select s <= \"00\" when bit, \"11\" when others; end;",
+     {"type-mismatch", "type-mismatch", "type-mismatch", "type-mismatch"},
+     "entity e is end; architecture a of e is signal s : bit_vector(0 to 1); signal n : integer; "
+     "subtype low is natural range 0 to 1; begin process variable i : integer := 0; variable b : boolean; "
+     "variable iv : integer_vector(0 to 1); begin case i is when low => null; when natural range 2 to 3 => "
+     "null; when others => null; end case; case b is when boolean range false to false => null; "
+     "when true => null; end case; iv(low) := (0, 1); iv(natural range 0 to 1) := (0, 1); wait; "
+     "end process; with n select s <= \"00\" when low, \"11\" when others; end;"},
     {"RANGE and REVERSE_RANGE of scalar subtypes",
      "entity e is end; architecture a of e is subtype small is integer range 1 to 3; begin "
      "process begin for i in small'range loop end loop; for b in boolean'reverse_range loop end loop; "
