@@ -1383,6 +1383,91 @@ const Row ROWS[] = {
      "package rp is type r is record user : integer; end record; end; package gp is generic (type t); end; "
      "use work.rp.all; entity f is generic (package p is new work.gp generic map (t => r)); end; "
      "architecture a of f is signal x : p.t; begin process begin assert x.user = 0; wait; end process; end;"},
+    {"file type of a generic type of an entity, a package, a subprogram and a formal package",
+     "entity e is generic (type t); end; architecture a of e is type tf is file of t; begin end; "
+     "package gp is generic (type t); type tf is file of t; end; "
+     "package sp is procedure p generic (type t) parameter (x : t); end; package body sp is "
+     "procedure p generic (type t) parameter (x : t) is type tf is file of t; begin end; end; "
+     "entity f is generic (package p is new work.gp generic map (<>)); end; "
+     "architecture a of f is type tf is file of p.t; begin end;",
+     {"type-not-allowed", "type-not-allowed", "type-not-allowed", "type-not-allowed"},
+     "entity e is generic (type t); end; architecture a of e is type ta is array (0 to 1) of t; "
+     "type tf is file of integer; begin end; "
+     "package gp is generic (type t); end; package ip is new work.gp generic map (t => integer); "
+     "package sp is procedure p generic (type t) parameter (x : t); end; package body sp is "
+     "procedure p generic (type t) parameter (x : t) is type tf is file of integer; begin end; end; "
+     "entity f is generic (package p is new work.gp generic map (t => integer)); end; "
+     "architecture a of f is type tf is file of p.t; type tg is file of work.ip.t; begin end;"},
+    {"file object and file parameter of a generic type",
+     "entity e is generic (type t); end; architecture a of e is begin process file f : t; begin wait; "
+     "end process; end; package p is generic (type t); procedure q(file f : t); end;",
+     {"type-not-allowed", "type-not-allowed"},
+     "entity e is generic (type t); end; architecture a of e is type ta is access t; "
+     "type ft is file of integer; begin process file f : ft; variable v : ta; begin wait; end process; "
+     "end; package p is generic (type t); type ft is file of integer; procedure q(file f : ft; x : t); "
+     "end;"},
+    {"index subtypes and discrete ranges that name a generic or a floating-point type",
+     "package p is generic (type t); type a1 is array (t range <>) of integer; "
+     "type a2 is array (t) of integer; type a3 is array (real) of integer; end; "
+     "entity e is generic (type t); end; architecture a of e is begin g : for i in t generate end generate; "
+     "process variable v : integer_vector(t); begin for i in real loop end loop; wait; end process; end;",
+     {"type-not-allowed", "type-not-allowed", "type-not-allowed", "type-not-allowed", "type-not-allowed",
+      "type-not-allowed"},
+     "package p is generic (type t); type k is (x, y); type a1 is array (k range <>) of t; "
+     "type a2 is array (k) of t; subtype n is natural range 0 to 3; type a3 is array (n) of integer; end; "
+     "entity e is generic (type t); end; architecture a of e is subtype n is natural range 0 to 1; begin "
+     "g : for i in n generate end generate; process variable v : integer_vector(n); begin "
+     "for i in boolean loop end loop; for c in character range 'a' to 'c' loop end loop; wait; "
+     "end process; end;"},
+    {"index constraint by a subtype of another type than the index",
+     "package p is type k is (x, y); type ka is array (k range <>) of bit; "
+     "subtype s1 is integer_vector(boolean); subtype s2 is ka(integer); subtype s3 is bit_vector(k); end;",
+     {"type-mismatch", "type-mismatch", "type-mismatch"},
+     "package p is type k is (x, y); type ka is array (k range <>) of bit; subtype n is natural range 0 to "
+     "1; "
+     "subtype s1 is integer_vector(n); subtype s2 is ka(k); subtype s3 is bit_vector(natural range 1 to 2); "
+     "end;"},
+    {"case choice and slice by a subtype of another type than the selector or the index",
+     "entity e is end; architecture a of e is signal s : bit_vector(0 to 1); signal n : integer; begin "
+     "process variable i : integer := 0; variable iv : integer_vector(0 to 1); begin "
+     "case i is when boolean => null; when character range 'a' to 'b' => null; when others => null; "
+     "end case; iv(boolean) := (0, 1); wait; end process; "
+     "with n select s <= \"00\" when bit, \"11\" when others; end;",
+     {"type-mismatch", "type-mismatch", "type-mismatch", "type-mismatch"},
+     "entity e is end; architecture a of e is signal s : bit_vector(0 to 1); signal n : integer; "
+     "subtype low is natural range 0 to 1; begin process variable i : integer := 0; variable b : boolean; "
+     "variable iv : integer_vector(0 to 1); begin case i is when low => null; when natural range 2 to 3 => "
+     "null; when others => null; end case; case b is when boolean range false to false => null; "
+     "when true => null; end case; iv(low) := (0, 1); iv(natural range 0 to 1) := (0, 1); wait; "
+     "end process; with n select s <= \"00\" when low, \"11\" when others; end;"},
+    {"RANGE and REVERSE_RANGE of scalar subtypes",
+     "entity e is end; architecture a of e is subtype small is integer range 1 to 3; begin "
+     "process begin for i in small'range loop end loop; for b in boolean'reverse_range loop end loop; "
+     "for c in character'range loop end loop; wait; end process; end;",
+     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable"},
+     "entity e is end; architecture a of e is subtype small is integer range 1 to 3; "
+     "subtype word is bit_vector(small); begin process begin for i in small loop end loop; "
+     "for i in word'reverse_range loop end loop; for i in small'low to small'high loop end loop; "
+     "for b in boolean loop end loop; wait; end process; end;"},
+    {"generic constant of a formal package's array type whose actual package gives an access element",
+     "package gp is generic (type t); type arr is array (natural range <>) of t; function get return arr; "
+     "end; package body gp is function get return arr is variable r : arr(1 to 0); begin return r; end; "
+     "end; package u is type acc is access integer; end; use work.u.all; "
+     "package ip is new work.gp generic map (t => acc); "
+     "entity e is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
+     "architecture a of e is begin end; entity tb is end; architecture a of tb is begin "
+     "i : entity work.e generic map (p => work.ip, c => work.ip.get); end; "
+     "package q is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
+     "package qi is new work.q generic map (p => work.ip, c => work.ip.get);",
+     {"type-not-allowed", "type-not-allowed"},
+     "package gp is generic (type t); type arr is array (natural range <>) of t; function get return arr; "
+     "end; package body gp is function get return arr is variable r : arr(1 to 0); begin return r; end; "
+     "end; package ip is new work.gp generic map (t => integer); "
+     "entity e is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
+     "architecture a of e is begin end; entity tb is end; architecture a of tb is begin "
+     "i : entity work.e generic map (p => work.ip, c => work.ip.get); end; "
+     "package q is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
+     "package qi is new work.q generic map (p => work.ip, c => work.ip.get);"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

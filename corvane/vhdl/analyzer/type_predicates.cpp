@@ -70,6 +70,8 @@ bool is_file_element_type(const Context& context, EntityRef type) {
     case DefinitionCode::Access:
     case DefinitionCode::File:
     case DefinitionCode::Protected:
+    // A generic type may stand for any of those.
+    case DefinitionCode::Generic:
       return false;
     case DefinitionCode::Array:
       return view.dimensions == 1 && !contains_access_type(context, type, 0);

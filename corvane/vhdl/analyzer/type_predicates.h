@@ -11,7 +11,7 @@ bool closely_related(const Context& context, EntityRef a, EntityRef b);
 // Whether the type is, or contains through array and record elements, an access type.
 bool contains_access_type(const Context& context, EntityRef type, int depth);
 // Whether values of the type may be stored in a file: no access, file or protected type, no array of more
-// than one dimension, no access type inside. Types not known here pass.
+// than one dimension, no access type inside, no generic type. Other types not known here pass.
 bool is_file_element_type(const Context& context, EntityRef type);
 // Whether a constraint node constrains an array or a record (an index or record constraint).
 bool is_constraint_of_composite(const Context& context, EntityRef constraint);

@@ -11,6 +11,7 @@
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/staticness/levels.h"
+#include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/traversal.h"
 
@@ -292,6 +293,16 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::InvalidConversion));
   }
+  // A formal of a type that a formal package declares over its generic types (`c : p.arr`) whose actual
+  // package makes it a composite with an access part. Elaboration refuses a formal of a generic type
+  // itself.
+  EntityRef declared =
+      object.subtype.is_some() ? EntityRef{association.formal.unit, object.subtype} : EntityRef{};
+  if (actual_kind != NodeKind::OpenActual && subtype.is_set() && declared.is_set() &&
+      context.kind(base_type(context, declared)) == NodeKind::TypeDeclaration &&
+      contains_access_type(context, subtype, 0) && !contains_access_type(context, declared, 0))
+    context.push_diagnostic(
+        context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::TypeNotAllowed));
   switch (actual_kind) {
     case NodeKind::OpenActual:
       break;

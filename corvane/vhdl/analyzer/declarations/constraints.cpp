@@ -143,7 +143,17 @@ void apply_array_constraint(Context& context, NodeId constraint, EntityRef type,
         resolve::resolve_range(context, ranges[i], typed ? index : EntityRef{});
       } else if (kind == NodeKind::SubtypeIndication || kind == NodeKind::SimpleName ||
                  kind == NodeKind::SelectedName) {
-        analyze_subtype_indication(context, ranges[i]);
+        // A subtype as an index range is a discrete subtype of the index subtype's type.
+        EntityRef given = analyze_subtype_indication(context, ranges[i]);
+        if (typed && given.is_set() && context.type_entity(given) && !context.error_node(given) &&
+            !is_unknown(base_type_definition(context, given).code) &&
+            !is_unknown(base_type_definition(context, index).code) &&
+            base_type(context, given) != base_type(context, index))
+          context.push_diagnostic(context.make_diagnostic(
+              context.node_span(ranges[i]), VhdlDiagnosticKind::TypeMismatch, {},
+              vhdl_diagnostic::TypeMismatch{base_type(context, index), base_type(context, given)}));
+        else
+          check_discrete_subtype(context, ranges[i], given);
       }
     }
     if (access.is_set()) element_type = designated_element_subtype(context, access);

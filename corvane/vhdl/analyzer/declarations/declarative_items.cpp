@@ -77,11 +77,12 @@ void check_object_type(Context& context, NodeId subtype) {
   if (subtype.is_some()) check_value_type(context, subtype, context.here(subtype));
 }
 
-// A file is of a file type; a type not known here passes.
+// A file is of a file type; a type not known here passes, but a generic type is never a file type (its
+// actual has assignment and equality).
 void check_file_type(Context& context, NodeId subtype) {
   if (!subtype.is_some()) return;
   DefinitionCode code = base_type_definition(context, context.here(subtype)).code;
-  if (code != DefinitionCode::File && !is_unknown(code))
+  if (code != DefinitionCode::File && (!is_unknown(code) || code == DefinitionCode::Generic))
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::TypeNotAllowed));
 }

@@ -70,9 +70,9 @@ bool default_allowed(Context& context, InterfaceListKind list, ObjectClass objec
          base_type_definition(context, context.here(subtype)).code != DefinitionCode::Protected;
 }
 
-// The type an interface object's class admits: a file object a file type (or a generic type, not known
-// here), a variable of a protected type mode inout, a constant or signal no file or protected type and no
-// access part.
+// The type an interface object's class admits: a file object a file type (a generic type is none), a
+// variable of a protected type mode inout, a constant or signal no file or protected type and no access
+// part.
 void check_interface_type(Context& context, ObjectClass object_class, Mode mode, NodeId subtype) {
   if (!subtype.is_some()) return;
   EntityRef type = context.here(subtype);
@@ -80,8 +80,7 @@ void check_interface_type(Context& context, ObjectClass object_class, Mode mode,
   bool allowed = true;
   switch (object_class) {
     case ObjectClass::File:
-      allowed =
-          code == DefinitionCode::File || code == DefinitionCode::NotAType || code == DefinitionCode::Generic;
+      allowed = code == DefinitionCode::File || code == DefinitionCode::NotAType;
       break;
     case ObjectClass::Variable:
       allowed = code != DefinitionCode::Protected || mode == Mode::Inout;

@@ -357,4 +357,13 @@ EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_acce
   }
 }
 
+void check_discrete_subtype(Context& context, NodeId node, EntityRef type) {
+  DefinitionCode code = base_type_definition(context, type).code;
+  if (code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
+      code == DefinitionCode::UniversalInteger || (is_unknown(code) && code != DefinitionCode::Generic))
+    return;
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::TypeNotAllowed));
+}
+
 }  // namespace vhdl_analyzer::declarations

@@ -9,5 +9,9 @@ namespace vhdl_analyzer::declarations {
 // or none. Reports a type mark that nothing declares (`undefined-name`), one that names no type
 // (`not-a-type`) and an incomplete type outside an access type definition (`type-not-allowed`).
 EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_access_definition = false);
+// Reports (`type-not-allowed`) at a subtype indication or type mark of an index subtype or a discrete
+// range the type it names (what analyze_subtype_indication answered) when that is no discrete type. A type
+// not known here passes, but a generic type is never discrete.
+void check_discrete_subtype(Context& context, NodeId node, EntityRef type);
 
 }  // namespace vhdl_analyzer::declarations

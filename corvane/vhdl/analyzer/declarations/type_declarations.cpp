@@ -71,16 +71,6 @@ void check_element_subtype(Context& context, NodeId subtype, EntityRef self) {
         context.make_diagnostic(context.node_span(subtype), VhdlDiagnosticKind::TypeNotAllowed));
 }
 
-// An index subtype of an unbounded array is discrete; a type not known here (a generic type) passes.
-void check_index_subtype(Context& context, NodeId index) {
-  DefinitionCode code = base_type_definition(context, type_mark_entity(context, context.here(index))).code;
-  if (code == DefinitionCode::Enumeration || code == DefinitionCode::Integer ||
-      code == DefinitionCode::UniversalInteger || is_unknown(code))
-    return;
-  context.push_diagnostic(
-      context.make_diagnostic(context.node_span(index), VhdlDiagnosticKind::TypeNotAllowed));
-}
-
 void declare_children(Context& context, NodeId node, const std::vector<NodeId>& children) {
   for (NodeId child : children) {
     context.current().set_node_slot(child, node.value);
@@ -184,10 +174,11 @@ bool real_class(DefinitionCode code) {
 void analyze_index_range(Context& context, NodeId range) {
   if (!range.is_some()) return;
   NodeKind kind = context.current().node(range).kind();
-  if (kind == NodeKind::ExplicitRange || kind == NodeKind::AttributeName)
+  if (kind == NodeKind::ExplicitRange || kind == NodeKind::AttributeName) {
     resolve::resolve_range(context, range, {});
-  else
-    analyze_subtype_indication(context, range);
+    return;
+  }
+  check_discrete_subtype(context, range, analyze_subtype_indication(context, range));
 }
 
 void report_unless_locally_static(Context& context, NodeId expression) {
@@ -297,8 +288,7 @@ void analyze_type_declaration(Context& context, NodeId node) {
       std::vector<NodeId> indexes = copy_list(array.index_types);
       NodeId element = array.element_subtype;
       for (NodeId index : indexes) {
-        analyze_subtype_indication(context, index);
-        check_index_subtype(context, index);
+        check_discrete_subtype(context, index, analyze_subtype_indication(context, index));
       }
       analyze_subtype_indication(context, element);
       check_element_subtype(context, element, self);

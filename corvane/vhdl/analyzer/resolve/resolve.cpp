@@ -497,8 +497,15 @@ void apply_application(Context& context, Tracer& tracer, const Interpretation& c
     Expectation type = Expectation::of(Expectation::Tag::Type);
     if (argument != nullptr && argument->constrain(context, std::span(&type, 1)) == ResolutionStatus::Ok)
       apply_candidate(context, *argument, 0);
-    if (context.current().node(tracer.node).kind() == NodeKind::ApplyArguments)
+    if (context.current().node(tracer.node).kind() == NodeKind::ApplyArguments) {
       rewrite_as_slice(context, tracer.node);
+      // The subtype is one of the index type's.
+      SmallList<EntityRef, 2> indexes =
+          array_index_subtypes(context, base_type(context, candidate.result.entity));
+      EntityRef index = indexes.size() == 1 ? base_type(context, indexes[0]) : EntityRef{};
+      if (argument != nullptr && index.is_set() && !is_unknown(base_type_definition(context, index).code))
+        check_slice_type_mark(context, argument->node, index);
+    }
     write_slot(context, tracer.node, candidate.result.entity);
     return;
   }

@@ -179,6 +179,25 @@ EntityRef resolve_selector(Context& context, NodeId selector) {
   return is_definite_type(context, type) ? type : EntityRef{};
 }
 
+namespace {
+
+// A subtype as a choice chooses values of the selector's type.
+void check_choice_subtype(Context& context, NodeId choice, EntityRef subtype, EntityRef selector_type) {
+  if (!selector_type.is_set() || !subtype.is_set() || !context.type_entity(subtype) ||
+      context.error_node(subtype))
+    return;
+  EntityRef expected = base_type(context, selector_type);
+  EntityRef found = base_type(context, subtype);
+  if (!expected.is_set() || !found.is_set() || expected == found ||
+      is_unknown(base_type_definition(context, expected).code) ||
+      is_unknown(base_type_definition(context, found).code))
+    return;
+  context.push_diagnostic(context.make_diagnostic(context.node_span(choice), VhdlDiagnosticKind::TypeMismatch,
+                                                  {}, vhdl_diagnostic::TypeMismatch{expected, found}));
+}
+
+}  // namespace
+
 void resolve_choices(Context& context, std::span<const NodeId> choices, EntityRef selector_type) {
   for (NodeId choice : choices) {
     const Node& node = context.current().node(choice);
@@ -188,7 +207,10 @@ void resolve_choices(Context& context, std::span<const NodeId> choices, EntityRe
       NodeKind kind = context.current().node(expression).kind();
       if (kind == NodeKind::SimpleName || kind == NodeKind::SelectedName) {
         EntityRef target = bind_name_by_lookup(context, expression);
-        if (target.is_set() && context.type_entity(target)) continue;
+        if (target.is_set() && context.type_entity(target)) {
+          check_choice_subtype(context, expression, target, selector_type);
+          continue;
+        }
       }
       resolve_value(context, expression, selector_type);
     } else if (const auto* range_choice = node.get_if<vhdl_ast::RangeChoice>()) {
@@ -199,7 +221,8 @@ void resolve_choices(Context& context, std::span<const NodeId> choices, EntityRe
       else if (kind == NodeKind::AttributeName)
         resolve::resolve_range(context, range, selector_type);
       else if (kind == NodeKind::SubtypeIndication)
-        declarations::analyze_subtype_indication(context, range);
+        check_choice_subtype(context, range, declarations::analyze_subtype_indication(context, range),
+                             selector_type);
       else
         resolve_names(context, range);
     }

@@ -217,9 +217,10 @@ void resolve_discrete_range(Context& context, NodeId range) {
   if (kind == NodeKind::ExplicitRange || kind == NodeKind::AttributeName)
     resolve::resolve_range(context, range, {});
   else if (kind == NodeKind::SubtypeIndication || kind == NodeKind::SimpleName ||
-           kind == NodeKind::SelectedName)
-    declarations::analyze_subtype_indication(context, range);
-  else
+           kind == NodeKind::SelectedName) {
+    declarations::check_discrete_subtype(context, range,
+                                         declarations::analyze_subtype_indication(context, range));
+  } else
     resolve_names(context, range);
 }
 
