@@ -5,8 +5,9 @@
 # project of 100 files, the numeric_std file again in the work library of that project, a generated design
 # of 72 files (packages, RTL, structure, test benches) analysed in one call and file by file, one of its
 # test benches analysed again into its work library and its last test bench added to the library of the
-# others, a generated table of 16 000-term operator chains, a 16 000-term `&` chain alone and the bodies of
-# float_generic_pkg and fixed_generic_pkg analysed into a library of their declarations, and a generated
+# others, a generated gate-level netlist of 20 000 component instances, a generated table of 16 000-term
+# operator chains, a 16 000-term `&` chain alone and the bodies of float_generic_pkg and
+# fixed_generic_pkg analysed into a library of their declarations, and a generated
 # VHDL-93-style code base on std_logic_arith in one call, one file a call, its last file added and its
 # forty packages in one file, and a generated VHDL-2008 code base on numeric_std in one call and its
 # packages in one file.
@@ -412,6 +413,39 @@ fi
 compare_shell "72-file design, the last test bench added to the other 71" \
   "cp others.clib lib/work.clib && exec $tavik analyze --workdir=lib design/tb_top_18.vhd" \
   "cp others.cf glib/work-obj08.cf && exec $ghdl -a --std=08 --workdir=glib design/tb_top_18.vhd"
+
+# A generated gate-level netlist: NAND, inverter and flip-flop cells, and an architecture of 20 000
+# signals and as many component instances joining them, into a new work library at each run.
+python3 - > netlist.vhd <<'PYTHON'
+cells = 20000
+ports = {"nand2": "a, b : in std_logic; y : out std_logic", "inv": "a : in std_logic; y : out std_logic",
+         "dff": "clk, d : in std_logic; q : out std_logic"}
+bodies = {"nand2": "y <= not (a and b);", "inv": "y <= not a;", "dff": "q <= d when rising_edge(clk);"}
+out = []
+for name, port in ports.items():
+    out.append(f"library ieee;\nuse ieee.std_logic_1164.all;\nentity {name} is\n  port ({port});\n"
+               f"end entity {name};\narchitecture rtl of {name} is\nbegin\n  {bodies[name]}\n"
+               f"end architecture rtl;\n")
+out.append("library ieee;\nuse ieee.std_logic_1164.all;\nentity netlist is\n"
+           "  port (clk, din : in std_logic; dout : out std_logic);\nend entity netlist;\n"
+           "architecture gates of netlist is\n")
+for name, port in ports.items():
+    out.append(f"  component {name} is\n    port ({port});\n  end component;\n")
+out.extend(f"  signal n{i} : std_logic;\n" for i in range(cells))
+out.append("begin\n  n0 <= din;\n")
+for i in range(1, cells):
+    if i % 3 == 0:
+        out.append(f"  u{i} : nand2 port map (a => n{i - 1}, b => n{i // 2}, y => n{i});\n")
+    elif i % 3 == 1:
+        out.append(f"  u{i} : inv port map (a => n{i - 1}, y => n{i});\n")
+    else:
+        out.append(f"  u{i} : dff port map (clk => clk, d => n{i - 1}, q => n{i});\n")
+out.append(f"  dout <= n{cells - 1};\nend architecture gates;\n")
+print("".join(out), end="")
+PYTHON
+compare_shell "netlist of 20 000 instances, new work library" \
+  "rm -rf lib && mkdir lib && exec $tavik analyze --workdir=lib netlist.vhd" \
+  "rm -rf glib && mkdir glib && exec $ghdl -a --std=08 --workdir=glib netlist.vhd"
 
 # A generated table: a package whose constants are 16 000-term chains of `+` and `&`.
 python3 - > table.vhd <<'PYTHON'

@@ -184,7 +184,7 @@ TEST(ArchiveFileTest, HeaderAndChecksummedFrame) {
   Bytes file = archive_bytes(library);
   ASSERT_GE(file.size(), 16u);
   EXPECT_EQ(Bytes(file.begin(), file.begin() + 12),
-            (Bytes{'C', 'O', 'R', 'V', 'L', 'I', 'B', 0, 0x7B, 0, 0, 0}));
+            (Bytes{'C', 'O', 'R', 'V', 'L', 'I', 'B', 0, 0x7C, 0, 0, 0}));
   // zstd frame magic, then a frame header descriptor with the content-checksum bit.
   EXPECT_EQ(Bytes(file.begin() + 12, file.begin() + 16), (Bytes{0x28, 0xB5, 0x2F, 0xFD}));
   EXPECT_TRUE(file[16] & 0x04);
@@ -224,7 +224,7 @@ TEST(ArchiveFileTest, HeaderFailures) {
   Bytes wrong_magic = file;
   wrong_magic[0] = 'X';
   EXPECT_EQ(kind_of(wrong_magic), ArchiveErrorKind::NotAnArchive);
-  for (std::uint8_t version : {122, 124}) {
+  for (std::uint8_t version : {123, 125}) {
     Bytes other = file;
     other[8] = version;
     auto error = read_archive_bytes("a.clib", other, std::nullopt).error();

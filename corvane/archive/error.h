@@ -60,7 +60,7 @@ struct ArchiveError {
   std::string display() const;
 };
 
-inline constexpr std::uint32_t FORMAT_VERSION = 123;
+inline constexpr std::uint32_t FORMAT_VERSION = 124;
 
 // A path's text, with U+FFFD for bytes that are not UTF-8.
 std::string display_path(const std::filesystem::path& path);

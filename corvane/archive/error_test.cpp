@@ -16,7 +16,7 @@ TEST(ArchiveErrorTest, MessagesAndCodes) {
       {ArchiveError::io_text("/x/a.clib", "no such file"), "io", "cannot access /x/a.clib: no such file"},
       {ArchiveError::not_an_archive("a.clib"), "not-an-archive", "a.clib is not a library archive"},
       {ArchiveError::format_mismatch("a.clib", 120), "format-mismatch",
-       "library archive a.clib has format version 120, expected 123"},
+       "library archive a.clib has format version 120, expected 124"},
       {ArchiveError::corrupt("a.clib", "2 trailing bytes"), "corrupt",
        "library archive a.clib is corrupt: 2 trailing bytes"},
       {ArchiveError::library_cycle({}), "library-cycle", "libraries depend on each other in a cycle: "},

@@ -27,8 +27,12 @@ namespace {
 
 enum class Mark : std::uint8_t { None, HasError, DependsOnLeftOut };
 
-// About what a node takes in a payload, so that a payload's bytes are seldom moved while it grows.
+// About what a node takes in a payload.
 constexpr std::size_t PAYLOAD_BYTES_PER_NODE = 16;
+// What is reserved for a node of an encoded payload: more than units take (a netlist about 20 bytes), so
+// that a large payload is not copied while it grows, which would hold both copies at once; the pages of a
+// large reservation that are never written cost address space only.
+constexpr std::size_t PAYLOAD_RESERVATION_PER_NODE = 32;
 // The nodes to encode that make one more thread worth starting: fewer are encoded on the calling thread
 // in less time than a thread takes to start.
 constexpr std::size_t NODES_PER_ENCODING_THREAD = 1024;
@@ -410,7 +414,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
       early[p] = transcoded(*session.encoded_unit(archived[p]), given);
       return;
     }
-    payload.reserve(PAYLOAD_BYTES_PER_NODE * analysed[p]->unit->size());
+    payload.reserve(PAYLOAD_RESERVATION_PER_NODE * analysed[p]->unit->size());
     codec::Writer w(payload, &given);
     if (codec::encode_design_unit(w, *analysed[p]->unit, analysed[p]->digest) &&
         payload.size() <= 0xFFFFFFFFu)
@@ -476,7 +480,7 @@ util::Result<SaveOutcome, ArchiveError> write_library_archive(const session::Lib
       continue;
     }
     std::vector<std::uint8_t> payload;
-    payload.reserve(PAYLOAD_BYTES_PER_NODE * analyzed.unit->size());
+    payload.reserve(PAYLOAD_RESERVATION_PER_NODE * analyzed.unit->size());
     codec::Writer w(payload, &translation);
     if (auto e = codec::encode_design_unit(w, *analyzed.unit, analyzed.digest); !e)
       return util::Err{ArchiveError::encode(codec::message(e.error()))};

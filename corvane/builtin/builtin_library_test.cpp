@@ -123,7 +123,7 @@ TEST(BuiltinLibrary, OnlyBasicIdentifiersStdAndIeeeAreBuiltIn) {
 TEST(BuiltinLibrary, CacheFolderIsKeyedByContent) {
   std::string_view folder = builtin::cache_folder();
   ASSERT_EQ(folder.size(), 5u + 16u);
-  EXPECT_EQ(folder.substr(0, 5), "v123-");
+  EXPECT_EQ(folder.substr(0, 5), "v124-");
   for (char c : folder.substr(5)) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << folder;
 }
 

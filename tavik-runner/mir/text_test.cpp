@@ -233,7 +233,7 @@ TEST(RunText, StatisticsPairs) {
 
 TEST(RunText, VersionIsBuiltOnce) {
   const std::string& first = version_text();
-  EXPECT_EQ(first, "1.0.0\ncorvane archive format 123\nrun options format 2");
+  EXPECT_EQ(first, "1.0.0\ncorvane archive format 124\nrun options format 2");
   EXPECT_EQ(&version_text(), &first);
 }
 

@@ -29,8 +29,8 @@ check() {
   fi
 }
 
-# The magic CORVLIB, a zero byte and the format 123 as four little-endian bytes.
-header_is_archive() { [ "$(head -c 12 "$1" | od -An -tx1 | tr -d ' \n')" = "434f52564c4942007b000000" ]; }
+# The magic CORVLIB, a zero byte and the format 124 as four little-endian bytes.
+header_is_archive() { [ "$(head -c 12 "$1" | od -An -tx1 | tr -d ' \n')" = "434f52564c4942007c000000" ]; }
 
 write_ok() {
   cat > ok.vhd <<'VHDL'
@@ -277,8 +277,8 @@ check "without -L the library is unknown" [ $? -eq 1 ]
 check "with -L the library is found" [ $? -eq 0 ]
 
 # The cache: STD's sources and archive under the program's folder, no IEEE for a design without it.
-std_folder() { find cache/corvane -mindepth 2 -maxdepth 2 -path 'cache/corvane/v123*/std' -type d | head -1; }
-ieee_folder() { find cache/corvane -mindepth 2 -maxdepth 2 -path 'cache/corvane/v123*/ieee' -type d | head -1; }
+std_folder() { find cache/corvane -mindepth 2 -maxdepth 2 -path 'cache/corvane/v124*/std' -type d | head -1; }
+ieee_folder() { find cache/corvane -mindepth 2 -maxdepth 2 -path 'cache/corvane/v124*/ieee' -type d | head -1; }
 no_temporary_file() { [ -z "$(find . -name '*.tmp')" ]; }
 std_is_cached() {
   local folder

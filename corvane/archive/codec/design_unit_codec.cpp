@@ -89,6 +89,34 @@ Encoded encode_node_links(Writer& w, const std::map<std::uint32_t, EntityRef>& l
   return util::Unit{};
 }
 
+// The span table, the largest run of small fields, written in one reservation: each span as the difference
+// of its start from the start of the node before it and of its end from its start, small numbers where the
+// nodes follow the text in preorder.
+template <class SpanOf>
+void encode_node_spans(Writer& w, std::size_t count, SpanOf span_of) {
+  w.reserved(count * 2 * MAX_U32_BYTES, [&](std::uint8_t* at) {
+    std::uint32_t previous = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Span span = span_of(i);
+      at = put_i64(at, std::int64_t{span.start} - previous);
+      at = put_i64(at, std::int64_t{span.end} - span.start);
+      previous = span.start;
+    }
+    return at;
+  });
+}
+
+// Reads the spans that encode_node_spans wrote, as many as `spans` holds.
+bool get_node_spans(Reader& r, std::span<Span> spans, DecodeKind& error) {
+  std::uint32_t previous = 0;
+  for (Span& span : spans) {
+    if (!r.get_u32_from(previous, span.start, error) || !r.get_u32_from(span.start, span.end, error))
+      return false;
+    previous = span.start;
+  }
+  return true;
+}
+
 }  // namespace
 
 Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256Digest& digest) {
@@ -115,14 +143,7 @@ Encoded encode_design_unit(Writer& w, const DesignUnit& unit, const util::Sha256
   for (const Node& node : nodes)
     if (auto e = encode_node(w, node); !e) return e;
   w.u64(nodes.size());
-  // The span table, the largest run of small fields, written in one reservation.
-  w.reserved(nodes.size() * 2 * MAX_U32_BYTES, [&](std::uint8_t* at) {
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-      Span span = unit.span(NodeId::from_index(i));
-      at = put_u64(put_u64(at, span.start), span.end);
-    }
-    return at;
-  });
+  encode_node_spans(w, nodes.size(), [&](std::size_t i) { return unit.span(NodeId::from_index(i)); });
   w.u64(0);                                            // static values: kept in the nodes' slots
   auto& mutable_unit = const_cast<DesignUnit&>(unit);  // the map accessor is not const; nothing is changed
   if (auto e = encode_node_links(w, mutable_unit.origins()); !e) return e;
@@ -244,10 +265,7 @@ Decoded<DecodedUnit> decode_design_unit(Reader& r, ReferenceVisitor* references)
   if (!span_count) return fail(span_count.error().kind);
   if (*span_count != nodes.size()) return fail(DecodeKind::Refused);
   std::vector<Span> spans(nodes.size());
-  for (Span& node_span : spans) {
-    DecodeKind error;
-    if (!get_span(r, node_span, error)) return fail(error);
-  }
+  if (DecodeKind error; !get_node_spans(r, spans, error)) return fail(error);
   const bool any = !nodes.empty();
   unit.adopt_nodes(std::move(nodes), std::move(spans));
   if (any) unit.set_root(NodeId::from_index(0));
@@ -284,10 +302,7 @@ util::Status<std::string> transcode_design_unit(Reader& r, Writer& w, const Reco
   if (!span_count) return failed(span_count.error().kind);
   if (*span_count != nodes.size()) return failed(DecodeKind::Refused);
   std::vector<Span> spans(nodes.size());
-  for (Span& span : spans) {
-    DecodeKind error;
-    if (!get_span(r, span, error)) return failed(error);
-  }
+  if (DecodeKind error; !get_node_spans(r, spans, error)) return failed(error);
   auto static_values = map_count(r);
   if (!static_values) return failed(static_values.error().kind);
   if (*static_values != 0) return util::Err{std::string("the unit has static values")};
@@ -328,7 +343,7 @@ util::Status<std::string> transcode_design_unit(Reader& r, Writer& w, const Reco
   for (const Node& node : nodes)
     if (auto e = encode_node(w, node); !e) return refused(e.error());
   w.u64(spans.size());
-  for (Span span : spans) encode_span(w, span);
+  encode_node_spans(w, spans.size(), [&](std::size_t i) { return spans[i]; });
   w.u64(0);
   if (auto e = encode_node_links(w, *links); !e) return refused(e.error());
   w.u64(0);

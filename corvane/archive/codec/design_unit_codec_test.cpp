@@ -184,6 +184,32 @@ TEST(DesignUnitCodecTest, RoundTripWithLinksInNodeOrder) {
   EXPECT_NE(std::search(bytes.begin(), bytes.end(), maps.begin(), maps.end()), bytes.end());
 }
 
+// Each span is its start's difference from the start before it and its end's from its start, in zigzag
+// form; a difference that leads outside 32 bits is refused.
+TEST(DesignUnitCodecTest, SpansAsDifferences) {
+  DesignUnit unit = keyed_unit(4);
+  EntityDeclaration entity{};
+  entity.name = Designator::of(names::Identifier::basic("top"));
+  NodeId root = unit.push(entity, Span{0, 200});
+  unit.push(SimpleName{names::Identifier::basic("x"), {}, {}}, Span{3, 4});
+  unit.push(OthersChoice{}, Span{0, 128});
+  unit.set_root(root);
+  unit.set_name(UnitName::primary(names::Identifier::basic("top")));
+  Bytes bytes = unit_bytes(unit);
+  // Three spans: +0 and +200; +3 and +1; -3 and +128.
+  const Bytes table = {0x03, 0x00, 0x90, 0x03, 0x06, 0x02, 0x05, 0x80, 0x02};
+  auto at = std::search(bytes.begin(), bytes.end(), table.begin(), table.end());
+  ASSERT_NE(at, bytes.end());
+  Reader r(bytes);
+  auto decoded = decode_design_unit(r);
+  ASSERT_TRUE(decoded) << message(decoded.error());
+  EXPECT_EQ(decoded->unit->span(NodeId::from_index(2)), (Span{0, 128}));
+  // The third start 4 before the second: before the text.
+  *(at + 6) = 0x07;
+  Reader bad(bytes);
+  EXPECT_FALSE(decode_design_unit(bad));
+}
+
 // Parents as freezing leaves them: the listing node, else the anchor in the same unit; none for the root.
 TEST(DesignUnitCodecTest, ParentsRebuiltAfterDecoding) {
   DesignUnit unit = keyed_unit(2);

@@ -73,6 +73,12 @@ inline std::uint8_t* put_u64(std::uint8_t* at, std::uint64_t value) {
   return at;
 }
 
+// Writes the value in zigzag form (magnitudes of either sign in few bytes) as LEB128 at `at`; the byte
+// after it.
+inline std::uint8_t* put_i64(std::uint8_t* at, std::int64_t value) {
+  return put_u64(at, (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63));
+}
+
 // Appends record bytes to one growing vector.
 class Writer {
  public:
@@ -181,6 +187,23 @@ class Reader {
       }
     }
     return failed(error, DecodeKind::VarintOverflow);  // unreachable: the fifth byte is at most 0x0F
+  }
+  // A 32-bit value written as its difference from `base` (put_i64, at most MAX_U32_BYTES bytes); a value
+  // outside 32 bits is refused.
+  bool get_u32_from(std::uint32_t base, std::uint32_t& out, DecodeKind& error) {
+    std::uint64_t zigzag = 0;
+    for (int i = 0;; ++i) {
+      if (pos_ == end_) return failed(error, DecodeKind::EndOfInput);
+      std::uint8_t b = *pos_++;
+      zigzag |= static_cast<std::uint64_t>(b & 0x7F) << (7 * i);
+      if ((b & 0x80) == 0) break;
+      if (i + 1 == static_cast<int>(MAX_U32_BYTES)) return failed(error, DecodeKind::VarintOverflow);
+    }
+    const auto delta = static_cast<std::int64_t>((zigzag >> 1) ^ (0 - (zigzag & 1)));
+    const std::int64_t value = std::int64_t{base} + delta;
+    if (value < 0 || value > std::int64_t{0xFFFFFFFF}) return failed(error, DecodeKind::Refused);
+    out = static_cast<std::uint32_t>(value);
+    return true;
   }
   // An entity key's stored form; the index 0xFFFFFFFF would be the forbidden key 0.
   bool get_key(std::uint32_t& out, DecodeKind& error) {

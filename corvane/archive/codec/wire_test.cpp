@@ -105,6 +105,49 @@ TEST(WireTest, ZigzagFixtures) {
   }
 }
 
+TEST(WireTest, DifferencesFromABase) {
+  struct Case {
+    std::uint32_t base;
+    Bytes bytes;
+    std::optional<std::uint32_t> value;
+    DecodeKind error = DecodeKind::Refused;
+  };
+  const Case cases[] = {
+      {10, {0x00}, 10u},
+      {10, {0x13}, 0u},
+      {10, {0x15}, std::nullopt},
+      {0, {0xFE, 0xFF, 0xFF, 0xFF, 0x1F}, 0xFFFFFFFFu},
+      {1, {0xFE, 0xFF, 0xFF, 0xFF, 0x1F}, std::nullopt},
+      {0xFFFFFFFFu, {0xFD, 0xFF, 0xFF, 0xFF, 0x1F}, 0u},
+      {0, {0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, std::nullopt, DecodeKind::VarintOverflow},
+      {0, {0x80}, std::nullopt, DecodeKind::EndOfInput},
+  };
+  for (const Case& c : cases) {
+    Reader r(c.bytes);
+    std::uint32_t value = 0;
+    DecodeKind error = DecodeKind::EndOfInput;
+    const bool read = r.get_u32_from(c.base, value, error);
+    ASSERT_EQ(read, c.value.has_value()) << c.base;
+    if (read) {
+      EXPECT_EQ(value, *c.value);
+      EXPECT_EQ(r.remaining(), 0u);
+    } else {
+      EXPECT_EQ(error, c.error);
+    }
+  }
+  // put_i64 writes what get_u32_from reads back, the widest differences in five bytes.
+  for (auto [base, target] : {std::pair{0u, 0xFFFFFFFFu}, std::pair{0xFFFFFFFFu, 0u}, std::pair{7u, 7u}}) {
+    Bytes bytes(MAX_U32_BYTES);
+    const std::uint8_t* end = put_i64(bytes.data(), std::int64_t{target} - base);
+    bytes.resize(static_cast<std::size_t>(end - bytes.data()));
+    Reader r(bytes);
+    std::uint32_t value = 0;
+    DecodeKind error = DecodeKind::EndOfInput;
+    ASSERT_TRUE(r.get_u32_from(base, value, error));
+    EXPECT_EQ(value, target);
+  }
+}
+
 TEST(WireTest, EntityKeysCarryTheIndex) {
   EXPECT_EQ(written([](Writer& w) { w.key(0xFFFFFFFFu); }), Bytes{0x00});
   EXPECT_EQ(written([](Writer& w) { w.key(0xFFFFFF7Fu); }), (Bytes{0x80, 0x01}));

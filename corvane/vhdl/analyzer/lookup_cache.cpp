@@ -62,7 +62,7 @@ LookupCache::State LookupCache::state(const RegionStack& stack, const Designator
       state.own_tables = current.tables_set() + 1;
       break;
     }
-  const HashedDesignator hashed{designator, hash_designator(designator)};
+  const HashedDesignator hashed = HashedDesignator::of(designator);
   state.hash = hashed.hash;
   for (std::size_t i = regions.size(); i-- > 0;) {
     const DeclarativeRegion::NameState innermost = regions[i].name_state(hashed);

@@ -35,14 +35,7 @@ std::uint64_t next_region_version() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-namespace {
-
-// A basic identifier of one to eight ASCII characters as its letters folded to lower case, packed into the
-// bytes of a word; 0 for any other designator. Two designators with keys are the same exactly when their
-// keys are equal, and one with a key is never the same as one without: the other is longer, is not ASCII
-// (whose letters never fold to ASCII ones), is extended or is not an identifier. The table compares keys
-// without reading the texts, which lie all over the source.
-std::uint64_t short_key(const Designator& designator) {
+std::uint64_t short_name_key(const Designator& designator) {
   if (designator.kind != Designator::Kind::Identifier || designator.identifier.is_extended()) return 0;
   std::string_view text = designator.identifier.text();
   if (text.empty() || text.size() > 8) return 0;
@@ -56,6 +49,8 @@ std::uint64_t short_key(const Designator& designator) {
   return key;
 }
 
+namespace {
+
 // The first place to probe for a hash in an index of 2^bits places: the top bits of a Fibonacci product,
 // which depend on every bit of the hash.
 std::size_t first_place(std::uint64_t hash, std::size_t mask) {
@@ -64,8 +59,8 @@ std::size_t first_place(std::uint64_t hash, std::size_t mask) {
 
 }  // namespace
 
-const DeclarativeRegion::Name* DeclarativeRegion::find(const HashedDesignator& designator,
-                                                       std::uint64_t key) const {
+const DeclarativeRegion::Name* DeclarativeRegion::find(const HashedDesignator& designator) const {
+  const std::uint64_t key = designator.key;
   const std::size_t mask = index_.size() - 1;
   for (std::size_t place = first_place(designator.hash, mask);; place = (place + 1) & mask) {
     const IndexSlot& slot = index_[place];
@@ -89,16 +84,15 @@ void DeclarativeRegion::grow_index() {
 }
 
 DeclarativeRegion::Name& DeclarativeRegion::changed(const Designator& designator) {
-  const HashedDesignator hashed{designator, hash_designator(designator)};
-  const std::uint64_t key = short_key(designator);
-  Name* name = names_.empty() ? nullptr : const_cast<Name*>(find(hashed, key));
+  const HashedDesignator hashed = HashedDesignator::of(designator);
+  Name* name = names_.empty() ? nullptr : const_cast<Name*>(find(hashed));
   if (name == nullptr) {
     if (2 * (names_.size() + 1) > index_.size()) grow_index();
     const std::size_t mask = index_.size() - 1;
     std::size_t place = first_place(hashed.hash, mask);
     while (index_[place].position != 0) place = (place + 1) & mask;
     name = &names_.emplace_back(designator, Name{}).second;
-    index_[place] = IndexSlot{hashed.hash, key, static_cast<std::uint32_t>(names_.size())};
+    index_[place] = IndexSlot{hashed.hash, hashed.key, static_cast<std::uint32_t>(names_.size())};
   }
   name->version = next_region_version();
   return *name;
@@ -106,7 +100,7 @@ DeclarativeRegion::Name& DeclarativeRegion::changed(const Designator& designator
 
 DeclarativeRegion::NameState DeclarativeRegion::name_state(const HashedDesignator& designator) const {
   if (names_.empty()) return {};
-  const Name* found = find(designator, short_key(designator.designator));
+  const Name* found = find(designator);
   if (found == nullptr) return {};
   return {found->entries.items(), found->version};
 }
@@ -153,7 +147,7 @@ void DeclarativeRegion::import(const Designator& designator, EntityRef entity) {
 
 std::span<const EntityRef> DeclarativeRegion::lookup(const Designator& designator) const {
   if (names_.empty()) return {};
-  return name_state({designator, hash_designator(designator)}).entries;
+  return name_state(HashedDesignator::of(designator)).entries;
 }
 
 std::span<const EntityRef> name_table_lookup(const DeclarativeRegion& region, const Designator& designator) {

@@ -23,10 +23,21 @@ bool same_designator(const Designator& a, const Designator& b);
 // Hash consistent with same_designator.
 std::size_t hash_designator(const Designator& designator);
 
-// A designator with its hash_designator, for lookups of one designator in several tables.
+// A basic identifier of one to eight ASCII characters as its letters folded to lower case, packed into the
+// bytes of a word; 0 for any other designator. Two designators with keys are the same exactly when their
+// keys are equal, and one with a key is never the same as one without: the other is longer, is not ASCII
+// (whose letters never fold to ASCII ones), is extended or is not an identifier.
+std::uint64_t short_name_key(const Designator& designator);
+
+// A designator with its hash_designator and short_name_key, for lookups of one designator in several
+// tables.
 struct HashedDesignator {
   const Designator& designator;
   std::size_t hash;
+  std::uint64_t key;
+  static HashedDesignator of(const Designator& designator) {
+    return {designator, hash_designator(designator), short_name_key(designator)};
+  }
 };
 
 struct DesignatorHash {
@@ -150,7 +161,8 @@ class DeclarativeRegion {
     std::uint64_t version = 0;
   };
   // A place of the open-addressing index of the names: the designator's hash, its short key (see
-  // short_key) and its position in names_ plus one, 0 for a free place.
+  // short_name_key, so that most designators are compared without reading their texts, which lie all over
+  // the source) and its position in names_ plus one, 0 for a free place.
   struct IndexSlot {
     std::uint64_t hash = 0;
     std::uint64_t key = 0;
@@ -163,7 +175,7 @@ class DeclarativeRegion {
   std::vector<IndexSlot> index_;
 
   // The name of the designator, or none.
-  const Name* find(const HashedDesignator& designator, std::uint64_t key) const;
+  const Name* find(const HashedDesignator& designator) const;
   void grow_index();
   // Marks a change of the designator's entries or declarations in progress with a new version.
   Name& changed(const Designator& designator);

@@ -211,6 +211,12 @@ Selection select_members(Context& context, EntityRef construct, const Designator
 
 std::vector<EntityRef> to_vector(const VisibleSet& set) { return {set.items().begin(), set.items().end()}; }
 
+// The visible set of the candidates as a list; a single candidate is its own set.
+std::vector<EntityRef> visible_list(const Context& context, std::span<const EntityRef> candidates) {
+  if (candidates.size() == 1) return {candidates[0]};
+  return to_vector(VisibleSet::from_candidates(context, candidates));
+}
+
 void mix(std::uint64_t& hash, std::uint64_t value) { hash = (hash + value) * HASH_FACTOR; }
 
 // Appends the declarations that one use item makes potentially visible under the designator, skipping
@@ -404,8 +410,7 @@ LookupResult lookup_at(Context& context, const LookupCache::State& state, const 
   LookupResult result = lookup_in_regions(context, designator, skip_in_progress, stable);
   if (shared) {
     // Whatever the use items met, the result follows from the key alone.
-    auto visible = std::make_shared<const std::vector<EntityRef>>(
-        to_vector(VisibleSet::from_candidates(context, result.declarations)));
+    auto visible = std::make_shared<const std::vector<EntityRef>>(visible_list(context, result.declarations));
     keep_here(result, visible);
     keep_shared_lookup(context, std::move(*shared), result, *visible);
   } else if (stable) {
@@ -418,8 +423,8 @@ LookupResult lookup_at(Context& context, const LookupCache::State& state, const 
 const std::shared_ptr<const std::vector<EntityRef>>& kept_visible(const Context& context,
                                                                   LookupCache::Kept& kept) {
   if (!kept.visible)
-    kept.visible = std::make_shared<const std::vector<EntityRef>>(
-        to_vector(VisibleSet::from_candidates(context, kept.result.declarations)));
+    kept.visible =
+        std::make_shared<const std::vector<EntityRef>>(visible_list(context, kept.result.declarations));
   return kept.visible;
 }
 
@@ -429,7 +434,7 @@ std::span<const EntityRef> visible_at(Context& context, const LookupCache::State
                                       const Designator& designator, const LookupResult& result) {
   LookupCache& cache = context.lookup_cache();
   if (LookupCache::Kept* kept = cache.find(state, designator, false)) return *kept_visible(context, *kept);
-  cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, result.declarations));
+  cache.uncached_visible = visible_list(context, result.declarations);
   return cache.uncached_visible;
 }
 
@@ -483,7 +488,7 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
   bool stopped = false;
 
   std::span<DeclarativeRegion> regions = context.regions().regions();
-  const HashedDesignator hashed{designator, hash_designator(designator)};
+  const HashedDesignator hashed = HashedDesignator::of(designator);
   for (std::size_t r = regions.size(); r-- > 0 && !stopped;) {
     const DeclarativeRegion& region = regions[r];
     std::span<const DeclarationInProgress> in_progress = region.in_progress.items();
@@ -558,7 +563,10 @@ LookupResult lookup_in_regions(Context& context, const Designator& designator, b
     return result;
   };
 
-  // Direct visibility: inner declarations hide outer ones unless all met so far are overloadable.
+  // Direct visibility: inner declarations hide outer ones unless all met so far are overloadable; the
+  // innermost declaration alone, not overloadable, hides all others.
+  if (!lists.empty() && lists[0].size() == 1 && !is_overloadable(context, lists[0][0]))
+    return finish(LookupResult::Outcome::Found, {lists[0][0]});
   VisibleSet visible;
   for (std::span<const EntityRef> list : lists) {
     VisibleSet candidates = VisibleSet::from_candidates(context, list);
@@ -636,8 +644,7 @@ std::shared_ptr<const std::vector<EntityRef>> lookup_visible_list(Context& conte
   if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
   LookupResult result = lookup_at(context, state, designator, false);
   if (LookupCache::Kept* kept = cache.find(state, designator, false)) return kept_visible(context, *kept);
-  return std::make_shared<const std::vector<EntityRef>>(
-      to_vector(VisibleSet::from_candidates(context, result.declarations)));
+  return std::make_shared<const std::vector<EntityRef>>(visible_list(context, result.declarations));
 }
 
 VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Designator& designator,
@@ -659,7 +666,7 @@ VisibleLookup lookup_visible_outside_own_declaration(Context& context, const Des
     kept = nullptr;  // the lookup of the outer declaration may store another result
     if (std::optional<LookupResult> outer =
             outside_own_declaration(context, state, designator, span, hidden)) {
-      cache.uncached_visible = to_vector(VisibleSet::from_candidates(context, outer->declarations));
+      cache.uncached_visible = visible_list(context, outer->declarations);
       return {outer->outcome, outer->in_progress, cache.uncached_visible};
     }
     first = &computed;

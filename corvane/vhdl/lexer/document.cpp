@@ -21,8 +21,13 @@ Document Document::borrow(std::string_view text) {
 Document Document::lex(Document doc) {
   TAVIK_ASSERT(doc.text_.size() <= 0xFFFFFFFFu, "documents are smaller than 4 GiB");
   Lexer lexer(doc.text_);
-  doc.token_bound_ = lexer.lex_all(doc.lexemes_);
+  doc.token_bound_ = lexer.lex_all(doc.starts_, doc.kinds_);
   return doc;
+}
+
+Lexeme Document::lexeme(std::size_t index) const {
+  TAVIK_ASSERT(index < kinds_.size(), "a lexeme of the document");
+  return Lexeme{starts_[index], starts_[index + 1] - starts_[index], kinds_[index]};
 }
 
 std::string_view Document::lexeme_text(const Lexeme& lexeme) const {
@@ -32,25 +37,22 @@ std::string_view Document::lexeme_text(const Lexeme& lexeme) const {
 }
 
 std::string_view Document::lexeme_text(LexemeIndex index) const {
-  if (index >= lexemes_.size()) return {};
-  return lexeme_text(lexemes_[index]);
+  if (index >= kinds_.size()) return {};
+  return text_.substr(starts_[index], starts_[index + 1] - starts_[index]);
 }
 
 std::optional<LexemeKind> Document::lexeme_kind(std::size_t index) const {
-  if (index >= lexemes_.size()) return std::nullopt;
-  return lexemes_[index].kind;
+  if (index >= kinds_.size()) return std::nullopt;
+  return kinds_[index];
 }
 
 source::file::Span Document::lexeme_span(std::size_t first, std::size_t count) const {
   auto start_of = [&](std::size_t i) {
-    return static_cast<std::uint32_t>(i < lexemes_.size() ? lexemes_[i].offset : text_.size());
+    return i < kinds_.size() ? starts_[i] : static_cast<std::uint32_t>(text_.size());
   };
   std::uint32_t start = start_of(first);
   if (count == 0) return {start, start};
-  std::size_t last = first + count - 1;
-  std::uint32_t end = last < lexemes_.size() ? static_cast<std::uint32_t>(lexemes_[last].end())
-                                             : static_cast<std::uint32_t>(text_.size());
-  return {start, end};
+  return {start, start_of(first + count)};
 }
 
 std::optional<vhdl_parser::TokenKind> Document::token_kind(std::size_t index) const {

@@ -22,7 +22,14 @@ class Document {
   static Document borrow(std::string_view text);
 
   std::string_view text() const { return text_; }
-  std::span<const Lexeme> lexemes() const { return lexemes_; }
+  // The lexemes in text order, kept as their kinds and starts: lexeme i covers the text from its start to
+  // the next one's, the last to the end of the text.
+  std::size_t lexeme_count() const { return kinds_.size(); }
+  std::span<const LexemeKind> lexeme_kinds() const { return kinds_; }
+  // One start per lexeme, then the text's size.
+  std::span<const std::uint32_t> lexeme_starts() const { return starts_; }
+  // Lexeme `index`, which is below lexeme_count().
+  Lexeme lexeme(std::size_t index) const;
   // The text a lexeme covers; empty past the end of the lexeme array.
   std::string_view lexeme_text(const Lexeme& lexeme) const;
   std::string_view lexeme_text(LexemeIndex index) const;
@@ -57,7 +64,9 @@ class Document {
   // The text of a created document, apart so that moving the document leaves text_ valid.
   std::unique_ptr<const std::string> owned_;
   std::string_view text_;
-  std::vector<Lexeme> lexemes_;
+  // Four bytes and one a lexeme: a large file holds a million of them while it is parsed.
+  std::vector<std::uint32_t> starts_;
+  std::vector<LexemeKind> kinds_;
   std::size_t token_bound_ = 0;
   std::vector<vhdl_tokenizer::Token> tokens_;
   std::vector<source::file::Span> token_spans_;

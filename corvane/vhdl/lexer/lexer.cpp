@@ -336,26 +336,31 @@ std::optional<Lexeme> Lexer::next() {
   return lexeme;
 }
 
-std::size_t Lexer::lex_all(std::vector<Lexeme>& lexemes) {
+std::size_t Lexer::lex_all(std::vector<std::uint32_t>& starts, std::vector<LexemeKind>& kinds) {
   const std::size_t size = text_.size();
   // Enough for one lexeme per two bytes, which ordinary code stays well under; pages never written are never
   // touched, so the unused part costs address space only. Denser text grows at the density seen so far.
-  lexemes.reserve(util::initial_capacity(size / 2 + 64));
+  starts.reserve(util::initial_capacity(size / 2 + 64));
+  kinds.reserve(starts.capacity());
   // Lexemes are never empty and the text is under 4 GiB, so their count fits a LexemeIndex.
   Lexeme lexeme;
   std::size_t count = 0;
-  std::size_t capacity = lexemes.capacity();
+  std::size_t capacity = starts.capacity();
   std::size_t layout = 0;
   while (advance(lexeme)) {
     if (count == capacity) {
-      util::reserve_by_density(lexemes, offset_, size, size + 1);
-      capacity = lexemes.capacity();
+      util::reserve_by_density(starts, offset_, size, size + 1);
+      kinds.reserve(starts.capacity());
+      capacity = starts.capacity();
     }
-    lexemes.push_back(lexeme);
+    starts.push_back(lexeme.offset);
+    kinds.push_back(lexeme.kind);
     ++count;
     layout += lexeme.kind <= LexemeKind::LineBreak;
   }
-  util::trim_capacity(lexemes);
+  starts.push_back(static_cast<std::uint32_t>(size));
+  util::trim_capacity(starts);
+  util::trim_capacity(kinds);
   return count - layout;
 }
 

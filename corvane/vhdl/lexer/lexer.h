@@ -54,9 +54,10 @@ class Lexer {
   bool advance(Lexeme& out);
 
   friend class Document;
-  // Lexes the rest of the text into the array. The lexer's own fields are not aliased by the array (so they
-  // may stay in registers). Returns how many of them are neither white space nor line breaks.
-  std::size_t lex_all(std::vector<Lexeme>& lexemes);
+  // Lexes the rest of the text into the arrays of the lexemes' starts and kinds, the starts followed by the
+  // text's size. The lexer's own fields are not aliased by the arrays (so they may stay in registers).
+  // Returns how many of the lexemes are neither white space nor line breaks.
+  std::size_t lex_all(std::vector<std::uint32_t>& starts, std::vector<LexemeKind>& kinds);
 
   std::string_view text_;
   std::uint64_t offset_ = 0;

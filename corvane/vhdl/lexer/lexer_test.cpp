@@ -13,10 +13,16 @@ namespace {
 
 using K = LexemeKind;
 
+std::vector<Lexeme> all_lexemes(const Document& doc) {
+  std::vector<Lexeme> out;
+  for (std::size_t i = 0; i < doc.lexeme_count(); ++i) out.push_back(doc.lexeme(i));
+  return out;
+}
+
 std::vector<LexemeKind> kinds(std::string text) {
   Document doc = Document::create(std::move(text));
   std::vector<LexemeKind> out;
-  for (const Lexeme& l : doc.lexemes()) out.push_back(l.kind);
+  for (const Lexeme& l : all_lexemes(doc)) out.push_back(l.kind);
   return out;
 }
 
@@ -97,9 +103,9 @@ TEST(Lexer, ProtectedEnvelopeRunsToTheClosingDirective) {
                                       K::ProtectedEnvelope,  K::ToolDirectiveStart, K::Identifier,
                                       K::ToolDirectiveText,  K::LineBreak,          K::Identifier};
   ASSERT_EQ(kinds(text), expected);
-  const Lexeme& envelope = doc.lexemes()[3];
+  const Lexeme envelope = all_lexemes(doc)[3];
   EXPECT_EQ(doc.lexeme_text(envelope), "\nabc\n  ");
-  EXPECT_EQ(doc.lexeme_text(doc.lexemes()[4]), "`");
+  EXPECT_EQ(doc.lexeme_text(all_lexemes(doc)[4]), "`");
 }
 
 TEST(Lexer, UnclosedProtectedEnvelopeRunsToTheEnd) {
@@ -113,20 +119,20 @@ TEST(Lexer, UnclosedProtectedEnvelopeRunsToTheEnd) {
 
 TEST(Lexer, OffsetsCountBytes) {
   Document doc = Document::create("x\r\ny\n\rz");
-  ASSERT_EQ(doc.lexemes().size(), 6u);
-  EXPECT_EQ(doc.lexemes()[1].length, 2u);
-  EXPECT_EQ(doc.lexemes()[5].offset, 6u);
+  ASSERT_EQ(all_lexemes(doc).size(), 6u);
+  EXPECT_EQ(all_lexemes(doc)[1].length, 2u);
+  EXPECT_EQ(all_lexemes(doc)[5].offset, 6u);
 
   Document latin = Document::create("\xC3\xA9 := 1");
-  ASSERT_EQ(latin.lexemes()[2].kind, K::VariableAssign);
-  EXPECT_EQ(latin.lexemes()[2].offset, 3u);
+  ASSERT_EQ(all_lexemes(latin)[2].kind, K::VariableAssign);
+  EXPECT_EQ(all_lexemes(latin)[2].offset, 3u);
 }
 
 TEST(Document, LexemesCoverTheText) {
   std::string text = "entity e is port (a : in bit := '1'); end; -- x\n/* y */ \\z\\ 16#f# \"s\" `d t\n";
   Document doc = Document::create(text);
   std::uint64_t at = 0;
-  for (const Lexeme& l : doc.lexemes()) {
+  for (const Lexeme& l : all_lexemes(doc)) {
     EXPECT_EQ(l.offset, at);
     EXPECT_GT(l.length, 0u);
     at += l.length;
@@ -141,14 +147,14 @@ TEST(Document, BorrowedTextIsReadInPlaceAndCreatedTextSurvivesMoves) {
   Document created = Document::create("x y");  // short enough to sit inside a std::string
   Document moved = std::move(created);
   Document again = std::move(moved);
-  ASSERT_EQ(again.lexemes().size(), 3u);
+  ASSERT_EQ(all_lexemes(again).size(), 3u);
   EXPECT_EQ(again.lexeme_text(0), "x");
   EXPECT_EQ(again.lexeme_text(2), "y");
   std::vector<LexemeKind> a;
   std::vector<LexemeKind> b;
-  for (const Lexeme& l : borrowed.lexemes()) a.push_back(l.kind);
+  for (const Lexeme& l : all_lexemes(borrowed)) a.push_back(l.kind);
   Document copied = Document::create(source);
-  for (const Lexeme& l : copied.lexemes()) b.push_back(l.kind);
+  for (const Lexeme& l : all_lexemes(copied)) b.push_back(l.kind);
   EXPECT_EQ(a, b);
 }
 
@@ -183,14 +189,21 @@ TEST(Lexer, RandomBytesNeverBreakTheCover) {
     std::size_t length = next() % 200;
     for (std::size_t i = 0; i < length; ++i)
       text.push_back(next() % 3 == 0 ? static_cast<char>(next()) : alphabet[next() % alphabet.size()]);
-    Document doc = Document::create(text);
+    // The lexer's lexemes cover the text one after another, and the document keeps them as they came.
+    std::vector<Lexeme> lexed;
+    Lexer lexer(text);
+    while (std::optional<Lexeme> l = lexer.next()) lexed.push_back(*l);
     std::uint64_t at = 0;
-    for (const Lexeme& l : doc.lexemes()) {
+    for (const Lexeme& l : lexed) {
       ASSERT_EQ(l.offset, at);
       ASSERT_GT(l.length, 0u);
       at += l.length;
     }
     ASSERT_EQ(at, text.size());
+    Document doc = Document::create(text);
+    ASSERT_EQ(all_lexemes(doc), lexed);
+    ASSERT_EQ(doc.lexeme_starts().size(), lexed.size() + 1);
+    ASSERT_EQ(doc.lexeme_starts().back(), text.size());
   }
 }
 

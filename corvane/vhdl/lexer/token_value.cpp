@@ -19,7 +19,7 @@ constexpr std::uint64_t TWO_POW_63 = std::uint64_t{1} << 63;
 constexpr std::uint32_t MAX_BIT_STRING_LENGTH = 0x100000;
 
 std::string_view text_at(const Document& doc, std::size_t index) {
-  if (index >= doc.lexemes().size()) return {};
+  if (index >= doc.lexeme_count()) return {};
   return doc.lexeme_text(static_cast<LexemeIndex>(index));
 }
 
@@ -28,7 +28,7 @@ std::string collapse(const Document& doc, std::size_t first, std::size_t count, 
   std::string out;
   for (std::size_t i = first; i < first + count; ++i) {
     std::string_view piece = text_at(doc, i);
-    if (i < doc.lexemes().size() && doc.lexemes()[i].kind == doubled)
+    if (doc.lexeme_kind(i) == doubled)
       out.push_back(piece.empty() ? '"' : piece[0]);
     else
       out.append(piece);
@@ -218,8 +218,7 @@ std::optional<names::Identifier> identifier_view(const Document& document, const
   std::size_t first = token.w1 + std::size_t{token.b1};
   if (token.b2 == 0) return names::Identifier::basic(text_at(document, first));
   if (token.w3 == 0) return names::Identifier::extended({});
-  if (token.w3 == 1 && first < document.lexemes().size() &&
-      document.lexemes()[first].kind == LexemeKind::ExtendedIdentifierText)
+  if (token.w3 == 1 && document.lexeme_kind(first) == LexemeKind::ExtendedIdentifierText)
     return names::Identifier::extended(text_at(document, first));
   return std::nullopt;
 }

@@ -125,7 +125,7 @@ std::uint32_t Builder::character_of(TokenIndex token) const {
   if (token >= tokens.size() || tokens[token].kind != TokenKind::CharacterLiteral) return 0;
   const vhdl_tokenizer::Token& t = tokens[token];
   std::size_t lexeme = static_cast<std::size_t>(t.w1) + t.b1;
-  if (lexeme >= document_->lexemes().size()) return 0;
+  if (lexeme >= document_->lexeme_count()) return 0;
   return first_code_point(document_->lexeme_text(static_cast<vhdl_lexer::LexemeIndex>(lexeme)));
 }
 

@@ -47,7 +47,11 @@ bool bad_underscores(std::string_view digits) {
 class Tokenizer {
  public:
   explicit Tokenizer(const vhdl_lexer::Document& document)
-      : doc_(document), text_(document.text()), lexemes_(document.lexemes()), count_(lexemes_.size()) {
+      : doc_(document),
+        text_(document.text()),
+        kinds_(document.lexeme_kinds()),
+        starts_(document.lexeme_starts()),
+        count_(kinds_.size()) {
     out_.tokens.reserve(util::initial_capacity(document.token_bound()));
     out_.spans.reserve(util::initial_capacity(document.token_bound()));
   }
@@ -57,7 +61,7 @@ class Tokenizer {
     // Layout lexemes, names and fixed spellings, most of all lexemes, take plain branches rather than the
     // switch.
     while (h < count_) {
-      LexemeKind k = lexemes_[h].kind;
+      LexemeKind k = kinds_[h];
       if (k <= K::LineBreak) {
         ++h;
       } else if (k == K::Identifier) {
@@ -77,9 +81,9 @@ class Tokenizer {
   }
 
  private:
-  LexemeKind kind(std::size_t i) const { return i < count_ ? lexemes_[i].kind : END; }
+  LexemeKind kind(std::size_t i) const { return i < count_ ? kinds_[i] : END; }
   std::string_view text(std::size_t i) const {
-    return i < count_ ? text_.substr(lexemes_[i].offset, lexemes_[i].length) : std::string_view();
+    return i < count_ ? text_.substr(starts_[i], starts_[i + 1] - starts_[i]) : std::string_view();
   }
 
   // Number of lexemes right after h whose kind is a or b.
@@ -99,8 +103,7 @@ class Tokenizer {
     out_.tokens.push_back(token);
     std::size_t last = first + n - 1;
     if (n != 0 && last < count_) [[likely]]
-      out_.spans.push_back({static_cast<std::uint32_t>(lexemes_[first].offset),
-                            static_cast<std::uint32_t>(lexemes_[last].end())});
+      out_.spans.push_back({starts_[first], starts_[last + 1]});
     else
       out_.spans.push_back(doc_.lexeme_span(first, n));
   }
@@ -134,7 +137,7 @@ class Tokenizer {
   }
 
   std::size_t step(std::size_t h) {
-    LexemeKind k = lexemes_[h].kind;
+    LexemeKind k = kinds_[h];
     switch (k) {
       case K::Whitespace:
       case K::LineBreak:
@@ -432,7 +435,8 @@ class Tokenizer {
 
   const vhdl_lexer::Document& doc_;
   std::string_view text_;
-  std::span<const vhdl_lexer::Lexeme> lexemes_;
+  std::span<const vhdl_lexer::LexemeKind> kinds_;
+  std::span<const std::uint32_t> starts_;  // one more than the kinds: the text's size last
   std::size_t count_;
   TokenizerOutput out_;
 };

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
       lex += seconds(t1 - t0);
       tok += seconds(t2 - t1);
       bracket += seconds(t3 - t2);
-      lexemes += doc.lexemes().size();
+      lexemes += doc.lexeme_count();
       tokens += doc.token_count();
     }
     best_lex = std::min(best_lex, lex);

@@ -53,7 +53,8 @@ class Recorder {
     // The tokenizer reserves this many tokens up front.
     EXPECT_LE(doc.token_count(), doc.token_bound());
     u64(doc.text().size());
-    for (const vhdl_lexer::Lexeme& l : doc.lexemes()) {
+    for (std::size_t i = 0; i < doc.lexeme_count(); ++i) {
+      const vhdl_lexer::Lexeme l = doc.lexeme(i);
       u64(l.offset);
       u64(l.length);
       u64(static_cast<std::uint64_t>(l.kind));

@@ -98,7 +98,7 @@ check "a mistyped command is named" same "$(head -1 err.txt)" "error: unrecogniz
 fresh
 "$runner" --version > out.txt 2> err.txt
 check "--version exits 0" [ $? -eq 0 ]
-check "--version text" same "$(cat out.txt)" "$(printf 'tavik-runner 1.0.0\ncorvane archive format 123\nrun options format 2')"
+check "--version text" same "$(cat out.txt)" "$(printf 'tavik-runner 1.0.0\ncorvane archive format 124\nrun options format 2')"
 "$runner" -V > out.txt
 check "-V is --version" same "$(head -1 out.txt)" "tavik-runner 1.0.0"
 
