@@ -4,16 +4,18 @@
 #include "elaboration/implicit_signals.h"
 #include "elaboration/objects.h"
 #include "elaboration/signals.h"
+#include "lowering/calls/elaboration_order.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
 
 using vhdl_ast::NodeKind;
 
-util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& environment,
-                                                                  ast_core::UnitId unit,
-                                                                  const vhdl_ast::NodeList& items,
-                                                                  std::uint32_t scope, EntityRef owner) {
+namespace {
+
+util::Result<util::Unit, ElaborationError> elaborate_items(Environment& environment, ast_core::UnitId unit,
+                                                           const vhdl_ast::NodeList& items,
+                                                           std::uint32_t scope, EntityRef owner) {
   for (ast_core::NodeId id : items) {
     EntityRef item{unit, id};
     const vhdl_ast::Node* node = environment.store.vhdl_node(item);
@@ -29,6 +31,18 @@ util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& e
     if (auto done = elaborate_declaration(environment, item, scope, owner); !done) return done;
   }
   return util::Unit{};
+}
+
+}  // namespace
+
+util::Result<util::Unit, ElaborationError> elaborate_declarations(Environment& environment,
+                                                                  ast_core::UnitId unit,
+                                                                  const vhdl_ast::NodeList& items,
+                                                                  std::uint32_t scope, EntityRef owner) {
+  lowering::calls::enter_unelaborated(environment.lowering, unit, items);
+  util::Result<util::Unit, ElaborationError> done = elaborate_items(environment, unit, items, scope, owner);
+  lowering::calls::leave_unelaborated(environment.lowering, unit, items);
+  return done;
 }
 
 }  // namespace elaboration

@@ -9,6 +9,7 @@
 #include "elaboration/initial_reads.h"
 #include "elaboration/package_instances.h"
 #include "elaboration/shared_variables.h"
+#include "lowering/calls/elaboration_order.h"
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/objects.h"
 #include "lowering/composites/values.h"
@@ -248,6 +249,9 @@ Done elaborate_declaration(Environment& environment, EntityRef item, std::uint32
     case NodeKind::PackageInstantiationDeclaration:
       return elaborate_package_instance(environment, item, scope, owner);
     case NodeKind::SubprogramBody:
+      lowering::calls::body_elaborated(environment.lowering, item);
+      prepare_frame_instances(environment, item, scope, owner);
+      return util::Unit{};
     case NodeKind::SubprogramInstantiationDeclaration:
     case NodeKind::TypeDeclaration:
       prepare_frame_instances(environment, item, scope, owner);

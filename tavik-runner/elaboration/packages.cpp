@@ -3,6 +3,7 @@
 
 #include "elaboration/package_instances.h"
 #include "elaboration/signals.h"
+#include "lowering/calls/elaboration_order.h"
 #include "lowering/environment/package_bodies.h"
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
@@ -73,7 +74,12 @@ class PackageElaboration {
     const vhdl_ast::Node* body_root = root_node(environment_.store, body);
     const auto* package_body = body_root != nullptr ? body_root->get_if<vhdl_ast::PackageBody>() : nullptr;
     if (package_body == nullptr) return util::Unit{};
-    return elaborate_items(body, package_body->declarations);
+    // A subprogram of the body has no code for the body's items before it. (The package's own declarations
+    // call them as designs do, whose simulators let them.)
+    lowering::calls::enter_unelaborated(environment_.lowering, body, package_body->declarations);
+    Done done = elaborate_items(body, package_body->declarations);
+    lowering::calls::leave_unelaborated(environment_.lowering, body, package_body->declarations);
+    return done;
   }
 
   Done elaborate_items(ast_core::UnitId unit, const vhdl_ast::NodeList& items) {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "lowering/access/access_values.h"
+#include "lowering/calls/elaboration_order.h"
 #include "lowering/calls/formal_conversions.h"
 #include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/calls/individual_actuals.h"
@@ -1112,18 +1113,22 @@ Done lower_return(FunctionLowering& lowering, EntityRef at, ast_core::NodeId exp
 }
 
 Done drain_pending(LoweringContext& context, std::uint32_t scope) {
+  WaitingBodies waiting(context);
   while (!context.pending_subprograms.empty()) {
     EntityRef body = context.pending_subprograms.back();
     context.pending_subprograms.pop_back();
+    if (waiting.keeps(body)) continue;
     if (auto lowered = lower_body(context, body, scope); !lowered) return lowered;
   }
   return util::Unit{};
 }
 
 bool try_drain_pending(LoweringContext& context, std::uint32_t scope) {
+  WaitingBodies waiting(context);
   while (!context.pending_subprograms.empty()) {
     EntityRef body = context.pending_subprograms.back();
     context.pending_subprograms.pop_back();
+    if (waiting.keeps(body)) continue;
     if (!lower_body(context, body, scope)) {
       context.pending_subprograms.push_back(body);
       return false;

@@ -208,6 +208,9 @@ class LoweringContext {
   // Requested subprograms by body, and the bodies not lowered yet (the last requested first).
   std::unordered_map<EntityRef, SubprogramEntry, EntityRefHash> subprograms;
   std::vector<EntityRef> pending_subprograms;
+  // The subprogram bodies that elaboration has not reached yet, whose requests wait (see
+  // calls/elaboration_order.h).
+  std::unordered_set<EntityRef, EntityRefHash> unelaborated_bodies;
   // The bodies copied for instances of generic subprograms whose body lies apart, by instance declaration
   // and the body copied: an instance in a design entity whose generic package stands for another actual in
   // each of its instances copies the body of each actual's subprogram.

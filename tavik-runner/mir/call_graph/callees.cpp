@@ -40,7 +40,7 @@ void constant_callees(const Code& code, std::uint32_t start, std::uint32_t funct
 }
 
 void check_calls(std::size_t count, const EntryLookup& lookup, std::size_t caller,
-                 std::vector<std::string>& messages) {
+                 std::vector<std::string>& messages, UndefinedCallees undefined) {
   const FunctionEntryView entry = lookup(caller);
   if (entry.code == nullptr) return;
   const Code& code = *entry.code;
@@ -70,7 +70,11 @@ void check_calls(std::size_t count, const EntryLookup& lookup, std::size_t calle
     }
     const FunctionEntryView target = lookup(callee);
     std::string callee_text = FunctionId::from_index(callee).to_string();
-    if (!target.has_code()) messages.push_back(prefix + "callee " + callee_text + " is not defined");
+    if (!target.has_code()) {
+      if (undefined == UndefinedCallees::Fault)
+        messages.push_back(prefix + "callee " + callee_text + " is not defined");
+      continue;
+    }
     std::uint32_t counts = words[here + 2];
     std::uint32_t arguments = counts & 0xFFFF;
     std::uint32_t results = counts >> 16;

@@ -31,10 +31,14 @@ void check_calls(FunctionTable functions, std::size_t caller, std::vector<std::s
 // The view of one entry of a table that keeps no list of views.
 using EntryLookup = std::function<FunctionEntryView(std::size_t index)>;
 
+// Whether a Call of an entry that holds no code is a fault, or a call that fails when it runs (of a
+// subprogram whose body elaboration has not reached), whose arity is not known yet.
+enum class UndefinedCallees { Fault, Allowed };
+
 // As above over a table of `count` entries read through `lookup`, which is asked for the caller and its
 // constant callees only.
 void check_calls(std::size_t count, const EntryLookup& lookup, std::size_t caller,
-                 std::vector<std::string>& messages);
+                 std::vector<std::string>& messages, UndefinedCallees undefined = UndefinedCallees::Fault);
 
 // The error of a failed call check: "call arity mismatch:" and the messages, one per line.
 struct CallArityMismatch {

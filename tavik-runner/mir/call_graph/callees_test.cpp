@@ -90,6 +90,27 @@ TEST(CheckCalls, ReportsEveryFault) {
   EXPECT_TRUE(check_calls_of(table, 1).ok());
 }
 
+// A callee without code may be allowed: its arity is not known yet, and the call fails when it runs.
+TEST(CheckCalls, UndefinedCalleesAllowed) {
+  Code callee = code_of({ins::Return{}});
+  Code caller = code_of({call(k(2), 3, {1}), call(k(1), 2, {1}), ins::Return{}});
+  std::vector<FunctionEntryView> table = {
+      {&caller, fn(0), 8, 0, 0},
+      {&callee, fn(1), 4, 2, 1},
+      {nullptr, fn(2), 0, 0, 0},
+  };
+  auto lookup = [&](std::size_t index) { return table[index]; };
+  std::vector<std::string> faults;
+  check_calls(table.size(), lookup, 0, faults);
+  EXPECT_EQ(faults, std::vector<std::string>{"fn0/0: callee fn2 is not defined"});
+  std::vector<std::string> allowed;
+  check_calls(table.size(), lookup, 0, allowed, UndefinedCallees::Allowed);
+  EXPECT_TRUE(allowed.empty());
+  table[1].parameters = 3;
+  check_calls(table.size(), lookup, 0, allowed, UndefinedCallees::Allowed);
+  EXPECT_EQ(allowed, std::vector<std::string>{"fn0/1: 2 arguments, but fn1 has 3 parameters"});
+}
+
 TEST(CheckCalls, EmptyCodeHasNoMessages) {
   Code empty;
   std::vector<FunctionEntryView> table = {{&empty, fn(0), 0, 0, 0}};

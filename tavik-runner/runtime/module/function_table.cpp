@@ -82,7 +82,8 @@ std::optional<std::string> FunctionTable::describe_function(std::uint32_t functi
   // as the table.
   std::vector<std::string> messages;
   mir::call_graph::check_calls(
-      entries_.size(), [this](std::size_t entry) { return view(entry); }, index, messages);
+      entries_.size(), [this](std::size_t entry) { return view(entry); }, index, messages,
+      mir::call_graph::UndefinedCallees::Allowed);
   if (messages.empty()) return std::nullopt;
   return mir::call_graph::CallArityMismatch{std::move(messages)}.render();
 }

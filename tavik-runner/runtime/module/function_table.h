@@ -105,7 +105,8 @@ class FunctionTable {
   // keeps the generation it was read at.
   std::uint64_t generation() const { return generation_.value(); }
 
-  // Call verification: none, or "call arity mismatch:" with one line per fault.
+  // Call verification: none, or "call arity mismatch:" with one line per fault. For one function, a Call
+  // of an entry without code is no fault: it fails when it runs.
   std::optional<std::string> describe_function(std::uint32_t function_id) const;
   std::optional<std::string> describe_all_functions() const;
 

@@ -222,9 +222,8 @@ TEST(FunctionTable, CallVerificationMessages) {
   FunctionTable table;
   for (int i = 0; i < 4; ++i) (void)table.declare();  // fn1 to fn4
   table.define(id_of(3), caller_of(id_of(3), 4, 2, {}, 4));
-  EXPECT_EQ(
-      table.describe_function(id_of(3)).value(),
-      "call arity mismatch:\nfn3/0: callee fn4 is not defined\nfn3/0: 2 arguments, but fn4 has 0 parameters");
+  // A callee without code fails when it is called; its arity is not known.
+  EXPECT_FALSE(table.describe_function(id_of(3)).has_value());
   table.define(id_of(2), caller_of(id_of(2), 0xFFFFFFFFu, 0, {}, 1));
   EXPECT_EQ(table.describe_function(id_of(2)).value(),
             "call arity mismatch:\nfn2/0: callee 0x00000000ffffffff (i64: 4294967295, u64: 4294967295) does "

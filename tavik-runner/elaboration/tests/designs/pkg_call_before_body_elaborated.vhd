@@ -1,6 +1,7 @@
 -- A package body constant calls a function of its package before the function's body, which reads a
--- deferred constant declared in between. The call is an error; the run reports it at the process's call
--- of the function rather than ending with an internal failure.
+-- deferred constant declared in between. The call is an error, reported at the constant's call of the
+-- function: the function is not lowered before its body is elaborated, so its read of the constant is not
+-- met early.
 package p is
   constant C : integer;
   function f return integer;
