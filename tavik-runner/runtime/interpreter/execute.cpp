@@ -2021,8 +2021,13 @@ op_AllocateFrom : {
   bool from = (*ip & 0xFFFF) == mir::opcode_number(Opcode::AllocateFrom);
   std::uint64_t layout = OPERAND(WORD(from ? 2 : 1));
   if (layout == 0) util::fatal("layout pointer should be non-null");
-  auto placed = module.allocator.place_object(layout, segment_bases(context));
-  if (!placed) FAIL(0, placed.error().message);
+  std::optional<memory::allocator::Placed> placed =
+      module.allocator.place_small_object(layout, resolved_pointer(context, layout));
+  if (!placed) {
+    auto slow = module.allocator.place_object(layout, segment_bases(context));
+    if (!slow) FAIL(0, slow.error().message);
+    placed = *slow;
+  }
   std::uint64_t value = memory::make_address(memory::Segment::Allocator, placed->value_offset);
   // The object's layout is the source's or a copy of it: the value's bytes carry over as they are.
   if (from) {
