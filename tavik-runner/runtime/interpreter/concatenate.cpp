@@ -146,18 +146,23 @@ Bounds result_bounds(const InterpreterContext& context, std::uint64_t index_subt
 struct Target {
   std::uint64_t elements = 0;
   std::uint64_t record = 0;
+  std::byte* elements_pointer = nullptr;  // on the temp stack; resolved by the caller in a destination
   std::byte* record_pointer = nullptr;
   std::string_view error;
 };
 Target result_target(InterpreterContext& context, std::uint64_t bytes, std::uint64_t destination,
                      std::uint64_t capacity) {
   if (destination != 0 && capacity >= bytes)
-    return {destination + layouts::LAYOUT_RECORD_BYTES, destination, nullptr, {}};
-  if (!fits_temp_stack(context, bytes)) return {0, 0, nullptr, TEMP_STACK_ERROR};
+    return {destination + layouts::LAYOUT_RECORD_BYTES, destination, nullptr, nullptr, {}};
+  if (!fits_temp_stack(context, bytes)) return {0, 0, nullptr, nullptr, TEMP_STACK_ERROR};
   std::uint64_t padded = (bytes + 7) / 8 * 8;
   auto allocation = context.temp.allocate(padded + layouts::LAYOUT_RECORD_BYTES);
   if (!allocation) util::fatal(allocation.error().message);
-  return {allocation->address, allocation->address + padded, allocation->pointer + padded, {}};
+  return {allocation->address,
+          allocation->address + padded,
+          allocation->pointer,
+          allocation->pointer + padded,
+          {}};
 }
 
 // The result's layout record, written once its elements are in place.
@@ -176,6 +181,29 @@ Concatenation finish(const InterpreterContext& context, const Target& target, co
           : native_pointer(context, target.record, "concatenation target should be non-null");
   layouts::write_array_layout(record_pointer, body);
   return {target.elements, target.record, {}};
+}
+
+// memmove of `n` bytes, the short runs of most string pieces by loads that all precede the stores.
+void move_bytes(std::byte* to, const std::byte* from, std::uint64_t n) {
+  auto two = [&](auto word) {
+    decltype(word) head;
+    decltype(word) tail;
+    std::memcpy(&head, from, sizeof word);
+    std::memcpy(&tail, from + n - sizeof word, sizeof word);
+    std::memcpy(to, &head, sizeof word);
+    std::memcpy(to + n - sizeof word, &tail, sizeof word);
+  };
+  if (n > 16) {
+    std::memmove(to, from, n);
+  } else if (n >= 8) {
+    two(std::uint64_t{});
+  } else if (n >= 4) {
+    two(std::uint32_t{});
+  } else if (n >= 2) {
+    two(std::uint16_t{});
+  } else if (n == 1) {
+    *to = *from;
+  }
 }
 
 // One operand of `concatenate_scalars`: the value of a scalar, or the bytes of an array.
@@ -291,12 +319,14 @@ std::optional<Concatenation> concatenate_scalars(InterpreterContext& context, co
   std::uint64_t bytes = pieces[0].bytes + pieces[1].bytes;
   Target target = result_target(context, bytes, destination, capacity);
   if (!target.error.empty()) return Concatenation{0, 0, target.error};
-  std::byte* to = native_pointer(context, target.elements, "concatenation target should be non-null");
+  std::byte* to = target.elements_pointer != nullptr
+                      ? target.elements_pointer
+                      : native_pointer(context, target.elements, "concatenation target should be non-null");
   for (const Piece& piece : pieces) {
     if (piece.scalar) {
       write_discrete(to, access, piece.value);
-    } else if (piece.bytes != 0) {
-      std::memmove(to, piece.from, piece.bytes);
+    } else {
+      move_bytes(to, piece.from, piece.bytes);
     }
     to += piece.bytes;
   }
