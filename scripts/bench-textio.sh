@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Times `tavik-runner run` (Release) on four test benches that spend their time in file I/O and strings:
+# Times `tavik-runner run` (Release) on five test benches that spend their time in file I/O and strings:
 # `file`, 100 000 lines written to a file with WRITE of an integer, a hexadecimal vector, a real and a string,
 # then read back with READLINE, READ and HREAD and checked; `report`, 200 000 reports built with
 # INTEGER'IMAGE, TO_HSTRING and TO_STRING of a time; `concatenate`, a function that builds a 200-character
 # string one character at a time through a line, called 100 000 times; `binary`, 500 000 records of an
-# integer, a real, a bit vector and a boolean written to a file of records, read back and checked. Prints
-# the wall time, the CPU time and the peak memory of each run, its output thrown away; the file and binary
-# benches report the values that read back wrong, which a run by hand shows. With `ghdl` on the path, each
-# bench is timed on it too.
+# integer, a real, a bit vector and a boolean written to a file of records, read back and checked;
+# `logging`, 100 000 log lines of a level's 'IMAGE and a message joined from INTEGER'IMAGE, TO_HSTRING,
+# TIME'IMAGE, STD_LOGIC'IMAGE and BOOLEAN'IMAGE, written to a file by a logging procedure. Prints the wall
+# time, the CPU time and the peak memory of each run, its output thrown away; the file and binary benches
+# report the values that read back wrong, which a run by hand shows. With `ghdl` on the path, each bench
+# is timed on it too.
 # Usage: bash scripts/bench-textio.sh [BENCH...]; BUILD_DIR (default build/release) names the build folder,
 # which is built first when BUILD_DIR is not set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 benches=("$@")
-[ ${#benches[@]} -eq 0 ] && benches=(file report concatenate binary)
+[ ${#benches[@]} -eq 0 ] && benches=(file report concatenate binary logging)
 source scripts/bench-runner-setup.sh
 
 write_file_design() {
@@ -159,6 +161,49 @@ begin
     end loop;
     file_close(f);
     report "records " & integer'image(k) & ", errors " & integer'image(errors);
+    wait;
+  end process;
+end architecture bench;
+VHDL
+}
+
+write_logging_design() {
+  cat <<'VHDL'
+library ieee;
+use ieee.std_logic_1164.all;
+use ieee.numeric_std.all;
+use std.textio.all;
+entity tb is
+end entity tb;
+architecture bench of tb is
+  constant COUNT : natural := 100000;
+  type level_t is (DEBUG, INFO, WARNING, FAILURE);
+  file log_file : text open write_mode is "log.txt";
+  procedure log(level : level_t; message : string) is
+    variable l : line;
+  begin
+    write(l, "[" & level_t'image(level) & "] " & message);
+    writeline(log_file, l);
+  end procedure;
+begin
+  process is
+    variable address : unsigned(15 downto 0);
+    variable data : std_logic_vector(31 downto 0);
+    variable warnings : natural := 0;
+  begin
+    for j in 0 to COUNT - 1 loop
+      address := to_unsigned(j mod 65536, 16);
+      data := std_logic_vector(to_unsigned(((j mod 50000) * 40503) mod 2 ** 30, 32));
+      if data(3 downto 0) = x"0" then
+        warnings := warnings + 1;
+        log(WARNING, "txn " & integer'image(j) & ": zero nibble in 0x" & to_hstring(data));
+      else
+        log(INFO, "txn " & integer'image(j) & " addr=0x" & to_hstring(address) & " data=0x" &
+            to_hstring(data) & " at " & time'image(j * 10 ns) & " parity=" & std_logic'image(xor data) &
+            " even=" & boolean'image(j mod 2 = 0));
+      end if;
+    end loop;
+    report "lines " & integer'image(COUNT) & ", warnings " & integer'image(warnings);
     wait;
   end process;
 end architecture bench;

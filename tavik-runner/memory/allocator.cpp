@@ -19,25 +19,34 @@ std::uint64_t slots_per_page(std::uint8_t size_class) { return (std::uint64_t{1}
 }  // namespace
 
 std::uint64_t value_size(const std::byte* record) {
-  mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
-  if (const auto* d = std::get_if<mir::layouts::DiscreteLayout>(&header)) {
-    switch (d->access_type) {
-      case mir::AccessType::U8:
-      case mir::AccessType::I8:
-        return 1;
-      case mir::AccessType::U16:
-      case mir::AccessType::I16:
-        return 2;
-      case mir::AccessType::U32:
-      case mir::AccessType::I32:
-        return 4;
-      case mir::AccessType::U64:
-        return 8;
+  switch (mir::layouts::layout_kind_word(record)) {
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete): {
+      std::uint32_t access = 0;
+      std::memcpy(&access, record + 28, 4);
+      switch (static_cast<mir::AccessType>(access)) {
+        case mir::AccessType::U8:
+        case mir::AccessType::I8:
+          return 1;
+        case mir::AccessType::U16:
+        case mir::AccessType::I16:
+          return 2;
+        case mir::AccessType::U32:
+        case mir::AccessType::I32:
+          return 4;
+        case mir::AccessType::U64:
+          return 8;
+      }
+      return 8;
     }
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp):
+      return 8;
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array):
+      return mir::layouts::read_array_layout(record).size_direction >> 1;
+    case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Record):
+      return mir::layouts::read_record_layout(record).size;
+    default:
+      util::fatal("a layout record holds a known kind");
   }
-  if (const auto* a = std::get_if<mir::layouts::ArrayLayout>(&header)) return a->size_direction >> 1;
-  if (const auto* r = std::get_if<mir::layouts::RecordLayoutHeader>(&header)) return r->size;
-  return 8;
 }
 
 util::Result<Allocator, Exhausted> Allocator::create() {
@@ -187,12 +196,11 @@ bool refers_only_to_shared_layouts(const mir::layouts::LayoutHeader& header) {
 
 util::Result<Placed, Exhausted> Allocator::place_object(SegmentedAddress layout, const SegmentBases& bases) {
   const std::byte* record = resolve(bases, layout);
+  if (std::optional<Placed> placed = place_small_object(layout, record)) return *placed;
   std::uint64_t size = value_size(record);
   // A layout on the read-only heap outlives every object: the object refers to it as it is.
-  if (segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap)) {
-    if (std::optional<Placed> placed = place_small(size, layout)) return *placed;
+  if (segment_tag(layout) == static_cast<std::uint8_t>(Segment::ReadOnlyHeap))
     return place(size, layout, nullptr, bases);
-  }
   if (refers_only_to_shared_layouts(mir::layouts::read_layout(record))) {
     auto block = take_block(size, mir::layouts::LAYOUT_RECORD_BYTES);
     if (!block) return util::Err(std::move(block).error());

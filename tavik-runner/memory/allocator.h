@@ -13,6 +13,7 @@
 #include "memory/allocation_table.h"
 #include "memory/exhausted.h"
 #include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
 #include "util/fatal.h"
 #include "util/result.h"
 
@@ -97,6 +98,30 @@ class Allocator {
       return std::nullopt;
     }
     return Placed{*id, block->header + 8, layout, size};
+  }
+  // The object of `place_object` when a page of its size class has room, an ID is free and its layout
+  // record (at `record`) is on the read-only heap or is an array's whose element layout is there: no page
+  // is taken and no layout tree is copied, so nothing can fail.
+  std::optional<Placed> place_small_object(SegmentedAddress layout, const std::byte* record) {
+    constexpr auto shared = static_cast<std::uint8_t>(Segment::ReadOnlyHeap);
+    if (segment_tag(layout) == shared) return place_small(value_size(record), layout);
+    if (mir::layouts::layout_kind_word(record) != static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array))
+      return std::nullopt;
+    const mir::layouts::ArrayLayout array = mir::layouts::read_array_layout(record);
+    if (segment_tag(array.inner_layout) != shared) return std::nullopt;
+    const std::uint64_t size = array.size_direction >> 1;
+    std::optional<Block> block = take_small_block(size, mir::layouts::LAYOUT_RECORD_BYTES);
+    if (!block) return std::nullopt;
+    const std::uint64_t copy = block->header + 8 + block->value_bytes;
+    std::memcpy(base_ + copy, record, mir::layouts::LAYOUT_RECORD_BYTES);
+    const SegmentedAddress object_layout = make_address(Segment::Allocator, copy);
+    std::optional<std::uint64_t> id = live_.add(Allocated{object_layout, block->header + 8});
+    if (!id) {
+      // The slow path meets the same refusal and reports it.
+      release_block(block->header);
+      return std::nullopt;
+    }
+    return Placed{*id, block->header + 8, object_layout, size};
   }
   // Fatal "allocation ID should identify a live object" for an ID that is not live.
   Allocated lookup(std::uint64_t id) const {

@@ -125,6 +125,37 @@ TEST_F(AllocatorFixture, TemporaryLayoutsAreCopiedIntoTheObject) {
   EXPECT_NE(placed.layout, object.layout);
 }
 
+// The small path serves arrays of shared elements and shared layouts once a page of the class has room;
+// anything else, and a class without such a page, is left to `place_object`.
+TEST_F(AllocatorFixture, SmallObjectsNeedAPageWithRoomAndNoLayoutTree) {
+  SegmentedAddress byte = read_only_node(DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  SegmentedAddress array = temp_node(ArrayLayout{1, 10, 1, 21, byte});
+  const std::byte* array_record = resolve(current(), array);
+  EXPECT_FALSE(allocator.place_small_object(array, array_record).has_value());  // no page yet
+  Placed first = allocator.place_object(array, current()).value();
+  std::optional<Placed> second = allocator.place_small_object(array, array_record);
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(second->value_offset, first.value_offset + 64);  // the next slot of class 2
+  EXPECT_EQ(second->layout, make_address(Segment::Allocator, second->value_offset + 16));
+  EXPECT_EQ(second->value_bytes, 10u);
+  auto copy = std::get<ArrayLayout>(mir::layouts::read_layout(resolve(current(), second->layout)));
+  EXPECT_EQ(copy, (ArrayLayout{1, 10, 1, 21, byte}));
+  EXPECT_EQ(allocator.lookup(second->id).layout, second->layout);
+
+  SegmentedAddress row = temp_node(ArrayLayout{0, 3, 1, 9, byte});
+  SegmentedAddress rows = temp_node(ArrayLayout{1, 2, 4, 17, row});
+  EXPECT_FALSE(allocator.place_small_object(rows, resolve(current(), rows)).has_value());
+  SegmentedAddress pair = temp_node(mir::layouts::RecordLayoutHeader{2, 16}, 2);
+  EXPECT_FALSE(allocator.place_small_object(pair, resolve(current(), pair)).has_value());
+
+  SegmentedAddress integer = read_only_node(DiscreteLayout{INT64_MIN, INT64_MAX, true, mir::AccessType::U64});
+  Placed number = allocator.place_object(integer, current()).value();
+  std::optional<Placed> again = allocator.place_small_object(integer, resolve(current(), integer));
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->layout, integer);
+  EXPECT_EQ(again->value_offset, number.value_offset + 16);
+}
+
 TEST_F(AllocatorFixture, TemporaryElementLayoutsAreCopiedWithTheirArray) {
   SegmentedAddress byte = read_only_node(DiscreteLayout{0, 255, true, mir::AccessType::U8});
   SegmentedAddress row = temp_node(ArrayLayout{0, 3, 1, 9, byte});

@@ -20,7 +20,8 @@ inline memory::SegmentBases segment_bases(const InterpreterContext& context) {
 }
 // The native pointer of `address` as the context resolves it. In line: composite walks resolve a few
 // addresses per step. Layout records, most of the addresses resolved, are mostly on the read-only heap,
-// which is tested first; values are mostly on the temp stack, tested next, or in the frame.
+// which is tested first; values are mostly on the temp stack, tested next, in the frame, in objects of
+// allocators or in shared variables, which test benches reach through access values and protected types.
 inline std::byte* resolved_pointer(const InterpreterContext& context, std::uint64_t address) {
   std::uint8_t tag = memory::segment_tag(address);
   if (tag == static_cast<std::uint8_t>(memory::Segment::ReadOnlyHeap))
@@ -29,6 +30,10 @@ inline std::byte* resolved_pointer(const InterpreterContext& context, std::uint6
     return context.temp.base() + static_cast<std::uint32_t>(memory::segment_offset(address));
   if (tag == static_cast<std::uint8_t>(memory::Segment::CallStack))
     return reinterpret_cast<std::byte*>(context.stack.slots()) + memory::segment_offset(address);
+  if (tag == static_cast<std::uint8_t>(memory::Segment::Allocator))
+    return context.module->allocator.base() + memory::segment_offset(address);
+  if (tag == static_cast<std::uint8_t>(memory::Segment::ReadWriteHeap))
+    return context.module->read_write_heap.base() + memory::segment_offset(address);
   return memory::resolve(segment_bases(context), address);
 }
 // The native pointer of `address`; a null address is fatal with `what` as the message.

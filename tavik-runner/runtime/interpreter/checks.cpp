@@ -29,20 +29,12 @@ std::uint32_t length_of(const layouts::ArrayLayout& array) {
   return range_length(array.left, array.right, array.ascending());
 }
 
-// A word against a scalar subtype header: as a double when the subtype is floating.
-bool word_in(std::uint64_t value, const layouts::LayoutHeader& subtype) {
-  if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&subtype))
-    return within(static_cast<std::int64_t>(value), discrete->left, discrete->right, discrete->ascending);
-  if (const auto* fp = std::get_if<layouts::FpLayout>(&subtype))
-    return within(std::bit_cast<double>(value), fp->left, fp->right, fp->ascending);
-  util::fatal("subtype membership requires a discrete or floating layout");
-}
-
 std::uint32_t kind_of(const std::byte* record) { return layouts::layout_kind_word(record); }
 
 constexpr auto ARRAY_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Array);
 constexpr auto DISCRETE_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Discrete);
 constexpr auto RECORD_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Record);
+constexpr auto FP_KIND = static_cast<std::uint32_t>(layouts::LayoutKind::Fp);
 
 // `contained` of a layout in itself, reading one record per level: true unless a scalar range at the top,
 // in a record or below a non-empty array is null.
@@ -109,46 +101,66 @@ bool contained(const InterpreterContext& context, std::uint64_t subtype, std::ui
          within(g->right, f->left, f->right, f->ascending);
 }
 
+// A word against a scalar subtype's layout record, read in place: as a double when the subtype is floating.
+bool word_in_record(std::uint64_t value, const std::byte* subtype) {
+  if (kind_of(subtype) == DISCRETE_KIND) {
+    const layouts::DiscreteLayout d = read_discrete_layout(subtype);
+    return within(static_cast<std::int64_t>(value), d.left, d.right, d.ascending);
+  }
+  if (kind_of(subtype) == FP_KIND) {
+    double left;
+    double right;
+    std::memcpy(&left, subtype + 8, 8);
+    std::memcpy(&right, subtype + 16, 8);
+    const bool ascending = (std::to_integer<std::uint8_t>(subtype[24]) & 1) != 0;
+    return within(std::bit_cast<double>(value), left, right, ascending);
+  }
+  util::fatal("subtype membership requires a discrete or floating layout");
+}
+
+bool scalar_kind(std::uint32_t kind) { return kind == DISCRETE_KIND || kind == FP_KIND; }
+
 bool member(const InterpreterContext& context, const std::byte* value, std::uint64_t value_layout,
             std::uint64_t subtype) {
   const std::byte* v_record = record_of(context, value_layout);
   const std::byte* s_record = record_of(context, subtype);
-  layouts::LayoutHeader v = layouts::read_layout(v_record);
-  layouts::LayoutHeader s = layouts::read_layout(s_record);
-  if (is_scalar(v) && is_scalar(s)) {
-    const auto* discrete = std::get_if<layouts::DiscreteLayout>(&v);
-    std::uint32_t access = discrete != nullptr ? static_cast<std::uint32_t>(discrete->access_type) : 6;
-    return word_in(read_discrete(value, access), s);
-  }
-  if (const auto* va = std::get_if<layouts::ArrayLayout>(&v)) {
-    const auto* sa = std::get_if<layouts::ArrayLayout>(&s);
-    if (sa == nullptr) util::fatal("CheckCompositeSubtype layout kinds do not match");
-    std::uint32_t length = length_of(*va);
-    if (length != length_of(*sa)) return false;
+  const std::uint32_t v_kind = kind_of(v_record);
+  const std::uint32_t s_kind = kind_of(s_record);
+  if (v_kind > RECORD_KIND || s_kind > RECORD_KIND) util::fatal("a layout record holds a known kind");
+  if (scalar_kind(v_kind) && scalar_kind(s_kind))
+    return word_in_record(read_discrete(value, scalar_access_of(v_record)), s_record);
+  if (v_kind == ARRAY_KIND) {
+    if (s_kind != ARRAY_KIND) util::fatal("CheckCompositeSubtype layout kinds do not match");
+    const layouts::ArrayLayout va = layouts::read_array_layout(v_record);
+    const layouts::ArrayLayout sa = layouts::read_array_layout(s_record);
+    std::uint32_t length = length_of(va);
+    if (length != length_of(sa)) return false;
     if (length == 0) return true;
-    std::uint64_t stride = va->stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(va->stride)
-                                          : static_cast<std::uint64_t>(va->stride);
-    layouts::LayoutHeader v_element = layouts::read_layout(record_of(context, va->inner_layout));
-    layouts::LayoutHeader s_element = layouts::read_layout(record_of(context, sa->inner_layout));
-    if (is_scalar(v_element) && is_scalar(s_element)) {
-      const auto* discrete = std::get_if<layouts::DiscreteLayout>(&v_element);
-      std::uint32_t access = discrete != nullptr ? static_cast<std::uint32_t>(discrete->access_type) : 6;
+    std::uint64_t stride = va.stride < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(va.stride)
+                                         : static_cast<std::uint64_t>(va.stride);
+    const std::byte* v_element = record_of(context, va.inner_layout);
+    const std::byte* s_element = record_of(context, sa.inner_layout);
+    if (kind_of(v_element) > RECORD_KIND || kind_of(s_element) > RECORD_KIND)
+      util::fatal("a layout record holds a known kind");
+    if (scalar_kind(kind_of(v_element)) && scalar_kind(kind_of(s_element))) {
+      const std::uint32_t access = scalar_access_of(v_element);
       for (std::uint32_t k = 0; k < length; ++k)
-        if (!word_in(read_discrete(value + k * stride, access), s_element)) return false;
+        if (!word_in_record(read_discrete(value + k * stride, access), s_element)) return false;
       return true;
     }
     for (std::uint32_t k = 0; k < length; ++k)
-      if (!member(context, value + k * stride, va->inner_layout, sa->inner_layout)) return false;
+      if (!member(context, value + k * stride, va.inner_layout, sa.inner_layout)) return false;
     return true;
   }
-  if (const auto* vr = std::get_if<layouts::RecordLayoutHeader>(&v)) {
-    const auto* sr = std::get_if<layouts::RecordLayoutHeader>(&s);
-    if (sr == nullptr) util::fatal("CheckCompositeSubtype layout kinds do not match");
-    if (vr->num_fields != sr->num_fields) {
-      util::fatal("CheckCompositeSubtype record layouts do not match: " + std::to_string(vr->num_fields) +
-                  " and " + std::to_string(sr->num_fields) + " fields");
+  if (v_kind == RECORD_KIND) {
+    if (s_kind != RECORD_KIND) util::fatal("CheckCompositeSubtype layout kinds do not match");
+    const std::uint32_t count = layouts::read_record_layout(v_record).num_fields;
+    const std::uint32_t s_count = layouts::read_record_layout(s_record).num_fields;
+    if (count != s_count) {
+      util::fatal("CheckCompositeSubtype record layouts do not match: " + std::to_string(count) + " and " +
+                  std::to_string(s_count) + " fields");
     }
-    for (std::uint32_t i = 0; i < vr->num_fields; ++i) {
+    for (std::uint32_t i = 0; i < count; ++i) {
       layouts::RecordField field = layouts::read_field(v_record, i);
       if (!member(context, value + field.offset, field.layout, layouts::read_field(s_record, i).layout))
         return false;
@@ -198,7 +210,7 @@ bool differ(const InterpreterContext& context, std::uint64_t a_layout, std::uint
 }  // namespace
 
 bool scalar_in_other_subtype(std::uint64_t value, const std::byte* subtype_record) {
-  return word_in(value, layouts::read_layout(subtype_record));
+  return word_in_record(value, subtype_record);
 }
 
 bool composite_in_subtype(const InterpreterContext& context, std::uint64_t value, std::uint64_t value_layout,

@@ -82,6 +82,23 @@ TEST(Checks, CompositeMembershipComparesLengthsAndElements) {
   EXPECT_TRUE(composite_in_subtype(v.context, value, record, subtype, false));
 }
 
+// Floating elements and fields check as doubles: a NaN belongs to no range.
+TEST(Checks, FloatingMembershipOfElementsAndFields) {
+  Values v;
+  auto [reals, reals_layout] = v.reals({0.25, 0.75});
+  EXPECT_TRUE(
+      composite_in_subtype(v.context, reals, reals_layout, v.array(v.real(0.0, 1.0), 8, 0, 1), false));
+  EXPECT_FALSE(
+      composite_in_subtype(v.context, reals, reals_layout, v.array(v.real(0.5, 1.0), 8, 0, 1), false));
+  const FieldDescriptor real_fields[] = {{8, 3, v.real()}};
+  const FieldDescriptor unit_fields[] = {{8, 3, v.real(0.0, 1.0)}};
+  std::uint64_t real_record = create_record_layout(v.context, real_fields, {});
+  std::uint64_t unit_record = create_record_layout(v.context, unit_fields, {});
+  EXPECT_TRUE(composite_in_subtype(v.context, reals, real_record, unit_record, false));
+  auto [nan, nan_layout] = v.reals({std::nan(""), 0.75});
+  EXPECT_FALSE(composite_in_subtype(v.context, nan, real_record, unit_record, false));
+}
+
 // A trusted check passes on the layouts alone only where every value they describe fits; a null scalar
 // range (or a range with a bound that is not a number) sends it to the value walk, which fails.
 TEST(Checks, TrustedMembershipOfSharedCopiedAndNestedLayouts) {

@@ -176,8 +176,15 @@ bool differ_at(const InterpreterContext& context, const std::byte* a_layout, con
     for (std::uint32_t i = 0; i < count; ++i) {
       const layouts::RecordField f = layouts::read_field(a_layout, i);
       const layouts::RecordField g = layouts::read_field(b_layout, i);
-      if (differ_at(context, layout_record(context, f.layout), a + f.offset, layout_record(context, g.layout),
-                    b + g.offset))
+      const std::byte* f_layout = layout_record(context, f.layout);
+      // A discrete field of one layout on both sides, the common case of records of one type, is compared
+      // in place.
+      if (f.layout == g.layout && layouts::layout_kind_word(f_layout) == DISCRETE) {
+        const std::uint32_t access = scalar_access_of(f_layout);
+        if (read_discrete(a + f.offset, access) != read_discrete(b + g.offset, access)) return true;
+        continue;
+      }
+      if (differ_at(context, f_layout, a + f.offset, layout_record(context, g.layout), b + g.offset))
         return true;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -132,6 +133,8 @@ TEST(Composites, ConvertChecksEveryLeafAgainstTheTarget) {
                                 make_cursor(v.context, target, v.array(v.discrete(I32, 5, 1), 4, 0, 0))));
 }
 
+constexpr double NEGATIVE_ZERO = -0.0;
+
 TEST(Composites, EqualityAndOrder) {
   Values v;
   auto equal = [&](std::pair<std::uint64_t, std::uint64_t> a, std::pair<std::uint64_t, std::uint64_t> b) {
@@ -168,6 +171,30 @@ TEST(Composites, EqualityAndOrder) {
   write_discrete(v.at(y) + 4, I32, 5);
   EXPECT_TRUE(
       predefined_composite_relation(v.context, Predefined2cTo1s::RecordEquality, x, record, y, record));
+
+  // A real field compares as a real; a field of another layout on each side (a vector of other bounds)
+  // compares by its elements.
+  const FieldDescriptor mixed[] = {{4, 2, v.discrete(I32)}, {8, 3, v.real()}};
+  std::uint64_t pair = create_record_layout(v.context, mixed, {});
+  std::uint64_t p = v.place(16);
+  std::uint64_t q = v.place(16);
+  write_discrete(v.at(p), I32, 3);
+  write_discrete(v.at(q), I32, 3);
+  std::memcpy(v.at(p) + 8, &NEGATIVE_ZERO, 8);
+  EXPECT_TRUE(composite_equal(v.context, p, pair, q, pair));
+  const double nan = std::nan("");
+  std::memcpy(v.at(p) + 8, &nan, 8);
+  std::memcpy(v.at(q) + 8, &nan, 8);
+  EXPECT_FALSE(composite_equal(v.context, p, pair, q, pair));
+  auto [up, up_layout] = v.vector(U8, {7, 8});
+  auto [down, down_layout] = v.vector(U8, {7, 8}, 5, false);
+  const FieldDescriptor up_fields[] = {{2, 0, up_layout}};
+  const FieldDescriptor down_fields[] = {{2, 0, down_layout}};
+  std::uint64_t up_record = create_record_layout(v.context, up_fields, {});
+  std::uint64_t down_record = create_record_layout(v.context, down_fields, {});
+  EXPECT_TRUE(composite_equal(v.context, up, up_record, down, down_record));
+  write_discrete(v.at(down) + 1, U8, 9);
+  EXPECT_FALSE(composite_equal(v.context, up, up_record, down, down_record));
 }
 
 TEST(Composites, MatchingRelationsOfArrays) {

@@ -2,6 +2,7 @@
 #include "runtime/interpreter/concatenate.h"
 
 #include <cstring>
+#include <optional>
 
 #include "runtime/interpreter/addresses.h"
 #include "runtime/interpreter/composite_signals.h"
@@ -113,6 +114,134 @@ Concatenation null_right(InterpreterContext& context, const ArrayOperand& right,
   return {right.base, place_array_layout(context, body, LayoutStorage{}), {}};
 }
 
+// The bounds of a result of n > 0 elements, from the left bound of the index subtype on.
+struct Bounds {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  bool ascending = true;
+  std::string_view error;  // empty when the n elements fit the subtype
+};
+Bounds result_bounds(const InterpreterContext& context, std::uint64_t index_subtype, std::uint64_t n) {
+  const std::byte* subtype = native_pointer(context, index_subtype, "layout pointer should be non-null");
+  if (layouts::layout_kind_word(subtype) != static_cast<std::uint32_t>(layouts::LayoutKind::Discrete))
+    util::fatal("the index subtype of a concatenation is discrete");
+  const layouts::DiscreteLayout index = read_discrete_layout(subtype);
+  Bounds bounds{index.left, 0, index.ascending, {}};
+  auto steps = static_cast<std::int64_t>(n - 1);
+  bool overflow = index.ascending ? __builtin_add_overflow(bounds.first, steps, &bounds.last)
+                                  : __builtin_sub_overflow(bounds.first, steps, &bounds.last);
+  bool null = index.ascending ? index.right < index.left : index.left < index.right;
+  bool beyond = index.ascending ? bounds.last > index.right : bounds.last < index.right;
+  auto fits = [](std::int64_t bound) { return bound >= INT32_MIN && bound <= INT32_MAX; };
+  if (overflow || null || beyond) {
+    bounds.error = CONCATENATION_BOUND_ERROR;
+  } else if (!fits(bounds.first) || !fits(bounds.last)) {
+    bounds.error = ARRAY_BOUND_ERROR;
+  }
+  return bounds;
+}
+
+// Where a result of `bytes` of elements goes: the destination when it holds them, else the temp stack with
+// the layout record behind the elements, in one allocation.
+struct Target {
+  std::uint64_t elements = 0;
+  std::uint64_t record = 0;
+  std::byte* elements_pointer = nullptr;  // on the temp stack; resolved by the caller in a destination
+  std::byte* record_pointer = nullptr;
+  std::string_view error;
+};
+Target result_target(InterpreterContext& context, std::uint64_t bytes, std::uint64_t destination,
+                     std::uint64_t capacity) {
+  if (destination != 0 && capacity >= bytes)
+    return {destination + layouts::LAYOUT_RECORD_BYTES, destination, nullptr, nullptr, {}};
+  if (!fits_temp_stack(context, bytes)) return {0, 0, nullptr, nullptr, TEMP_STACK_ERROR};
+  std::uint64_t padded = (bytes + 7) / 8 * 8;
+  auto allocation = context.temp.allocate(padded + layouts::LAYOUT_RECORD_BYTES);
+  if (!allocation) util::fatal(allocation.error().message);
+  return {allocation->address,
+          allocation->address + padded,
+          allocation->pointer,
+          allocation->pointer + padded,
+          {}};
+}
+
+// The result's layout record, written once its elements are in place.
+Concatenation finish(const InterpreterContext& context, const Target& target, const Bounds& bounds,
+                     std::uint64_t bytes, std::uint64_t element_size, std::uint64_t element_layout) {
+  layouts::ArrayLayout body;
+  body.left = static_cast<std::int32_t>(bounds.first);
+  body.right = static_cast<std::int32_t>(bounds.last);
+  body.stride =
+      bounds.ascending ? static_cast<std::int64_t>(element_size) : -static_cast<std::int64_t>(element_size);
+  body.size_direction = bytes * 2 + (bounds.ascending ? 1 : 0);
+  body.inner_layout = element_layout;
+  std::byte* record_pointer =
+      target.record_pointer != nullptr
+          ? target.record_pointer
+          : native_pointer(context, target.record, "concatenation target should be non-null");
+  layouts::write_array_layout(record_pointer, body);
+  return {target.elements, target.record, {}};
+}
+
+// memmove of `n` bytes, the short runs of most string pieces by loads that all precede the stores.
+void move_bytes(std::byte* to, const std::byte* from, std::uint64_t n) {
+  auto two = [&](auto word) {
+    decltype(word) head;
+    decltype(word) tail;
+    std::memcpy(&head, from, sizeof word);
+    std::memcpy(&tail, from + n - sizeof word, sizeof word);
+    std::memcpy(to, &head, sizeof word);
+    std::memcpy(to + n - sizeof word, &tail, sizeof word);
+  };
+  if (n > 16) {
+    std::memmove(to, from, n);
+  } else if (n >= 8) {
+    two(std::uint64_t{});
+  } else if (n >= 4) {
+    two(std::uint32_t{});
+  } else if (n >= 2) {
+    two(std::uint16_t{});
+  } else if (n == 1) {
+    *to = *from;
+  }
+}
+
+// One operand of `concatenate_scalars`: the value of a scalar, or the bytes of an array.
+struct Piece {
+  bool scalar = false;
+  const std::byte* from = nullptr;
+  std::uint64_t value = 0;
+  std::uint64_t length = 0;
+  std::uint64_t bytes = 0;
+};
+// The piece of a scalar or of an array whose elements are stored as the element layout's; false for any
+// other operand, which `concatenate` places.
+bool plain_piece(const InterpreterContext& context, const OperandWords& operand, std::uint64_t element_layout,
+                 std::uint32_t kind, std::uint32_t access, std::uint64_t element_size, Piece& piece) {
+  if (operand.form == static_cast<std::uint32_t>(ArrayOperand::Form::Scalar)) {
+    piece = {true, nullptr, operand.base, 1, element_size};
+    return true;
+  }
+  if (operand.form != static_cast<std::uint32_t>(ArrayOperand::Form::Array) || operand.base == 0 ||
+      operand.layout == 0)
+    return false;
+  const std::byte* record = resolved_pointer(context, operand.layout);
+  if (layouts::layout_kind_word(record) != static_cast<std::uint32_t>(layouts::LayoutKind::Array))
+    return false;
+  const layouts::ArrayLayout array = layouts::read_array_layout(record);
+  if (array.inner_layout != element_layout) {
+    if (array.inner_layout == 0) return false;
+    const std::byte* inner = resolved_pointer(context, array.inner_layout);
+    if (layouts::layout_kind_word(inner) != kind) return false;
+    if (kind != static_cast<std::uint32_t>(layouts::LayoutKind::Fp) && scalar_access_of(inner) != access)
+      return false;
+  }
+  piece.length = range_length(array.left, array.right, array.ascending());
+  piece.bytes = array.size_direction >> 1;
+  if (piece.bytes != 0) piece.from = resolved_pointer(context, operand.base);
+  return true;
+}
+
 }  // namespace
 
 ArrayOperand array_operand(const InterpreterContext& context, std::uint32_t form, std::uint64_t base,
@@ -140,45 +269,16 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
   std::uint64_t right_length = length_of(right);
   if (is_array(left) && is_array(right) && left_length == 0 && right_length == 0)
     return null_right(context, right, element_layout);
-  const std::byte* subtype = native_pointer(context, index_subtype, "layout pointer should be non-null");
-  if (layouts::layout_kind_word(subtype) != static_cast<std::uint32_t>(layouts::LayoutKind::Discrete))
-    util::fatal("the index subtype of a concatenation is discrete");
-  const layouts::DiscreteLayout bounds = read_discrete_layout(subtype);
-  const layouts::DiscreteLayout* index = &bounds;
-  std::uint64_t n = left_length + right_length;
-  std::int64_t first = index->left;
-  std::int64_t last = 0;
-  auto steps = static_cast<std::int64_t>(n - 1);
-  bool overflow = index->ascending ? __builtin_add_overflow(first, steps, &last)
-                                   : __builtin_sub_overflow(first, steps, &last);
-  bool null = index->ascending ? index->right < index->left : index->left < index->right;
-  bool beyond = index->ascending ? last > index->right : last < index->right;
-  if (overflow || null || beyond) return {0, 0, CONCATENATION_BOUND_ERROR};
-  auto fits = [](std::int64_t bound) { return bound >= INT32_MIN && bound <= INT32_MAX; };
+  Bounds bounds = result_bounds(context, index_subtype, left_length + right_length);
+  if (!bounds.error.empty()) return {0, 0, bounds.error};
   const std::byte* element_record =
       native_pointer(context, element_layout, "layout pointer should be non-null");
   std::uint64_t element_size = layout_size(element_record);
   std::uint64_t bytes = 0;
-  if (!fits(first) || !fits(last) || __builtin_mul_overflow(element_size, n, &bytes))
+  if (__builtin_mul_overflow(element_size, left_length + right_length, &bytes))
     return {0, 0, ARRAY_BOUND_ERROR};
-  bool in_destination = destination != 0 && capacity >= bytes;
-  if (!in_destination && !fits_temp_stack(context, bytes)) return {0, 0, TEMP_STACK_ERROR};
-
-  std::uint64_t elements = 0;
-  std::uint64_t record = 0;
-  std::byte* record_pointer = nullptr;
-  if (in_destination) {
-    record = destination;
-    elements = destination + layouts::LAYOUT_RECORD_BYTES;
-  } else {
-    // One allocation for the elements and the layout record behind them.
-    std::uint64_t padded = (bytes + 7) / 8 * 8;
-    auto allocation = context.temp.allocate(padded + layouts::LAYOUT_RECORD_BYTES);
-    if (!allocation) util::fatal(allocation.error().message);
-    elements = allocation->address;
-    record = allocation->address + padded;
-    record_pointer = allocation->pointer + padded;
-  }
+  Target target = result_target(context, bytes, destination, capacity);
+  if (!target.error.empty()) return {0, 0, target.error};
   std::uint32_t kind = layouts::layout_kind_word(element_record);
   bool scalar_elements = kind == static_cast<std::uint32_t>(layouts::LayoutKind::Discrete) ||
                          kind == static_cast<std::uint32_t>(layouts::LayoutKind::Fp);
@@ -186,24 +286,51 @@ Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left,
   if (scalar_elements && plain_operand(context, left, element_layout, kind, access) &&
       plain_operand(context, right, element_layout, kind, access)) {
     // Strings and vectors: bytes copied as they are, the common case.
-    std::byte* to = native_pointer(context, elements, "concatenation target should be non-null");
+    std::byte* to = native_pointer(context, target.elements, "concatenation target should be non-null");
     place_plain(context, right, place_plain(context, left, to, access, element_size), access, element_size);
   } else {
-    std::uint64_t next = place_operand(context, left, elements, element_layout, element_size);
+    std::uint64_t next = place_operand(context, left, target.elements, element_layout, element_size);
     place_operand(context, right, next, element_layout, element_size);
   }
+  return finish(context, target, bounds, bytes, element_size, element_layout);
+}
 
-  layouts::ArrayLayout body;
-  body.left = static_cast<std::int32_t>(first);
-  body.right = static_cast<std::int32_t>(last);
-  body.stride =
-      index->ascending ? static_cast<std::int64_t>(element_size) : -static_cast<std::int64_t>(element_size);
-  body.size_direction = bytes * 2 + (index->ascending ? 1 : 0);
-  body.inner_layout = element_layout;
-  if (record_pointer == nullptr)
-    record_pointer = native_pointer(context, record, "concatenation target should be non-null");
-  layouts::write_array_layout(record_pointer, body);
-  return {elements, record, {}};
+std::optional<Concatenation> concatenate_scalars(InterpreterContext& context, const OperandWords& left,
+                                                 const OperandWords& right, std::uint64_t index_subtype,
+                                                 std::uint64_t element_layout, std::uint64_t destination,
+                                                 std::uint64_t capacity) {
+  if (element_layout == 0) return std::nullopt;
+  const std::byte* element_record = resolved_pointer(context, element_layout);
+  std::uint32_t kind = layouts::layout_kind_word(element_record);
+  if (kind != static_cast<std::uint32_t>(layouts::LayoutKind::Discrete) &&
+      kind != static_cast<std::uint32_t>(layouts::LayoutKind::Fp))
+    return std::nullopt;
+  std::uint32_t access = scalar_access_of(element_record);
+  std::uint64_t element_size = layout_size(element_record);
+  Piece pieces[2];
+  if (!plain_piece(context, left, element_layout, kind, access, element_size, pieces[0]) ||
+      !plain_piece(context, right, element_layout, kind, access, element_size, pieces[1]))
+    return std::nullopt;
+  std::uint64_t n = pieces[0].length + pieces[1].length;
+  // Two null arrays join to the right one, as `concatenate` answers.
+  if (n == 0) return Concatenation{right.base, right.layout, {}};
+  Bounds bounds = result_bounds(context, index_subtype, n);
+  if (!bounds.error.empty()) return Concatenation{0, 0, bounds.error};
+  std::uint64_t bytes = pieces[0].bytes + pieces[1].bytes;
+  Target target = result_target(context, bytes, destination, capacity);
+  if (!target.error.empty()) return Concatenation{0, 0, target.error};
+  std::byte* to = target.elements_pointer != nullptr
+                      ? target.elements_pointer
+                      : native_pointer(context, target.elements, "concatenation target should be non-null");
+  for (const Piece& piece : pieces) {
+    if (piece.scalar) {
+      write_discrete(to, access, piece.value);
+    } else {
+      move_bytes(to, piece.from, piece.bytes);
+    }
+    to += piece.bytes;
+  }
+  return finish(context, target, bounds, bytes, element_size, element_layout);
 }
 
 }  // namespace runtime::interpreter::array_ops

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "mir/layouts/records.h"
@@ -31,6 +32,20 @@ struct Concatenation {
 Concatenation concatenate(InterpreterContext& context, const ArrayOperand& left, const ArrayOperand& right,
                           std::uint64_t index_subtype, std::uint64_t element_layout,
                           std::uint64_t destination, std::uint64_t capacity);
+
+// An operand as the instruction names it: its form (an ArrayOperand::Form), its base, and the layout of an
+// array, an element or a signal view.
+struct OperandWords {
+  std::uint32_t form = 0;
+  std::uint64_t base = 0;
+  std::uint64_t layout = 0;
+};
+// `concatenate` of scalars and of arrays of scalars stored alike, the case of strings and vectors, without
+// decoding the operands first; none for any other operands, which `concatenate` joins.
+std::optional<Concatenation> concatenate_scalars(InterpreterContext& context, const OperandWords& left,
+                                                 const OperandWords& right, std::uint64_t index_subtype,
+                                                 std::uint64_t element_layout, std::uint64_t destination,
+                                                 std::uint64_t capacity);
 
 inline constexpr std::string_view CONCATENATION_BOUND_ERROR =
     "bound of a concatenation does not belong to the index subtype of its type";

@@ -135,6 +135,69 @@ TEST_F(Concatenations, BrokenOperandsAreFatal) {
                "the index subtype of a concatenation is discrete");
 }
 
+// The in-line join of scalars and arrays of scalars answers what the general one does, errors included;
+// element operands, signal views and composite elements are left to it.
+TEST_F(Concatenations, ScalarJoinsAnswerAsTheGeneralJoin) {
+  struct Case {
+    const char* name;
+    OperandWords left;
+    OperandWords right;
+    std::uint64_t index;
+  };
+  auto words = [](std::pair<std::uint64_t, std::uint64_t> value) {
+    return OperandWords{0, value.first, value.second};
+  };
+  auto ab = v.vector(U8, {'a', 'b'}, 5);
+  auto down = v.vector(U8, {'x', 'y', 'z'}, 9, false);
+  auto empty = v.vector(U8, {}, 9, false);
+  auto wide = v.vector(I32, {1, 2});
+  std::uint64_t natural = v.range(I32, 7, 0, false);
+  std::uint64_t high = v.range(U64, INT32_TOP + 1, INT32_TOP + 10, true);
+  const Case cases[] = {
+      {"array and scalar", words(ab), {2, 'c', 0}, positive},
+      {"scalar and array", {2, 'c', 0}, words(down), positive},
+      {"two scalars", {2, 'p', 0}, {2, 'q', 0}, positive},
+      {"long and short", words(v.text("abcdefghijklmnopqrstu")), words(v.text("vwxyz12")), positive},
+      {"of 4 and 16 bytes", words(v.text("abcd")), words(v.text("efghijklmnopqrst")), positive},
+      {"of 8 and 9 bytes", words(v.text("abcdefgh")), words(v.text("ijklmnopq")), positive},
+      {"null and array", words(v.text("")), words(ab), positive},
+      {"two nulls", words(v.text("")), words(empty), positive},
+      {"descending index", words(ab), words(down), natural},
+      {"beyond the index", words(down), words(down), v.range(I32, 1, 4, true)},
+      {"null index", {2, 1, 0}, {2, 2, 0}, v.range(I32, 1, 0, true)},
+      {"bounds beyond 32 bits", {2, 1, 0}, {2, 2, 0}, high},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<Concatenation> fast =
+        concatenate_scalars(v.context, c.left, c.right, c.index, character, 0, 0);
+    Concatenation general = concatenate(
+        v.context, array_operand(v.context, c.left.form, c.left.base, c.left.layout),
+        array_operand(v.context, c.right.form, c.right.base, c.right.layout), c.index, character, 0, 0);
+    ASSERT_TRUE(fast.has_value());
+    EXPECT_EQ(fast->error, general.error);
+    if (!general.error.empty()) continue;
+    EXPECT_EQ(text(*fast), text(general));
+    EXPECT_EQ(layout(*fast), layout(general));
+  }
+  // Elements of another layout stored alike join as bytes; of another width they are not plain.
+  std::optional<Concatenation> image =
+      concatenate_scalars(v.context, words(v.vector(U8, {'k'})), {2, 'l', 0}, positive, character, 0, 0);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(text(*image), "kl");
+  EXPECT_FALSE(concatenate_scalars(v.context, words(wide), {2, 3, 0}, positive, character, 0, 0).has_value());
+  std::uint64_t element = v.place(1);
+  EXPECT_FALSE(concatenate_scalars(v.context, {1, element, character}, {2, 3, 0}, positive, character, 0, 0)
+                   .has_value());
+  EXPECT_FALSE(concatenate_scalars(v.context, words(ab), {3, ab.first, ab.second}, positive, character, 0, 0)
+                   .has_value());
+  const FieldDescriptor one[] = {{1, 0, v.discrete(I8)}};
+  std::uint64_t record = create_record_layout(v.context, one, {});
+  EXPECT_FALSE(
+      concatenate_scalars(v.context, {1, element, record}, {1, element, record}, positive, record, 0, 0)
+          .has_value());
+}
+
 // "ab" & 'c' with a frame destination of capacity 3 (in the frame) and 2 (on the temp stack).
 TEST(ConcatenateInstruction, FrameDestinationWhenItHoldsTheResult) {
   for (std::uint32_t capacity : {3u, 2u}) {

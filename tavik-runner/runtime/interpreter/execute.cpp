@@ -1758,13 +1758,17 @@ op_Concatenate : {
   if constexpr (FUNCTION_CONTEXT) {
     if (WORD(1) == 3 || WORD(4) == 3) FAIL(0, "signal read during elaboration");
   }
-  array_ops::ArrayOperand left =
-      array_ops::array_operand(context, WORD(1), OPERAND(WORD(2)), WORD(1) == 2 ? 0 : OPERAND(WORD(3)));
-  array_ops::ArrayOperand right =
-      array_ops::array_operand(context, WORD(4), OPERAND(WORD(5)), WORD(4) == 2 ? 0 : OPERAND(WORD(6)));
+  array_ops::OperandWords left{WORD(1), OPERAND(WORD(2)), WORD(1) == 2 ? 0 : OPERAND(WORD(3))};
+  array_ops::OperandWords right{WORD(4), OPERAND(WORD(5)), WORD(4) == 2 ? 0 : OPERAND(WORD(6))};
+  std::uint64_t destination = frame_destination(context, WORD(12), WORD(13));
+  std::optional<array_ops::Concatenation> plain = array_ops::concatenate_scalars(
+      context, left, right, OPERAND(WORD(7)), OPERAND(WORD(8)), destination, WORD(12));
   array_ops::Concatenation joined =
-      array_ops::concatenate(context, left, right, OPERAND(WORD(7)), OPERAND(WORD(8)),
-                             frame_destination(context, WORD(12), WORD(13)), WORD(12));
+      plain ? *plain
+            : array_ops::concatenate(context,
+                                     array_ops::array_operand(context, left.form, left.base, left.layout),
+                                     array_ops::array_operand(context, right.form, right.base, right.layout),
+                                     OPERAND(WORD(7)), OPERAND(WORD(8)), destination, WORD(12));
   if (!joined.error.empty()) FAIL(WORD(9), joined.error);
   LOCAL(WORD(10)) = joined.base;
   LOCAL(WORD(11)) = joined.layout;
@@ -2021,8 +2025,13 @@ op_AllocateFrom : {
   bool from = (*ip & 0xFFFF) == mir::opcode_number(Opcode::AllocateFrom);
   std::uint64_t layout = OPERAND(WORD(from ? 2 : 1));
   if (layout == 0) util::fatal("layout pointer should be non-null");
-  auto placed = module.allocator.place_object(layout, segment_bases(context));
-  if (!placed) FAIL(0, placed.error().message);
+  std::optional<memory::allocator::Placed> placed =
+      module.allocator.place_small_object(layout, resolved_pointer(context, layout));
+  if (!placed) {
+    auto slow = module.allocator.place_object(layout, segment_bases(context));
+    if (!slow) FAIL(0, slow.error().message);
+    placed = *slow;
+  }
   std::uint64_t value = memory::make_address(memory::Segment::Allocator, placed->value_offset);
   // The object's layout is the source's or a copy of it: the value's bytes carry over as they are.
   if (from) {

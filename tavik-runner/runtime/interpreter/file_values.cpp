@@ -44,17 +44,34 @@ constexpr std::uint64_t LEAF_BYTES = 8;
 // The most bytes of one value read or written at a time.
 constexpr std::size_t CHUNK_BYTES = 65536;
 
+constexpr auto DISCRETE = static_cast<std::uint32_t>(layouts::LayoutKind::Discrete);
+constexpr auto FP = static_cast<std::uint32_t>(layouts::LayoutKind::Fp);
+constexpr auto ARRAY = static_cast<std::uint32_t>(layouts::LayoutKind::Array);
+constexpr auto RECORD = static_cast<std::uint32_t>(layouts::LayoutKind::Record);
+
+bool scalar_kind(std::uint32_t kind) { return kind == DISCRETE || kind == FP; }
+
+[[noreturn]] void unknown_kind() { util::fatal("a layout record holds a known kind"); }
+
 std::uint64_t binary_bytes(const InterpreterContext& context, std::uint64_t layout) {
-  Shape shape = shape_of(context, layout);
-  if (const auto* record = std::get_if<layouts::RecordLayoutHeader>(&shape.header)) {
-    std::uint64_t total = 0;
-    for (std::uint32_t i = 0; i < record->num_fields; ++i)
-      total += binary_bytes(context, layouts::read_field(shape.record, i).layout);
-    return total;
+  const std::byte* record = native_pointer(context, layout, "layout pointer should be non-null");
+  switch (layouts::layout_kind_word(record)) {
+    case DISCRETE:
+    case FP:
+      return LEAF_BYTES;
+    case RECORD: {
+      std::uint64_t total = 0;
+      for (std::uint32_t i = 0; i < layouts::read_record_layout(record).num_fields; ++i)
+        total += binary_bytes(context, layouts::read_field(record, i).layout);
+      return total;
+    }
+    case ARRAY: {
+      const layouts::ArrayLayout array = layouts::read_array_layout(record);
+      return length_of(array) * binary_bytes(context, array.inner_layout);
+    }
+    default:
+      unknown_kind();
   }
-  if (const auto* array = std::get_if<layouts::ArrayLayout>(&shape.header))
-    return length_of(*array) * binary_bytes(context, array->inner_layout);
-  return LEAF_BYTES;
 }
 
 // The bytes of one value of a binary file, taken from the file in chunks that never reach past the value,
@@ -92,69 +109,96 @@ class ValueBytes {
 };
 
 // Stores the leaves of one value of the layout at `target`, or only consumes them when not `store`; false
-// when the file ends first.
+// when the file ends first. The elements of an array of scalars are done in one loop, with the access of
+// their layout read once.
 bool decode(InterpreterContext& context, ValueBytes& bytes, std::uint64_t target, std::uint64_t layout,
             bool store) {
-  Shape shape = shape_of(context, layout);
-  if (const auto* discrete = std::get_if<layouts::DiscreteLayout>(&shape.header)) {
+  const std::byte* record = native_pointer(context, layout, "layout pointer should be non-null");
+  const std::uint32_t kind = layouts::layout_kind_word(record);
+  if (scalar_kind(kind)) {
     const std::uint8_t* leaf = bytes.next();
     if (leaf == nullptr) return false;
     if (!store) return true;
     std::uint64_t word;
     std::memcpy(&word, leaf, LEAF_BYTES);
     write_discrete(native_pointer(context, target, "target pointer should be non-null"),
-                   static_cast<std::uint32_t>(discrete->access_type), word);
+                   scalar_access_of(record), word);
     return true;
   }
-  if (std::holds_alternative<layouts::FpLayout>(shape.header)) {
-    const std::uint8_t* leaf = bytes.next();
-    if (leaf == nullptr) return false;
-    if (store) std::memcpy(native_pointer(context, target, "target pointer should be non-null"), leaf, 8);
-    return true;
-  }
-  if (const auto* record = std::get_if<layouts::RecordLayoutHeader>(&shape.header)) {
-    for (std::uint32_t i = 0; i < record->num_fields; ++i) {
-      layouts::RecordField field = layouts::read_field(shape.record, i);
+  if (kind == RECORD) {
+    for (std::uint32_t i = 0; i < layouts::read_record_layout(record).num_fields; ++i) {
+      layouts::RecordField field = layouts::read_field(record, i);
       if (!decode(context, bytes, target + field.offset, field.layout, store)) return false;
     }
     return true;
   }
-  const auto& array = std::get<layouts::ArrayLayout>(shape.header);
-  std::uint64_t stride = magnitude(array.stride);
-  for (std::uint32_t i = 0; i < length_of(array); ++i)
+  if (kind != ARRAY) unknown_kind();
+  const layouts::ArrayLayout array = layouts::read_array_layout(record);
+  const std::uint64_t stride = magnitude(array.stride);
+  const std::uint32_t length = length_of(array);
+  if (length == 0) return true;
+  const std::byte* inner = native_pointer(context, array.inner_layout, "layout pointer should be non-null");
+  if (scalar_kind(layouts::layout_kind_word(inner))) {
+    const std::uint32_t access = scalar_access_of(inner);
+    std::byte* to = store ? native_pointer(context, target, "target pointer should be non-null") : nullptr;
+    for (std::uint32_t i = 0; i < length; ++i) {
+      const std::uint8_t* leaf = bytes.next();
+      if (leaf == nullptr) return false;
+      if (!store) continue;
+      std::uint64_t word;
+      std::memcpy(&word, leaf, LEAF_BYTES);
+      write_discrete(to + i * stride, access, word);
+    }
+    return true;
+  }
+  for (std::uint32_t i = 0; i < length; ++i)
     if (!decode(context, bytes, target + i * stride, array.inner_layout, store)) return false;
   return true;
 }
 
-// Appends the leaves of one value of the layout at `source`, writing them out whenever a chunk is full.
+// Appends the leaf of a scalar of the access at `from`, writing the bytes out whenever a chunk is full.
+void encode_leaf(InterpreterContext& context, std::uint64_t file, const std::byte* from, std::uint32_t access,
+                 std::string& out) {
+  std::uint64_t word = read_discrete(from, access);
+  char leaf[LEAF_BYTES];
+  std::memcpy(leaf, &word, LEAF_BYTES);
+  out.append(leaf, LEAF_BYTES);
+  if (out.size() >= CHUNK_BYTES) {
+    files_of(context).write(file, out);
+    out.clear();
+  }
+}
+
+// Appends the leaves of one value of the layout at `source`, the elements of an array of scalars in one loop.
 void encode(InterpreterContext& context, std::uint64_t file, std::uint64_t source, std::uint64_t layout,
             std::string& out) {
-  Shape shape = shape_of(context, layout);
-  if (std::holds_alternative<layouts::DiscreteLayout>(shape.header) ||
-      std::holds_alternative<layouts::FpLayout>(shape.header)) {
-    const auto* discrete = std::get_if<layouts::DiscreteLayout>(&shape.header);
-    std::uint32_t access = discrete != nullptr ? static_cast<std::uint32_t>(discrete->access_type) : 6;
-    std::uint64_t word =
-        read_discrete(native_pointer(context, source, "source pointer should be non-null"), access);
-    char leaf[LEAF_BYTES];
-    std::memcpy(leaf, &word, LEAF_BYTES);
-    out.append(leaf, LEAF_BYTES);
-    if (out.size() >= CHUNK_BYTES) {
-      files_of(context).write(file, out);
-      out.clear();
-    }
+  const std::byte* record = native_pointer(context, layout, "layout pointer should be non-null");
+  const std::uint32_t kind = layouts::layout_kind_word(record);
+  if (scalar_kind(kind)) {
+    encode_leaf(context, file, native_pointer(context, source, "source pointer should be non-null"),
+                scalar_access_of(record), out);
     return;
   }
-  if (const auto* record = std::get_if<layouts::RecordLayoutHeader>(&shape.header)) {
-    for (std::uint32_t i = 0; i < record->num_fields; ++i) {
-      layouts::RecordField field = layouts::read_field(shape.record, i);
+  if (kind == RECORD) {
+    for (std::uint32_t i = 0; i < layouts::read_record_layout(record).num_fields; ++i) {
+      layouts::RecordField field = layouts::read_field(record, i);
       encode(context, file, source + field.offset, field.layout, out);
     }
     return;
   }
-  const auto& array = std::get<layouts::ArrayLayout>(shape.header);
-  std::uint64_t stride = magnitude(array.stride);
-  for (std::uint32_t i = 0; i < length_of(array); ++i)
+  if (kind != ARRAY) unknown_kind();
+  const layouts::ArrayLayout array = layouts::read_array_layout(record);
+  const std::uint64_t stride = magnitude(array.stride);
+  const std::uint32_t length = length_of(array);
+  if (length == 0) return;
+  const std::byte* inner = native_pointer(context, array.inner_layout, "layout pointer should be non-null");
+  if (scalar_kind(layouts::layout_kind_word(inner))) {
+    const std::uint32_t access = scalar_access_of(inner);
+    const std::byte* from = native_pointer(context, source, "source pointer should be non-null");
+    for (std::uint32_t i = 0; i < length; ++i) encode_leaf(context, file, from + i * stride, access, out);
+    return;
+  }
+  for (std::uint32_t i = 0; i < length; ++i)
     encode(context, file, source + i * stride, array.inner_layout, out);
 }
 

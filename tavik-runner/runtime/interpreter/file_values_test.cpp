@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -73,6 +74,45 @@ TEST_F(FileValues, BinaryRecordsAndUnconstrainedArrays) {
   EXPECT_EQ(read_value(v.context, back, two, two_layout, true, true), 3u);  // the skip kept the place
   EXPECT_EQ(v.element(two, I16, 0), 7);
   EXPECT_TRUE(v.context.module->files.endfile(back));
+}
+
+// Arrays of records take the leaves of each record in turn; reals are leaves of their 8 bytes; a file that
+// ends inside a value reads none.
+TEST_F(FileValues, ArraysOfRecordsRealsAndFilesEndingInsideAValue) {
+  const FieldDescriptor fields[] = {{2, 1, v.discrete(I16)}, {8, 3, v.real()}};
+  std::uint64_t record = create_record_layout(v.context, fields, {});
+  std::uint64_t pairs = v.array(record, 16, 0, 1);
+  std::uint64_t value = v.place(32);
+  const double halves[] = {0.5, -2.25};
+  for (int k = 0; k < 2; ++k) {
+    write_discrete(v.at(value) + 16 * k, I16, static_cast<std::uint64_t>(k - 5));
+    std::memcpy(v.at(value) + 16 * k + 8, &halves[k], 8);
+  }
+  std::uint64_t out = open(pairs, true, false, 1);
+  write_value(v.context, out, value, pairs, true, false);
+  v.context.module->files.close(out);
+  std::string bytes = contents();
+  ASSERT_EQ(bytes.size(), 32u);
+  EXPECT_EQ(bytes.substr(8, 8), std::string(reinterpret_cast<const char*>(&halves[0]), 8));
+
+  std::uint64_t in = open(pairs, true, false, 0);
+  std::uint64_t copy = v.place(32);
+  EXPECT_EQ(read_value(v.context, in, copy, pairs, true, false), 2u);
+  EXPECT_EQ(v.element(copy, I16, 0), -5);
+  EXPECT_EQ(v.element(copy + 16, I16, 0), -4);
+  double second = 0;
+  std::memcpy(&second, v.at(copy) + 24, 8);
+  EXPECT_EQ(second, -2.25);
+  v.context.module->files.close(in);
+
+  // Three leaves of a four-element vector: the read fails.
+  auto [three, three_layout] = v.vector(I16, {1, 2, 3});
+  std::uint64_t short_out = open(three_layout, true, false, 1);
+  write_value(v.context, short_out, three, three_layout, true, false);
+  v.context.module->files.close(short_out);
+  auto [four, four_layout] = v.vector(I16, {0, 0, 0, 0});
+  std::uint64_t short_in = open(four_layout, true, false, 0);
+  EXPECT_FALSE(read_value(v.context, short_in, four, four_layout, true, false).has_value());
 }
 
 TEST_F(FileValues, TextLines) {
