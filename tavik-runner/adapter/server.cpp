@@ -273,7 +273,15 @@ class Server : public std::enable_shared_from_this<Server> {
       hierarchy_ = std::move(hierarchy->hierarchy);
       co_await send_current_state();
     } else if (auto* events = std::get_if<updates::Events>(&update)) {
-      if (client_) co_await write_pieces(event_pieces(events->update), shared_->timeouts.write);
+      if (!client_) co_return;
+      if (events->clients_gone != clients_gone_) {
+        // Collected for a client that has left: its signals and reports are left out, the time range goes
+        // out.
+        log(telemetry::Level::Debug, "dropping the events of a client that has left");
+        events->update.signals.clear();
+        events->update.reports.clear();
+      }
+      co_await write_pieces(event_pieces(events->update), shared_->timeouts.write);
     } else if (auto* status = std::get_if<updates::Status>(&update)) {
       log(telemetry::Level::Debug, "simulation status",
           {{"status", std::string(status_name(status->status))}});
@@ -524,6 +532,7 @@ class Server : public std::enable_shared_from_this<Server> {
     if (!client_ || client_->ws != ws) return;
     drop_client();
     log(telemetry::Level::Debug, "client disconnected");
+    ++clients_gone_;
     deliver(runtime::commands::ClientDisconnected{});
     open_slots();
   }
@@ -558,6 +567,9 @@ class Server : public std::enable_shared_from_this<Server> {
   std::vector<std::shared_ptr<WebSocket>> handshakes_;
   std::deque<events::Request> waiting_;
   std::uint64_t generation_ = 0;
+  // The ClientDisconnected commands delivered: an events update collected before the run loop applied the
+  // last of them carries a smaller count.
+  std::uint64_t clients_gone_ = 0;
   std::optional<runner_protocol::DesignHierarchy> hierarchy_;
   std::optional<SimulationStatus> status_;
   std::vector<std::uint8_t> outgoing_;
