@@ -175,7 +175,7 @@ class Loop {
                                                 std::move(subscriptions_.pending_reports)};
     subscriptions_.pending_reports.clear();
     subscriptions_.range_start = subscriptions_.range_end;
-    link_.send_events(std::move(update));
+    link_.send_events(std::move(update), clients_gone_);
   }
 
   static void notify_running(void* self, bool running) {
@@ -190,9 +190,11 @@ class Loop {
     else
       loop->subscriptions_.unsubscribe(elements, loop->buffer());
   }
+  // Called once for each client that leaves.
   static void clear_subscriptions(void* self) {
     auto* loop = static_cast<Loop*>(self);
     loop->subscriptions_.clear(loop->buffer());
+    ++loop->clients_gone_;
   }
 
   runtime::Kernel& kernel_;
@@ -201,6 +203,8 @@ class Loop {
   runtime::commands::RunLoopState state_;
   std::optional<std::uint64_t> finish_after_;
   std::optional<std::uint64_t> pause_at_;
+  // The clients whose leaving has been applied; each update carries it to the server.
+  std::uint64_t clients_gone_ = 0;
 };
 
 }  // namespace

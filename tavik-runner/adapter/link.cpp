@@ -92,8 +92,8 @@ void Link::send_hierarchy(std::vector<runner_protocol::Module> root_modules) {
   send_update(*shared_, updates::Hierarchy{{simulation_id_, name_, start_time_, std::move(root_modules)}});
 }
 
-void Link::send_events(runner_protocol::EncodedEventsUpdate update) {
-  send_update(*shared_, updates::Events{std::move(update)});
+void Link::send_events(runner_protocol::EncodedEventsUpdate update, std::uint64_t clients_gone) {
+  send_update(*shared_, updates::Events{std::move(update), clients_gone});
 }
 
 void Link::send_status(SimulationStatus status) { send_update(*shared_, updates::Status{status, nullptr}); }

@@ -48,7 +48,8 @@ class Link {
 
   // Waits while 30 updates wait; dropped with a debug event once the server has ended.
   void send_hierarchy(std::vector<runner_protocol::Module> root_modules);
-  void send_events(runner_protocol::EncodedEventsUpdate update);
+  // `clients_gone`: the ClientDisconnected commands applied before the update was collected.
+  void send_events(runner_protocol::EncodedEventsUpdate update, std::uint64_t clients_gone);
   void send_status(SimulationStatus status);
   // The acknowledged exchanges: at most 2 seconds for the server to have sent the last message.
   void send_final_status();

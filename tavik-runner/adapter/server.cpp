@@ -67,7 +67,6 @@ using Strand = asio::strand<asio::io_context::executor_type>;
 using WebSocket = websocket::stream<beast::tcp_stream>;
 
 constexpr std::string_view TARGET = "tavik_runner::adapter::server";
-constexpr std::size_t READ_MESSAGE_MAX = 4 * 1024 * 1024;
 constexpr auto TICK = std::chrono::milliseconds(100);
 // Event runs at least this long are written from where the run loop keeps them.
 constexpr std::size_t SPLICED_RUN_MIN = 4096;
@@ -84,6 +83,22 @@ void log(telemetry::Level level, std::string_view message,
 std::string address_text(const tcp::endpoint& endpoint) {
   return endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
 }
+
+// Closes the connection when the time runs out before the watchdog is destroyed. The stream's own expiry
+// bounds only its socket operations, not a write's wait for the closing handshake of the reading side, which
+// lasts until the client ends the connection.
+class Watchdog {
+ public:
+  Watchdog(Strand strand, std::shared_ptr<WebSocket> ws, std::chrono::milliseconds timeout)
+      : timer_(strand, timeout) {
+    timer_.async_wait([ws = std::move(ws)](beast::error_code cancelled) {
+      if (!cancelled) beast::get_lowest_layer(*ws).close();
+    });
+  }
+
+ private:
+  asio::steady_timer timer_;
+};
 
 namespace events {
 struct Update {
@@ -264,8 +279,25 @@ class Server : public std::enable_shared_from_this<Server> {
     if (auto* accepted = std::get_if<events::Accepted>(&event)) handle_accept(*accepted);
     if (auto* request = std::get_if<events::Request>(&event)) co_await handle_request(*request);
     if (auto* message = std::get_if<events::Message>(&event)) handle_message(*message);
-    if (std::holds_alternative<events::Tick>(event) && client_ && status_ == SimulationStatus::Running)
-      deliver(runtime::commands::SendUpdate{});
+    if (std::holds_alternative<events::Tick>(event)) handle_tick();
+  }
+
+  void handle_tick() {
+    if (!client_) return;
+    if (client_->ws->is_open()) {
+      if (status_ == SimulationStatus::Running) deliver(runtime::commands::SendUpdate{});
+      return;
+    }
+    // After a close message or a faulty frame the reading side answers with a close and waits for the
+    // client to end the connection; one that keeps it open is dropped after the handshake deadline.
+    auto now = std::chrono::steady_clock::now();
+    if (!client_->closing_since) {
+      client_->closing_since = now;
+    } else if (now - *client_->closing_since >= shared_->timeouts.handshake) {
+      log(telemetry::Level::Warn, "WebSocket error",
+          {{"error", "the client kept the connection open after the closing handshake"}});
+      client_disconnected(client_->ws);
+    }
   }
 
   asio::awaitable<void> handle_update(ServerUpdate& update) {
@@ -273,7 +305,15 @@ class Server : public std::enable_shared_from_this<Server> {
       hierarchy_ = std::move(hierarchy->hierarchy);
       co_await send_current_state();
     } else if (auto* events = std::get_if<updates::Events>(&update)) {
-      if (client_) co_await write_pieces(event_pieces(events->update), shared_->timeouts.write);
+      if (!client_) co_return;
+      if (events->clients_gone != clients_gone_) {
+        // Collected for a client that has left: its signals and reports are left out, the time range goes
+        // out.
+        log(telemetry::Level::Debug, "dropping the events of a client that has left");
+        events->update.signals.clear();
+        events->update.reports.clear();
+      }
+      co_await write_pieces(event_pieces(events->update), shared_->timeouts.write);
     } else if (auto* status = std::get_if<updates::Status>(&update)) {
       log(telemetry::Level::Debug, "simulation status",
           {{"status", std::string(status_name(status->status))}});
@@ -285,7 +325,7 @@ class Server : public std::enable_shared_from_this<Server> {
       if (client_) {
         std::shared_ptr<WebSocket> ws = client_->ws;
         client_.reset();
-        beast::get_lowest_layer(*ws).expires_after(shared_->timeouts.final_write);
+        Watchdog watchdog(strand_, ws, shared_->timeouts.final_write);
         auto [error] = co_await ws->async_close(websocket::close_reason(), tuple);
         if (error) log(telemetry::Level::Debug, "cannot close the connection", {{"error", error.message()}});
         beast::error_code ignored;
@@ -363,16 +403,20 @@ class Server : public std::enable_shared_from_this<Server> {
   // Writes one message made of the pieces in order.
   asio::awaitable<void> write_pieces(std::vector<asio::const_buffer> pieces,
                                      std::chrono::milliseconds timeout) {
-    if (!client_) co_return;
+    if (!client_ || !client_->ws->is_open()) co_return;
     std::shared_ptr<WebSocket> ws = client_->ws;
-    // The stream's expiry bounds the write, so a client that stops reading cannot hold the run.
-    beast::get_lowest_layer(*ws).expires_after(timeout);
+    // Bounded, so that a client that stops reading or never ends a closing handshake cannot hold the run.
+    Watchdog watchdog(strand_, ws, timeout);
+    auto started = std::chrono::steady_clock::now();
     auto [error, size] = co_await ws->async_write(pieces, tuple);
-    if (client_ && client_->ws == ws) beast::get_lowest_layer(*ws).expires_never();
-    if (error) {
-      log(telemetry::Level::Warn, "cannot send to the client", {{"error", error.message()}});
-      client_disconnected(ws);
-    }
+    if (!error) co_return;
+    // The watchdog closes the socket, which may fail the pending read first and so cut the write short.
+    if (std::chrono::steady_clock::now() - started >= timeout) error = beast::error::timeout;
+    // Cut short because the stream is closing after a close message or a faulty frame: the end of the
+    // reading side says why and drops the client.
+    if (error == asio::error::operation_aborted && !ws->is_open()) co_return;
+    log(telemetry::Level::Warn, "cannot send to the client", {{"error", error.message()}});
+    client_disconnected(ws);
   }
 
   // Another connection is accepted while no client is connected and fewer than the most handshakes are
@@ -443,7 +487,7 @@ class Server : public std::enable_shared_from_this<Server> {
     client_ = Client{ws, ++generation_};
     asio::co_spawn(strand_, shared_from_this()->read_client(ws, generation_), asio::detached);
     co_await send_current_state();
-    if (client_ && client_->ws == ws) deliver(runtime::commands::ClientConnected{});
+    if (client_ && client_->ws == ws && ws->is_open()) deliver(runtime::commands::ClientConnected{});
   }
 
   // The answer to an opening request within the deadline: an `Authorization: Bearer <secret>` header is
@@ -463,7 +507,6 @@ class Server : public std::enable_shared_from_this<Server> {
     // Each message in one frame: a busy run's updates would otherwise go out in 4 KiB frames, each with its
     // own write.
     ws.auto_fragment(false);
-    ws.read_message_max(READ_MESSAGE_MAX);
     auto [error] = co_await ws.async_accept(request, tuple);
     co_return error;
   }
@@ -524,6 +567,7 @@ class Server : public std::enable_shared_from_this<Server> {
     if (!client_ || client_->ws != ws) return;
     drop_client();
     log(telemetry::Level::Debug, "client disconnected");
+    ++clients_gone_;
     deliver(runtime::commands::ClientDisconnected{});
     open_slots();
   }
@@ -538,6 +582,8 @@ class Server : public std::enable_shared_from_this<Server> {
   struct Client {
     std::shared_ptr<WebSocket> ws;
     std::uint64_t generation = 0;
+    // When the tick first found the stream closing.
+    std::optional<std::chrono::steady_clock::time_point> closing_since;
   };
   // A piece of an events update: bytes of the run loop's buffers, or `size` bytes at `at` in `staged_`.
   struct Run {
@@ -558,6 +604,9 @@ class Server : public std::enable_shared_from_this<Server> {
   std::vector<std::shared_ptr<WebSocket>> handshakes_;
   std::deque<events::Request> waiting_;
   std::uint64_t generation_ = 0;
+  // The ClientDisconnected commands delivered: an events update collected before the run loop applied the
+  // last of them carries a smaller count.
+  std::uint64_t clients_gone_ = 0;
   std::optional<runner_protocol::DesignHierarchy> hierarchy_;
   std::optional<SimulationStatus> status_;
   std::vector<std::uint8_t> outgoing_;

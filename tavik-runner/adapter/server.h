@@ -54,6 +54,9 @@ struct Hierarchy {
 };
 struct Events {
   runner_protocol::EncodedEventsUpdate update;
+  // The clients gone when the run loop collected the update: the subscriptions of a client that left before
+  // the run loop learnt of it must not reach the next one.
+  std::uint64_t clients_gone = 0;
 };
 struct Status {
   SimulationStatus status;

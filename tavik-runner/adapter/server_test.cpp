@@ -184,7 +184,7 @@ TEST_F(ServerTest, ServesOneAuthenticatedClient) {
   update.signals[0].events.append({10, 0}, 1);
   update.signals.push_back({{5, 1}, {}});
   update.signals[1].events.append({10, 0}, 300);
-  link->send_events(std::move(update));
+  link->send_events(std::move(update), 0);
   EventsUpdate expected{
       {0, 0}, {10, 0}, {{{5, 0}, {{{0, 0}, 0}, {{10, 0}, 1}}}, {{5, 1}, {{{10, 0}, 300}}}}, {done}};
   EXPECT_EQ(client.read(), RunnerMessage{expected});
@@ -229,6 +229,52 @@ TEST_F(ServerTest, ASecondClientWaitsForTheFirst) {
   EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientDisconnected>(next_command(*link)));
   waiting.join();
   EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+}
+
+// An update of one subscribed element with one event and of one report, both at the end of the range.
+EncodedEventsUpdate update_of(LogicalTime start, LogicalTime end) {
+  EncodedEventsUpdate update{start, end, {}, {{end, "seen", Severity::Note, "tb.vhd", 1, 1}}};
+  update.signals.push_back({{5, 0}, {}});
+  update.signals[0].events.append(end, 7);
+  return update;
+}
+
+TEST_F(ServerTest, TheNextClientGetsNoneOfTheEventsOfOneThatLeft) {
+  auto link = Link::start(*runtime, std::nullopt, 6, 0);
+  Marker found = marker();
+  link->send_hierarchy({top_module()});
+  link->send_status(SimulationStatus::Running);
+  auto first = std::make_unique<Client>(found.port);
+  ASSERT_EQ(first->handshake(found.secret), 101u);
+  EXPECT_TRUE(std::holds_alternative<DesignHierarchy>(first->read()));
+  EXPECT_TRUE(std::holds_alternative<messages::SimulationStarted>(first->read()));
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+  link->send_events(update_of({0, 0}, {10, 0}), 0);
+  EXPECT_EQ(first->read(),
+            RunnerMessage{(EventsUpdate{{0, 0},
+                                        {10, 0},
+                                        {{{5, 0}, {{{10, 0}, 7}}}},
+                                        {{{10, 0}, "seen", Severity::Note, "tb.vhd", 1, 1}}})});
+  first->close();
+  first.reset();
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientDisconnected>(next_command(*link)));
+
+  Client second(found.port);
+  ASSERT_EQ(second.handshake(found.secret), 101u);
+  EXPECT_TRUE(std::holds_alternative<DesignHierarchy>(second.read()));
+  EXPECT_TRUE(std::holds_alternative<messages::SimulationStarted>(second.read()));
+  EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
+  // Collected before the run loop applied ClientDisconnected: only the time range goes out.
+  link->send_events(update_of({10, 0}, {20, 0}), 0);
+  EXPECT_EQ(second.read(), RunnerMessage{(EventsUpdate{{10, 0}, {20, 0}, {}, {}})});
+  link->send_events(update_of({20, 0}, {30, 0}), 1);
+  EXPECT_EQ(second.read(),
+            RunnerMessage{(EventsUpdate{{20, 0},
+                                        {30, 0},
+                                        {{{5, 0}, {{{30, 0}, 7}}}},
+                                        {{{30, 0}, "seen", Severity::Note, "tb.vhd", 1, 1}}})});
+  link->send_final_status();
+  EXPECT_TRUE(std::holds_alternative<messages::SimulationStopped>(second.read()));
 }
 
 TEST_F(ServerTest, SilentConnectionsDoNotDelayAHandshake) {
@@ -283,7 +329,7 @@ TEST_F(ServerTest, SilentAndStalledClientsAreDropped) {
   ASSERT_EQ(stalled.handshake(found.secret), 101u);
   EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientConnected>(next_command(*link)));
   Report big{{0, 0}, std::string(1 << 18, 'x'), Severity::Note, "tb.vhd", 1, 1};
-  for (int k = 0; k < 64; ++k) link->send_events({{0, 0}, {1, 0}, {}, {big}});
+  for (int k = 0; k < 64; ++k) link->send_events({{0, 0}, {1, 0}, {}, {big}}, 0);
   EXPECT_TRUE(std::holds_alternative<runtime::commands::ClientDisconnected>(next_command(*link)));
   link->send_final_status();
 }
@@ -314,7 +360,7 @@ TEST_F(ServerTest, AnUpdateOfManyElementsGoesOutWithinTheWriteTimeout) {
     update.signals.back().events.append({t, 1}, t);
     expected.signals.back().events.push_back({{t, 1}, t});
   }
-  link->send_events(std::move(update));
+  link->send_events(std::move(update), 0);
   EXPECT_EQ(client.read(), RunnerMessage{expected});
   link->send_final_status();
   EXPECT_TRUE(std::holds_alternative<messages::SimulationStopped>(client.read()));

@@ -416,12 +416,30 @@ async def stalled_client(port, secret):
     return ws
 
 
-async def stop_run(port, secret):
+def first_signals(message):
+    """The number of signal elements of an events update and the first one, read without its events."""
+    r = Reader(message)
+    r.at = 1
+    r.time(), r.time()
+    count = r.uint()
+    return count, ((r.uint(), r.uint()) if count else None)
+
+
+async def next_client(port, secret):
+    """A client that connects while another one is served; it subscribes to c0 alone, so its first update
+    with signals must hold c0 and nothing of what the client before it subscribed to, then stops the run."""
     headers = {"Authorization": f"Bearer {secret}"}
-    # Any size: an events update that the run loop made for the dropped client before it learnt of the drop
-    # may still reach this one, and its size depends on how far the run went.
     async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE,
                                   close_timeout=0.5, max_size=None) as ws:
+        check("the next client gets the hierarchy", await next_message(ws) == HIERARCHY)
+        check("then the running status", await next_message(ws) == STARTED)
+        await ws.send(subscribe((1, 0)))
+        while True:
+            message = await asyncio.wait_for(ws.recv(), PATIENCE)
+            if message[0] == EVENTS and first_signals(message)[0] > 0:
+                break
+        got = first_signals(message)
+        check(f"the next client sees only its own subscription: {got}", got == (1, (1, 0)))
         await ws.send(STOP)
         while await next_message(ws) != STOPPED:
             pass
@@ -508,8 +526,10 @@ def main():
         runner.communicate(timeout=PATIENCE)
         check("the second client's Stop exits 0", runner.returncode == 0)
 
-        # A client that stops reading is dropped by the write timeout while the run goes on; a later client
-        # still gets the run and stops it. The design never ends, so this holds however fast the run is.
+        # A client that stops reading is dropped by the write timeout while the run goes on; the next client,
+        # which waits meanwhile, gets the run without the updates made for the dropped client's subscriptions
+        # (the run loop has filled the update channel with them) and stops it. The design never ends, so this
+        # holds however fast the run is.
         (work / "stall.vhd").write_text(STALL)
         subprocess.run([TAVIK, "analyze", "stall.vhd"], cwd=work, env=env, check=True)
         sims = work / "sims-stalled"
@@ -520,10 +540,11 @@ def main():
 
             async def stall():
                 ws = await stalled_client(port, secret)
+                waiting = asyncio.create_task(next_client(port, secret))
                 while b"cannot send to the client" not in stalled_err.read_bytes() and runner.poll() is None:
                     await asyncio.sleep(0.1)
                 ws.transport.abort()
-                await stop_run(port, secret)
+                await waiting
 
             asyncio.run(asyncio.wait_for(stall(), 2 * PATIENCE))
             runner.wait(timeout=PATIENCE)
