@@ -89,7 +89,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
         stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel(),
         done = a.newLabel(), take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(),
-        again = a.newLabel(), armed = a.newLabel(), armed_resumed = a.newLabel(), starts = a.newLabel();
+        again = a.newLabel(), armed = a.newLabel(), armed_resumed = a.newLabel(), special = a.newLabel();
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, 8);
   a.mov(run, rdi);
@@ -135,20 +135,18 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   a.call(rax);
   // A failure, a stop, a wait that a helper armed, and a wait that leaves dynamic sensitivity to remove, are
   // finished by the caller; a wait on more than its site's static sensitivity is armed first (below).
-  a.test(eax, eax);
-  a.js(negative);
+  // Code that only ever starts again tells so in its answer, which then needs neither test below (at
+  // `special`, with a negative answer).
+  static_assert(native::NATIVE_STARTS_AGAIN == 1u << 30 && native::NATIVE_WAIT_ARMED == 1u << 31);
+  a.test(eax, native::NATIVE_WAIT_ARMED | native::NATIVE_STARTS_AGAIN);
+  a.jnz(special);
   a.mov(rcx, qword_ptr(state, WAIT));
-  // Code that only ever starts again tells so in its answer, which then needs neither test.
-  static_assert(native::NATIVE_STARTS_AGAIN == 1u << 30);
-  a.btr(eax, 30);
-  a.jc(starts);
   a.cmp(dword_ptr(rcx, SENSED), 0);
   a.jne(finish);
   a.mov(edx, dword_ptr(run, RESUME));
   a.test(edx, edx);
   a.jnz(fetch_ahead ? resumed : finish);
   // It starts again next time: no mark, no resume offset, the temp stack empty.
-  a.bind(starts);
   a.not_(eax);
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
   a.bind(again);
@@ -230,6 +228,14 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
     a.bind(resumed);
     emit_resumed(finish, true);
   }
+  // The sign of the test of the answer's top bits: a negative answer, else code that starts again, whose
+  // wait is its site's complement, the bit flipped back.
+  a.bind(special);
+  a.js(negative);
+  a.mov(rcx, qword_ptr(state, WAIT));
+  a.xor_(eax, ~native::NATIVE_STARTS_AGAIN);
+  a.mov(qword_ptr(rcx, WAIT_ID), rax);
+  a.jmp(again);
   // A negative answer: a failure (-1), a stop, a wait that a helper armed, else a wait on more than its
   // site's static sensitivity (its site with NATIVE_WAIT_ARMED), which the run's helper arms as the caller
   // would. Once armed, the rest of its end is that of a static wait, which the caller finishes where the
