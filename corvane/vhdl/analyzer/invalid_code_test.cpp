@@ -1440,6 +1440,33 @@ const Row ROWS[] = {
      "null; when others => null; end case; case b is when boolean range false to false => null; "
      "when true => null; end case; iv(low) := (0, 1); iv(natural range 0 to 1) := (0, 1); wait; "
      "end process; with n select s <= \"00\" when low, \"11\" when others; end;"},
+    {"aggregate elements of a generic type given literals",
+     "package p is generic (type t; x : t); end; package body p is "
+     "type r is record a : t; b : integer; end record; type arr is array (0 to 1) of t; "
+     "constant z1 : r := (a => 1, b => 2); constant z2 : r := (1, 2); constant z3 : arr := (3, 4); end;",
+     {"type-mismatch", "type-mismatch", "no-matching-overload", "no-matching-overload"},
+     "package p is generic (type t; x : t); end; package body p is "
+     "type r is record a : t; b : integer; end record; type arr is array (0 to 1) of t; "
+     "constant z1 : r := (a => x, b => 2); constant z2 : r := (x, 2); constant z3 : arr := (x, x); "
+     "constant z4 : arr := (others => x); end; "
+     "package gp is generic (type t); type r is record a : t; b : integer; end record; end; "
+     "entity f is generic (package q is new work.gp generic map (t => integer)); end; "
+     "architecture a of f is constant z : q.r := (a => 1, b => 2); begin end;"},
+    {"a value of a generic type converted, dereferenced, indexed or sliced",
+     "package p is generic (type t; x : t); end; package body p is "
+     "function f1(a : t) return integer is begin return integer(a); end; "
+     "function f2(a : t) return t is begin return a.all; end; "
+     "function f3(a : t) return t is begin return a(0); end; "
+     "function f4(a : t) return t is begin return a(0 to 1); end; end;",
+     {"not-closely-related", "not-selectable", "no-matching-overload", "no-matching-overload"},
+     "package p is generic (type t; x : t); end; package body p is type ta is array (0 to 1) of t; "
+     "type pt is access t; function f1(a : t) return t is begin return t'(a); end; "
+     "function f2(a : ta) return ta is begin return ta(a); end; "
+     "function f3(a : ta) return t is begin return a(0); end; "
+     "impure function f4 return t is variable v : pt := new t'(x); begin return v.all; end; end; "
+     "package gp is generic (type t); end; "
+     "entity e is generic (package q is new work.gp generic map (t => integer); y : q.t); end; "
+     "architecture a of e is constant c : real := real(y); begin end;"},
     {"RANGE and REVERSE_RANGE of scalar subtypes",
      "entity e is end; architecture a of e is subtype small is integer range 1 to 3; begin "
      "process begin for i in small'range loop end loop; for b in boolean'reverse_range loop end loop; "

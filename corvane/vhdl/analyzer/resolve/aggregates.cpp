@@ -5,6 +5,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/region.h"
 #include "vhdl/analyzer/resolve/literals.h"
+#include "vhdl/analyzer/resolve/matching.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_predicates.h"
@@ -173,8 +174,10 @@ void apply_array(Context& context, NodeId aggregate, EntityRef type, std::size_t
       takes_array = resolve_choice(context, choice, index) || takes_array;
     NodeId expression = association.expression;
     if (!expression.is_some()) continue;
-    // Against a type that is not known every candidate fits: nothing can be decided.
-    if (!literals::is_decided(context, last ? element : type)) continue;
+    // Against a type that is not known every candidate fits: nothing can be decided. A generic type seen
+    // where it is declared is known: only its own values fit it.
+    if (!literals::is_decided(context, last ? element : type) && !(last && is_own_generic(context, element)))
+      continue;
     if (!last) {
       expression = without_parentheses(context, expression);
       if (!may_fill_subarray(context.current().node(expression).kind())) continue;
@@ -281,7 +284,7 @@ void apply_record(Context& context, NodeId aggregate, EntityRef type,
     }
     if (selected.empty() || !association.expression.is_some() || !order_ok) continue;
     EntityRef subtype = element_subtype(context, type, selected[0]);
-    if (!literals::is_decided(context, subtype)) continue;
+    if (!literals::is_decided(context, subtype) && !is_own_generic(context, subtype)) continue;
     Expectation expectation = Expectation::value(subtype);
     literals::resolve_preferring(context, association.expression, std::span(&expectation, 1), {});
   }

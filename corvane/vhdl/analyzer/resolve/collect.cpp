@@ -658,6 +658,8 @@ PendingRows find_pending_rows(Context& context, const tracer::ApplicationRecord&
     switch (meaning.tag) {
       case Tag::Value: {
         if (record.form != 0) continue;
+        // A generic type seen where it is declared is no array: its values are not indexed.
+        if (is_own_generic(context, meaning.entity)) continue;
         if (!is_known_type(context, meaning.entity)) {
           // Nothing is known of the prefix's type: indexing it matches every expectation.
           candidate.how = Derivation::make(Derivation::Tag::Erroneous, i, {});

@@ -88,11 +88,12 @@ void apply_indexes(Context& context, Tracer& tracer, const Interpretation& candi
 }
 
 // Whether a conversion between the two types is surely not allowed: they are not closely related, and no
-// generic, incomplete or unknown type on the way leaves it open.
+// incomplete or unknown type on the way leaves it open. A generic type seen where it is declared is a type
+// of its own, related to no other.
 bool surely_not_closely_related(const Context& context, EntityRef operand, EntityRef target) {
-  auto open = [](DefinitionCode code) {
-    return code == DefinitionCode::Incomplete || code == DefinitionCode::Generic ||
-           code == DefinitionCode::NotAType;
+  auto open = [&](DefinitionCode code, EntityRef type) {
+    return code == DefinitionCode::Incomplete || code == DefinitionCode::NotAType ||
+           (code == DefinitionCode::Generic && !is_own_generic(context, type));
   };
   auto numeric = [](DefinitionCode code) {
     return code == DefinitionCode::Integer || code == DefinitionCode::Floating ||
@@ -103,7 +104,7 @@ bool surely_not_closely_related(const Context& context, EntityRef operand, Entit
       return false;
     TypeDefinitionView first = base_type_definition(context, operand);
     TypeDefinitionView second = base_type_definition(context, target);
-    if (open(first.code) || open(second.code)) return false;
+    if (open(first.code, operand) || open(second.code, target)) return false;
     if (numeric(first.code) && numeric(second.code)) return false;
     if (first.code != DefinitionCode::Array || second.code != DefinitionCode::Array) return true;
     if (first.dimensions != second.dimensions) return true;

@@ -152,10 +152,10 @@ void select_from_value(Context& context, SelectionRecord& record, std::size_t i,
     dereference = true;
   }
   DefinitionCode code = base_type_definition(context, type).code;
-  // A generic type of its own (not one a formal package maps to an actual) is neither a record nor a
-  // protected type: nothing is selected from its values.
-  if (code == DefinitionCode::Generic && !all && is_own_generic(context, type)) {
-    record.not_selectable = true;
+  // A generic type of its own (not one a formal package maps to an actual) is neither a record, a
+  // protected type nor an access type: nothing is selected from its values, and none is dereferenced.
+  if (code == DefinitionCode::Generic && is_own_generic(context, type)) {
+    if (!all) record.not_selectable = true;
     return;
   }
   if (is_unknown(code)) {

@@ -38,6 +38,8 @@ Collected collect_slice(Context& context, SliceRecord& record, std::span<const E
       continue;
     }
     DefinitionCode code = base_type_definition(context, prefix.entity).code;
+    // A generic type seen where it is declared is no array: its values are not sliced.
+    if (prefix.tag == Tag::Value && is_own_generic(context, prefix.entity)) continue;
     if (prefix.tag == Tag::Value && (code == DefinitionCode::NotAType || code == DefinitionCode::Generic ||
                                      code == DefinitionCode::Incomplete)) {
       // Nothing is known of the prefix's type: the slice matches every expectation.
