@@ -1,8 +1,9 @@
 // Process specialisation: groups of process instances of one function that see the same known constants
-// and constant signals get a copy of the function with those values bound. A group needs eight instances,
-// unless the function's instances see at most four sets of values (a test bench's one DUT, a few channels):
-// then each set gets its copy, which costs an optimisation and a native compile apiece. Sets whose copies
-// come out alike (the values that differ fold away) share one, compiled once.
+// and constant signals get a copy of the function with those values bound. Constants that decide no branch
+// split no group: they are bound where every instance sees the same. A group needs eight instances, unless
+// the function's instances see at most four sets of values (a test bench's one DUT, a few channels): then
+// each set gets its copy, which costs an optimisation and a native compile apiece. Sets whose copies come
+// out alike (the values that differ fold away) share one, compiled once.
 #include "design/specialize.h"
 
 #include <algorithm>
@@ -81,6 +82,21 @@ bool same_definition(const runtime::module::FunctionEntry& entry, const mir::Fun
          entry.simulation_only == copy.simulation_only;
 }
 
+// A constant pays for a copy of its own when it decides a branch, which the copy folds with the code it
+// skips; one that only feeds data saves a lookup per read, less than the optimisation and native compile of
+// one more copy. Such a constant stays bound where every instance sees it (the one copy replaces the
+// function) and is left unbound where it would split the instances. (A constant signal stays a key: binding
+// it quiets its events.)
+void unbind_splitting_values(std::vector<Key>& keys, const std::vector<std::uint32_t>& constants,
+                             const std::vector<std::uint32_t>& deciding) {
+  for (std::size_t k = 0; k < constants.size(); ++k) {
+    if (std::find(deciding.begin(), deciding.end(), constants[k]) != deciding.end()) continue;
+    bool shared = std::all_of(keys.begin(), keys.end(), [&](const Key& key) { return key[k] == keys[0][k]; });
+    if (shared) continue;
+    for (Key& key : keys) key[k].reset();
+  }
+}
+
 }  // namespace
 
 std::vector<ProcessVariant> specialize(Design& design,
@@ -111,20 +127,28 @@ std::vector<ProcessVariant> specialize(Design& design,
     if (uses.constants.empty() && uses.signals.empty()) continue;
     count(counters, "functions", 1);
 
-    std::vector<std::pair<Key, std::vector<ProcessId>>> candidates;
-    boost::unordered_flat_map<Key, std::size_t, KeyHash> candidate_of;
+    std::vector<Key> keys;
+    keys.reserve(instances.size());
     for (ProcessId process : instances) {
       std::uint32_t instance = module.processes[index_of(process)].scope;
-      Key key;
+      Key& key = keys.emplace_back();
       key.reserve(uses.constants.size() + uses.signals.size());
       for (std::uint32_t id : uses.constants) key.push_back(specializer.constant(instance, id));
       for (std::uint32_t id : uses.signals) key.push_back(specializer.signal(instance, id));
-      auto [entry, inserted] = candidate_of.try_emplace(key, candidates.size());
-      if (inserted) candidates.emplace_back(std::move(key), std::vector<ProcessId>{});
-      candidates[entry->second].second.push_back(process);
+    }
+    if (keys.size() > 1)
+      unbind_splitting_values(keys, uses.constants,
+                              optimize::apply_binding::deciding_constants(blocks->cfg, body->frame));
+    std::vector<std::pair<Key, std::vector<ProcessId>>> candidates;
+    boost::unordered_flat_map<Key, std::size_t, KeyHash> candidate_of;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+      auto [entry, inserted] = candidate_of.try_emplace(keys[i], candidates.size());
+      if (inserted) candidates.emplace_back(std::move(keys[i]), std::vector<ProcessId>{});
+      candidates[entry->second].second.push_back(instances[i]);
     }
 
     bool few = candidates.size() <= FEW_VALUE_SETS;
+
     const std::size_t first_variant = variants.size();
     for (auto& [key, members] : candidates) {
       if (members.size() < MINIMUM_INSTANCES && !few) continue;

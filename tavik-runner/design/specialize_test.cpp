@@ -65,26 +65,33 @@ TEST(Specialize, InstancesThatAgreeShareOneVariant) {
                                 {"signals", 0}}));
 }
 
-TEST(Specialize, BoundValuesThatReachTheCodeKeepTheirVariantsApart) {
-  // The value read is the value driven: the copies differ in the constant their code holds.
-  TestDesign test;
-  auto& module = *test.design.module;
-  std::uint32_t function = module.functions.declare();
-  mir::FunctionBuilder b = mir::FunctionBuilder::take_storage(mir::FunctionId{function}, 0, 0);
-  b.locals = 3;
-  b.simulation_only = true;
-  b.push(ins::ConstantLookupScalar{imm(~2u), mir::LocalIndex{1}});
-  b.push(ins::ScheduleTransactionsScalar{imm(1), {{loc(1), imm(0)}}, mir::DelayMechanism::inertial(), {}});
-  b.push(ret());
-  module.functions.define(function, b.finish_retaining());
-  add_instances(module, function, {5, 6, 5});
-  std::size_t functions_before = module.functions.size();
-  std::vector<ProcessVariant> variants = specialize::specialize(test.design, {}, nullptr);
-  ASSERT_EQ(variants.size(), 2u);
-  EXPECT_EQ(module.functions.size(), functions_before + 2);
-  EXPECT_NE(variants[0].specialised, variants[1].specialised);
-  EXPECT_EQ(module.processes[0].function, module.processes[2].function);
-  EXPECT_NE(module.processes[0].function, module.processes[1].function);
+// A value that only feeds data is bound where every instance sees it, and left unbound where it would
+// split the instances into copies of their own.
+TEST(Specialize, AValueThatOnlyFeedsDataIsBoundOnlyWhereTheInstancesAgree) {
+  for (std::vector<std::uint8_t> values :
+       {std::vector<std::uint8_t>{5, 5, 5}, std::vector<std::uint8_t>{5, 6, 5}}) {
+    TestDesign test;
+    auto& module = *test.design.module;
+    std::uint32_t function = module.functions.declare();
+    mir::FunctionBuilder b = mir::FunctionBuilder::take_storage(mir::FunctionId{function}, 0, 0);
+    b.locals = 3;
+    b.simulation_only = true;
+    b.push(ins::ConstantLookupScalar{imm(~2u), mir::LocalIndex{1}});
+    b.push(ins::ScheduleTransactionsScalar{imm(1), {{loc(1), imm(0)}}, mir::DelayMechanism::inertial(), {}});
+    b.push(ret());
+    module.functions.define(function, b.finish_retaining());
+    add_instances(module, function, values);
+    std::size_t functions_before = module.functions.size();
+    std::vector<ProcessVariant> variants = specialize::specialize(test.design, {}, nullptr);
+    bool agree = values[1] == values[0];
+    ASSERT_EQ(variants.size(), agree ? 1u : 0u);
+    EXPECT_EQ(module.functions.size(), functions_before + (agree ? 1 : 0));
+    for (const runtime::module::ProcessRecord& process : module.processes)
+      EXPECT_EQ(process.function, agree ? variants[0].specialised : function);
+    if (agree) {
+      EXPECT_EQ(variants[0].constants, (std::map<std::uint32_t, std::uint64_t>{{2, 5}}));
+    }
+  }
 }
 
 TEST(Specialize, ValueSetsWhoseVariantsComeOutAlikeShareOneFunction) {

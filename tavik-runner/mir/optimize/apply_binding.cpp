@@ -154,7 +154,8 @@ BindingUses binding_uses(const Cfg& cfg, const FrameDescription& frame) {
   auto add = [](std::vector<std::uint32_t>& list, std::uint32_t id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
   };
-  for (BlockId b : reached_blocks(cfg)) {
+  const std::vector<BlockId> blocks = reached_blocks(cfg);
+  for (BlockId b : blocks) {
     const std::vector<Instruction>& list = cfg.blocks[b.index()].instructions;
     for (std::size_t q = 0; q < list.size(); ++q) {
       if (auto* lookup = list[q].get_if<ins::ConstantLookupScalar>()) {
@@ -171,6 +172,84 @@ BindingUses binding_uses(const Cfg& cfg, const FrameDescription& frame) {
     }
   }
   return uses;
+}
+
+namespace {
+
+// Whether the locals that a branch reads are computed from bound constants and immediates alone: each
+// written once, by a constant lookup, a copy or a predefined scalar operation of such values.
+class DecidingValues {
+ public:
+  DecidingValues(const Cfg& cfg, const std::vector<BlockId>& blocks, std::uint32_t parameters,
+                 std::uint32_t locals)
+      : parameters_(parameters), writers_(locals, 0), writer_(locals, nullptr), state_(locals, State::Open) {
+    for (BlockId b : blocks)
+      for (const Instruction& instruction : cfg.blocks[b.index()].instructions)
+        writes(instruction, [&](LocalIndex local) {
+          if (local.value >= writers_.size()) return;
+          if (writers_[local.value] < 2) ++writers_[local.value];
+          writer_[local.value] = &instruction;
+        });
+  }
+
+  // Appends the constants that the local's value is computed from; false when other values enter it.
+  bool decided(LocalIndex local, std::vector<std::uint32_t>& constants, std::uint32_t depth = 0) {
+    if (local.value >= state_.size() || local.value < parameters_ || depth > MAXIMUM_DEPTH) return false;
+    State& state = state_[local.value];
+    if (state == State::Open && writers_[local.value] == 1) {
+      state = State::Visiting;
+      state = from_writer(*writer_[local.value], constants, depth) ? State::Decided : State::Free;
+    } else if (state == State::Open) {
+      state = State::Free;
+    } else if (state == State::Decided) {
+      // Once decided, the constants are gathered again for this branch.
+      from_writer(*writer_[local.value], constants, depth);
+    }
+    return state == State::Decided;
+  }
+
+ private:
+  enum class State : std::uint8_t { Open, Visiting, Decided, Free };
+  static constexpr std::uint32_t MAXIMUM_DEPTH = 64;
+
+  bool from_writer(const Instruction& writer, std::vector<std::uint32_t>& constants, std::uint32_t depth) {
+    if (auto* lookup = writer.get_if<ins::ConstantLookupScalar>()) {
+      if (!lookup->constant.is_immediate() || lookup->constant.immediate_word() > LARGEST_ID_WORD)
+        return false;
+      auto id = ~static_cast<std::uint32_t>(lookup->constant.immediate_word());
+      if (std::find(constants.begin(), constants.end(), id) == constants.end()) constants.push_back(id);
+      return true;
+    }
+    if (!writer.is<ins::CopyScalar>() && !writer.is<ins::CallPredefined1sTo1s>() &&
+        !writer.is<ins::CallPredefined2sTo1s>() && !writer.is<ins::CallPredefined1sTo1sChecked>() &&
+        !writer.is<ins::CallPredefined2sTo1sChecked>())
+      return false;
+    bool all = true;
+    reads(writer, [&](LocalIndex read) { all = all && decided(read, constants, depth + 1); });
+    return all;
+  }
+
+  std::uint32_t parameters_;
+  std::vector<std::uint8_t> writers_;
+  std::vector<const Instruction*> writer_;
+  std::vector<State> state_;
+};
+
+}  // namespace
+
+std::vector<std::uint32_t> deciding_constants(const Cfg& cfg, const FrameDescription& frame) {
+  const std::vector<BlockId> blocks = reached_blocks(cfg);
+  DecidingValues values(cfg, blocks, frame.parameters, frame.locals);
+  std::vector<std::uint32_t> deciding;
+  for (BlockId b : blocks) {
+    const auto* branch = cfg.blocks[b.index()].terminator.get_if<term::Branch>();
+    if (branch == nullptr || !branch->condition.is_local()) continue;
+    std::vector<std::uint32_t> constants;
+    if (!values.decided(branch->condition.local_index(), constants)) continue;
+    for (std::uint32_t id : constants)
+      if (std::find(deciding.begin(), deciding.end(), id) == deciding.end()) deciding.push_back(id);
+  }
+  return deciding;
 }
 
 }  // namespace optimize::apply_binding

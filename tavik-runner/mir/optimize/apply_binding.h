@@ -19,6 +19,10 @@ struct BindingUses {
 // The constant and signal ids whose values apply_binding would look up, in first-seen order.
 BindingUses binding_uses(const Cfg& cfg, const FrameDescription& frame);
 
+// The constant ids, in first-seen order, whose values alone decide the condition of a branch (an `if` or
+// `case` over generics, a check of them): binding them folds the branch and drops the code it skips.
+std::vector<std::uint32_t> deciding_constants(const Cfg& cfg, const FrameDescription& frame);
+
 // The blocks reached from the entry, by increasing index.
 std::vector<BlockId> reached_blocks(const Cfg& cfg);
 

@@ -299,6 +299,42 @@ TEST(ApplyBinding, ReplacesBoundLookups) {
   EXPECT_EQ(f.cfg.blocks[0].terminator.as<term::Branch>().condition, imm(0));
 }
 
+Instruction greater(ScalarSource lhs, ScalarSource rhs, std::uint32_t result) {
+  return ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerGreater, lhs, rhs, LocalIndex{result}};
+}
+
+TEST(ApplyBinding, DecidingConstants) {
+  Instruction value = ins::SignalPropertyScalar{loc(5), SignalPropertyKind::Value, LocalIndex{1}};
+  struct Case {
+    const char* name;
+    std::vector<Instruction> list;
+    std::vector<std::uint32_t> deciding;
+  };
+  const Case cases[] = {
+      {"a constant against an immediate",
+       {constant_lookup(3, 0), greater(loc(0), imm(4), 2), branch(3, loc(2)), ret()},
+       {3}},
+      {"two constants through a copy",
+       {constant_lookup(3, 0), constant_lookup(4, 1), copy(loc(1), 3), greater(loc(0), loc(3), 2),
+        branch(5, loc(2)), ret()},
+       {3, 4}},
+      {"a constant against a signal value",
+       {constant_lookup(3, 0), value, greater(loc(0), loc(1), 2), branch(4, loc(2)), ret()},
+       {}},
+      {"a constant against a local written twice, as a loop's index",
+       {copy(imm(0), 1), constant_lookup(3, 0), copy(imm(2), 1), greater(loc(0), loc(1), 2),
+        branch(5, loc(2)), ret()},
+       {}},
+      {"a constant that only feeds data beside one that decides",
+       {constant_lookup(5, 4), constant_lookup(3, 0), greater(loc(0), imm(4), 2), branch(4, loc(2)), ret()},
+       {3}},
+  };
+  for (const Case& c : cases) {
+    OptFunction f = block_form(c.list, frame(6));
+    EXPECT_EQ(apply_binding::deciding_constants(f.cfg, f.frame), c.deciding) << c.name;
+  }
+}
+
 TEST(ApplyBinding, CheckModeAddsFacts) {
   Binding binding;
   binding.constants[3] = 42;
