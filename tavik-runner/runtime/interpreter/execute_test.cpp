@@ -179,17 +179,23 @@ TEST(Interpreter, CheckedOverflowFailsAtItsSite) {
   EXPECT_EQ(run_through_function_0(*owner, add, 41).value, 42u);
 }
 
-// The integer operations of prepared code give binary_checked's value or its error, at the site.
+// The integer and physical operations of prepared code give binary_checked's value or its error, at the
+// site.
 TEST(Interpreter, CheckedIntegerOperationsAgreeWithTheCheckedBuiltIns) {
   using mir::Predefined2sTo1s;
   const std::int64_t top = INT64_MAX;
   const std::int64_t bottom = INT64_MIN;
   const std::pair<std::int64_t, std::int64_t> operands[] = {{7, -3},      {-7, 3},     {-8, 2}, {top, 1},
                                                             {bottom, -1}, {bottom, 1}, {5, 0},  {0, -1}};
-  const Predefined2sTo1s operations[] = {Predefined2sTo1s::IntegerPlus, Predefined2sTo1s::IntegerMinus,
-                                         Predefined2sTo1s::IntegerMul,  Predefined2sTo1s::IntegerDiv,
-                                         Predefined2sTo1s::IntegerMod,  Predefined2sTo1s::IntegerRem,
-                                         Predefined2sTo1s::IntegerExp};
+  const Predefined2sTo1s operations[] = {
+      Predefined2sTo1s::IntegerPlus,         Predefined2sTo1s::IntegerMinus,
+      Predefined2sTo1s::IntegerMul,          Predefined2sTo1s::IntegerDiv,
+      Predefined2sTo1s::IntegerMod,          Predefined2sTo1s::IntegerRem,
+      Predefined2sTo1s::IntegerExp,          Predefined2sTo1s::PhysicalPlus,
+      Predefined2sTo1s::PhysicalMinus,       Predefined2sTo1s::PhysicalIntegerMul,
+      Predefined2sTo1s::IntegerPhysicalMul,  Predefined2sTo1s::PhysicalIntegerDiv,
+      Predefined2sTo1s::PhysicalPhysicalDiv, Predefined2sTo1s::PhysicalMod,
+      Predefined2sTo1s::PhysicalRem};
   for (auto [l, r] : operands) {
     for (Predefined2sTo1s operation : operations) {
       auto owner = module::Module::create({}).value();

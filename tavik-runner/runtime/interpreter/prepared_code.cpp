@@ -203,20 +203,29 @@ std::optional<std::array<std::uint64_t, 4>> element_of_set_constant(std::span<co
                     ascending ? step : std::uint64_t{0} - step};
 }
 
-// The handler of CallPredefined2sTo1sChecked of an integer operation with a handler of its own.
+// The handler of CallPredefined2sTo1sChecked of an integer operation with a handler of its own; physical
+// values compute as their integer words.
 std::optional<PreparedHandler> checked_integer_handler(std::uint32_t operation) {
   switch (static_cast<mir::Predefined2sTo1s>(operation)) {
     case mir::Predefined2sTo1s::IntegerPlus:
+    case mir::Predefined2sTo1s::PhysicalPlus:
       return PreparedHandler::CheckedPlus;
     case mir::Predefined2sTo1s::IntegerMinus:
+    case mir::Predefined2sTo1s::PhysicalMinus:
       return PreparedHandler::CheckedMinus;
     case mir::Predefined2sTo1s::IntegerMul:
+    case mir::Predefined2sTo1s::PhysicalIntegerMul:
+    case mir::Predefined2sTo1s::IntegerPhysicalMul:
       return PreparedHandler::CheckedMul;
     case mir::Predefined2sTo1s::IntegerDiv:
+    case mir::Predefined2sTo1s::PhysicalIntegerDiv:
+    case mir::Predefined2sTo1s::PhysicalPhysicalDiv:
       return PreparedHandler::CheckedDiv;
     case mir::Predefined2sTo1s::IntegerMod:
+    case mir::Predefined2sTo1s::PhysicalMod:
       return PreparedHandler::CheckedMod;
     case mir::Predefined2sTo1s::IntegerRem:
+    case mir::Predefined2sTo1s::PhysicalRem:
       return PreparedHandler::CheckedRem;
     default:
       return std::nullopt;

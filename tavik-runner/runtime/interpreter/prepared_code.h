@@ -34,8 +34,8 @@ enum class PreparedHandler : std::uint16_t {
   AddLocals,    // the same of two locals
   AddConstant,  // the same of a local and a constant, whose word holds its place below the code
   Binary,       // CallPredefined2sTo1s of any other operation
-  // CallPredefined2sTo1sChecked of the integer operations, without the operation's switch: an overflow or a
-  // zero divisor takes the instruction's own handler, which reports it.
+  // CallPredefined2sTo1sChecked of the integer and physical operations, without the operation's switch: an
+  // overflow or a zero divisor takes the instruction's own handler, which reports it.
   CheckedPlus,
   CheckedMinus,
   CheckedMul,
