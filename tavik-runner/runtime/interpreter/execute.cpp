@@ -740,14 +740,18 @@ op_Call : {
   }
   if (argument_count > callee.locals) util::fatal("more arguments than frame slots");
   // The arguments go straight into the callee's frame. A caller's frame that lies in the stack moves with
-  // it when the push grows it, so its place is taken as an offset first.
-  const auto stack_base = reinterpret_cast<std::uintptr_t>(context.stack.slots());
-  const std::uintptr_t caller_offset = reinterpret_cast<std::uintptr_t>(frame) - stack_base;
-  const bool caller_in_stack = caller_offset < std::uintptr_t{context.stack.capacity()} * 8;
+  // it when the push grows it.
+  std::uint64_t* const slots_before = context.stack.slots();
+  const std::uint32_t capacity_before = context.stack.capacity();
   if (!context.stack.push_frame(CallerState{context.function_id, PC(), context.tsp_mark, context.scope_id},
                                 callee.locals))
     FAIL(callee.location, STACK_OVERFLOW_ERROR);
-  if (caller_in_stack) frame = context.stack.slots() + caller_offset / 8;
+  if (context.stack.slots() != slots_before) [[unlikely]] {
+    const std::uintptr_t caller_offset =
+        reinterpret_cast<std::uintptr_t>(frame) - reinterpret_cast<std::uintptr_t>(slots_before);
+    if (caller_offset < std::uintptr_t{capacity_before} * 8)
+      frame = context.stack.slots() + caller_offset / 8;
+  }
   {
     std::uint64_t* const callee_frame = context.stack.frame();
     for (std::uint32_t i = 0; i < argument_count; ++i)
