@@ -72,7 +72,10 @@ class CallStack {
     header[1] = std::uint64_t{caller.pc} << 32 | ~caller.function_id;
     header[2] = std::uint64_t{caller.tsp_mark} << 32 | storage_.frame_pointer;
     storage_.height = static_cast<std::uint32_t>(new_sp);
-    set_frame(fp);
+    // The new frame lies below the new height by construction: set_frame's check is not needed.
+    storage_.frame_pointer = fp;
+    storage_.frame_data = storage_.buffer + fp;
+    storage_.frame_size = callee_frame_size;
     return true;
   }
   // The slots that the frames of one context may take (128 MiB): far more than any terminating recursion

@@ -471,6 +471,12 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_AddLocals,
       &&checked_AddConstant,
       &&checked_Binary,
+      &&checked_CheckedPlus,
+      &&checked_CheckedMinus,
+      &&checked_CheckedMul,
+      &&checked_CheckedDiv,
+      &&checked_CheckedMod,
+      &&checked_CheckedRem,
       &&checked_FloatingPlus,
       &&checked_FloatingMinus,
       &&checked_FloatingMul,
@@ -734,14 +740,18 @@ op_Call : {
   }
   if (argument_count > callee.locals) util::fatal("more arguments than frame slots");
   // The arguments go straight into the callee's frame. A caller's frame that lies in the stack moves with
-  // it when the push grows it, so its place is taken as an offset first.
-  const auto stack_base = reinterpret_cast<std::uintptr_t>(context.stack.slots());
-  const std::uintptr_t caller_offset = reinterpret_cast<std::uintptr_t>(frame) - stack_base;
-  const bool caller_in_stack = caller_offset < std::uintptr_t{context.stack.capacity()} * 8;
+  // it when the push grows it.
+  std::uint64_t* const slots_before = context.stack.slots();
+  const std::uint32_t capacity_before = context.stack.capacity();
   if (!context.stack.push_frame(CallerState{context.function_id, PC(), context.tsp_mark, context.scope_id},
                                 callee.locals))
     FAIL(callee.location, STACK_OVERFLOW_ERROR);
-  if (caller_in_stack) frame = context.stack.slots() + caller_offset / 8;
+  if (context.stack.slots() != slots_before) [[unlikely]] {
+    const std::uintptr_t caller_offset =
+        reinterpret_cast<std::uintptr_t>(frame) - reinterpret_cast<std::uintptr_t>(slots_before);
+    if (caller_offset < std::uintptr_t{capacity_before} * 8)
+      frame = context.stack.slots() + caller_offset / 8;
+  }
   {
     std::uint64_t* const callee_frame = context.stack.frame();
     for (std::uint32_t i = 0; i < argument_count; ++i)
@@ -1291,6 +1301,27 @@ checked_Binary:
   CHECKED_LOCAL(WORD(4)) = built_in::evaluate_binary_inline(
       static_cast<mir::Predefined2sTo1s>(WORD(1) & 0xFF), CHECKED_OPERAND(WORD(2)), CHECKED_OPERAND(WORD(3)));
   CHECKED_STEP(CallPredefined2sTo1s);
+
+// The checked integer operations without the operation's switch: an overflow or a zero divisor goes to the
+// instruction's own handler, which reports it.
+#define CHECKED_INTEGER_OPERATION(name, unhandled, value)               \
+  checked_##name : {                                                    \
+    const auto a = static_cast<std::int64_t>(CHECKED_OPERAND(WORD(2))); \
+    const auto b = static_cast<std::int64_t>(CHECKED_OPERAND(WORD(3))); \
+    std::int64_t result = 0;                                            \
+    if (unhandled) [[unlikely]]                                         \
+      goto op_CallPredefined2sTo1sChecked;                              \
+    result = (value);                                                   \
+    CHECKED_LOCAL(WORD(5)) = static_cast<std::uint64_t>(result);        \
+    CHECKED_STEP(CallPredefined2sTo1sChecked);                          \
+  }
+  CHECKED_INTEGER_OPERATION(CheckedPlus, __builtin_add_overflow(a, b, &result), result)
+  CHECKED_INTEGER_OPERATION(CheckedMinus, __builtin_sub_overflow(a, b, &result), result)
+  CHECKED_INTEGER_OPERATION(CheckedMul, __builtin_mul_overflow(a, b, &result), result)
+  CHECKED_INTEGER_OPERATION(CheckedDiv, b == 0 || (b == -1 && a == INT64_MIN), a / b)
+  CHECKED_INTEGER_OPERATION(CheckedMod, b == 0, built_in::integer_mod(a, b))
+  CHECKED_INTEGER_OPERATION(CheckedRem, b == 0, built_in::integer_rem(a, b))
+#undef CHECKED_INTEGER_OPERATION
 
 // The floating operations without the operation's switch; a NaN comes through as evaluate_binary passes it.
 #define FLOATING_OPERATION(name, op)                                                         \

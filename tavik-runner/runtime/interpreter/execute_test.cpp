@@ -179,6 +179,47 @@ TEST(Interpreter, CheckedOverflowFailsAtItsSite) {
   EXPECT_EQ(run_through_function_0(*owner, add, 41).value, 42u);
 }
 
+// The integer and physical operations of prepared code give binary_checked's value or its error, at the
+// site.
+TEST(Interpreter, CheckedIntegerOperationsAgreeWithTheCheckedBuiltIns) {
+  using mir::Predefined2sTo1s;
+  const std::int64_t top = INT64_MAX;
+  const std::int64_t bottom = INT64_MIN;
+  const std::pair<std::int64_t, std::int64_t> operands[] = {{7, -3},      {-7, 3},     {-8, 2}, {top, 1},
+                                                            {bottom, -1}, {bottom, 1}, {5, 0},  {0, -1}};
+  const Predefined2sTo1s operations[] = {
+      Predefined2sTo1s::IntegerPlus,         Predefined2sTo1s::IntegerMinus,
+      Predefined2sTo1s::IntegerMul,          Predefined2sTo1s::IntegerDiv,
+      Predefined2sTo1s::IntegerMod,          Predefined2sTo1s::IntegerRem,
+      Predefined2sTo1s::IntegerExp,          Predefined2sTo1s::PhysicalPlus,
+      Predefined2sTo1s::PhysicalMinus,       Predefined2sTo1s::PhysicalIntegerMul,
+      Predefined2sTo1s::IntegerPhysicalMul,  Predefined2sTo1s::PhysicalIntegerDiv,
+      Predefined2sTo1s::PhysicalPhysicalDiv, Predefined2sTo1s::PhysicalMod,
+      Predefined2sTo1s::PhysicalRem};
+  for (auto [l, r] : operands) {
+    for (Predefined2sTo1s operation : operations) {
+      auto owner = module::Module::create({}).value();
+      std::uint32_t function = owner->functions.declare();
+      Assembler a;
+      a.emit(Opcode::CallPredefined2sTo1sChecked,
+             {byte_word(op2(operation)), a.constant(static_cast<std::uint64_t>(l)),
+              a.constant(static_cast<std::uint64_t>(r)), 7, 1});
+      a.emit(Opcode::Return, {});
+      a.define(*owner, function, 1, 1, 2);
+      Outcome outcome = run_through_function_0(*owner, function, 0);
+      built_in::CheckedResult expected =
+          built_in::binary_checked(operation, static_cast<std::uint64_t>(l), static_cast<std::uint64_t>(r));
+      if (expected.error.empty()) {
+        EXPECT_EQ(outcome.value, expected.value) << static_cast<int>(operation) << " of " << l << ", " << r;
+      } else {
+        EXPECT_FALSE(outcome.value.has_value()) << static_cast<int>(operation) << " of " << l << ", " << r;
+        EXPECT_EQ(outcome.end.message, expected.error);
+        EXPECT_EQ(outcome.end.location, 7u);
+      }
+    }
+  }
+}
+
 // Each instruction alone in a function: whether the function context refuses it, and with which error.
 TEST(Interpreter, FunctionContextRefusals) {
   struct Case {

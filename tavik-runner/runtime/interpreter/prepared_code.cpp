@@ -203,6 +203,35 @@ std::optional<std::array<std::uint64_t, 4>> element_of_set_constant(std::span<co
                     ascending ? step : std::uint64_t{0} - step};
 }
 
+// The handler of CallPredefined2sTo1sChecked of an integer operation with a handler of its own; physical
+// values compute as their integer words.
+std::optional<PreparedHandler> checked_integer_handler(std::uint32_t operation) {
+  switch (static_cast<mir::Predefined2sTo1s>(operation)) {
+    case mir::Predefined2sTo1s::IntegerPlus:
+    case mir::Predefined2sTo1s::PhysicalPlus:
+      return PreparedHandler::CheckedPlus;
+    case mir::Predefined2sTo1s::IntegerMinus:
+    case mir::Predefined2sTo1s::PhysicalMinus:
+      return PreparedHandler::CheckedMinus;
+    case mir::Predefined2sTo1s::IntegerMul:
+    case mir::Predefined2sTo1s::PhysicalIntegerMul:
+    case mir::Predefined2sTo1s::IntegerPhysicalMul:
+      return PreparedHandler::CheckedMul;
+    case mir::Predefined2sTo1s::IntegerDiv:
+    case mir::Predefined2sTo1s::PhysicalIntegerDiv:
+    case mir::Predefined2sTo1s::PhysicalPhysicalDiv:
+      return PreparedHandler::CheckedDiv;
+    case mir::Predefined2sTo1s::IntegerMod:
+    case mir::Predefined2sTo1s::PhysicalMod:
+      return PreparedHandler::CheckedMod;
+    case mir::Predefined2sTo1s::IntegerRem:
+    case mir::Predefined2sTo1s::PhysicalRem:
+      return PreparedHandler::CheckedRem;
+    default:
+      return std::nullopt;
+  }
+}
+
 // The checked form of the instruction at the start of `fields`, or its opcode.
 std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
   if (opcode == Opcode::CallIeee) return ieee_handler(fields);
@@ -224,6 +253,11 @@ std::uint16_t handler_of(Opcode opcode, const Fields& fields) {
           plus ? PreparedHandler::AddIntegers
                : floating_handler(fields.words[1] & 0xFF, false).value_or(PreparedHandler::Binary);
       return one_of(checked, fields.operand(2) && fields.operand(3) && fields.local(4));
+    }
+    case Opcode::CallPredefined2sTo1sChecked: {
+      std::optional<PreparedHandler> checked = checked_integer_handler(fields.words[1] & 0xFF);
+      if (!checked) return mir::opcode_number(opcode);
+      return one_of(*checked, fields.operand(2) && fields.operand(3) && fields.local(5));
     }
     case Opcode::CallPredefined1sTo1s:
       return one_of(PreparedHandler::Unary, fields.operand(2) && fields.local(3));

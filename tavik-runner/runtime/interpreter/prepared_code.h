@@ -34,6 +34,14 @@ enum class PreparedHandler : std::uint16_t {
   AddLocals,    // the same of two locals
   AddConstant,  // the same of a local and a constant, whose word holds its place below the code
   Binary,       // CallPredefined2sTo1s of any other operation
+  // CallPredefined2sTo1sChecked of the integer and physical operations, without the operation's switch: an
+  // overflow or a zero divisor takes the instruction's own handler, which reports it.
+  CheckedPlus,
+  CheckedMinus,
+  CheckedMul,
+  CheckedDiv,
+  CheckedMod,
+  CheckedRem,
   // CallPredefined2sTo1s of the four floating operations, which follow one another in math bodies.
   FloatingPlus,
   FloatingMinus,

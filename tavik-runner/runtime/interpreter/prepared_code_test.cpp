@@ -46,6 +46,8 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
   const std::uint32_t plus = op2(mir::Predefined2sTo1s::IntegerPlus);
   const std::uint32_t less = op2(mir::Predefined2sTo1s::IntegerLess);
   const std::uint32_t minus = op2(mir::Predefined2sTo1s::IntegerMinus);
+  const std::uint32_t modulus = op2(mir::Predefined2sTo1s::IntegerMod);
+  const std::uint32_t power = op2(mir::Predefined2sTo1s::IntegerExp);
   const std::uint32_t negate = op1(mir::Predefined1sTo1s::IntegerNegation);
   const std::uint32_t product = op2(mir::Predefined2sTo1s::FloatingMul);
   const std::uint32_t quotient = op2(mir::Predefined2sTo1s::FloatingDiv);
@@ -84,6 +86,15 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
        number(PreparedHandler::AddIntegers)},
       {"subtraction", header(Opcode::CallPredefined2sTo1s, {minus, 0, 1, 1}),
        number(PreparedHandler::Binary)},
+      {"checked addition", header(Opcode::CallPredefined2sTo1sChecked, {plus, 0, K0, 9, 1}),
+       number(PreparedHandler::CheckedPlus)},
+      {"checked modulus", header(Opcode::CallPredefined2sTo1sChecked, {modulus, K0, 1, 9, 0}),
+       number(PreparedHandler::CheckedMod)},
+      {"checked modulus into a local past the frame",
+       header(Opcode::CallPredefined2sTo1sChecked, {modulus, K0, 1, 9, 2}),
+       number(Opcode::CallPredefined2sTo1sChecked)},
+      {"checked exponentiation", header(Opcode::CallPredefined2sTo1sChecked, {power, 0, 1, 9, 1}),
+       number(Opcode::CallPredefined2sTo1sChecked)},
       {"floating product", header(Opcode::CallPredefined2sTo1s, {product, 0, K0, 1}),
        number(PreparedHandler::FloatingMul)},
       {"floating quotient", header(Opcode::CallPredefined2sTo1s, {quotient, K0, 0, 1}),
