@@ -456,6 +456,36 @@ printf x > "work.clib.$$.0.0123456789abcdef.tmp"
 check "a killed analysis's temporary file is removed" [ ! -e "work.clib.$dead.0.0123456789abcdef.tmp" ]
 check "a running writer's temporary file stays" [ -e "work.clib.$$.0.0123456789abcdef.tmp" ]
 
+# Source files of every form. A byte order mark, CRLF line ends, Latin-1 bytes, an empty file and a line of
+# a megabyte analyze silently; a NUL byte on the first line says the file is no text, one later is an
+# invalid character; a directory is an io report. Each case: name, expected status, expected code or "-".
+fresh
+printf '\xef\xbb\xbfentity bom is\nend entity bom;\n' > bom.vhd
+printf 'entity crlf is\r\nend entity crlf;\r\narchitecture a of crlf is\r\nbegin\r\nend architecture a;\r\n' > crlf.vhd
+printf -- '-- caf\xe9 \xff\nentity latin is\nend entity latin;\narchitecture a of latin is\n  constant s : string := "\xe9\xe8";\nbegin\nend architecture a;\n' > latin.vhd
+: > empty.vhd
+{
+  printf 'entity wide is\nend entity wide;\narchitecture a of wide is\n  type list is array (natural range <>) of integer;\n'
+  printf '  constant c : list := (0'
+  for _ in $(seq 1 2000); do printf ', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20'; done
+  printf '); -- %s\nbegin\nend architecture a;\n' "$(head -c 1000000 /dev/zero | tr '\0' x)"
+} > wide.vhd
+printf 'entity binary is\x00\nend entity binary;\n' > binary.vhd
+printf 'entity late is\nend entity late;\n\x00\n' > late.vhd
+mkdir folder.vhd
+for entry in "bom 0 -" "crlf 0 -" "latin 0 -" "empty 0 -" "wide 0 -" "binary 1 source-not-loaded" "late 1 invalid-character" \
+  "folder 1 io"; do
+  read -r name status code <<< "$entry"
+  "$tavik" analyze --message-format=json "$name.vhd" > out.txt 2> err.txt
+  check "$name.vhd exits $status" [ $? -eq "$status" ]
+  if [ "$code" = - ]; then
+    check "$name.vhd reports nothing" test ! -s out.txt -a ! -s err.txt
+  else
+    check "$name.vhd reports $code" grep -q "\"code\":\"$code\"" out.txt
+  fi
+done
+check "a directory is named as such" grep -q 'cannot read folder.vhd: Is a directory' out.txt
+
 # The design corpus in one call, in the order the shell lists the files: every unit is analysed in its
 # dependency order and nothing is reported; a second call with the archive in place is silent too.
 fresh

@@ -126,6 +126,8 @@ bad_calls=(
   "a stop time as a number|invalid run options: invalid type: integer \`10\`, expected a string|{\"format\":2,\"finish-after\":10}"
   "a top of the wrong form|invalid run options: Invalid format for design entity name|{\"format\":2,\"top\":\"tb(\"}"
   "a generic without a value|invalid generic 'n': expected NAME=VALUE|{\"format\":2,\"generics\":[\"n\"]}"
+  "a flag as a text|invalid run options: invalid type: string \"yes\", expected a boolean|{\"format\":2,\"relaxed\":\"yes\"}"
+  "generics as one text|invalid run options: invalid type: string \"n=1\", expected a sequence|{\"format\":2,\"generics\":\"n=1\"}"
 )
 for entry in "${bad_calls[@]}"; do
   IFS='|' read -r -a fields <<< "$entry"
