@@ -122,8 +122,8 @@ struct ScalarDriver {
   static constexpr std::uint32_t TARGET_OBSERVED = 1u << 30;
   static constexpr std::uint32_t TARGET_UNGUARDED = 1u << 29;
   // Only while the driver takes its next transaction plainly into a plain signal: TARGET_PLAIN_SIGNAL, no
-  // null transaction pending or taken, nothing in its queue and no dynamic watcher of its signal. Set by the
-  // maturing or the release of a watcher list that leaves it so (see refresh_plain), cleared by every change
+  // null transaction pending or taken, nothing in its queue and no dynamic watcher of its signal. Set at the
+  // start and by the release of a watcher list that leaves it so (see refresh_plain), cleared by every change
   // that makes it otherwise.
   static constexpr std::uint32_t TARGET_PLAIN = 1u << 28;
   // The one direct driver of a signal that is not real, with TARGET_UNGUARDED: fixed for the run.

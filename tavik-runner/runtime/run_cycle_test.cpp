@@ -1246,34 +1246,6 @@ TEST(RunCycle, EventsOfAPlainDriverWakeTheDynamicWatchersOfItsSignal) {
             (std::vector<std::string>{"2ns+0 a=1", "5ns+0 a=0", "6ns+0 a=1", "9ns+0 a=0", "10ns+0 a=1"}));
 }
 
-// A direct driver's plain flag at each 1 ns timeout of the process that drives it: plain at the start,
-// not with a queued transaction nor a null one pending or taken, and plain again once its queue ran empty
-// and once it connected again.
-TEST(RunCycle, ADriverIsPlainAgainOnceItsQueueRanEmptyAndItConnectedAgain) {
-  TestDesign design;
-  std::uint32_t a = design.signal(0);
-  std::uint32_t drive_a = design.direct_driver(a);
-  std::vector<bool> plain;
-  auto note = [&] {
-    const ScalarDriver& driver = api::current().kernel->drivers[module::index_of(drive_a)];
-    plain.push_back((driver.target & ScalarDriver::TARGET_PLAIN) != 0);
-  };
-  design.process([&](ProcessRun& run) {
-    const Time t = now();
-    note();
-    if (run.step == 0)
-      api::schedule_waveform(drive_a, std::vector<ScalarTransaction>{{t + NS / 2, 1}, {t + 3 * NS / 2, 0}},
-                             0);
-    if (run.step == 1) api::schedule_null(drive_a, t + NS, 0);
-    if (run.step == 2) api::schedule_transaction(drive_a, 1, t + NS / 2, 0);
-    if (run.step == 3) return suspend_forever();
-    note();
-    return suspend_for(NS);
-  });
-  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
-  EXPECT_EQ(plain, (std::vector<bool>{true, false, true, false, false, false, true}));
-}
-
 TEST(RunCycle, StaticWatcherGuardsFilterEvents) {
   TestDesign design;
   std::vector<std::string> log;

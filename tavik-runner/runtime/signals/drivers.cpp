@@ -231,30 +231,6 @@ void apply_effective_force(Kernel& kernel, std::uint32_t signal_index) {
   }
 }
 
-bool take_queued(ScalarDriver& driver, std::uint64_t cycle, const SignalState* signals) {
-  std::uint64_t old = driver.value;
-  bool was_null = driver.null;
-  // A null transaction keeps the driver's value and takes the driver out of its signal's resolution.
-  bool null = driver.next_null;
-  std::uint64_t value = null ? old : driver.next_value;
-  driver.null = null;
-  driver.value = value;
-  if (driver.queue != nullptr && !driver.queue->empty()) {
-    Transaction next = driver.queue->pop_front();
-    driver.next_value = next.value;
-    driver.next_time = next.time;
-    driver.next_null = next.null;
-  } else {
-    // The next value and null flag are read only while a transaction is pending.
-    driver.next_time = -1;
-    driver.quiet = driver.elidable && !null;
-  }
-  driver.matured = cycle;
-  // A driver whose queue ran empty, or that connected again, takes its transactions plainly again.
-  driver.refresh_plain(signals);
-  return value != old || null != was_null;
-}
-
 namespace {
 
 // The run of `count` drivers from `first` on, which feed consecutive signals directly, from its last driver
@@ -267,7 +243,7 @@ void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count,
   for (std::uint32_t k = count; k-- > 0;) {
     ScalarDriver& driver = drivers[k];
     if (driver.matured == now.cycle || driver.next_time != now.time) continue;
-    bool changed = take_next(driver, now, kernel.signals);
+    bool changed = take_next(driver, now);
     feed_signal(kernel, index + k, observed, changed, driver.value, now);
   }
 }

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "runtime/kernel.h"
 #include "runtime/processes/wake_up.h"
@@ -46,16 +45,29 @@ struct Now {
   return value != old;
 }
 
-// take_next for a driver with a queue or a null transaction: out of line, off the path of the usual ones.
-// `signals`: the kernel's, whose watchers tell whether the driver takes its transactions plainly again.
-[[gnu::noinline]] bool take_queued(ScalarDriver& driver, std::uint64_t cycle, const SignalState* signals);
-
 // Takes the driver's next transaction when it is due now: true when its value or null state changed.
-[[gnu::always_inline]] inline bool take_next(ScalarDriver& driver, Now now,
-                                             const std::vector<SignalState>& signals) {
+[[gnu::always_inline]] inline bool take_next(ScalarDriver& driver, Now now) {
   if (takes_plainly(driver)) [[likely]]
     return take_plain(driver, now);
-  return take_queued(driver, now.cycle, signals.data());
+  std::uint64_t old = driver.value;
+  bool was_null = driver.null;
+  // A null transaction keeps the driver's value and takes the driver out of its signal's resolution.
+  bool null = driver.next_null;
+  std::uint64_t value = null ? old : driver.next_value;
+  driver.null = null;
+  driver.value = value;
+  if (driver.queue != nullptr && !driver.queue->empty()) {
+    Transaction next = driver.queue->pop_front();
+    driver.next_value = next.value;
+    driver.next_time = next.time;
+    driver.next_null = next.null;
+  } else {
+    // The next value and null flag are read only while a transaction is pending.
+    driver.next_time = -1;
+    driver.quiet = driver.elidable && !null;
+  }
+  driver.matured = now.cycle;
+  return value != old || null != was_null;
 }
 
 // How the event of a matured value reaches the processes that watch its signal.
@@ -106,7 +118,7 @@ template <Events EVENTS = Events::Listed>
 // Matures a driver whose next transaction is due now and that has not matured in this cycle.
 template <Events EVENTS = Events::Listed>
 [[gnu::always_inline]] inline void mature_live(Kernel& kernel, ScalarDriver& driver, Now now) {
-  bool changed = take_next(driver, now, kernel.signals);
+  bool changed = take_next(driver, now);
   std::uint64_t value = driver.value;
   const std::uint32_t target = driver.target;
   if ((target & ScalarDriver::TARGET_DIRECT) == 0) {
