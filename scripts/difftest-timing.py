@@ -8,8 +8,9 @@ Each program is seeded by (seed, index), so one disagreeing program is made agai
 `--seed N --first I --count 1 --print`. Disagreements are kept under DIR (default /tmp/difftest-timing).
 One process (the monitor) prints, on every change of the signals it watches, the time, a delta count,
 values and attributes; one postponed process (with a sensitivity list or a wait, or a postponed concurrent
-assertion or procedure call) may print too, which runs after it in a time step. Implicit signals drive
-assignments and wake processes; procedures local to a process wait on their signal parameters.
+assertion or procedure call) may print too, which runs after it in a time step. Implicit signals (also of
+a record signal and its fields) drive assignments and wake processes; procedures local to a process wait on
+their signal parameters.
 """
 import argparse
 import os
@@ -723,6 +724,50 @@ def feature_implicit(p, sigs):
     p.watch(d2, img(d2), attrs=False)
 
 
+def feature_record_implicit(p):
+    """Implicit signals of a record signal assigned whole and by fields from one process: 'DELAYED of the
+    record and of a field, 'TRANSACTION and 'QUIET of the record, 'STABLE of a field."""
+    r = p.rnd
+    if "irec_t" not in "".join(p.decls):
+        p.decls.append("type irec_t is record a : std_logic; n : integer; v : std_logic_vector(1 downto 0); end record;")
+    rec, dl, cnt, q, fd, fs = (p.name(x) for x in ("ir", "ird", "irc", "irq", "irf", "irs"))
+    p.decls.append(f"signal {rec} : irec_t := ('0', 0, \"00\");")
+    p.decls.append(f"signal {dl} : irec_t;")
+    p.decls.append(f"signal {cnt} : integer := 0;")
+    p.decls.append(f"signal {q}, {fs} : boolean;")
+    p.decls.append(f"signal {fd} : std_logic_vector(1 downto 0);")
+
+    def whole():
+        return f"({sl(r)}, {r.randint(0, 9)}, \"{r.choice('01ZX')}{r.choice('01ZX')}\")"
+
+    def field():
+        return r.choice([f"{rec}.a <= {sl(r)}", f"{rec}.n <= {r.randint(0, 9)}",
+                         f"{rec}.v <= \"{r.choice('01')}{r.choice('01')}\"", f"{rec}.v({r.randint(0, 1)}) <= {sl(r)}"])
+
+    body = []
+    for _ in range(r.randint(2, 5)):
+        if r.random() < 0.5:
+            wave, first = waveform(r, whole)
+            body.append(f"{rec} <= {mechanism(r, first) if first else ''}{wave};")
+        else:
+            body.append(f"{field()}{r.choice(['', f' after {r.randint(1, 3)} ns'])};")
+        body.append(f"wait for {r.randint(1, 6)} ns;")
+    body.append("wait;")
+    p.stmts.append("process begin\n    " + "\n    ".join(body) + "\n  end process;")
+    p.stmts.append(f"{dl} <= {rec}'delayed({r.randint(1, 3) * 1000 + 500} ps);")
+    p.stmts.append(f"process ({rec}'transaction) begin\n    {cnt} <= {cnt} + 1;\n  end process;")
+    p.stmts.append(f"{q} <= {rec}'quiet({r.randint(1, 3) * 1000 + 500} ps);")
+    p.stmts.append(f"{fd} <= {rec}.v'delayed({r.randint(1, 3) * 1000 + 500} ps);")
+    p.stmts.append(f"{fs} <= {rec}.n'stable({r.randint(1, 3) * 1000 + 500} ps);")
+    p.watch(f"{dl}.a", image_sl(f"{dl}.a"), attrs=False)
+    p.watch(f"{dl}.n", image_int(f"{dl}.n"), attrs=False)
+    p.watch(f"{dl}.v", image_vec(f"{dl}.v"), attrs=False)
+    p.watch(cnt, image_int(cnt), attrs=False)
+    p.watch(q, f"boolean'image({q})", attrs=False)
+    p.watch(fd, image_vec(fd), attrs=False)
+    p.watch(fs, f"boolean'image({fs})", attrs=False)
+
+
 def feature_proc_waits(p, sigs):
     """A procedure local to a process that waits on a signal parameter with timeouts, returns early and
     drives a signal parameter; an aggregate as the target of a signal assignment (without a delay: GHDL
@@ -802,6 +847,8 @@ def generate(seed):
         feature_implicit(p, sigs)
     if r.random() < 0.25:
         feature_proc_waits(p, sigs)
+    if r.random() < 0.25:
+        feature_record_implicit(p)
     # at most one postponed process: two of them print in the same cycle in no set order
     postponed = r.random()
     if postponed < 0.2:
