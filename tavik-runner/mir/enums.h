@@ -30,7 +30,7 @@ MIR_DEFINE_ENUM(EnvControlAction, std::uint8_t, MIR_ENV_CONTROL_ACTIONS)
 // clang-format off
 #define MIR_EXECUTION_ERROR_KINDS(X) \
   X(MissingReturn) X(FileOpenFailed) X(NullAccess) X(OutOfRange) X(DirectionMismatch) X(LengthMismatch) \
-  X(UnevaluatedChoice) X(DisconnectedDriver) X(UndrivenElement) X(UndrivenSignal)
+  X(UnevaluatedChoice) X(DisconnectedDriver) X(UndrivenElement) X(UndrivenSignal) X(EarlyCall)
 // clang-format on
 MIR_DEFINE_ENUM(ExecutionErrorKind, std::uint8_t, MIR_EXECUTION_ERROR_KINDS)
 

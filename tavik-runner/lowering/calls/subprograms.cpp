@@ -544,12 +544,20 @@ struct StringOfActual {
 };
 
 // Emits the call; the results are the function's result or the copied-back actuals.
+// A call in a declarative part of a subprogram whose body comes later in it fails where it runs; the code
+// after it is never reached.
+void fail_early_call(FunctionLowering& lowering, EntityRef call, const SubprogramEntry& entry) {
+  if (lowering.later_subprograms.contains(entry.body))
+    lowering.push(mir::ins::ExecutionError{lowering.site_at(call), mir::ExecutionErrorKind::EarlyCall});
+}
+
 LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lowering, EntityRef call,
                                                          EntityRef callee,
                                                          const StringOfActual* as_string = nullptr) {
   auto prepared = prepare_call(lowering, call, callee);
   if (!prepared) return util::Err{std::move(prepared).error()};
   const SubprogramEntry& entry = **prepared;
+  fail_early_call(lowering, call, entry);
   const auto& body = lowering.context.store.vhdl_node(entry.body)->get<vhdl_ast::SubprogramBody>();
   FormalParts parts;
   std::vector<EntityRef> conversions;
@@ -1032,7 +1040,11 @@ LoweringResult<ScalarValue> lower_function_call(FunctionLowering& lowering, Enti
   if (!prepared) return util::Err{std::move(prepared).error()};
   if ((*prepared)->composite_result)
     return util::Err{lowering.error_at(call, "a composite value is no scalar expression")};
-  if (std::optional<ScalarValue> folded = fold_pure_call(lowering, call, callee, **prepared)) return *folded;
+  if (lowering.later_subprograms.contains((*prepared)->body)) {
+    fail_early_call(lowering, call, **prepared);
+  } else if (std::optional<ScalarValue> folded = fold_pure_call(lowering, call, callee, **prepared)) {
+    return *folded;
+  }
   auto result = emit_call(lowering, call, callee);
   if (!result) return util::Err{std::move(result).error()};
   return ScalarValue::local(**result);

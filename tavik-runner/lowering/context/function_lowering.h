@@ -399,6 +399,9 @@ class FunctionLowering {
   enum class Kind : std::uint8_t { Process, Function, Procedure, Function0 };
   Kind kind = Kind::Process;
   std::vector<mir::InstructionId> return_jumps;
+  // The subprogram bodies of the declarative part being lowered that come after the declaration at hand: a
+  // call of one fails when it runs, as its body is not elaborated yet.
+  std::unordered_set<EntityRef, EntityRefHash> later_subprograms;
   // The element counts of array values whose layouts these locals hold, where lowering knows them: the
   // results of native IEEE operations on vectors of static, non-null lengths.
   std::unordered_map<std::uint32_t, std::uint64_t> static_lengths;

@@ -220,12 +220,36 @@ std::optional<std::string_view> unsupported_item(NodeKind kind) {
 
 }  // namespace
 
+namespace {
+
+LoweringResult<util::Unit> lower_frame_items(FunctionLowering& lowering, ast_core::UnitId unit,
+                                             std::span<const ast_core::NodeId> items);
+
+}  // namespace
+
 LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, ast_core::UnitId unit,
                                                     std::span<const ast_core::NodeId> items) {
+  // The bodies of the part are elaborated in order: a declaration before one calls it too early.
+  std::vector<EntityRef> bodies;
+  for (ast_core::NodeId id : items)
+    if (const vhdl_ast::Node* node = lowering.context.store.vhdl_node(EntityRef{unit, id});
+        node != nullptr && node->kind() == NodeKind::SubprogramBody &&
+        lowering.later_subprograms.insert({unit, id}).second)
+      bodies.push_back(EntityRef{unit, id});
+  LoweringResult<util::Unit> done = lower_frame_items(lowering, unit, items);
+  for (EntityRef body : bodies) lowering.later_subprograms.erase(body);
+  return done;
+}
+
+namespace {
+
+LoweringResult<util::Unit> lower_frame_items(FunctionLowering& lowering, ast_core::UnitId unit,
+                                             std::span<const ast_core::NodeId> items) {
   for (ast_core::NodeId id : items) {
     EntityRef item{unit, id};
     auto node = lowering.node(item);
     if (!node) return util::Err{std::move(node).error()};
+    if ((*node)->kind() == NodeKind::SubprogramBody) lowering.later_subprograms.erase(item);
     FunctionLowering::StatementScope location(lowering, item);
     LoweringResult<util::Unit> done = util::Unit{};
     if (const auto* variable = (*node)->get_if<vhdl_ast::VariableDeclaration>()) {
@@ -274,5 +298,7 @@ LoweringResult<util::Unit> lower_frame_declarations(FunctionLowering& lowering, 
   }
   return util::Unit{};
 }
+
+}  // namespace
 
 }  // namespace lowering::processes

@@ -107,6 +107,7 @@ constexpr std::string_view EXECUTION_ERRORS[] = {
     "'DRIVING_VALUE of a disconnected driver",
     "'DRIVING or 'DRIVING_VALUE of a signal element that the process does not drive",
     "'DRIVING or 'DRIVING_VALUE of a signal that the process does not drive",
+    "subprogram called before its body is elaborated",
 };
 constexpr std::string_view UNDRIVEN_ELEMENT =
     EXECUTION_ERRORS[static_cast<std::size_t>(mir::ExecutionErrorKind::UndrivenElement)];
