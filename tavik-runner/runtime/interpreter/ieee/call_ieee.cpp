@@ -554,10 +554,23 @@ bool call_integer_sum(InterpreterContext& context, IntegerSumForm form, std::spa
   return false;
 }
 
+// A reduction ("and" to "xnor" of one vector, as a parity or an all-ones test) of a vector of bytes, read in
+// place; false for other operands and a null vector, which the general path takes.
+bool call_reduce(const InterpreterContext& context, std::optional<mir::LogicOp> op,
+                 std::span<const std::uint64_t> words, bool array_result, CallIeeeWords& out) {
+  Codes vector;
+  if (!op || array_result || words.size() < 2 ||
+      !direct_elements(*context.module, bases_of(context), words[0], words[1], vector)) {
+    return false;
+  }
+  out.first = reduce_vector(*op, vector);
+  return true;
+}
+
 // The common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations, the logic
-// operators, "not" and RESOLVED), "+" and "-" of a vector and an integer, RESIZE, TO_UNSIGNED and TO_SIGNED,
-// computed into their result place; false when the call takes the general path, before anything is reported
-// or placed.
+// operators, the reductions, "not" and RESOLVED), "+" and "-" of a vector and an integer, RESIZE, TO_UNSIGNED
+// and TO_SIGNED, computed into their result place; false when the call takes the general path, before
+// anything is reported or placed.
 bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,
                  std::span<const std::uint64_t> words, const WarningSink& sink, bool array_result,
                  ResultArea area, CallIeeeWords& out) {
@@ -568,6 +581,7 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
   constexpr std::uint8_t LOGIC_BINARY = 2 + mir::enum_number(mir::LogicBuiltinTag::Binary);
   constexpr std::uint8_t LOGIC_NOT = 2 + mir::enum_number(mir::LogicBuiltinTag::Not);
   constexpr std::uint8_t LOGIC_RESOLVED = 2 + mir::enum_number(mir::LogicBuiltinTag::Resolved);
+  constexpr std::uint8_t LOGIC_REDUCE = 2 + mir::enum_number(mir::LogicBuiltinTag::Reduce);
   DirectForm form = DirectForm::Arithmetic;
   NumericOpTag op = NumericOpTag::Add;
   std::optional<mir::LogicOp> logic;
@@ -606,6 +620,9 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
       case NumericOpTag::Not:
         form = DirectForm::NumericNot;
         break;
+      case NumericOpTag::Reduce:
+        if (bytes[1] != VECTOR) return false;
+        return call_reduce(context, mir::enum_from_number<mir::LogicOp>(bytes[4]), words, array_result, out);
       case NumericOpTag::Resize:
         if (!array_result || bytes[1] != VECTOR || (bytes[2] != NATURAL && bytes[2] != SIZE_OF)) return false;
         return call_resize(context, is_signed, bytes[2] == SIZE_OF, words, area, out);
@@ -622,6 +639,8 @@ bool call_direct(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes
     if (!logic) return false;
   } else if (bytes[0] == 2 && bytes[1] == LOGIC_NOT) {
     form = DirectForm::LogicNot;
+  } else if (bytes[0] == 2 && bytes[1] == LOGIC_REDUCE) {
+    return call_reduce(context, mir::enum_from_number<mir::LogicOp>(bytes[2]), words, array_result, out);
   } else if (bytes[0] == 2 && bytes[1] == LOGIC_RESOLVED) {
     // RESOLVED of a vector of bytes, as a resolution function over record elements calls it bit by bit.
     Codes drivers;

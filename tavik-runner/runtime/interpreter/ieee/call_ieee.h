@@ -102,7 +102,7 @@ NativeResult call_ieee(const InterpreterContext& context, const mir::IeeeBuiltin
 // enough, else on the temp stack; none when the temp stack has no room for the vector.
 // One CallIeee instruction: the descriptor's five bytes, the argument words and the result area. The
 // common operations on vectors of bytes ("+", "-", "*", MINIMUM, MAXIMUM, the relations, the two-vector
-// logic operators and "not"), "+" and "-" of a vector and an integer, and RESIZE are
+// logic operators, the reductions and "not"), "+" and "-" of a vector and an integer, and RESIZE are
 // computed straight into the result area or the temp stack; the others go through call_ieee and
 // store_ieee_result. A vector result is placed only when `array_result` is set.
 CallIeeeWords run_call_ieee(InterpreterContext& context, const mir::IeeeBuiltinBytes& bytes,

@@ -287,6 +287,17 @@ TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
       mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::And)),
       mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(mir::LogicOp::Nor)),
       mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Resolved)),
+      mir::IeeeBuiltin::of(mir::LogicBuiltin::reduce(mir::LogicOp::Xor)),
+      mir::IeeeBuiltin::of(mir::LogicBuiltin::reduce(mir::LogicOp::Nand)),
+      mir::IeeeBuiltin::of(mir::LogicBuiltin::reduce(mir::LogicOp::Or)),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Reduce, mir::LogicOp::Xnor},
+                                               mir::NumericSign::Signed,
+                                               mir::NumericOperandKind::Vector,
+                                               mir::NumericOperandKind::None}),
+      mir::IeeeBuiltin::of(mir::NumericBuiltin{{Op::Reduce, mir::LogicOp::And},
+                                               mir::NumericSign::Unsigned,
+                                               mir::NumericOperandKind::Vector,
+                                               mir::NumericOperandKind::None}),
   };
   const std::pair<std::size_t, std::size_t> widths[] = {{1, 1},   {8, 8},   {9, 3},     {63, 63},
                                                         {64, 64}, {65, 65}, {128, 128}, {129, 7}};
@@ -301,8 +312,10 @@ TEST(CallIeee, DirectResultsEqualTheGeneralPath) {
           if (wa != wb) continue;
         }
         bool array_result = builtin.is_logic
-                                ? builtin.logic.tag != mir::LogicBuiltinTag::Resolved
-                                : builtin.numeric.op.tag < Op::Eq || builtin.numeric.op.tag > Op::Ge;
+                                ? builtin.logic.tag != mir::LogicBuiltinTag::Resolved &&
+                                      builtin.logic.tag != mir::LogicBuiltinTag::Reduce
+                                : (builtin.numeric.op.tag < Op::Eq || builtin.numeric.op.tag > Op::Ge) &&
+                                      builtin.numeric.op.tag != Op::Reduce;
         for (std::uint32_t capacity : {0u, 8u, 300u}) {
           Frame frame(*module, 3 + (40 + 300) / 8);
           ResultArea area{capacity != 0 ? frame.context.stack.frame_slot_address(3) : 0, capacity};
