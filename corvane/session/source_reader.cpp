@@ -122,8 +122,11 @@ util::Result<std::optional<FileStamp>, std::error_code> read_file_stamp(const st
 
 util::Result<LoadedFile, LoadFailure> load_source_file(const std::filesystem::path& path, bool require_utf8) {
   auto read = read_source_file(path);
-  if (!read) return util::Err{LoadFailure{ReadFailure{read.error(), path}}};
   source::file::SourceName name = source::file::PathName{path};
+  // Too long a file is a text that cannot be held, not a failed read.
+  if (!read && read.error() == std::errc::file_too_large)
+    return util::Err{LoadFailure{TextFailure{std::move(name), source::file::SourceError::TooLarge}}};
+  if (!read) return util::Err{LoadFailure{ReadFailure{read.error(), path}}};
   if (nul_on_first_line(read->bytes))
     return util::Err{LoadFailure{TextFailure{std::move(name), source::file::SourceError::NotText}}};
   auto encoding = require_utf8 ? source::file::SourceEncoding::Utf8 : source::file::SourceEncoding::Latin1;

@@ -141,6 +141,11 @@ TEST_F(SourceReader, FilesOfFourGibibytesAreTooLarge) {
   auto read = read_source_file(path);
   ASSERT_FALSE(read.ok());
   EXPECT_EQ(read.error(), std::make_error_code(std::errc::file_too_large));
+  auto loaded = load_source_file(path, true);
+  ASSERT_FALSE(loaded.ok());
+  const auto* text = std::get_if<TextFailure>(&loaded.error());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->error, source::file::SourceError::TooLarge);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::atomic<bool> holding{false};
 
 // Within the handler the signal stays blocked: it ends the process as the handler returns.
 void end_by_default_action(int number) {
-  if (armed.exchange(false)) ::unlink(armed_path.data());
+  remove_armed_marker();
   ::signal(number, SIG_DFL);
   ::raise(number);
 }
@@ -51,6 +51,10 @@ extern "C" void on_signal(int number) {
 }
 
 }  // namespace
+
+void remove_armed_marker() {
+  if (armed.exchange(false)) ::unlink(armed_path.data());
+}
 
 // Read from the kernel's random source: OpenSSL's generator would start the crypto library on the main
 // thread, about a millisecond of every start.

@@ -48,5 +48,7 @@ void hold_signals(bool on);
 const std::atomic<int>& held_signal();
 // Removes a written marker, then ends the process by the signal's default action.
 [[noreturn]] void end_by_signal(int number);
+// Removes a written marker; safe in a signal handler, for a process that ends without unwinding.
+void remove_armed_marker();
 
 }  // namespace adapter

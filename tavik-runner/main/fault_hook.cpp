@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "adapter/marker.h"
 #include "runtime/kernel.h"
 
 namespace main_runner {
@@ -23,7 +24,9 @@ void write_pending_reports() {
   runtime::reports::flush(kernel->reports, *kernel->module, kernel->now, kernel->delta);
 }
 
+// The process ends without unwinding, so the server marker is removed here.
 [[noreturn]] void end_with_fault() {
+  adapter::remove_armed_marker();
   std::fflush(stdout);
   std::fflush(stderr);
   ::_exit(101);

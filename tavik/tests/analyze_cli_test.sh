@@ -252,6 +252,13 @@ VHDL
 "$tavik" analyze --message-format=json bad.vhd > /dev/full 2> err.txt
 check "/dev/full exits 120" [ $? -eq 120 ]
 check "cannot write the reports" grep -q '^tavik analyze: cannot write the reports: ' err.txt
+# The same for text reports on a full standard error (where the message is lost too) and for a closed
+# standard output.
+"$tavik" analyze bad.vhd 2> /dev/full
+check "a full standard error exits 120" [ $? -eq 120 ]
+"$tavik" analyze --message-format=json bad.vhd >&- 2> err.txt
+check "a closed standard output exits 120" [ $? -eq 120 ]
+check "a closed standard output is named" grep -q '^tavik analyze: cannot write the reports: Bad file descriptor$' err.txt
 # A reader that has gone away is a write error, never a kill by SIGPIPE (status 141).
 "$tavik" analyze --message-format=json bad.vhd 2> err.txt | true
 status=${PIPESTATUS[0]}
@@ -458,7 +465,8 @@ check "a running writer's temporary file stays" [ -e "work.clib.$$.0.0123456789a
 
 # Source files of every form. A byte order mark, CRLF line ends, Latin-1 bytes, an empty file and a line of
 # a megabyte analyze silently; a NUL byte on the first line says the file is no text, one later is an
-# invalid character; a directory is an io report. Each case: name, expected status, expected code or "-".
+# invalid character; a directory is an io report and a file of 4 GiB cannot be loaded. Each case: name,
+# expected status, expected code or "-".
 fresh
 printf '\xef\xbb\xbfentity bom is\nend entity bom;\n' > bom.vhd
 printf 'entity crlf is\r\nend entity crlf;\r\narchitecture a of crlf is\r\nbegin\r\nend architecture a;\r\n' > crlf.vhd
@@ -473,18 +481,21 @@ printf -- '-- caf\xe9 \xff\nentity latin is\nend entity latin;\narchitecture a o
 printf 'entity binary is\x00\nend entity binary;\n' > binary.vhd
 printf 'entity late is\nend entity late;\n\x00\n' > late.vhd
 mkdir folder.vhd
+# 4 GiB, a sparse file: refused from its size before a byte of it is read.
+truncate -s 4G huge.vhd
 for entry in "bom 0 -" "crlf 0 -" "latin 0 -" "empty 0 -" "wide 0 -" "binary 1 source-not-loaded" "late 1 invalid-character" \
-  "folder 1 io"; do
+  "folder 1 io" "huge 1 source-not-loaded"; do
   read -r name status code <<< "$entry"
-  "$tavik" analyze --message-format=json "$name.vhd" > out.txt 2> err.txt
+  "$tavik" analyze --message-format=json "$name.vhd" > "$name.json" 2> err.txt
   check "$name.vhd exits $status" [ $? -eq "$status" ]
   if [ "$code" = - ]; then
-    check "$name.vhd reports nothing" test ! -s out.txt -a ! -s err.txt
+    check "$name.vhd reports nothing" test ! -s "$name.json" -a ! -s err.txt
   else
-    check "$name.vhd reports $code" grep -q "\"code\":\"$code\"" out.txt
+    check "$name.vhd reports $code" grep -q "\"code\":\"$code\"" "$name.json"
   fi
 done
-check "a directory is named as such" grep -q 'cannot read folder.vhd: Is a directory' out.txt
+check "a directory is named as such" grep -q 'cannot read folder.vhd: Is a directory' folder.json
+check "a file of 4 GiB is named as too large" grep -q 'cannot load huge.vhd: source file is larger than 4 GiB' huge.json
 
 # The design corpus in one call, in the order the shell lists the files: every unit is analysed in its
 # dependency order and nothing is reported; a second call with the archive in place is silent too.

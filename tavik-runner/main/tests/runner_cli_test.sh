@@ -587,6 +587,78 @@ for sig in INT TERM; do
     "tavik-runner: interrupted by SIG$sig during elaboration at tb.vhd:13:3 (:tb:)"
 done
 
+# A design file that cannot be written ends the run with the failed operation, after the reports made
+# before it, and removes the server marker although the process ends at once.
+fresh
+cat > tb.vhd <<'VHDL'
+use std.textio.all;
+entity tb is
+  generic (lines : natural := 3);
+end entity tb;
+architecture sim of tb is
+begin
+  process
+    file f : text open write_mode is "/dev/full";
+    variable l : line;
+  begin
+    report "opened";
+    for i in 1 to lines loop
+      write(l, string'("line "));
+      write(l, i);
+      writeline(f, l);
+    end loop;
+    file_close(f);
+    report "closed";
+    wait;
+  end process;
+end architecture sim;
+VHDL
+"$tavik" analyze tb.vhd
+for entry in "3:FILE_CLOSE failed to flush" "100000:WRITE failed"; do
+  lines="${entry%%:*}"
+  failed="${entry#*:}"
+  "$runner" run "{\"format\":2,\"top\":\"tb\",\"generics\":[\"lines=$lines\"]}" > out.txt 2> err.txt
+  check "$lines lines to a full device: exit 101" [ $? -eq 101 ]
+  check "$lines lines to a full device: the failure is named" grep -q "^fatal: $failed: No space left on device$" err.txt
+  check "$lines lines to a full device: the earlier report is shown" grep -q "(report note): opened (:tb:)$" err.txt
+  check "$lines lines to a full device: no report after the failure" test -z "$(grep closed err.txt)"
+  check "$lines lines to a full device: the marker is gone" [ -z "$(ls -A sims)" ]
+done
+
+# The design's standard output: a reader that has gone ends the run by SIGPIPE; a full device or a closed
+# stream loses the text, the run goes on to its own status (write errors of the standard streams are
+# ignored).
+fresh
+cat > tb.vhd <<'VHDL'
+use std.textio.all;
+entity tb is
+end entity tb;
+architecture sim of tb is
+begin
+  process
+    variable l : line;
+  begin
+    for i in 1 to 20000 loop
+      write(l, string'("line "));
+      write(l, i);
+      writeline(output, l);
+    end loop;
+    report "done" severity failure;
+    wait;
+  end process;
+end architecture sim;
+VHDL
+"$tavik" analyze tb.vhd
+"$runner" run '{"format":2,"top":"tb","websocket":"disable"}' 2> err.txt | head -1 > first.txt
+check "a reader that has gone ends the run by SIGPIPE" [ "${PIPESTATUS[0]}" -eq 141 ]
+check "the reader got the first line" same "$(cat first.txt)" "line 1"
+"$runner" run '{"format":2,"top":"tb"}' > /dev/full 2> err.txt
+check "a full standard output keeps the run's status" [ $? -eq 1 ]
+check "a full standard output keeps the reports" grep -q "(report failure): done (:tb:)$" err.txt
+"$runner" run '{"format":2,"top":"tb"}' >&- 2> err.txt
+check "a closed standard output keeps the run's status" [ $? -eq 1 ]
+check "the marker is gone after a lost standard output" [ -z "$(ls -A sims)" ]
+
 }
 
 "$group"

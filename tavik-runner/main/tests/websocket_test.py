@@ -445,6 +445,28 @@ async def next_client(port, secret):
             pass
 
 
+async def signalled_while_served(port, secret, runner, number):
+    """Subscribes to c0 and runs; once events of c0 arrive, signals the runner and reads until the
+    connection ends. True when it ended."""
+    headers = {"Authorization": f"Bearer {secret}"}
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE,
+                                  close_timeout=0.5, max_size=None) as ws:
+        await ws.send(subscribe((1, 0)))
+        await ws.send(RUN_UNTIL_END)
+        while True:
+            message = await asyncio.wait_for(ws.recv(), PATIENCE)
+            if message[0] == EVENTS and first_signals(message)[0] > 0:
+                break
+        runner.send_signal(number)
+        try:
+            while True:
+                await asyncio.wait_for(ws.recv(), PATIENCE)
+        except websockets.exceptions.ConnectionClosed:
+            return True
+        except asyncio.TimeoutError:
+            return False
+
+
 def start(work, sims, options, stderr=subprocess.PIPE):
     env = dict(os.environ, TAVIK_SIMULATOR_DIR=str(sims), XDG_CACHE_HOME=str(work / "cache"),
                HOME=str(work / "home"), TAVIK_HOME=str(work / "store"))
@@ -560,6 +582,18 @@ def main():
             runner.communicate(timeout=PATIENCE)
             check(f"signal {number} ends the runner by that signal", runner.returncode == -number)
             check(f"signal {number} removes the marker", not path.exists())
+
+        # The same while the server streams a running simulation's events to a client: the client's
+        # connection ends with the process.
+        for number in (15, 2):
+            sims = work / f"sims-served-signal-{number}"
+            runner = start(work, sims, '{"format":2,"top":"stall_tb","paused":true}')
+            path, port, secret = marker(sims)
+            ended = asyncio.run(asyncio.wait_for(signalled_while_served(port, secret, runner, number), PATIENCE))
+            runner.communicate(timeout=PATIENCE)
+            check(f"signal {number} while served ends the runner by that signal", runner.returncode == -number)
+            check(f"signal {number} while served ends the client's connection", ended)
+            check(f"signal {number} while served removes the marker", not path.exists())
 
         # Without a client a plain run ends with the design's status.
         sims = work / "sims-plain"
