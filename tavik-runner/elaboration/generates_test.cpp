@@ -44,7 +44,7 @@ TEST(ElaborationGenerates, AnEnumerationParameterNamesItsInstancesByLiteral) {
 
 TEST(ElaborationGenerates, TooManyIterationsAreRefused) {
   auto run = run_design(bench("",
-                              "  g : for i in 0 to natural'high generate\n"
+                              "  g : for i in natural'range generate\n"
                               "    process begin wait; end process;\n"
                               "  end generate;\n"));
   EXPECT_EQ(run.elaboration,

@@ -1467,15 +1467,6 @@ const Row ROWS[] = {
      "package gp is generic (type t); end; "
      "entity e is generic (package q is new work.gp generic map (t => integer); y : q.t); end; "
      "architecture a of e is constant c : real := real(y); begin end;"},
-    {"RANGE and REVERSE_RANGE of scalar subtypes",
-     "entity e is end; architecture a of e is subtype small is integer range 1 to 3; begin "
-     "process begin for i in small'range loop end loop; for b in boolean'reverse_range loop end loop; "
-     "for c in character'range loop end loop; wait; end process; end;",
-     {"attribute-not-applicable", "attribute-not-applicable", "attribute-not-applicable"},
-     "entity e is end; architecture a of e is subtype small is integer range 1 to 3; "
-     "subtype word is bit_vector(small); begin process begin for i in small loop end loop; "
-     "for i in word'reverse_range loop end loop; for i in small'low to small'high loop end loop; "
-     "for b in boolean loop end loop; wait; end process; end;"},
     {"generic constant of a formal package's array type whose actual package gives an access element",
      "package gp is generic (type t); type arr is array (natural range <>) of t; function get return arr; "
      "end; package body gp is function get return arr is variable r : arr(1 to 0); begin return r; end; "

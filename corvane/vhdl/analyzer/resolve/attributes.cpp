@@ -357,6 +357,9 @@ Outcome scalar_attribute(Context& context, std::uint8_t code, EntityRef type) {
       return yields(value_of(type));
     case Ascending:
       return yields(value_of(context.standard(StandardSlot::Boolean)));
+    case RangeCode:
+    case ReverseRange:
+      return yields(InterpretationResult::of(Tag::Range, type));
     case Image:
       return yields(value_of(context.standard(StandardSlot::String)), value_expected(type));
     case Value:
@@ -372,7 +375,6 @@ Outcome scalar_attribute(Context& context, std::uint8_t code, EntityRef type) {
     case Leftof:
     case Rightof:
       return yields(value_of(type), value_expected(type));
-    // RANGE and REVERSE_RANGE apply to arrays only.
     default:
       return yields(std::nullopt);
   }

@@ -118,8 +118,8 @@ const Row ROWS[] = {
      "package p is constant c : integer := 1; subtype pair is natural range 0 to 1;\n"
      "attribute t : integer_vector; attribute t of c : constant is (3, 4, 5);\n"
      "constant k : integer := c't(1); constant k2 : bit := c't(2); constant v : integer_vector := "
-     "c't(pair); constant two : bit_vector(0 to 1) := \"01\";\n"
-     "constant w : integer_vector := c't(two'range); constant u : integer_vector := c't(1 to 2); end;",
+     "c't(pair);\n"
+     "constant w : integer_vector := c't(pair'range); constant u : integer_vector := c't(1 to 2); end;",
      {"type-mismatch"}},
     {"a parameter of a user-defined attribute whose value is no one-dimensional array",
      "package p is constant c : integer := 1; type m is array (0 to 1, 0 to 1) of bit;\n"

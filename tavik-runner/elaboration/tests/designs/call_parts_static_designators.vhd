@@ -22,7 +22,7 @@ begin
     constant one : natural := 1;
   begin
     show(v(first) => '1', v(one) => '0', v(high_bits'range) => "11");
-    show(v(low) => "01", v(one + 1) => '1', v(3) => '0');
+    show(v(low'range) => "01", v(one + 1) => '1', v(3) => '0');
     show(v(first to one) => "10", v(2 to 3) => "01");
     paint(s(red) => 1, s(color'succ(red)) => 2, s(blue) => 3);
     wait;
