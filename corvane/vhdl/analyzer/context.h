@@ -221,6 +221,9 @@ class Context {
   RegionStack& regions() { return regions_; }
   const RegionStack& regions() const { return regions_; }
   std::unordered_map<std::uint32_t, EntityRef>& library_references() { return library_references_; }
+  // The entity that each component's simple name finds in the working library, once looked for: by
+  // whether its load was recorded as a dependency (index 1) or not (index 0); unit 0 when there is none.
+  RefMap<std::array<std::optional<EntityRef>, 2>>& library_bindings() { return library_bindings_; }
   std::vector<ParkedType>& parked_to_string() { return parked_to_string_; }
   std::vector<ParkedType>& parked_integer_operand() { return parked_integer_operand_; }
 
@@ -255,6 +258,7 @@ class Context {
   static constexpr std::size_t UNIT_CACHE_SIZE = 64;
   mutable std::array<CachedUnit, UNIT_CACHE_SIZE> unit_cache_{};
   std::unordered_map<std::uint32_t, EntityRef> library_references_;
+  RefMap<std::array<std::optional<EntityRef>, 2>> library_bindings_;
   std::unordered_set<EntityRef, EntityRefHash> completed_;
   std::unordered_map<std::uint32_t, EntityRef> resolved_ranges_;
   std::unordered_map<std::uint32_t, bool> static_ieee_units_;

@@ -249,6 +249,11 @@ std::vector<EntityRef> default_binding_box_candidates(Context& context, NodeId i
   EntityRef entity = default_binding(context, component, Dependency::Unrecorded);
   std::optional<InterfaceLists> formals = entity.is_set() ? interface_lists(context, entity) : std::nullopt;
   if (!formals) return {};
+  // Only generic subprograms take defaults.
+  if (std::none_of(formals->generics.begin(), formals->generics.end(), [&](EntityRef formal) {
+        return context.kind(formal) == NodeKind::InterfaceSubprogramDeclaration;
+      }))
+    return {};
   std::vector<resolve::maps::MapRecord> taken(records.begin(), records.end());
   take_box_defaults(context, instance, formals->generics, component, taken);
   std::vector<EntityRef> candidates;

@@ -13,6 +13,16 @@ void append(std::vector<EntityRef>& out, ast_core::UnitId unit, const vhdl_ast::
   for (NodeId id : list) out.push_back(EntityRef{unit, id});
 }
 
+// The entity of the name among the primary units of the working library, loaded; none when there is none.
+EntityRef library_entity(Context& context, names::Identifier name, Dependency dependency) {
+  UnitId unit = context.loader().unit_by_name(context.current().library(), vhdl_ast::UnitName::primary(name));
+  if (!unit.is_some()) return EntityRef{};
+  auto loaded =
+      dependency == Dependency::Recorded ? context.load_unit(unit) : context.load_unit_unrecorded(unit);
+  if (!loaded.ok() || context.kind(loaded.value()) != NodeKind::EntityDeclaration) return EntityRef{};
+  return loaded.value();
+}
+
 }  // namespace
 
 BlockContents block_contents(const Context& context, EntityRef block) {
@@ -138,13 +148,12 @@ EntityRef default_binding(Context& context, EntityRef component, Dependency depe
   visibility::LookupResult visible = visibility::lookup(context, *name, false);
   for (EntityRef declaration : visible.declarations)
     if (context.kind(declaration) == NodeKind::EntityDeclaration) return declaration;
-  UnitId unit = context.loader().unit_by_name(context.current().library(),
-                                              vhdl_ast::UnitName::primary(name->identifier));
-  if (!unit.is_some()) return EntityRef{};
-  auto loaded =
-      dependency == Dependency::Recorded ? context.load_unit(unit) : context.load_unit_unrecorded(unit);
-  if (!loaded.ok() || context.kind(loaded.value()) != NodeKind::EntityDeclaration) return EntityRef{};
-  return loaded.value();
+  std::size_t slot = dependency == Dependency::Recorded ? 1 : 0;
+  if (auto* kept = context.library_bindings().find(component); kept != nullptr && (*kept)[slot])
+    return *(*kept)[slot];
+  EntityRef entity = library_entity(context, name->identifier, dependency);
+  (*context.library_bindings().try_emplace(component).first)[slot] = entity;
+  return entity;
 }
 
 }  // namespace vhdl_analyzer::configurations
