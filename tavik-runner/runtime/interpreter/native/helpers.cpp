@@ -188,8 +188,13 @@ std::uint64_t allocate_object(NativeContext* native, std::uint64_t layout, std::
   if (layout == 0 || (from != 0 && source == 0)) return 0;
   return with_native_mark(native, [&](InterpreterContext& context) -> std::uint64_t {
     module::Module& module = *context.module;
-    auto placed = module.allocator.place_object(layout, segment_bases(context));
-    if (!placed) return 0;
+    std::optional<memory::allocator::Placed> placed =
+        module.allocator.place_small_object(layout, resolved_pointer(context, layout));
+    if (!placed) {
+      auto slow = module.allocator.place_object(layout, segment_bases(context));
+      if (!slow) return 0;
+      placed = *slow;
+    }
     std::uint64_t value = memory::make_address(memory::Segment::Allocator, placed->value_offset);
     // The object's layout is the source's or a copy of it: the value's bytes carry over as they are.
     if (from != 0) {
@@ -468,11 +473,17 @@ std::uint32_t concatenate_operands(NativeContext* native, const std::uint64_t* b
   std::uint64_t index_subtype = checked_layout(block[6]);
   std::uint64_t element_layout = checked_layout(block[7]);
   array_ops::Concatenation joined = with_native_mark(native, [&](InterpreterContext& context) {
-    array_ops::ArrayOperand left = array_ops::array_operand(context, static_cast<std::uint32_t>(block[0]),
-                                                            block[1], block[0] == 2 ? 0 : block[2]);
-    array_ops::ArrayOperand right = array_ops::array_operand(context, static_cast<std::uint32_t>(block[3]),
-                                                             block[4], block[3] == 2 ? 0 : block[5]);
-    return array_ops::concatenate(context, left, right, index_subtype, element_layout, destination, capacity);
+    array_ops::OperandWords left{static_cast<std::uint32_t>(block[0]), block[1],
+                                 block[0] == 2 ? 0 : block[2]};
+    array_ops::OperandWords right{static_cast<std::uint32_t>(block[3]), block[4],
+                                  block[3] == 2 ? 0 : block[5]};
+    std::optional<array_ops::Concatenation> plain = array_ops::concatenate_scalars(
+        context, left, right, index_subtype, element_layout, destination, capacity);
+    if (plain) return *plain;
+    return array_ops::concatenate(context,
+                                  array_ops::array_operand(context, left.form, left.base, left.layout),
+                                  array_ops::array_operand(context, right.form, right.base, right.layout),
+                                  index_subtype, element_layout, destination, capacity);
   });
   if (!joined.error.empty()) return 1;
   results[0] = joined.base;
