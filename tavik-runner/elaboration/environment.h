@@ -97,8 +97,6 @@ class Environment {
   ExternalNames external_names;
   // The nested scopes whose tables started as copies of each scope's, by the scope's index.
   TableCopies table_copies;
-  // Functions whose reachable callees function 0 found defined.
-  std::unordered_set<std::uint32_t> checked_callees;
   function0::InstanceScalarMemo instance_scalars;
   // Calls of pure functions tried once at lowering: the value for the function ID and actual words, none
   // where the trial gave up; and the functions whose own code a trial may run.

@@ -63,16 +63,12 @@ util::Result<runtime::interpreter::RunResult, ElaborationError> Function0::run(l
   module.functions.define_function_0(std::move(definition));
   Function0Reset reset(module);
   ++environment_.evaluations;
-  if (std::optional<std::string> failed =
-          runtime::module::check_callees_defined(module.functions, environment_.lowering.failed_functions,
-                                                 environment_.checked_callees, mir::FUNCTION_0.value))
-    return util::Err{other(std::move(*failed))};
   if (std::optional<std::string> mismatch = module.functions.describe_function(mir::FUNCTION_0.value))
     return util::Err{other(std::move(*mismatch))};
 
   std::uint32_t instance = site_.scope;
-  if (repeatable != nullptr && trial_may_run(module.functions, environment_.lowering.failed_functions,
-                                             environment_.trial_functions, mir::FUNCTION_0.value)) {
+  if (repeatable != nullptr &&
+      trial_may_run(module.functions, environment_.trial_functions, mir::FUNCTION_0.value)) {
     runtime::api::Function0Record trial;
     trial.trial = true;
     trial.steps = REPEATABLE_STEPS;
@@ -152,8 +148,7 @@ std::optional<std::uint64_t> Function0::run_trial(lowering::ScalarValue value, s
   module.functions.define_function_0(std::move(definition));
   Function0Reset reset(module);
   if (module.functions.describe_function(mir::FUNCTION_0.value) ||
-      !trial_may_run(module.functions, environment_.lowering.failed_functions, environment_.trial_functions,
-                     mir::FUNCTION_0.value))
+      !trial_may_run(module.functions, environment_.trial_functions, mir::FUNCTION_0.value))
     return std::nullopt;
   runtime::api::Function0Record record;
   record.trial = true;

@@ -139,9 +139,8 @@ bool own_code_allows(const runtime::module::FunctionTable& functions, const mir:
 
 }  // namespace
 
-bool trial_may_run(const runtime::module::FunctionTable& functions,
-                   const std::unordered_map<std::uint32_t, std::string>& failed_functions,
-                   TrialVerdicts& verdicts, std::uint32_t function_id) {
+bool trial_may_run(const runtime::module::FunctionTable& functions, TrialVerdicts& verdicts,
+                   std::uint32_t function_id) {
   std::vector<std::uint32_t> stack{function_id};
   std::unordered_set<std::uint32_t> visited;
   std::vector<mir::FunctionId> callees;
@@ -149,7 +148,6 @@ bool trial_may_run(const runtime::module::FunctionTable& functions,
     std::uint32_t id = stack.back();
     stack.pop_back();
     if (!visited.insert(id).second) continue;
-    if (failed_functions.contains(id)) return false;
     const runtime::module::FunctionEntry& entry = functions.entry(id);
     if (!entry.is_defined()) return false;
     callees.clear();

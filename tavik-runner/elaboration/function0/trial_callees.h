@@ -13,8 +13,7 @@ namespace elaboration::function0 {
 // The verdicts of functions on their own code, by function ID; only defined functions get one.
 using TrialVerdicts = std::unordered_map<std::uint32_t, bool>;
 
-bool trial_may_run(const runtime::module::FunctionTable& functions,
-                   const std::unordered_map<std::uint32_t, std::string>& failed_functions,
-                   TrialVerdicts& verdicts, std::uint32_t function_id);
+bool trial_may_run(const runtime::module::FunctionTable& functions, TrialVerdicts& verdicts,
+                   std::uint32_t function_id);
 
 }  // namespace elaboration::function0

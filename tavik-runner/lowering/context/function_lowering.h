@@ -176,8 +176,6 @@ class LoweringContext {
     Function function = nullptr;
   };
   CallFolder call_folder;
-  // The text of the error that stopped the lowering of a function, by function ID.
-  std::unordered_map<std::uint32_t, std::string> failed_functions;
   std::uint32_t wait_sites = 0;
   // The static waits of each process function, by function ID.
   std::unordered_map<std::uint32_t, std::vector<StaticWait>> static_waits;

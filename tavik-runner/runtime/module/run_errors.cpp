@@ -3,9 +3,7 @@
 #include "runtime/module/run_errors.h"
 
 #include <cstdio>
-#include <vector>
 
-#include "mir/call_graph/callees.h"
 #include "util/fatal.h"
 
 namespace runtime::module {
@@ -79,27 +77,6 @@ std::variant<std::uint32_t, OtherError> exit_code(const ElaborationError& error)
   }
   TAVIK_ASSERT(!std::holds_alternative<StopRequested>(error), "the run driver ends a stopped elaboration");
   return std::get<OtherError>(error);
-}
-
-std::optional<std::string> check_callees_defined(
-    const FunctionTable& functions, const std::unordered_map<std::uint32_t, std::string>& lowering_errors,
-    std::unordered_set<std::uint32_t>& checked, std::uint32_t function_id) {
-  if (lowering_errors.empty()) return std::nullopt;
-  std::vector<std::uint32_t> stack{function_id};
-  std::unordered_set<std::uint32_t> visited;
-  bool all_defined = true;
-  while (!stack.empty()) {
-    std::uint32_t g = stack.back();
-    stack.pop_back();
-    if (checked.contains(g) || !visited.insert(g).second) continue;
-    const FunctionEntry& entry = functions.entry(g);
-    if (auto failed = lowering_errors.find(g); failed != lowering_errors.end()) return failed->second;
-    if (!entry.is_defined()) all_defined = false;
-    mir::call_graph::for_each_constant_callee(entry.code, 0,
-                                              [&](mir::FunctionId callee) { stack.push_back(callee.value); });
-  }
-  if (all_defined) checked.insert(visited.begin(), visited.end());
-  return std::nullopt;
 }
 
 }  // namespace runtime::module

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <variant>
 
 #include "runtime/api/context.h"
@@ -83,11 +81,5 @@ ElaborationError function_0_result(const Module& module, const InstancePaths& pa
 // The exit status for an elaboration error (a located error is written to standard error first), or the
 // error handed back; an illegal-VHDL error comes back as the other error of its text.
 std::variant<std::uint32_t, OtherError> exit_code(const ElaborationError& error);
-
-// The first deferred lowering error reachable from the function through direct calls; a complete tree free
-// of errors is recorded in `checked` and skipped later.
-std::optional<std::string> check_callees_defined(
-    const FunctionTable& functions, const std::unordered_map<std::uint32_t, std::string>& lowering_errors,
-    std::unordered_set<std::uint32_t>& checked, std::uint32_t function_id);
 
 }  // namespace runtime::module

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "mir/opcode.h"
-
 namespace runtime::module {
 namespace {
 
@@ -57,45 +55,6 @@ TEST(RunErrors, EndsOfFunction0) {
   auto at = std::get<StopRequested>(function_0_result(*module, PATHS, interrupted, site));
   EXPECT_EQ(at.location, "top.vhd:1:1:");
   EXPECT_EQ(at.path, ":top:u1");
-}
-
-mir::FunctionDefinition calling(std::uint32_t self, std::vector<std::uint32_t> callee_indexes) {
-  std::vector<std::uint64_t> pool;
-  std::vector<std::uint32_t> words;
-  for (std::uint32_t index : callee_indexes) {
-    words.push_back(4u << 16 | static_cast<std::uint32_t>(mir::Opcode::Call));
-    words.push_back(mir::POOL_BIT | static_cast<std::uint32_t>(pool.size()));
-    words.push_back(0);
-    words.push_back(mir::ABSENT_WORD);
-    pool.push_back(index);
-  }
-  words.push_back(1u << 16 | static_cast<std::uint32_t>(mir::Opcode::Return));
-  words.push_back(0x0000FFFFu);
-  mir::FunctionDefinition definition;
-  definition.code = mir::Code::from_parts(pool, words);
-  definition.function = mir::FunctionId{self};
-  return definition;
-}
-
-TEST(RunErrors, DeferredLoweringErrorsReachTheirCallers) {
-  FunctionTable table;
-  for (int i = 0; i < 3; ++i) (void)table.declare();  // fn1 to fn3
-  table.define(id_of(1), calling(id_of(1), {2}));
-  table.define(id_of(2), calling(id_of(2), {3}));
-  std::unordered_map<std::uint32_t, std::string> errors;
-  std::unordered_set<std::uint32_t> checked;
-  EXPECT_FALSE(check_callees_defined(table, errors, checked, id_of(1)));
-  errors[id_of(3)] = "a subtype without a layout: in process p";
-  EXPECT_EQ(check_callees_defined(table, errors, checked, id_of(1)).value(),
-            "a subtype without a layout: in process p");
-  EXPECT_TRUE(checked.empty());
-  errors.erase(id_of(3));
-  errors[0x12345u] = "elsewhere";
-  EXPECT_FALSE(check_callees_defined(table, errors, checked, id_of(1)));
-  EXPECT_TRUE(checked.empty());  // fn3 is not defined yet
-  table.define(id_of(3), calling(id_of(3), {}));
-  EXPECT_FALSE(check_callees_defined(table, errors, checked, id_of(1)));
-  EXPECT_EQ(checked.size(), 3u);
 }
 
 }  // namespace
