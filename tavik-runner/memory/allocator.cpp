@@ -9,6 +9,7 @@
 
 #include "memory/layout_copy.h"
 #include "memory/platform.h"
+#include "memory/scalar.h"
 #include "mir/layouts/records.h"
 
 namespace memory::allocator {
@@ -23,20 +24,7 @@ std::uint64_t value_size(const std::byte* record) {
     case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete): {
       std::uint32_t access = 0;
       std::memcpy(&access, record + 28, 4);
-      switch (static_cast<mir::AccessType>(access)) {
-        case mir::AccessType::U8:
-        case mir::AccessType::I8:
-          return 1;
-        case mir::AccessType::U16:
-        case mir::AccessType::I16:
-          return 2;
-        case mir::AccessType::U32:
-        case mir::AccessType::I32:
-          return 4;
-        case mir::AccessType::U64:
-          return 8;
-      }
-      return 8;
+      return storage_size(static_cast<mir::AccessType>(access));
     }
     case static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp):
       return 8;
