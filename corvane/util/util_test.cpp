@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "util/arena.h"
+#include "util/fatal.h"
 #include "util/result.h"
 #include "util/sha256.h"
 #include "util/utf8.h"
@@ -70,6 +72,27 @@ TEST(Result, CarriesAValueOrAnError) {
 TEST(ResultDeathTest, ReadingTheWrongSideStops) {
   auto bad = halve(3);
   EXPECT_DEATH((void)bad.value(), "value\\(\\) is only read from a successful result");
+}
+
+TEST(FatalDeathTest, ThePreludeWritesBeforeTheMessage) {
+  EXPECT_DEATH(
+      {
+        util::set_fatal_prelude([] { std::fputs("queued report\n", stderr); });
+        util::fatal("broken");
+      },
+      "^queued report\nfatal: broken\n$");
+}
+
+TEST(FatalDeathTest, AFaultInThePreludeEndsWithItsOwnMessage) {
+  EXPECT_DEATH(
+      {
+        util::set_fatal_prelude([] {
+          std::fputs("queued report\n", stderr);
+          util::fatal("inside");
+        });
+        util::fatal("outside");
+      },
+      "^queued report\nfatal: inside\n$");
 }
 
 TEST(Arena, CopiesArraysAndTexts) {

@@ -10,6 +10,7 @@
 
 #include "adapter/marker.h"
 #include "runtime/kernel.h"
+#include "util/fatal.h"
 
 namespace main_runner {
 namespace {
@@ -48,7 +49,7 @@ void on_terminate() {
   end_with_fault();
 }
 
-// A broken invariant has printed its message and aborts.
+// A broken invariant has printed the reports and its message and aborts; an abort of other code has not.
 extern "C" void on_abort(int) {
   write_pending_reports();
   end_with_fault();
@@ -57,6 +58,7 @@ extern "C" void on_abort(int) {
 }  // namespace
 
 void install_fault_hook() {
+  util::set_fatal_prelude(write_pending_reports);
   std::set_terminate(on_terminate);
   struct sigaction action {};
   action.sa_handler = on_abort;

@@ -109,6 +109,11 @@ class RawClient:
         self.sock.close()
 
 
+def without_pong(messages, payload):
+    """The messages other than the pong of `payload`, whose place among them the protocol leaves open."""
+    return [m for m in messages if m != (PONG, payload)]
+
+
 def served(port, secret, what):
     """A client is still served: the hierarchy, then the status of a paused run."""
     client = RawClient(port, secret)
@@ -189,16 +194,19 @@ def main():
                         frame(BINARY, b"\x03\x01\x00\x00"), frame(BINARY, b"\x00\x02" + b"\xff" * 11),
                         frame(BINARY, b""), frame(BINARY, subscribe((9, 0), (1, 5))),
                         frame(BINARY, b"\x04\x01\x09\x00"), frame(PING, b"still there?"))
-            check("the hierarchy, then the status", (client.next_message(), client.next_message()) ==
-                  (HIERARCHY, PAUSED))
-            check("the ping is answered", client.next_message() == (PONG, b"still there?"))
+            # The pong may come before, between or after the hierarchy and the status.
+            got = [client.next_message() for _ in range(3)]
+            check(f"the hierarchy, then the status: {got}",
+                  without_pong(got, b"still there?") == [HIERARCHY, PAUSED])
+            check(f"the ping is answered: {got}", (PONG, b"still there?") in got)
             # A command in three fragments, with a ping between them, is one message.
             command = run_for(5_000_000)
             client.send(frame(BINARY, command[:1], fin=False), frame(PING, b""), frame(0, command[1:2], fin=False),
                         frame(0, command[2:]))
-            check("the pong of the ping between the fragments", client.next_message() == (PONG, b""))
-            check("a fragmented Run resumes the run", client.next_message() == RESUMED)
-            check("and it pauses 5 ns later", client.next_message() == PAUSED)
+            got = [client.next_message() for _ in range(3)]
+            check(f"the pong of the ping between the fragments: {got}", (PONG, b"") in got)
+            check(f"a fragmented Run resumes the run and it pauses 5 ns later: {got}",
+                  without_pong(got, b"") == [RESUMED, PAUSED])
             client.send(frame(CLOSE, struct.pack(">H", 1000)))
             check("a close message is answered with a close", client.close_code() == (1000, True))
             client.sock.close()
@@ -231,7 +239,10 @@ def main():
             check("the end of the stream inside a message ends the connection", client.close_code() == (None, True))
             client.sock.close()
             served(port, secret, "the end of a stream inside a message").abort()
+            # Only once the server has written what it sends at first: a reset during those writes fails them.
             client = RawClient(port, secret)
+            check("the client to reset is served", (client.next_message(), client.next_message()) ==
+                  (HIERARCHY, PAUSED))
             client.send(frame(BINARY, b"\x03\x01", fin=False), frame(BINARY, b"\x00\x02\x05")[:3])
             client.abort()
             served(port, secret, "a reset inside a frame").abort()
@@ -265,7 +276,8 @@ def main():
                      "WebSocket error error=The WebSocket frame contained an illegal opcode"]:
             check(f"the log says: {line}", line in err)
         # A faulty frame that comes while the server writes is reported as what it is, not as a failed send.
-        check("no send failed", "cannot send to the client" not in err)
+        failed_sends = [line for line in err.splitlines() if "cannot send to the client" in line]
+        check(f"no send failed: {failed_sends}", not failed_sends)
     print(f"websocket misuse: {len(failures)} failed")
     return 1 if failures else 0
 
