@@ -1,0 +1,1 @@
+rvlite/rv_bench_pkg.vhdl
