@@ -679,6 +679,11 @@ Done GenericBinder::substitute(std::uint32_t scope, ast_core::UnitId formal_unit
     EntityRef actual{map_unit, association->actual};
     const vhdl_ast::Node* generic_node = environment.store.vhdl_node(generic);
     if (generic_node == nullptr) continue;
+    // `open` leaves a generic subprogram to its default, as no element does.
+    const vhdl_ast::Node* actual_node = environment.store.vhdl_node(actual);
+    if (generic_node->kind() == NodeKind::InterfaceSubprogramDeclaration && actual_node != nullptr &&
+        actual_node->kind() == NodeKind::OpenActual)
+      continue;
     mapped[static_cast<std::size_t>(formal - formals.begin())] = true;
     switch (generic_node->kind()) {
       case NodeKind::InterfaceTypeDeclaration: {

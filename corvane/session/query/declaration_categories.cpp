@@ -4,6 +4,7 @@
 
 #include "session/query/design_units.h"
 #include "session/query/unit_collections.h"
+#include "vhdl/ast/statement_kinds.h"
 
 namespace session {
 namespace {
@@ -193,34 +194,9 @@ std::uint8_t DesignUnits::declaration_category(UnitKey unit, NodeId node) const 
       return 40;
     case NodeKind::LoopStatement:
       return 41;
-    case NodeKind::WaitStatement:
-    case NodeKind::AssertionStatement:
-    case NodeKind::ReportStatement:
-    case NodeKind::SimpleWaveformAssignment:
-    case NodeKind::SimpleForceAssignment:
-    case NodeKind::SimpleReleaseAssignment:
-    case NodeKind::ConditionalWaveformAssignment:
-    case NodeKind::ConditionalForceAssignment:
-    case NodeKind::SelectedWaveformAssignment:
-    case NodeKind::SelectedForceAssignment:
-    case NodeKind::SimpleVariableAssignment:
-    case NodeKind::ConditionalVariableAssignment:
-    case NodeKind::SelectedVariableAssignment:
-    case NodeKind::ProcedureCallStatement:
-    case NodeKind::IfStatement:
-    case NodeKind::CaseStatement:
-    case NodeKind::NextStatement:
-    case NodeKind::ExitStatement:
-    case NodeKind::ReturnStatement:
-    case NodeKind::NullStatement:
-    case NodeKind::ConcurrentProcedureCallStatement:
-    case NodeKind::ConcurrentAssertionStatement:
-    case NodeKind::ConcurrentSimpleSignalAssignment:
-    case NodeKind::ConcurrentConditionalSignalAssignment:
-    case NodeKind::ConcurrentSelectedSignalAssignment:
-      return 42;
     default:
-      return NO_CATEGORY;
+      // The other statements, sequential and concurrent, share one category.
+      return vhdl_ast::is_statement(found->kind()) ? 42 : NO_CATEGORY;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "vhdl/analyzer/calls/signal_reads.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unevaluated/unevaluated.h"
+#include "vhdl/ast/statement_kinds.h"
 #include "vhdl/ast/traversal.h"
 
 namespace vhdl_analyzer::calls {
@@ -17,21 +18,6 @@ namespace {
 
 constexpr int MAX_CALLEE_STEPS = 64;
 constexpr int MAX_PARENT_STEPS = 1024;
-
-bool is_signal_assignment(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::SimpleWaveformAssignment:
-    case NodeKind::SimpleForceAssignment:
-    case NodeKind::SimpleReleaseAssignment:
-    case NodeKind::ConditionalWaveformAssignment:
-    case NodeKind::ConditionalForceAssignment:
-    case NodeKind::SelectedWaveformAssignment:
-    case NodeKind::SelectedForceAssignment:
-      return true;
-    default:
-      return false;
-  }
-}
 
 NodeId parent_in(const vhdl_ast::DesignUnit& unit, const unevaluated::ParentMap& parents, NodeId node) {
   NodeId stored = unit.parent(node);
@@ -183,7 +169,7 @@ BodySummary summarize_subprogram(const Context& context, RunCache& cache, Entity
     if (node != root.node && is_nested_region(kind)) continue;
     if (kind == NodeKind::WaitStatement && !summary.first_wait.is_set())
       summary.first_wait = EntityRef{root.unit, node};
-    if (is_signal_assignment(kind) && !summary.first_signal_assignment.is_set())
+    if (vhdl_ast::is_sequential_signal_assignment(kind) && !summary.first_signal_assignment.is_set())
       summary.first_signal_assignment = EntityRef{root.unit, node};
     if (NodeId call = statement_call(record); call.is_some()) statement_calls.insert(call.value);
     EntityRef at{root.unit, node};

@@ -4,6 +4,7 @@
 
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/objects/objects.h"
+#include "vhdl/ast/statement_kinds.h"
 #include "vhdl/ast/traversal.h"
 
 namespace vhdl_analyzer::calls {
@@ -16,24 +17,8 @@ struct Entry {
 };
 
 bool is_assignment(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::SimpleWaveformAssignment:
-    case NodeKind::SimpleForceAssignment:
-    case NodeKind::SimpleReleaseAssignment:
-    case NodeKind::ConditionalWaveformAssignment:
-    case NodeKind::ConditionalForceAssignment:
-    case NodeKind::SelectedWaveformAssignment:
-    case NodeKind::SelectedForceAssignment:
-    case NodeKind::SimpleVariableAssignment:
-    case NodeKind::ConditionalVariableAssignment:
-    case NodeKind::SelectedVariableAssignment:
-    case NodeKind::ConcurrentSimpleSignalAssignment:
-    case NodeKind::ConcurrentConditionalSignalAssignment:
-    case NodeKind::ConcurrentSelectedSignalAssignment:
-      return true;
-    default:
-      return false;
-  }
+  return vhdl_ast::is_sequential_signal_assignment(kind) || vhdl_ast::is_variable_assignment(kind) ||
+         vhdl_ast::is_concurrent_signal_assignment(kind);
 }
 
 bool is_closed_to_reads(NodeKind kind) {

@@ -120,16 +120,16 @@ class StaticValueChecks {
 
   // "the value has 5 elements and the index range 3 downto 0 has 4" for a one-dimensional array whose
   // length differs from the index range of its subtype; empty otherwise.
-  std::string length_mismatch_text(EntityRef subtype, const StaticValue& value) {
+  std::string length_mismatch_text(EntityRef subtype, std::uint64_t size) {
     std::optional<RangeBounds> range = array_first_dimension_range(evaluator_, subtype, 0);
     if (!range || range->left.kind != range->right.kind || range->left.is(ScalarKind::Real)) return {};
     OffsetResult length = range_length(*range);
-    if (!length.ok() || *length == value.size()) return {};
+    if (!length.ok() || *length == size) return {};
     EntityRef index = first_index_type(base_type(context_, subtype));
     std::optional<std::string> left = index_text(index, range->left);
     std::optional<std::string> right = index_text(index, range->right);
     if (!left || !right) return {};
-    return "the value has " + std::to_string(value.size()) + " elements and the index range " + *left +
+    return "the value has " + std::to_string(size) + " elements and the index range " + *left +
            (range->ascending() ? " to " : " downto ") + *right + " has " + std::to_string(*length);
   }
 
@@ -197,10 +197,28 @@ class StaticValueChecks {
       if (flagged(expression)) return;
     }
     std::optional<StaticValue> value = value_of(expression);
-    if (!value || fails_own_subtype(inner)) return;
+    if (!value) return test_named_length(expression, inner, subtype);
+    if (fails_own_subtype(inner)) return;
     if (value_in_subtype(evaluator_, subtype, *value, has_others(expression), 0) == Membership::No)
-      report(expression, value->is_array() ? length_mismatch_text(subtype, *value)
+      report(expression, value->is_array() ? length_mismatch_text(subtype, value->size())
                                            : outside_bounds_text(subtype, *value));
+  }
+
+  // A named aggregate without `others` spans its choices, whatever its elements are: with static choices
+  // its length is known even when its value is not, or when a choice lies outside the subtype's range.
+  void test_named_length(NodeId expression, NodeId inner, EntityRef subtype) {
+    const auto* aggregate = context_.current().node(inner).get_if<vhdl_ast::Aggregate>();
+    if (aggregate == nullptr) return;
+    for (NodeId id : aggregate->associations) {
+      const auto* association = context_.current().node(id).get_if<vhdl_ast::ElementAssociation>();
+      if (association == nullptr || association->choices.size == 0) return;
+    }
+    TypeDefinitionView view = base_type_definition(context_, subtype);
+    if (view.code != DefinitionCode::Array || view.dimensions != 1) return;
+    std::optional<std::uint64_t> length = subaggregate_length(inner, true);
+    if (!length) return;
+    std::string detail = length_mismatch_text(subtype, *length);
+    if (!detail.empty()) report(expression, std::move(detail));
   }
 
   // A constant whose value lies outside its own subtype was reported at its declaration; its uses are not

@@ -75,6 +75,36 @@ const Row ROWS[] = {
      "package p is type iv is array (integer range <>) of integer; constant d : iv := (5 downto 2 => 0); "
      "constant e : iv := (2 | 4 | 3 => 1); end;",
      {}},
+    {"named aggregate past the end of its constrained subtype",
+     "package p is constant c : bit_vector(0 to 1) := (0 => '1', 1 => '0', 2 => '1'); end;",
+     {"static-check-failed"}},
+    {"named aggregate shorter than its subtype, of an element not static",
+     "entity e is generic (g : bit := '1'); end; architecture a of e is "
+     "constant c : bit_vector(0 to 3) := (0 to 2 => g); begin end;",
+     {"static-check-failed"}},
+    {"named aggregate of the wrong length in a concurrent assignment and an element",
+     "entity e is end; architecture a of e is type bvs is array (0 to 1) of bit_vector(3 downto 0); "
+     "signal s : bit_vector(7 downto 0); constant c : bvs := (others => (3 downto 1 => '0')); "
+     "begin s <= (7 downto 1 => '0'); end;",
+     {"static-check-failed", "static-check-failed"}},
+    {"named aggregates whose length comes from elsewhere or fits",
+     "entity e is generic (n : natural := 2); end; architecture a of e is "
+     "type level is (low, mid, high); type levels is array (level range <>) of bit; "
+     "type bvs is array (natural range <>) of bit_vector; "
+     "constant c1 : bit_vector(0 to 1) := (0 => '1', others => '0'); "
+     "constant c2 : bit_vector(3 downto 0) := (3 downto 2 => '1', 1 | 0 => '0'); "
+     "constant c3 : bit_vector := (0 => '1', 5 => '0', 1 to 4 => '1'); "
+     "constant c4 : bit_vector(0 to n - 1) := (0 => '1', 1 to 2 => '0'); "
+     "constant c5 : levels(mid to high) := (high => '1', mid => '0'); "
+     "constant c6 : bit_vector(1 to 2) := (7 => '1', 8 => '0'); "
+     "constant c7 : bvs(0 to 1)(0 to 1) := (0 => (0 => '1', 1 => '0'), 1 => (5 to 6 => '1')); "
+     "constant c8 : bit_vector(0 to 3) := (0 to 1 => \"10\", 2 to 3 => \"01\"); "
+     "signal s : bit_vector(0 to 7); "
+     "procedure p (x : bit_vector(0 to 1)) is begin end; "
+     "begin process variable i : integer := 3; variable v : bit_vector(0 to 1); begin "
+     "s(i to i + 1) <= (0 => '1', 1 => '1'); v := (i to i + 1 => '1'); s(2 to 4) <= (2 to 4 => '0'); "
+     "p((4 => '1', 5 => '0')); wait; end process; end;",
+     {}},
     {"subaggregates of different lengths",
      "package p is type m is array (natural range <>, natural range <>) of integer; "
      "constant n : m := ((1, 2), (3, 4, 5)); end;",
@@ -386,6 +416,10 @@ const SeverityRow SEVERITY_ROWS[] = {
      "return x'length; end; begin process variable v : integer; begin "
      "v := f((2 => 5, 3 => 9)); wait; end process; end;",
      vhdl_diagnostic::Severity::Warning},
+    {"named aggregate of the wrong length for a parameter in a process",
+     "entity e is end; architecture a of e is procedure p (x : bit_vector(0 to 1)) is begin end; "
+     "begin process begin p((0 to 2 => '1')); wait; end process; end;",
+     vhdl_diagnostic::Severity::Warning},
     {"concurrent assignment",
      "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin s <= 300; end;",
      vhdl_diagnostic::Severity::Error},
@@ -434,6 +468,11 @@ TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
       {"package p is type level is (low, mid, high); type levels is array (level range <>) of bit; "
        "constant k : levels(mid to high) := \"000\"; end;",
        "the value has 3 elements and the index range mid to high has 2"},
+      {"package p is constant c : bit_vector(0 to 1) := (0 => '1', 1 => '0', 2 => '1'); end;",
+       "the value has 3 elements and the index range 0 to 1 has 2"},
+      {"package p is type level is (low, mid, high); type levels is array (level range <>) of bit; "
+       "constant k : levels(low to high) := (high => '1', mid => '0'); end;",
+       "the value has 2 elements and the index range low to high has 3"},
       {"package p is constant c : bit_vector(0 to 3) := \"0101\"; constant d : bit := c(5); end;",
        "index 5 is outside 0 to 3"},
       {"package p is type level is (low, mid, high); type levels is array (level range low to mid) of bit; "

@@ -19,6 +19,7 @@
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/analyzer/unit_facts.h"
+#include "vhdl/ast/statement_kinds.h"
 
 namespace vhdl_analyzer::resolve {
 
@@ -335,44 +336,16 @@ void declaration_meanings(Context& context, EntityRef declaration, Meanings& out
     case NodeKind::EntityDeclaration:
     case NodeKind::ArchitectureBody:
     case NodeKind::ComponentDeclaration:
-    // Statement labels name statements, never values.
-    case NodeKind::BlockStatement:
-    case NodeKind::ProcessStatement:
-    case NodeKind::ConcurrentProcedureCallStatement:
-    case NodeKind::ConcurrentAssertionStatement:
-    case NodeKind::ConcurrentSimpleSignalAssignment:
-    case NodeKind::ConcurrentConditionalSignalAssignment:
-    case NodeKind::ConcurrentSelectedSignalAssignment:
-    case NodeKind::ComponentInstantiationStatement:
-    case NodeKind::ForGenerateStatement:
-    case NodeKind::IfGenerateStatement:
-    case NodeKind::CaseGenerateStatement:
-    case NodeKind::LoopStatement:
-    case NodeKind::WaitStatement:
-    case NodeKind::AssertionStatement:
-    case NodeKind::ReportStatement:
-    case NodeKind::SimpleWaveformAssignment:
-    case NodeKind::SimpleForceAssignment:
-    case NodeKind::SimpleReleaseAssignment:
-    case NodeKind::ConditionalWaveformAssignment:
-    case NodeKind::ConditionalForceAssignment:
-    case NodeKind::SelectedWaveformAssignment:
-    case NodeKind::SelectedForceAssignment:
-    case NodeKind::SimpleVariableAssignment:
-    case NodeKind::ConditionalVariableAssignment:
-    case NodeKind::SelectedVariableAssignment:
-    case NodeKind::ProcedureCallStatement:
-    case NodeKind::IfStatement:
-    case NodeKind::CaseStatement:
-    case NodeKind::NextStatement:
-    case NodeKind::ExitStatement:
-    case NodeKind::ReturnStatement:
-    case NodeKind::NullStatement:
     // An attribute is named as the designator of attribute names and specifications, never as a value.
     case NodeKind::AttributeDeclaration:
       add(denotes, InterpretationResult::of(Tag::Entity, declaration));
       return;
     default:
+      // Statement labels name statements, never values.
+      if (vhdl_ast::is_statement(node.kind())) {
+        add(denotes, InterpretationResult::of(Tag::Entity, declaration));
+        return;
+      }
       // Meanings established by checks not made here (aliases, attributes of names) match every
       // expectation.
       add(denotes, InterpretationResult::of(Tag::Error));

@@ -7,6 +7,7 @@
 #include "vhdl/analyzer/eval/scalar_ranges.h"
 #include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_queries.h"
+#include "vhdl/ast/statement_kinds.h"
 #include "vhdl/ast/traversal.h"
 
 namespace vhdl_analyzer::unevaluated {
@@ -287,29 +288,9 @@ bool in_unevaluated_code(Evaluator& evaluator, const ParentMap& parents, NodeId 
 
 bool in_sequential_code(const Context& context, const ParentMap& parents, NodeId node) {
   for (std::size_t step = 0; step < (std::size_t{1} << 24) && node.is_some(); ++step) {
-    switch (context.current().node(node).kind()) {
-      case NodeKind::SubprogramBody:
-      case NodeKind::WaitStatement:
-      case NodeKind::AssertionStatement:
-      case NodeKind::ReportStatement:
-      case NodeKind::SimpleWaveformAssignment:
-      case NodeKind::SimpleForceAssignment:
-      case NodeKind::SimpleReleaseAssignment:
-      case NodeKind::ConditionalWaveformAssignment:
-      case NodeKind::ConditionalForceAssignment:
-      case NodeKind::SelectedWaveformAssignment:
-      case NodeKind::SelectedForceAssignment:
-      case NodeKind::SimpleVariableAssignment:
-      case NodeKind::ConditionalVariableAssignment:
-      case NodeKind::SelectedVariableAssignment:
-      case NodeKind::ProcedureCallStatement:
-      case NodeKind::IfStatement:
-      case NodeKind::CaseStatement:
-      case NodeKind::LoopStatement:
-      case NodeKind::NextStatement:
-      case NodeKind::ExitStatement:
-      case NodeKind::ReturnStatement:
-        return true;
+    NodeKind kind = context.current().node(node).kind();
+    if (kind == NodeKind::SubprogramBody || vhdl_ast::is_sequential_statement(kind)) return true;
+    switch (kind) {
       case NodeKind::ExpressionChoice:
       case NodeKind::RangeChoice: {
         // The choices of a case statement are checked when it is analysed.
