@@ -24,6 +24,8 @@ struct AssignedValues {
   std::vector<NodeId> values;
 };
 std::optional<AssignedValues> assigned_values(const Context& context, const Node& statement);
+// Whether nodes of the kind are the assignment statements whose values assigned_values reads.
+bool assigns_values(NodeKind kind);
 
 // The subtype of the object or object part a name denotes: objects, aliases, record elements selected from
 // an object and elements of an indexed object; none for anything else.

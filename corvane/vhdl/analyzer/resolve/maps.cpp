@@ -492,7 +492,11 @@ void mark_subtree(Context& context, NodeId root, EntityRef target) {
 
 EntityRef substitute_interface_type(const Context& context, std::span<const MapRecord> records,
                                     EntityRef type) {
-  EntityRef base = base_type(context, type);
+  return substitute_interface_type(context, records, type, base_type(context, type));
+}
+
+EntityRef substitute_interface_type(const Context& context, std::span<const MapRecord> records,
+                                    EntityRef type, EntityRef base) {
   if (!base.is_set()) return type;
   for (const MapRecord& record : records) {
     if (record.formal != base) continue;
