@@ -325,7 +325,7 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
   // itself.
   EntityRef declared =
       object.subtype.is_some() ? EntityRef{association.formal.unit, object.subtype} : EntityRef{};
-  if (actual_kind != NodeKind::OpenActual && subtype.is_set() && declared.is_set() &&
+  if (actual_kind != NodeKind::OpenActual && subtype.is_set() && declared.is_set() && subtype != declared &&
       context.kind(formal.declared_base) == NodeKind::TypeDeclaration &&
       contains_access_type(context, subtype, 0) && !contains_access_type(context, declared, 0))
     context.push_diagnostic(
