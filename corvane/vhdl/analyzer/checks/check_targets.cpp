@@ -132,6 +132,20 @@ bool assigns_values(NodeKind kind) {
   }
 }
 
+bool has_call_list(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::FunctionCall:
+    case NodeKind::ProcedureCall:
+    case NodeKind::ApplyArguments:
+    case NodeKind::CallFunction:
+    case NodeKind::ProcedureCallStatement:
+    case NodeKind::ConcurrentProcedureCallStatement:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::optional<AssignedValues> assigned_values(const Context& context, const Node& statement) {
   if (!assigns_values(statement.kind())) return std::nullopt;
   AssignedValues out;
@@ -272,25 +286,10 @@ struct CallList {
   const vhdl_ast::NodeList* parameters = nullptr;
 };
 
-// The kinds of the calls and call statements whose association lists call_list reads.
-bool is_call(NodeKind kind) {
-  switch (kind) {
-    case NodeKind::FunctionCall:
-    case NodeKind::ProcedureCall:
-    case NodeKind::ApplyArguments:
-    case NodeKind::CallFunction:
-    case NodeKind::ProcedureCallStatement:
-    case NodeKind::ConcurrentProcedureCallStatement:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The list of a call of a declared subprogram that is not generic; none for other nodes.
 std::optional<CallList> call_list(const Context& context, NodeId call) {
   const Node& node = context.current().node(call);
-  if (!is_call(node.kind())) return std::nullopt;
+  if (!has_call_list(node.kind())) return std::nullopt;
   NodeId arguments_node = call;
   if (NodeId statement = statement_call(node); statement.is_some()) arguments_node = statement;
   CallList list;
