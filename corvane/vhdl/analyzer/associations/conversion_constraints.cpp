@@ -53,7 +53,7 @@ void report(Context& context, NodeId at) {
 
 void check_conversion_constraints(Context& context, EntityRef formal_subtype, NodeId formal_part,
                                   NodeId actual, Mode mode, bool object_formal) {
-  if (!actual.is_some() || !unconstrained_array(context, formal_subtype)) return;
+  if (!actual.is_some()) return;
   bool through_conversion = false;
   if (formal_part.is_some() && context.current().node(formal_part).kind() != NodeKind::SimpleName) {
     NodeId converted = converted_formal(context, formal_part);
@@ -61,6 +61,10 @@ void check_conversion_constraints(Context& context, EntityRef formal_subtype, No
     if (!converted.is_some() || context.current().node(converted).kind() != NodeKind::SimpleName) return;
     through_conversion = true;
   }
+  // Without a conversion on either side there is nothing to check: that is the common case, told first.
+  bool actual_converted =
+      object_formal && reads(mode) && calls::conversion_operand(context, actual).is_some();
+  if ((!through_conversion && !actual_converted) || !unconstrained_array(context, formal_subtype)) return;
   if (through_conversion && writes(mode) &&
       unconstrained_array(context, conversion_subtype(context, formal_part, true))) {
     report(context, formal_part);

@@ -142,19 +142,14 @@ bool is_conversion_of_open(const Context& context, NodeId actual) {
   return argument.is_some() && context.current().node(argument).kind() == NodeKind::OpenActual;
 }
 
-}  // namespace
-
-// The base type that the actual of a named association meets: the formal's for a plain formal name, an
-// element's for an indexed or selected formal, the formal's for a slice, and so on for the parts of parts;
-// none for a conversion.
-EntityRef formal_part_type(const Context& context, NodeId formal_part, EntityRef subtype) {
+// formal_part_type of a subtype whose base type is `type`.
+EntityRef part_type(const Context& context, NodeId formal_part, EntityRef subtype, EntityRef type) {
   if (!subtype.is_set()) return {};
-  EntityRef type = base_type(context, subtype);
   if (!formal_part.is_some()) return type;
   // The type of a prefix: the formal's for its name, else that of the part it names.
   auto prefix_type = [&](NodeId prefix) -> EntityRef {
     if (is_simple_name(context, prefix)) return type;
-    return formal_part_type(context, prefix, subtype);
+    return part_type(context, prefix, subtype, type);
   };
   const Node& part = context.current().node(formal_part);
   switch (part.kind()) {
@@ -193,6 +188,23 @@ EntityRef formal_part_type(const Context& context, NodeId formal_part, EntityRef
   }
 }
 
+// A formal's subtype once the generic types of the records are replaced (none when not known), with its
+// base type and the base type of the subtype the formal declares.
+struct FormalSubtype {
+  EntityRef subtype;
+  EntityRef base;
+  EntityRef declared_base;
+};
+
+FormalSubtype formal_subtype(Context& context, EntityRef formal, std::span<const MapRecord> records);
+
+}  // namespace
+
+EntityRef formal_part_type(const Context& context, NodeId formal_part, EntityRef subtype) {
+  if (!subtype.is_set()) return {};
+  return part_type(context, formal_part, subtype, base_type(context, subtype));
+}
+
 bool reads_signal_or_variable(Context& context, NodeId expression) {
   objects::AccessChecker checker(context);
   std::vector<NodeId> work{expression};
@@ -227,28 +239,41 @@ bool reads_signal_or_variable(Context& context, NodeId expression) {
   return false;
 }
 
-EntityRef effective_subtype(Context& context, EntityRef formal, std::span<const MapRecord> records) {
+namespace {
+
+FormalSubtype formal_subtype(Context& context, EntityRef formal, std::span<const MapRecord> records) {
   const auto* object = context.node(formal).get_if<InterfaceObjectDeclaration>();
   if (object == nullptr || !object->subtype.is_some()) return {};
   EntityRef declared{formal.unit, object->subtype};
-  EntityRef replaced = resolve::maps::substitute_interface_type(context, records, declared);
-  EntityRef base = base_type(context, replaced);
-  if (!base.is_set()) return {};
+  EntityRef declared_base = base_type(context, declared);
+  EntityRef replaced = resolve::maps::substitute_interface_type(context, records, declared, declared_base);
+  EntityRef base = replaced == declared ? declared_base : base_type(context, replaced);
+  if (!base.is_set()) return {EntityRef{}, EntityRef{}, declared_base};
+  auto taken = [&](EntityRef actual) {
+    return FormalSubtype{actual, base_type(context, actual), declared_base};
+  };
   // A generic type of a formal package is the subtype that the package given for it has there.
   if (context.kind(base) == NodeKind::InterfaceTypeDeclaration)
-    if (EntityRef actual = through_package_actual(context, records, base); actual.is_set()) return actual;
+    if (EntityRef actual = through_package_actual(context, records, base); actual.is_set())
+      return taken(actual);
   // The formal's own generic type is no type where the actual stands; a generic type of the instantiating
   // unit given as its actual is.
-  if (context.kind(base) == NodeKind::InterfaceTypeDeclaration && base == base_type(context, declared))
-    return {};
+  if (context.kind(base) == NodeKind::InterfaceTypeDeclaration && base == declared_base)
+    return {EntityRef{}, EntityRef{}, declared_base};
   // A type of a formal package is the one its actual package declares there.
   if (context.kind(base) == NodeKind::TypeDeclaration)
     for (const MapRecord& record : records)
       if (record.kind == MapRecord::Kind::Package)
         if (EntityRef actual = formal_package_declaration_actual(context, record.formal, record.actual, base);
             actual.is_set())
-          return actual;
-  return replaced;
+          return taken(actual);
+  return {replaced, base, declared_base};
+}
+
+}  // namespace
+
+EntityRef effective_subtype(Context& context, EntityRef formal, std::span<const MapRecord> records) {
+  return formal_subtype(context, formal, records).subtype;
 }
 
 // Whether a name denotes a signal or part of one.
@@ -264,7 +289,7 @@ bool names_signal(Context& context, NodeId actual) {
 }
 
 EntityRef effective_type(Context& context, EntityRef formal, std::span<const MapRecord> records) {
-  return checkable(context, base_type(context, effective_subtype(context, formal, records)));
+  return checkable(context, formal_subtype(context, formal, records).base);
 }
 
 void resolve_object_actual(Context& context, const ObjectAssociation& association,
@@ -272,15 +297,17 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
   const auto& object = context.node(association.formal).get<InterfaceObjectDeclaration>();
   vhdl_ast::Mode mode = object.mode;
   bool input = mode == vhdl_ast::Mode::In || mode == vhdl_ast::Mode::Unspecified;
-  EntityRef subtype = effective_subtype(context, association.formal, records);
+  FormalSubtype formal = formal_subtype(context, association.formal, records);
+  EntityRef subtype = formal.subtype;
   // Through a conversion of the formal the actual meets the conversion's result.
-  EntityRef type = association.converted
-                       ? checkable(context, formal_conversion_result(context, association.formal_part))
-                       : checkable(context, formal_part_type(context, association.formal_part, subtype));
+  EntityRef type =
+      association.converted
+          ? checkable(context, formal_conversion_result(context, association.formal_part))
+          : checkable(context, part_type(context, association.formal_part, subtype, formal.base));
   // A generic type of the instantiating unit given for the formal's is the type the actual has there.
   if (!type.is_set() && !association.converted && subtype.is_set() &&
-      context.kind(base_type(context, subtype)) == NodeKind::InterfaceTypeDeclaration)
-    type = base_type(context, subtype);
+      context.kind(formal.base) == NodeKind::InterfaceTypeDeclaration)
+    type = formal.base;
   NodeId actual = association.actual;
   NodeKind actual_kind = actual.is_some() ? context.current().node(actual).kind() : NodeKind::OpenActual;
   // A conversion of the formal carries the formal's value out: it needs a mode that writes and an actual.
@@ -298,8 +325,8 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
   // itself.
   EntityRef declared =
       object.subtype.is_some() ? EntityRef{association.formal.unit, object.subtype} : EntityRef{};
-  if (actual_kind != NodeKind::OpenActual && subtype.is_set() && declared.is_set() &&
-      context.kind(base_type(context, declared)) == NodeKind::TypeDeclaration &&
+  if (actual_kind != NodeKind::OpenActual && subtype.is_set() && declared.is_set() && subtype != declared &&
+      context.kind(formal.declared_base) == NodeKind::TypeDeclaration &&
       contains_access_type(context, subtype, 0) && !contains_access_type(context, declared, 0))
     context.push_diagnostic(
         context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::TypeNotAllowed));
@@ -328,7 +355,7 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
       // Around the actual of a converted inout formal, a conversion yields the type of the converted formal
       // or part.
       EntityRef converted_type =
-          checkable(context, formal_part_type(context, association.converted_part, subtype));
+          checkable(context, part_type(context, association.converted_part, subtype, formal.base));
       // Functions of several results may convert the formal: the actual's object picks one.
       bool pick_by_actual = association.converted && !type.is_set();
       if (output && !named_object && association.converted) {

@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/checks/check_targets.h"
 
+#include "util/fatal.h"
 #include "vhdl/analyzer/calls/callees.h"
 #include "vhdl/analyzer/eval/scalar_ranges.h"
 #include "vhdl/analyzer/evaluate_static.h"
@@ -111,7 +112,42 @@ std::optional<std::uint64_t> known_length(const RangeBounds& range) {
 
 }  // namespace
 
+bool assigns_values(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::SimpleWaveformAssignment:
+    case NodeKind::ConcurrentSimpleSignalAssignment:
+    case NodeKind::SimpleForceAssignment:
+    case NodeKind::SimpleVariableAssignment:
+    case NodeKind::ConditionalWaveformAssignment:
+    case NodeKind::ConcurrentConditionalSignalAssignment:
+    case NodeKind::ConditionalForceAssignment:
+    case NodeKind::ConditionalVariableAssignment:
+    case NodeKind::SelectedWaveformAssignment:
+    case NodeKind::ConcurrentSelectedSignalAssignment:
+    case NodeKind::SelectedForceAssignment:
+    case NodeKind::SelectedVariableAssignment:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool has_call_list(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::FunctionCall:
+    case NodeKind::ProcedureCall:
+    case NodeKind::ApplyArguments:
+    case NodeKind::CallFunction:
+    case NodeKind::ProcedureCallStatement:
+    case NodeKind::ConcurrentProcedureCallStatement:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::optional<AssignedValues> assigned_values(const Context& context, const Node& statement) {
+  if (!assigns_values(statement.kind())) return std::nullopt;
   AssignedValues out;
   switch (statement.kind()) {
     case NodeKind::SimpleWaveformAssignment: {
@@ -187,7 +223,7 @@ std::optional<AssignedValues> assigned_values(const Context& context, const Node
       break;
     }
     default:
-      return std::nullopt;
+      TAVIK_ASSERT(false, "every kind that assigns values has its values read");
   }
   return out;
 }
@@ -253,6 +289,7 @@ struct CallList {
 // The list of a call of a declared subprogram that is not generic; none for other nodes.
 std::optional<CallList> call_list(const Context& context, NodeId call) {
   const Node& node = context.current().node(call);
+  if (!has_call_list(node.kind())) return std::nullopt;
   NodeId arguments_node = call;
   if (NodeId statement = statement_call(node); statement.is_some()) arguments_node = statement;
   CallList list;

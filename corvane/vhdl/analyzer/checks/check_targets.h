@@ -24,6 +24,8 @@ struct AssignedValues {
   std::vector<NodeId> values;
 };
 std::optional<AssignedValues> assigned_values(const Context& context, const Node& statement);
+// Whether nodes of the kind are the assignment statements whose values assigned_values reads.
+bool assigns_values(NodeKind kind);
 
 // The subtype of the object or object part a name denotes: objects, aliases, record elements selected from
 // an object and elements of an indexed object; none for anything else.
@@ -39,6 +41,9 @@ struct AssociationRecord {
 // The associations of a call of a declared subprogram (none for predefined operations, generic subprograms
 // and formals written as conversions or slices).
 std::vector<AssociationRecord> call_associations(const Context& context, NodeId call);
+// Whether nodes of the kind are the calls and call statements whose association lists call_associations
+// and partial_formal_parts read; they read none from the others.
+bool has_call_list(NodeKind kind);
 // The names of parts of parameters that the named associations of a call of a declared subprogram
 // associate (`v(i) =>`, `r.a(1 to 2) =>`), looking through a conversion around the part (`f(v(i)) =>`).
 std::vector<NodeId> partial_formal_parts(const Context& context, NodeId call);

@@ -66,9 +66,11 @@ void check_formal_part_indexes(Context& context, const unevaluated::ParentMap& p
   // A call statement and its call give the same parts.
   std::unordered_set<std::uint32_t> checked;
   const ReportedSpans reported = reported_not_static(context);
-  for (NodeId node : parents.nodes())
+  for (NodeId node : parents.nodes()) {
+    if (!has_call_list(context.current().node(node).kind())) continue;
     for (NodeId part : partial_formal_parts(context, node))
       if (checked.insert(part.index()).second) check_steps(context, part, reported);
+  }
 }
 
 }  // namespace vhdl_analyzer::checks

@@ -30,21 +30,86 @@ class StaticValueChecks {
   StaticValueChecks(Evaluator& evaluator, const unevaluated::ParentMap& parents)
       : evaluator_(evaluator), context_(evaluator.context()), parents_(parents) {}
 
+  // Each check runs over the whole unit before the next, in source order, on the nodes of the kinds it
+  // looks at: the reports of one check flag the nodes that the later ones leave alone.
   void run() {
     const vhdl_ast::DesignUnit& unit = context_.current();
-    for (NodeId node : aggregates_deepest_first()) check_aggregate(node);
-    for (NodeId node : parents_.nodes()) check_qualified(unit.node(node));
-    for (NodeId node : parents_.nodes()) check_initial_value(unit.node(node));
-    for (NodeId node : parents_.nodes()) check_assignment(unit.node(node));
-    for (NodeId node : parents_.nodes()) check_constraints(node);
-    for (NodeId node : parents_.nodes()) check_actuals(node);
-    for (NodeId node : parents_.nodes()) check_alias(unit.node(node));
-    for (NodeId node : parents_.nodes()) check_slice_direction(node);
-    for (NodeId node : parents_.nodes()) check_slice_bounds(node);
-    for (NodeId node : parents_.nodes()) check_index_bounds(node);
+    CheckedNodes nodes = checked_nodes();
+    for (NodeId node : aggregates_deepest_first(nodes.aggregates)) check_aggregate(node);
+    for (NodeId node : nodes.qualified) check_qualified(unit.node(node));
+    for (NodeId node : nodes.objects) check_initial_value(unit.node(node));
+    for (NodeId node : nodes.assignments) check_assignment(unit.node(node));
+    for (NodeId node : nodes.indications) check_constraints(node);
+    for (NodeId node : nodes.calls) check_actuals(node);
+    for (NodeId node : nodes.aliases) check_alias(unit.node(node));
+    for (NodeId node : nodes.slices) check_slice_direction(node);
+    for (NodeId node : nodes.slices) check_slice_bounds(node);
+    for (NodeId node : nodes.indexed) check_index_bounds(node);
   }
 
  private:
+  // The nodes of the unit that each check looks at, in source order, sorted out in one walk.
+  struct CheckedNodes {
+    std::vector<NodeId> aggregates;
+    std::vector<NodeId> qualified;
+    std::vector<NodeId> objects;
+    std::vector<NodeId> assignments;
+    std::vector<NodeId> indications;
+    std::vector<NodeId> calls;
+    std::vector<NodeId> aliases;
+    std::vector<NodeId> slices;
+    std::vector<NodeId> indexed;
+  };
+
+  CheckedNodes checked_nodes() const {
+    CheckedNodes out;
+    const vhdl_ast::DesignUnit& unit = context_.current();
+    for (NodeId node : parents_.nodes()) {
+      NodeKind kind = unit.node(node).kind();
+      switch (kind) {
+        case NodeKind::Aggregate:
+          out.aggregates.push_back(node);
+          break;
+        case NodeKind::QualifiedExpression:
+          out.qualified.push_back(node);
+          break;
+        case NodeKind::ConstantDeclaration:
+        case NodeKind::SignalDeclaration:
+        case NodeKind::VariableDeclaration:
+          out.objects.push_back(node);
+          break;
+        case NodeKind::SubtypeIndication:
+          out.indications.push_back(node);
+          break;
+        case NodeKind::ApplyArguments:
+          out.calls.push_back(node);
+          out.indexed.push_back(node);
+          break;
+        case NodeKind::FunctionCall:
+        case NodeKind::CallFunction:
+        case NodeKind::ProcedureCallStatement:
+        case NodeKind::ConcurrentProcedureCallStatement:
+        case NodeKind::UnaryOperation:
+        case NodeKind::BinaryOperation:
+          out.calls.push_back(node);
+          break;
+        case NodeKind::AliasDeclaration:
+          out.aliases.push_back(node);
+          break;
+        case NodeKind::SliceName:
+        case NodeKind::Slicing:
+          out.slices.push_back(node);
+          break;
+        case NodeKind::IndexedName:
+          out.indexed.push_back(node);
+          break;
+        default:
+          if (assigns_values(kind)) out.assignments.push_back(node);
+          break;
+      }
+    }
+    return out;
+  }
   // ---- Reporting
 
   // Whether the node stands in the generic map aspect of a package or subprogram instantiation or in an
@@ -237,10 +302,9 @@ class StaticValueChecks {
 
   // ---- Check A: elements of aggregates
 
-  std::vector<NodeId> aggregates_deepest_first() const {
+  std::vector<NodeId> aggregates_deepest_first(std::span<const NodeId> aggregates) const {
     std::vector<std::pair<std::uint64_t, NodeId>> found;
-    for (NodeId node : parents_.nodes()) {
-      if (context_.current().node(node).kind() != NodeKind::Aggregate) continue;
+    for (NodeId node : aggregates) {
       std::uint64_t depth = 0;
       for (NodeId p = parents_.parent(node); p.is_some(); p = parents_.parent(p)) ++depth;
       found.emplace_back(depth, node);

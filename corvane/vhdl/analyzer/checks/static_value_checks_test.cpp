@@ -226,6 +226,14 @@ const Row ROWS[] = {
      "entity e is end; architecture a of e is begin "
      "process variable v : natural; begin v := -1; wait; end process; end;",
      {"static-check-failed"}},
+    {"every form of assignment outside the target subtype",
+     "entity e is end; architecture a of e is signal s : integer range 0 to 7; signal c : boolean; begin "
+     "s <= 8; s <= 9 when c else 1; with c select s <= 10 when true, 2 when false; "
+     "process variable v : integer range 0 to 7; begin s <= 11; s <= 12 when c else 3; "
+     "with c select s <= 13 when true, 4 when others; s <= force 14; s <= force 15 when c else 5; "
+     "with c select s <= force 16 when true, 6 when others; v := 17; v := 18 when c else 1; "
+     "with c select v := 19 when true, 2 when others; wait; end process; end;",
+     Codes(12, "static-check-failed")},
     {"assignment in a branch that never runs",
      "entity e is end; architecture a of e is signal s : integer range 0 to 255; begin "
      "process begin if false then s <= 300; end if; wait; end process; end;",

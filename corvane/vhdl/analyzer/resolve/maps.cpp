@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/resolve/maps.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "vhdl/analyzer/associations/formal_conversions.h"
@@ -379,12 +380,22 @@ class MapWalk {
   }
 
   void check_individual() {
+    // Only a formal associated in parts is checked against its subtype; the others need it worked out
+    // only when a formal package is among the records, as that may load the units it names.
+    std::vector<bool> in_parts(entries_.size(), false);
+    for (const associations::AssociationRecord& record : associations_)
+      if (record.partial && record.formal_part.is_some()) in_parts[record.formal] = true;
+    bool packages = std::any_of(records_.begin(), records_.end(), [](const MapRecord& record) {
+      return record.kind == MapRecord::Kind::Package;
+    });
     std::vector<associations::FormalSummary> summaries;
-    for (const FormalEntry& entry : entries_) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const FormalEntry& entry = entries_[i];
       associations::FormalSummary summary;
       if (entry.is_object) {
         summary.designator = entry.designator;
-        summary.subtype = associations::effective_subtype(context_, entry.formal, records_);
+        if (in_parts[i] || packages)
+          summary.subtype = associations::effective_subtype(context_, entry.formal, records_);
       }
       summaries.push_back(summary);
     }
@@ -492,7 +503,11 @@ void mark_subtree(Context& context, NodeId root, EntityRef target) {
 
 EntityRef substitute_interface_type(const Context& context, std::span<const MapRecord> records,
                                     EntityRef type) {
-  EntityRef base = base_type(context, type);
+  return substitute_interface_type(context, records, type, base_type(context, type));
+}
+
+EntityRef substitute_interface_type(const Context& context, std::span<const MapRecord> records,
+                                    EntityRef type, EntityRef base) {
   if (!base.is_set()) return type;
   for (const MapRecord& record : records) {
     if (record.formal != base) continue;

@@ -54,5 +54,8 @@ void mark_subtree(Context& context, NodeId root, EntityRef target);
 // the type's base type, when that record is a subtype record of a generic type; else the type unchanged.
 EntityRef substitute_interface_type(const Context& context, std::span<const MapRecord> records,
                                     EntityRef type);
+// The same for a type whose base type is known to be `base`.
+EntityRef substitute_interface_type(const Context& context, std::span<const MapRecord> records,
+                                    EntityRef type, EntityRef base);
 
 }  // namespace vhdl_analyzer::resolve::maps
