@@ -130,9 +130,9 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   a.mov(current, eax);
   a.imul(state, rax, -STATE_SIZE);
   a.add(state, listed(run, native::LISTED_STATES));
-  // No listed code, or code whose top bit tells that the process keeps temporaries.
-  a.mov(rax, qword_ptr(state, LISTED_CODE));
-  a.test(rax, rax);
+  // No listed code, or code whose top bit tells that the process keeps temporaries; else the code is
+  // called through the state's word.
+  a.cmp(qword_ptr(state, LISTED_CODE), 0);
   a.jle(take);
   // The own frame, its words and the resume offset, in two copies of 16 bytes (the second fills the
   // record's word past the resume offset, which is read only after process code writes it).
@@ -143,7 +143,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   a.movdqu(ptr(run, PROCESS_FRAME + 16), xmm1);
   a.inc(next);
   a.lea(rdi, ptr(run, RECORD));
-  a.call(rax);
+  a.call(qword_ptr(state, LISTED_CODE));
   // A failure, a stop, a wait that a helper armed, and a wait that leaves dynamic sensitivity to remove, are
   // finished by the caller; a wait on more than its site's static sensitivity is armed first (at
   // `negative`). Code that only ever starts again tells so in its answer, which then needs none of the tests
@@ -306,8 +306,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   // listed code, the flags of the test above are still those of the code's word).
   a.bind(take);
   a.jz(other);
-  a.btr(rax, 63);
-  a.mov(qword_ptr(state, LISTED_CODE), rax);
+  a.btr(qword_ptr(state, LISTED_CODE), 63);
   a.lea(rsi, ptr(state, KEPT_TEMP));
   swap_temporaries(false);
   a.jmp(enter);
