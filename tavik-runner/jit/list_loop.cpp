@@ -13,11 +13,13 @@
 #include <type_traits>
 
 #include "jit/code_errors.h"
+#include "runtime/api/context.h"
 #include "runtime/interpreter/native/listed_run.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/interpreter/process_entry.h"
 #include "runtime/kernel.h"
 #include "runtime/temp_stack.h"
+#include "util/fatal.h"
 
 namespace jit {
 
@@ -50,6 +52,8 @@ static_assert(sizeof(ProcessState::kept_temporaries) == 1);
 static_assert(ProcessState::LISTED_KEEPS_TEMPORARIES == std::uintptr_t{1} << 63,
               "the loop tests the listed code's sign for kept temporaries");
 static_assert(KEPT_RESUME == MARK + 4, "one store clears the mark and the resume offset");
+static_assert(WORDS == OWN_FRAME + 8 && KEPT_RESUME == OWN_FRAME + 24 && KEPT_RESUME + 8 <= STATE_SIZE,
+              "the own frame, its words and the resume offset lie as in the record");
 static_assert(sizeof(runtime::interpreter::OwnFrameWords) == 16);
 constexpr std::int32_t SENSED = offsetof(ProcessWait, sensed);
 constexpr std::int32_t WAIT_ID = offsetof(ProcessWait, wait_id);
@@ -60,16 +64,17 @@ constexpr std::int32_t RECORD = static_cast<std::int32_t>(offsetof(native::Proce
 #pragma GCC diagnostic pop
 constexpr std::int32_t PROCESS_FRAME =
     RECORD + static_cast<std::int32_t>(offsetof(NativeContext, process_frame));
-constexpr std::int32_t FRAME_WORDS =
-    RECORD + static_cast<std::int32_t>(offsetof(NativeContext, frame_address));
 constexpr std::int32_t RESUME = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, resume));
 constexpr std::int32_t TEMP_STACK = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, temp_stack));
 constexpr std::int32_t TSP_MARK = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, tsp_mark));
 constexpr std::int32_t NOW = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, now));
 constexpr std::int32_t DELTA = RECORD + static_cast<std::int32_t>(offsetof(NativeContext, delta));
-static_assert(offsetof(NativeContext, scope) == offsetof(NativeContext, frame_address) + 8 &&
-                  offsetof(NativeContext, tsp_mark) == offsetof(NativeContext, frame_address) + 12,
-              "the record's frame words lie as the state's");
+static_assert(offsetof(NativeContext, frame_address) == offsetof(NativeContext, process_frame) + 8 &&
+                  offsetof(NativeContext, scope) == offsetof(NativeContext, process_frame) + 16 &&
+                  offsetof(NativeContext, tsp_mark) == offsetof(NativeContext, process_frame) + 20 &&
+                  offsetof(NativeContext, resume) == offsetof(NativeContext, process_frame) + 24 &&
+                  offsetof(NativeContext, wait_site) == offsetof(NativeContext, process_frame) + 28,
+              "the record's frame words lie as the state's, the wait site past them");
 
 // A temp stack is its reservation's base (null for none) and two words more, which its swap exchanges with
 // another's: the loop exchanges the 16 bytes and reads the base from the first.
@@ -86,10 +91,17 @@ x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr
 void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   using namespace x86;
   const Gp run = r12, next = r13, ids = r14, state = r15;
+  // The running thread's current process ID (api::current), through fs.
+  const std::intptr_t offset = runtime::api::process_id_offset();
+  TAVIK_ASSERT(offset >= INT32_MIN && offset <= INT32_MAX,
+               "the current process ID lies near the thread pointer");
+  Mem current = dword_ptr_abs(static_cast<std::uint64_t>(offset));
+  current.setSegment(fs);
   Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
         stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel(),
         done = a.newLabel(), take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(),
-        again = a.newLabel(), armed = a.newLabel(), armed_resumed = a.newLabel(), special = a.newLabel();
+        again = a.newLabel(), list_end = a.newLabel(), static_wait = a.newLabel(), armed = a.newLabel(),
+        armed_resumed = a.newLabel();
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, 8);
   a.mov(run, rdi);
@@ -115,51 +127,45 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
     a.bind(none);
   }
   a.mov(eax, dword_ptr(ids, next, 2));
-  a.mov(rcx, listed(run, native::LISTED_CURRENT));
-  a.mov(dword_ptr(rcx), eax);
+  a.mov(current, eax);
   a.imul(state, rax, -STATE_SIZE);
   a.add(state, listed(run, native::LISTED_STATES));
-  // No listed code, or code whose top bit tells that the process keeps temporaries.
-  a.mov(rax, qword_ptr(state, LISTED_CODE));
-  a.test(rax, rax);
+  // No listed code, or code whose top bit tells that the process keeps temporaries; else the code is
+  // called through the state's word.
+  a.cmp(qword_ptr(state, LISTED_CODE), 0);
   a.jle(take);
+  // The own frame, its words and the resume offset, in two copies of 16 bytes (the second fills the
+  // record's word past the resume offset, which is read only after process code writes it).
   a.bind(enter);
-  a.mov(rcx, qword_ptr(state, OWN_FRAME));
-  a.mov(qword_ptr(run, PROCESS_FRAME), rcx);
-  a.movdqu(xmm0, ptr(state, WORDS));
-  a.movdqu(ptr(run, FRAME_WORDS), xmm0);
-  a.mov(ecx, dword_ptr(state, KEPT_RESUME));
-  a.mov(dword_ptr(run, RESUME), ecx);
+  a.movdqu(xmm0, ptr(state, OWN_FRAME));
+  a.movdqu(ptr(run, PROCESS_FRAME), xmm0);
+  a.movdqu(xmm1, ptr(state, OWN_FRAME + 16));
+  a.movdqu(ptr(run, PROCESS_FRAME + 16), xmm1);
   a.inc(next);
   a.lea(rdi, ptr(run, RECORD));
-  a.call(rax);
+  a.call(qword_ptr(state, LISTED_CODE));
   // A failure, a stop, a wait that a helper armed, and a wait that leaves dynamic sensitivity to remove, are
-  // finished by the caller; a wait on more than its site's static sensitivity is armed first (below).
-  // Code that only ever starts again tells so in its answer, which then needs neither test below (at
-  // `special`, with a negative answer).
+  // finished by the caller; a wait on more than its site's static sensitivity is armed first (at
+  // `negative`). Code that only ever starts again tells so in its answer, which then needs none of the tests
+  // of the other code's answers (at `static_wait`), and goes on in line: its wait is its site's complement,
+  // the bit flipped back. It has neither a mark nor a resume offset to clear: its state holds none, as it
+  // never suspends inside its function (the executor's end of its activation finds the record's resume
+  // offset 0 and leaves both 0).
   static_assert(native::NATIVE_STARTS_AGAIN == 1u << 30 && native::NATIVE_WAIT_ARMED == 1u << 31);
   a.test(eax, native::NATIVE_WAIT_ARMED | native::NATIVE_STARTS_AGAIN);
-  a.jnz(special);
+  a.jz(static_wait);
+  a.js(negative);
   a.mov(rcx, qword_ptr(state, WAIT));
-  a.cmp(dword_ptr(rcx, SENSED), 0);
-  a.jne(finish);
-  a.mov(edx, dword_ptr(run, RESUME));
-  a.test(edx, edx);
-  a.jnz(fetch_ahead ? resumed : finish);
-  // It starts again next time: no mark, no resume offset, the temp stack empty.
-  a.not_(eax);
+  a.xor_(eax, ~native::NATIVE_STARTS_AGAIN);
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
-  a.bind(again);
-  a.mov(qword_ptr(state, MARK), 0);
   a.mov(rcx, listed(run, native::LISTED_TEMP_TOP));
   a.mov(dword_ptr(rcx), 0);
-  a.bind(ended);
   a.mov(rcx, listed(run, native::LISTED_ENDED));
   a.cmp(byte_ptr(rcx), 0);
   a.jne(stopped);
-  a.bind(check);
   a.cmp(next, listed(run, native::LISTED_COUNT));
   a.jb(top);
+  a.bind(list_end);
   // The end of the list, as run_list ends it: cleared, and in the chained loop the kernel's next cycle run
   // up to its ready list, with its time and delta in the record.
   // rbx, which the kernel's cycle keeps, holds the list.
@@ -188,6 +194,29 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   a.bind(done);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   a.jmp(out);
+  // A wait on its site's static sensitivity of other code.
+  a.bind(static_wait);
+  a.mov(rcx, qword_ptr(state, WAIT));
+  a.cmp(dword_ptr(rcx, SENSED), 0);
+  a.jne(finish);
+  a.mov(edx, dword_ptr(run, RESUME));
+  a.test(edx, edx);
+  a.jnz(fetch_ahead ? resumed : finish);
+  // It starts again next time: no mark, no resume offset, the temp stack empty.
+  a.not_(eax);
+  a.mov(qword_ptr(rcx, WAIT_ID), rax);
+  a.bind(again);
+  a.mov(qword_ptr(state, MARK), 0);
+  a.mov(rcx, listed(run, native::LISTED_TEMP_TOP));
+  a.mov(dword_ptr(rcx), 0);
+  a.bind(ended);
+  a.mov(rcx, listed(run, native::LISTED_ENDED));
+  a.cmp(byte_ptr(rcx), 0);
+  a.jne(stopped);
+  a.bind(check);
+  a.cmp(next, listed(run, native::LISTED_COUNT));
+  a.jb(top);
+  a.jmp(list_end);
   // The state's kept temporaries and the context's temp stack change places; rsi points at the state's, and
   // `kept` is what the state then holds, in its flag and its listed code's top bit
   // (ProcessState::mark_kept_temporaries).
@@ -228,14 +257,6 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
     a.bind(resumed);
     emit_resumed(finish, true);
   }
-  // The sign of the test of the answer's top bits: a negative answer, else code that starts again, whose
-  // wait is its site's complement, the bit flipped back.
-  a.bind(special);
-  a.js(negative);
-  a.mov(rcx, qword_ptr(state, WAIT));
-  a.xor_(eax, ~native::NATIVE_STARTS_AGAIN);
-  a.mov(qword_ptr(rcx, WAIT_ID), rax);
-  a.jmp(again);
   // A negative answer: a failure (-1), a stop, a wait that a helper armed, else a wait on more than its
   // site's static sensitivity (its site with NATIVE_WAIT_ARMED), which the run's helper arms as the caller
   // would. Once armed, the rest of its end is that of a static wait, which the caller finishes where the
@@ -285,8 +306,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   // listed code, the flags of the test above are still those of the code's word).
   a.bind(take);
   a.jz(other);
-  a.btr(rax, 63);
-  a.mov(qword_ptr(state, LISTED_CODE), rax);
+  a.btr(qword_ptr(state, LISTED_CODE), 63);
   a.lea(rsi, ptr(state, KEPT_TEMP));
   swap_temporaries(false);
   a.jmp(enter);

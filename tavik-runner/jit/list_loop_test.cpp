@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "jit/install/arena.h"
 #include "jit/list_loop.h"
+#include "runtime/api/context.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/interpreter/process_entry.h"
 #include "runtime/kernel.h"
@@ -83,11 +85,11 @@ struct Fixture {
   native::ProcessEntryRecord entry{};
   native::NativeContext& record = entry.record;
   native::ListedRun& run = entry.listed;
-  std::uint32_t current = 0;
   TempStack context_temp;
 
   explicit Fixture(std::vector<NativeProcess> codes) {
     ended = 0;
+    runtime::api::current().process_id = 0;
     temp = &context_temp;
     arm = {};
     for (std::uint32_t k = 0; k < 3; ++k) {
@@ -100,13 +102,14 @@ struct Fixture {
     run.ids = list.data();
     run.count = list.size();
     run.set_states(states.data());
-    run.current = &current;
     run.ended = &ended;
     run.temp_top = context_temp.top_word();
     run.temp = &context_temp;
     run.list = &list;
     run.arm_wait = &arms_the_wait;
   }
+  // The loop makes each process current on the thread's context, as the executor does: none after.
+  ~Fixture() { runtime::api::current().process_id = 0; }
 };
 
 class ListLoop : public ::testing::Test {
@@ -160,7 +163,7 @@ TEST_F(ListLoop, HoldsNothingOfItsOwnInRegistersThatProcessCodeChanges) {
     EXPECT_EQ(loops_[ahead](&f.run), ListedEnd::Done);
     EXPECT_EQ(f.run.next, 3u);
     EXPECT_EQ(f.run.runs, 3u);
-    EXPECT_EQ(f.current, runtime::module::id_of(2));
+    EXPECT_EQ(runtime::api::current().process_id, runtime::module::id_of(2));
     for (std::uint32_t k = 0; k < 3; ++k) EXPECT_EQ(f.waits[k].wait_id, ~3u);
   }
 }
@@ -184,7 +187,7 @@ TEST_F(ListLoop, FinishesStaticWaitsAndEndsTheList) {
     EXPECT_EQ(f.run.next, 3u);
     EXPECT_EQ(f.run.runs, 3u);
     EXPECT_TRUE(f.list.empty());
-    EXPECT_EQ(f.current, runtime::module::id_of(2));
+    EXPECT_EQ(runtime::api::current().process_id, runtime::module::id_of(2));
     EXPECT_EQ(f.context_temp.top(), 0u);
     for (std::uint32_t k = 0; k < 3; ++k) {
       EXPECT_EQ(f.waits[k].wait_id, ~3u);
@@ -205,7 +208,6 @@ TEST_F(ListLoop, FinishesTheWaitsOfCodeThatStartsAgain) {
     SCOPED_TRACE(loop);
     Fixture f({&starts_again_at_3, &waits_at_3, &starts_again_at_3});
     ASSERT_TRUE(f.context_temp.allocate(24u).ok());
-    f.states[0].words.mark = 16;
     f.run.next_cycle = [](runtime::Kernel&) { return runtime::CycleTime{}; };
     EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Done);
     EXPECT_EQ(f.run.next, 3u);
@@ -219,22 +221,51 @@ TEST_F(ListLoop, FinishesTheWaitsOfCodeThatStartsAgain) {
   }
 }
 
+std::int32_t starts_again_and_ends_the_run(native::NativeContext*) {
+  ended = 1;
+  return starts_again_at_3(nullptr);
+}
+
+// Code that starts again and sets the kernel's status is the last the loop runs, finished.
+TEST_F(ListLoop, StopsAfterCodeThatStartsAgainEndsTheRun) {
+  for (std::size_t loop = 0; loop < loops_.size(); ++loop) {
+    SCOPED_TRACE(loop);
+    Fixture f({&starts_again_at_3, &starts_again_and_ends_the_run, &starts_again_at_3});
+    EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Stopped);
+    EXPECT_EQ(f.run.next, 2u);
+    EXPECT_EQ(f.run.runs, 2u);
+    EXPECT_EQ(runtime::api::current().process_id, runtime::module::id_of(1));
+    EXPECT_EQ(f.waits[1].wait_id, ~3u);
+    EXPECT_EQ(f.waits[2].wait_id, 0u);
+  }
+}
+
 // The record receives each process's frame words: the second process's are those it ran with.
+std::uint64_t* seen_frame = nullptr;
 std::uint64_t seen_frame_address = 0;
 std::uint32_t seen_scope = 0;
+std::uint32_t seen_mark = 0;
 std::int32_t notes_its_words(native::NativeContext* record) {
+  seen_frame = record->process_frame;
   seen_frame_address = record->frame_address;
   seen_scope = record->scope;
+  seen_mark = record->tsp_mark;
   return 3;
 }
 
 TEST_F(ListLoop, EntersEachProcessWithItsFrameWords) {
   Fixture f({&waits_at_3, &notes_its_words, &waits_at_3});
+  f.states[1].own_frame = std::make_unique<std::uint64_t[]>(1);
   f.states[1].words.frame_address = 0x1234;
   f.states[1].words.scope = 9;
+  f.states[1].words.mark = 5;
+  f.record.resume = 11;
   EXPECT_EQ(loops_[0](&f.run), ListedEnd::Done);
+  EXPECT_EQ(seen_frame, f.states[1].own_frame.get());
   EXPECT_EQ(seen_frame_address, 0x1234u);
   EXPECT_EQ(seen_scope, 9u);
+  EXPECT_EQ(seen_mark, 5u);
+  EXPECT_EQ(f.record.resume, 0u);
 }
 
 TEST_F(ListLoop, HandsBackEveryOtherEnd) {

@@ -183,6 +183,10 @@ class Translator {
   // where another value holds it there the allocator leaves the variable on the stack throughout, its hot
   // code included. Each call is handed a copy made just before it instead, which takes the hint.
   void copy_lasting_arguments(BaseNode* first);
+  // A process's frame that its hot code (up to `cold`) never names is loaded from the record just before
+  // each instruction of its cold code that names it, in place of the prologue: code that starts again and
+  // keeps its variables in registers then leaves the record's word alone on its usual path.
+  void place_frame_loads(BaseNode* first, BaseNode* cold);
 
   // An operand as a 32-bit immediate when it is a small constant, else as a register.
   Operand read_operand(const mir::ScalarSource& source);
@@ -805,6 +809,8 @@ class Translator {
   std::optional<SignalRecords> signal_records_;
   std::uint64_t calls_emitted_ = 0;  // calls of the interpreter and of helpers emitted in line so far
   x86::Gp context_, frame_, arguments_, results_, saved_mark_, scope_, resume_, stop_request_;
+  // The load of a process's frame from the record in its prologue (place_frame_loads).
+  BaseNode* frame_load_ = nullptr;
 };
 
 }  // namespace jit::translate

@@ -535,8 +535,7 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     cc_.jae(helper);
     cc_.mov(entries, wake_list_word(wakes, DELTA, Ids::ENTRIES));
     cc_.emit(x86::Inst::kIdMov, x86::dword_ptr(entries, length, 2), id);
-    cc_.add(length, 1);
-    cc_.mov(wake_list_word(wakes, DELTA, Ids::LENGTH), length);
+    cc_.add(wake_list_word(wakes, DELTA, Ids::LENGTH), 1);
     if (!constant_delay) cc_.jmp(listed);
   }
   if (!constant_delay || *constant_delay > 0) {
@@ -552,18 +551,23 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     cc_.mov(length, wake_list_word(wakes, TIMES, Times::LENGTH));
     cc_.cmp(length, wake_list_word(wakes, TIMES, Times::CAPACITY));
     cc_.jae(helper);
-    cc_.mov(entries, length);
-    cc_.shl(entries, 4);
-    cc_.add(entries, wake_list_word(wakes, TIMES, Times::ENTRIES));
-    cc_.mov(x86::qword_ptr(entries, signal_field(offsetof(runtime::TimedId, time))), time);
-    cc_.emit(x86::Inst::kIdMov, x86::dword_ptr(entries, signal_field(offsetof(runtime::TimedId, id))), id);
-    cc_.add(length, 1);
-    cc_.mov(wake_list_word(wakes, TIMES, Times::LENGTH), length);
+    // An entry is two words: the position twice over, scaled by 8.
+    static_assert(sizeof(runtime::TimedId) == 16);
+    x86::Gp doubled = temp64();
+    cc_.lea(doubled, x86::ptr(length, length));
+    cc_.mov(entries, wake_list_word(wakes, TIMES, Times::ENTRIES));
+    cc_.mov(x86::qword_ptr(entries, doubled, 3, signal_field(offsetof(runtime::TimedId, time))), time);
+    cc_.emit(x86::Inst::kIdMov,
+             x86::dword_ptr(entries, doubled, 3, signal_field(offsetof(runtime::TimedId, id))), id);
+    cc_.add(wake_list_word(wakes, TIMES, Times::LENGTH), 1);
     cc_.mov(x86::byte_ptr(wakes, signal_field(offsetof(WakeList, dirty))), 1);
   }
   cc_.bind(listed);
-  cc_.mov(field(offsetof(ScalarDriver, quiet), 1), 0);
-  cc_.mov(field(offsetof(ScalarDriver, next_null), 1), 0);
+  // Neither quiet nor a null transaction next, in one store to the four flags.
+  static_assert(offsetof(ScalarDriver, null) == offsetof(ScalarDriver, next_null) + 1 &&
+                offsetof(ScalarDriver, elidable) == offsetof(ScalarDriver, next_null) + 2 &&
+                offsetof(ScalarDriver, quiet) == offsetof(ScalarDriver, next_null) + 3);
+  cc_.and_(field(offsetof(ScalarDriver, next_null), 4), 0x00FFFF00);
   cc_.mov(field(offsetof(ScalarDriver, next_value), 8), value);
   cc_.mov(field(offsetof(ScalarDriver, next_time), 8), time);
   cc_.bind(elided);

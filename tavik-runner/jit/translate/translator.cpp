@@ -196,6 +196,7 @@ ColdCode Translator::translate() {
   pooling_ = false;
   Label cold = cc_.newLabel();
   cc_.bind(cold);
+  BaseNode* cold_start = cc_.cursor();
   cc_.bind(error_exit_);
   if (kind_ == Kind::Function) {
     x86::Gp failed = temp32();
@@ -231,6 +232,7 @@ ColdCode Translator::translate() {
     cc_.setCursor(end);
   }
   copy_lasting_arguments(function);
+  if (frame_load_ != nullptr) place_frame_loads(function, cold_start);
   cc_.endFunc();
   return {function, cold, cold_end};
 }
@@ -269,6 +271,47 @@ void Translator::copy_lasting_arguments(BaseNode* first) {
       cc_.mov(copy, value);
       argument = copy;
     }
+  }
+  cc_.setCursor(end);
+}
+
+namespace {
+
+// Whether an instruction or call names a register, as an operand, an address's base or index, an argument
+// or a result.
+bool names(BaseNode* node, const x86::Gp& reg) {
+  if (!node->isInst()) return false;
+  auto is = [&](const Operand& operand) {
+    if (operand.isReg()) return operand.id() == reg.id();
+    if (!operand.isMem()) return false;
+    const auto& address = operand.as<x86::Mem>();
+    return (address.hasBaseReg() && address.baseId() == reg.id()) ||
+           (address.hasIndexReg() && address.indexId() == reg.id());
+  };
+  InstNode* instruction = node->as<InstNode>();
+  for (std::uint32_t k = 0; k < instruction->opCount(); ++k)
+    if (is(instruction->op(k))) return true;
+  if (!node->isInvoke()) return false;
+  InvokeNode* invoke = node->as<InvokeNode>();
+  for (std::uint32_t v = 0; v < Globals::kMaxValuePack; ++v) {
+    if (is(invoke->ret(v))) return true;
+    for (std::uint32_t k = 0; k < invoke->argCount(); ++k)
+      if (is(invoke->arg(k, v))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Translator::place_frame_loads(BaseNode* first, BaseNode* cold) {
+  for (BaseNode* node = first; node != nullptr && node != cold; node = node->next())
+    if (node != frame_load_ && names(node, frame_)) return;
+  BaseNode* end = cc_.cursor();
+  cc_.removeNode(frame_load_);
+  for (BaseNode* node = cold; node != nullptr; node = node->next()) {
+    if (!names(node, frame_)) continue;
+    cc_.setCursor(node->prev());
+    cc_.mov(frame_, x86::qword_ptr(context_, PROCESS_FRAME));
   }
   cc_.setCursor(end);
 }
@@ -367,6 +410,7 @@ void Translator::process_prologue() {
                                          runtime::interpreter::native::NATIVE_STARTS_AGAIN;
   }
   cc_.mov(frame_, x86::qword_ptr(context_, PROCESS_FRAME));
+  frame_load_ = cc_.cursor();
   live_in_ = liveness::live_in(decoded_, entry_.locals);
   if (!keeps_frame_) return;
   resume_ = cc_.newUInt32("resume");

@@ -10,7 +10,7 @@
 
 namespace runtime::api {
 
-thread_local constinit CurrentContext detail::context_of_thread;
+[[gnu::tls_model("initial-exec")]] thread_local constinit CurrentContext detail::context_of_thread;
 
 namespace {
 

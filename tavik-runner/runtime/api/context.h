@@ -59,11 +59,19 @@ struct CurrentContext {
 };
 
 namespace detail {
-// The running thread's context; in line because every process activation sets it.
-extern thread_local constinit CurrentContext context_of_thread;
+// The running thread's context; in line because every process activation sets it. It lies in the initial
+// thread-local block, at the same offset from every thread's pointer.
+[[gnu::tls_model("initial-exec")]] extern thread_local constinit CurrentContext context_of_thread;
 }  // namespace detail
 
 inline CurrentContext& current() { return detail::context_of_thread; }
+
+// The offset of the running thread's current process ID from its thread pointer (the fs base), the same on
+// every thread: native code stores the ID through fs.
+inline std::intptr_t process_id_offset() {
+  return reinterpret_cast<std::intptr_t>(&detail::context_of_thread.process_id) -
+         reinterpret_cast<std::intptr_t>(__builtin_thread_pointer());
+}
 
 // Sets a process context (with the current process, or 0 for none) for its lifetime, then none.
 class ProcessContext {

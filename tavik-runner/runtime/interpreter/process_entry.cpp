@@ -711,7 +711,6 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     run.ids = list.data();
     run.count = list.size();
     run.set_states(states);
-    run.current = &api::current().process_id;
     run.ended = kernel.status.set_byte();
     run.temp_top = context.temp.top_word();
     run.temp = &context.temp;

@@ -64,18 +64,19 @@ struct alignas(64) ProcessState {
   // (addressed as native memory), so that every frame address its code keeps across a wait stays valid.
   // Made zero-filled at the first such start.
   std::unique_ptr<std::uint64_t[]> own_frame;
-  std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
-  std::uint32_t function_id = 0xFFFFFFFFu;
-  std::uint32_t frame_slots = 0;  // the locals of the process function, set with its ID
   OwnFrameWords words;
   // The code offset at which native code resumes a suspension inside the function that it holds (0 for
   // none), in its own frame or, with `kept_in_stack`, in `kept_frame`; with durable temporaries (variables'
   // storage) also their temp stack and the mark in `words`, which change places with the context's around
-  // each activation.
+  // each activation. The own frame, its words and this offset lie as in the native context's record, from
+  // its process frame on.
   std::uint32_t kept_resume = 0;
   bool native_allowed = false;
   bool kept_temporaries = false;
   bool kept_in_stack = false;
+  std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
+  std::uint32_t function_id = 0xFFFFFFFFu;
+  std::uint32_t frame_slots = 0;  // the locals of the process function, set with its ID
   // The installed code of the process function while the loops over ready lists may run it at once: native
   // code allowed, no saved activation and no frame kept on a call stack, the own frame made (temporaries
   // kept go back on the context first). Set by such a loop from the executor's table of native code, whose

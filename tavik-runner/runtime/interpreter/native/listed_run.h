@@ -40,7 +40,6 @@ struct ListedRun {
   // The executor's process states, as the loop finds one from its process's ID: this address less the ID
   // times the state's size, the index being the ID's complement (set_states).
   std::uintptr_t states_by_id = 0;
-  std::uint32_t* current = nullptr;     // the process context's process ID
   const std::uint8_t* ended = nullptr;  // nonzero once the kernel's status is set
   std::uint32_t* temp_top = nullptr;    // the running context's temp-stack top
   // The running context's temp stack, which changes places with the one a process keeps its temporaries in.
@@ -71,7 +70,6 @@ inline constexpr std::int32_t LISTED_IDS = offsetof(ListedRun, ids);
 inline constexpr std::int32_t LISTED_NEXT = offsetof(ListedRun, next);
 inline constexpr std::int32_t LISTED_COUNT = offsetof(ListedRun, count);
 inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states_by_id);
-inline constexpr std::int32_t LISTED_CURRENT = offsetof(ListedRun, current);
 inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
 inline constexpr std::int32_t LISTED_TEMP_TOP = offsetof(ListedRun, temp_top);
 inline constexpr std::int32_t LISTED_TEMP = offsetof(ListedRun, temp);

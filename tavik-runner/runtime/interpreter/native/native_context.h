@@ -48,17 +48,16 @@ struct NativeContext {
   std::uint64_t call_stack;      // set by the caller
   std::uint64_t native_base;     // region 6, native addresses: 0
   std::uint64_t* process_frame;  // the first word of a process's frame, set by the caller
-  InterpreterContext* interpreter;
+  std::uint64_t frame_address;   // a region's frame, set by the caller
+  std::uint32_t scope;           // plain scope index; set by the caller
+  std::uint32_t tsp_mark;        // set by the caller, read back after a region
   // The code offset a process that keeps its frame resumes at (0 from the start): set by the caller, written
   // back at each suspension.
   std::uint32_t resume;
-  // The site of the innermost call from user code into a built-in library that is running, at which errors
-  // raised in the library are located: 0 for none, FRAMES_LEAD_ON when the code was entered from such a
-  // library (the interpreter's frames lead on).
-  std::uint32_t call_site;
-  std::uint64_t frame_address;  // a region's frame, set by the caller
-  std::uint32_t scope;          // plain scope index; set by the caller
-  std::uint32_t tsp_mark;       // set by the caller, read back after a region
+  // The site that a negative timeout of a native process's wait is reported at, written with the timeout
+  // (below) and read only then; the word that the caller's copy of the frame words may fill past `resume`.
+  std::uint32_t wait_site;
+  InterpreterContext* interpreter;
   std::int64_t now;
   WakeList* driver_wakes;  // the kernel's driver wake list
   ScalarDriver* drivers;
@@ -77,12 +76,14 @@ struct NativeContext {
   const std::atomic<int>* stop_request;
   // What a native process suspends on besides its wait site's static sensitivity, written at a suspension
   // that answers NATIVE_WAIT_ARMED (and read only then): the timeout's kind (0 none, 1 relative, 2 absolute)
-  // and operand, the site that a negative one is reported at, and the ID words of the wait's own scalar
-  // signals.
+  // and operand (its site in `wait_site`), and the ID words of the wait's own scalar signals.
   std::uint32_t wait_timeout_kind;
   std::uint32_t wait_signal_count;
   std::int64_t wait_timeout;
-  std::uint32_t wait_site;
+  // The site of the innermost call from user code into a built-in library that is running, at which errors
+  // raised in the library are located: 0 for none, FRAMES_LEAD_ON when the code was entered from such a
+  // library (the interpreter's frames lead on).
+  std::uint32_t call_site;
   std::uint32_t wait_signals[NATIVE_WAIT_SIGNALS];
   // The lowest machine stack address that a native call of a recursion may start at: below it, the call
   // runs on the interpreter (machine_stack_limit).
@@ -93,8 +94,8 @@ static_assert(sizeof(NativeContext) == 280);
 static_assert(offsetof(NativeContext, module_data) == 0x08);
 static_assert(offsetof(NativeContext, native_base) == 0x30);
 static_assert(offsetof(NativeContext, process_frame) == 0x38);
-static_assert(offsetof(NativeContext, resume) == 0x48);
-static_assert(offsetof(NativeContext, frame_address) == 0x50);
+static_assert(offsetof(NativeContext, frame_address) == 0x40);
+static_assert(offsetof(NativeContext, resume) == 0x50);
 static_assert(offsetof(NativeContext, installed_entries) == 0x78);
 static_assert(offsetof(NativeContext, fast_path_flag) == 0x80);
 static_assert(offsetof(NativeContext, wait_signal_count) == offsetof(NativeContext, wait_timeout_kind) + 4,
