@@ -160,8 +160,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
   a.mov(rcx, listed(run, native::LISTED_TEMP_TOP));
   a.mov(dword_ptr(rcx), 0);
-  a.mov(rcx, listed(run, native::LISTED_ENDED));
-  a.cmp(byte_ptr(rcx), 0);
+  a.cmp(byte_ptr(run, native::LISTED_ENDED), 0);
   a.jne(stopped);
   a.cmp(next, listed(run, native::LISTED_COUNT));
   a.jb(top);
@@ -210,8 +209,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   a.mov(rcx, listed(run, native::LISTED_TEMP_TOP));
   a.mov(dword_ptr(rcx), 0);
   a.bind(ended);
-  a.mov(rcx, listed(run, native::LISTED_ENDED));
-  a.cmp(byte_ptr(rcx), 0);
+  a.cmp(byte_ptr(run, native::LISTED_ENDED), 0);
   a.jne(stopped);
   a.bind(check);
   a.cmp(next, listed(run, native::LISTED_COUNT));

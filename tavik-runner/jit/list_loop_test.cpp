@@ -27,7 +27,7 @@ using runtime::interpreter::NativeProcess;
 using runtime::temp_stack::TempStack;
 
 // What the stand-in codes change besides their answer, and the running context's temp stack.
-std::uint8_t ended = 0;
+std::uint8_t* ended = nullptr;
 TempStack* temp = nullptr;
 
 std::int32_t waits_at_3(native::NativeContext*) { return 3; }
@@ -72,7 +72,7 @@ bool arms_the_wait(runtime::Kernel&, std::uint32_t process_id, std::int32_t resu
 }
 std::int32_t fails(native::NativeContext*) { return -1; }
 std::int32_t ends_the_run(native::NativeContext*) {
-  ended = 1;
+  *ended = 1;
   return 3;
 }
 
@@ -88,7 +88,7 @@ struct Fixture {
   TempStack context_temp;
 
   explicit Fixture(std::vector<NativeProcess> codes) {
-    ended = 0;
+    ended = &run.ended;
     runtime::api::current().process_id = 0;
     temp = &context_temp;
     arm = {};
@@ -102,7 +102,6 @@ struct Fixture {
     run.ids = list.data();
     run.count = list.size();
     run.set_states(states.data());
-    run.ended = &ended;
     run.temp_top = context_temp.top_word();
     run.temp = &context_temp;
     run.list = &list;
@@ -222,7 +221,7 @@ TEST_F(ListLoop, FinishesTheWaitsOfCodeThatStartsAgain) {
 }
 
 std::int32_t starts_again_and_ends_the_run(native::NativeContext*) {
-  ended = 1;
+  *ended = 1;
   return starts_again_at_3(nullptr);
 }
 
@@ -489,6 +488,24 @@ TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
     EXPECT_EQ(f.record.delta, chained ? 2u : 0u);
     EXPECT_EQ(f.run.count, chained ? 1u : 3u);
   }
+}
+
+// The status byte that the loop tests is the kernel's copy, written with every change of the status while
+// it is given and left alone after.
+TEST(RunEnd, WritesItsByteToTheCopyWhileOneIsGiven) {
+  runtime::RunEnd end;
+  std::uint8_t copy = 7;
+  end.copy_to(&copy);
+  EXPECT_EQ(copy, 0u);
+  end = runtime::RunStatus::Stopped;
+  EXPECT_EQ(copy, 1u);
+  end.reset();
+  EXPECT_EQ(copy, 0u);
+  end = runtime::RunStatus::Finished;
+  end.copy_to(nullptr);
+  end.reset();
+  EXPECT_EQ(copy, 1u);
+  EXPECT_FALSE(end);
 }
 
 }  // namespace

@@ -32,15 +32,28 @@ enum class RunStatus : std::uint8_t { Deadline = 0, Stopped = 1, Finished = 2, I
 const char* run_status_text(RunStatus status);
 
 // The kernel's status once a run bound, a stop or a finish set it: the status and a plain byte that is
-// nonzero while it is set (native code reads the byte), written together here alone.
+// nonzero while it is set, written together here alone, the byte also to a copy while one is given (native
+// code reads it there).
 class RunEnd {
  public:
+  RunEnd() = default;
+  RunEnd(const RunEnd&) = delete;
+  RunEnd& operator=(const RunEnd&) = delete;
   RunEnd& operator=(RunStatus status) {
     status_ = status;
     set_ = 1;
+    if (copy_ != nullptr) *copy_ = 1;
     return *this;
   }
-  void reset() { set_ = 0; }
+  void reset() {
+    set_ = 0;
+    if (copy_ != nullptr) *copy_ = 0;
+  }
+  // The byte is copied to `byte` from now on (written at once), or to none for null.
+  void copy_to(std::uint8_t* byte) {
+    copy_ = byte;
+    if (byte != nullptr) *byte = set_;
+  }
   explicit operator bool() const { return set_ != 0; }
   bool has_value() const { return set_ != 0; }
   RunStatus operator*() const {
@@ -50,11 +63,11 @@ class RunEnd {
   friend bool operator==(const RunEnd& end, RunStatus status) {
     return end.set_ != 0 && end.status_ == status;
   }
-  const std::uint8_t* set_byte() const { return &set_; }
 
  private:
   RunStatus status_ = RunStatus::Finished;
   std::uint8_t set_ = 0;
+  std::uint8_t* copy_ = nullptr;
 };
 
 struct StepResult {

@@ -711,7 +711,6 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     run.ids = list.data();
     run.count = list.size();
     run.set_states(states);
-    run.ended = kernel.status.set_byte();
     run.temp_top = context.temp.top_word();
     run.temp = &context.temp;
     run.list = &list;
@@ -732,12 +731,18 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
       }
       return true;
     };
-    // The runs of the native loop count with those of the states.
+    // The runs of the native loop count with those of the states; the kernel copies its status byte to the
+    // run while the list runs.
     struct CountRuns {
       std::uint64_t& total;
       const std::uint64_t& runs;
-      ~CountRuns() { total += runs; }
-    } count_runs{executor.native_runs_, run.runs};
+      RunEnd& status;
+      ~CountRuns() {
+        total += runs;
+        status.copy_to(nullptr);
+      }
+    } count_runs{executor.native_runs_, run.runs, kernel.status};
+    kernel.status.copy_to(&run.ended);
     for (;;) {
       const bool other_next =
           run.next < run.count && states[module::index_of(run.ids[run.next])].listed_code == nullptr;

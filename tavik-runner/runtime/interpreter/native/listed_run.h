@@ -40,8 +40,10 @@ struct ListedRun {
   // The executor's process states, as the loop finds one from its process's ID: this address less the ID
   // times the state's size, the index being the ID's complement (set_states).
   std::uintptr_t states_by_id = 0;
-  const std::uint8_t* ended = nullptr;  // nonzero once the kernel's status is set
-  std::uint32_t* temp_top = nullptr;    // the running context's temp-stack top
+  // The kernel's status byte, nonzero once its status is set: a copy that the kernel writes with its own
+  // while the loop runs the list (RunEnd::copy_to).
+  std::uint8_t ended = 0;
+  std::uint32_t* temp_top = nullptr;  // the running context's temp-stack top
   // The running context's temp stack, which changes places with the one a process keeps its temporaries in.
   temp_stack::TempStack* temp = nullptr;
   // The end of the list: the loop clears the list and, when the kernel chains its cycles through it
