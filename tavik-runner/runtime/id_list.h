@@ -72,6 +72,13 @@ class IdList {
   // Only after reserve_room: no test of the capacity.
   void push_unchecked(const T& entry) { entries_[length_++] = entry; }
   // Keeps the first `count` entries.
+  // The length after entries written in place at the end, within the room made for them.
+  void set_length(std::uint64_t count) {
+#ifndef NDEBUG
+    TAVIK_ASSERT(count <= capacity_, "entries are written within a list's capacity");
+#endif
+    length_ = count;
+  }
   void truncate(std::uint64_t count) {
     TAVIK_ASSERT(count <= length_, "a list is truncated to no more entries than it lists");
     length_ = count;

@@ -116,6 +116,15 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     TAVIK_ASSERT(module::index_of(entry.process_id) < waits.size(), "a static watcher names a process");
     static_watchers.push_back({&waits[module::index_of(entry.process_id)], entry.wait_id, entry.process_id});
   }
+  for (SignalState& s : signals) {
+    if ((s.flags & (SignalState::STATICALLY_WATCHED | SignalState::GUARDED_WATCHERS)) !=
+        SignalState::STATICALLY_WATCHED)
+      continue;
+    const auto begin = static_watchers.begin() + s.watchers_begin;
+    const auto end = static_watchers.begin() + s.watchers_end;
+    if (std::all_of(begin, end, [&](const StaticWatcher& w) { return w.wait->ready_list == &ready; }))
+      s.flags |= SignalState::READY_WATCHERS;
+  }
 }
 
 Kernel::~Kernel() {

@@ -103,6 +103,8 @@ struct SignalState {
   static constexpr std::uint8_t REAL = 16;
   // Some entry of the signal's static watcher list has a wake guard.
   static constexpr std::uint8_t GUARDED_WATCHERS = 32;
+  // Statically watched with no guard, every process of its list waking into the kernel's ready list.
+  static constexpr std::uint8_t READY_WATCHERS = 64;
 
   // Whether the value going from `old` to `next` is an event: in line in every maturing loop.
   [[gnu::always_inline]] bool changes(std::uint64_t old, std::uint64_t next) const {

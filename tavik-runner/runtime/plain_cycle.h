@@ -24,15 +24,17 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
 // with none, lists nothing. Null for any other driver.
 [[gnu::always_inline]] inline SignalState* plain_signal(Kernel& kernel, const ScalarDriver& driver) {
   if ((driver.target & ScalarDriver::TARGET_PLAIN) == 0) return nullptr;
-  SignalState& s = kernel.signals[driver.target & ScalarDriver::TARGET_INDEX];
+  SignalState* s = &kernel.signals[driver.target & ScalarDriver::TARGET_INDEX];
+  // An element of the signal table, which the callers' tests of null need not test again.
+  if (s == nullptr) __builtin_unreachable();
 #ifndef NDEBUG
   constexpr std::uint32_t PLAIN_TARGET = ScalarDriver::TARGET_DIRECT | ScalarDriver::TARGET_UNGUARDED;
   TAVIK_ASSERT(driver.plain_state(), "a plain driver has nothing queued and no null transaction");
   TAVIK_ASSERT((driver.target & PLAIN_TARGET) == PLAIN_TARGET, "a plain driver feeds a direct signal");
-  TAVIK_ASSERT((s.flags & (SignalState::GUARDED_WATCHERS | SignalState::REAL)) == 0 && s.watch == 0,
+  TAVIK_ASSERT((s->flags & (SignalState::GUARDED_WATCHERS | SignalState::REAL)) == 0 && s->watch == 0,
                "the signal of a plain driver is not real and has no guarded or dynamic watchers");
 #endif
-  return &s;
+  return s;
 }
 
 // Matures a plain driver due now into its signal `s`, as feed_signal would in a cycle of Events::Waking: the
@@ -50,10 +52,11 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   s.last_value = previous;
   s.event_time = now.time;
   s.event_delta = now.delta;
-  if ((s.flags & SignalState::STATICALLY_WATCHED) != 0) {
-    const StaticWatcher* entries = kernel.static_watchers.data();
+  const StaticWatcher* entries = kernel.static_watchers.data();
+  if ((s.flags & SignalState::READY_WATCHERS) != 0)
+    wake_static_ready(kernel.ready, entries + s.watchers_begin, entries + s.watchers_end);
+  else if ((s.flags & SignalState::STATICALLY_WATCHED) != 0)
     wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
-  }
 }
 
 // What ran before a plain cycle: a ready list in full, the same with the kernel's status known clear (the

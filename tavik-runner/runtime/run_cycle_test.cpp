@@ -708,6 +708,45 @@ TEST(RunCycle, WakeUpOrderTimeoutsThenSignalsStaticBeforeDynamic) {
   EXPECT_LT(at("static a"), at("dynamic a"));
 }
 
+// The static watchers of a signal wake in their list's order, into the ready list of each: a signal whose
+// watchers all run in the cycle takes them in one walk, one with a postponed watcher the general way.
+TEST(RunCycle, StaticWatchersWakeInListOrderIntoTheirReadyLists) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t plain = design.signal(0);
+  std::uint32_t mixed = design.signal(0);
+  std::uint32_t drive_plain = design.direct_driver(plain);
+  std::uint32_t drive_mixed = design.direct_driver(mixed);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      api::schedule_transaction(drive_plain, 1, 5 * NS, 0);
+      api::schedule_transaction(drive_mixed, 1, 7 * NS, 0);
+    }
+    return suspend_forever();
+  });
+  auto named = [&](std::string name) {
+    return [&log, name](ProcessRun& run) {
+      if (run.step > 0) log.push_back(position() + " " + name);
+      return suspend_on({}, 3);
+    };
+  };
+  std::uint32_t first = design.process(named("first"));
+  std::uint32_t late = design.process(named("postponed"), true);
+  std::uint32_t second = design.process(named("second"));
+  // Listed against the process order, which the wake keeps.
+  design.watch(plain, {second, 3, 0});
+  design.watch(plain, {first, 3, 0});
+  design.watch(mixed, {late, 3, 0});
+  design.watch(mixed, {second, 3, 0});
+  design.watch(mixed, {first, 3, 0});
+  Kernel& kernel = design.start();
+  EXPECT_NE(kernel.signals[module::index_of(plain)].flags & SignalState::READY_WATCHERS, 0);
+  EXPECT_EQ(kernel.signals[module::index_of(mixed)].flags & SignalState::READY_WATCHERS, 0);
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"5ns+0 second", "5ns+0 first", "7ns+0 second", "7ns+0 first",
+                                           "7ns+0 postponed"}));
+}
+
 TEST(RunCycle, StaleTimeoutsAreSkipped) {
   TestDesign design;
   std::vector<std::string> log;

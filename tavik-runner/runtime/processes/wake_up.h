@@ -35,6 +35,23 @@ namespace runtime::processes {
   wake_static(entry, end);
 }
 
+// wake_static over the entries of a signal flagged with READY_WATCHERS into `ready`, the kernel's ready list:
+// one list, whose words the walk keeps in registers.
+[[gnu::always_inline]] inline void wake_static_ready(IdList<std::uint32_t>& ready, const StaticWatcher* entry,
+                                                     const StaticWatcher* end) {
+  if (entry == end) __builtin_unreachable();
+  std::uint32_t* listed = ready.data();
+  std::uint64_t count = ready.size();
+  for (; entry != end; ++entry) {
+    ProcessWait& w = *entry->wait;
+    if (w.wait_id != entry->wait_id) continue;
+    w.wait_id = 0;
+    w.timeout_armed = 0;
+    listed[count++] = entry->process_id;
+  }
+  ready.set_length(count);
+}
+
 // The same on a list with guards. A guard's result holds for the entries after it with the same guard; no
 // guard (0) always holds.
 [[gnu::always_inline]] inline void wake_guarded(const Kernel& kernel, ProcessWait* waits,

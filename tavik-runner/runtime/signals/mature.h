@@ -92,7 +92,10 @@ enum class Events : bool {
   if ((s.flags & STATIC_FLAGS) == SignalState::STATICALLY_WATCHED && s.watch == 0 &&
       kernel.signals_with_event.empty()) [[likely]] {
     const StaticWatcher* entries = kernel.static_watchers.data();
-    processes::wake_static(entries + s.watchers_begin, entries + s.watchers_end);
+    if ((s.flags & SignalState::READY_WATCHERS) != 0)
+      processes::wake_static_ready(kernel.ready, entries + s.watchers_begin, entries + s.watchers_end);
+    else
+      processes::wake_static(entries + s.watchers_begin, entries + s.watchers_end);
     return;
   }
   if ((s.flags & SignalState::STATICALLY_WATCHED) != 0 || s.watch != 0 || kernel.attached)
