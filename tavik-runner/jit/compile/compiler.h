@@ -36,7 +36,7 @@ class JitState;
 // counters executed 230 fewer instructions an activation natively, but missed the first-level instruction
 // cache 4 times more each (75 million more misses over 2 x 10^8 activations, 1.9 x 10^7 of them native),
 // and ran slower than with none native. So in mode on the processes that tier up after this much code is
-// installed stay interpreted (the twelve RTL benches install 70 to 170 KiB); the hottest processes reach the
+// installed stay interpreted (five of the RTL benches install 70 to 170 KiB); the hottest processes reach the
 // threshold first and are compiled.
 inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 18;
 
