@@ -1,7 +1,10 @@
 // Tier-up, compile pool, installation and the perf map.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -262,6 +265,23 @@ TEST(CompilePool, NamedThreadsRunTheJobs) {
   std::unique_lock lock(mutex);
   done.wait(lock, [&] { return names.size() == 8; });
   for (const std::string& name : names) EXPECT_EQ(name.rfind("tavik-jit-", 0), 0u);
+}
+
+TEST(CompilePool, ThreadsRunBelowThePriorityOfTheirCreator) {
+  auto niceness = [] { return ::getpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid))); };
+  std::mutex mutex;
+  std::condition_variable done;
+  std::vector<int> seen;
+  auto pool = compile::CompilePool::create(2, [&](compile::CompileJob&) {
+    std::lock_guard lock(mutex);
+    seen.push_back(niceness());
+    done.notify_all();
+  });
+  ASSERT_TRUE(pool.ok());
+  for (int i = 0; i < 4; ++i) (*pool)->submit({});
+  std::unique_lock lock(mutex);
+  done.wait(lock, [&] { return seen.size() == 4; });
+  for (int value : seen) EXPECT_EQ(value, std::min(niceness() + compile::COMPILE_NICENESS, 19));
 }
 
 // A native-eligible function of two parameters that adds them.

@@ -31,9 +31,14 @@ class JitState;
 // counter processes of 0.6 KiB each: 280 ns an activation native, 175 ns interpreted, on a loaded machine
 // where 1 000 of them take 130 ns native and 180 ns interpreted). The interpreter's code and data and the
 // design's share that cache: with 10 000 counters of 0.5 KiB in mode on, 1 MiB of them native ran 3 to 6%
-// slower than half as much. So in mode on the processes that tier up after this much code is installed stay
-// interpreted; the hottest processes reach the threshold first and are compiled.
-inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 19;
+// slower than half as much. A process that tiers up while suspended inside its function runs its code from
+// the frame the interpreter left, at the cost of that frame's entry on every activation: 512 KiB of such
+// counters executed 230 fewer instructions an activation natively, but missed the first-level instruction
+// cache 4 times more each (75 million more misses over 2 x 10^8 activations, 1.9 x 10^7 of them native),
+// and ran slower than with none native. So in mode on the processes that tier up after this much code is
+// installed stay interpreted (five of the RTL benches install 70 to 170 KiB); the hottest processes reach the
+// threshold first and are compiled.
+inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 18;
 
 struct CompileStatistics {
   std::atomic<std::uint64_t> jobs{0}, functions{0}, regions{0}, processes{0}, rejected{0}, failed{0},

@@ -2,10 +2,29 @@
 #include "jit/compile/pool.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <exception>
 
 namespace jit::compile {
+
+namespace {
+
+// Lowers the calling thread's scheduling priority by COMPILE_NICENESS steps (Linux keeps a niceness per
+// thread). A thread that cannot lower it runs at the priority it was created with.
+void lower_priority() {
+  const auto thread = static_cast<id_t>(::syscall(SYS_gettid));
+  errno = 0;
+  int niceness = ::getpriority(PRIO_PROCESS, thread);
+  if (niceness == -1 && errno != 0) return;
+  ::setpriority(PRIO_PROCESS, thread, std::min(niceness + COMPILE_NICENESS, 19));
+}
+
+}  // namespace
 
 util::Result<std::unique_ptr<CompilePool>, std::string> CompilePool::create(std::uint32_t threads,
                                                                             Runner runner) {
@@ -16,7 +35,10 @@ util::Result<std::unique_ptr<CompilePool>, std::string> CompilePool::create(std:
   for (std::uint32_t i = 0; i < threads; ++i) {
     std::string name = "tavik-jit-" + std::to_string(i);
     try {
-      pool->threads_.emplace_back([shared = pool->shared_] { work(shared); });
+      pool->threads_.emplace_back([shared = pool->shared_] {
+        lower_priority();
+        work(shared);
+      });
     } catch (const std::exception& error) {
       return util::Err(std::string(error.what()));
     }

@@ -20,6 +20,11 @@ class Module;
 
 namespace jit::compile {
 
+// How much less the compile threads are scheduled than the thread that creates the pool, in steps of
+// niceness: where the simulation thread and a compile thread share a core, the simulation gets about ten
+// times the share (a niceness step is about 1.25 times), and compiles still go on on a busy machine.
+inline constexpr int COMPILE_NICENESS = 10;
+
 struct CompileJob {
   std::weak_ptr<runtime::module::Module> module;  // a job whose module is gone does nothing
   CompileKey key;
@@ -29,7 +34,8 @@ class CompilePool {
  public:
   using Runner = std::function<void(CompileJob&)>;
 
-  // `threads` threads named "tavik-jit-0", "tavik-jit-1", ...; 0 lets the pool choose.
+  // `threads` threads named "tavik-jit-0", "tavik-jit-1", ..., COMPILE_NICENESS steps below the calling
+  // thread's priority; 0 lets the pool choose.
   static util::Result<std::unique_ptr<CompilePool>, std::string> create(std::uint32_t threads, Runner runner);
   // Stops the threads; queued jobs are dropped. A pool thread that drops the last reference to the module
   // (and so the pool) is detached and ends after its job.
