@@ -1,6 +1,7 @@
 // The run driver.
 #include "main/run.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -344,7 +345,21 @@ class Driver {
     for (report::AnalysisReport& report : reports) report.severity = report::ReportSeverity::Warning;
     if (!reports.empty() && !analyze::write_reports_text(reports, std::cerr, stderr_colour()))
       return RunError{"cannot write the warnings of loading the libraries"};
+    if (dropped_top(setup))
+      return design_failure("(elaboration error): unit \"" + options_.top->entity + "\" of library \"" +
+                            lower(work_library_) +
+                            "\" is out of date (see the warnings above): analyze its file again");
     return setup;
+  }
+
+  // Whether the top named by the run is a unit the work archive held but dropped as stale.
+  bool dropped_top(const analyze::SessionSetup& setup) const {
+    if (!options_.top) return false;
+    auto name = session::DesignUnitName::primary(names::Identifier::basic(options_.top->entity));
+    if (setup.session->find_unit(setup.work_library, name)) return false;
+    return std::ranges::any_of(setup.work_stale_units, [&](const archive::StaleReason& stale) {
+      return std::ranges::find(stale.dropped_names, name) != stale.dropped_names.end();
+    });
   }
 
   // Why the work library cannot be run from, and how to mend it when analysing its files again does.
