@@ -207,6 +207,26 @@ shared_utils() {
   check "analysed again, the bench runs" same "$reports" "[00a5____] sum=18"
 }
 
+stale_binding() {
+  # A component declared in a package of ip and bound by default to ip's entity, which uses a package of
+  # utils. The package's declaration analysed again drops the entity but not the component's package, so the
+  # bench analyses again; the run then fails on the instance rather than leaving it unbound.
+  fresh stale_binding
+  "$tavik" analyze --work utils scale_pkg.vhd && "$tavik" analyze --work ip comps_pkg.vhd &&
+    "$tavik" analyze --work ip scaler.vhd && "$tavik" analyze tb.vhd
+  check "three libraries analyse" [ $? -eq 0 ]
+  run_top . tb
+  check "the default binding reaches ip's entity" same "$reports" "y=10"
+  sed -i 's/FACTOR : integer := 2/FACTOR : integer := 3/' scale_pkg.vhd
+  "$tavik" analyze --work utils scale_pkg.vhd && "$tavik" analyze tb.vhd
+  check "the package and the bench analyse again" [ $? -eq 0 ]
+  run_top . tb
+  check "the instance of the stale entity fails the run" [ "$status" -eq 1 ]
+  check "the stale entity is named" grep -q 'component instance "u" is not bound, as entity ip.scaler is out of date (see the warnings above): analyze its file again' err.txt
+  "$tavik" analyze --work ip scaler.vhd && run_top . tb
+  check "analysed again, the entity is bound" same "$reports" "y=15"
+}
+
 config_libraries() {
   # A context declaration in library common used by every file; components declared in a package of rtl and
   # bound by default to rtl's entities, which work does not make visible; a configuration in its own file,
@@ -818,6 +838,7 @@ broken_archive() {
 split_units
 shared_utils
 config_libraries
+stale_binding
 stale_package
 data_file
 same_names
