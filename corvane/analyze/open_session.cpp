@@ -153,6 +153,8 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
       setup.work_archive_error = std::move(read).error();
     }
   }
+  std::span<const archive::LibraryProblem> problems = archive::library_problems(session);
+  setup.library_problems.assign(problems.begin(), problems.end());
   for (report::AnalysisReport& each : take_library_reports(session)) setup.reports.push_back(std::move(each));
   return setup;
 }

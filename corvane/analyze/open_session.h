@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "archive/library_reader.h"
+#include "archive/library_store.h"
 #include "report/analysis_report.h"
 #include "session/library_session.h"
 
@@ -36,6 +37,8 @@ struct SessionSetup {
   // Why the work library's archive, which exists, was not read; the work library is then empty.
   std::optional<archive::ArchiveError> work_archive_error;
   std::vector<report::AnalysisReport> reports;
+  // What loading the other libraries met, which `reports` gives as text.
+  std::vector<archive::LibraryProblem> library_problems;
   session::LibraryKey work_library;
 };
 

@@ -902,6 +902,20 @@ ElaborationError located_at_instance(Environment& environment, EntityRef stateme
   return environment.lowering.error_at(statement, scope, std::move(located->message));
 }
 
+// "lib.name" of an entity of the component's name that an archive dropped as out of date, in the library of
+// the component's declaration or of its instance.
+std::optional<std::string> out_of_date_entity(Environment& environment, EntityRef component,
+                                              EntityRef statement, names::Identifier component_name) {
+  const session::LibrarySession& session = environment.store.session();
+  std::string libraries[] = {session.library(session.unit(component.unit).library).name.display(),
+                             session.library(session.unit(statement.unit).library).name.display()};
+  auto name = session::DesignUnitName::primary(component_name);
+  for (const OutOfDateEntity& entity : environment.options.out_of_date)
+    if (entity.name == name && std::ranges::find(libraries, entity.library) != std::end(libraries))
+      return entity.library + "." + entity.name.text();
+  return std::nullopt;
+}
+
 Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope, EntityRef statement) {
   Environment& environment = walk.environment;
   environment::NodeStore& store = environment.store;
@@ -979,6 +993,14 @@ Outcome elaborate_component_instance(InstanceWalk& walk, const BlockScope& scope
   if (!binding)
     return util::Err{located_at_instance(environment, statement, scope.scope, std::move(binding).error())};
   if (binding->kind != Binding::Kind::Entity) {
+    if (binding->kind == Binding::Kind::Unbound)
+      if (std::optional<std::string> stale =
+              out_of_date_entity(environment, component, statement, declaration.name.identifier))
+        return util::Err{environment.lowering.error_at(
+            statement, scope.scope,
+            "component instance \"" + designator_text(environment, statement) +
+                "\" is not bound, as entity " + *stale +
+                " is out of date (see the warnings above): analyze its file again")};
     if (binding->kind == Binding::Kind::Unbound)
       warn_at(environment, scope.scope, statement,
               "component instance \"" + designator_text(environment, statement) + "\" is not bound");

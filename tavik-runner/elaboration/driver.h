@@ -15,6 +15,7 @@
 #include "run_options/names.h"
 #include "runtime/module/module.h"
 #include "runtime/module/run_errors.h"
+#include "session/unit_name.h"
 #include "util/result.h"
 
 namespace session {
@@ -24,6 +25,12 @@ class LibrarySession;
 namespace elaboration {
 
 using runtime::module::ElaborationError;
+
+// An entity that its library's archive held but dropped as out of date, by the library's name in source form.
+struct OutOfDateEntity {
+  std::string library;
+  session::DesignUnitName name;
+};
 
 // What elaboration reads of the run options; the run driver builds it and lends it.
 struct ElaborationOptions {
@@ -39,6 +46,8 @@ struct ElaborationOptions {
   bool ieee_asserts_on = true;
   bool relaxed = false;
   bool build_hierarchy = false;
+  // A component instance that no entity binds fails when one of these has its name.
+  std::vector<OutOfDateEntity> out_of_date;
   // `elaborate_design` frees the session and the elaboration state on a thread of its own while the design
   // runs: freeing a large design one object at a time takes a noticeable part of a run.
   bool free_state_in_background = false;

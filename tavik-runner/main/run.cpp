@@ -1,6 +1,7 @@
 // The run driver.
 #include "main/run.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "adapter/marker.h"
 #include "analyze/library_reports.h"
 #include "analyze/open_session.h"
+#include "archive/library_store.h"
 #include "design/pipeline.h"
 #include "dump/code_dump.h"
 #include "dump/value_dump.h"
@@ -202,6 +204,7 @@ class Driver {
     elaboration.assert_level = assert_level();
     elaboration.ieee_asserts_on = options_.ieee_asserts == run_options::IeeeAsserts::Enable;
     elaboration.relaxed = options_.relaxed;
+    elaboration.out_of_date = std::move(out_of_date_);
     elaboration.build_hierarchy = link_ != nullptr || value_dump.has_value();
     elaboration.free_state_in_background = true;
     // A SIGINT or SIGTERM stops a function that elaboration runs where its loops close.
@@ -338,13 +341,46 @@ class Driver {
     for (const archive::StaleReason& stale : setup.work_stale_units)
       if (auto report = analyze::stale_unit_report(stale, *setup.session, setup.work_library))
         reports.push_back(std::move(*report));
+    out_of_date_ = out_of_date_entities(setup);
     for (report::AnalysisReport& report : analyze::take_library_reports(*setup.session))
       reports.push_back(std::move(report));
     for (report::AnalysisReport& report : setup.reports) reports.push_back(std::move(report));
     for (report::AnalysisReport& report : reports) report.severity = report::ReportSeverity::Warning;
     if (!reports.empty() && !analyze::write_reports_text(reports, std::cerr, stderr_colour()))
       return RunError{"cannot write the warnings of loading the libraries"};
+    if (dropped_top(setup))
+      return design_failure("(elaboration error): unit \"" + options_.top->entity + "\" of library \"" +
+                            lower(work_library_) +
+                            "\" is out of date (see the warnings above): analyze its file again");
     return setup;
+  }
+
+  // The entities that the archives held but dropped as stale, and that are not there again.
+  static std::vector<elaboration::OutOfDateEntity> out_of_date_entities(const analyze::SessionSetup& setup) {
+    const session::LibrarySession& session = *setup.session;
+    std::vector<elaboration::OutOfDateEntity> entities;
+    auto add = [&](session::LibraryKey library, const std::vector<archive::StaleReason>& stale) {
+      for (const archive::StaleReason& reason : stale)
+        for (const session::DesignUnitName& name : reason.dropped_names)
+          if (name.form == session::DesignUnitName::Form::Primary && !session.find_unit(library, name))
+            entities.push_back({session.library(library).name.display(), name});
+    };
+    add(setup.work_library, setup.work_stale_units);
+    for (const archive::LibraryProblem& problem : setup.library_problems)
+      if (const auto* stale = std::get_if<std::vector<archive::StaleReason>>(&problem.problem))
+        if (session::LibraryKey library = session.find_library(problem.library.view()); library.is_some())
+          add(library, *stale);
+    return entities;
+  }
+
+  // Whether the top named by the run is a unit the work archive held but dropped as stale.
+  bool dropped_top(const analyze::SessionSetup& setup) const {
+    if (!options_.top) return false;
+    auto name = session::DesignUnitName::primary(names::Identifier::basic(options_.top->entity));
+    if (setup.session->find_unit(setup.work_library, name)) return false;
+    return std::ranges::any_of(setup.work_stale_units, [&](const archive::StaleReason& stale) {
+      return std::ranges::find(stale.dropped_names, name) != stale.dropped_names.end();
+    });
   }
 
   // Why the work library cannot be run from, and how to mend it when analysing its files again does.
@@ -372,6 +408,7 @@ class Driver {
   std::chrono::system_clock::time_point start_;
   std::unique_ptr<adapter::Link> link_;
   std::string work_library_;
+  std::vector<elaboration::OutOfDateEntity> out_of_date_;
 };
 
 }  // namespace

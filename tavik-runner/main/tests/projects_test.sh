@@ -202,8 +202,29 @@ shared_utils() {
   run_top . tb
   check "the bench that used it fails the run" [ "$status" -eq 1 ]
   check "the run says why" grep -q "design unit utils.str_pkg changed since the archive was saved, so design units of library work were dropped: tb, tb(sim)" err.txt
+  check "the top is out of date" grep -q '^(elaboration error): unit "tb" of library "work" is out of date (see the warnings above): analyze its file again$' err.txt
   "$tavik" analyze --work utils str_pkg_body.vhd && "$tavik" analyze tb.vhd && run_top . tb
   check "analysed again, the bench runs" same "$reports" "[00a5____] sum=18"
+}
+
+stale_binding() {
+  # A component declared in a package of ip and bound by default to ip's entity, which uses a package of
+  # utils. The package's declaration analysed again drops the entity but not the component's package, so the
+  # bench analyses again; the run then fails on the instance rather than leaving it unbound.
+  fresh stale_binding
+  "$tavik" analyze --work utils scale_pkg.vhd && "$tavik" analyze --work ip comps_pkg.vhd &&
+    "$tavik" analyze --work ip scaler.vhd && "$tavik" analyze tb.vhd
+  check "three libraries analyse" [ $? -eq 0 ]
+  run_top . tb
+  check "the default binding reaches ip's entity" same "$reports" "y=10"
+  sed -i 's/FACTOR : integer := 2/FACTOR : integer := 3/' scale_pkg.vhd
+  "$tavik" analyze --work utils scale_pkg.vhd && "$tavik" analyze tb.vhd
+  check "the package and the bench analyse again" [ $? -eq 0 ]
+  run_top . tb
+  check "the instance of the stale entity fails the run" [ "$status" -eq 1 ]
+  check "the stale entity is named" grep -q 'component instance "u" is not bound, as entity ip.scaler is out of date (see the warnings above): analyze its file again' err.txt
+  "$tavik" analyze --work ip scaler.vhd && run_top . tb
+  check "analysed again, the entity is bound" same "$reports" "y=15"
 }
 
 config_libraries() {
@@ -231,6 +252,11 @@ config_libraries() {
   check "the configuration is not found" grep -q 'unit "tb_sat" not found in library "work"' err.txt
   "$tavik" analyze tb_cfg.vhd && run_top . tb_sat
   check "analysed again, the configuration runs" same "$reports" "$(printf 'total=64\ntotal=128\ntotal=192\ntotal=255')"
+  # A declaration of another library analysed again: the configuration chosen as the top is out of date.
+  sed -i 's/^end package/  constant UNUSED : natural := 0;\nend package/' types_pkg.vhd
+  "$tavik" analyze --work common types_pkg.vhd && run_top . tb_sat
+  check "the stale configuration fails the run" [ "$status" -eq 1 ]
+  check "the configuration is out of date" grep -q 'unit "tb_sat" of library "work" is out of date' err.txt
   # The configuration before the bench it configures.
   mkdir wrong
   "$tavik" analyze --workdir wrong -L . --message-format=json tb_cfg.vhd > out.txt 2> err.txt
@@ -812,6 +838,7 @@ broken_archive() {
 split_units
 shared_utils
 config_libraries
+stale_binding
 stale_package
 data_file
 same_names

@@ -360,7 +360,7 @@ sed -i 's/end package util;/  constant K : integer := 1;\nend package util;/' pk
 "$runner" run '{"format":2,"work":"rtl_lib","top":"twice","websocket":"disable"}' > out.txt 2> err.txt
 check "a stale top exits 1" [ $? -eq 1 ]
 check "the stale top's units are named" grep -q "changed since the archive was saved, so design units of library rtl_lib were dropped: twice, twice(rtl)" err.txt
-check "then the top is not found" grep -q 'unit "twice" not found in library "rtl_lib"' err.txt
+check "then the top is out of date" grep -q 'unit "twice" of library "rtl_lib" is out of date (see the warnings above): analyze its file again' err.txt
 
 }
 

@@ -85,6 +85,16 @@ begin
     report "70000 in a half float overflows to " & to_string(small) & " (" & valid_fpstate'image(classfp(small)) & ")";
     small := to_float(1.0e-9, small);
     report "1e-9 in a half float: " & valid_fpstate'image(classfp(small)) & " " & real'image(to_real(small));
+    -- conversions to and from the integer vector types, as a fixed-point front end feeds the unit
+    f := to_float(to_signed(-1234, 16), f'high, -f'low);
+    g := to_float(to_unsigned(40000, 16), g'high, -g'low);
+    report "from signed " & real'image(to_real(f)) & ", from unsigned " & real'image(to_real(g))
+      & ", back to signed " & to_hstring(to_signed(f / to_float(3.0, f), 12)) & ", to unsigned "
+      & integer'image(to_integer(to_unsigned(g * to_float(0.3, g), 20)));
+    f := to_float(-0.75, f);
+    report "fields of -0.75: sign " & std_ulogic'image(f(f'high)) & " exponent " & to_string(f(7 downto 0))
+      & " fraction " & to_hstring(f(-1 downto -23)) & ", negated twice " & real'image(to_real(-(-f)))
+      & ", abs " & real'image(to_real(abs f)) & ", scaled by 2**4 " & real'image(to_real(scalb(f, 4)));
     report "compare: 1.5 < 2.0 " & boolean'image(to_float(1.5, f) < to_float(2.0, g)) & ", max "
       & real'image(to_real(maximum(to_float(-1.0, f), to_float(-0.5, g)))) & ", 7 mod 3 "
       & real'image(to_real(to_float(7.0, f) mod to_float(3.0, g)));

@@ -56,6 +56,21 @@ begin
   clk <= not clk after 5 ns when running;
   dut : entity work.irq_ctrl port map (clk, pending, mask, irq, all_masked, parity, vector, pulse);
 
+  -- sticky status: a source that was ever pending stays flagged until all sources have been seen
+  sticky : process (clk)
+    variable seen : boolean_vector(7 downto 0) := (others => false);
+  begin
+    if rising_edge(clk) then
+      for i in pending'range loop
+        seen(i) := seen(i) or pending(i) = '1';
+      end loop;
+      if and seen then
+        report "every source seen by " & time'image(now);
+        seen := (others => false);
+      end if;
+    end if;
+  end process sticky;
+
   count : process (pulse)
   begin
     if rising_edge(pulse) then
