@@ -17,9 +17,10 @@ parameters of records with array fields, of arrays of records and of slices; sig
 unconstrained vectors driven and waited on inside procedures, a concurrent procedure call, impure functions
 reading signals; sorted lists and binary trees on access types, access values to arrays, strings and records
 with 'LENGTH and 'RANGE of .all; protected types with overloaded methods, out parameters and unconstrained
-results, shared by processes that run at distinct times; strings built with 'IMAGE, TO_STRING,
-TO_HSTRING, 'VALUE, justified writes, recursion and concatenations of slices. With --errors each program
-ends in one run error (an index of an unconstrained parameter, the length of a function result, a null
+results, shared by processes that run at distinct times, passed to procedures, local to a process, and
+calling methods of other shared variables; aliases of overloaded subprograms and operators chosen by
+signatures; strings built with 'IMAGE, TO_STRING, TO_HSTRING, 'VALUE, justified writes, recursion and
+concatenations of slices. With --errors each program ends in one run error (an index of an unconstrained parameter, the length of a function result, a null
 access in a list, a range in a protected method) raised at a random depth of calls.
 """
 import importlib.util
@@ -721,6 +722,100 @@ class Program:
                 body.append(f"report \"{self.name('t')}: p{off} \" & integer'image({pt}.total) & \" \" & {pt}.log;")
             self.procs.append(body)
 
+    def gen_protected_params(self):
+        """Objects of a protected type passed to procedures as variable parameters, a variable of the
+        type local to the process, and a method that calls a method of a shared variable of another type."""
+        bx, lg = self.name("box"), self.name("lg")
+        k = self.rng.randint(2, 9)
+        self.arch_decls += [
+            f"type {lg}_t is protected",
+            "  procedure note(n : integer);",
+            "  impure function seen return string;",
+            "end protected;",
+            f"type {lg}_t is protected body",
+            "  variable s : line;",
+            "  procedure note(n : integer) is",
+            "    variable old : line := s;",
+            "  begin",
+            "    s := new string'(\"\");",
+            "    if old /= null then write(s, old.all & \",\"); deallocate(old); end if;",
+            "    write(s, integer'image(n));",
+            "  end procedure;",
+            "  impure function seen return string is",
+            "  begin",
+            "    if s = null then return \"\"; end if;",
+            "    return s.all;",
+            "  end function;",
+            "end protected body;",
+            f"shared variable {lg} : {lg}_t;",
+            f"type {bx}_t is protected",
+            "  procedure set(n : integer);",
+            "  procedure set(r : rec);",
+            "  impure function get return rec;",
+            "end protected;",
+            f"type {bx}_t is protected body",
+            f"  variable v : rec := (0, (0, 0, 0), \"----\", red);",
+            "  procedure set(n : integer) is",
+            "  begin",
+            f"    v.a := n; v.v(abs n mod 3) := n * {k};",
+            f"    {lg}.note(n);",
+            "  end procedure;",
+            "  procedure set(r : rec) is",
+            "  begin",
+            "    v := r;",
+            f"    {lg}.note(r.a);",
+            "  end procedure;",
+            "  impure function get return rec is",
+            "  begin",
+            "    return v;",
+            "  end function;",
+            "end protected body;",
+            f"procedure {bx}_move(variable a, b : inout {bx}_t; n : integer) is",
+            "  variable r : rec;",
+            "begin",
+            "  r := a.get;",
+            f"  r.a := (r.a + n) mod {M};",
+            "  r.s := r.s(3 to 4) & r.s(1 to 2);",
+            "  b.set(r);",
+            "  a.set(n);",
+            "end procedure;",
+        ]
+        a, b = self.name("pa"), self.name("pb")
+        self.proc_decls += [f"variable {a}, {b} : {bx}_t;"]
+        kk = lambda: lit(self.rng.randint(-9, 30))
+        self.stmts.append(f"{a}.set(({kk()}, ({kk()}, {kk()}, {kk()}), \"{word(self.rng, 4)}\", {self.rng.choice(['red', 'cyan', 'blue'])}));")
+        for _ in range(self.rng.randint(1, 4)):
+            self.stmts.append(self.rng.choice([f"{bx}_move({a}, {b}, {kk()});", f"{bx}_move({b}, {a}, {kk()});",
+                                               f"{a}.set({kk()});", f"{b}.set(n => {kk()});"]))
+            self.out(f"img({a}.get) & \" \" & img({b}.get) & \" \" & {lg}.seen")
+
+    def gen_aliases(self):
+        """Aliases of overloaded subprograms and operators chosen by signatures, called by their new
+        names with positional and named association."""
+        f = self.name("ovl")
+        self.arch_decls += [
+            f"function {f}(x : integer) return integer is begin return x * 3; end function;",
+            f"function {f}(x : integer) return string is begin return \"<\" & integer'image(x) & \">\"; end function;",
+            f"function {f}(x : string) return integer is begin return x'length; end function;",
+            f"procedure {f}(x : inout integer; d : integer := 1) is begin x := (x + d) mod {M}; end procedure;",
+            f"procedure {f}(x : inout string) is begin x := x(x'left + 1 to x'right) & x(x'left); end procedure;",
+            f"alias {f}_i is {f} [integer return integer];",
+            f"alias {f}_s is {f} [integer return string];",
+            f"alias {f}_n is {f} [string return integer];",
+            f"alias {f}_p is {f} [integer, integer];",
+            f"alias {f}_r is {f} [string];",
+            f"alias {f}_plus is \"+\" [integer, integer return integer];",
+            f"alias {f}_cat is \"&\" [string, string return string];",
+        ]
+        x, s = self.name("ax"), self.name("as")
+        self.proc_decls += [f"variable {x} : integer := {self.rng.randint(-9, 9)};", f"variable {s} : string(1 to 4) := \"{word(self.rng, 4)}\";"]
+        kk = lambda: lit(self.rng.randint(-9, 30))
+        for _ in range(self.rng.randint(1, 3)):
+            self.stmts.append(self.rng.choice([f"{f}_p({x}, {kk()});", f"{f}_p(d => {kk()}, x => {x});", f"{f}_p({x});",
+                                               f"{f}_r({s});", f"{f}({x});", f"{f}({s});"]))
+            self.out(f"integer'image({f}_i({x})) & {f}_s({kk()}) & integer'image({f}_n({s})) & \" \" & {s} & \" \" & "
+                     f"integer'image({f}_plus({x}, {kk()})) & {f}_cat({s}, {f}_s(x => {x}))")
+
     # ---- strings --------------------------------------------------------------------------------------
     def gen_strings(self):
         """Strings built by functions with unconstrained results: recursion, 'IMAGE, TO_STRING,
@@ -909,7 +1004,8 @@ class Program:
     def render(self):
         gens = [self.gen_result_overloads, self.gen_operators, self.gen_defaults, self.gen_unconstrained,
                 self.gen_out_composites, self.gen_signals, self.gen_wait_procs, self.gen_lists, self.gen_tree,
-                self.gen_access_arrays, self.gen_protected, self.gen_strings, self.gen_nested]
+                self.gen_access_arrays, self.gen_protected, self.gen_strings, self.gen_nested, self.gen_protected_params,
+                self.gen_aliases]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         if self.errors:
