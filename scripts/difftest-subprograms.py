@@ -18,10 +18,11 @@ unconstrained vectors driven and waited on inside procedures, a concurrent proce
 reading signals; sorted lists and binary trees on access types, access values to arrays, strings and records
 with 'LENGTH and 'RANGE of .all; protected types with overloaded methods, out parameters and unconstrained
 results, shared by processes that run at distinct times, passed to procedures, local to a process, and
-calling methods of other shared variables; aliases of overloaded subprograms and operators chosen by
-signatures; strings built with 'IMAGE, TO_STRING, TO_HSTRING, 'VALUE, justified writes, recursion and
-concatenations of slices. With --errors each program ends in one run error (an index of an unconstrained parameter, the length of a function result, a null
-access in a list, a range in a protected method) raised at a random depth of calls.
+calling methods of other shared variables, declared in packages and used by concurrent procedure calls;
+aliases of overloaded subprograms and operators chosen by signatures; strings built with 'IMAGE,
+TO_STRING, TO_HSTRING, 'VALUE, justified writes, recursion and concatenations of slices. With --errors
+each program ends in one run error (an index of an unconstrained parameter, the length of a function
+result, a null access in a list, a range in a protected method) raised at a random depth of calls.
 """
 import importlib.util
 import os
@@ -122,6 +123,7 @@ class Program:
         self.conc = []  # concurrent statements
         self.counter = 0
         self.shared = 0  # number of processes that act on shared variables
+        self.units = []  # packages of their own
 
     def name(self, prefix):
         self.counter += 1
@@ -789,6 +791,47 @@ class Program:
                                                f"{a}.set({kk()});", f"{b}.set(n => {kk()});"]))
             self.out(f"img({a}.get) & \" \" & img({b}.get) & \" \" & {lg}.seen")
 
+    def gen_package_shared(self):
+        """A shared variable of a protected type declared in a package, used by an impure function and a
+        procedure of the package body, by the process and by a concurrent procedure call whose reports
+        come one delta after the process's assignment."""
+        pk = self.name("pk")
+        k = self.rng.randint(2, 9)
+        self.units.append(f"""package {pk} is
+  type tally_t is protected
+    procedure inc(by : integer := 1);
+    impure function value return integer;
+  end protected;
+  shared variable hits : tally_t;
+  impure function next_id(step : positive := {k}) return integer;
+  procedure tally(signal s : in integer; constant tag : string);
+end package;
+package body {pk} is
+  type tally_t is protected body
+    variable v : integer := 0;
+    procedure inc(by : integer := 1) is begin v := (v + by) mod {M}; end procedure;
+    impure function value return integer is begin return v; end function;
+  end protected body;
+  impure function next_id(step : positive := {k}) return integer is
+  begin
+    hits.inc(step);
+    return hits.value;
+  end function;
+  procedure tally(signal s : in integer; constant tag : string) is
+  begin
+    hits.inc(s);
+    report tag & " " & integer'image(s) & " " & integer'image(hits.value);
+  end procedure;
+end package body;""")
+        sg = self.name("ps")
+        self.arch_decls += [f"use work.{pk}.all;", f"signal {sg} : integer := 0;"]
+        self.conc.append(f"tally({sg}, \"{self.name('t')}: conc\");")
+        for _ in range(self.rng.randint(1, 3)):
+            self.stmts.append(f"{sg} <= {self.rng.randint(-9, 30)};")
+            self.stmts.append(f"wait for {self.rng.randint(1, 5)} ns;")
+            self.out(self.rng.choice([f"integer'image(next_id)", f"integer'image(next_id(step => {self.rng.randint(1, 9)}))",
+                                      "integer'image(hits.value)"]))
+
     def gen_aliases(self):
         """Aliases of overloaded subprograms and operators chosen by signatures, called by their new
         names with positional and named association."""
@@ -1005,12 +1048,14 @@ class Program:
         gens = [self.gen_result_overloads, self.gen_operators, self.gen_defaults, self.gen_unconstrained,
                 self.gen_out_composites, self.gen_signals, self.gen_wait_procs, self.gen_lists, self.gen_tree,
                 self.gen_access_arrays, self.gen_protected, self.gen_strings, self.gen_nested, self.gen_protected_params,
-                self.gen_aliases]
+                self.gen_aliases, self.gen_package_shared]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         if self.errors:
             self.gen_error()
         lines = HEADER.splitlines()
+        for u in self.units:
+            lines += u.splitlines()
         lines += ["library ieee;", "use ieee.std_logic_1164.all;", "use std.textio.all;", "use work.sp.all;",
                   "entity tb is", "end entity;", "architecture test of tb is"]
         lines += ["  " + d for d in self.arch_decls]
