@@ -17,10 +17,12 @@ parameters of records with array fields, of arrays of records and of slices; sig
 unconstrained vectors driven and waited on inside procedures, a concurrent procedure call, impure functions
 reading signals; sorted lists and binary trees on access types, access values to arrays, strings and records
 with 'LENGTH and 'RANGE of .all; protected types with overloaded methods, out parameters and unconstrained
-results, shared by processes that run at distinct times; strings built with 'IMAGE, TO_STRING,
-TO_HSTRING, 'VALUE, justified writes, recursion and concatenations of slices. With --errors each program
-ends in one run error (an index of an unconstrained parameter, the length of a function result, a null
-access in a list, a range in a protected method) raised at a random depth of calls.
+results, shared by processes that run at distinct times, passed to procedures, local to a process, and
+calling methods of other shared variables, declared in packages and used by concurrent procedure calls;
+aliases of overloaded subprograms and operators chosen by signatures; strings built with 'IMAGE,
+TO_STRING, TO_HSTRING, 'VALUE, justified writes, recursion and concatenations of slices. With --errors
+each program ends in one run error (an index of an unconstrained parameter, the length of a function
+result, a null access in a list, a range in a protected method) raised at a random depth of calls.
 """
 import importlib.util
 import os
@@ -121,6 +123,7 @@ class Program:
         self.conc = []  # concurrent statements
         self.counter = 0
         self.shared = 0  # number of processes that act on shared variables
+        self.units = []  # packages of their own
 
     def name(self, prefix):
         self.counter += 1
@@ -721,6 +724,141 @@ class Program:
                 body.append(f"report \"{self.name('t')}: p{off} \" & integer'image({pt}.total) & \" \" & {pt}.log;")
             self.procs.append(body)
 
+    def gen_protected_params(self):
+        """Objects of a protected type passed to procedures as variable parameters, a variable of the
+        type local to the process, and a method that calls a method of a shared variable of another type."""
+        bx, lg = self.name("box"), self.name("lg")
+        k = self.rng.randint(2, 9)
+        self.arch_decls += [
+            f"type {lg}_t is protected",
+            "  procedure note(n : integer);",
+            "  impure function seen return string;",
+            "end protected;",
+            f"type {lg}_t is protected body",
+            "  variable s : line;",
+            "  procedure note(n : integer) is",
+            "    variable old : line := s;",
+            "  begin",
+            "    s := new string'(\"\");",
+            "    if old /= null then write(s, old.all & \",\"); deallocate(old); end if;",
+            "    write(s, integer'image(n));",
+            "  end procedure;",
+            "  impure function seen return string is",
+            "  begin",
+            "    if s = null then return \"\"; end if;",
+            "    return s.all;",
+            "  end function;",
+            "end protected body;",
+            f"shared variable {lg} : {lg}_t;",
+            f"type {bx}_t is protected",
+            "  procedure set(n : integer);",
+            "  procedure set(r : rec);",
+            "  impure function get return rec;",
+            "end protected;",
+            f"type {bx}_t is protected body",
+            f"  variable v : rec := (0, (0, 0, 0), \"----\", red);",
+            "  procedure set(n : integer) is",
+            "  begin",
+            f"    v.a := n; v.v(abs n mod 3) := n * {k};",
+            f"    {lg}.note(n);",
+            "  end procedure;",
+            "  procedure set(r : rec) is",
+            "  begin",
+            "    v := r;",
+            f"    {lg}.note(r.a);",
+            "  end procedure;",
+            "  impure function get return rec is",
+            "  begin",
+            "    return v;",
+            "  end function;",
+            "end protected body;",
+            f"procedure {bx}_move(variable a, b : inout {bx}_t; n : integer) is",
+            "  variable r : rec;",
+            "begin",
+            "  r := a.get;",
+            f"  r.a := (r.a + n) mod {M};",
+            "  r.s := r.s(3 to 4) & r.s(1 to 2);",
+            "  b.set(r);",
+            "  a.set(n);",
+            "end procedure;",
+        ]
+        a, b = self.name("pa"), self.name("pb")
+        self.proc_decls += [f"variable {a}, {b} : {bx}_t;"]
+        kk = lambda: lit(self.rng.randint(-9, 30))
+        self.stmts.append(f"{a}.set(({kk()}, ({kk()}, {kk()}, {kk()}), \"{word(self.rng, 4)}\", {self.rng.choice(['red', 'cyan', 'blue'])}));")
+        for _ in range(self.rng.randint(1, 4)):
+            self.stmts.append(self.rng.choice([f"{bx}_move({a}, {b}, {kk()});", f"{bx}_move({b}, {a}, {kk()});",
+                                               f"{a}.set({kk()});", f"{b}.set(n => {kk()});"]))
+            self.out(f"img({a}.get) & \" \" & img({b}.get) & \" \" & {lg}.seen")
+
+    def gen_package_shared(self):
+        """A shared variable of a protected type declared in a package, used by an impure function and a
+        procedure of the package body, by the process and by a concurrent procedure call whose reports
+        come one delta after the process's assignment."""
+        pk = self.name("pk")
+        k = self.rng.randint(2, 9)
+        self.units.append(f"""package {pk} is
+  type tally_t is protected
+    procedure inc(by : integer := 1);
+    impure function value return integer;
+  end protected;
+  shared variable hits : tally_t;
+  impure function next_id(step : positive := {k}) return integer;
+  procedure tally(signal s : in integer; constant tag : string);
+end package;
+package body {pk} is
+  type tally_t is protected body
+    variable v : integer := 0;
+    procedure inc(by : integer := 1) is begin v := (v + by) mod {M}; end procedure;
+    impure function value return integer is begin return v; end function;
+  end protected body;
+  impure function next_id(step : positive := {k}) return integer is
+  begin
+    hits.inc(step);
+    return hits.value;
+  end function;
+  procedure tally(signal s : in integer; constant tag : string) is
+  begin
+    hits.inc(s);
+    report tag & " " & integer'image(s) & " " & integer'image(hits.value);
+  end procedure;
+end package body;""")
+        sg = self.name("ps")
+        self.arch_decls += [f"use work.{pk}.all;", f"signal {sg} : integer := 0;"]
+        self.conc.append(f"tally({sg}, \"{self.name('t')}: conc\");")
+        for _ in range(self.rng.randint(1, 3)):
+            self.stmts.append(f"{sg} <= {self.rng.randint(-9, 30)};")
+            self.stmts.append(f"wait for {self.rng.randint(1, 5)} ns;")
+            self.out(self.rng.choice([f"integer'image(next_id)", f"integer'image(next_id(step => {self.rng.randint(1, 9)}))",
+                                      "integer'image(hits.value)"]))
+
+    def gen_aliases(self):
+        """Aliases of overloaded subprograms and operators chosen by signatures, called by their new
+        names with positional and named association."""
+        f = self.name("ovl")
+        self.arch_decls += [
+            f"function {f}(x : integer) return integer is begin return x * 3; end function;",
+            f"function {f}(x : integer) return string is begin return \"<\" & integer'image(x) & \">\"; end function;",
+            f"function {f}(x : string) return integer is begin return x'length; end function;",
+            f"procedure {f}(x : inout integer; d : integer := 1) is begin x := (x + d) mod {M}; end procedure;",
+            f"procedure {f}(x : inout string) is begin x := x(x'left + 1 to x'right) & x(x'left); end procedure;",
+            f"alias {f}_i is {f} [integer return integer];",
+            f"alias {f}_s is {f} [integer return string];",
+            f"alias {f}_n is {f} [string return integer];",
+            f"alias {f}_p is {f} [integer, integer];",
+            f"alias {f}_r is {f} [string];",
+            f"alias {f}_plus is \"+\" [integer, integer return integer];",
+            f"alias {f}_cat is \"&\" [string, string return string];",
+        ]
+        x, s = self.name("ax"), self.name("as")
+        self.proc_decls += [f"variable {x} : integer := {self.rng.randint(-9, 9)};", f"variable {s} : string(1 to 4) := \"{word(self.rng, 4)}\";"]
+        kk = lambda: lit(self.rng.randint(-9, 30))
+        for _ in range(self.rng.randint(1, 3)):
+            self.stmts.append(self.rng.choice([f"{f}_p({x}, {kk()});", f"{f}_p(d => {kk()}, x => {x});", f"{f}_p({x});",
+                                               f"{f}_r({s});", f"{f}({x});", f"{f}({s});"]))
+            self.out(f"integer'image({f}_i({x})) & {f}_s({kk()}) & integer'image({f}_n({s})) & \" \" & {s} & \" \" & "
+                     f"integer'image({f}_plus({x}, {kk()})) & {f}_cat({s}, {f}_s(x => {x}))")
+
     # ---- strings --------------------------------------------------------------------------------------
     def gen_strings(self):
         """Strings built by functions with unconstrained results: recursion, 'IMAGE, TO_STRING,
@@ -909,12 +1047,15 @@ class Program:
     def render(self):
         gens = [self.gen_result_overloads, self.gen_operators, self.gen_defaults, self.gen_unconstrained,
                 self.gen_out_composites, self.gen_signals, self.gen_wait_procs, self.gen_lists, self.gen_tree,
-                self.gen_access_arrays, self.gen_protected, self.gen_strings, self.gen_nested]
+                self.gen_access_arrays, self.gen_protected, self.gen_strings, self.gen_nested, self.gen_protected_params,
+                self.gen_aliases, self.gen_package_shared]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         if self.errors:
             self.gen_error()
         lines = HEADER.splitlines()
+        for u in self.units:
+            lines += u.splitlines()
         lines += ["library ieee;", "use ieee.std_logic_1164.all;", "use std.textio.all;", "use work.sp.all;",
                   "entity tb is", "end entity;", "architecture test of tb is"]
         lines += ["  " + d for d in self.arch_decls]

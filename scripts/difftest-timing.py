@@ -566,6 +566,7 @@ def feature_last_active(p, sigs):
     """'LAST_ACTIVE and 'DRIVING_VALUE, copied into watched signals by the process that drives."""
     r = p.rnd
     s, val, img = r.choice(sigs)
+    p.last_active = s
     la, dv, own = p.name("la"), p.name("dv"), p.name("own")
     p.decls.append(f"signal {la} : integer := -1;")
     p.decls.append(f"signal {own} : integer := 0;")
@@ -773,7 +774,8 @@ def feature_proc_waits(p, sigs):
     drives a signal parameter; an aggregate as the target of a signal assignment (without a delay: GHDL
     fails on an aggregate target with an after clause)."""
     r = p.rnd
-    s, _, img = r.choice(sigs)
+    # GHDL keeps S'LAST_ACTIVE at TIME'HIGH, after S was active, when S is waited on as a signal parameter
+    s, _, img = r.choice([t for t in sigs if t[0] != getattr(p, "last_active", None)] or sigs)
     typ = {image_sl: "std_logic", image_int: "integer", image_bit: "bit"}[img]
     hits, last, pa, pb = p.name("ph"), p.name("pl"), p.name("pa"), p.name("pb")
     p.decls.append(f"signal {hits} : integer := 0;")
