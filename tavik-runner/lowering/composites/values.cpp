@@ -244,9 +244,19 @@ LoweringResult<mir::CompositeSource> slice_place(FunctionLowering& lowering, mir
 LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowering& lowering,
                                                                     EntityRef constant);
 
-// A layout with the index range of `own`, a one-dimensional array layout, over the elements of `part`.
-ScalarValue rebound_layout(FunctionLowering& lowering, ScalarValue own, ScalarValue part) {
+// A layout with the index ranges of `own`, an array layout of `dimensions` dimensions, over the elements of
+// `part`. Each dimension but the last holds the next one.
+ScalarValue rebound_layout(FunctionLowering& lowering, ScalarValue own, ScalarValue part,
+                           std::size_t dimensions) {
   if (same_layout(own, part)) return part;
+  if (dimensions > 1) {
+    ScalarValue inner =
+        rebound_layout(lowering, inner_layout(lowering, own), inner_layout(lowering, part), dimensions - 1);
+    return push_array_layout(lowering, inner, array_attribute(lowering, own, mir::ArrayAttributeKind::Left),
+                             array_attribute(lowering, own, mir::ArrayAttributeKind::Right),
+                             array_attribute(lowering, own, mir::ArrayAttributeKind::Ascending),
+                             lowering.elaboration_mode);
+  }
   std::optional<ml::LayoutHeader> own_header = static_layout(lowering.context, own);
   const auto* own_array = own_header ? std::get_if<ml::ArrayLayout>(&*own_header) : nullptr;
   if (std::optional<ml::LayoutHeader> part_header = static_layout(lowering.context, part))
@@ -277,11 +287,8 @@ LoweringResult<NamedPart> alias_part(FunctionLowering& lowering, EntityRef alias
   if (!shape.ok()) return util::Err{lowering.error_at(alias, std::move(shape).error().message)};
   const auto* array = std::get_if<layouts::shape::Array>(&*shape);
   if (own->open || array == nullptr || same_layout(own->layout, part->place.layout)) return part;
-  if (array->dimensions != 1)
-    return util::Err{lowering.not_supported(
-        alias, "aliases of arrays of several dimensions with index ranges of their own")};
   lowering.push(mir::ins::CheckElementMatch{own->layout, part->place.layout, lowering.site()});
-  part->place.layout = rebound_layout(lowering, own->layout, part->place.layout);
+  part->place.layout = rebound_layout(lowering, own->layout, part->place.layout, array->dimensions);
   return part;
 }
 
