@@ -12,6 +12,13 @@ void CallStack::grow_to(std::uint64_t slots) {
   if (!storage_.reserve(slots)) util::fatal("out of memory");
 }
 
+bool CallStack::grow_and_push(const CallerState& caller, std::uint32_t callee_frame_size) {
+  const std::uint64_t new_sp = std::uint64_t{storage_.height} + 3 + callee_frame_size;
+  if (new_sp > LIMIT) return false;
+  grow_to(new_sp);
+  return push_frame_in_place(caller, callee_frame_size);
+}
+
 void CallStack::enter(std::uint32_t frame_size, std::span<const std::uint64_t> arguments) {
   enter_bottom(frame_size);
   if (arguments.size() > frame_size) util::fatal("more arguments than frame slots");

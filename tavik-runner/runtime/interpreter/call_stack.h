@@ -61,11 +61,16 @@ class CallStack {
   // what the stack held there: the caller writes the arguments into the first ones (the stack may have moved
   // as it grew). False, pushing nothing, when the frame would take the stack past `LIMIT` slots.
   [[nodiscard]] bool push_frame(const CallerState& caller, std::uint32_t callee_frame_size) {
+    if (push_frame_in_place(caller, callee_frame_size)) [[likely]]
+      return true;
+    return grow_and_push(caller, callee_frame_size);
+  }
+  // push_frame without growing: false, pushing nothing, when the frame does not fit in the storage as it is
+  // (or past `LIMIT`).
+  [[nodiscard]] bool push_frame_in_place(const CallerState& caller, std::uint32_t callee_frame_size) {
     const std::uint64_t new_sp = std::uint64_t{storage_.height} + 3 + callee_frame_size;
-    if (new_sp > LIMIT) [[unlikely]]
+    if (new_sp > storage_.capacity || new_sp > LIMIT) [[unlikely]]
       return false;
-    if (new_sp > storage_.capacity) [[unlikely]]
-      grow_to(new_sp);
     const std::uint32_t fp = storage_.height + 3;
     std::uint64_t* header = storage_.buffer + storage_.height;
     header[0] = ~caller.scope_id;
@@ -110,6 +115,35 @@ class CallStack {
     return CallerState{~static_cast<std::uint32_t>(caller_word),
                        static_cast<std::uint32_t>(caller_word >> 32), static_cast<std::uint32_t>(saved >> 32),
                        ~static_cast<std::uint32_t>(scope_word)};
+  }
+  // pop_frame of a frame that push_frame pushed, whose `count` results from local `result_base` on lie in
+  // it, for a caller whose frame in the stack holds `caller_locals` slots, among which the result slots lie:
+  // the header is the one the push wrote. None, popping nothing, when the caller's frame does not lie under
+  // the header with that many slots.
+  std::optional<CallerState> pop_to_caller(std::uint32_t result_base, const std::uint32_t* result_slots,
+                                           std::uint32_t count, std::uint32_t caller_locals) {
+    const std::uint32_t fp = storage_.frame_pointer;
+    if (fp < 3) [[unlikely]]
+      return std::nullopt;
+    const std::uint64_t* header = storage_.buffer + fp - 3;
+    const std::uint64_t saved = header[2];
+    const auto caller_fp = static_cast<std::uint32_t>(saved);
+    if (std::uint64_t{caller_fp} + caller_locals > fp - 3) [[unlikely]]
+      return std::nullopt;
+    std::uint64_t* const caller = storage_.buffer + caller_fp;
+    const std::uint64_t* const results = storage_.buffer + fp + result_base;
+    if (count == 1) [[likely]]
+      caller[result_slots[0]] = results[0];
+    else
+      for (std::uint32_t i = 0; i < count; ++i) caller[result_slots[i]] = results[i];
+    storage_.height = fp - 3;
+    storage_.frame_pointer = caller_fp;
+    storage_.frame_data = caller;
+    storage_.frame_size = fp - 3 - caller_fp;
+    const std::uint64_t caller_word = header[1];
+    return CallerState{~static_cast<std::uint32_t>(caller_word),
+                       static_cast<std::uint32_t>(caller_word >> 32), static_cast<std::uint32_t>(saved >> 32),
+                       ~static_cast<std::uint32_t>(header[0])};
   }
   // Suspends the frames into `saved` under a header holding `state`. The two change storage: this stack
   // takes what `saved` held (no storage, or the storage it left at the last resume), so neither moves.
@@ -214,6 +248,7 @@ class CallStack {
   memory::SegmentedAddress native_slot_address(std::uint32_t n) const;
   [[noreturn]] static void address_overflow();
   [[gnu::cold, gnu::noinline]] void grow_to(std::uint64_t slots);
+  [[gnu::cold, gnu::noinline]] bool grow_and_push(const CallerState& caller, std::uint32_t callee_frame_size);
   void set_frame(std::uint32_t fp) {
     if (fp > storage_.height) [[unlikely]]
       util::fatal("frame pointer above the stack pointer");

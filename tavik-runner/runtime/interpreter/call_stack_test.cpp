@@ -36,6 +36,56 @@ TEST(InterpreterCallStack, PushPopCopiesResultsAndRestoresTheCaller) {
   EXPECT_FALSE(stack.pop_frame(0, {}).has_value());
 }
 
+// The push that does not grow refuses a frame past the capacity and pushes nothing; the one that does grows.
+TEST(InterpreterCallStack, PushInPlaceRefusesAFramePastTheCapacity) {
+  CallStack stack;
+  stack.enter(2, {});
+  const std::uint32_t size = stack.capacity();
+  EXPECT_FALSE(stack.push_frame_in_place(CallerState{~1u, 4, 0, 3}, size));
+  EXPECT_EQ(stack.sp(), 2u);
+  EXPECT_EQ(stack.fp(), 0u);
+  ASSERT_TRUE(stack.push_frame(CallerState{~1u, 4, 0, 3}, size));
+  EXPECT_EQ(stack.fp(), 5u);
+  EXPECT_EQ(stack.sp(), size + 5);
+  EXPECT_GE(stack.capacity(), size + 5);
+  EXPECT_TRUE(stack.pop_frame(0, {}).has_value());
+  EXPECT_TRUE(stack.push_frame_in_place(CallerState{~1u, 4, 0, 3}, size));
+}
+
+// The return to a known caller copies the results into its frame and restores it as pop_frame does; it
+// pops nothing when the caller's frame does not hold its locals under the header.
+TEST(InterpreterCallStack, PopToCallerCopiesResultsIntoTheCallersFrame) {
+  CallStack stack;
+  stack.enter(4, {});
+  ASSERT_TRUE(stack.push_frame(CallerState{~5u, 12, 64, 9}, 3));
+  ASSERT_TRUE(stack.push_frame(CallerState{~6u, 20, 72, 10}, 4));
+  EXPECT_EQ(stack.fp(), 13u);
+  stack.frame()[2] = 50;
+  stack.frame()[3] = 51;
+  const std::uint32_t result_slots[] = {2, 0};
+  EXPECT_FALSE(stack.pop_to_caller(2, result_slots, 2, 4).has_value());
+  EXPECT_EQ(stack.fp(), 13u);
+  auto caller = stack.pop_to_caller(2, result_slots, 2, 3);
+  ASSERT_TRUE(caller.has_value());
+  EXPECT_EQ(caller->function_id, ~6u);
+  EXPECT_EQ(caller->pc, 20u);
+  EXPECT_EQ(caller->tsp_mark, 72u);
+  EXPECT_EQ(caller->scope_id, 10u);
+  EXPECT_EQ(stack.fp(), 7u);
+  EXPECT_EQ(stack.sp(), 10u);
+  EXPECT_EQ(stack.frame_size(), 3u);
+  EXPECT_EQ(stack.frame()[2], 50u);
+  EXPECT_EQ(stack.frame()[0], 51u);
+  const std::uint32_t one[] = {1};
+  stack.frame()[1] = 60;
+  caller = stack.pop_to_caller(1, one, 1, 4);
+  ASSERT_TRUE(caller.has_value());
+  EXPECT_EQ(caller->function_id, ~5u);
+  EXPECT_EQ(stack.fp(), 0u);
+  EXPECT_EQ(stack.frame()[1], 60u);
+  EXPECT_EQ(stack.frame_size(), 4u);
+}
+
 TEST(InterpreterCallStack, ZeroSizedFrameStillHasItsHeader) {
   CallStack stack;
   stack.enter(1, {});

@@ -89,6 +89,13 @@ std::uint32_t scoped(std::uint64_t word) {
   return id;
 }
 
+// The scope that a call's scope operand names.
+std::uint32_t call_scope(std::uint64_t word) {
+  auto scope = static_cast<std::uint32_t>(word);
+  if (scope == 0xFFFFFFFFu) util::fatal("a call names its scope");
+  return ~scope;
+}
+
 // The kernel-table index that a scalar signal or driver operand holds in its low 32 bits.
 std::uint32_t scalar_id(std::uint64_t word) {
   auto index = static_cast<std::uint32_t>(word);
@@ -396,6 +403,15 @@ struct Start {
   return {&entry, &prepared};
 }
 
+// Where a return goes back to: the caller's entry and prepared code, whose Call's place the frame keeps.
+// Trivial, so that a loop's room for them costs no stores until a call.
+struct ReturnPoint {
+  const module::FunctionEntry* entry;
+  const std::uint32_t* code;
+};
+// The return points that a loop keeps, enough for the calls of most designs.
+constexpr std::uint32_t RETURN_POINTS = 16;
+
 // PROVEN runs a process function whose prepared code is proven: it holds no call, so the loop never leaves
 // its frame, whose locals and pool constants every instruction was found to name within bounds.
 template <Mode MODE, bool PROVEN = false>
@@ -458,6 +474,15 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   LazyScratchLists scratch;
   auto lists = [&scratch]() -> ScratchLists& { return scratch.get(); };
   ExecutionStatus status = ExecutionStatus::Returned;
+  // Whether process code calls the native code of functions that have it: the module's JIT and the
+  // context's choice stay as they are for the run.
+  const bool native_calls =
+      !FUNCTION_CONTEXT && !SINGLE && !context.interpreted_only && native::jit_enabled(module);
+  // The callers of the frames that the calls of this run pushed and have not popped, `call_depth` of them,
+  // outermost first: the checked calls' return points, others' empty. Frames past the room, and those of an
+  // earlier run, are looked up at their return.
+  ReturnPoint return_points[RETURN_POINTS];
+  std::uint32_t call_depth = 0;
   // The driver and field shift of the two scalar transaction forms, which share one body.
   std::uint32_t schedule_driver = 0;
   std::uint32_t schedule_shift = 0;
@@ -503,7 +528,8 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
       &&checked_IndexLookupScalar,
       &&checked_SetConstant,
       &&checked_SetConstantElement,
-      &&checked_JumpBack};
+      &&checked_JumpBack,
+      &&checked_Call};
 #undef MIR_HANDLER_LABEL
 
 #define WORD(i) ip[i]
@@ -694,70 +720,83 @@ op_BranchOn2s : {
   STEP(BranchOn2s);
 }
 
+// A call of `callee_id`, whose low half `callee_index` complements, in `callee_scope` from site `site_word`:
+// when the function has native code, runs it, writes its results and goes on after the call.
+#define CALL_NATIVE(callee_index, callee_scope, argument_count, site_word)                             \
+  do {                                                                                                 \
+    if constexpr (!FUNCTION_CONTEXT && !SINGLE) {                                                      \
+      if (std::uint64_t wrapper =                                                                      \
+              context.interpreted_only ? 0 : native::function_entry(module, ~(callee_index))) {        \
+        mir::SmallList<std::uint64_t, 16>& arguments = lists().arguments;                              \
+        arguments.resize(argument_count, 0);                                                           \
+        std::uint64_t* argument = arguments.data();                                                    \
+        for (std::uint32_t i = 0; i < (argument_count); ++i)                                           \
+          argument[i] = OPERAND(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + i));                        \
+        std::uint32_t result_count = WORD(2) >> 16;                                                    \
+        mir::SmallList<std::uint64_t, 4>& native_results = lists().native_results;                     \
+        native_results.resize(result_count, 0);                                                        \
+        if (native::call_function(                                                                     \
+                context, wrapper, callee_scope, arguments.span(), native_results.data(),               \
+                entering_call_site(module, context.function_id, ~(callee_index), site_word)) != 0) {   \
+          ip += *ip >> 16;                                                                             \
+          status = ExecutionStatus::Failed;                                                            \
+          goto done;                                                                                   \
+        }                                                                                              \
+        for (std::uint32_t k = 0; k < result_count; ++k)                                               \
+          LOCAL(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + (argument_count) + k)) = native_results[k]; \
+        NEXT();                                                                                        \
+      }                                                                                                \
+    }                                                                                                  \
+  } while (false)
+// The wait-forbidden depth of a call: one more below a call that forbids waits.
+#define COUNT_WAIT_FORBIDDEN()                                                                       \
+  do {                                                                                               \
+    if (context.wait_forbidden_depth != 0) {                                                         \
+      if (context.wait_forbidden_depth == 0xFFFFFFFFu) util::fatal("wait-forbidden depth overflow"); \
+      ++context.wait_forbidden_depth;                                                                \
+    } else if (entry->forbids_wait_in_callees) {                                                     \
+      context.wait_forbidden_depth = 1;                                                              \
+    }                                                                                                \
+  } while (false)
+// What the callee's frame saves of the running function, made at each use so that it stays in registers.
+#define CALLER_STATE() CallerState{context.function_id, PC(), context.tsp_mark, context.scope_id}
+// Pushes the callee's frame of `locals` slots and writes the arguments, read by READ, into its first ones.
+// A caller's frame that lies in the stack moves with it when the push grows it.
+#define PUSH_CALLEE_FRAME(locals, argument_count, location, READ)                                   \
+  do {                                                                                              \
+    if (!context.stack.push_frame_in_place(CALLER_STATE(), locals)) [[unlikely]] {                  \
+      std::uint64_t* const slots_before = context.stack.slots();                                    \
+      const std::uint32_t capacity_before = context.stack.capacity();                               \
+      if (!context.stack.push_frame(CALLER_STATE(), locals)) FAIL(location, STACK_OVERFLOW_ERROR);  \
+      const std::uintptr_t caller_offset =                                                          \
+          reinterpret_cast<std::uintptr_t>(frame) - reinterpret_cast<std::uintptr_t>(slots_before); \
+      if (caller_offset < std::uintptr_t{capacity_before} * 8)                                      \
+        frame = context.stack.slots() + caller_offset / 8;                                          \
+    }                                                                                               \
+    std::uint64_t* const callee_frame = context.stack.frame();                                      \
+    for (std::uint32_t i = 0; i < (argument_count); ++i)                                            \
+      callee_frame[i] = READ(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + i));                        \
+  } while (false)
+
 op_Call : {
   std::uint64_t callee_word = OPERAND(WORD(1));
   auto callee_index = static_cast<std::uint32_t>(callee_word);
   if (callee_index == 0xFFFFFFFFu) util::fatal("a call names its callee");
   std::uint32_t scope_word = WORD(3);
   std::uint32_t callee_scope = context.scope_id;
-  if (scope_word != mir::ABSENT_WORD) {
-    auto scope = static_cast<std::uint32_t>(OPERAND(scope_word));
-    if (scope == 0xFFFFFFFFu) util::fatal("a call names its scope");
-    callee_scope = ~scope;
-  }
+  if (scope_word != mir::ABSENT_WORD) callee_scope = call_scope(OPERAND(scope_word));
   const module::FunctionEntry& callee = entry_of(module, ~callee_index);
   // A subprogram that a package body calls before its body comes has no code: an error of the design.
   if (!callee.is_defined())
     FAIL(WORD(mir::ins::Call::SITE_WORD), "subprogram called before its body is elaborated");
   std::uint32_t argument_count = WORD(2) & 0xFFFF;
-  if constexpr (!FUNCTION_CONTEXT && !SINGLE) {
-    if (std::uint64_t wrapper =
-            context.interpreted_only ? 0 : native::function_entry(module, ~callee_index)) {
-      mir::SmallList<std::uint64_t, 16>& arguments = lists().arguments;
-      arguments.resize(argument_count, 0);
-      std::uint64_t* argument = arguments.data();
-      for (std::uint32_t i = 0; i < argument_count; ++i)
-        argument[i] = OPERAND(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + i));
-      std::uint32_t result_count = WORD(2) >> 16;
-      mir::SmallList<std::uint64_t, 4>& native_results = lists().native_results;
-      native_results.resize(result_count, 0);
-      if (native::call_function(context, wrapper, callee_scope, arguments.span(), native_results.data(),
-                                entering_call_site(module, context.function_id, ~callee_index,
-                                                   WORD(mir::ins::Call::SITE_WORD))) != 0) {
-        ip += *ip >> 16;
-        status = ExecutionStatus::Failed;
-        goto done;
-      }
-      for (std::uint32_t k = 0; k < result_count; ++k)
-        LOCAL(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + argument_count + k)) = native_results[k];
-      NEXT();
-    }
-  }
-  if (context.wait_forbidden_depth != 0) {
-    if (context.wait_forbidden_depth == 0xFFFFFFFFu) util::fatal("wait-forbidden depth overflow");
-    ++context.wait_forbidden_depth;
-  } else if (entry->forbids_wait_in_callees) {
-    context.wait_forbidden_depth = 1;
-  }
+  CALL_NATIVE(callee_index, callee_scope, argument_count, WORD(mir::ins::Call::SITE_WORD));
+  COUNT_WAIT_FORBIDDEN();
   if (argument_count > callee.locals) util::fatal("more arguments than frame slots");
-  // The arguments go straight into the callee's frame. A caller's frame that lies in the stack moves with
-  // it when the push grows it.
-  std::uint64_t* const slots_before = context.stack.slots();
-  const std::uint32_t capacity_before = context.stack.capacity();
-  if (!context.stack.push_frame(CallerState{context.function_id, PC(), context.tsp_mark, context.scope_id},
-                                callee.locals))
-    FAIL(callee.location, STACK_OVERFLOW_ERROR);
-  if (context.stack.slots() != slots_before) [[unlikely]] {
-    const std::uintptr_t caller_offset =
-        reinterpret_cast<std::uintptr_t>(frame) - reinterpret_cast<std::uintptr_t>(slots_before);
-    if (caller_offset < std::uintptr_t{capacity_before} * 8)
-      frame = context.stack.slots() + caller_offset / 8;
-  }
-  {
-    std::uint64_t* const callee_frame = context.stack.frame();
-    for (std::uint32_t i = 0; i < argument_count; ++i)
-      callee_frame[i] = OPERAND(WORD(mir::ins::Call::FIRST_ARGUMENT_WORD + i));
-  }
+  PUSH_CALLEE_FRAME(callee.locals, argument_count, callee.location, OPERAND);
+  // Its return looks the caller up: its result locals were not checked.
+  if (call_depth < RETURN_POINTS) return_points[call_depth] = ReturnPoint{nullptr, nullptr};
+  ++call_depth;
   context.scope_id = callee_scope;
   context.function_id = ~callee_index;
   context.tsp_mark = context.temp.top();
@@ -770,6 +809,69 @@ op_Call : {
   DISPATCH();
 }
 
+// A Call whose fields the preparation checked: its site keeps the callee it found while the function table
+// keeps its generation, and its return takes the caller from the return points. Its parts read what they
+// need from the instruction again, so that nothing stays live across the native call.
+#define CALL_SITE() (*reinterpret_cast<CallSite*>(CHECKED_CONSTANT(WORD(mir::ins::Call::SITE_WORD))))
+// The callee's scope: the call's operand, or the caller's.
+#define CALLEE_SCOPE() (WORD(3) == mir::ABSENT_WORD ? context.scope_id : call_scope(CHECKED_OPERAND(WORD(3))))
+checked_Call : {
+  const CallSite& site = CALL_SITE();
+  if (site.callee_word != static_cast<std::uint32_t>(CHECKED_OPERAND(WORD(1))) ||
+      site.generation != module.functions.generation()) [[unlikely]]
+    goto resolve_call_site;
+  if (native_calls) goto checked_call_native;
+}
+checked_call_interpreted : {
+  const CallSite& site = CALL_SITE();
+  const std::uint32_t callee_scope = CALLEE_SCOPE();
+  COUNT_WAIT_FORBIDDEN();
+  const module::FunctionEntry& callee = *site.callee;
+  PUSH_CALLEE_FRAME(callee.locals, WORD(2) & 0xFFFF, callee.location, CHECKED_OPERAND);
+  if (call_depth < RETURN_POINTS) return_points[call_depth] = ReturnPoint{entry, code};
+  ++call_depth;
+  context.scope_id = callee_scope;
+  context.function_id = ~site.callee_word;
+  context.tsp_mark = context.temp.top();
+  entry = &callee;
+  code = site.code;
+  pool = reinterpret_cast<const std::uint64_t*>(code);
+  frame = context.stack.frame();
+  frame_size = callee.locals;
+  ip = code;
+  DISPATCH();
+}
+
+resolve_call_site : {
+  CallSite& site = CALL_SITE();
+  const auto callee_index = static_cast<std::uint32_t>(CHECKED_OPERAND(WORD(1)));
+  if (callee_index == 0xFFFFFFFFu) util::fatal("a call names its callee");
+  const module::FunctionEntry& callee = entry_of(module, ~callee_index);
+  // A subprogram that a package body calls before its body comes has no code: an error of the design.
+  if (!callee.is_defined()) FAIL(site.site, "subprogram called before its body is elaborated");
+  if ((WORD(2) & 0xFFFF) > callee.locals) util::fatal("more arguments than frame slots");
+  // The return copies the results from the callee's frame without a bound of its own.
+  if (std::uint64_t{callee.parameters} + (WORD(2) >> 16) > callee.locals)
+    util::fatal("a result slot lies outside the stack");
+  site.code = prepared_words(module, callee, ~callee_index);
+  site.callee = &callee;
+  site.callee_word = callee_index;
+  site.generation = module.functions.generation();
+  goto checked_Call;
+}
+
+checked_call_native : {
+  const CallSite& site = CALL_SITE();
+  CALL_NATIVE(site.callee_word, CALLEE_SCOPE(), WORD(2) & 0xFFFF, site.site);
+  goto checked_call_interpreted;
+}
+#undef CALL_SITE
+#undef CALLEE_SCOPE
+#undef CALL_NATIVE
+#undef COUNT_WAIT_FORBIDDEN
+#undef PUSH_CALLEE_FRAME
+#undef CALLER_STATE
+
 op_Return : {
   if (context.wait_forbidden_depth != 0) --context.wait_forbidden_depth;
   if (context.stack.fp() == 0) {
@@ -777,6 +879,29 @@ op_Return : {
     goto done;
   }
   std::uint32_t result_base = entry->parameters;
+  if (call_depth != 0) {
+    --call_depth;
+    // A checked call of this run: its caller and result locals are known.
+    if (call_depth < RETURN_POINTS && return_points[call_depth].code != nullptr) {
+      const ReturnPoint point = return_points[call_depth];
+      const std::uint32_t* const call = point.code + (context.stack.slots()[context.stack.fp() - 2] >> 32);
+      std::optional<CallerState> state = context.stack.pop_to_caller(
+          result_base, call + mir::ins::Call::FIRST_ARGUMENT_WORD + (call[2] & 0xFFFF), call[2] >> 16,
+          point.entry->locals);
+      if (state) [[likely]] {
+        context.function_id = state->function_id;
+        context.tsp_mark = state->tsp_mark;
+        context.scope_id = state->scope_id;
+        entry = point.entry;
+        code = point.code;
+        pool = reinterpret_cast<const std::uint64_t*>(code);
+        frame = context.stack.frame();
+        frame_size = context.stack.frame_size();
+        ip = call;
+        NEXT();
+      }
+    }
+  }
   std::uint64_t caller_word = context.stack.slots()[context.stack.fp() - 2];
   auto caller_index = static_cast<std::uint32_t>(caller_word);
   if (caller_index == 0xFFFFFFFFu) util::fatal("a frame saves its caller");

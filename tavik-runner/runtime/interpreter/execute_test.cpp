@@ -93,6 +93,83 @@ TEST(Interpreter, LoopsCallsAndReturnsInBothContexts) {
   EXPECT_EQ(kernel.reports.errors[0].message, "wait statement not allowed in this context");
 }
 
+// Locals: 0 n (parameter), 1 result, 2 n - 1 and its sum, 3 condition. Sums n .. 1 by recursion, a frame a
+// level.
+void define_recursive_sum(module::Module& module, std::uint32_t id) {
+  Assembler a;
+  std::uint32_t branch = a.emit(
+      Opcode::BranchOn2s, {byte_word(op2(mir::Predefined2sTo1s::IntegerEquality)), 0, a.constant(0), 3, 0});
+  a.emit(Opcode::CallPredefined2sTo1s,
+         {byte_word(op2(mir::Predefined2sTo1s::IntegerMinus)), 0, a.constant(1), 2});
+  a.emit(Opcode::Call, {a.constant(~id), 1u | 1u << 16, mir::ABSENT_WORD, 0, 2, 2});
+  a.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 0, 2, 1});
+  a.emit(Opcode::Return, {});
+  a.patch(branch + 5, a.at());
+  a.emit(Opcode::CopyScalar, {a.constant(0), 1});
+  a.emit(Opcode::Return, {});
+  a.define(module, id, 1, 1, 4);
+}
+
+// Calls nest deeper than the returns that a run keeps its callers for, and the stack grows under them.
+TEST(Interpreter, DeepRecursionReturnsThroughEveryFrame) {
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  std::uint32_t sum = module.functions.declare();
+  define_recursive_sum(module, sum);
+  for (std::uint64_t n : {0u, 1u, 15u, 16u, 17u, 2000u}) {
+    Outcome outcome = run_through_function_0(module, sum, n);
+    ASSERT_TRUE(outcome.value.has_value()) << outcome.end.message;
+    EXPECT_EQ(*outcome.value, n * (n + 1) / 2) << n;
+  }
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  for (std::uint64_t n : {3u, 16u, 17u, 3000u}) {
+    InterpreterContext context = make_context(module, sum);
+    EXPECT_EQ(run_scalar_function(context, 0xFFFFFFFFu, {&n, 1}, nullptr), n * (n + 1) / 2) << n;
+  }
+}
+
+// Function `id` returns `value`.
+void define_constant(module::Module& module, std::uint32_t id, std::uint64_t value) {
+  Assembler c;
+  c.emit(Opcode::CopyScalar, {c.constant(value), 0});
+  c.emit(Opcode::Return, {});
+  c.define(module, id, 0, 1, 1);
+}
+
+// A call site finds its callee again when the callee is defined anew, while the caller keeps its code, and
+// when its callee operand names another function.
+TEST(Interpreter, CallSitesFollowTheirCallee) {
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  std::uint32_t first = module.functions.declare();
+  std::uint32_t second = module.functions.declare();
+  std::uint32_t caller = module.functions.declare();
+  define_constant(module, first, 5);
+  define_constant(module, second, 7);
+  // Locals: 0 the callee (parameter), 1 result.
+  Assembler a;
+  a.emit(Opcode::Call, {0, 0u | 1u << 16, mir::ABSENT_WORD, 0, 1});
+  a.emit(Opcode::Return, {});
+  a.define(module, caller, 1, 1, 2);
+  auto call = [&](std::uint32_t callee) {
+    Outcome outcome = run_through_function_0(module, caller, ~callee);
+    EXPECT_TRUE(outcome.value.has_value()) << outcome.end.message;
+    return outcome.value.value_or(0);
+  };
+  EXPECT_EQ(call(first), 5u);
+  EXPECT_EQ(call(second), 7u);
+  EXPECT_EQ(call(first), 5u);
+  define_constant(module, first, 6);
+  EXPECT_EQ(call(first), 6u);
+  // A callee that has no code any more fails at the call.
+  std::uint32_t undefined = module.functions.declare();
+  Outcome outcome = run_through_function_0(module, caller, ~undefined);
+  EXPECT_FALSE(outcome.value.has_value());
+  EXPECT_EQ(outcome.end.message, "subprogram called before its body is elaborated");
+  EXPECT_EQ(call(second), 7u);
+}
+
 // The overflow happens in a callee; the run ends with the error at the instruction's site.
 TEST(Interpreter, ScalarSignalsInProcessContext) {
   runtime::testing::TestDesign design;

@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "memory/segmented_address.h"
+#include "mir/instruction.h"
 #include "mir/layouts/records.h"
 #include "runtime/interpreter/ieee/call_ieee.h"
 #include "runtime/interpreter/layouts.h"
@@ -203,6 +205,22 @@ std::optional<std::array<std::uint64_t, 4>> element_of_set_constant(std::span<co
                     ascending ? step : std::uint64_t{0} - step};
 }
 
+// Whether a Call has its callee, scope and arguments in the pool or the frame and its results in the frame,
+// and the length its counts give.
+bool call_fields_proven(const Fields& fields) {
+  constexpr std::uint32_t head = mir::head_words(Opcode::Call);
+  if (fields.words.size() < head) return false;
+  std::uint32_t arguments = fields.words[2] & 0xFFFF;
+  std::uint32_t results = fields.words[2] >> 16;
+  if (fields.words.size() != head + arguments + results) return false;
+  if (!fields.operand(1) || (fields.words[3] != mir::ABSENT_WORD && !fields.operand(3))) return false;
+  for (std::uint32_t i = 0; i < arguments; ++i)
+    if (!fields.operand(head + i)) return false;
+  for (std::uint32_t i = 0; i < results; ++i)
+    if (!fields.local(head + arguments + i)) return false;
+  return true;
+}
+
 // The handler of CallPredefined2sTo1sChecked of an integer operation with a handler of its own; physical
 // values compute as their integer words.
 std::optional<PreparedHandler> checked_integer_handler(std::uint32_t operation) {
@@ -315,6 +333,8 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span
   // The bounds of the range checks and the addresses of the looked-up constants, added after the code's own
   // pool entries.
   std::vector<std::uint64_t> bounds;
+  // The checked Calls' pool words in `bounds` and their site words, pointed at their sites at the end.
+  std::vector<std::pair<std::size_t, std::uint32_t>> calls;
   prepared.proven = !starts.empty();
   for (std::uint32_t start : starts) {
     std::uint32_t header = original[start];
@@ -359,6 +379,13 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span
         }
       }
     }
+    if (*opcode == Opcode::Call && call_fields_proven(fields)) {
+      handler = prepared_number(PreparedHandler::Call);
+      auto site = static_cast<std::int32_t>(code.pool_count() + bounds.size());
+      calls.emplace_back(bounds.size(), fields.words[mir::ins::Call::SITE_WORD]);
+      words[start + mir::ins::Call::SITE_WORD] = static_cast<std::uint32_t>(-1 - site);
+      bounds.push_back(0);
+    }
     words[start] = (header & 0xFFFF0000u) | handler;
     // The constant of the two constant forms, as the signed index of its 64-bit word from the code.
     if (handler == prepared_number(PreparedHandler::AddConstant) ||
@@ -379,6 +406,13 @@ PreparedCode prepare_code(const mir::Code& code, std::uint32_t locals, std::span
       words[start] = (header & 0xFFFF0000u) | prepared_number(PreparedHandler::JumpBack);
   }
 
+  if (!calls.empty()) {
+    prepared.call_sites = std::make_unique<CallSite[]>(calls.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      prepared.call_sites[i].site = calls[i].second;
+      bounds[calls[i].first] = reinterpret_cast<std::uintptr_t>(&prepared.call_sites[i]);
+    }
+  }
   std::vector<std::uint64_t> pool;
   pool.reserve(code.pool_count() + bounds.size());
   for (std::uint32_t k = 0; k < code.pool_count(); ++k) pool.push_back(code.pool_entry(k));

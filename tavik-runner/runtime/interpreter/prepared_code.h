@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -85,12 +86,26 @@ enum class PreparedHandler : std::uint16_t {
   SetConstantElement,
   // A Jump to its own start or before it.
   JumpBack,
+  // A Call whose operands lie in the pool or the frame and whose result locals in the frame, its length the
+  // one its counts give: its site word holds the signed index of a pool word that points at its CallSite.
+  Call,
   Count,
 };
 
 inline constexpr std::uint16_t prepared_number(PreparedHandler handler) {
   return static_cast<std::uint16_t>(handler);
 }
+
+// What a Call of prepared code found at its last run: the callee's entry and prepared words, which stay valid
+// while the function table keeps `generation` (0, none yet). The call's own site word is kept here.
+struct CallSite {
+  std::uint64_t generation = 0;
+  const module::FunctionEntry* callee = nullptr;
+  const std::uint32_t* code = nullptr;
+  // The low half of the callee operand that the entry was found for.
+  std::uint32_t callee_word = 0xFFFFFFFFu;
+  std::uint32_t site = 0;
+};
 
 struct PreparedCode {
   PreparedCode() = default;
@@ -110,6 +125,8 @@ struct PreparedCode {
   // Whether every instruction is well formed and of a kind whose fields were all found in the frame or the
   // pool (proven_fields.h): the process loop then runs the code without testing locals, constants or lengths.
   bool proven = false;
+  // The sites of the checked Calls, which their pool words point at; written as the calls run.
+  std::unique_ptr<CallSite[]> call_sites;
 };
 
 // Prepares `code` for a frame of `locals` slots. `read_only` is the module's read-only heap, whose scalar

@@ -10,6 +10,7 @@
 
 #include "memory/segmented_address.h"
 #include "mir/ieee_builtin.h"
+#include "mir/instruction.h"
 #include "mir/layouts/records.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/entry.h"
@@ -172,6 +173,59 @@ TEST(PreparedCode, CheckedFormsOnlyWhereEveryOperandAndLocalFits) {
     EXPECT_EQ(words[c.words.size() + 1] & 0xFFFF, number(PreparedHandler::BadTarget)) << c.name;
     EXPECT_EQ(prepared.code.pool_entry(0), 7u) << c.name;
   }
+}
+
+// A Call whose callee, scope and arguments lie in the pool or the frame, whose results lie in the frame and
+// whose length its counts give names a site of its own by a pool word; its site word moves there.
+TEST(PreparedCode, CallsWithTheirFieldsInPlaceGetASite) {
+  constexpr std::uint32_t K0 = mir::POOL_BIT;
+  constexpr std::uint32_t K1 = mir::POOL_BIT | 1;
+  constexpr std::uint32_t ABSENT = mir::ABSENT_WORD;
+  struct Case {
+    const char* name;
+    std::vector<std::uint32_t> words;
+    bool checked;
+  };
+  const Case cases[] = {
+      {"a function", header(Opcode::Call, {K0, 1u | 1u << 16, ABSENT, 9, 0, 1}), true},
+      {"a procedure of a constant and a local", header(Opcode::Call, {K0, 2u, ABSENT, 9, K0, 1}), true},
+      {"a callee and a scope in locals", header(Opcode::Call, {0, 0u, 1, 9}), true},
+      {"a result past the frame", header(Opcode::Call, {K0, 1u | 1u << 16, ABSENT, 9, 0, 2}), false},
+      {"an argument past the pool", header(Opcode::Call, {K0, 1u, ABSENT, 9, K1}), false},
+      {"a callee past the frame", header(Opcode::Call, {2, 0u, ABSENT, 9}), false},
+      {"a scope past the frame", header(Opcode::Call, {K0, 0u, 2, 9}), false},
+      {"a word more than its counts", header(Opcode::Call, {K0, 1u, ABSENT, 9, 0, 0}), false},
+      {"a word less than its counts", header(Opcode::Call, {K0, 2u, ABSENT, 9, 0}), false},
+  };
+  for (const Case& c : cases) {
+    PreparedCode prepared = prepare({7}, c.words, 2);
+    std::span<const std::uint32_t> words = prepared.code.words();
+    EXPECT_EQ(words[0] & 0xFFFF, c.checked ? number(PreparedHandler::Call) : number(Opcode::Call)) << c.name;
+    // The other words stay; so does the site word of a plain Call.
+    for (std::size_t i = 1; i < c.words.size(); ++i) {
+      if (i == mir::ins::Call::SITE_WORD && c.checked) continue;
+      EXPECT_EQ(words[i], c.words[i]) << c.name << " word " << i;
+    }
+    if (!c.checked) {
+      EXPECT_EQ(prepared.call_sites, nullptr) << c.name;
+      continue;
+    }
+    // The pool word after the code's own: -2 from the code.
+    EXPECT_EQ(words[mir::ins::Call::SITE_WORD], static_cast<std::uint32_t>(-2)) << c.name;
+    ASSERT_NE(prepared.call_sites, nullptr) << c.name;
+    EXPECT_EQ(prepared.code.pool_entry(1), reinterpret_cast<std::uintptr_t>(&prepared.call_sites[0]))
+        << c.name;
+    EXPECT_EQ(prepared.call_sites[0].site, 9u) << c.name;
+    EXPECT_EQ(prepared.call_sites[0].generation, 0u) << c.name;
+  }
+  // Each call has a site of its own.
+  std::vector<std::uint32_t> two = header(Opcode::Call, {K0, 0u, ABSENT, 4});
+  std::vector<std::uint32_t> second = header(Opcode::Call, {K0, 0u, ABSENT, 5});
+  two.insert(two.end(), second.begin(), second.end());
+  PreparedCode prepared = prepare({7}, two, 1);
+  EXPECT_EQ(prepared.code.pool_entry(2), reinterpret_cast<std::uintptr_t>(&prepared.call_sites[1]));
+  EXPECT_EQ(prepared.call_sites[0].site, 4u);
+  EXPECT_EQ(prepared.call_sites[1].site, 5u);
 }
 
 // A function is proven when all of its instructions are: the clock process `clk <= not clk after 5 ns` is;
