@@ -224,6 +224,23 @@ class Context {
   // The entity that each component's simple name finds in the working library, once looked for: by
   // whether its load was recorded as a dependency (index 1) or not (index 0); unit 0 when there is none.
   RefMap<std::array<std::optional<EntityRef>, 2>>& library_bindings() { return library_bindings_; }
+  // The entity declaration that lookup of each component's simple name found last, with the open regions
+  // it was found in; it holds while those regions and the unit's stored tables are unchanged.
+  struct RegionMark {
+    std::uint64_t identity = 0;
+    std::uint64_t last_change = 0;
+    std::size_t use_items = 0;
+    std::size_t owners = 0;
+    std::optional<std::uint64_t> use_mark;
+    std::uint8_t flags[2] = {0, 0};
+    bool operator==(const RegionMark&) const = default;
+  };
+  struct VisibleBinding {
+    std::vector<RegionMark> regions;
+    std::uint64_t tables = 0;
+    EntityRef entity;
+  };
+  RefMap<VisibleBinding>& visible_bindings() { return visible_bindings_; }
   std::vector<ParkedType>& parked_to_string() { return parked_to_string_; }
   std::vector<ParkedType>& parked_integer_operand() { return parked_integer_operand_; }
 
@@ -259,6 +276,7 @@ class Context {
   mutable std::array<CachedUnit, UNIT_CACHE_SIZE> unit_cache_{};
   std::unordered_map<std::uint32_t, EntityRef> library_references_;
   RefMap<std::array<std::optional<EntityRef>, 2>> library_bindings_;
+  RefMap<VisibleBinding> visible_bindings_;
   std::unordered_set<EntityRef, EntityRefHash> completed_;
   std::unordered_map<std::uint32_t, EntityRef> resolved_ranges_;
   std::unordered_map<std::uint32_t, bool> static_ieee_units_;

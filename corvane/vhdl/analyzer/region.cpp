@@ -95,6 +95,7 @@ DeclarativeRegion::Name& DeclarativeRegion::changed(const Designator& designator
     index_[place] = IndexSlot{hashed.hash, hashed.key, static_cast<std::uint32_t>(names_.size())};
   }
   name->version = next_region_version();
+  last_change_ = name->version;
   return *name;
 }
 

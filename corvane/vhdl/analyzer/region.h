@@ -136,6 +136,9 @@ class DeclarativeRegion {
   NameState name_state(const HashedDesignator& designator) const;
   // Unique to this region across all regions of the process, for its whole life.
   std::uint64_t identity() const { return identity_; }
+  // The version of the last change of any designator's entries or declarations in progress; 0 while
+  // there was none.
+  std::uint64_t last_change() const { return last_change_; }
 
   std::optional<std::uint64_t> use_mark;
   std::vector<RegionDeclaration> declarations;
@@ -156,6 +159,7 @@ class DeclarativeRegion {
 
  private:
   std::uint64_t identity_ = next_region_version();
+  std::uint64_t last_change_ = 0;
   struct Name {
     EntryList entries;
     std::uint64_t version = 0;

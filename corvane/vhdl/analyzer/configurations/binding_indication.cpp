@@ -247,13 +247,15 @@ EntityRef binding_entity(Context& context, const BindingTarget& target) {
 std::vector<EntityRef> default_binding_box_candidates(Context& context, NodeId instance, EntityRef component,
                                                       std::span<const resolve::maps::MapRecord> records) {
   EntityRef entity = default_binding(context, component, Dependency::Unrecorded);
-  std::optional<InterfaceLists> formals = entity.is_set() ? interface_lists(context, entity) : std::nullopt;
-  if (!formals) return {};
+  const auto* declaration =
+      entity.is_set() ? context.node(entity).get_if<vhdl_ast::EntityDeclaration>() : nullptr;
   // Only generic subprograms take defaults.
-  if (std::none_of(formals->generics.begin(), formals->generics.end(), [&](EntityRef formal) {
-        return context.kind(formal) == NodeKind::InterfaceSubprogramDeclaration;
+  if (declaration == nullptr ||
+      std::none_of(declaration->generics.begin(), declaration->generics.end(), [&](NodeId id) {
+        return context.kind(EntityRef{entity.unit, id}) == NodeKind::InterfaceSubprogramDeclaration;
       }))
     return {};
+  std::optional<InterfaceLists> formals = interface_lists(context, entity);
   std::vector<resolve::maps::MapRecord> taken(records.begin(), records.end());
   take_box_defaults(context, instance, formals->generics, component, taken);
   std::vector<EntityRef> candidates;

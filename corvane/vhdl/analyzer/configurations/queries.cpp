@@ -13,6 +13,11 @@ void append(std::vector<EntityRef>& out, ast_core::UnitId unit, const vhdl_ast::
   for (NodeId id : list) out.push_back(EntityRef{unit, id});
 }
 
+Context::RegionMark mark_of(const DeclarativeRegion& region) {
+  return {region.identity(),    region.last_change(), region.use_items.size(),
+          region.owners.size(), region.use_mark,      {region.flags[0], region.flags[1]}};
+}
+
 // The entity of the name among the primary units of the working library, loaded; none when there is none.
 EntityRef library_entity(Context& context, names::Identifier name, Dependency dependency) {
   UnitId unit = context.loader().unit_by_name(context.current().library(), vhdl_ast::UnitName::primary(name));
@@ -21,6 +26,34 @@ EntityRef library_entity(Context& context, names::Identifier name, Dependency de
       dependency == Dependency::Recorded ? context.load_unit(unit) : context.load_unit_unrecorded(unit);
   if (!loaded.ok() || context.kind(loaded.value()) != NodeKind::EntityDeclaration) return EntityRef{};
   return loaded.value();
+}
+
+bool same_regions(std::span<const DeclarativeRegion> regions, const std::vector<Context::RegionMark>& marks) {
+  if (regions.size() != marks.size()) return false;
+  for (std::size_t i = regions.size(); i-- > 0;)
+    if (!(mark_of(regions[i]) == marks[i])) return false;
+  return true;
+}
+
+// The entity declaration that the component's simple name finds by lookup here, or none; kept per
+// component while the open regions and the unit's stored tables stay as they were.
+EntityRef visible_entity(Context& context, EntityRef component, const Designator& name) {
+  std::span<const DeclarativeRegion> regions = std::as_const(context).regions().regions();
+  std::uint64_t tables = context.current().tables_set();
+  if (const Context::VisibleBinding* kept = context.visible_bindings().find(component);
+      kept != nullptr && kept->tables == tables && same_regions(regions, kept->regions))
+    return kept->entity;
+  Context::VisibleBinding found{{}, tables, EntityRef{}};
+  for (const DeclarativeRegion& region : regions) found.regions.push_back(mark_of(region));
+  visibility::LookupResult visible = visibility::lookup(context, name, false);
+  for (EntityRef declaration : visible.declarations)
+    if (context.kind(declaration) == NodeKind::EntityDeclaration) {
+      found.entity = declaration;
+      break;
+    }
+  EntityRef entity = found.entity;
+  *context.visible_bindings().try_emplace(component).first = std::move(found);
+  return entity;
 }
 
 }  // namespace
@@ -145,9 +178,7 @@ void push_duplicate_configuration(Context& context, source::file::Span span, Ent
 EntityRef default_binding(Context& context, EntityRef component, Dependency dependency) {
   std::optional<Designator> name = context.node(component).declared_name();
   if (!name || name->kind != Designator::Kind::Identifier) return EntityRef{};
-  visibility::LookupResult visible = visibility::lookup(context, *name, false);
-  for (EntityRef declaration : visible.declarations)
-    if (context.kind(declaration) == NodeKind::EntityDeclaration) return declaration;
+  if (EntityRef visible = visible_entity(context, component, *name); visible.is_set()) return visible;
   std::size_t slot = dependency == Dependency::Recorded ? 1 : 0;
   if (auto* kept = context.library_bindings().find(component); kept != nullptr && (*kept)[slot])
     return *(*kept)[slot];
