@@ -88,7 +88,7 @@ x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr
 // state in r12 to r15, which process code saves as a C++ function would. Process code keeps no rbx or rbp of
 // its caller's (see the translator), so the loop holds nothing in them: it saves them for its own caller
 // alone.
-void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
+void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_top) {
   using namespace x86;
   const Gp run = r12, next = r13, ids = r14, state = r15;
   // The running thread's current process ID (api::current), through fs.
@@ -158,8 +158,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   a.mov(rcx, qword_ptr(state, WAIT));
   a.xor_(eax, ~native::NATIVE_STARTS_AGAIN);
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
-  a.mov(rcx, listed(run, native::LISTED_TEMP_TOP));
-  a.mov(dword_ptr(rcx), 0);
+  a.mov(dword_ptr(run, temp_top), 0);
   a.cmp(byte_ptr(run, native::LISTED_ENDED), 0);
   a.jne(stopped);
   a.cmp(next, listed(run, native::LISTED_COUNT));
@@ -206,8 +205,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
   a.bind(again);
   a.mov(qword_ptr(state, MARK), 0);
-  a.mov(rcx, listed(run, native::LISTED_TEMP_TOP));
-  a.mov(dword_ptr(rcx), 0);
+  a.mov(dword_ptr(run, temp_top), 0);
   a.bind(ended);
   a.cmp(byte_ptr(run, native::LISTED_ENDED), 0);
   a.jne(stopped);
@@ -234,8 +232,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
   // set too, at the end (result in eax, its wait record in rcx); resume offset in edx.
   auto emit_resumed = [&](Label handback, bool store_wait) {
     Label kept = a.newLabel();
-    a.mov(rsi, listed(run, native::LISTED_TEMP_TOP));
-    a.cmp(dword_ptr(rsi), 0);
+    a.cmp(dword_ptr(run, temp_top), 0);
     a.je(kept);
     a.lea(rsi, ptr(state, KEPT_TEMP));
     a.cmp(qword_ptr(rsi), 0);
@@ -312,14 +309,15 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained) {
 
 }  // namespace
 
-util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained) {
+util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained,
+                                                                std::int32_t temp_top) {
   CodeHolder code;
   CodeErrors errors;
   if (Error error = code.init(Environment::host()); error != kErrorOk)
     return util::Err(std::string("code generator: ") + DebugUtils::errorAsString(error));
   code.setErrorHandler(&errors);
   x86::Assembler assembler(&code);
-  emit(assembler, fetch_ahead, chained);
+  emit(assembler, fetch_ahead, chained, temp_top);
   if (errors.first == kErrorOk) errors.first = code.flatten();
   if (errors.first != kErrorOk)
     return util::Err("code generator: " + (errors.text.empty()

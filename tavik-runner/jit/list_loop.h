@@ -3,6 +3,7 @@
 // for lists that the kernel's next cycles chain to.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "jit/install/code.h"
@@ -12,6 +13,8 @@ namespace jit {
 
 // The loop's code; `fetch_ahead` fetches the own frame of the process listed next when it resumes inside
 // its function, and `chained` runs the kernel's next cycle at the end of a list (the run's `chained` set).
-util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained);
+// The running context's temp-stack top lies at `temp_top` from the run.
+util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained,
+                                                                std::int32_t temp_top);
 
 }  // namespace jit

@@ -3,6 +3,7 @@
 #include <asmjit/x86.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -102,7 +103,6 @@ struct Fixture {
     run.ids = list.data();
     run.count = list.size();
     run.set_states(states.data());
-    run.temp_top = context_temp.top_word();
     run.temp = &context_temp;
     run.list = &list;
     run.arm_wait = &arms_the_wait;
@@ -117,7 +117,7 @@ class ListLoop : public ::testing::Test {
     // By index: with the fetch ahead (1), chained (2).
     for (bool chained : {false, true}) {
       for (bool ahead : {false, true}) {
-        auto code = list_loop_code(ahead, chained);
+        auto code = list_loop_code(ahead, chained, temp_top_offset());
         ASSERT_TRUE(code.ok()) << code.error();
         codes_.push_back(std::move(code).value());
       }
@@ -131,6 +131,13 @@ class ListLoop : public ::testing::Test {
     for (std::size_t k = 0; k < 4; ++k)
       loops_.push_back(reinterpret_cast<native::ListedLoop>((*addresses)[k]));
     changes_rbx_and_rbp_ = reinterpret_cast<NativeProcess>((*addresses)[4]);
+  }
+
+  // Where a fixture's temp-stack top lies from its run, as the executor's lies from its own.
+  static std::int32_t temp_top_offset() {
+    Fixture probe({nullptr, nullptr, nullptr});
+    return static_cast<std::int32_t>(reinterpret_cast<std::byte*>(probe.context_temp.top_word()) -
+                                     reinterpret_cast<std::byte*>(&probe.run));
   }
 
   // Process code that waits at 3 and leaves rbx and rbp changed, as translated process code may.

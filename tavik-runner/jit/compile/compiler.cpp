@@ -12,6 +12,7 @@
 #include "jit/state.h"
 #include "jit/translate/translator.h"
 #include "mir/code/reader.h"
+#include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/module/module.h"
 #include "util/fatal.h"
 
@@ -106,7 +107,8 @@ void install_list_loops(JitCompiler& compiler, JitState& state) {
   std::vector<install::CompiledCode> loops;
   for (bool chained : {false, true}) {
     for (bool fetch_ahead : {false, true}) {
-      auto code = list_loop_code(fetch_ahead, chained);
+      auto code = list_loop_code(fetch_ahead, chained,
+                                 runtime::interpreter::InterpreterExecutor::listed_temp_top_offset());
       if (!code) {
         state.emit({TARGET, "no native list loop", {{"error", code.error()}}});
         return;

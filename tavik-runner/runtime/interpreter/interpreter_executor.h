@@ -34,6 +34,10 @@ class InterpreterExecutor {
   // Native process code; off until the JIT installs code.
   ProcessNativeCode native;
 
+  // Where the native loop over ready lists finds the running context's temp-stack top: its offset from the
+  // run in the record that the loop is given.
+  static std::int32_t listed_temp_top_offset();
+
  private:
   static ProcessOutcome enter(void* self, Kernel& kernel, std::uint32_t process_id);
   // What `enter` goes on to, out of line: installed native code `code` of a process (whose state is `state`)

@@ -618,6 +618,19 @@ void InterpreterExecutor::run_listed(void* self, Kernel& kernel, IdList<std::uin
   return run_listed_native(self, kernel, list);
 }
 
+std::int32_t InterpreterExecutor::listed_temp_top_offset() {
+  temp_stack::TempStack probe;
+  const auto top = reinterpret_cast<std::byte*>(probe.top_word()) - reinterpret_cast<std::byte*>(&probe);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  const auto context = static_cast<std::ptrdiff_t>(offsetof(InterpreterExecutor, context_) +
+                                                   offsetof(InterpreterContext, temp)) -
+                       static_cast<std::ptrdiff_t>(offsetof(InterpreterExecutor, record_) +
+                                                   offsetof(native::ProcessEntryRecord, listed));
+#pragma GCC diagnostic pop
+  return static_cast<std::int32_t>(context + top);
+}
+
 void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<std::uint32_t>& list) {
   auto& executor = *static_cast<InterpreterExecutor*>(self);
   if (executor.native.entries.data() != executor.listed_table_) [[unlikely]]
@@ -711,7 +724,11 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     run.ids = list.data();
     run.count = list.size();
     run.set_states(states);
-    run.temp_top = context.temp.top_word();
+#ifndef NDEBUG
+    TAVIK_ASSERT(reinterpret_cast<std::byte*>(context.temp.top_word()) ==
+                     reinterpret_cast<std::byte*>(&run) + listed_temp_top_offset(),
+                 "the native loop finds the context's temp-stack top at its fixed offset from the run");
+#endif
     run.temp = &context.temp;
     run.list = &list;
     run.chained = kernel.chaining && &list == &kernel.ready ? 1 : 0;

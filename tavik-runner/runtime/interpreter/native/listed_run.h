@@ -43,8 +43,8 @@ struct ListedRun {
   // The kernel's status byte, nonzero once its status is set: a copy that the kernel writes with its own
   // while the loop runs the list (RunEnd::copy_to).
   std::uint8_t ended = 0;
-  std::uint32_t* temp_top = nullptr;  // the running context's temp-stack top
-  // The running context's temp stack, which changes places with the one a process keeps its temporaries in.
+  // The running context's temp stack (its top at a fixed offset from this run, given the loop's code), which
+  // changes places with the one a process keeps its temporaries in.
   temp_stack::TempStack* temp = nullptr;
   // The end of the list: the loop clears the list and, when the kernel chains its cycles through it
   // (`chained` not 0, run by the chained loop), goes on from the start of it while `next_cycle`
@@ -73,7 +73,6 @@ inline constexpr std::int32_t LISTED_NEXT = offsetof(ListedRun, next);
 inline constexpr std::int32_t LISTED_COUNT = offsetof(ListedRun, count);
 inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states_by_id);
 inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
-inline constexpr std::int32_t LISTED_TEMP_TOP = offsetof(ListedRun, temp_top);
 inline constexpr std::int32_t LISTED_TEMP = offsetof(ListedRun, temp);
 inline constexpr std::int32_t LISTED_LIST = offsetof(ListedRun, list);
 inline constexpr std::int32_t LISTED_KERNEL = offsetof(ListedRun, kernel);
