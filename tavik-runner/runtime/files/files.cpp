@@ -65,6 +65,15 @@ std::string_view status_name(OpenStatus status) {
   return "OpenOk";
 }
 
+#ifndef NDEBUG
+Files::Exclusive::Exclusive(Files& owner) : files(owner) {
+  TAVIK_ASSERT(!files.in_use_.exchange(true, std::memory_order_acquire),
+               "a call enters the file table before another returns");
+}
+
+Files::Exclusive::~Exclusive() { files.in_use_.store(false, std::memory_order_release); }
+#endif
+
 Files::~Files() {
   for (Entry& e : entries_) {
     if (e.state == State::Writer) {
@@ -82,18 +91,18 @@ Files::Entry& Files::entry(std::uint64_t id) {
 }
 
 std::uint64_t Files::create(std::uint64_t element_layout, bool is_binary, bool unconstrained) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   entries_.emplace_back().info = FileInfo{element_layout, is_binary, unconstrained};
   return entries_.size();
 }
 
 OpenStatus Files::open(std::uint64_t id, std::string_view name, std::uint32_t kind) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   return open_entry(entry(id), name, kind);
 }
 
 OpenStatus Files::open_deferred(std::uint64_t id, std::string_view name, std::uint32_t kind) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = entry(id);
   TAVIK_ASSERT(kind == 1 || kind == 2, "a deferred open writes or appends");
   if (e.state != State::Closed || name == "STD_OUTPUT" || name == "STD_INPUT")
@@ -106,7 +115,7 @@ OpenStatus Files::open_deferred(std::uint64_t id, std::string_view name, std::ui
 }
 
 OpenStatus Files::create_deferred(std::uint64_t id) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = entry(id);
   if (e.state != State::Deferred) return OpenStatus::OpenOk;
   return create_disk_file(e);
@@ -159,7 +168,7 @@ OpenStatus Files::open_entry(Entry& e, std::string_view name, std::uint32_t kind
 }
 
 void Files::close(std::uint64_t id) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = entry(id);
   // A deferred writer closed while the design elaborates gets its disk file now.
   if (e.state == State::Deferred && create_disk_file(e) != OpenStatus::OpenOk)
@@ -178,12 +187,12 @@ void Files::close(std::uint64_t id) {
 }
 
 std::optional<std::string_view> Files::check(std::uint64_t id, Access access) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   return check_entry(entry(id), access);
 }
 
 Files::Checked Files::check_with_info(std::uint64_t id, Access access) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = entry(id);
   return {e.info, check_entry(e, access)};
 }
@@ -259,7 +268,7 @@ std::optional<std::uint8_t> Files::take_byte(Entry& e) {
 }
 
 std::uint64_t Files::read_line(std::uint64_t id, std::span<std::uint8_t> into) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = reader(id);
   std::uint64_t count = 0;
   while (auto byte = take_byte(e)) {
@@ -271,7 +280,7 @@ std::uint64_t Files::read_line(std::uint64_t id, std::span<std::uint8_t> into) {
 }
 
 std::uint64_t Files::read_line_part(std::uint64_t id, std::span<std::uint8_t> into) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = reader(id);
   std::uint64_t count = 0;
   while (count < into.size()) {
@@ -303,7 +312,7 @@ std::uint64_t Files::read_line_part(std::uint64_t id, std::span<std::uint8_t> in
 }
 
 bool Files::read(std::uint64_t id, std::span<std::uint8_t> bytes) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = reader(id);
   if (bytes.empty()) return true;
   std::size_t at = 0;
@@ -356,7 +365,7 @@ void Files::emit_standard_output(std::string_view bytes) {
 }
 
 void Files::write(std::uint64_t id, std::string_view bytes) {
-  std::unique_lock lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = entry(id);
   switch (e.state) {
     case State::Closed:
@@ -364,7 +373,6 @@ void Files::write(std::uint64_t id, std::string_view bytes) {
     case State::Reader:
       util::fatal("WRITE called on a read-only file");
     case State::StandardOutput:
-      lock.unlock();
       emit_standard_output(bytes);
       return;
     case State::Deferred:
@@ -387,7 +395,7 @@ void Files::write(std::uint64_t id, std::string_view bytes) {
 }
 
 void Files::flush(std::uint64_t id) {
-  std::unique_lock lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = entry(id);
   switch (e.state) {
     case State::Closed:
@@ -395,7 +403,6 @@ void Files::flush(std::uint64_t id) {
     case State::Reader:
       util::fatal("FLUSH called on a read-only file");
     case State::StandardOutput:
-      lock.unlock();
       std::fflush(stdout);
       return;
     case State::Writer:
@@ -407,7 +414,7 @@ void Files::flush(std::uint64_t id) {
 }
 
 bool Files::endfile(std::uint64_t id) {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   Entry& e = entry(id);
   switch (e.state) {
     case State::Closed:
@@ -428,7 +435,7 @@ bool Files::endfile(std::uint64_t id) {
 }
 
 void Files::flush_all() {
-  std::lock_guard lock(mutex_);
+  Exclusive exclusive(*this);
   for (Entry& e : entries_) {
     if (e.state == State::Writer) write_out(e, "FLUSH failed: ");
   }

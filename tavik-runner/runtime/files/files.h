@@ -1,10 +1,10 @@
 // The open files of one run: VHDL file objects by 64-bit ID, opened on disk files, standard input or
 // standard output; buffered byte reads with one byte of look-ahead, buffered writes, ENDFILE and state
-// checks.
+// checks. One thread uses the table at a time: elaboration's, then the simulation's; nothing takes a lock.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -96,7 +96,21 @@ class Files {
   void write_out(Entry& entry, const char* failure);
   void emit_standard_output(std::string_view bytes);
 
-  std::mutex mutex_;
+  // Debug builds check that no call enters the table while another, on any thread, is inside it.
+  struct Exclusive {
+#ifndef NDEBUG
+    explicit Exclusive(Files& files);
+    ~Exclusive();
+    Exclusive(const Exclusive&) = delete;
+    Exclusive& operator=(const Exclusive&) = delete;
+    Files& files;
+#else
+    explicit Exclusive(Files&) {}
+#endif
+  };
+#ifndef NDEBUG
+  std::atomic<bool> in_use_{false};
+#endif
   // File ID n is entry n - 1: IDs are handed out in order and never reused.
   std::vector<Entry> entries_;
   OutputFunction output_;

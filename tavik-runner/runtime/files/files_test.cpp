@@ -271,5 +271,20 @@ TEST_F(FilesTest, StandardOutputGoesThroughTheWriter) {
   EXPECT_TRUE(std::filesystem::exists(directory_ / "std_output"));
 }
 
+#ifndef NDEBUG
+Files* reentered = nullptr;
+
+void write_again(std::string_view bytes) { reentered->write(1, bytes); }
+
+// A call made while another is still inside the table is a broken invariant.
+TEST(FilesDeathTest, CallWhileAnotherIsInsideAborts) {
+  Files files(write_again);
+  reentered = &files;
+  std::uint64_t id = files.create(0, false, false);
+  ASSERT_EQ(files.open(id, "STD_OUTPUT", 1), OpenStatus::OpenOk);
+  EXPECT_DEATH(files.write(id, "x"), "a call enters the file table before another returns");
+}
+#endif
+
 }  // namespace
 }  // namespace runtime::files
