@@ -147,7 +147,7 @@ TEST(DiagnosticCodecTest, ExactlyTheKindsWithoutPayloadAreOneByte) {
     // Severity, span, the kind's one byte, no related items, no notes, the two flags.
     EXPECT_EQ(out, (Bytes{0, 0, 0, static_cast<std::uint8_t>(k), 0, 0, 0, 0})) << k;
   }
-  EXPECT_EQ(without_payload, 89u);
+  EXPECT_EQ(without_payload, 90u);
 }
 
 TEST(DiagnosticCodecTest, TheHiddenFlagMarksWhatIsNotReported) {
@@ -227,7 +227,7 @@ TEST(DiagnosticCodecTest, TheReaderChecksEveryField) {
       {"severity 3 before anything else", {0x03}, DecodeKind::Refused},
       {"a fifth span byte above 15", {0, 0x80, 0x80, 0x80, 0x80, 0x10}, DecodeKind::VarintOverflow},
       {"a span that runs backwards", {0, 5, 2, 6, 0, 0, 0, 0}, std::nullopt},
-      {"kind 118", {0, 0, 0, 118}, DecodeKind::Refused},
+      {"kind 119", {0, 0, 0, 119}, DecodeKind::Refused},
       {"an empty token text", {0, 0, 0, 3, 0x00, 0x00, 0, 0, 0, 0}, std::nullopt},
       {"type-mismatch's last key index 0xFFFFFFFF",
        {0, 0, 0, 26, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},

@@ -226,6 +226,11 @@ const Row ROWS[] = {
      {"type-not-allowed", "type-not-allowed"},
      "entity e is end; architecture a of e is type ft is file of integer; file f1 : ft; begin "
      "process file f2 : ft open write_mode is \"ab\"; begin wait; end process; end;"},
+    {"file declared of a base type attribute",
+     "entity e is end; architecture a of e is file f : integer'base; begin end;",
+     {"type-not-allowed"},
+     "entity e is end; architecture a of e is type ft is file of integer; file f : ft; "
+     "constant c : integer := integer'base'high; begin end;"},
     {"case choice that is not locally static",
      "entity e is port (x : in integer; c : in integer); end; architecture a of e is begin "
      "process (x) begin case x is when c => null; when others => null; end case; end process; end;",

@@ -22,14 +22,14 @@ using ast_core::LibraryId;
 using ast_core::UnitId;
 using source::file::Span;
 
-// The 118 kinds, numbered 0 to 117 in code order.
+// The 119 kinds, numbered 0 to 118 in code order.
 enum class VhdlDiagnosticKind : std::uint8_t {
 #define X(name, code, message) name,
 #include "vhdl/ast/diagnostic_kinds.def"
 #undef X
 };
 
-inline constexpr std::size_t VHDL_DIAGNOSTIC_KIND_COUNT = 118;
+inline constexpr std::size_t VHDL_DIAGNOSTIC_KIND_COUNT = 119;
 
 // The kebab-case code ("unexpected-token").
 std::string_view code(VhdlDiagnosticKind kind);

@@ -248,6 +248,10 @@ std::vector<Case> argument_cases() {
        "the value fails a check of the rules: 300 is outside 0 to 255"},
       {make(K::LessEqualForArrow, extended("f")), "less-equal-for-arrow",
        "the formal `\\f\\` is followed by `<=`, expected `=>`"},
+      {make(K::InvalidFormalPart), "invalid-formal-part",
+       "this is no formal designator: the function or type mark of a formal part takes a single argument, "
+       "the "
+       "formal"},
       {make(K::MissingElement, basic("Re")), "missing-element", "no value for the record element `Re`"},
       {make(K::DuplicateAssociation,
             vhdl_diagnostic::Name{names::OwnedDesignator::of_operator(names::Operator::And)}),

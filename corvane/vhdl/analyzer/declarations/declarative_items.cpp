@@ -78,9 +78,9 @@ void check_object_type(Context& context, NodeId subtype) {
 }
 
 // A file is of a file type; a type not known here passes, but a generic type is never a file type (its
-// actual has assignment and equality).
+// actual has assignment and equality). A `T'BASE` mark has been refused already.
 void check_file_type(Context& context, NodeId subtype) {
-  if (!subtype.is_some()) return;
+  if (!subtype.is_some() || is_base_attribute_mark(context, subtype)) return;
   DefinitionCode code = base_type_definition(context, context.here(subtype)).code;
   if (code != DefinitionCode::File && (!is_unknown(code) || code == DefinitionCode::Generic))
     context.push_diagnostic(

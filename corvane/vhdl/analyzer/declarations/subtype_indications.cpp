@@ -86,8 +86,7 @@ constexpr std::uint8_t BASE_ATTRIBUTE = 0;
 
 // `T'BASE` is allowed only as the prefix of another attribute, never as a type mark.
 void check_base_as_type_mark(Context& context, NodeId mark) {
-  const auto* attribute = context.current().node(mark).get_if<vhdl_ast::AttributeName>();
-  if (attribute == nullptr || attribute->attribute.predefined != BASE_ATTRIBUTE) return;
+  if (!is_base_attribute_mark(context, mark)) return;
   context.push_diagnostic(
       context.make_diagnostic(context.node_span(mark), VhdlDiagnosticKind::TypeNotAllowed));
 }
@@ -322,6 +321,15 @@ void check_resolution_indication(Context& context, NodeId indication, EntityRef 
 }
 
 }  // namespace
+
+bool is_base_attribute_mark(Context& context, NodeId node) {
+  NodeId mark = node;
+  if (const auto* indication = context.current().node(node).get_if<vhdl_ast::SubtypeIndication>())
+    mark = indication->type_mark;
+  if (!mark.is_some()) return false;
+  const auto* attribute = context.current().node(mark).get_if<vhdl_ast::AttributeName>();
+  return attribute != nullptr && attribute->attribute.predefined == BASE_ATTRIBUTE;
+}
 
 EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_access_definition) {
   if (!node.is_some()) return EntityRef{};

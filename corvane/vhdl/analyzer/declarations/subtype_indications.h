@@ -13,5 +13,7 @@ EntityRef analyze_subtype_indication(Context& context, NodeId node, bool in_acce
 // range the type it names (what analyze_subtype_indication answered) when that is no discrete type. A type
 // not known here passes, but a generic type is never discrete.
 void check_discrete_subtype(Context& context, NodeId node, EntityRef type);
+// Whether a subtype indication or type mark is `T'BASE`, which is refused as a type mark.
+bool is_base_attribute_mark(Context& context, NodeId node);
 
 }  // namespace vhdl_analyzer::declarations

@@ -219,7 +219,10 @@ class MapWalk {
     }
     if (!found) {
       source::file::Span span = context_.node_span(formal_part);
-      if (designator)
+      const auto* call = part.get_if<vhdl_ast::ApplyArguments>();
+      if (call != nullptr && call->arguments.size > 1)
+        reject(element, formal_part, actual, span, VhdlDiagnosticKind::InvalidFormalPart, {});
+      else if (designator)
         reject(element, formal_part, actual, span, VhdlDiagnosticKind::UndefinedName,
                vhdl_diagnostic::Name{owned_designator(*designator)});
       else
