@@ -44,8 +44,8 @@ TEST(AnalysedReports, TwoUsedPackagesDeclaringOneConstantGiveAnAmbiguousName) {
         "use work.p1.all;\nuse work.p2.all;\npackage u is\n  constant x : integer := k;\nend package;\n");
   f.session.analyze_all();
   EXPECT_EQ(f.texts(),
-            "error[ambiguous-name]: ambiguous name, candidates: work.p1 at <memory:a.vhd>:2:3 "
-            "work.p2 at <memory:a.vhd>:5:3\n"
+            "error[ambiguous-name]: ambiguous name, candidates: k in work.p1 at <memory:a.vhd>:2:3 "
+            "k in work.p2 at <memory:a.vhd>:5:3\n"
             "  --> <memory:a.vhd>:10:27\n"
             "10 |   constant x : integer := k;\n"
             "   |                           ^\n"

@@ -120,7 +120,12 @@ std::string SessionReportContext::describe_node(EntityRef node) const {
 
 std::string SessionReportContext::describe_candidate(EntityRef node) const {
   std::optional<std::string> profile = subprogram_profile(node);
-  return profile ? *profile + " in " + describe_node(node) : describe_node(node);
+  if (profile) return *profile + " in " + describe_node(node);
+  const vhdl_ast::Node* declaration = node_of(node);
+  std::optional<vhdl_ast::Designator> name =
+      declaration != nullptr ? declaration->declared_name() : std::optional<vhdl_ast::Designator>{};
+  std::string plain = name ? designator_plain(*name) : std::string();
+  return plain.empty() ? describe_node(node) : plain + " in " + describe_node(node);
 }
 
 std::optional<std::string> SessionReportContext::subprogram_profile(EntityRef node) const {

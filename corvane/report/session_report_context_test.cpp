@@ -74,8 +74,9 @@ TEST(SessionReportContext, AmbiguousNameReportNamesItsCandidates) {
   d.related = {{type, vhdl_diagnostic::NoteLabel::Candidate},
                {subtype, vhdl_diagnostic::NoteLabel::Candidate}};
   AnalysisReport r = report_session_diagnostic(f.session, p, f.session.file(f.session.unit(p).file).text, d);
-  EXPECT_EQ(r.message,
-            "ambiguous name, candidates: work.p at <memory:p.vhd>:2:3 work.p at <memory:p.vhd>:3:3");
+  EXPECT_EQ(
+      r.message,
+      "ambiguous name, candidates: t in work.p at <memory:p.vhd>:2:3 s in work.p at <memory:p.vhd>:3:3");
   EXPECT_EQ(r.unit, "work.p");
   ASSERT_EQ(r.notes.size(), 2u);
   EXPECT_EQ(r.notes[1].message, "candidate");
