@@ -166,6 +166,21 @@ bool differ_at(const InterpreterContext& context, const std::byte* a_layout, con
     return read_discrete(a, scalar_access_of(a_layout)) != read_discrete(b, scalar_access_of(b_layout));
   }
   if (kind != b_kind || scalar_kind(kind) || scalar_kind(b_kind)) kinds_differ();
+  if (kind == RECORD && a_layout == b_layout) {
+    // Two records of one layout: each field's layout and offset read once.
+    const std::uint32_t count = layouts::read_record_layout(a_layout).num_fields;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const layouts::RecordField f = layouts::read_field(a_layout, i);
+      const std::byte* f_layout = layout_record(context, f.layout);
+      if (layouts::layout_kind_word(f_layout) == DISCRETE) {
+        const std::uint32_t access = scalar_access_of(f_layout);
+        if (read_discrete(a + f.offset, access) != read_discrete(b + f.offset, access)) return true;
+      } else if (differ_at(context, f_layout, a + f.offset, f_layout, b + f.offset)) {
+        return true;
+      }
+    }
+    return false;
+  }
   if (kind == RECORD) {
     const std::uint32_t count = layouts::read_record_layout(a_layout).num_fields;
     const std::uint32_t b_count = layouts::read_record_layout(b_layout).num_fields;
@@ -385,11 +400,11 @@ bool copy_composite(InterpreterContext& context, std::uint64_t source, std::uint
 
 void copy_value(InterpreterContext& context, std::uint64_t source, std::uint64_t source_layout,
                 std::uint64_t target, std::uint64_t target_layout) {
-  // Arrays stored alike first, as most copies are: their bytes moved in line, a short run by loads that all
-  // precede the stores, so that overlapping values move as memmove moves them.
+  // Values of one layout and arrays stored alike first, as most copies are: their bytes moved in line, a
+  // short run by loads that all precede the stores, so that overlapping values move as memmove moves them.
   const std::byte* from = layout_record(context, source_layout);
-  if (target_layout != 0 && layouts::layout_kind_word(from) == ARRAY &&
-      (target_layout == source_layout ||
+  if (target_layout == source_layout ||
+      (target_layout != 0 && layouts::layout_kind_word(from) == ARRAY &&
        arrays_stored_alike(context, from, resolved_pointer(context, target_layout)))) {
     std::uint64_t size = layout_size(from);
     if (size == 0) return;
