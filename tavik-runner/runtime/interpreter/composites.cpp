@@ -3,6 +3,7 @@
 #include "runtime/interpreter/composites.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -166,6 +167,21 @@ bool differ_at(const InterpreterContext& context, const std::byte* a_layout, con
     return read_discrete(a, scalar_access_of(a_layout)) != read_discrete(b, scalar_access_of(b_layout));
   }
   if (kind != b_kind || scalar_kind(kind) || scalar_kind(b_kind)) kinds_differ();
+  if (kind == RECORD && a_layout == b_layout) {
+    // Two records of one layout: each field's layout and offset read once.
+    const std::uint32_t count = layouts::read_record_layout(a_layout).num_fields;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const layouts::RecordField f = layouts::read_field(a_layout, i);
+      const std::byte* f_layout = layout_record(context, f.layout);
+      if (layouts::layout_kind_word(f_layout) == DISCRETE) {
+        const std::uint32_t access = scalar_access_of(f_layout);
+        if (read_discrete(a + f.offset, access) != read_discrete(b + f.offset, access)) return true;
+      } else if (differ_at(context, f_layout, a + f.offset, f_layout, b + f.offset)) {
+        return true;
+      }
+    }
+    return false;
+  }
   if (kind == RECORD) {
     const std::uint32_t count = layouts::read_record_layout(a_layout).num_fields;
     const std::uint32_t b_count = layouts::read_record_layout(b_layout).num_fields;
@@ -383,25 +399,40 @@ bool copy_composite(InterpreterContext& context, std::uint64_t source, std::uint
   return mismatch;
 }
 
+namespace {
+
+// Moves `size` bytes, WIDTH <= size <= 2 * WIDTH, as a head and a tail of WIDTH bytes, both loaded before
+// either is stored.
+template <std::size_t WIDTH>
+void move_ends(const std::byte* in, std::byte* out, std::uint64_t size) {
+  std::array<std::byte, WIDTH> head;
+  std::array<std::byte, WIDTH> tail;
+  std::memcpy(head.data(), in, WIDTH);
+  std::memcpy(tail.data(), in + size - WIDTH, WIDTH);
+  std::memcpy(out, head.data(), WIDTH);
+  std::memcpy(out + size - WIDTH, tail.data(), WIDTH);
+}
+
+}  // namespace
+
 void copy_value(InterpreterContext& context, std::uint64_t source, std::uint64_t source_layout,
                 std::uint64_t target, std::uint64_t target_layout) {
-  // Arrays stored alike first, as most copies are: their bytes moved in line, a short run by loads that all
-  // precede the stores, so that overlapping values move as memmove moves them.
+  // Values of one layout and arrays stored alike first, as most copies are: their bytes moved in line, a
+  // short run by loads that all precede the stores, so that overlapping values move as memmove moves them.
   const std::byte* from = layout_record(context, source_layout);
-  if (target_layout != 0 && layouts::layout_kind_word(from) == ARRAY &&
-      (target_layout == source_layout ||
+  if (target_layout == source_layout ||
+      (target_layout != 0 && layouts::layout_kind_word(from) == ARRAY &&
        arrays_stored_alike(context, from, resolved_pointer(context, target_layout)))) {
     std::uint64_t size = layout_size(from);
     if (size == 0) return;
     std::byte* in = native_pointer(context, source, "source address pointer should be non-null");
     std::byte* out = native_pointer(context, target, "target address pointer should be non-null");
     if (size >= 8 && size <= 16) {
-      std::uint64_t head = 0;
-      std::uint64_t tail = 0;
-      std::memcpy(&head, in, 8);
-      std::memcpy(&tail, in + size - 8, 8);
-      std::memcpy(out, &head, 8);
-      std::memcpy(out + size - 8, &tail, 8);
+      move_ends<8>(in, out, size);
+    } else if (size > 16 && size <= 32) {
+      move_ends<16>(in, out, size);
+    } else if (size > 32 && size <= 64) {
+      move_ends<32>(in, out, size);
     } else {
       std::memmove(out, in, size);
     }
@@ -426,6 +457,19 @@ bool convert_composite(const InterpreterContext& context, const ValueCursor& sou
   return zip_elements(context, source, target, length, step);
 }
 
+namespace {
+
+// The value at `address` of the layout record at `record`; an empty composite reads nothing, so its address
+// may be null.
+const std::byte* value_at(const InterpreterContext& context, const std::byte* record, std::uint64_t address) {
+  const std::uint32_t kind = layouts::layout_kind_word(record);
+  if ((kind == ARRAY || kind == RECORD) && layout_size(record) == 0)
+    return reinterpret_cast<const std::byte*>(std::uintptr_t{1});
+  return native_pointer(context, address, "value pointer should be non-null");
+}
+
+}  // namespace
+
 bool composite_equal(const InterpreterContext& context, std::uint64_t left, std::uint64_t left_layout,
                      std::uint64_t right, std::uint64_t right_layout) {
   const std::byte* a = layout_record(context, left_layout);
@@ -439,9 +483,7 @@ bool composite_equal(const InterpreterContext& context, std::uint64_t left, std:
     return std::memcmp(native_pointer(context, left, "value pointer should be non-null"),
                        native_pointer(context, right, "value pointer should be non-null"), p.length) == 0;
   }
-  const ValueCursor x = make_cursor(context, left, left_layout);
-  const ValueCursor y = make_cursor(context, right, right_layout);
-  return !differ_at(context, x.layout, x.value, y.layout, y.value);
+  return !differ_at(context, a, value_at(context, a, left), b, value_at(context, b, right));
 }
 
 int array_order(const InterpreterContext& context, std::uint64_t left, std::uint64_t left_layout,

@@ -42,6 +42,37 @@ TEST(Composites, SameStorageCopiesMoveBytesWhateverTheBounds) {
   EXPECT_EQ(v.element(b, U8, 7), 0);
 }
 
+// Copies of one layout move their bytes as memmove would, at every length the in-line moves split on and
+// with the target one byte before or after the source.
+TEST(Composites, CopiesOfOneLayoutMoveLikeMemmove) {
+  for (std::int64_t length : {1, 7, 8, 9, 16, 17, 31, 32, 33, 48, 64, 65, 100}) {
+    for (int shift : {-1, 0, 1}) {
+      SCOPED_TRACE(std::to_string(length) + " bytes, shift " + std::to_string(shift));
+      Values v;
+      std::uint64_t buffer = v.place(static_cast<std::uint64_t>(length) + 2);
+      std::vector<std::byte> expected(static_cast<std::size_t>(length) + 2);
+      for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = v.at(buffer)[i] = std::byte(i * 7 + 1);
+      std::memmove(expected.data() + 1 + shift, expected.data() + 1, static_cast<std::size_t>(length));
+      std::uint64_t layout = v.array(v.discrete(U8), 1, 0, length - 1);
+      copy_value(v.context, buffer + 1, layout, buffer + 1 + shift, layout);
+      EXPECT_EQ(std::memcmp(v.at(buffer), expected.data(), expected.size()), 0);
+    }
+  }
+
+  // A record into a place of its own layout: its bytes, the gap between its fields included.
+  Values v;
+  const FieldDescriptor fields[] = {{1, 0, v.discrete(U8)}, {4, 2, v.discrete(I32)}, {8, 3, v.real()}};
+  std::uint64_t record = create_record_layout(v.context, fields, {});
+  std::uint64_t x = v.place(24);
+  std::uint64_t y = v.place(24);
+  for (int i = 0; i < 24; ++i) v.at(x)[i] = std::byte(i + 1);
+  std::memset(v.at(y), 0, 24);
+  copy_value(v.context, x, record, y, record);
+  ASSERT_EQ(layout_size(v.context, record), 16u);
+  EXPECT_EQ(std::memcmp(v.at(x), v.at(y), 16), 0);
+  EXPECT_EQ(v.at(y)[16], std::byte{0});  // nothing past the record
+}
+
 TEST(Composites, CopyPlansOfArraysStoredAlike) {
   Values v;
   auto [a, a_layout] = v.vector(U8, {1, 2, 3}, 2, false);

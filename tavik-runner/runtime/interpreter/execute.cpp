@@ -474,10 +474,6 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   LazyScratchLists scratch;
   auto lists = [&scratch]() -> ScratchLists& { return scratch.get(); };
   ExecutionStatus status = ExecutionStatus::Returned;
-  // Whether process code calls the native code of functions that have it: the module's JIT and the
-  // context's choice stay as they are for the run.
-  const bool native_calls =
-      !FUNCTION_CONTEXT && !SINGLE && !context.interpreted_only && native::jit_enabled(module);
   // The callers of the frames that the calls of this run pushed and have not popped, `call_depth` of them,
   // outermost first: the checked calls' return points, others' empty. Frames past the room, and those of an
   // earlier run, are looked up at their return.
@@ -820,7 +816,8 @@ checked_Call : {
   if (site.callee_word != static_cast<std::uint32_t>(CHECKED_OPERAND(WORD(1))) ||
       site.generation != module.functions.generation()) [[unlikely]]
     goto resolve_call_site;
-  if (native_calls) goto checked_call_native;
+  if (!FUNCTION_CONTEXT && !SINGLE && !context.interpreted_only && native::jit_enabled(module))
+    goto checked_call_native;
 }
 checked_call_interpreted : {
   const CallSite& site = CALL_SITE();
