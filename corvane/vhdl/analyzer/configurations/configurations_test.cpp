@@ -736,6 +736,49 @@ end;)";
   }
 }
 
+// A use clause makes the entity of another library potentially visible, which the component of its name
+// hides: bound by default to that entity, the instance keeps the candidates of its `is <>` default.
+TEST(ComponentInstantiations, DefaultBindingsToAnEntityOfAUseClauseKeepTheCandidatesOfBoxDefaults) {
+  struct Case {
+    const char* name;
+    const char* context_use;
+    const char* block_use;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"use of the entity in the context clause", "use other.c;", "", 2},
+      {"use of the whole library in the context clause", "use other.all;", "", 2},
+      {"use of the entity in the block", "", "use other.c;", 2},
+      {"no use clause: the working library has no entity c", "", "", 0},
+  };
+  for (const Case& row : cases) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    libraries.add("other", "entity c is generic (type t; function image(x : t) return string is <>); end;");
+    std::string text = std::string("library other; ") + row.context_use + R"(
+entity top is end;
+architecture a of top is
+  function image(x : integer) return string is begin return ""; end;
+  function image(x : bit) return string is begin return ""; end;
+begin
+  b : block
+    )" + row.block_use +
+                       R"(
+    component c is generic (type t); end component;
+  begin
+    u : c generic map (t => integer);
+  end block;
+end;)";
+    auto units = libraries.add("work", text);
+    for (const auto& analysed : units) EXPECT_EQ(TestLibraries::codes(*analysed), Codes{}) << row.name;
+    const vhdl_ast::DesignUnit& unit = *units.back();
+    const auto& architecture = unit.node(unit.root()).get<vhdl_ast::ArchitectureBody>();
+    const auto& block = unit.node(architecture.statements[0]).get<vhdl_ast::BlockStatement>();
+    const auto& instance = unit.node(block.statements[0]).get<vhdl_ast::ComponentInstantiationStatement>();
+    EXPECT_EQ(instance.pairs.size, row.kept) << row.name;
+  }
+}
+
 TEST(BlockConfigurations, DefaultBindingConfiguresTheEntityOfTheComponentName) {
   std::string text = std::string(DESIGN) + R"(
 configuration cfg of mid is

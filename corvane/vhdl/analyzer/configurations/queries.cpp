@@ -51,6 +51,14 @@ EntityRef visible_entity(Context& context, EntityRef component, const Designator
       found.entity = declaration;
       break;
     }
+  // The component declaration hides an entity of its name that a use clause makes potentially visible:
+  // that entity, of the innermost region whose use clauses name one, is the one bound.
+  for (std::size_t r = regions.size(); r-- > 0 && !found.entity.is_set();)
+    for (EntityRef declaration : visibility::resolve_use_items(context, regions[r].use_items, name))
+      if (context.kind(declaration) == NodeKind::EntityDeclaration) {
+        found.entity = declaration;
+        break;
+      }
   EntityRef entity = found.entity;
   *context.visible_bindings().try_emplace(component).first = std::move(found);
   return entity;
