@@ -5,8 +5,8 @@
 // Release build. TAVIK_BENCH_ONLY picks sections by name (comma-separated): loop, call, ieee, compile,
 // processes, kept, tiering. TAVIK_BENCH_PROFILE (off or eager) runs the process activations once in that mode
 // alone, for an instruction profile; with -kept, -shared or -tiering after the mode (off, on or eager), the
-// kept-frame counters of that section in that mode alone. TAVIK_BENCH_THRESHOLD sets the counters' JIT
-// threshold (1000).
+// kept-frame counters of that section in that mode alone; TAVIK_BENCH_PROFILE_TIME sets the time units of the
+// process activations' profile (10^6). TAVIK_BENCH_THRESHOLD sets the counters' JIT threshold (1000).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -183,8 +183,12 @@ int main() {
       return 0;
     }
     Mode mode = name == "eager" ? Mode::Eager : Mode::Off;
+    // Two profiles of different lengths give the cost of the activations alone, past start-up and compiles.
+    const runtime::Time deadline = std::getenv("TAVIK_BENCH_PROFILE_TIME")
+                                       ? std::strtoll(std::getenv("TAVIK_BENCH_PROFILE_TIME"), nullptr, 10)
+                                       : 1000000;
     Values values =
-        run_design({mode, 1000, 1}, 1000000, Beside::CounterAndSum, PROCESS_CODE_BUDGET, Flags::Decided);
+        run_design({mode, 1000, 1}, deadline, Beside::CounterAndSum, PROCESS_CODE_BUDGET, Flags::Decided);
     std::printf("process activations in one mode: count %llu, sum %llu\n",
                 static_cast<unsigned long long>(values.count), static_cast<unsigned long long>(values.sum));
     return 0;
@@ -237,25 +241,34 @@ int main() {
 
   // Process activations over 10^6 time units: a clock, a counter of its rising edges and a sum of the
   // counts, native as the eligibility decision of a run finds them; the first two are entered about 3 x 10^5
-  // times. The best of five runs of each, against the load of a shared machine.
+  // times. The best of five runs of each, against the load of a shared machine. Runs twice as long give the
+  // time of the activations alone, past start-up and the native run's compiles.
   if (selected("processes")) {
-    interpreted = native = 1e9;
-    for (int k = 0; k < 5; ++k) {
-      double start = thread_seconds();
-      Values off = run_design({Mode::Off, 1000, 1}, 1000000, Beside::CounterAndSum, PROCESS_CODE_BUDGET,
-                              Flags::Decided);
-      interpreted = std::min(interpreted, thread_seconds() - start);
-      start = thread_seconds();
-      Values eager = run_design({Mode::Eager, 1000, 1}, 1000000, Beside::CounterAndSum, PROCESS_CODE_BUDGET,
-                                Flags::Decided);
-      native = std::min(native, thread_seconds() - start);
-      if (off.count != eager.count || off.sum != eager.sum) {
-        std::fprintf(stderr, "native processes disagree\n");
-        std::exit(1);
+    auto best_of_five = [](Mode mode, runtime::Time deadline, Values& values) {
+      double best = 1e9;
+      for (int k = 0; k < 5; ++k) {
+        double start = thread_seconds();
+        values =
+            run_design({mode, 1000, 1}, deadline, Beside::CounterAndSum, PROCESS_CODE_BUDGET, Flags::Decided);
+        best = std::min(best, thread_seconds() - start);
       }
+      return best;
+    };
+    Values off, eager, longer_off, longer_eager;
+    interpreted = best_of_five(Mode::Off, 1000000, off);
+    native = best_of_five(Mode::Eager, 1000000, eager);
+    double longer_interpreted = best_of_five(Mode::Off, 2000000, longer_off);
+    double longer_native = best_of_five(Mode::Eager, 2000000, longer_eager);
+    if (off.count != eager.count || off.sum != eager.sum || longer_off.count != longer_eager.count ||
+        longer_off.sum != longer_eager.sum) {
+      std::fprintf(stderr, "native processes disagree\n");
+      std::exit(1);
     }
-    std::printf("process activations %6.2f ms interpreted, %.2f ms native (%.1fx) for the run\n",
-                interpreted * 1e3, native * 1e3, interpreted / native);
+    std::printf(
+        "process activations %6.2f ms interpreted, %.2f ms native (%.1fx) for the run, "
+        "%.1fx past start-up\n",
+        interpreted * 1e3, native * 1e3, interpreted / native,
+        (longer_interpreted - interpreted) / (longer_native - native));
   }
   // 10^4 rising edges, each waking every counter.
   const std::uint32_t counters =
