@@ -41,8 +41,6 @@ set(TAVIK_BUILTIN_IEEE_SOURCES
     "float_generic_pkg-body.vhdl=ieee2008/float_generic_pkg-body.vhdl"
     "float_pkg.vhdl=ieee2008/float_pkg.vhdl"
     "synopsys/std_logic_arith.vhdl=synopsys/std_logic_arith.vhdl"
-    "synopsys/std_logic_misc.vhdl=synopsys/v08/std_logic_misc.vhdl"
-    "synopsys/std_logic_misc-body.vhdl=synopsys/v08/std_logic_misc-body.vhdl"
     "synopsys/std_logic_signed.vhdl=synopsys/std_logic_signed.vhdl"
     "synopsys/std_logic_unsigned.vhdl=synopsys/std_logic_unsigned.vhdl")
 

@@ -56,11 +56,10 @@ TEST(BuiltinLibrary, IeeeSourcesWithoutVital) {
   EXPECT_EQ(ieee.name, "IEEE");
   EXPECT_EQ(ieee.directory, "ieee");
   std::vector<std::string> names = names_of(ieee);
-  ASSERT_EQ(names.size(), 29u);
+  ASSERT_EQ(names.size(), 27u);
   EXPECT_EQ(names.front(), "math_real.vhdl");
   EXPECT_EQ(names[4], "std_logic_1164.vhdl");
   EXPECT_EQ(names[23], "float_pkg.vhdl");
-  EXPECT_EQ(names[25], "synopsys/std_logic_misc.vhdl");
   EXPECT_EQ(names.back(), "synopsys/std_logic_unsigned.vhdl");
   for (const std::string& name : names) EXPECT_EQ(name.find("vital"), std::string::npos) << name;
 }
@@ -70,8 +69,6 @@ TEST(BuiltinLibrary, EmbeddedTextsAreTheInstalledFilesByteForByte) {
   EXPECT_EQ(ieee.sources[4].name, "std_logic_1164.vhdl");
   EXPECT_EQ(ieee.sources[4].text, read_file("/usr/lib/ghdl/src/ieee2008/std_logic_1164.vhdl"));
   EXPECT_EQ(ieee.sources.back().text, read_file("/usr/lib/ghdl/src/synopsys/std_logic_unsigned.vhdl"));
-  // The misc package is taken in its VHDL-2008 form.
-  EXPECT_EQ(ieee.sources[25].text, read_file("/usr/lib/ghdl/src/synopsys/v08/std_logic_misc.vhdl"));
   const char* root = std::getenv("TAVIK_SOURCE_DIR");
   if (root != nullptr) {
     EXPECT_EQ(builtin::std_library().sources[2].text,
