@@ -136,7 +136,7 @@ begin
   u1 : leaf port map (a => s, y => t);
   u2 : leaf port map (s, t);
 end;)",
-     {"undefined-name", "undefined-name"}},
+     {"design-unit-not-found", "design-unit-not-found"}},
     {"expanded names of a declared entity and configuration",
      R"(
 configuration cfg of leaf is for one end for; end;
