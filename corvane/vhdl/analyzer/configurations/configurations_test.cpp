@@ -284,6 +284,14 @@ configuration cfg of mid is
   end for;
 end;)",
      {"design-unit-not-found"}},
+    {"a component configuration naming a unit that the library lacks",
+     R"(
+configuration cfg of mid is
+  for s
+    for u1 : leaf use entity work.scaler(rtl); end for;
+  end for;
+end;)",
+     {"design-unit-not-found"}},
     {"entity that does not exist",
      R"(
 configuration cfg of nothing is
