@@ -295,7 +295,7 @@ const Row ROWS[] = {
      "package gp is generic (n : integer); constant k : integer := n; end; "
      "entity e is end; architecture a of e is package i1 is new work.gq generic map (n => 1); "
      "package i2 is new gp generic map (n => 2); package i3 is new nolib.gp generic map (n => 3); begin end;",
-     {"undefined-name", "undefined-name", "undefined-name"},
+     {"design-unit-not-found", "undefined-name", "undefined-name"},
      "package gp is generic (n : integer); constant k : integer := n; end; "
      "use work.gp; entity e is end; architecture a of e is package i1 is new work.gp generic map (n => 1); "
      "package i2 is new gp generic map (n => 2); begin end;"},
@@ -963,7 +963,7 @@ const Row ROWS[] = {
      "return 1; end; end;"},
     {"instance of an entity not yet analysed",
      "entity e is end; architecture r of e is begin u : entity work.sub; end;",
-     {"undefined-name"},
+     {"design-unit-not-found"},
      "entity sub is end; architecture r of sub is begin end; entity e is end; architecture r of e is begin u "
      ": entity work.sub; end;"},
     {"use of a package not yet analysed",
@@ -1089,7 +1089,7 @@ const Row ROWS[] = {
      "package g is generic (function f(x : integer) return string is work.nonexist.img; "
      "function h(x : integer) return string is work.k.nope; function j(x : integer) return string is a.b.c); "
      "end;",
-     {"undefined-name", "undefined-name", "undefined-name"},
+     {"design-unit-not-found", "undefined-name", "undefined-name"},
      "package k is function img(x : integer) return string; end; "
      "package g is generic (function f(x : integer) return string is work.k.img; "
      "function h(x : integer) return string is std.standard.to_string); end;"},
@@ -1098,7 +1098,7 @@ const Row ROWS[] = {
      "package g is generic (function f(x : integer) return string); end; "
      "package i is new work.g generic map (f => work.k.nope); package j is new work.g generic map (f => "
      "work.nonexist.img);",
-     {"undefined-name", "undefined-name"},
+     {"undefined-name", "design-unit-not-found"},
      "package k is function img(x : integer) return string; end; "
      "package g is generic (function f(x : integer) return string); end; "
      "package i is new work.g generic map (f => work.k.img); package j is new work.g generic map (f => "
@@ -1107,7 +1107,7 @@ const Row ROWS[] = {
      "package k is function g(x : integer) return integer; end; "
      "package p is alias h is work.k.nope [integer return integer]; "
      "alias q is work.nonexist.g [integer return integer]; end;",
-     {"undefined-name", "undefined-name"},
+     {"undefined-name", "design-unit-not-found"},
      "package k is function g(x : integer) return integer; end; "
      "package p is alias h is work.k.g [integer return integer]; alias q is work.k.g [integer return "
      "integer]; end;"},

@@ -1,5 +1,6 @@
 #include "vhdl/analyzer/name_binding.h"
 
+#include "vhdl/analyzer/context_clause.h"
 #include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/type_queries.h"
@@ -52,6 +53,20 @@ EntityRef report_undefined_name(Context& context, NodeId name, const Designator&
   return error;
 }
 
+EntityRef report_unit_not_found(Context& context, NodeId name, LibraryId library,
+                                const Designator& designator) {
+  vhdl_ast::UnitName unit_name = vhdl_ast::UnitName::primary(designator.identifier);
+  VhdlDiagnosticKind kind = VhdlDiagnosticKind::DesignUnitNotFound;
+  vhdl_diagnostic::Payload payload = vhdl_diagnostic::DesignUnitNotFound{library, unit_name_text(unit_name)};
+  if (UnitId unit = context.loader().unit_by_name(library, unit_name); unit.is_some()) {
+    auto loaded = context.load_unit(unit);
+    if (!loaded.ok()) payload = context::load_error_payload(loaded.error(), library, unit_name, kind);
+  }
+  EntityRef error = context.report_error(context.node_span(name), kind, {}, std::move(payload));
+  set_name_target(context, name, error);
+  return error;
+}
+
 EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& designator) {
   const visibility::LookupResult& found = visibility::lookup_kept(context, designator);
   if (found.outcome != visibility::LookupResult::Outcome::NotFound || found.in_progress ||
@@ -78,8 +93,12 @@ EntityRef report_if_names_nothing(Context& context, NodeId name) {
   EntityRef prefix = name_target(context, context.here(selected->prefix));
   if (!prefix.is_set()) return report_if_names_nothing(context, selected->prefix);
   if (context.error_node(prefix) || !lookup_is_complete(context)) return EntityRef{};
-  NodeKind kind = context.kind(unalias(context, prefix));
-  if (kind == NodeKind::LibraryReference || kind == NodeKind::PackageDeclaration)
+  prefix = unalias(context, prefix);
+  if (const auto* library = context.node(prefix).get_if<vhdl_ast::LibraryReference>()) {
+    if (selected->suffix.kind != Designator::Kind::Identifier) return EntityRef{};
+    return report_unit_not_found(context, name, library->library, selected->suffix);
+  }
+  if (context.kind(prefix) == NodeKind::PackageDeclaration)
     return report_undefined_name(context, name, selected->suffix);
   return EntityRef{};
 }

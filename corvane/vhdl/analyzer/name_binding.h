@@ -20,6 +20,10 @@ Candidates select_in_construct(Context& context, EntityRef construct, const Desi
 bool lookup_is_complete(Context& context);
 // `undefined-name` at a name whose designator nothing declares, with the Error node as its target.
 EntityRef report_undefined_name(Context& context, NodeId name, const Designator& designator);
+// `design-unit-not-found` (or the load's `circular-dependency`) at a name selected in a library that holds
+// no loadable unit of that name, with the Error node as its target.
+EntityRef report_unit_not_found(Context& context, NodeId name, LibraryId library,
+                                const Designator& designator);
 // `undefined-name` at a name when the designator surely denotes nothing here (no declaration, none in
 // progress, every used package known); the Error node, else none.
 EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& designator);
@@ -28,7 +32,8 @@ EntityRef report_if_undeclared(Context& context, NodeId name, const Designator& 
 EntityRef report_if_hidden_or_undeclared(Context& context, NodeId name, const Designator& designator);
 
 // Reports a name that denotes nothing as not declared, when that is sure: a simple name that no declaration
-// makes visible, or a name selected in a library or package that holds no such unit or declaration. Gives
+// makes visible, a name selected in a package that holds no such declaration, or one selected in a library
+// that holds no such unit (reported as a unit not found). Gives
 // the Error node of the report, or none.
 EntityRef report_if_names_nothing(Context& context, NodeId name);
 

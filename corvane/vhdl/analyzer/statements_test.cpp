@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "entity e is end; architecture a of e is signal s : bit; begin "
                       "u1 : entity work.nosuch port map (x => s); u2 : component nosuch port map (x => s); "
                       "u3 : configuration work.nocfg; u4 : nosuch2 port map (x => s); end;",
-                      {"undefined-name", "undefined-name", "undefined-name", "undefined-name"}},
+                      {"design-unit-not-found", "undefined-name", "design-unit-not-found", "undefined-name"}},
         StatementCase{"InstancesOfDeclaredUnits",
                       "entity leaf is port (x : bit); end; architecture r of leaf is begin end;\n"
                       "configuration cfg of leaf is for r end for; end;\n"

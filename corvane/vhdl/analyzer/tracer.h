@@ -153,8 +153,9 @@ struct SelectionRecord {
   std::unique_ptr<Tracer> prefix;
   // What the suffix was found to denote by the last collect, and whether some prefix meaning is one
   // from which nothing can be selected (a type, a scalar value, an uninstantiated package), or a generate
-  // statement outside of which the name stands.
+  // statement outside of which the name stands; the library of a prefix that names one.
   std::vector<EntityRef> declarations;
+  LibraryId library;
   bool not_selectable = false;
   bool outside_generate = false;
 };

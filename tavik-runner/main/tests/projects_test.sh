@@ -170,7 +170,7 @@ split_units() {
   "$tavik" analyze --workdir wrong --message-format=json tb.vhd > out.txt 2> err.txt
   check "the bench before its units exits 1" [ $? -eq 1 ]
   check "the missing package is named" grep -q '"message":"design unit `work.consts_pkg` not found"' out.txt
-  check "the missing entity is named" grep -q '"message":"`gen` is not declared"' out.txt
+  check "the missing entity is named" grep -q '"message":"design unit `work.gen` not found"' out.txt
   "$tavik" analyze --workdir wrong --message-format=json consts_pkg_body.vhd > out.txt 2> err.txt
   check "a body before its package exits 1" [ $? -eq 1 ]
   check "the body's package is named" grep -q '"message":"design unit `work.consts_pkg` not found"' out.txt

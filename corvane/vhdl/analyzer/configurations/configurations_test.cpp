@@ -136,7 +136,7 @@ begin
   u1 : leaf port map (a => s, y => t);
   u2 : leaf port map (s, t);
 end;)",
-     {"undefined-name", "undefined-name"}},
+     {"design-unit-not-found", "design-unit-not-found"}},
     {"expanded names of a declared entity and configuration",
      R"(
 configuration cfg of leaf is for one end for; end;
@@ -281,6 +281,14 @@ end;)",
 configuration cfg of mid is
   for missing
     for all : leaf use entity work.leaf(one); end for;
+  end for;
+end;)",
+     {"design-unit-not-found"}},
+    {"a component configuration naming a unit that the library lacks",
+     R"(
+configuration cfg of mid is
+  for s
+    for u1 : leaf use entity work.scaler(rtl); end for;
   end for;
 end;)",
      {"design-unit-not-found"}},

@@ -60,7 +60,7 @@ const Row ROWS[] = {
      "package p is constant c : integer := 1; end;\n"
      "package q is constant d : work.p.nope := 1; constant e : work.nopkg.t := 1;\n"
      "function g (r : nolib.p.t) return integer; end;",
-     {"undefined-name", "undefined-name", "undefined-name"}},
+     {"undefined-name", "design-unit-not-found", "undefined-name"}},
     {"index ranges given by range attributes and subtypes",
      "package p is constant v : bit_vector(8 downto 1) := x\"00\"; subtype n is natural range 0 to 3;\n"
      "subtype s is bit_vector(v'range); subtype r is string(v'reverse_range);\n"

@@ -211,6 +211,8 @@ void select_from_construct(Context& context, SelectionRecord& record, std::size_
         true;
     return;
   }
+  if (const auto* library = context.node(unalias(context, construct)).get_if<vhdl_ast::LibraryReference>())
+    record.library = library->library;
   Candidates found = select_in_construct(context, construct, record.suffix);
   if (found.empty() && !declarations_known(context, construct)) {
     out.push_back(Interpretation{InterpretationResult::of(Tag::Error),
@@ -256,6 +258,7 @@ Collected collect_selection(Context& context, SelectionRecord& record,
   record.declarations.clear();
   record.not_selectable = false;
   record.outside_generate = false;
+  record.library = LibraryId{};
   Expectation any = Expectation::of(Expectation::Tag::Any);
   record.prefix->constrain(context, std::span(&any, 1));
   for (std::size_t i = 0; i < record.prefix->candidates.size(); ++i) {
@@ -324,6 +327,8 @@ EntityRef diagnose_selection(Context& context, Tracer& tracer) {
     if (record.outside_generate) return context.report_error(span, VhdlDiagnosticKind::OutsideGenerate);
     if (record.not_selectable || !record.suffix.is_some())
       return context.report_error(span, VhdlDiagnosticKind::NotSelectable);
+    if (record.library.is_some() && record.suffix.kind == Designator::Kind::Identifier)
+      return report_unit_not_found(context, tracer.node, record.library, record.suffix);
     return report_undefined_name(context, tracer.node, record.suffix);
   }
   bool only_types = !tracer.expectations.empty();

@@ -53,7 +53,7 @@ const Row ROWS[] = {
      {"type-mismatch"}},
     {"a unit that the library lacks is reported once",
      "package p is constant c : integer := work.nosuch.k; end;",
-     {"undefined-name"}},
+     {"design-unit-not-found"}},
     {"a declaration that the package lacks",
      "package q is constant k : integer := 1; end;\n"
      "package p is constant c : integer := work.q.nosuch; end;",
