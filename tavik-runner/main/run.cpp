@@ -373,13 +373,13 @@ class Driver {
     return entities;
   }
 
-  // Whether the top named by the run is a unit the work archive held but dropped as stale.
+  // Whether the top named by the run is one of the work library's out-of-date units.
   bool dropped_top(const analyze::SessionSetup& setup) const {
     if (!options_.top) return false;
     auto name = session::DesignUnitName::primary(names::Identifier::basic(options_.top->entity));
-    if (setup.session->find_unit(setup.work_library, name)) return false;
-    return std::ranges::any_of(setup.work_stale_units, [&](const archive::StaleReason& stale) {
-      return std::ranges::find(stale.dropped_names, name) != stale.dropped_names.end();
+    const std::string work = setup.session->library(setup.work_library).name.display();
+    return std::ranges::any_of(out_of_date_, [&](const elaboration::OutOfDateEntity& entity) {
+      return entity.library == work && entity.name == name;
     });
   }
 
