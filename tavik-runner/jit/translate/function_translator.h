@@ -85,11 +85,13 @@ inline FuncSignatureT<std::uint32_t, void*, void*, void*> function_signature() {
 
 // The cold code of a unit (its error exit and slow paths, from label `start` up to label `end`) and the
 // function it lies in: after register allocation it moves behind the epilogue, so that the code that runs on
-// every entry and the epilogue share as few cache lines as they can.
+// every entry and the epilogue share as few cache lines as they can. With `frame_in_cold` (process code,
+// which saves no frame pointer), a stack frame that only the cold code needs is set up there.
 struct ColdCode {
   FuncNode* function = nullptr;
   Label start;
   Label end;
+  bool frame_in_cold = false;
 };
 
 class Translator {

@@ -5,6 +5,7 @@
 
 #include "jit/code_errors.h"
 #include "jit/frame_liveness.h"
+#include "jit/translate/allocated_code.h"
 #include "jit/translate/function_translator.h"
 #include "mir/optimize/access.h"
 #include "mir/text.h"
@@ -234,7 +235,7 @@ ColdCode Translator::translate() {
   copy_lasting_arguments(function);
   if (frame_load_ != nullptr) place_frame_loads(function, cold_start);
   cc_.endFunc();
-  return {function, cold, cold_end};
+  return {function, cold, cold_end, kind_ == Kind::Process};
 }
 
 void Translator::copy_lasting_arguments(BaseNode* first) {
@@ -1512,118 +1513,6 @@ void Translator::interpret(std::uint32_t i) {
 
 namespace {
 
-// Whether the allocated node is a jump to a label that always takes it.
-bool always_jumps(const BaseNode* node) {
-  if (node->type() != NodeType::kInst) return false;
-  const auto* jump = node->as<InstNode>();
-  return jump->id() == x86::Inst::kIdJmp && jump->opCount() == 1 && jump->op(0).isLabel();
-}
-
-// Moves the allocated nodes of the cold code to the end of its function, behind the epilogue. The code
-// before it ends in jumps and returns and so does the cold code, so only the layout changes. A return that
-// the allocator left to fall through to the epilogue (the error exit, when no slow path follows it) jumps to
-// it from there.
-void move_cold_code(x86::Compiler& cc, const ColdCode& cold) {
-  LabelNode* first = nullptr;
-  LabelNode* end = nullptr;
-  if (cc.labelNodeOf(&first, cold.start) != kErrorOk || cc.labelNodeOf(&end, cold.end) != kErrorOk) return;
-  std::vector<BaseNode*> nodes;
-  for (BaseNode* node = first; node != nullptr && node != end; node = node->next()) nodes.push_back(node);
-  if (nodes.empty() || nodes.back()->next() != end) invariant("the cold code ends at its end label");
-  cc.removeNodes(nodes.front(), nodes.back());
-  for (BaseNode* node : nodes) cc.addBefore(node, cold.function->endNode());
-  auto last = std::find_if(nodes.rbegin(), nodes.rend(),
-                           [](const BaseNode* node) { return node->type() == NodeType::kInst; });
-  if (last != nodes.rend() && always_jumps(*last)) return;
-  BaseNode* cursor = cc.setCursor(nodes.back());
-  cc.jmp(cold.function->exitLabel());
-  cc.setCursor(cursor);
-}
-
-// Drops the allocated jumps to the instruction that follows them.
-void drop_jumps_to_next(x86::Compiler& cc, FuncNode* function) {
-  for (BaseNode* node = function; node != nullptr && node != function->endNode();) {
-    BaseNode* next = node->next();
-    if (always_jumps(node)) {
-      const Operand& target = node->as<InstNode>()->op(0);
-      for (BaseNode* after = next; after != nullptr && after->type() == NodeType::kLabel;
-           after = after->next()) {
-        if (after->as<LabelNode>()->labelId() == target.id()) {
-          cc.removeNode(node);
-          break;
-        }
-      }
-    }
-    node = next;
-  }
-}
-
-// Whether the allocated node is a jump or conditional jump to a label.
-bool jumps_to_label(const BaseNode* node) {
-  if (node->type() != NodeType::kInst) return false;
-  const auto* jump = node->as<InstNode>();
-  return jump->id() >= x86::Inst::kIdJa && jump->id() <= x86::Inst::kIdJz && jump->opCount() == 1 &&
-         jump->op(0).isLabel();
-}
-
-// Gives the forward jumps of the code before the cold code the short form where their label lies close
-// enough after them. The assembler shortens backward jumps itself, but a forward one to a label not yet bound
-// takes a 32-bit displacement, four or three bytes more than one byte. The code is laid out once into a
-// scratch holder with every forward jump long; as the jumps only shrink and nothing is aligned inside the
-// code, a jump whose label lies at most 127 bytes after its start there stays within reach of the short
-// form. The cold code, which the code reaches by displacements of 32 bits anyway, is left as it is.
-void shorten_jumps(x86::Compiler& cc, const ColdCode& cold) {
-  LabelNode* first_cold = nullptr;
-  if (cc.labelNodeOf(&first_cold, cold.start) != kErrorOk) return;
-  BaseNode* end = cold.function->endNode();
-  // Each jump with a label bound just before it, whose offset is the jump's own.
-  std::vector<std::pair<InstNode*, LabelNode*>> jumps;
-  for (BaseNode* node = cc.firstNode(); node != nullptr && node != first_cold; node = node->next()) {
-    if (!jumps_to_label(node)) continue;
-    LabelNode* marker = nullptr;
-    if (cc.newLabelNode(&marker) != kErrorOk) break;
-    cc.addBefore(marker, node);
-    jumps.emplace_back(node->as<InstNode>(), marker);
-  }
-  std::vector<BaseNode*> cold_nodes;
-  for (BaseNode* node = first_cold; node != nullptr && node != end; node = node->next())
-    cold_nodes.push_back(node);
-  if (!jumps.empty() && !cold_nodes.empty() && cold_nodes.back()->next() == end) {
-    CodeHolder scratch;
-    Section* scratch_cold = nullptr;
-    bool laid_out =
-        scratch.init(cc.code()->environment()) == kErrorOk &&
-        scratch.newSection(&scratch_cold, ".cold", SIZE_MAX, SectionFlags::kExecutable, 16) == kErrorOk;
-    for (std::uint32_t k = 0; laid_out && k < cc.code()->labelCount(); ++k) {
-      LabelEntry* entry = nullptr;
-      laid_out = scratch.newLabelEntry(&entry) == kErrorOk;
-    }
-    cc.removeNodes(cold_nodes.front(), cold_nodes.back());
-    // The code starts in the text section of its own holder, which the scratch holder's own stands for.
-    BaseNode* section = cc.firstNode();
-    bool leads = section != nullptr && section->type() == NodeType::kSection;
-    if (leads) cc.removeNode(section);
-    if (laid_out) {
-      x86::Assembler assembler(&scratch);
-      laid_out = cc.serializeTo(&assembler) == kErrorOk;
-    }
-    if (leads) cc.addBefore(section, cc.firstNode());
-    for (BaseNode* node : cold_nodes) {
-      node->_prev = nullptr;
-      node->_next = nullptr;
-      cc.addBefore(node, end);
-    }
-    for (const auto& [jump, marker] : jumps) {
-      std::uint32_t target = jump->op(0).id();
-      if (!laid_out || !scratch.isLabelBound(target)) continue;
-      std::uint64_t from = scratch.labelOffset(marker->labelId());
-      std::uint64_t to = scratch.labelOffset(target);
-      if (to > from && to - from <= 127) jump->addOptions(InstOptions::kShortForm);
-    }
-  }
-  for (const auto& jump : jumps) cc.removeNode(jump.second);
-}
-
 // Serializes the code with the cold code (which move_cold_code moved behind the epilogue, up to the end of
 // its function) in `section` apart from the rest: one pass without it, then one of it alone before the end
 // of the function, which the node list holds alone afterwards.
@@ -1726,6 +1615,7 @@ util::Result<install::CompiledCode, std::string> generate(Build build) {
     if (cold) {
       move_cold_code(cc, *cold);
       drop_jumps_to_next(cc, cold->function);
+      if (cold->frame_in_cold) frame_in_cold_code(cc, *cold);
       shorten_jumps(cc, *cold);
     }
     x86::Assembler assembler(&code);
