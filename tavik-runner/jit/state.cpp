@@ -1,6 +1,7 @@
 // Tier-up of functions, processes and regions, and the tables it works on.
 #include "jit/state.h"
 
+#include <new>
 #include <string>
 #include <variant>
 
@@ -16,7 +17,9 @@ JitState::JitState(std::size_t functions, std::size_t regions)
     : function_entries(functions),
       unit_kinds(functions, UnitKind::RegionsOnly),
       native_call_slots(functions, 0),
-      region_entries(regions) {}
+      region_entries(regions) {
+  if (packed_views == nullptr) throw std::bad_alloc();
+}
 
 JitState::~JitState() = default;
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -67,8 +68,12 @@ class JitState {
   // times more than the pairs of a large design (a 16x16 mesh of records has about 1000).
   static constexpr std::size_t PACKED_VIEW_SETS = 4096;
   static constexpr std::size_t PACKED_VIEW_WAYS = 4;
-  std::unique_ptr<std::uint64_t[]> packed_views =
-      std::make_unique<std::uint64_t[]>(2 * PACKED_VIEW_WAYS * PACKED_VIEW_SETS);
+  // Zeroed by the allocator, whose fresh pages are zero already, rather than written here.
+  struct FreeWords {
+    void operator()(std::uint64_t* words) const { std::free(words); }
+  };
+  std::unique_ptr<std::uint64_t[], FreeWords> packed_views{static_cast<std::uint64_t*>(
+      std::calloc(2 * PACKED_VIEW_WAYS * PACKED_VIEW_SETS, sizeof(std::uint64_t)))};
 
   // The compiler, created on first use; null when it cannot be created (never retried).
   JitCompiler* compiler();
