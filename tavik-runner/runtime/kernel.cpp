@@ -105,6 +105,8 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
       std::count_if(m.processes.begin(), m.processes.end(), [](const auto& p) { return p.in_update; });
   update_ready.reserve_room(static_cast<std::uint64_t>(in_update));
   if (in_update != 0) rare |= RARE_GUARDS;
+  reports.marked = &rare;
+  reports.mark = RARE_REPORTS;
   for (std::size_t i = 0; i < m.processes.size(); ++i) {
     waits[i].ready_list = m.processes[i].postponed   ? &postponed_ready
                           : m.processes[i].in_update ? &update_ready

@@ -314,6 +314,9 @@ class Kernel {
   static constexpr std::uint8_t RARE_FORCES = 1;    // the force list has entries
   static constexpr std::uint8_t RARE_OBSERVER = 2;  // an observer is attached
   static constexpr std::uint8_t RARE_GUARDS = 4;    // some process runs in the signal update
+  // The report buffer lists something to flush (kept by the buffer): work between cycles, not in one.
+  static constexpr std::uint8_t RARE_REPORTS = 8;
+  static constexpr std::uint8_t RARE_CYCLE_WORK = RARE_FORCES | RARE_OBSERVER | RARE_GUARDS;
 
   // Scratch words of function arguments and results, reused between calls.
   std::vector<std::uint64_t> call_arguments;

@@ -240,7 +240,7 @@ template <bool RARE, class Update>
   }
   ++kernel.cycle;
   kernel.delta_forced = false;
-  if (RARE && kernel.rare != 0) [[unlikely]] {
+  if (RARE && (kernel.rare & Kernel::RARE_CYCLE_WORK) != 0) [[unlikely]] {
     if (!update_with_rare_work(kernel)) return false;
   } else {
     // The timeouts wake first, as the wake-up after the update would: maturing and the update change no
@@ -374,7 +374,11 @@ enum class Chained { Stop, Ready, Idle };
 // it.
 [[gnu::noinline]] bool run_general_cycles(Kernel& kernel) {
   for (;;) {
-    if (kernel.status || !kernel.reports.empty() || kernel.rare != 0) return false;
+#ifndef NDEBUG
+    TAVIK_ASSERT(((kernel.rare & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
+                 "the kernel's rare work marks the reports to flush");
+#endif
+    if (kernel.status || kernel.rare != 0) return false;
     if (!kernel.driver_wakes.delta.empty()) {
       if (ScalarDriver* first = delta_drivers_only(kernel)) {
         if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;

@@ -19,6 +19,11 @@ RecordKey key_of(const module::Module& module, Origin origin) {
   return RecordKey{static_cast<std::uint8_t>(1 + (module.processes[index].postponed ? 1 : 0)), index};
 }
 
+void count_one(ReportBuffer& buffer) {
+  ++buffer.pending;
+  if (buffer.marked != nullptr) *buffer.marked |= buffer.mark;
+}
+
 void check_order(ReportBuffer& buffer, RecordKey key) {
   if (!buffer.records.empty() && key < buffer.records.back().key) buffer.sorted = false;
 }
@@ -54,12 +59,12 @@ void push_report(ReportBuffer& buffer, const module::Module& module, Origin orig
   record.origin = origin;
   record.report = std::move(report);
   buffer.records.push_back(std::move(record));
-  ++buffer.pending;
+  count_one(buffer);
 }
 
 void push_error(ReportBuffer& buffer, ErrorEntry error) {
   buffer.errors.push_back(std::move(error));
-  ++buffer.pending;
+  count_one(buffer);
 }
 
 void append_text(ReportBuffer& buffer, const module::Module& module, Origin origin, std::string_view bytes) {
@@ -78,7 +83,7 @@ void append_text(ReportBuffer& buffer, const module::Module& module, Origin orig
   record.start = buffer.text.size() - bytes.size();
   record.end = buffer.text.size();
   buffer.records.push_back(std::move(record));
-  ++buffer.pending;
+  count_one(buffer);
 }
 
 void flush(ReportBuffer& buffer, const module::Module& module, Time now, std::uint64_t delta,
@@ -110,6 +115,7 @@ void flush(ReportBuffer& buffer, const module::Module& module, Time now, std::ui
   buffer.errors.clear();
   buffer.total = 0;
   buffer.pending = 0;
+  if (buffer.marked != nullptr) *buffer.marked &= static_cast<std::uint8_t>(~buffer.mark);
   buffer.sorted = true;
   buffer.flushing = false;
 }

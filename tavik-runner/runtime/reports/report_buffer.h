@@ -78,6 +78,10 @@ struct ReportBuffer {
   std::vector<ErrorEntry> errors;
   std::uint32_t net_location = 0;
   ReportSink sink = standard_sink();
+  // A byte of the owner's that has the bits of `mark` set while anything is listed, so that the owner tests
+  // it with its own flags in one load; none when null.
+  std::uint8_t* marked = nullptr;
+  std::uint8_t mark = 0;
 
   bool empty() const { return pending == 0; }
 };
