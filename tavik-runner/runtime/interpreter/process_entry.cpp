@@ -403,14 +403,46 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   state.kept_in_stack = false;
 }
 
+// Whether a word addresses the call stack: by its segment, or as native memory inside its storage.
+bool addresses_stack(std::uint64_t word, const CallStack& stack) {
+  if (memory::segment_tag(word) == static_cast<std::uint8_t>(memory::Segment::CallStack)) return true;
+  if (memory::segment_tag(word) != static_cast<std::uint8_t>(memory::Segment::Native)) return false;
+  const auto* pointer = reinterpret_cast<const std::uint64_t*>(memory::segment_offset(word));
+  return pointer >= stack.slots() && pointer < stack.slots() + stack.capacity();
+}
+
+// Whether the suspended frame on the context's call stack may move to the process's own frame: it is the
+// stack's only frame, of the function's size, and no word of it or of the live temporaries addresses the
+// stack (a word that only looks like such an address keeps it there too).
+bool frame_may_move(const ProcessState& state, const InterpreterContext& context) {
+  const CallStack& stack = context.stack;
+  if (stack.fp() != 0 || stack.sp() != state.frame_slots || stack.frame_size() != state.frame_slots)
+    return false;
+  auto addresses = [&](const std::uint64_t* words, std::size_t count) {
+    return std::any_of(words, words + count,
+                       [&](std::uint64_t word) { return addresses_stack(word, stack); });
+  };
+  if (addresses(stack.frame(), state.frame_slots)) return false;
+  return !addresses(reinterpret_cast<const std::uint64_t*>(context.temp.base()), context.temp.top() / 8);
+}
+
 // Keeps the frame (and the live temporaries) of a process that its native code suspended inside its
-// function; the context takes back the stacks it had.
+// function: in its own frame when the frame may move there, so that later activations take the own frame's
+// entry, else on the call stack; the context takes back the stacks it had, or keeps the one that held the
+// moved frame (a kept call stack's storage then goes back to the pool).
 void keep_frame(ProcessState& state, InterpreterContext& context) {
   state.kept_resume = context.pc;
   state.words.mark = context.tsp_mark;
-  state.kept_in_stack = true;
   state.listed_code = nullptr;
-  context.stack.swap(state.kept_frame);
+  if (!state.frame_stays_in_stack && frame_may_move(state, context)) {
+    std::copy_n(context.stack.frame(), state.frame_slots, own_frame(state));
+    state.kept_in_stack = false;
+    memory::stack::give_back(std::exchange(state.kept_frame, CallStack{}).release());
+  } else {
+    state.frame_stays_in_stack = true;
+    state.kept_in_stack = true;
+    context.stack.swap(state.kept_frame);
+  }
   keep_temporaries(state, context);
 }
 
