@@ -823,14 +823,18 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
         if (!goes_on(at, static_cast<ProcessOutcome>(status))) return;
         continue;
       }
-      // The process at `next` runs by its other entry here.
-      const std::uint64_t at = run.next;
-      const std::uint32_t process_id = run.ids[at];
-      if (executor.frame_kept_ && at + 1 < run.count) fetch_ahead(states, run.ids[at + 1]);
-      process_context.switch_to(process_id);
-      if (!goes_on(at, activate(process_id))) return;
-      run.next = at + 1;
-      if (run.next == run.count && !listed_next_cycle(run, executor.record_.record)) return;
+      // The processes from `next` on that have no listed code run by their other entries here, one after
+      // another, up to the next one with listed code.
+      std::uint64_t at = run.next;
+      do {
+        const std::uint32_t process_id = run.ids[at];
+        if (executor.frame_kept_ && at + 1 < run.count) fetch_ahead(states, run.ids[at + 1]);
+        process_context.switch_to(process_id);
+        if (!goes_on(at, activate(process_id))) return;
+        ++at;
+      } while (at < run.count && states[module::index_of(run.ids[at])].listed_code == nullptr);
+      run.next = at;
+      if (at == run.count && !listed_next_cycle(run, executor.record_.record)) return;
     }
   }
   // The own frame of the next process is fetched ahead only for one that resumes inside its function; until a
