@@ -688,20 +688,24 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     prepared = false;
     return outcome;
   };
-  auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id) {
+  // A process on the interpreter that holds no frame of native code, not allowed native code or with an
+  // activation that its function's entry counts with nothing else to do (counted by this test), starts its
+  // frame or resumes its saved activation from the loop too, outside native code.
+  auto interpreted_alone = [&] [[gnu::always_inline]] (const ProcessState& state) {
+    return state.kept_resume == 0 && !state.kept_in_stack &&
+           (!state.native_allowed || counts_interpreted(state, executor.native));
+  };
+  auto run_alone = [&] [[gnu::always_inline]] (ProcessState & state) {
+    if (state.saved) return static_cast<ProcessOutcome>(resume_saved(state, context));
+    return run_interpreted(state, running_interpreter);
+  };
+  // `alone_tested`: the process has no listed code and was found not to run on the interpreter alone.
+  auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id, bool alone_tested = false) {
     ProcessState& state = states[module::index_of(process_id)];
     NativeProcess code = state.listed_entry();
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (code == nullptr) [[unlikely]] {
-      // A process on the interpreter that holds no frame of native code, not allowed native code or with an
-      // activation that its function's entry counts with nothing else to do, starts its frame or resumes its
-      // saved activation from the loop too.
-      if (state.kept_resume == 0 && !state.kept_in_stack &&
-          (!state.native_allowed || counts_interpreted(state, executor.native))) {
-        if (state.saved)
-          return other([&] { return static_cast<ProcessOutcome>(resume_saved(state, context)); });
-        return other([&] { return run_interpreted(state, running_interpreter); });
-      }
+      if (!alone_tested && interpreted_alone(state)) return other([&] { return run_alone(state); });
       if (!state.native_allowed || state.saved || state.kept_in_stack)
         return other([&] { return enter(self, kernel, process_id); });
       code = installed_code<false>(state, executor.native);
@@ -824,15 +828,27 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
         continue;
       }
       // The processes from `next` on that have no listed code run by their other entries here, one after
-      // another, up to the next one with listed code.
+      // another up to the next one with listed code, outside native code but where one runs its code.
       std::uint64_t at = run.next;
+      context.native_call_site = outside;
       do {
         const std::uint32_t process_id = run.ids[at];
         if (executor.frame_kept_ && at + 1 < run.count) fetch_ahead(states, run.ids[at + 1]);
         process_context.switch_to(process_id);
-        if (!goes_on(at, activate(process_id))) return;
+        ProcessState& state = states[module::index_of(process_id)];
+        ProcessOutcome outcome;
+        if (interpreted_alone(state)) [[likely]] {
+          prepared = false;
+          outcome = run_alone(state);
+        } else {
+          context.native_call_site = &executor.record_.record.call_site;
+          outcome = activate(process_id, true);
+          context.native_call_site = outside;
+        }
+        if (!goes_on(at, outcome)) return;
         ++at;
       } while (at < run.count && states[module::index_of(run.ids[at])].listed_code == nullptr);
+      context.native_call_site = &executor.record_.record.call_site;
       run.next = at;
       if (at == run.count && !listed_next_cycle(run, executor.record_.record)) return;
     }
