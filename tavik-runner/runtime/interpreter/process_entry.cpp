@@ -403,14 +403,46 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   state.kept_in_stack = false;
 }
 
+// Whether a word addresses the call stack: by its segment, or as native memory inside its storage.
+bool addresses_stack(std::uint64_t word, const CallStack& stack) {
+  if (memory::segment_tag(word) == static_cast<std::uint8_t>(memory::Segment::CallStack)) return true;
+  if (memory::segment_tag(word) != static_cast<std::uint8_t>(memory::Segment::Native)) return false;
+  const auto* pointer = reinterpret_cast<const std::uint64_t*>(memory::segment_offset(word));
+  return pointer >= stack.slots() && pointer < stack.slots() + stack.capacity();
+}
+
+// Whether the suspended frame on the context's call stack may move to the process's own frame: it is the
+// stack's only frame, of the function's size, and no word of it or of the live temporaries addresses the
+// stack (a word that only looks like such an address keeps it there too).
+bool frame_may_move(const ProcessState& state, const InterpreterContext& context) {
+  const CallStack& stack = context.stack;
+  if (stack.fp() != 0 || stack.sp() != state.frame_slots || stack.frame_size() != state.frame_slots)
+    return false;
+  auto addresses = [&](const std::uint64_t* words, std::size_t count) {
+    return std::any_of(words, words + count,
+                       [&](std::uint64_t word) { return addresses_stack(word, stack); });
+  };
+  if (addresses(stack.frame(), state.frame_slots)) return false;
+  return !addresses(reinterpret_cast<const std::uint64_t*>(context.temp.base()), context.temp.top() / 8);
+}
+
 // Keeps the frame (and the live temporaries) of a process that its native code suspended inside its
-// function; the context takes back the stacks it had.
+// function: in its own frame when the frame may move there, so that later activations take the own frame's
+// entry, else on the call stack; the context takes back the stacks it had, or keeps the one that held the
+// moved frame (a kept call stack's storage then goes back to the pool).
 void keep_frame(ProcessState& state, InterpreterContext& context) {
   state.kept_resume = context.pc;
   state.words.mark = context.tsp_mark;
-  state.kept_in_stack = true;
   state.listed_code = nullptr;
-  context.stack.swap(state.kept_frame);
+  if (!state.frame_stays_in_stack && frame_may_move(state, context)) {
+    std::copy_n(context.stack.frame(), state.frame_slots, own_frame(state));
+    state.kept_in_stack = false;
+    memory::stack::give_back(std::exchange(state.kept_frame, CallStack{}).release());
+  } else {
+    state.frame_stays_in_stack = true;
+    state.kept_in_stack = true;
+    context.stack.swap(state.kept_frame);
+  }
   keep_temporaries(state, context);
 }
 
@@ -656,20 +688,24 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     prepared = false;
     return outcome;
   };
-  auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id) {
+  // A process on the interpreter that holds no frame of native code, not allowed native code or with an
+  // activation that its function's entry counts with nothing else to do (counted by this test), starts its
+  // frame or resumes its saved activation from the loop too, outside native code.
+  auto interpreted_alone = [&] [[gnu::always_inline]] (const ProcessState& state) {
+    return state.kept_resume == 0 && !state.kept_in_stack &&
+           (!state.native_allowed || counts_interpreted(state, executor.native));
+  };
+  auto run_alone = [&] [[gnu::always_inline]] (ProcessState & state) {
+    if (state.saved) return static_cast<ProcessOutcome>(resume_saved(state, context));
+    return run_interpreted(state, running_interpreter);
+  };
+  // `alone_tested`: the process has no listed code and was found not to run on the interpreter alone.
+  auto activate = [&] [[gnu::always_inline]] (std::uint32_t process_id, bool alone_tested = false) {
     ProcessState& state = states[module::index_of(process_id)];
     NativeProcess code = state.listed_entry();
     ProcessActivation activation{kernel, process_id, executor.record_};
     if (code == nullptr) [[unlikely]] {
-      // A process on the interpreter that holds no frame of native code, not allowed native code or with an
-      // activation that its function's entry counts with nothing else to do, starts its frame or resumes its
-      // saved activation from the loop too.
-      if (state.kept_resume == 0 && !state.kept_in_stack &&
-          (!state.native_allowed || counts_interpreted(state, executor.native))) {
-        if (state.saved)
-          return other([&] { return static_cast<ProcessOutcome>(resume_saved(state, context)); });
-        return other([&] { return run_interpreted(state, running_interpreter); });
-      }
+      if (!alone_tested && interpreted_alone(state)) return other([&] { return run_alone(state); });
       if (!state.native_allowed || state.saved || state.kept_in_stack)
         return other([&] { return enter(self, kernel, process_id); });
       code = installed_code<false>(state, executor.native);
@@ -791,14 +827,30 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
         if (!goes_on(at, static_cast<ProcessOutcome>(status))) return;
         continue;
       }
-      // The process at `next` runs by its other entry here.
-      const std::uint64_t at = run.next;
-      const std::uint32_t process_id = run.ids[at];
-      if (executor.frame_kept_ && at + 1 < run.count) fetch_ahead(states, run.ids[at + 1]);
-      process_context.switch_to(process_id);
-      if (!goes_on(at, activate(process_id))) return;
-      run.next = at + 1;
-      if (run.next == run.count && !listed_next_cycle(run, executor.record_.record)) return;
+      // The processes from `next` on that have no listed code run by their other entries here, one after
+      // another up to the next one with listed code, outside native code but where one runs its code.
+      std::uint64_t at = run.next;
+      context.native_call_site = outside;
+      do {
+        const std::uint32_t process_id = run.ids[at];
+        if (executor.frame_kept_ && at + 1 < run.count) fetch_ahead(states, run.ids[at + 1]);
+        process_context.switch_to(process_id);
+        ProcessState& state = states[module::index_of(process_id)];
+        ProcessOutcome outcome;
+        if (interpreted_alone(state)) [[likely]] {
+          prepared = false;
+          outcome = run_alone(state);
+        } else {
+          context.native_call_site = &executor.record_.record.call_site;
+          outcome = activate(process_id, true);
+          context.native_call_site = outside;
+        }
+        if (!goes_on(at, outcome)) return;
+        ++at;
+      } while (at < run.count && states[module::index_of(run.ids[at])].listed_code == nullptr);
+      context.native_call_site = &executor.record_.record.call_site;
+      run.next = at;
+      if (at == run.count && !listed_next_cycle(run, executor.record_.record)) return;
     }
   }
   // The own frame of the next process is fetched ahead only for one that resumes inside its function; until a

@@ -74,6 +74,9 @@ struct alignas(64) ProcessState {
   bool native_allowed = false;
   bool kept_temporaries = false;
   bool kept_in_stack = false;
+  // A suspended frame of the process's was found holding a word that addresses its call stack: its frames
+  // stay there from then on rather than moving to the own frame.
+  bool frame_stays_in_stack = false;
   std::unique_ptr<SavedActivation> saved;  // present while the process is suspended inside its function
   std::uint32_t function_id = 0xFFFFFFFFu;
   std::uint32_t frame_slots = 0;  // the locals of the process function, set with its ID
@@ -90,9 +93,9 @@ struct alignas(64) ProcessState {
   // The runs of installed code that the executor's own loop over ready lists made, counted here rather than
   // on the entry.
   std::uint64_t listed_runs = 0;
-  // The frame of a process whose native code resumed what the interpreter saved, at the bottom of a call
-  // stack that changes places with the context's around each activation: its frame addresses name the call
-  // stack.
+  // The frame of a process whose native code resumed what the interpreter saved and whose frame addresses
+  // name the call stack, at the bottom of that stack, which changes places with the context's around each
+  // activation.
   CallStack kept_frame;
   std::shared_ptr<module::Module> module;
   temp_stack::TempStack kept_temp;

@@ -487,15 +487,25 @@ TEST(ProcessEntry, FailingNativeCodeRegistersNoWait) {
   EXPECT_EQ(executor.context().temp.top(), 0u);
 }
 
-// Native code that records where it is told to resume, adds one to the first word of its frame and suspends
-// again at the same position, on the wait site of index 7.
+// The wait site of index 7, which the native stand-ins below suspend on.
+const std::uint32_t KEEPER_SITE = mir::WaitSiteId::from_index(7).value;
+
+// Native code that records where it is told to resume and on which frame, adds one to the first word of its
+// frame and suspends again at the same position, on the keeper's site.
 std::vector<std::uint32_t> resumed_at;
+std::vector<const std::uint64_t*> resumed_on;
 std::int32_t native_resume(native::NativeContext* record) {
   resumed_at.push_back(record->resume);
-  auto* frame =
-      reinterpret_cast<std::uint64_t*>(record->call_stack + (record->frame_address & 0x00FFFFFFFFFFFFFFull));
-  ++frame[0];
-  return std::int32_t{7};
+  resumed_on.push_back(record->process_frame);
+  ++record->process_frame[0];
+  return static_cast<std::int32_t>(~KEEPER_SITE);
+}
+
+// The same, but it puts the address of its frame in the frame's first word.
+std::int32_t native_names_its_frame(native::NativeContext* record) {
+  std::int32_t result = native_resume(record);
+  record->process_frame[0] = record->frame_address;
+  return result;
 }
 
 TEST(ProcessEntry, ASavedActivationResumesInTheNativeCode) {
@@ -503,6 +513,7 @@ TEST(ProcessEntry, ASavedActivationResumesInTheNativeCode) {
   Clock clock = add_clock(design, 5);
   auto [count, counter] = add_counter(design, clock);
   std::uint32_t process = add_process(design.module(), counter);
+  design.watch(clock.signal, {process, KEEPER_SITE, 0});
   design.module().lock();
   InterpreterExecutor executor(design.shared_module());
   Kernel& kernel = design.start(executor.executor());
@@ -515,24 +526,69 @@ TEST(ProcessEntry, ASavedActivationResumesInTheNativeCode) {
   executor.native.entries = entries;
   const_cast<ProcessState&>(executor.process(process)).native_allowed = true;
   resumed_at.clear();
+  resumed_on.clear();
   // The clock event at 5 resumes the native code at the wait's resume position on the frame the interpreter
-  // saved; the process then keeps that frame, suspended on the site the native code names.
-  run_cycle(kernel, 20);
+  // saved; the process then keeps that frame in its own frame, suspended on the site the native code names.
+  run_cycle(kernel, 5);
   ASSERT_EQ(resumed_at.size(), 1u);
   EXPECT_NE(resumed_at[0], 0u);
   const ProcessState& state = executor.process(process);
   EXPECT_EQ(state.saved, nullptr);
   EXPECT_EQ(state.kept_resume, resumed_at[0]);
+  EXPECT_FALSE(state.kept_in_stack);
+  ASSERT_NE(state.own_frame, nullptr);
+  EXPECT_NE(resumed_on[0], state.own_frame.get());
+  EXPECT_EQ(state.own_frame[0], 1u);
+  EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, KEEPER_SITE);
+  // Its later activations resume there, from the frame's words as they were.
+  run_cycle(kernel, 15);
+  ASSERT_EQ(resumed_at.size(), 3u);
+  for (std::size_t k = 1; k < 3; ++k) {
+    EXPECT_EQ(resumed_at[k], resumed_at[0]) << k;
+    EXPECT_EQ(resumed_on[k], state.own_frame.get()) << k;
+  }
+  EXPECT_EQ(state.own_frame[0], 3u);
+  EXPECT_FALSE(state.kept_in_stack);
+  EXPECT_EQ(value_of(kernel, count), 0u);
+}
+
+// A saved frame that native code makes hold an address of its own stays on its call stack for every later
+// activation: the address names that stack.
+TEST(ProcessEntry, AFrameHoldingItsCallStackAddressStaysOnTheStack) {
+  TestDesign design;
+  Clock clock = add_clock(design, 5);
+  auto [count, counter] = add_counter(design, clock);
+  std::uint32_t process = add_process(design.module(), counter);
+  design.watch(clock.signal, {process, KEEPER_SITE, 0});
+  design.module().lock();
+  InterpreterExecutor executor(design.shared_module());
+  Kernel& kernel = design.start(executor.executor());
+  run_cycle(kernel, 0);
+  ASSERT_NE(executor.process(process).saved, nullptr);
+
+  std::vector<ProcessNativeCode::Entry> entries(design.module().functions.size());
+  entries[module::index_of(counter)].native_entry = reinterpret_cast<std::uintptr_t>(&native_names_its_frame);
+  executor.native.mode = 2;
+  executor.native.entries = entries;
+  const ProcessState& state = executor.process(process);
+  const_cast<ProcessState&>(state).native_allowed = true;
+  resumed_at.clear();
+  resumed_on.clear();
+  run_cycle(kernel, 15);
+  ASSERT_EQ(resumed_on.size(), 3u);
   EXPECT_TRUE(state.kept_in_stack);
-  EXPECT_EQ(state.kept_frame.slots()[0], 1u);
-  EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, ~7u);
+  EXPECT_TRUE(state.frame_stays_in_stack);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(resumed_at[k], resumed_at[0]) << k;
+    EXPECT_NE(resumed_on[k], state.own_frame.get()) << k;
+  }
+  EXPECT_EQ(state.kept_frame.frame()[0], state.kept_frame.frame_base_address());
   EXPECT_EQ(value_of(kernel, count), 0u);
 }
 
 // Native code that keeps a frame address across its wait: started, it puts the address of its second frame
 // word in its first and suspends inside the function on a wait site that the clock wakes; resumed, it adds
 // one through the kept address.
-const std::uint32_t KEEPER_SITE = mir::WaitSiteId::from_index(7).value;
 std::int32_t native_keeps_an_address(native::NativeContext* record) {
   std::uint64_t* frame = record->process_frame;
   if (record->resume == 0) {
@@ -678,10 +734,10 @@ std::int32_t native_restarts(native::NativeContext* record) {
   return static_cast<std::int32_t>(~KEEPER_SITE);
 }
 
-// A process that the interpreter saved inside its function resumes in native code, which keeps that frame on
-// a call stack while it suspends inside the function; once it suspends at the start, its later activations
-// run in its own frame.
-TEST(ProcessEntry, AFrameKeptOnACallStackGivesWayToTheOwnFrame) {
+// A process that the interpreter saved inside its function resumes in native code, which moves that frame to
+// its own frame when it suspends inside the function again; its later activations run there, from inside
+// the function or from the start.
+TEST(ProcessEntry, ASavedFrameMovesToTheOwnFrame) {
   TestDesign design;
   Clock clock = add_clock(design, 5);
   auto [count, counter] = add_counter(design, clock);
@@ -701,8 +757,8 @@ TEST(ProcessEntry, AFrameKeptOnACallStackGivesWayToTheOwnFrame) {
   const_cast<ProcessState&>(state).native_allowed = true;
   stays_inside = {true, false};
   restart_entries.clear();
-  // From the saved activation (kept on a call stack), again from that stack, then twice in the own frame.
-  std::vector<bool> kept_after = {true, false, false, false};
+  // From the saved activation, then three times in the own frame.
+  std::vector<bool> kept_after = {false, false, false, false};
   for (std::size_t k = 0; k < kept_after.size(); ++k) {
     run_cycle(kernel, 5 * (k + 1));
     EXPECT_EQ(state.kept_in_stack, kept_after[k]) << k;
@@ -712,16 +768,17 @@ TEST(ProcessEntry, AFrameKeptOnACallStackGivesWayToTheOwnFrame) {
   EXPECT_NE(restart_entries[0].first, 0u);
   EXPECT_EQ(restart_entries[1].first, restart_entries[0].first);
   ASSERT_NE(state.own_frame, nullptr);
-  for (std::size_t k = 0; k < 2; ++k) EXPECT_NE(restart_entries[k].second, state.own_frame.get()) << k;
+  EXPECT_NE(restart_entries[0].second, state.own_frame.get());
+  EXPECT_EQ(restart_entries[1].second, state.own_frame.get());
   for (std::size_t k = 2; k < 4; ++k) {
     EXPECT_EQ(restart_entries[k].first, 0u) << k;
     EXPECT_EQ(restart_entries[k].second, state.own_frame.get()) << k;
   }
-  // The two runs on a call stack take the general entry, which counts them on the entry; the two in the own
-  // frame run from the loop over the ready list, which counts them on the process's state.
-  EXPECT_EQ(entries[module::index_of(counter)].counter, 2u);
-  EXPECT_EQ(state.listed_runs, 2u);
-  EXPECT_EQ(executor.listed_process_runs(), 2u);
+  // The run from the saved activation takes the general entry, which counts it on the entry; the three in the
+  // own frame run from the loop over the ready list, which counts them on the process's state.
+  EXPECT_EQ(entries[module::index_of(counter)].counter, 1u);
+  EXPECT_EQ(state.listed_runs, 3u);
+  EXPECT_EQ(executor.listed_process_runs(), 3u);
   EXPECT_EQ(kernel.waits[module::index_of(process)].wait_id, KEEPER_SITE);
   EXPECT_EQ(value_of(kernel, count), 0u);
 }
