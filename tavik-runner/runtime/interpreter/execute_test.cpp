@@ -110,7 +110,7 @@ void define_recursive_sum(module::Module& module, std::uint32_t id) {
   a.define(module, id, 1, 1, 4);
 }
 
-// Calls nest deeper than the returns that a run keeps its callers for, and the stack grows under them.
+// Recursion returns through every frame, also when the stack grows under the frames of its callers.
 TEST(Interpreter, DeepRecursionReturnsThroughEveryFrame) {
   runtime::testing::TestDesign design;
   module::Module& module = design.module();
