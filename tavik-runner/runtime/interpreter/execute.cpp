@@ -403,15 +403,6 @@ struct Start {
   return {&entry, &prepared};
 }
 
-// Where a return goes back to: the caller's entry and prepared code, whose Call's place the frame keeps.
-// Trivial, so that a loop's room for them costs no stores until a call.
-struct ReturnPoint {
-  const module::FunctionEntry* entry;
-  const std::uint32_t* code;
-};
-// The return points that a loop keeps, enough for the calls of most designs.
-constexpr std::uint32_t RETURN_POINTS = 16;
-
 // PROVEN runs a process function whose prepared code is proven: it holds no call, so the loop never leaves
 // its frame, whose locals and pool constants every instruction was found to name within bounds.
 template <Mode MODE, bool PROVEN = false>
@@ -474,11 +465,6 @@ ExecutionStatus run(InterpreterContext& context, bool waits_allowed, const Singl
   LazyScratchLists scratch;
   auto lists = [&scratch]() -> ScratchLists& { return scratch.get(); };
   ExecutionStatus status = ExecutionStatus::Returned;
-  // The callers of the frames that the calls of this run pushed and have not popped, `call_depth` of them,
-  // outermost first: the checked calls' return points, others' empty. Frames past the room, and those of an
-  // earlier run, are looked up at their return.
-  ReturnPoint return_points[RETURN_POINTS];
-  std::uint32_t call_depth = 0;
   // The driver and field shift of the two scalar transaction forms, which share one body.
   std::uint32_t schedule_driver = 0;
   std::uint32_t schedule_shift = 0;
@@ -790,9 +776,6 @@ op_Call : {
   COUNT_WAIT_FORBIDDEN();
   if (argument_count > callee.locals) util::fatal("more arguments than frame slots");
   PUSH_CALLEE_FRAME(callee.locals, argument_count, callee.location, OPERAND);
-  // Its return looks the caller up: its result locals were not checked.
-  if (call_depth < RETURN_POINTS) return_points[call_depth] = ReturnPoint{nullptr, nullptr};
-  ++call_depth;
   context.scope_id = callee_scope;
   context.function_id = ~callee_index;
   context.tsp_mark = context.temp.top();
@@ -806,8 +789,9 @@ op_Call : {
 }
 
 // A Call whose fields the preparation checked: its site keeps the callee it found while the function table
-// keeps its generation, and its return takes the caller from the return points. Its parts read what they
-// need from the instruction again, so that nothing stays live across the native call.
+// keeps its generation, and its return writes the results into the caller's frame without bounds of their
+// own. Its parts read what they need from the instruction again, so that nothing stays live across the
+// native call.
 #define CALL_SITE() (*reinterpret_cast<CallSite*>(CHECKED_CONSTANT(WORD(mir::ins::Call::SITE_WORD))))
 // The callee's scope: the call's operand, or the caller's.
 #define CALLEE_SCOPE() (WORD(3) == mir::ABSENT_WORD ? context.scope_id : call_scope(CHECKED_OPERAND(WORD(3))))
@@ -825,8 +809,6 @@ checked_call_interpreted : {
   COUNT_WAIT_FORBIDDEN();
   const module::FunctionEntry& callee = *site.callee;
   PUSH_CALLEE_FRAME(callee.locals, WORD(2) & 0xFFFF, callee.location, CHECKED_OPERAND);
-  if (call_depth < RETURN_POINTS) return_points[call_depth] = ReturnPoint{entry, code};
-  ++call_depth;
   context.scope_id = callee_scope;
   context.function_id = ~site.callee_word;
   context.tsp_mark = context.temp.top();
@@ -876,50 +858,39 @@ op_Return : {
     goto done;
   }
   std::uint32_t result_base = entry->parameters;
-  if (call_depth != 0) {
-    --call_depth;
-    // A checked call of this run: its caller and result locals are known.
-    if (call_depth < RETURN_POINTS && return_points[call_depth].code != nullptr) {
-      const ReturnPoint point = return_points[call_depth];
-      const std::uint32_t* const call = point.code + (context.stack.slots()[context.stack.fp() - 2] >> 32);
-      std::optional<CallerState> state = context.stack.pop_to_caller(
-          result_base, call + mir::ins::Call::FIRST_ARGUMENT_WORD + (call[2] & 0xFFFF), call[2] >> 16,
-          point.entry->locals);
-      if (state) [[likely]] {
-        context.function_id = state->function_id;
-        context.tsp_mark = state->tsp_mark;
-        context.scope_id = state->scope_id;
-        entry = point.entry;
-        code = point.code;
-        pool = reinterpret_cast<const std::uint64_t*>(code);
-        frame = context.stack.frame();
-        frame_size = context.stack.frame_size();
-        ip = call;
-        NEXT();
-      }
-    }
-  }
   std::uint64_t caller_word = context.stack.slots()[context.stack.fp() - 2];
   auto caller_index = static_cast<std::uint32_t>(caller_word);
   if (caller_index == 0xFFFFFFFFu) util::fatal("a frame saves its caller");
   const module::FunctionEntry& caller = entry_of(module, ~caller_index);
   const std::uint32_t* caller_code = prepared_words(module, caller, ~caller_index);
-  auto call_pc = static_cast<std::uint32_t>(caller_word >> 32);
-  std::uint32_t counts = caller_code[call_pc + 2];
-  std::span<const std::uint32_t> result_locals(
-      caller_code + call_pc + mir::ins::Call::FIRST_ARGUMENT_WORD + (counts & 0xFFFF), counts >> 16);
-  auto state = context.stack.pop_frame(result_base, result_locals);
+  const std::uint32_t* const call = caller_code + static_cast<std::uint32_t>(caller_word >> 32);
+  std::uint32_t counts = call[2];
+  const std::uint32_t* const result_locals = call + mir::ins::Call::FIRST_ARGUMENT_WORD + (counts & 0xFFFF);
+// Goes back to the caller that `state` restores, at its call.
+#define RETURN_TO(state)                                 \
+  do {                                                   \
+    context.function_id = (state).function_id;           \
+    context.tsp_mark = (state).tsp_mark;                 \
+    context.scope_id = (state).scope_id;                 \
+    entry = &caller;                                     \
+    code = caller_code;                                  \
+    pool = reinterpret_cast<const std::uint64_t*>(code); \
+    frame = context.stack.frame();                       \
+    frame_size = context.stack.frame_size();             \
+    ip = call;                                           \
+    NEXT();                                              \
+  } while (false)
+  // A checked Call's result locals lie in its caller's frame; the results need only lie in this one.
+  if ((*call & 0xFFFF) == prepared_number(PreparedHandler::Call) &&
+      std::uint64_t{result_base} + (counts >> 16) <= frame_size) [[likely]] {
+    if (std::optional<CallerState> state =
+            context.stack.pop_to_caller(result_base, result_locals, counts >> 16, caller.locals)) [[likely]]
+      RETURN_TO(*state);
+  }
+  std::optional<CallerState> state = context.stack.pop_frame(result_base, {result_locals, counts >> 16});
   if (!state) util::fatal("frame should have a caller");
-  context.function_id = state->function_id;
-  context.tsp_mark = state->tsp_mark;
-  context.scope_id = state->scope_id;
-  entry = &caller;
-  code = caller_code;
-  pool = reinterpret_cast<const std::uint64_t*>(code);
-  frame = context.stack.frame();
-  frame_size = context.stack.frame_size();
-  ip = code + call_pc;
-  NEXT();
+  RETURN_TO(*state);
+#undef RETURN_TO
 }
 
 op_Wait : {

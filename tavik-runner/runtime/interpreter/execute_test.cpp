@@ -110,7 +110,7 @@ void define_recursive_sum(module::Module& module, std::uint32_t id) {
   a.define(module, id, 1, 1, 4);
 }
 
-// Calls nest deeper than the returns that a run keeps its callers for, and the stack grows under them.
+// Recursion returns through every frame, also when the stack grows under the frames of its callers.
 TEST(Interpreter, DeepRecursionReturnsThroughEveryFrame) {
   runtime::testing::TestDesign design;
   module::Module& module = design.module();
@@ -127,6 +127,36 @@ TEST(Interpreter, DeepRecursionReturnsThroughEveryFrame) {
     InterpreterContext context = make_context(module, sum);
     EXPECT_EQ(run_scalar_function(context, 0xFFFFFFFFu, {&n, 1}, nullptr), n * (n + 1) / 2) << n;
   }
+}
+
+// A call of two results writes each into the caller's local that the call names, in the call's order, and
+// the caller goes on after the call with its own frame.
+TEST(Interpreter, ResultsOfACallGoToTheirLocals) {
+  runtime::testing::TestDesign design;
+  module::Module& module = design.module();
+  // Locals: 0 a, 1 b (parameters), 2 a + b, 3 a - b (results).
+  std::uint32_t pair = module.functions.declare();
+  Assembler p;
+  p.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 0, 1, 2});
+  p.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerMinus)), 0, 1, 3});
+  p.emit(Opcode::Return, {});
+  p.define(module, pair, 2, 2, 4);
+  // Locals: 0 n (parameter), 1 result, 2 n - 3, 3 n + 3; returns (n + 3) - (n - 3) + n.
+  std::uint32_t caller = module.functions.declare();
+  Assembler c;
+  c.emit(Opcode::Call, {c.constant(~pair), 2u | 2u << 16, mir::ABSENT_WORD, 0, 0, c.constant(3), 3, 2});
+  c.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerMinus)), 3, 2, 1});
+  c.emit(Opcode::CallPredefined2sTo1s, {byte_word(op2(mir::Predefined2sTo1s::IntegerPlus)), 1, 0, 1});
+  c.emit(Opcode::Return, {});
+  c.define(module, caller, 1, 1, 4);
+  Outcome outcome = run_through_function_0(module, caller, 10);
+  ASSERT_TRUE(outcome.value.has_value()) << outcome.end.message;
+  EXPECT_EQ(*outcome.value, 16u);
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  InterpreterContext context = make_context(module, caller);
+  const std::uint64_t argument = 20;
+  EXPECT_EQ(run_scalar_function(context, 0xFFFFFFFFu, {&argument, 1}, nullptr), 26u);
 }
 
 // Function `id` returns `value`.
