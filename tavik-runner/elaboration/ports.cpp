@@ -64,20 +64,23 @@ struct PortConnections {
   std::uint64_t layout = 0;  // the value layout of an unconstrained port, from its actual
 };
 
-// A port without a mode is an in port. A linkage port is read and updated only as the actual of another
-// linkage port: it follows its actual and is no source of it, as an in port.
-design::PortMode port_mode(Environment& environment, EntityRef port) {
+util::Result<design::PortMode, ElaborationError> port_mode(Environment& environment, EntityRef port,
+                                                           std::uint32_t scope) {
   const auto& declaration = environment.store.vhdl_node(port)->get<vhdl_ast::InterfaceObjectDeclaration>();
   switch (declaration.mode) {
+    case vhdl_ast::Mode::Unspecified:
+    case vhdl_ast::Mode::In:
+      return design::PortMode::In;
     case vhdl_ast::Mode::Out:
       return design::PortMode::Out;
     case vhdl_ast::Mode::Inout:
       return design::PortMode::Inout;
     case vhdl_ast::Mode::Buffer:
       return design::PortMode::Buffer;
-    default:
-      return design::PortMode::In;
+    case vhdl_ast::Mode::Linkage:
+      break;
   }
+  return util::Err{environment.lowering.error_at(port, scope, "unsupported VHDL feature: linkage ports")};
 }
 
 // Whether the subtype's shape gives every index range at every depth, so that no instance can leave one
@@ -823,10 +826,11 @@ util::Result<std::vector<design::SignalObjectId>, ElaborationError> elaborate_po
     for (const PortPart& part : port.parts)
       if (auto implicit = implicit_signals_of(part.actual); !implicit)
         return util::Err{std::move(implicit).error()};
-    design::PortMode mode = port_mode(environment, port.formal);
-    auto connected = port_connections(environment, enclosing_scope, scope, port, mode, generics);
+    auto mode = port_mode(environment, port.formal, scope);
+    if (!mode) return util::Err{std::move(mode).error()};
+    auto connected = port_connections(environment, enclosing_scope, scope, port, *mode, generics);
     if (!connected) return util::Err{std::move(connected).error()};
-    modes.push_back(mode);
+    modes.push_back(*mode);
     connections.push_back(std::move(*connected));
   }
   std::vector<design::SignalObjectId> objects;
