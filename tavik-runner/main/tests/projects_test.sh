@@ -116,6 +116,47 @@ relaxed_legacy() {
   check "the shared variable's value" same "$reports" "hits=1"
 }
 
+accu_cpu() {
+  # An accumulator CPU in cpu_lib whose program memory reads a hex file by TEXTIO at elaboration, its bench
+  # in work. The ISA package edited and analysed alone drops the units of cpu_lib that use it, which the
+  # warning names; the run then names the bench of work as out of date until its file is analysed again.
+  fresh accu_cpu
+  local cpu_files=(cpu/alu.vhd cpu/rom.vhd cpu/ram.vhd cpu/cpu_core.vhd cpu/cpu_top.vhd)
+  "$tavik" analyze --work cpu_lib cpu/isa_pkg.vhd "${cpu_files[@]}" && "$tavik" analyze tb/tb_cpu.vhd
+  check "the cpu library and its bench analyse" [ $? -eq 0 ]
+  local program=',"generics":["PROGRAM=tb/program.hex"]'
+  run_top . tb_cpu "$program"
+  check "the program runs" [ "$status" -eq 0 ]
+  check "what the program prints" same "$(tr '\n' ' ' <<< "$reports")" \
+    "out 55 out 1 out 2 out 3 out 5 out 8 out 13 out 21 out 34 out 55 out 89 out 144 out 233 out 377 out 610 \
+halted after 503 cycles, program of 32 words, 16-bit accumulator "
+  check "the loads of the first cycle warn as GHDL does" \
+    same "$(grep -c 'NUMERIC_STD.TO_INTEGER: metavalue detected, returning 0' err.txt)" 2
+  sed -i 's/ACC_W : positive := 16/ACC_W : positive := 8/' cpu/isa_pkg.vhd
+  "$tavik" analyze --work cpu_lib cpu/isa_pkg.vhd 2> err.txt
+  check "the package analysed alone exits 0" [ $? -eq 0 ]
+  check "the units of cpu_lib that use it are named" grep -q "isa_pkg.vhd changed since the archive was saved, \
+so design units of library cpu_lib were dropped: alu, alu(rtl), rom, rom(textio_load), ram, ram(rtl), cpu_core, \
+cpu_core(rtl), cpu_top, cpu_top(struct)$" err.txt
+  run_top . tb_cpu "$program"
+  check "the bench over the dropped units fails" [ "$status" -eq 1 ]
+  check "the changed package is named" grep -q "design unit cpu_lib.isa_pkg changed since the archive was saved, \
+so design units of library work were dropped: tb_cpu, tb_cpu(sim)$" err.txt
+  check "the dropped top is named" \
+    grep -q "design unit cpu_lib.cpu_top does not exist, so design units of library work were dropped: tb_cpu(sim)$" err.txt
+  "$tavik" analyze --work cpu_lib "${cpu_files[@]}"
+  run_top . tb_cpu "$program"
+  check "with cpu_lib whole again the bench is still out of date" \
+    grep -q 'unit "tb_cpu" of library "work" is out of date (see the warnings above): analyze its file again' err.txt
+  "$tavik" analyze tb/tb_cpu.vhd && run_top . tb_cpu "$program"
+  check "analysed again, the narrow accumulator wraps" same "$(tail -3 <<< "$reports" | tr '\n' ' ')" \
+    "out 121 out 98 halted after 503 cycles, program of 32 words, 8-bit accumulator "
+  printf '12G4\n' >> tb/program.hex
+  run_top . tb_cpu "$program"
+  check "a bad word fails the elaboration" [ "$status" -eq 1 ]
+  check "the bad word is reported" grep -q "(assertion failure): bad word at 33 in tb/program.hex" err.txt
+}
+
 split_units() {
   # An entity, its two architectures, a package with a deferred constant and its body, each in its own file:
   # the architecture analysed last binds an entity aspect without one.
@@ -869,5 +910,6 @@ top_names
 library_generics
 kept_units
 broken_archive
+accu_cpu
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
