@@ -119,7 +119,8 @@ relaxed_legacy() {
 accu_cpu() {
   # An accumulator CPU in cpu_lib whose program memory reads a hex file by TEXTIO at elaboration, its bench
   # in work. The ISA package edited and analysed alone drops the units of cpu_lib that use it, which the
-  # warning names; the run then names the bench of work as out of date until its file is analysed again.
+  # warning names; the run then names the bench of work as out of date until its file is analysed again, and
+  # so it does when an entity of cpu_lib drops only the bench's architecture.
   fresh accu_cpu
   local cpu_files=(cpu/alu.vhd cpu/rom.vhd cpu/ram.vhd cpu/cpu_core.vhd cpu/cpu_top.vhd)
   "$tavik" analyze --work cpu_lib cpu/isa_pkg.vhd "${cpu_files[@]}" && "$tavik" analyze tb/tb_cpu.vhd
@@ -151,6 +152,18 @@ so design units of library work were dropped: tb_cpu, tb_cpu(sim)$" err.txt
   "$tavik" analyze tb/tb_cpu.vhd && run_top . tb_cpu "$program"
   check "analysed again, the narrow accumulator wraps" same "$(tail -3 <<< "$reports" | tr '\n' ' ')" \
     "out 121 out 98 halted after 503 cycles, program of 32 words, 8-bit accumulator "
+  # The top entity of cpu_lib edited: the bench's architecture is dropped, its entity is kept.
+  sed -i 's/TRACE : boolean := false/TRACE : boolean := true/' cpu/cpu_top.vhd
+  "$tavik" analyze --work cpu_lib cpu/cpu_top.vhd && run_top . tb_cpu "$program"
+  check "the architecture of the bench is named" grep -q \
+    "design unit cpu_lib.cpu_top changed since the archive was saved, so design units of library work were dropped: tb_cpu(sim)$" err.txt
+  check "the bench left without its architecture is out of date" \
+    grep -q 'unit "tb_cpu" of library "work" is out of date (see the warnings above): analyze its file again' err.txt
+  run_top . 'tb_cpu(sim)' "$program"
+  check "and so is the architecture named by the run" \
+    grep -q 'unit "tb_cpu" of library "work" is out of date (see the warnings above): analyze its file again' err.txt
+  "$tavik" analyze tb/tb_cpu.vhd && run_top . tb_cpu "$program"
+  check "analysed again, the bench runs" [ "$status" -eq 0 ]
   printf '12G4\n' >> tb/program.hex
   run_top . tb_cpu "$program"
   check "a bad word fails the elaboration" [ "$status" -eq 1 ]
