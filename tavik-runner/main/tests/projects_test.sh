@@ -170,6 +170,49 @@ so design units of library work were dropped: tb_cpu, tb_cpu(sim)$" err.txt
   check "the bad word is reported" grep -q "(assertion failure): bad word at 33 in tb/program.hex" err.txt
 }
 
+mac_configs() {
+  # Cells with two architectures each in cells, a MAC array and the configurations that bind its lanes in dp,
+  # a bench of two configured arrays in work, each library in a folder of its own. A new architecture body
+  # is taken at the next run; an edited entity drops the configurations of dp, then the bench's architecture,
+  # which the run names as out of date until each is analysed again.
+  fresh mac_configs
+  mkdir -p build/cells build/dp build/work
+  "$tavik" analyze --work cells --workdir build/cells cells/adder.vhd cells/multiplier.vhd &&
+    "$tavik" analyze --work dp --workdir build/dp -L build/cells dp/dp_pkg.vhd dp/mac.vhd dp/mac_array.vhd \
+      dp/configs.vhd &&
+    "$tavik" analyze --workdir build/work -L build/cells -L build/dp tb.vhd
+  check "three libraries in their own folders analyse" [ $? -eq 0 ]
+  local paths=',"library-paths":["build/cells","build/dp"]'
+  run_top build/work tb "$paths"
+  check "the configured arrays agree" same "$(tail -1 <<< "$reports")" "0 mismatches after 50 rounds"
+  check "each lane has the cells its configuration binds" same \
+    "$(sed -n 's/^.*(assertion note): \(.*\) at :tb:mixed:\([^ ]*\) .*$/\2 \1/p' err.txt | tr '\n' ' ')" \
+    "spare:mul: multiplier(behavioural) spare:add: adder(ripple) lanes(1):lane:mul: multiplier(shift_add) \
+lanes(1):lane:add: adder(ripple) lanes(2):lane:mul: multiplier(shift_add) lanes(2):lane:add: adder(ripple) \
+lanes(3):lane:mul: multiplier(behavioural) lanes(3):lane:add: adder(lookahead) "
+  sed -i 's/acc := acc + shift_left(resize(a, 2 \* W), i);/acc := acc + shift_left(resize(a, 2 * W), i) + 1;/' \
+    cells/multiplier.vhd
+  "$tavik" analyze --work cells --workdir build/cells cells/multiplier.vhd > out.txt 2>&1
+  check "a new architecture body analyses silently" test ! -s out.txt
+  run_top build/work tb "$paths"
+  check "the lanes of the small multiplier now differ" same "$(tail -1 <<< "$reports")" \
+    "100 mismatches after 50 rounds"
+  sed -i '0,/generic (W : positive := 8);/s//generic (W : positive := 12);/' cells/multiplier.vhd
+  "$tavik" analyze --work cells --workdir build/cells cells/multiplier.vhd
+  run_top build/work tb "$paths"
+  check "an edited entity fails the run" [ "$status" -eq 1 ]
+  check "the configurations of dp are named" grep -q "design unit cells.multiplier changed since the archive \
+was saved, so design units of library dp were dropped: mac_fast, mac_small, array_fast, array_mixed$" err.txt
+  check "the bench's architecture is named" \
+    grep -q "design unit dp.array_fast does not exist, so design units of library work were dropped: tb(sim)$" err.txt
+  check "the bench is out of date" \
+    grep -q 'unit "tb" of library "work" is out of date (see the warnings above): analyze its file again' err.txt
+  "$tavik" analyze --work dp --workdir build/dp -L build/cells dp/configs.vhd &&
+    "$tavik" analyze --workdir build/work -L build/cells -L build/dp tb.vhd
+  run_top build/work tb "$paths"
+  check "analysed again, the bench runs" same "$(tail -1 <<< "$reports")" "100 mismatches after 50 rounds"
+}
+
 split_units() {
   # An entity, its two architectures, a package with a deferred constant and its body, each in its own file:
   # the architecture analysed last binds an entity aspect without one.
@@ -924,5 +967,6 @@ library_generics
 kept_units
 broken_archive
 accu_cpu
+mac_configs
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]
