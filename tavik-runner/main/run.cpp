@@ -373,14 +373,45 @@ class Driver {
     return entities;
   }
 
-  // Whether the top named by the run is one of the work library's out-of-date units.
+  // Whether the top named by the run is one of the work library's out-of-date units: its entity, or the
+  // architecture that the run needs.
   bool dropped_top(const analyze::SessionSetup& setup) const {
     if (!options_.top) return false;
     auto name = session::DesignUnitName::primary(names::Identifier::basic(options_.top->entity));
     const std::string work = setup.session->library(setup.work_library).name.display();
-    return std::ranges::any_of(out_of_date_, [&](const elaboration::OutOfDateEntity& entity) {
-      return entity.library == work && entity.name == name;
+    return std::ranges::any_of(out_of_date_,
+                               [&](const elaboration::OutOfDateEntity& entity) {
+                                 return entity.library == work && entity.name == name;
+                               }) ||
+           dropped_top_architecture(setup, name);
+  }
+
+  // An architecture of the top entity dropped as stale and not there again, when it is the one the run names
+  // or, with none named, when no other architecture of the entity is left.
+  bool dropped_top_architecture(const analyze::SessionSetup& setup,
+                                const session::DesignUnitName& entity) const {
+    const session::LibrarySession& session = *setup.session;
+    auto is_wanted = [&](const session::DesignUnitName& unit) {
+      if (unit.form != session::DesignUnitName::Form::Architecture || unit.primary_name() != entity)
+        return false;
+      return !options_.top->architecture ||
+             unit == session::DesignUnitName::of(vhdl_ast::UnitName::architecture(
+                         names::Identifier::basic(options_.top->entity),
+                         names::Identifier::basic(*options_.top->architecture)));
+    };
+    bool dropped = std::ranges::any_of(setup.work_stale_units, [&](const archive::StaleReason& reason) {
+      return std::ranges::any_of(reason.dropped_names, [&](const session::DesignUnitName& unit) {
+        return is_wanted(unit) && !session.find_unit(setup.work_library, unit);
+      });
     });
+    if (!dropped || options_.top->architecture) return dropped;
+    for (std::size_t i = 0; i < session.unit_count(); ++i) {
+      const session::UnitRecord& record = session.unit(session::UnitKey::from_index(i));
+      if (record.library == setup.work_library && record.state != session::UnitState::Removed &&
+          is_wanted(record.name) && session.find_unit(setup.work_library, record.name))
+        return false;
+    }
+    return true;
   }
 
   // Why the work library cannot be run from, and how to mend it when analysing its files again does.

@@ -116,6 +116,103 @@ relaxed_legacy() {
   check "the shared variable's value" same "$reports" "hits=1"
 }
 
+accu_cpu() {
+  # An accumulator CPU in cpu_lib whose program memory reads a hex file by TEXTIO at elaboration, its bench
+  # in work. The ISA package edited and analysed alone drops the units of cpu_lib that use it, which the
+  # warning names; the run then names the bench of work as out of date until its file is analysed again, and
+  # so it does when an entity of cpu_lib drops only the bench's architecture.
+  fresh accu_cpu
+  local cpu_files=(cpu/alu.vhd cpu/rom.vhd cpu/ram.vhd cpu/cpu_core.vhd cpu/cpu_top.vhd)
+  "$tavik" analyze --work cpu_lib cpu/isa_pkg.vhd "${cpu_files[@]}" && "$tavik" analyze tb/tb_cpu.vhd
+  check "the cpu library and its bench analyse" [ $? -eq 0 ]
+  local program=',"generics":["PROGRAM=tb/program.hex"]'
+  run_top . tb_cpu "$program"
+  check "the program runs" [ "$status" -eq 0 ]
+  check "what the program prints" same "$(tr '\n' ' ' <<< "$reports")" \
+    "out 55 out 1 out 2 out 3 out 5 out 8 out 13 out 21 out 34 out 55 out 89 out 144 out 233 out 377 out 610 \
+halted after 503 cycles, program of 32 words, 16-bit accumulator "
+  check "the loads of the first cycle warn as GHDL does" \
+    same "$(grep -c 'NUMERIC_STD.TO_INTEGER: metavalue detected, returning 0' err.txt)" 2
+  sed -i 's/ACC_W : positive := 16/ACC_W : positive := 8/' cpu/isa_pkg.vhd
+  "$tavik" analyze --work cpu_lib cpu/isa_pkg.vhd 2> err.txt
+  check "the package analysed alone exits 0" [ $? -eq 0 ]
+  check "the units of cpu_lib that use it are named" grep -q "isa_pkg.vhd changed since the archive was saved, \
+so design units of library cpu_lib were dropped: alu, alu(rtl), rom, rom(textio_load), ram, ram(rtl), cpu_core, \
+cpu_core(rtl), cpu_top, cpu_top(struct)$" err.txt
+  run_top . tb_cpu "$program"
+  check "the bench over the dropped units fails" [ "$status" -eq 1 ]
+  check "the changed package is named" grep -q "design unit cpu_lib.isa_pkg changed since the archive was saved, \
+so design units of library work were dropped: tb_cpu, tb_cpu(sim)$" err.txt
+  check "the dropped top is named" \
+    grep -q "design unit cpu_lib.cpu_top does not exist, so design units of library work were dropped: tb_cpu(sim)$" err.txt
+  "$tavik" analyze --work cpu_lib "${cpu_files[@]}"
+  run_top . tb_cpu "$program"
+  check "with cpu_lib whole again the bench is still out of date" \
+    grep -q 'unit "tb_cpu" of library "work" is out of date (see the warnings above): analyze its file again' err.txt
+  "$tavik" analyze tb/tb_cpu.vhd && run_top . tb_cpu "$program"
+  check "analysed again, the narrow accumulator wraps" same "$(tail -3 <<< "$reports" | tr '\n' ' ')" \
+    "out 121 out 98 halted after 503 cycles, program of 32 words, 8-bit accumulator "
+  # The top entity of cpu_lib edited: the bench's architecture is dropped, its entity is kept.
+  sed -i 's/TRACE : boolean := false/TRACE : boolean := true/' cpu/cpu_top.vhd
+  "$tavik" analyze --work cpu_lib cpu/cpu_top.vhd && run_top . tb_cpu "$program"
+  check "the architecture of the bench is named" grep -q \
+    "design unit cpu_lib.cpu_top changed since the archive was saved, so design units of library work were dropped: tb_cpu(sim)$" err.txt
+  check "the bench left without its architecture is out of date" \
+    grep -q 'unit "tb_cpu" of library "work" is out of date (see the warnings above): analyze its file again' err.txt
+  run_top . 'tb_cpu(sim)' "$program"
+  check "and so is the architecture named by the run" \
+    grep -q 'unit "tb_cpu" of library "work" is out of date (see the warnings above): analyze its file again' err.txt
+  "$tavik" analyze tb/tb_cpu.vhd && run_top . tb_cpu "$program"
+  check "analysed again, the bench runs" [ "$status" -eq 0 ]
+  printf '12G4\n' >> tb/program.hex
+  run_top . tb_cpu "$program"
+  check "a bad word fails the elaboration" [ "$status" -eq 1 ]
+  check "the bad word is reported" grep -q "(assertion failure): bad word at 33 in tb/program.hex" err.txt
+}
+
+mac_configs() {
+  # Cells with two architectures each in cells, a MAC array and the configurations that bind its lanes in dp,
+  # a bench of two configured arrays in work, each library in a folder of its own. A new architecture body
+  # is taken at the next run; an edited entity drops the configurations of dp, then the bench's architecture,
+  # which the run names as out of date until each is analysed again.
+  fresh mac_configs
+  mkdir -p build/cells build/dp build/work
+  "$tavik" analyze --work cells --workdir build/cells cells/adder.vhd cells/multiplier.vhd &&
+    "$tavik" analyze --work dp --workdir build/dp -L build/cells dp/dp_pkg.vhd dp/mac.vhd dp/mac_array.vhd \
+      dp/configs.vhd &&
+    "$tavik" analyze --workdir build/work -L build/cells -L build/dp tb.vhd
+  check "three libraries in their own folders analyse" [ $? -eq 0 ]
+  local paths=',"library-paths":["build/cells","build/dp"]'
+  run_top build/work tb "$paths"
+  check "the configured arrays agree" same "$(tail -1 <<< "$reports")" "0 mismatches after 50 rounds"
+  check "each lane has the cells its configuration binds" same \
+    "$(sed -n 's/^.*(assertion note): \(.*\) at :tb:mixed:\([^ ]*\) .*$/\2 \1/p' err.txt | tr '\n' ' ')" \
+    "spare:mul: multiplier(behavioural) spare:add: adder(ripple) lanes(1):lane:mul: multiplier(shift_add) \
+lanes(1):lane:add: adder(ripple) lanes(2):lane:mul: multiplier(shift_add) lanes(2):lane:add: adder(ripple) \
+lanes(3):lane:mul: multiplier(behavioural) lanes(3):lane:add: adder(lookahead) "
+  sed -i 's/acc := acc + shift_left(resize(a, 2 \* W), i);/acc := acc + shift_left(resize(a, 2 * W), i) + 1;/' \
+    cells/multiplier.vhd
+  "$tavik" analyze --work cells --workdir build/cells cells/multiplier.vhd > out.txt 2>&1
+  check "a new architecture body analyses silently" test ! -s out.txt
+  run_top build/work tb "$paths"
+  check "the lanes of the small multiplier now differ" same "$(tail -1 <<< "$reports")" \
+    "100 mismatches after 50 rounds"
+  sed -i '0,/generic (W : positive := 8);/s//generic (W : positive := 12);/' cells/multiplier.vhd
+  "$tavik" analyze --work cells --workdir build/cells cells/multiplier.vhd
+  run_top build/work tb "$paths"
+  check "an edited entity fails the run" [ "$status" -eq 1 ]
+  check "the configurations of dp are named" grep -q "design unit cells.multiplier changed since the archive \
+was saved, so design units of library dp were dropped: mac_fast, mac_small, array_fast, array_mixed$" err.txt
+  check "the bench's architecture is named" \
+    grep -q "design unit dp.array_fast does not exist, so design units of library work were dropped: tb(sim)$" err.txt
+  check "the bench is out of date" \
+    grep -q 'unit "tb" of library "work" is out of date (see the warnings above): analyze its file again' err.txt
+  "$tavik" analyze --work dp --workdir build/dp -L build/cells dp/configs.vhd &&
+    "$tavik" analyze --workdir build/work -L build/cells -L build/dp tb.vhd
+  run_top build/work tb "$paths"
+  check "analysed again, the bench runs" same "$(tail -1 <<< "$reports")" "100 mismatches after 50 rounds"
+}
+
 split_units() {
   # An entity, its two architectures, a package with a deferred constant and its body, each in its own file:
   # the architecture analysed last binds an entity aspect without one.
@@ -869,5 +966,7 @@ top_names
 library_generics
 kept_units
 broken_archive
+accu_cpu
+mac_configs
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,1 @@
+proj_memctl_timing.mem_ctrl.vhdl

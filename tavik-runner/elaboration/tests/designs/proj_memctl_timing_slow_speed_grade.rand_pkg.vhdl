@@ -1,0 +1,1 @@
+proj_memctl_timing.rand_pkg.vhdl
