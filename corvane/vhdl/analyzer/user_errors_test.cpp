@@ -331,6 +331,14 @@ std::vector<Case> cases() {
        "`uns` is not declared",
        std::string(NUMERIC) + "use work.num.all; entity e is end; architecture a of e is signal u : uns(3 "
                               "downto 0); begin end;"},
+      {"named association on a predefined operator",
+       in_architecture("signal a1, b1, c1 : bit;", "c1 <= \"and\"(l => a1, r => b1);"),
+       {"no-matching-overload"},
+       "\"and\"(l => a1, r => b1)",
+       "no matching overload",
+       in_architecture(
+           "signal a1, b1, c1 : bit; function \"or\" (l, r : integer) return bit is begin return '0'; end;",
+           "c1 <= \"and\"(a1, b1); c1 <= \"or\"(l => 1, r => 2);")},
       {"missing library",
        "library nolib; entity e is end; architecture a of e is begin end;",
        {"unknown-library"},
