@@ -339,6 +339,16 @@ std::vector<Case> cases() {
        in_architecture(
            "signal a1, b1, c1 : bit; function \"or\" (l, r : integer) return bit is begin return '0'; end;",
            "c1 <= \"and\"(a1, b1); c1 <= \"or\"(l => 1, r => 2);")},
+      {"converted actual of an inout variable without a conversion of the formal",
+       in_architecture("procedure p (x : inout integer) is begin x := x + 1; end;",
+                       "process variable r : real := 1.0; begin p(integer(r)); wait; end process;"),
+       {"invalid-conversion"},
+       "integer(r)",
+       "",
+       in_architecture("procedure p (x : inout integer) is begin x := x + 1; end; "
+                       "procedure q (x : in integer) is begin end;",
+                       "process variable r : real := 1.0; variable i : integer; "
+                       "begin p(real(x) => integer(r)); q(integer(r)); p(integer(i)); wait; end process;")},
       {"missing library",
        "library nolib; entity e is end; architecture a of e is begin end;",
        {"unknown-library"},
