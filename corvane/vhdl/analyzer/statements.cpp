@@ -22,6 +22,7 @@
 #include "vhdl/analyzer/visibility.h"
 #include "vhdl/ast/traversal.h"
 #include "vhdl/ast/views.h"
+#include "vhdl/parser/parser.h"
 
 namespace vhdl_analyzer {
 
@@ -298,7 +299,7 @@ void analyze_case_generate(Context& context, NodeId node) {
 }
 
 // A concurrent procedure call whose call is a plain name that denotes a component is an instantiation of
-// it without maps: the statement is replaced by one under the same id.
+// it without maps: the statement is replaced by one under the same id. An instantiation needs a label.
 void analyze_concurrent_call(Context& context, NodeId node) {
   const auto& statement = context.current().node(node).get<vhdl_ast::ConcurrentProcedureCallStatement>();
   NodeId call = statement.call;
@@ -307,6 +308,12 @@ void analyze_concurrent_call(Context& context, NodeId node) {
   if (call_kind == NodeKind::SimpleName || call_kind == NodeKind::SelectedName) {
     EntityRef target = bind_name_by_lookup(context, call);
     if (target.is_set() && context.kind(target) == NodeKind::ComponentDeclaration) {
+      if (!label.is_some())
+        context.report_error(
+            context.node_span(call), VhdlDiagnosticKind::MissingToken, {},
+            vhdl_diagnostic::MissingToken{
+                vhdl_diagnostic::TokenDescription::of_construct(vhdl_parser::construct::IDENTIFIER),
+                vhdl_parser::construct::COMPONENT_INSTANTIATION_STATEMENT});
       vhdl_ast::ComponentInstantiationStatement instance;
       instance.name = label;
       instance.unit = vhdl_ast::InstantiatedUnit{vhdl_ast::InstantiatedUnit::Kind::Component, call, {}};

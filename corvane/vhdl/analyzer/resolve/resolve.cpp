@@ -340,6 +340,26 @@ struct ArgumentChoice {
   return choice;
 }
 
+// An inout variable gives its value back to the actual: a conversion of the actual with no conversion of
+// the formal can only give it back to an object of the formal's type.
+void check_copy_back_type(Context& context, NodeId actual, const SignatureFormal& formal) {
+  if (context.kind(formal.declaration) != NodeKind::InterfaceObjectDeclaration) return;
+  objects::AccessChecker checker(context);
+  if (checker.interface_class(formal.declaration) != objects::ObjectClass::Variable ||
+      checker.interface_mode(formal.declaration) != objects::Mode::Inout)
+    return;
+  NodeId operand = calls::conversion_operand(context, actual);
+  if (!operand.is_some()) return;
+  EntityRef operand_type = recorded_type(context, context.here(operand));
+  if (!operand_type.is_set() || !formal.type.is_set()) return;
+  EntityRef operand_base = base_type(context, operand_type);
+  EntityRef formal_base = base_type(context, formal.type);
+  if (!operand_base.is_set() || !formal_base.is_set() || operand_base == formal_base) return;
+  if (context.kind(operand_base) == NodeKind::Error || context.kind(formal_base) == NodeKind::Error) return;
+  context.push_diagnostic(
+      context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::InvalidConversion));
+}
+
 // The checks of an applied argument against its formal: the subtype that an aggregate takes from it, a
 // conversion of several results, the class of the actual and the constraints around conversions.
 [[gnu::noinline]] void check_applied_argument(Context& context, Tracer& argument, std::size_t entry,
@@ -370,6 +390,8 @@ struct ArgumentChoice {
   const SignatureFormal& formal = signature.formals[formal_of_entry(entry)];
   std::size_t before = context.current().diagnostics().size();
   calls::check_actual_class(context, argument.node, formal.declaration);
+  if (context.current().diagnostics().size() == before && takes_formal_type(entry) && !choice.converted)
+    check_copy_back_type(context, argument.node, formal);
   if (context.current().diagnostics().size() == before &&
       context.kind(formal.declaration) == NodeKind::InterfaceObjectDeclaration) {
     objects::AccessChecker checker(context);

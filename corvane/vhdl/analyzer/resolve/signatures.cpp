@@ -53,6 +53,7 @@ std::optional<SubprogramSignature> signature_of(const Context& context, EntityRe
       signature.return_type = implicit.reference;
       signature.is_function = implicit.reference.is_set();
       signature.operation = implicit.operation;
+      signature.anonymous_formals = implicit.name.kind == Designator::Kind::Operator;
       for (NodeId parameter : implicit.parameters) {
         const auto* formal =
             context.node(EntityRef{subprogram.unit, parameter}).get_if<vhdl_ast::ImplicitParameter>();
@@ -212,6 +213,7 @@ std::optional<FormalMap> map_associations(const Context& context, const Subprogr
     std::size_t formal_index = signature.formals.size();
     bool partial = false;
     if (formal.is_some()) {
+      if (signature.anonymous_formals) return std::nullopt;
       std::optional<std::pair<std::size_t, bool>> named = named_formal(context, signature, formal);
       if (!named) return std::nullopt;
       formal_index = named->first;

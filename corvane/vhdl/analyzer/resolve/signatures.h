@@ -23,6 +23,7 @@ struct SubprogramSignature {
   EntityRef return_type;  // unit 0 for a procedure
   bool is_function = false;
   std::uint16_t operation = 0xFFFF;  // the predefined operation of an implicit subprogram
+  bool anonymous_formals = false;    // a predefined operator: its formals cannot be named
 };
 
 // The signature of a subprogram entity (aliases followed); none for other entities.
