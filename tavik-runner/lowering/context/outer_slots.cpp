@@ -127,7 +127,9 @@ EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body, co
   for (EntityRef at = body; at.node.is_some();) {
     const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
     if (unit == nullptr) break;
-    if (auto home = homes.find(at); home != homes.end() && at != body) {
+    // The copy of a generic subprogram's body is a unit of its own, whose root lies where its instance does.
+    bool root = !unit->parent(at.node).is_some();
+    if (auto home = homes.find(at); home != homes.end() && (at != body || root)) {
       at = home->second;
       through_instance = true;
       continue;
