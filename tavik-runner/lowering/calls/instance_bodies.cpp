@@ -156,6 +156,8 @@ EntityRef instance_body(LoweringContext& context, EntityRef instance, EntityRef 
     return {};
   EntityRef body = copy_body(store, instance, declaration, generic_body);
   context.instance_bodies.emplace(key, body);
+  // The copy reaches the frame that its instance is declared in, as a body declared there would.
+  if (body.is_set()) context.package_instance_homes.insert_or_assign(body, instance);
   return body;
 }
 

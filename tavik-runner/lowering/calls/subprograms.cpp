@@ -302,6 +302,10 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
       return util::Err{lowering.not_supported(at, "functions with results of this kind")};
   }
   entry.protected_type = protected_types::method_type(store, body);
+  // The copy of a generic subprogram's body, instantiated in a protected type body, is a method of it.
+  if (auto home = lowering.context.package_instance_homes.find(body);
+      !entry.protected_type.is_set() && home != lowering.context.package_instance_homes.end())
+    entry.protected_type = protected_types::method_type(store, home->second);
   entry.owner = enclosing_frame(store, body, lowering.context.package_instance_homes).owner;
   entry.function = lowering.context.module.functions.declare();
   lowering.context.pending_subprograms.push_back(body);

@@ -236,7 +236,8 @@ class LoweringContext {
   // generic type of the same design entity: the names inside them, read by code of the units, read their
   // objects in the recorded scope, where the enclosing instance holds them.
   std::unordered_map<EntityRef, PackageActualScope, EntityRefHash> subtype_actual_scopes;
-  // The package instantiation declaring each package instance, by the regions holding the instance's code.
+  // The package instantiation declaring each package instance, by the regions holding the instance's code;
+  // and the instance of a generic subprogram, by the copy of its body.
   std::unordered_map<EntityRef, EntityRef, EntityRefHash> package_instance_homes;
   // A package instance declared in a subprogram, elaborated on every call with the subprogram's other
   // declarations: each constant generic that its code reads with the formal whose actual or default it

@@ -127,9 +127,12 @@ EnclosingFrame enclosing_frame(environment::NodeStore& store, EntityRef body, co
   for (EntityRef at = body; at.node.is_some();) {
     const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
     if (unit == nullptr) break;
-    if (auto home = homes.find(at); home != homes.end() && at != body) {
+    // The copy of a generic subprogram's body is a unit of its own, whose root lies where its instance does,
+    // a method where that is a protected type body.
+    bool copied_body = at == body && !unit->parent(at.node).is_some();
+    if (auto home = homes.find(at); home != homes.end() && (at != body || copied_body)) {
       at = home->second;
-      through_instance = true;
+      through_instance = through_instance || !copied_body;
       continue;
     }
     at.node = unit->parent(at.node);
