@@ -84,6 +84,11 @@ static_assert(std::is_standard_layout_v<TempStack> && sizeof(TempStack) == 16,
 
 x86::Mem listed(const x86::Gp& run, std::int32_t offset) { return x86::qword_ptr(run, offset); }
 
+// The position's offset, and the status byte of a status not set, above any list's length.
+constexpr std::uint32_t BIAS_BIT = 62;
+constexpr std::uint8_t STATUS_CLEAR = 0x40;
+static_assert(std::uint64_t{STATUS_CLEAR} << 56 == std::uint64_t{1} << BIAS_BIT);
+
 // The loop holds the run (and through it the record), the next position, the list's IDs and the running
 // state in r12 to r15, which process code saves as a C++ function would. Process code keeps no rbx or rbp of
 // its caller's (see the translator), so the loop holds nothing in them: it saves them for its own caller
@@ -98,9 +103,9 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   Mem current = dword_ptr_abs(static_cast<std::uint64_t>(offset));
   current.setSegment(fs);
   Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
-        stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), ended = a.newLabel(),
-        done = a.newLabel(), take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(),
-        again = a.newLabel(), list_end = a.newLabel(), static_wait = a.newLabel(), armed = a.newLabel(),
+        stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), done = a.newLabel(),
+        take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(), again = a.newLabel(),
+        list_end = a.newLabel(), static_wait = a.newLabel(), armed = a.newLabel(),
         armed_resumed = a.newLabel();
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, 8);
@@ -109,6 +114,15 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.mov(ids, listed(run, native::LISTED_IDS));
   // The processes entered are the positions that the loop passes: counted when it leaves a list.
   a.sub(listed(run, native::LISTED_RUNS), next);
+  // The position is held from 2^62, so that one test of it against the word of the list's length and the
+  // status byte finds both the end of the list and a status set (listed_run.h); four times the offset is
+  // 2^64, which leaves the addresses of the IDs as they are.
+  a.bts(next, BIAS_BIT);
+  Label status_set = a.newLabel();
+  a.cmp(byte_ptr(run, native::LISTED_ENDED), 1);
+  a.je(status_set);
+  a.mov(byte_ptr(run, native::LISTED_ENDED), STATUS_CLEAR);
+  a.bind(status_set);
   a.jmp(check);
   a.bind(top);
   if (fetch_ahead) {
@@ -159,10 +173,9 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.xor_(eax, ~native::NATIVE_STARTS_AGAIN);
   a.mov(qword_ptr(rcx, WAIT_ID), rax);
   a.mov(dword_ptr(run, temp_top), 0);
-  a.cmp(byte_ptr(run, native::LISTED_ENDED), 0);
-  a.jne(stopped);
   a.cmp(next, listed(run, native::LISTED_COUNT));
   a.jb(top);
+  a.ja(stopped);
   a.bind(list_end);
   // The end of the list, as run_list ends it: cleared, and in the chained loop the kernel's next cycle run
   // up to its ready list, with its time and delta in the record.
@@ -182,11 +195,14 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
     a.mov(qword_ptr(run, DELTA), rdx);
     // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
     // kernel's cycle answers true only when a process woke.
+    // Its length, below 2^32 as the process IDs are 32 bits, goes to the low half of the word, which keeps
+    // the status byte.
+    a.btr(next, BIAS_BIT);
     a.add(listed(run, native::LISTED_RUNS), next);
     a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
-    a.mov(rcx, qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
-    a.mov(listed(run, native::LISTED_COUNT), rcx);
-    a.xor_(next.r32(), next.r32());
+    a.mov(ecx, dword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
+    a.mov(dword_ptr(run, native::LISTED_COUNT), ecx);
+    a.mov(next, std::uint64_t{1} << BIAS_BIT);
     a.jmp(top);
   }
   a.bind(done);
@@ -206,12 +222,10 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.bind(again);
   a.mov(qword_ptr(state, MARK), 0);
   a.mov(dword_ptr(run, temp_top), 0);
-  a.bind(ended);
-  a.cmp(byte_ptr(run, native::LISTED_ENDED), 0);
-  a.jne(stopped);
   a.bind(check);
   a.cmp(next, listed(run, native::LISTED_COUNT));
   a.jb(top);
+  a.ja(stopped);
   a.jmp(list_end);
   // The state's kept temporaries and the context's temp stack change places; rsi points at the state's, and
   // `kept` is what the state then holds, in its flag and its listed code's top bit
@@ -246,7 +260,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
     a.mov(dword_ptr(state, KEPT_RESUME), edx);
     a.mov(edx, dword_ptr(run, TSP_MARK));
     a.mov(dword_ptr(state, MARK), edx);
-    a.jmp(ended);
+    a.jmp(check);
   };
   if (fetch_ahead) {
     a.bind(resumed);
@@ -291,6 +305,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.bind(stopped);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Stopped));
   a.bind(out);
+  a.btr(next, BIAS_BIT);
   a.add(listed(run, native::LISTED_RUNS), next);
   a.mov(listed(run, native::LISTED_IDS), ids);
   a.mov(listed(run, native::LISTED_NEXT), next);

@@ -246,6 +246,22 @@ TEST_F(ListLoop, StopsAfterCodeThatStartsAgainEndsTheRun) {
   }
 }
 
+// The last process of the list that sets the kernel's status ends the loop as a stop, not as the end of the
+// list (which would clear the list, or run the kernel's next cycle), whichever way its code ends.
+TEST_F(ListLoop, StopsAtTheEndOfAListWhoseLastProcessEndsTheRun) {
+  for (NativeProcess last : {&starts_again_and_ends_the_run, &ends_the_run}) {
+    for (std::size_t loop = 0; loop < loops_.size(); ++loop) {
+      SCOPED_TRACE(loop);
+      Fixture f({&starts_again_at_3, &waits_at_3, last});
+      EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Stopped);
+      EXPECT_EQ(f.run.next, 3u);
+      EXPECT_EQ(f.run.runs, 3u);
+      EXPECT_EQ(f.list.size(), 3u);
+      EXPECT_EQ(f.waits[2].wait_id, ~3u);
+    }
+  }
+}
+
 // The record receives each process's frame words: the second process's are those it ran with.
 std::uint64_t* seen_frame = nullptr;
 std::uint64_t seen_frame_address = 0;

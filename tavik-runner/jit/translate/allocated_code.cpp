@@ -223,7 +223,8 @@ void frame_in_cold_code(x86::Compiler& cc, const ColdCode& cold) {
   if (last_hot == nullptr || last_hot->as<InstNode>()->id() != x86::Inst::kIdRet) return;
   const BaseNode* last_cold = nullptr;
   for (BaseNode* node = first_cold; node != function->endNode(); node = node->next()) {
-    if (node->type() != NodeType::kInst) continue;
+    if (node->type() == NodeType::kLabel) continue;
+    if (node->type() != NodeType::kInst && node->type() != NodeType::kInvoke) return;
     auto* inst = node->as<InstNode>();
     last_cold = node;
     if (inst->id() == x86::Inst::kIdRet) return;

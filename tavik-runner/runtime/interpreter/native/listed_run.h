@@ -36,13 +36,17 @@ enum class ListedEnd : std::uint32_t {
 struct ListedRun {
   const std::uint32_t* ids = nullptr;  // the list's process IDs
   std::uint64_t next = 0;              // the position of the process that runs next
-  std::uint64_t count = 0;             // the list's length
+  // The list's length, then the kernel's status byte, nonzero once its status is set: a copy that the
+  // kernel writes with its own while the loop runs the list (RunEnd::copy_to). The loop reads the word that
+  // the two make as one bound of its position, which it holds as an offset from 2^62: while it runs it
+  // keeps the byte at 0x40 while the status is not set, so that the bound lies past the position for the
+  // processes of the list left to run, and below it once the kernel wrote 1.
+  std::uint32_t count = 0;
+  std::uint8_t zero[3] = {};
+  std::uint8_t ended = 0;
   // The executor's process states, as the loop finds one from its process's ID: this address less the ID
   // times the state's size, the index being the ID's complement (set_states).
   std::uintptr_t states_by_id = 0;
-  // The kernel's status byte, nonzero once its status is set: a copy that the kernel writes with its own
-  // while the loop runs the list (RunEnd::copy_to).
-  std::uint8_t ended = 0;
   // The running context's temp stack (its top at a fixed offset from this run, given the loop's code), which
   // changes places with the one a process keeps its temporaries in.
   temp_stack::TempStack* temp = nullptr;
@@ -71,6 +75,8 @@ struct ListedRun {
 inline constexpr std::int32_t LISTED_IDS = offsetof(ListedRun, ids);
 inline constexpr std::int32_t LISTED_NEXT = offsetof(ListedRun, next);
 inline constexpr std::int32_t LISTED_COUNT = offsetof(ListedRun, count);
+static_assert(offsetof(ListedRun, ended) == offsetof(ListedRun, count) + 7,
+              "the length and status make a word");
 inline constexpr std::int32_t LISTED_STATES = offsetof(ListedRun, states_by_id);
 inline constexpr std::int32_t LISTED_ENDED = offsetof(ListedRun, ended);
 inline constexpr std::int32_t LISTED_TEMP = offsetof(ListedRun, temp);
