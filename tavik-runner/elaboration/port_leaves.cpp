@@ -167,47 +167,59 @@ std::optional<Part> part_of(environment::NodeStore& store, EntityRef name) {
   return part;
 }
 
-// The leaves of an element or a slice of a whole signal named directly (no alias) whose index or bounds
-// elaboration knows without function 0, such as `chain(k + 1)` in a generate; none for other names and for
-// parts out of range, which function 0 reports.
+// The leaves of an element or a slice, at any depth, of a whole signal named directly (no alias) whose
+// indexes and bounds elaboration knows without function 0, such as `chain(k + 1)` or `grid(r)(c)` in a
+// generate; none for other names (a part of a slice among them) and for parts out of range, which
+// function 0 reports.
 std::optional<NamedLeaves> known_part_leaves(Environment& environment, std::uint32_t scope, EntityRef name,
                                              EntityRef root) {
   environment::NodeStore& store = environment.store;
-  std::optional<Part> part = part_of(store, name);
-  if (!part) return std::nullopt;
-  const vhdl_ast::Node* prefix_node = store.vhdl_node(part->prefix);
-  if (prefix_node == nullptr || prefix_node->kind() != vhdl_ast::NodeKind::SimpleName ||
-      environment::try_name_target(store, part->prefix) != root || environment.external_parts.contains(root))
+  std::vector<Part> parts;  // the outermost first
+  EntityRef prefix = name;
+  for (std::optional<Part> part = part_of(store, prefix); part; part = part_of(store, prefix)) {
+    if (parts.size() == 64) return std::nullopt;
+    prefix = part->prefix;
+    parts.push_back(std::move(*part));
+  }
+  const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
+  if (parts.empty() || prefix_node == nullptr || prefix_node->kind() != vhdl_ast::NodeKind::SimpleName ||
+      environment::try_name_target(store, prefix) != root || environment.external_parts.contains(root))
     return std::nullopt;
   design::SignalObjectId object = environment.signal_objects.at(root).object;
   auto value = environment.design.signal_values.find(object);
   if (value == environment.design.signal_values.end()) return std::nullopt;
   const runtime::module::Module& module = *environment.design.module;
-  std::optional<design::layouts::LeafRange> leaves;
-  if (!part->indexes.empty()) {
-    // An array of several dimensions is an array of arrays, the first dimension outermost.
-    design::layouts::LeafRange element{0, 0, value->second.layout};
-    for (EntityRef index_expression : part->indexes) {
-      std::optional<std::int64_t> index = function0::known_scalar(environment, scope, index_expression);
-      if (!index) return std::nullopt;
-      leaves = design::layouts::element_leaves(module, element.layout, *index);
-      if (!leaves) return std::nullopt;
-      element = {element.first + leaves->first, leaves->count, leaves->layout};
+  design::layouts::LeafRange covered{0, environment.design.signal(object).count, value->second.layout};
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    // A slice has no layout of its own to take a part of.
+    if (covered.layout == 0) return std::nullopt;
+    std::optional<design::layouts::LeafRange> leaves;
+    if (!part->indexes.empty()) {
+      // An array of several dimensions is an array of arrays, the first dimension outermost.
+      design::layouts::LeafRange element{0, 0, covered.layout};
+      for (EntityRef index_expression : part->indexes) {
+        std::optional<std::int64_t> index = function0::known_scalar(environment, scope, index_expression);
+        if (!index) return std::nullopt;
+        leaves = design::layouts::element_leaves(module, element.layout, *index);
+        if (!leaves) return std::nullopt;
+        element = {element.first + leaves->first, leaves->count, leaves->layout};
+      }
+      leaves = element;
+    } else {
+      const auto& range = store.vhdl_node(part->range)->get<vhdl_ast::ExplicitRange>();
+      std::optional<std::int64_t> left =
+          function0::known_scalar(environment, scope, EntityRef{part->range.unit, range.left});
+      std::optional<std::int64_t> right =
+          left ? function0::known_scalar(environment, scope, EntityRef{part->range.unit, range.right})
+               : std::nullopt;
+      if (!right) return std::nullopt;
+      leaves = design::layouts::slice_leaves(module, covered.layout, *left, *right,
+                                             range.direction == vhdl_ast::RangeDirection::To);
     }
-    leaves = element;
-  } else {
-    const auto& range = store.vhdl_node(part->range)->get<vhdl_ast::ExplicitRange>();
-    std::optional<std::int64_t> left =
-        function0::known_scalar(environment, scope, EntityRef{part->range.unit, range.left});
-    std::optional<std::int64_t> right =
-        left ? function0::known_scalar(environment, scope, EntityRef{part->range.unit, range.right})
-             : std::nullopt;
-    if (!right) return std::nullopt;
-    leaves = design::layouts::slice_leaves(module, value->second.layout, *left, *right,
-                                           range.direction == vhdl_ast::RangeDirection::To);
+    if (!leaves) return std::nullopt;
+    covered = {covered.first + leaves->first, leaves->count, leaves->layout};
   }
-  if (!leaves) return std::nullopt;
-  return NamedLeaves{object, leaves->first, leaves->count, 0};
+  return NamedLeaves{object, covered.first, covered.count, 0};
 }
 
 // The layout of the unconstrained `bounds_of` with the bounds of the part whose layout is `part`; elements
