@@ -349,6 +349,15 @@ std::vector<Case> cases() {
                        "procedure q (x : in integer) is begin end;",
                        "process variable r : real := 1.0; variable i : integer; "
                        "begin p(real(x) => integer(r)); q(integer(r)); p(integer(i)); wait; end process;")},
+      {"converted formal of an inout variable whose actual is not converted",
+       in_architecture("procedure p (x : inout integer) is begin x := x + 1; end;",
+                       "process variable rv : real := 1.0; begin p(real(x) => rv); wait; end process;"),
+       {"invalid-conversion"},
+       "rv",
+       "",
+       in_architecture("procedure p (x : inout integer) is begin x := x + 1; end;",
+                       "process variable r : real := 1.0; variable i : integer; "
+                       "begin p(real(x) => integer(r)); p(integer(x) => i); wait; end process;")},
       {"missing library",
        "library nolib; entity e is end; architecture a of e is begin end;",
        {"unknown-library"},

@@ -340,22 +340,25 @@ struct ArgumentChoice {
   return choice;
 }
 
-// An inout variable gives its value back to the actual: a conversion of the actual with no conversion of
-// the formal can only give it back to an object of the formal's type.
-void check_copy_back_type(Context& context, NodeId actual, const SignatureFormal& formal) {
+// An inout variable's value goes both ways: a conversion on one side of the association with none on the
+// other leaves the unconverted side to take a value of another type. CONVERTED is the type of the
+// converted formal or part, none when the formal is not converted.
+void check_inout_conversions(Context& context, NodeId actual, const SignatureFormal& formal,
+                             EntityRef converted) {
   if (context.kind(formal.declaration) != NodeKind::InterfaceObjectDeclaration) return;
   objects::AccessChecker checker(context);
   if (checker.interface_class(formal.declaration) != objects::ObjectClass::Variable ||
       checker.interface_mode(formal.declaration) != objects::Mode::Inout)
     return;
   NodeId operand = calls::conversion_operand(context, actual);
-  if (!operand.is_some()) return;
-  EntityRef operand_type = recorded_type(context, context.here(operand));
-  if (!operand_type.is_set() || !formal.type.is_set()) return;
-  EntityRef operand_base = base_type(context, operand_type);
-  EntityRef formal_base = base_type(context, formal.type);
-  if (!operand_base.is_set() || !formal_base.is_set() || operand_base == formal_base) return;
-  if (context.kind(operand_base) == NodeKind::Error || context.kind(formal_base) == NodeKind::Error) return;
+  if (operand.is_some() == converted.is_set()) return;
+  EntityRef object_type = recorded_type(context, context.here(operand.is_some() ? operand : actual));
+  EntityRef formal_type = converted.is_set() ? converted : formal.type;
+  if (!object_type.is_set() || !formal_type.is_set()) return;
+  EntityRef object_base = base_type(context, object_type);
+  EntityRef formal_base = base_type(context, formal_type);
+  if (!object_base.is_set() || !formal_base.is_set() || object_base == formal_base) return;
+  if (context.kind(object_base) == NodeKind::Error || context.kind(formal_base) == NodeKind::Error) return;
   context.push_diagnostic(
       context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::InvalidConversion));
 }
@@ -390,8 +393,11 @@ void check_copy_back_type(Context& context, NodeId actual, const SignatureFormal
   const SignatureFormal& formal = signature.formals[formal_of_entry(entry)];
   std::size_t before = context.current().diagnostics().size();
   calls::check_actual_class(context, argument.node, formal.declaration);
-  if (context.current().diagnostics().size() == before && takes_formal_type(entry) && !choice.converted)
-    check_copy_back_type(context, argument.node, formal);
+  // Only a conversion of the whole formal is checked against its actual.
+  bool whole_converted = choice.converted && choice.converted->converted == formal.type;
+  if (context.current().diagnostics().size() == before && (takes_formal_type(entry) || whole_converted))
+    check_inout_conversions(context, argument.node, formal,
+                            choice.converted ? choice.converted->converted : EntityRef{});
   if (context.current().diagnostics().size() == before &&
       context.kind(formal.declaration) == NodeKind::InterfaceObjectDeclaration) {
     objects::AccessChecker checker(context);
