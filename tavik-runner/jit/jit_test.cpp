@@ -343,6 +343,22 @@ TEST(TierUp, ModeOffNeverCounts) {
   EXPECT_EQ(run.module().jit->existing_compiler(), nullptr);
 }
 
+TEST(ListLoops, EachIsBuiltOnceWhenFirstAskedForOnceTheCompilerExists) {
+  JitState state(0, 0);
+  EXPECT_EQ(state.list_loop(2), 0u);
+  ASSERT_NE(state.compiler(), nullptr);
+  for (const auto& loop : state.list_loops) EXPECT_EQ(loop.load(), 0u);
+  std::uint64_t chained = state.list_loop(2);
+  EXPECT_NE(chained, 0u);
+  EXPECT_EQ(state.list_loop(2), chained);
+  EXPECT_EQ(state.list_loops[0].load(), 0u);
+  EXPECT_EQ(state.list_loops[1].load(), 0u);
+  EXPECT_EQ(state.list_loops[3].load(), 0u);
+  std::uint64_t ahead = state.list_loop(1);
+  EXPECT_NE(ahead, 0u);
+  EXPECT_NE(ahead, chained);
+}
+
 // A branch that no run takes calls a function without code, wrongly marked native-eligible: the
 // interpreter never reaches the call, the translator meets a callee with no instruction at all and stops on
 // its broken invariant.

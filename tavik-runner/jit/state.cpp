@@ -26,9 +26,19 @@ JitState::~JitState() = default;
 JitCompiler* JitState::compiler() {
   std::call_once(compiler_once_, [this] {
     compiler_ = compile::create_compiler(*this);
-    compiler_created_ = true;
+    compiler_created_.store(true, std::memory_order_release);
   });
   return compiler_.get();
+}
+
+std::uint64_t JitState::build_list_loop(std::size_t k) {
+  TAVIK_ASSERT(k < 4, "a list loop is one of four");
+  JitCompiler* compiler = existing_compiler();
+  if (compiler == nullptr) return 0;
+  std::call_once(list_loop_once_[k], [&] {
+    list_loops[k].store(compile::install_list_loop(*compiler, *this, k), std::memory_order_release);
+  });
+  return list_loops[k].load(std::memory_order_acquire);
 }
 
 JitEntry& JitState::region_entry(std::uint32_t function_id, std::uint32_t region) {

@@ -59,7 +59,8 @@ class JitState {
   std::uint8_t mode = 0;
   EventSink* events = nullptr;  // debug events; none are kept without a sink
   // The native loops over ready lists, without and with the fetch ahead, then the same two that chain the
-  // kernel's cycles, once the compiler installed them (0 before and when it could not).
+  // kernel's cycles; each is built when first asked for once the compiler exists (0 before and when it
+  // could not be).
   std::atomic<std::uint64_t> list_loops[4] = {};
   // Pairs of an ID view layout and a value layout whose leaves it holds as IDs packed in walk order, in sets
   // of PACKED_VIEW_WAYS pairs by a hash of the two, the pair found last first, that native code looks up and
@@ -78,15 +79,25 @@ class JitState {
   // The compiler, created on first use; null when it cannot be created (never retried).
   JitCompiler* compiler();
   // The compiler when it was created, without creating it.
-  JitCompiler* existing_compiler() const { return compiler_created_ ? compiler_.get() : nullptr; }
+  JitCompiler* existing_compiler() const {
+    return compiler_created_.load(std::memory_order_acquire) ? compiler_.get() : nullptr;
+  }
+  // The list loop at index `k`, built now when it is first asked for; 0 while there is no compiler.
+  std::uint64_t list_loop(std::size_t k) {
+    std::uint64_t code = list_loops[k].load(std::memory_order_acquire);
+    return code != 0 ? code : build_list_loop(k);
+  }
   // Region entry r of the function with ID `function_id`; fatal outside the tables.
   JitEntry& region_entry(std::uint32_t function_id, std::uint32_t region);
   void emit(Event event) const;
 
  private:
+  std::uint64_t build_list_loop(std::size_t k);
+
   std::once_flag compiler_once_;
   std::unique_ptr<JitCompiler> compiler_;
-  bool compiler_created_ = false;
+  std::atomic<bool> compiler_created_{false};
+  std::once_flag list_loop_once_[4];
 };
 
 // Creates the tables of a locked module held by `module` and stores them in its `jit` field.

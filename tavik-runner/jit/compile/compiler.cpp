@@ -101,34 +101,28 @@ bool over_process_budget(const JitCompiler& compiler, const JitState& state) {
          compiler.statistics.bytes.load(std::memory_order_relaxed) >= compiler.process_code_budget;
 }
 
-// The native loops over ready lists, installed with the compiler, before any code that they may enter; a
-// loop that is not installed leaves the lists to the executor's own.
-void install_list_loops(JitCompiler& compiler, JitState& state) {
-  std::vector<install::CompiledCode> loops;
-  for (bool chained : {false, true}) {
-    for (bool fetch_ahead : {false, true}) {
-      auto code = list_loop_code(fetch_ahead, chained,
-                                 runtime::interpreter::InterpreterExecutor::listed_temp_top_offset());
-      if (!code) {
-        state.emit({TARGET, "no native list loop", {{"error", code.error()}}});
-        return;
-      }
-      loops.push_back(std::move(code).value());
-    }
+}  // namespace
+
+std::uint64_t install_list_loop(JitCompiler& compiler, JitState& state, std::size_t k) {
+  TAVIK_ASSERT(k < 4, "a list loop is one of four");
+  auto code = list_loop_code((k & 1) != 0, (k & 2) != 0,
+                             runtime::interpreter::InterpreterExecutor::listed_temp_top_offset());
+  if (!code) {
+    state.emit({TARGET, "no native list loop", {{"error", code.error()}}});
+    return 0;
   }
-  const install::CompiledCode* pieces[] = {&loops[0], &loops[1], &loops[2], &loops[3]};
-  std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead", "tavik:list_loop.chained",
-                         "tavik:list_loop.ahead.chained"};
+  static constexpr const char* NAMES[] = {"tavik:list_loop", "tavik:list_loop.ahead",
+                                          "tavik:list_loop.chained", "tavik:list_loop.ahead.chained"};
+  const install::CompiledCode* pieces[] = {&*code};
+  std::string names[] = {NAMES[k]};
   std::lock_guard lock(compiler.install_lock);
   auto addresses = install::define_code(compiler.install, pieces, names, compiler.events);
   if (!addresses) {
     state.emit({TARGET, "no native list loop", {{"error", addresses.error()}}});
-    return;
+    return 0;
   }
-  for (std::size_t k = 0; k < 4; ++k) state.list_loops[k].store((*addresses)[k], std::memory_order_release);
+  return (*addresses)[0];
 }
-
-}  // namespace
 
 std::string piece_name(std::uint32_t function_id, std::string_view suffix) {
   return "tavik:" + function_name(function_id) + std::string(suffix);
@@ -139,9 +133,7 @@ std::unique_ptr<JitCompiler> create_compiler(JitState& state) {
     state.emit({TARGET, "no JIT compiler", {{"error", "the host is not an x86-64 machine"}}});
     return nullptr;
   }
-  auto compiler = std::make_unique<JitCompiler>(state.events);
-  install_list_loops(*compiler, state);
-  return compiler;
+  return std::make_unique<JitCompiler>(state.events);
 }
 
 std::vector<std::uint32_t> callees_of(const Module& module, std::uint32_t function_id) {

@@ -107,6 +107,9 @@ struct InstallResult {
 
 // Creates the compiler; null (with the event "no JIT compiler") when the host cannot run native code.
 std::unique_ptr<JitCompiler> create_compiler(JitState& state);
+// Builds and installs the native loop over ready lists at index `k` of the state's list loops; 0 (with the
+// event "no native list loop") when it cannot.
+std::uint64_t install_list_loop(JitCompiler& compiler, JitState& state, std::size_t k);
 
 // Compiles the queued unit and installs it; answers the entry's state when it was not queued (no work).
 std::optional<EntryState> compile_region(JitCompiler& compiler, runtime::module::Module& module,

@@ -64,19 +64,42 @@ bool jumps_to_label(const BaseNode* node) {
 // takes a 32-bit displacement, four or three bytes more than one byte. The code is laid out once into a
 // scratch holder with every forward jump long; as the jumps only shrink and nothing is aligned inside the
 // code, a jump whose label lies at most 127 bytes after its start there stays within reach of the short
-// form. The cold code, which the code reaches by displacements of 32 bits anyway, is left as it is.
+// form. The cold code, which the code reaches by displacements of 32 bits anyway, is left as it is. Code
+// with no jump that could take the short form is not laid out.
 void shorten_jumps(x86::Compiler& cc, const ColdCode& cold) {
   LabelNode* first_cold = nullptr;
   if (cc.labelNodeOf(&first_cold, cold.start) != kErrorOk) return;
   BaseNode* end = cold.function->endNode();
-  // Each jump with a label bound just before it, whose offset is the jump's own.
+  // The instructions laid out (all but the cold code) before each label and each jump of the code before
+  // the cold code. As every instruction takes a byte at least, only a jump to a label laid out after it
+  // with at most 127 instructions from the jump to it may take the short form.
+  std::vector<std::int64_t> label_at(cc.code()->labelCount(), -1);
+  std::vector<std::pair<InstNode*, std::int64_t>> hot_jumps;
+  std::int64_t laid = 0;
+  bool before_cold = true;
+  bool in_cold = false;
+  for (BaseNode* node = cc.firstNode(); node != nullptr; node = node->next()) {
+    if (node == end) in_cold = false;
+    if (node == first_cold) before_cold = false, in_cold = true;
+    if (in_cold) continue;
+    if (node->type() == NodeType::kLabel) {
+      std::uint32_t id = node->as<LabelNode>()->labelId();
+      if (id < label_at.size()) label_at[id] = laid;
+    } else if (node->type() == NodeType::kInst) {
+      if (before_cold && jumps_to_label(node)) hot_jumps.emplace_back(node->as<InstNode>(), laid);
+      ++laid;
+    }
+  }
+  // Each jump that may take the short form with a label bound just before it, whose offset is the jump's
+  // own.
   std::vector<std::pair<InstNode*, LabelNode*>> jumps;
-  for (BaseNode* node = cc.firstNode(); node != nullptr && node != first_cold; node = node->next()) {
-    if (!jumps_to_label(node)) continue;
+  for (const auto& [jump, at] : hot_jumps) {
+    std::uint32_t target = jump->op(0).id();
+    if (target >= label_at.size() || label_at[target] <= at || label_at[target] - at > 127) continue;
     LabelNode* marker = nullptr;
     if (cc.newLabelNode(&marker) != kErrorOk) break;
-    cc.addBefore(marker, node);
-    jumps.emplace_back(node->as<InstNode>(), marker);
+    cc.addBefore(marker, jump);
+    jumps.emplace_back(jump, marker);
   }
   std::vector<BaseNode*> cold_nodes;
   for (BaseNode* node = first_cold; node != nullptr && node != end; node = node->next())

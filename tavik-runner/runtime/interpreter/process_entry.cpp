@@ -746,7 +746,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   };
   // With the JIT's native loop installed, the processes with listed code run from it, and every other one
   // from here, each as run_list runs it.
-  if (executor.native.list_loops != nullptr && executor.native.list_loop(false, false) != nullptr) {
+  if (executor.native.list_loop(executor.frame_kept_, kernel.chaining && &list == &kernel.ready) != nullptr) {
     TAVIK_ASSERT(!list.empty(), "a listed process is run");
     // The wait records of a kernel stay in place from its start, so that each state keeps the address of
     // its own while the kernel's are those it was given.

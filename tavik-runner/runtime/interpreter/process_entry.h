@@ -9,6 +9,7 @@
 #include <span>
 
 #include "jit/entry.h"
+#include "jit/state.h"
 #include "runtime/interpreter/call_stack.h"
 #include "runtime/interpreter/context.h"
 #include "runtime/interpreter/native/listed_run.h"
@@ -144,16 +145,19 @@ struct ProcessNativeCode {
   // In mode on the threshold less one: the executions that an entry counts on the interpreter's path before
   // the one that asks for the compile; 0 in every other mode, where each goes to the tier-up.
   std::uint32_t count_below = 0;
-  // The JIT's native loops over ready lists, without and with the fetch ahead, then the same two that chain
-  // the kernel's cycles: 0 until it installs them.
-  const std::atomic<std::uint64_t>* list_loops = nullptr;
+  // The module's JIT, whose native loops over ready lists the executor asks for; null without it.
+  jit::JitState* jit = nullptr;
 
   bool allows_native() const { return mode == 1 || mode == 2; }
-  // The native loop over a ready list, or null while there is none.
+  // The native loop over a ready list, built when first asked for: the one with or without the fetch ahead
+  // as asked, else the other (either runs the list alike), or null while there is neither.
   native::ListedLoop list_loop(bool fetch_ahead, bool chained) const {
-    if (list_loops == nullptr) return nullptr;
-    return reinterpret_cast<native::ListedLoop>(
-        list_loops[(fetch_ahead ? 1 : 0) + (chained ? 2 : 0)].load(std::memory_order_acquire));
+    if (jit == nullptr) return nullptr;
+    const std::size_t k = (fetch_ahead ? 1 : 0) + (chained ? 2 : 0);
+    std::uint64_t code = jit->list_loop(k);
+    if (code == 0) [[unlikely]]
+      code = jit->list_loop(k ^ 1);
+    return reinterpret_cast<native::ListedLoop>(code);
   }
 };
 

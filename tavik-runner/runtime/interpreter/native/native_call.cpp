@@ -87,7 +87,7 @@ ProcessNativeCode process_native_code(module::Module& module) {
   code.mode = module.jit->mode;
   code.entries = module.jit->function_entries;
   code.tier_up = &process_tier_up;
-  code.list_loops = module.jit->list_loops;
+  code.jit = module.jit.get();
   std::uint32_t threshold = module.jit->threshold;
   if (code.mode == static_cast<std::uint8_t>(jit::Mode::On) && threshold > 0)
     code.count_below = threshold - 1;
