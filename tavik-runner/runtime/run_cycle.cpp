@@ -198,8 +198,9 @@ std::uint64_t deadline_bound(const std::optional<Time>& deadline) {
 std::uint64_t run_bound(std::uint64_t bound) { return std::min<std::uint64_t>(bound, INT64_MAX); }
 
 bool interrupted(const Kernel& kernel, bool first_phase) {
-  return !first_phase && (kernel.stop_request->load(std::memory_order_relaxed) != 0 ||
-                          ((kernel.rare & Kernel::RARE_OBSERVER) != 0 && kernel.attached->wants_attention()));
+  const std::uint8_t rare = kernel.rare_work();
+  return !first_phase && ((rare & Kernel::RARE_STOP) != 0 ||
+                          ((rare & Kernel::RARE_OBSERVER) != 0 && kernel.attached->wants_attention()));
 }
 
 // A next time above the run bound: the run ends with no next time or with only invalid ones left, or stops
@@ -240,7 +241,7 @@ template <bool RARE, class Update>
   }
   ++kernel.cycle;
   kernel.delta_forced = false;
-  if (RARE && (kernel.rare & Kernel::RARE_CYCLE_WORK) != 0) [[unlikely]] {
+  if (RARE && (kernel.rare_work() & Kernel::RARE_CYCLE_WORK) != 0) [[unlikely]] {
     if (!update_with_rare_work(kernel)) return false;
   } else {
     // The timeouts wake first, as the wake-up after the update would: maturing and the update change no
@@ -358,8 +359,7 @@ enum class Chained { Stop, Ready, Idle };
     t = kernel.next_time;
   }
   if ((!kernel.postponed_ready.empty() && t != kernel.now) ||
-      static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
-      kernel.stop_request->load(std::memory_order_relaxed) != 0)
+      static_cast<std::uint64_t>(t) > kernel.cycle_bound)
     return Chained::Stop;
   // No rare work: it was tested above, and finding the next time makes none.
   if (!run_cycle_at<false>(kernel, t,
@@ -375,13 +375,12 @@ enum class Chained { Stop, Ready, Idle };
 [[gnu::noinline]] bool run_general_cycles(Kernel& kernel) {
   for (;;) {
 #ifndef NDEBUG
-    TAVIK_ASSERT(((kernel.rare & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
+    TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
                  "the kernel's rare work marks the reports to flush");
 #endif
-    if (kernel.status || kernel.rare != 0) return false;
+    if (kernel.status || kernel.rare_work() != 0) return false;
     if (!kernel.driver_wakes.delta.empty()) {
       if (ScalarDriver* first = delta_drivers_only(kernel)) {
-        if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
         // The delta cycle of run_cycle_at, with no timeout to wake and no postponed process to run first.
         ++kernel.delta;
         ++kernel.cycle;
@@ -398,7 +397,6 @@ enum class Chained { Stop, Ready, Idle };
         continue;
       }
     } else if (ScalarDriver* first = kernel.postponed_ready.empty() ? timed_drivers_only(kernel) : nullptr) {
-      if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
       // No rare work (tested above), so no forces: the cycle of run_cycle_at with the checks that the
       // test above made left out, and no delta limit, as the delta count starts again.
       const Time t = first->next_time;
@@ -412,7 +410,6 @@ enum class Chained { Stop, Ready, Idle };
       continue;
     } else if (kernel.postponed_ready.empty()) {
       if (const Time t = timed_timeouts_only(kernel); t != NO_TIME) {
-        if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
         // The same for a cycle in which only timeouts wake: maturing alone queues nets and lists events.
         kernel.now = t;
         kernel.delta = 0;

@@ -296,9 +296,11 @@ TEST(RunCycle, AStopRequestInterruptsBetweenCycles) {
   Kernel& kernel = design.start();
   std::atomic<int> request{2};
   kernel.stop_request = &request;
+  kernel.set_rare(Kernel::RARE_STOP);
   EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Interrupted);
   EXPECT_EQ(log, (std::vector<std::string>{"0ns+0"}));
   request = 0;
+  kernel.clear_rare(Kernel::RARE_STOP);
   EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
   EXPECT_EQ(log, (std::vector<std::string>{"0ns+0", "1ns+0", "2ns+0"}));
 }
