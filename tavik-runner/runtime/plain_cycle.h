@@ -90,6 +90,8 @@ template <After AFTER>
 #ifndef NDEBUG
     TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
                  "the kernel's rare work marks the reports to flush");
+    TAVIK_ASSERT(static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound,
+                 "a chained cycle starts within the step's bound, and later ones advance only within it");
 #endif
     if (kernel.rare_work() != 0 || (AFTER == After::List && kernel.status) ||
         !kernel.process_wakes.delta.empty())
@@ -100,8 +102,7 @@ template <After AFTER>
       return PlainCycle::Other;
     if (!delta.empty()) {
       // A list of one word names one driver.
-      if (kernel.delta + 1 >= DELTA_LIMIT || static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
-        return PlainCycle::Other;
+      if (kernel.delta + 1 >= DELTA_LIMIT) return PlainCycle::Other;
       ScalarDriver& driver = kernel.drivers[module::index_of(delta[0])];
       SignalState* signal = driver.next_time == kernel.now ? plain_signal(kernel, driver) : nullptr;
       if (signal == nullptr) return PlainCycle::Other;

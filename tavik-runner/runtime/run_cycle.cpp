@@ -298,13 +298,11 @@ template <bool RARE, class Update>
 namespace processes {
 namespace {
 
-// The usual delta cycle: the first driver of the (not empty) delta list is due now and no timeout is, within
-// the run's bound. That driver, or null for any other case.
+// The usual delta cycle: the first driver of the (not empty) delta list is due now and no timeout is (a
+// chained cycle starts within the run's bound). That driver, or null for any other case.
 [[gnu::always_inline]] inline ScalarDriver* delta_drivers_only(Kernel& kernel) {
   ScalarDriver& first = kernel.drivers[module::index_of(kernel.driver_wakes.delta[0])];
-  if (!kernel.process_wakes.delta.empty() || first.next_time != kernel.now ||
-      static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
-    return nullptr;
+  if (!kernel.process_wakes.delta.empty() || first.next_time != kernel.now) return nullptr;
   return &first;
 }
 
@@ -377,6 +375,8 @@ enum class Chained { Stop, Ready, Idle };
 #ifndef NDEBUG
     TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
                  "the kernel's rare work marks the reports to flush");
+    TAVIK_ASSERT(static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound,
+                 "a chained cycle starts within the step's bound");
 #endif
     if (kernel.status || kernel.rare_work() != 0) return false;
     if (!kernel.driver_wakes.delta.empty()) {
@@ -490,7 +490,9 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         // Phases 2 and 1 in turn, without the switch between them, until the run stops or a postponed
         // process runs.
         for (;;) {
-          kernel.chaining = true;
+          // A step may start here with a bound below the current time (a deadline asked for the past):
+          // then no cycle follows a process in line, so that every chained cycle starts within the bound.
+          kernel.chaining = static_cast<std::uint64_t>(kernel.now) <= cycle_bound;
           processes::run_ready(kernel, false);
           kernel.chaining = false;
           if (kernel.status) break;
