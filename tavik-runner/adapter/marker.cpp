@@ -36,6 +36,13 @@ void arm(const std::filesystem::path& path) {
 // The first SIGINT or SIGTERM while signals are held; 0 while none came.
 std::atomic<int> held{0};
 std::atomic<bool> holding{false};
+// The byte and bits of mark_held_signal: the bits are stored before the byte is.
+std::atomic<std::atomic<std::uint8_t>*> marked{nullptr};
+std::atomic<std::uint8_t> mark{0};
+
+void set_mark() {
+  if (std::atomic<std::uint8_t>* byte = marked.load()) byte->fetch_or(mark.load());
+}
 
 // Within the handler the signal stays blocked: it ends the process as the handler returns.
 void end_by_default_action(int number) {
@@ -46,7 +53,10 @@ void end_by_default_action(int number) {
 
 extern "C" void on_signal(int number) {
   int none = 0;
-  if (holding.load() && held.compare_exchange_strong(none, number)) return;
+  if (holding.load() && held.compare_exchange_strong(none, number)) {
+    set_mark();
+    return;
+  }
   end_by_default_action(number);
 }
 
@@ -140,6 +150,13 @@ bool MarkerState::removed() const {
 const std::atomic<int>& held_signal() { return held; }
 
 void hold_signals(bool on) { holding.store(on); }
+
+void mark_held_signal(std::atomic<std::uint8_t>* byte, std::uint8_t bits) {
+  mark.store(bits);
+  marked.store(byte);
+  // A signal held before the byte was stored: the handler found none.
+  if (held.load() != 0) set_mark();
+}
 
 void end_by_signal(int number) {
   end_by_default_action(number);

@@ -46,6 +46,9 @@ void remove_marker_on_signals();
 void hold_signals(bool on);
 // The held signal's number; 0 while none came.
 const std::atomic<int>& held_signal();
+// While `byte` is set (null for none), a held signal also sets `bits` in it, at once when one came before:
+// the run loop's flags, which it tests with others in one load.
+void mark_held_signal(std::atomic<std::uint8_t>* byte, std::uint8_t bits);
 // Removes a written marker, then ends the process by the signal's default action.
 [[noreturn]] void end_by_signal(int number);
 // Removes a written marker; safe in a signal handler, for a process that ends without unwinding.

@@ -96,7 +96,11 @@ std::uint32_t plain_loop(runtime::Kernel& kernel, std::optional<std::uint64_t> f
   if (finish_after)
     deadline = static_cast<runtime::Time>(std::min<std::uint64_t>(*finish_after, runtime::TIME_HIGH));
   kernel.stop_request = &adapter::held_signal();
+  adapter::mark_held_signal(&kernel.rare, runtime::Kernel::RARE_STOP);
   adapter::hold_signals(true);
+  struct Unmark {
+    ~Unmark() { adapter::mark_held_signal(nullptr, 0); }
+  } unmark;
   for (;;) {
     runtime::StepResult result = runtime::run_cycle(kernel, deadline);
     switch (result.status) {

@@ -104,7 +104,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   const auto in_update =
       std::count_if(m.processes.begin(), m.processes.end(), [](const auto& p) { return p.in_update; });
   update_ready.reserve_room(static_cast<std::uint64_t>(in_update));
-  if (in_update != 0) rare |= RARE_GUARDS;
+  if (in_update != 0) set_rare(RARE_GUARDS);
   reports.marked = &rare;
   reports.mark = RARE_REPORTS;
   for (std::size_t i = 0; i < m.processes.size(); ++i) {
@@ -136,9 +136,9 @@ Kernel::~Kernel() {
 void set_event_buffer(Kernel& kernel, std::unique_ptr<observer::EventBuffer> observer) {
   kernel.attached = std::move(observer);
   if (kernel.attached)
-    kernel.rare |= Kernel::RARE_OBSERVER;
+    kernel.set_rare(Kernel::RARE_OBSERVER);
   else
-    kernel.rare &= static_cast<std::uint8_t>(~Kernel::RARE_OBSERVER);
+    kernel.clear_rare(Kernel::RARE_OBSERVER);
 }
 
 void initial_update(Kernel& kernel) {

@@ -301,21 +301,25 @@ class Kernel {
   Time reached = 0;
 
   std::unique_ptr<observer::EventBuffer> attached;
-  // Nonzero once the run is asked to stop (a held SIGINT or SIGTERM): polled between cycles. A word that
-  // stays 0 while no one can ask.
+  // Nonzero once the run is asked to stop (a held SIGINT or SIGTERM): polled within the code of processes,
+  // while the cycles test RARE_STOP, which the same request sets. A word that stays 0 while no one can ask.
   static const std::atomic<int> NO_STOP_REQUEST;
   const std::atomic<int>* stop_request = &NO_STOP_REQUEST;
   ReportSettings settings;
   std::uint8_t phase = 0;
   bool delta_forced = false;
   // The work that most cycles have none of, a bit each, so that such a cycle tests them all at once: set
-  // where the work comes, cleared where it goes.
-  std::uint8_t rare = 0;
+  // where the work comes, cleared where it goes. Atomic, as a signal handler sets RARE_STOP: every change
+  // is an atomic or/and of its own bits, and a read is a plain load.
+  std::atomic<std::uint8_t> rare{0};
+  static_assert(std::atomic<std::uint8_t>::is_always_lock_free, "a signal handler may change the rare work");
   static constexpr std::uint8_t RARE_FORCES = 1;    // the force list has entries
   static constexpr std::uint8_t RARE_OBSERVER = 2;  // an observer is attached
   static constexpr std::uint8_t RARE_GUARDS = 4;    // some process runs in the signal update
   // The report buffer lists something to flush (kept by the buffer): work between cycles, not in one.
   static constexpr std::uint8_t RARE_REPORTS = 8;
+  // The run is asked to stop between cycles (set with the stop request word, never cleared by the kernel).
+  static constexpr std::uint8_t RARE_STOP = 16;
   static constexpr std::uint8_t RARE_CYCLE_WORK = RARE_FORCES | RARE_OBSERVER | RARE_GUARDS;
 
   // Scratch words of function arguments and results, reused between calls.
@@ -331,6 +335,12 @@ class Kernel {
   // The module's static watcher entries with the same indices, each with its process's wait record: the
   // wait records are made once, with the kernel, and never move.
   std::vector<StaticWatcher> static_watchers;
+
+  std::uint8_t rare_work() const { return rare.load(std::memory_order_relaxed); }
+  void set_rare(std::uint8_t bits) { rare.fetch_or(bits, std::memory_order_relaxed); }
+  void clear_rare(std::uint8_t bits) {
+    rare.fetch_and(static_cast<std::uint8_t>(~bits), std::memory_order_relaxed);
+  }
 
   // Sets the status to Finished or Stopped with the exit status.
   void end(RunStatus end_status, std::uint32_t end_exit_status) {

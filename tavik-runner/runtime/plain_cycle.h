@@ -85,14 +85,16 @@ template <After AFTER>
   } else {
     // The nets to update and the signals with an event, which maturing lists, are empty: the update and the
     // wake-up of the cycle before emptied them. A list can end with a status set (a report at the stop
-    // threshold), which ends the run before another cycle. The stop word is read first, so that the delta
-    // list's length is read once, after it.
+    // threshold), which ends the run before another cycle. The rare work (with a stop request) is read
+    // first, so that the delta list's length is read once, after it.
 #ifndef NDEBUG
-    TAVIK_ASSERT(((kernel.rare & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
+    TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
                  "the kernel's rare work marks the reports to flush");
+    TAVIK_ASSERT(static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound,
+                 "a chained cycle starts within the step's bound, and later ones advance only within it");
 #endif
-    if (kernel.stop_request->load(std::memory_order_relaxed) != 0 ||
-        (AFTER == After::List && kernel.status) || kernel.rare != 0 || !kernel.process_wakes.delta.empty())
+    if (kernel.rare_work() != 0 || (AFTER == After::List && kernel.status) ||
+        !kernel.process_wakes.delta.empty())
       return PlainCycle::Other;
     // A delta list of more than one word, or a time list to sort.
     if (delta.size() > 1 ||
@@ -100,8 +102,7 @@ template <After AFTER>
       return PlainCycle::Other;
     if (!delta.empty()) {
       // A list of one word names one driver.
-      if (kernel.delta + 1 >= DELTA_LIMIT || static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
-        return PlainCycle::Other;
+      if (kernel.delta + 1 >= DELTA_LIMIT) return PlainCycle::Other;
       ScalarDriver& driver = kernel.drivers[module::index_of(delta[0])];
       SignalState* signal = driver.next_time == kernel.now ? plain_signal(kernel, driver) : nullptr;
       if (signal == nullptr) return PlainCycle::Other;

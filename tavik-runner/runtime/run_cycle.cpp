@@ -198,8 +198,9 @@ std::uint64_t deadline_bound(const std::optional<Time>& deadline) {
 std::uint64_t run_bound(std::uint64_t bound) { return std::min<std::uint64_t>(bound, INT64_MAX); }
 
 bool interrupted(const Kernel& kernel, bool first_phase) {
-  return !first_phase && (kernel.stop_request->load(std::memory_order_relaxed) != 0 ||
-                          ((kernel.rare & Kernel::RARE_OBSERVER) != 0 && kernel.attached->wants_attention()));
+  const std::uint8_t rare = kernel.rare_work();
+  return !first_phase && ((rare & Kernel::RARE_STOP) != 0 ||
+                          ((rare & Kernel::RARE_OBSERVER) != 0 && kernel.attached->wants_attention()));
 }
 
 // A next time above the run bound: the run ends with no next time or with only invalid ones left, or stops
@@ -240,7 +241,7 @@ template <bool RARE, class Update>
   }
   ++kernel.cycle;
   kernel.delta_forced = false;
-  if (RARE && (kernel.rare & Kernel::RARE_CYCLE_WORK) != 0) [[unlikely]] {
+  if (RARE && (kernel.rare_work() & Kernel::RARE_CYCLE_WORK) != 0) [[unlikely]] {
     if (!update_with_rare_work(kernel)) return false;
   } else {
     // The timeouts wake first, as the wake-up after the update would: maturing and the update change no
@@ -297,13 +298,11 @@ template <bool RARE, class Update>
 namespace processes {
 namespace {
 
-// The usual delta cycle: the first driver of the (not empty) delta list is due now and no timeout is, within
-// the run's bound. That driver, or null for any other case.
+// The usual delta cycle: the first driver of the (not empty) delta list is due now and no timeout is (a
+// chained cycle starts within the run's bound). That driver, or null for any other case.
 [[gnu::always_inline]] inline ScalarDriver* delta_drivers_only(Kernel& kernel) {
   ScalarDriver& first = kernel.drivers[module::index_of(kernel.driver_wakes.delta[0])];
-  if (!kernel.process_wakes.delta.empty() || first.next_time != kernel.now ||
-      static_cast<std::uint64_t>(kernel.now) > kernel.cycle_bound)
-    return nullptr;
+  if (!kernel.process_wakes.delta.empty() || first.next_time != kernel.now) return nullptr;
   return &first;
 }
 
@@ -358,8 +357,7 @@ enum class Chained { Stop, Ready, Idle };
     t = kernel.next_time;
   }
   if ((!kernel.postponed_ready.empty() && t != kernel.now) ||
-      static_cast<std::uint64_t>(t) > kernel.cycle_bound ||
-      kernel.stop_request->load(std::memory_order_relaxed) != 0)
+      static_cast<std::uint64_t>(t) > kernel.cycle_bound)
     return Chained::Stop;
   // No rare work: it was tested above, and finding the next time makes none.
   if (!run_cycle_at<false>(kernel, t,
@@ -375,13 +373,14 @@ enum class Chained { Stop, Ready, Idle };
 [[gnu::noinline]] bool run_general_cycles(Kernel& kernel) {
   for (;;) {
 #ifndef NDEBUG
-    TAVIK_ASSERT(((kernel.rare & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
+    TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
                  "the kernel's rare work marks the reports to flush");
+    TAVIK_ASSERT(static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound,
+                 "a chained cycle starts within the step's bound");
 #endif
-    if (kernel.status || kernel.rare != 0) return false;
+    if (kernel.status || kernel.rare_work() != 0) return false;
     if (!kernel.driver_wakes.delta.empty()) {
       if (ScalarDriver* first = delta_drivers_only(kernel)) {
-        if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
         // The delta cycle of run_cycle_at, with no timeout to wake and no postponed process to run first.
         ++kernel.delta;
         ++kernel.cycle;
@@ -398,7 +397,6 @@ enum class Chained { Stop, Ready, Idle };
         continue;
       }
     } else if (ScalarDriver* first = kernel.postponed_ready.empty() ? timed_drivers_only(kernel) : nullptr) {
-      if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
       // No rare work (tested above), so no forces: the cycle of run_cycle_at with the checks that the
       // test above made left out, and no delta limit, as the delta count starts again.
       const Time t = first->next_time;
@@ -412,7 +410,6 @@ enum class Chained { Stop, Ready, Idle };
       continue;
     } else if (kernel.postponed_ready.empty()) {
       if (const Time t = timed_timeouts_only(kernel); t != NO_TIME) {
-        if (kernel.stop_request->load(std::memory_order_relaxed) != 0) return false;
         // The same for a cycle in which only timeouts wake: maturing alone queues nets and lists events.
         kernel.now = t;
         kernel.delta = 0;
@@ -493,7 +490,9 @@ StepResult run_cycle(Kernel& kernel, std::optional<Time> deadline) {
         // Phases 2 and 1 in turn, without the switch between them, until the run stops or a postponed
         // process runs.
         for (;;) {
-          kernel.chaining = true;
+          // A step may start here with a bound below the current time (a deadline asked for the past):
+          // then no cycle follows a process in line, so that every chained cycle starts within the bound.
+          kernel.chaining = static_cast<std::uint64_t>(kernel.now) <= cycle_bound;
           processes::run_ready(kernel, false);
           kernel.chaining = false;
           if (kernel.status) break;

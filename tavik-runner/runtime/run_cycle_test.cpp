@@ -296,9 +296,11 @@ TEST(RunCycle, AStopRequestInterruptsBetweenCycles) {
   Kernel& kernel = design.start();
   std::atomic<int> request{2};
   kernel.stop_request = &request;
+  kernel.set_rare(Kernel::RARE_STOP);
   EXPECT_EQ(run_cycle(kernel, std::nullopt).status, RunStatus::Interrupted);
   EXPECT_EQ(log, (std::vector<std::string>{"0ns+0"}));
   request = 0;
+  kernel.clear_rare(Kernel::RARE_STOP);
   EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
   EXPECT_EQ(log, (std::vector<std::string>{"0ns+0", "1ns+0", "2ns+0"}));
 }
@@ -953,6 +955,38 @@ TEST(RunCycle, TransactionsAtATimeMatureTogetherPastAStaleOne) {
   // The entries of one time mature from the last listed, as the wake-up then lists their watchers.
   EXPECT_EQ(log, (std::vector<std::string>{"2ns+0 c=1", "2ns+0 a=1", "3ns+0 b=2"}));
   EXPECT_EQ(kernel.cycle, 3u);  // at 1, 2 and 3 ns
+}
+
+// A step resumed at 10 ns with a deadline before that time runs the process left in its ready list and no
+// cycle after it: the delta cycle that the process schedules waits for the next step.
+TEST(RunCycle, AStepWithADeadlineInThePastRunsNoCycle) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t drive = design.direct_driver(s);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(10 * NS);
+    log.push_back(position() + " assign");
+    api::schedule_transaction(drive, 1, now(), 0);
+    return suspend_forever();
+  });
+  // Its timeout, listed after the other's, wakes it first; it runs again as the step resumes.
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) return suspend_for(10 * NS);
+    if (run.step == 2) return suspend_forever();
+    log.push_back(position() + " stop");
+    api::env_control(false, 0);
+    return ProcessOutcome::Stopped;
+  });
+  monitor(design, log, s, "s");
+  Kernel& kernel = design.start();
+  EXPECT_EQ(run_cycle(kernel, std::nullopt), (StepResult{RunStatus::Stopped, 0}));
+  EXPECT_EQ(log, (std::vector<std::string>{"10ns+0 stop"}));
+  EXPECT_EQ(run_cycle(kernel, 5 * NS).status, RunStatus::Deadline);
+  EXPECT_EQ(kernel.reached, 5 * NS);
+  EXPECT_EQ(log, (std::vector<std::string>{"10ns+0 stop", "10ns+0 assign"}));
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"10ns+0 stop", "10ns+0 assign", "10ns+1 s=1"}));
 }
 
 // A clock that its own driver toggles every 5 ns stops at each deadline, a cycle at the deadline itself

@@ -21,7 +21,9 @@ RecordKey key_of(const module::Module& module, Origin origin) {
 
 void count_one(ReportBuffer& buffer) {
   ++buffer.pending;
-  if (buffer.marked != nullptr) *buffer.marked |= buffer.mark;
+  // Once for the reports of a flush: the change is an atomic one.
+  if (buffer.marked != nullptr && (buffer.marked->load(std::memory_order_relaxed) & buffer.mark) == 0)
+    buffer.marked->fetch_or(buffer.mark, std::memory_order_relaxed);
 }
 
 void check_order(ReportBuffer& buffer, RecordKey key) {
@@ -115,7 +117,8 @@ void flush(ReportBuffer& buffer, const module::Module& module, Time now, std::ui
   buffer.errors.clear();
   buffer.total = 0;
   buffer.pending = 0;
-  if (buffer.marked != nullptr) *buffer.marked &= static_cast<std::uint8_t>(~buffer.mark);
+  if (buffer.marked != nullptr)
+    buffer.marked->fetch_and(static_cast<std::uint8_t>(~buffer.mark), std::memory_order_relaxed);
   buffer.sorted = true;
   buffer.flushing = false;
 }

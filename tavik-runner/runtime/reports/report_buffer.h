@@ -2,6 +2,7 @@
 // (messages without a process, then ordinary processes, then postponed ones, each in process order).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -79,8 +80,8 @@ struct ReportBuffer {
   std::uint32_t net_location = 0;
   ReportSink sink = standard_sink();
   // A byte of the owner's that has the bits of `mark` set while anything is listed, so that the owner tests
-  // it with its own flags in one load; none when null.
-  std::uint8_t* marked = nullptr;
+  // it with its own flags in one load; none when null. Atomic, as others may set its other bits.
+  std::atomic<std::uint8_t>* marked = nullptr;
   std::uint8_t mark = 0;
 
   bool empty() const { return pending == 0; }

@@ -181,7 +181,7 @@ void schedule_force(Kernel& kernel, std::uint32_t signal_id, std::uint8_t mode, 
     entry.listed = true;
     kernel.force_list.push_back(signal_id);
   }
-  kernel.rare |= Kernel::RARE_FORCES;
+  kernel.set_rare(Kernel::RARE_FORCES);
 }
 
 namespace {
@@ -270,7 +270,7 @@ void queue_forced_nets(Kernel& kernel) {
     kernel.net_stamps[module::index_of(net_id)].changed = kernel.cycle;
   }
   kernel.force_list.clear();
-  kernel.rare &= static_cast<std::uint8_t>(~Kernel::RARE_FORCES);
+  kernel.clear_rare(Kernel::RARE_FORCES);
 }
 
 }  // namespace runtime::signals

@@ -168,7 +168,8 @@ void find_next_time(Kernel& kernel);
     t = kernel.now;
     return true;
   }
-  if ((kernel.rare & Kernel::RARE_FORCES) != 0 || kernel.delta_forced || !kernel.process_wakes.delta.empty())
+  if ((kernel.rare_work() & Kernel::RARE_FORCES) != 0 || kernel.delta_forced ||
+      !kernel.process_wakes.delta.empty())
     return false;
   kernel.driver_wakes.sort();
   kernel.process_wakes.sort();

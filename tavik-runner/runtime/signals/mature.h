@@ -219,7 +219,7 @@ template <Events EVENTS = Events::Listed>
 // mature_due, then the nets of the force list queued.
 [[gnu::always_inline]] inline void mature_drivers(Kernel& kernel) {
   mature_due(kernel);
-  if ((kernel.rare & Kernel::RARE_FORCES) != 0) [[unlikely]]
+  if ((kernel.rare_work() & Kernel::RARE_FORCES) != 0) [[unlikely]]
     queue_forced_nets(kernel);
 }
 
