@@ -6,7 +6,8 @@
 // processes, kept, tiering. TAVIK_BENCH_PROFILE (off or eager) runs the process activations once in that mode
 // alone, for an instruction profile; with -kept, -shared or -tiering after the mode (off, on or eager), the
 // kept-frame counters of that section in that mode alone; TAVIK_BENCH_PROFILE_TIME sets the time units of the
-// process activations' profile (10^6). TAVIK_BENCH_THRESHOLD sets the counters' JIT threshold (1000).
+// process activations' profile (10^6) or of the counters' (10^5). TAVIK_BENCH_THRESHOLD sets the counters'
+// JIT threshold (1000).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -139,15 +140,16 @@ void compile_latency() {
               per_instruction[per_instruction.size() / 2], per_instruction.back());
 }
 
-// The counters of run_counters to 10^5 time units once every process is compiled (eager) or interpreted
-// (off), or from the start while the processes tier up and compile in the background (on): thread seconds.
-double keeping_processes(Mode mode, std::uint32_t n, Bodies bodies = Bodies::PerProcess) {
+// The counters of run_counters to the deadline (10^5 time units) once every process is compiled (eager) or
+// interpreted (off), or from the start while the processes tier up and compile in the background (on).
+CounterRun keeping_processes(Mode mode, std::uint32_t n, Bodies bodies = Bodies::PerProcess,
+                             runtime::Time deadline = 100000) {
   std::optional<std::uint64_t> budget;
   if (const char* bytes = std::getenv("TAVIK_BENCH_BUDGET")) budget = std::strtoull(bytes, nullptr, 10);
   std::uint32_t threshold = 1000;
   if (const char* count = std::getenv("TAVIK_BENCH_THRESHOLD"))
     threshold = static_cast<std::uint32_t>(std::strtoul(count, nullptr, 10));
-  CounterRun run = run_counters({mode, threshold, 1}, n, 20, 100000, budget, bodies);
+  CounterRun run = run_counters({mode, threshold, 1}, n, 20, deadline, budget, bodies);
   for (EntryState state : run.states) {
     if (mode == Mode::On) break;
     if (state != (mode == Mode::Eager ? EntryState::Compiled : EntryState::Counting)) {
@@ -155,7 +157,7 @@ double keeping_processes(Mode mode, std::uint32_t n, Bodies bodies = Bodies::Per
       std::exit(1);
     }
   }
-  return run.seconds;
+  return run;
 }
 
 // Whether the section runs: every one, or those named in TAVIK_BENCH_ONLY (comma-separated).
@@ -177,9 +179,15 @@ int main() {
       if (!name.ends_with(counters)) continue;
       Mode mode = name.starts_with("eager") ? Mode::Eager : name.starts_with("on") ? Mode::On : Mode::Off;
       std::uint32_t n = name.ends_with("-tiering") ? 10000 : 1000;
-      double seconds =
-          keeping_processes(mode, n, name.ends_with("-shared") ? Bodies::Shared : Bodies::PerProcess);
-      std::printf("kept-frame counters in one mode: %.2f ns/activation\n", seconds * 1e9 / (2e4 * n));
+      const runtime::Time deadline = std::getenv("TAVIK_BENCH_PROFILE_TIME")
+                                         ? std::strtoll(std::getenv("TAVIK_BENCH_PROFILE_TIME"), nullptr, 10)
+                                         : 100000;
+      double seconds = keeping_processes(
+                           mode, n, name.ends_with("-shared") ? Bodies::Shared : Bodies::PerProcess, deadline)
+                           .seconds;
+      // The clock changes every five time units and wakes each counter.
+      std::printf("kept-frame counters in one mode: %.2f ns/activation\n",
+                  seconds * 1e9 / (static_cast<double>(deadline) / 5 * n));
       return 0;
     }
     Mode mode = name == "eager" ? Mode::Eager : Mode::Off;
@@ -276,14 +284,14 @@ int main() {
           ? static_cast<std::uint32_t>(std::strtoul(std::getenv("TAVIK_BENCH_PROCESSES"), nullptr, 10))
           : 1000;
   if (selected("kept")) {
-    interpreted = keeping_processes(Mode::Off, counters);
-    native = keeping_processes(Mode::Eager, counters);
+    interpreted = keeping_processes(Mode::Off, counters).seconds;
+    native = keeping_processes(Mode::Eager, counters).seconds;
     double activations = 2e4 * counters;
     std::printf("%u kept-frame processes %6.2f ns/activation interpreted, %.2f native (%.1fx)\n", counters,
                 interpreted * 1e9 / activations, native * 1e9 / activations, interpreted / native);
     // The same counters as the instances of one entity: one function, its signals and drivers by scoped IDs.
-    interpreted = keeping_processes(Mode::Off, counters, Bodies::Shared);
-    native = keeping_processes(Mode::Eager, counters, Bodies::Shared);
+    interpreted = keeping_processes(Mode::Off, counters, Bodies::Shared).seconds;
+    native = keeping_processes(Mode::Eager, counters, Bodies::Shared).seconds;
     std::printf("%u of one body        %6.2f ns/activation interpreted, %.2f native (%.1fx)\n", counters,
                 interpreted * 1e9 / activations, native * 1e9 / activations, interpreted / native);
   }
@@ -294,8 +302,12 @@ int main() {
           ? static_cast<std::uint32_t>(std::strtoul(std::getenv("TAVIK_BENCH_TIERING"), nullptr, 10))
           : 10 * counters;
   if (tiering_processes == 0 || !selected("tiering")) return 0;
-  interpreted = keeping_processes(Mode::Off, tiering_processes);
-  double tiering = keeping_processes(Mode::On, tiering_processes);
-  std::printf("%u processes, mode on  %.2f s of the simulation thread, %.2f s interpreted (%+.0f%%)\n",
-              tiering_processes, tiering, interpreted, 100 * (tiering / interpreted - 1));
+  interpreted = keeping_processes(Mode::Off, tiering_processes).seconds;
+  CounterRun tiering = keeping_processes(Mode::On, tiering_processes);
+  const auto compiled = std::count(tiering.states.begin() + 1, tiering.states.end(), EntryState::Compiled);
+  std::printf(
+      "%u processes, mode on  %.2f s of the simulation thread, %.2f s interpreted (%+.0f%%); "
+      "%td compiled, %.0f KiB installed\n",
+      tiering_processes, tiering.seconds, interpreted, 100 * (tiering.seconds / interpreted - 1), compiled,
+      static_cast<double>(tiering.installed_bytes) / 1024);
 }

@@ -219,7 +219,8 @@ struct CounterRun {
   std::vector<jit::EntryState> states;
   std::vector<std::uint32_t> counters;  // of the same entries as `states`
   std::size_t errors = 0;
-  double seconds = 0;  // thread time of the run from `warmup` to the deadline
+  double seconds = 0;                 // thread time of the run from `warmup` to the deadline
+  std::uint64_t installed_bytes = 0;  // of the code installed by the deadline
 };
 
 // How the counters of run_counters get their code: a function of their own each, naming its signals by
@@ -316,6 +317,7 @@ inline CounterRun run_counters(Settings settings, std::uint32_t n, runtime::Time
     run.counters.push_back(module.jit->function_entries[~f].counter);
   }
   run.errors = kernel.reports.errors.size();
+  if (settings.mode != Mode::Off) run.installed_bytes = module.jit->compiler()->statistics.bytes.load();
   native.finish();
   return run;
 }
