@@ -153,6 +153,9 @@ class Node {
   NodeKind kind_;
   alignas(8) std::byte bytes_[INLINE_BYTES];
 };
+// A unit holds a node record per node: payloads of more than 40 bytes, declarations and statements that
+// are few beside the names and expressions, are boxed so that the record stays at 48 bytes.
+static_assert(sizeof(Node) == 48, "a node record is a kind and 40 bytes of inline payload");
 
 template <class Fn>
 decltype(auto) Node::visit(Fn&& fn) const {

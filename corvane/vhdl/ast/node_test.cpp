@@ -43,17 +43,18 @@ TEST(NodeKind, EveryNameIsUniqueAndMatchesItsPayloadType) {
 #undef X
 }
 
-TEST(NodeKind, FortyEightKindsKeepTheirPayloadOutOfLineAndFourHaveNone) {
+TEST(NodeKind, SeventyNineKindsKeepTheirPayloadOutOfLineAndFourHaveNone) {
   std::set<int> boxed, empty;
 #define X(number, Name, storage, clause)                        \
   if (Storage::storage == Storage::Boxed) boxed.insert(number); \
   if (Storage::storage == Storage::Empty) empty.insert(number);
   VHDL_NODE_KINDS(X)
 #undef X
-  const std::set<int> expected_boxed = {0,   1,   2,   5,   6,   7,   9,   10,  11,  12,  18,  31,
-                                        32,  38,  43,  45,  46,  52,  53,  54,  67,  68,  69,  86,
-                                        102, 105, 108, 109, 110, 111, 113, 114, 116, 117, 119, 126,
-                                        127, 130, 131, 132, 133, 135, 136, 138, 142, 144, 145, 147};
+  const std::set<int> expected_boxed = {
+      0,   1,   2,   3,   5,   6,   7,   9,   10,  11,  12,  15,  18,  23,  25,  31,  32,  38,  39,  40,
+      41,  43,  44,  45,  46,  50,  51,  52,  53,  54,  55,  56,  59,  67,  68,  69,  74,  75,  86,  102,
+      103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 119, 121, 122, 123, 124,
+      125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 138, 142, 143, 144, 145, 146, 147};
   EXPECT_EQ(boxed, expected_boxed);
   EXPECT_EQ(empty, (std::set<int>{27, 48, 62, 90}));
 }

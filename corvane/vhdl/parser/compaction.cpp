@@ -15,9 +15,8 @@ namespace {
 struct Scratch {
   std::vector<NodeId> stack;
   std::vector<NodeId> renumbered;
-  std::vector<NodeId> order;
+  std::vector<std::uint32_t> order;
   std::vector<std::uint32_t> bucket;
-  std::vector<std::uint32_t> sources;
   std::vector<std::uint8_t> shared;
 
   static constexpr std::size_t kept_entries = std::size_t{1} << 13;
@@ -27,7 +26,6 @@ struct Scratch {
     release_if_large(renumbered);
     release_if_large(order);
     release_if_large(bucket);
-    release_if_large(sources);
     release_if_large(shared);
   }
 
@@ -51,7 +49,8 @@ void compact_unit(BuiltUnit& built, NodeId root) {
   std::vector<std::uint8_t> referenced(built.diagnostics.size(), 0);
   std::vector<NodeId>& renumbered = scratch.renumbered;
   renumbered.assign(count, NodeId::none());
-  std::vector<NodeId>& order = scratch.order;
+  // The old index of each kept node by its new index; then the unreached ones, making the permutation.
+  std::vector<std::uint32_t>& order = scratch.order;
   order.clear();
   order.reserve(count);
   stack.push_back(root);
@@ -62,7 +61,7 @@ void compact_unit(BuiltUnit& built, NodeId root) {
     TAVIK_ASSERT(index < count, "a child id names a node of the unit");
     if (renumbered[index]) continue;
     renumbered[index] = NodeId::from_index(order.size());
-    order.push_back(id);
+    order.push_back(index);
     const vhdl_ast::Node& node = old.node(id);
     if (const auto* error = node.get_if<vhdl_ast::Error>()) {
       std::uint32_t d = error->diagnostic.index();
@@ -88,12 +87,13 @@ void compact_unit(BuiltUnit& built, NodeId root) {
 
   // Renumber the children of the kept nodes, then move the nodes to their new places. Each child notes its
   // parent under the new ids; a child of two parents keeps none.
-  std::vector<NodeId> parents(order.size(), NodeId::none());
+  const std::size_t kept_nodes = order.size();
+  std::vector<NodeId> parents(kept_nodes, NodeId::none());
   std::vector<std::uint8_t>& shared = scratch.shared;
-  shared.assign(order.size(), 0);
-  for (NodeId id : order) {
-    vhdl_ast::Node& node = old.node_mut(id);
-    const NodeId self = renumbered[id.index()];
+  shared.assign(kept_nodes, 0);
+  for (std::uint32_t index : order) {
+    vhdl_ast::Node& node = old.node_mut(NodeId::from_index(index));
+    const NodeId self = renumbered[index];
     vhdl_ast::rewrite_children(node, [&](NodeId& child) {
       NodeId mapped = renumbered[child.index()];
       TAVIK_ASSERT(mapped.is_some(), "children are reachable");
@@ -113,30 +113,26 @@ void compact_unit(BuiltUnit& built, NodeId root) {
         error->diagnostic = diagnostic_ids[d];
     }
   }
-  std::vector<std::uint32_t>& sources = scratch.sources;
-  sources.clear();
-  sources.reserve(count);
-  for (NodeId id : order) sources.push_back(id.index());
   for (std::size_t i = 0; i < count; ++i)
-    if (!renumbered[i]) sources.push_back(static_cast<std::uint32_t>(i));
-  old.permute_nodes(sources, order.size());
+    if (!renumbered[i]) order.push_back(static_cast<std::uint32_t>(i));
+  old.permute_nodes(order, kept_nodes);
   old.set_parsed_parents(std::move(parents));
   for (std::size_t i = 0; i < built.diagnostics.size(); ++i)
     if (diagnostic_ids[i]) old.push_diagnostic(std::move(built.diagnostics[i].diagnostic));
   built.diagnostics.clear();
-  old.set_root(order.empty() ? NodeId::none() : NodeId::from_index(0));
+  old.set_root(kept_nodes == 0 ? NodeId::none() : NodeId::from_index(0));
 
   // Designator spans of kept nodes, under their new ids, ordered by key: a stable counting sort on the key
   // value (which falls as the index rises), then each node's few entries sorted by slot, the last under a key
   // kept.
   std::span<const DesignatorSpans::Entry> stored = built.designator_spans.unordered();
   std::vector<std::uint32_t>& bucket = scratch.bucket;
-  bucket.assign(order.size() + 1, 0);
+  bucket.assign(kept_nodes + 1, 0);
   std::size_t kept = 0;
   for (const auto& [key, span] : stored) {
     NodeId node{key.first};
     if (node.index() < count && renumbered[node.index()]) {
-      ++bucket[order.size() - renumbered[node.index()].index()];
+      ++bucket[kept_nodes - renumbered[node.index()].index()];
       ++kept;
     }
   }
@@ -146,12 +142,12 @@ void compact_unit(BuiltUnit& built, NodeId root) {
     NodeId node{key.first};
     if (node.index() < count && renumbered[node.index()]) {
       NodeId mapped = renumbered[node.index()];
-      entries[bucket[order.size() - 1 - mapped.index()]++] = {{mapped.value, key.second}, span};
+      entries[bucket[kept_nodes - 1 - mapped.index()]++] = {{mapped.value, key.second}, span};
     }
   }
   std::size_t written = 0;
   std::size_t begin = 0;
-  for (std::size_t b = 0; b < order.size(); ++b) {
+  for (std::size_t b = 0; b < kept_nodes; ++b) {
     std::size_t end = bucket[b];
     for (std::size_t i = begin + 1; i < end; ++i) {
       DesignatorSpans::Entry entry = entries[i];

@@ -63,5 +63,35 @@ TEST(EvaluationState, RemembersResultsByExpression) {
   EXPECT_EQ(state.find(c2)->error(), StaticError::DivisionByZero);
 }
 
+TEST(EvaluationState, HomeUnitResultsSurviveLaterOnesAndAreReplaced) {
+  EvaluationState state;
+  ast_core::UnitId home = ast_core::UnitId::from_index(3);
+  state.set_home(home, 100);
+  auto at = [](ast_core::UnitId unit, std::uint32_t node) {
+    return ast_core::EntityRef{unit, ast_core::NodeId::from_index(node)};
+  };
+  // Past the table's nodes and in other units the results are kept by key.
+  state.remember(at(home, 150), integer(-1));
+  state.remember(at(ast_core::UnitId::from_index(4), 5), integer(-2));
+  for (std::uint32_t node = 0; node < 100; node += 3) state.remember(at(home, node), integer(node));
+  for (std::uint32_t node = 0; node < 100; ++node) {
+    const StaticResult* found = state.find(at(home, node));
+    if (node % 3 != 0) {
+      EXPECT_EQ(found, nullptr) << node;
+      continue;
+    }
+    ASSERT_NE(found, nullptr) << node;
+    EXPECT_EQ(found->value().scalar().number(), node);
+  }
+  state.remember(at(home, 9), util::Err{StaticError::CheckFailed});
+  EXPECT_EQ(state.find(at(home, 9))->error(), StaticError::CheckFailed);
+  EXPECT_EQ(state.find(at(home, 150))->value().scalar().number(), -1);
+  EXPECT_EQ(state.find(at(ast_core::UnitId::from_index(4), 5))->value().scalar().number(), -2);
+  EXPECT_EQ(state.find(at(ast_core::UnitId::from_index(4), 9)), nullptr);
+  // A new home forgets the old table's results.
+  state.set_home(home, 100);
+  EXPECT_EQ(state.find(at(home, 0)), nullptr);
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer

@@ -88,17 +88,15 @@ void evaluate(Context& context) {
   const unevaluated::ParentMap& parents = *kept_parents;
   // A chain a & b & c ... is folded from its outermost "&": the steps inside it are remembered only when they
   // fail, and the others need no evaluation of their own.
-  std::vector<EntityRef> concatenations(unit.size());
-  for (std::size_t i = 0; i < unit.size(); ++i)
-    concatenations[i] = concatenation(context, context.here(NodeId::from_index(i)));
   std::vector<bool> extends(unit.size(), false);
   for (NodeId node : parents.nodes()) {
-    EntityRef outer = concatenations[node.index()];
+    EntityRef outer = concatenation(context, context.here(node));
     if (!outer.is_set()) continue;
     NodeId left = unit.node(node).get<vhdl_ast::BinaryOperation>().left;
-    extends[node.index()] = continues_concat_chain(
-        context, outer,
-        left.is_some() && left.index() < unit.size() ? concatenations[left.index()] : EntityRef{});
+    extends[node.index()] = continues_concat_chain(context, outer,
+                                                   left.is_some() && left.index() < unit.size()
+                                                       ? concatenation(context, context.here(left))
+                                                       : EntityRef{});
   }
   std::vector<bool> inner_steps(unit.size(), false);
   for (NodeId node : parents.nodes())

@@ -3,7 +3,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <boost/unordered/unordered_flat_map.hpp>
@@ -27,25 +26,32 @@ class EvaluationState {
   ConcatChecks& concat_checks() { return concat_checks_; }
 
   const StaticResult* find(ast_core::EntityRef expression) const {
-    if (std::optional<StaticResult>* slot = home_slot(expression))
-      return slot->has_value() ? &**slot : nullptr;
+    if (std::uint32_t* slot = home_slot(expression)) return *slot == 0 ? nullptr : &home_results_[*slot - 1];
     auto found = results_.find(key(expression));
     return found == results_.end() ? nullptr : &found->second;
   }
   const StaticResult& remember(ast_core::EntityRef expression, StaticResult result) {
-    if (std::optional<StaticResult>* slot = home_slot(expression)) return slot->emplace(std::move(result));
+    if (std::uint32_t* slot = home_slot(expression)) {
+      if (*slot != 0) return home_results_[*slot - 1] = std::move(result);
+      home_results_.push_back(std::move(result));
+      *slot = static_cast<std::uint32_t>(home_results_.size());
+      return home_results_.back();
+    }
     return results_.insert_or_assign(key(expression), std::move(result)).first->second;
   }
-  // Keeps the results of the first `nodes` nodes of one unit, the one most evaluated, in a table by node.
+  // Keeps the results of the first `nodes` nodes of one unit, the one most evaluated, by node: a position
+  // per node, the results themselves only for the nodes evaluated, which are few in most units.
   void set_home(ast_core::UnitId unit, std::size_t nodes) {
     home_ = unit;
-    home_results_.assign(nodes, std::nullopt);
+    home_slots_.assign(nodes, 0);
+    home_results_.clear();
   }
 
  private:
-  std::optional<StaticResult>* home_slot(ast_core::EntityRef ref) const {
-    if (ref.unit != home_ || !ref.node.is_some() || ref.node.index() >= home_results_.size()) return nullptr;
-    return &home_results_[ref.node.index()];
+  // The home table's position of a node's result (one past it; 0 for none), or null outside the table.
+  std::uint32_t* home_slot(ast_core::EntityRef ref) const {
+    if (ref.unit != home_ || !ref.node.is_some() || ref.node.index() >= home_slots_.size()) return nullptr;
+    return &home_slots_[ref.node.index()];
   }
   static std::uint64_t key(ast_core::EntityRef ref) {
     return (std::uint64_t{ref.unit.value} << 32) | ref.node.value;
@@ -57,7 +63,8 @@ class EvaluationState {
   ElementBudget budget_;
   ConcatChecks concat_checks_;
   ast_core::UnitId home_;
-  mutable std::vector<std::optional<StaticResult>> home_results_;
+  mutable std::vector<std::uint32_t> home_slots_;
+  std::vector<StaticResult> home_results_;
   boost::unordered_flat_map<std::uint64_t, StaticResult, Hash> results_;
 };
 
