@@ -33,9 +33,9 @@ bool may_suspend(environment::NodeStore& store, EntityRef statement,
 void warn_if_endless(Environment& environment, std::uint32_t scope, EntityRef statement,
                      const vhdl_ast::ProcessStatement& process) {
   if (process.sensitivity.kind != vhdl_ast::ProcessSensitivity::Kind::None) return;
-  if (environment.endless_processes.contains(statement) || may_suspend(environment.store, statement, process))
+  if (!environment.checked_processes.insert(statement).second ||
+      may_suspend(environment.store, statement, process))
     return;
-  environment.endless_processes.insert(statement);
   warn_at(environment, scope, statement,
           "the process has neither a sensitivity list nor a wait statement: it never suspends, so the "
           "simulation never gets past its initialization");

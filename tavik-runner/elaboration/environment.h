@@ -6,9 +6,11 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "design/design.h"
 #include "elaboration/driver.h"
@@ -115,6 +117,11 @@ class Environment {
   // The attribute names of implicit signals inside a node, by node, each after the ones inside it.
   boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash>
       implicit_attribute_names;
+  // The targets of each process statement, and whether each is assigned with a delay or as a procedure's
+  // actual, walked once for all its instances while no substitution changes what its names denote. A node
+  // map: the lists stay in place while their drivers elaborate.
+  std::unordered_map<EntityRef, std::vector<std::pair<EntityRef, bool>>, lowering::EntityRefHash>
+      process_targets;
   // How the code of each process statement and concurrent statement views its drivers.
   boost::unordered_flat_map<EntityRef, design::DriverView, lowering::EntityRefHash> driver_views;
   // The design's substitution, current while it elaborates: the nodes of instantiated generic packages
@@ -134,8 +141,8 @@ class Environment {
   // The use clauses among the declarations of each region whose instances looked for a default binding, in
   // their order: a netlist's region holds thousands of declarations and as many instances.
   boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash> region_use_clauses;
-  // The process statements warned of as never suspending, each once for all its instances.
-  std::unordered_set<EntityRef, lowering::EntityRefHash> endless_processes;
+  // The process statements checked for never suspending, each once for all its instances.
+  boost::unordered_flat_set<EntityRef, lowering::EntityRefHash> checked_processes;
 };
 
 }  // namespace elaboration

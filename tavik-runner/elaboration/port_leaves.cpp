@@ -169,8 +169,8 @@ std::optional<Part> part_of(environment::NodeStore& store, EntityRef name) {
 
 // The leaves of an element or a slice, at any depth, of a whole signal named directly (no alias) whose
 // indexes and bounds elaboration knows without function 0, such as `chain(k + 1)` or `grid(r)(c)` in a
-// generate; none for other names (a part of a slice among them) and for parts out of range, which
-// function 0 reports.
+// generate, with the part's value layout (0 for a slice); none for other names (a part of a slice among
+// them) and for parts out of range, which function 0 reports.
 std::optional<NamedLeaves> known_part_leaves(Environment& environment, std::uint32_t scope, EntityRef name,
                                              EntityRef root) {
   environment::NodeStore& store = environment.store;
@@ -219,7 +219,7 @@ std::optional<NamedLeaves> known_part_leaves(Environment& environment, std::uint
     if (!leaves) return std::nullopt;
     covered = {covered.first + leaves->first, leaves->count, leaves->layout};
   }
-  return NamedLeaves{object, covered.first, covered.count, 0};
+  return NamedLeaves{object, covered.first, covered.count, covered.layout};
 }
 
 // The layout of the unconstrained `bounds_of` with the bounds of the part whose layout is `part`; elements
@@ -345,8 +345,18 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
       field->layout = 0;
       return std::optional<NamedLeaves>{*field};
     }
-    if (std::optional<NamedLeaves> element = known_part_leaves(environment, scope, name, root))
+    if (std::optional<NamedLeaves> element = known_part_leaves(environment, scope, name, root)) {
+      element->layout = 0;
       return element;
+    }
+  } else if (std::optional<NamedLeaves> element = known_part_leaves(environment, scope, name, root);
+             element && element->layout != 0) {
+    // An element takes the formal's bounds from its own layout.
+    auto bounded = layout_with_bounds(environment, scope, bounds_scope == 0 ? scope : bounds_scope, bounds_of,
+                                      element->layout, name);
+    if (!bounded) return util::Err{std::move(bounded).error()};
+    element->layout = *bounded;
+    return element;
   }
   // The elements come from the signal's ID view, whose leaves hold element indexes; the part's first leaf
   // is its first element.

@@ -79,5 +79,26 @@ TEST(PortLeaves, AnIndexOutOfRangeOfAnInnerArrayIsReportedAtTheName) {
             "(:tb:rows(2):cols(2):)");
 }
 
+TEST(PortLeaves, AnElementTakenByAFormalOfOtherElementBoundsIsRefused) {
+  auto run = run_design(
+      "package p is\n"
+      "  type words is array (natural range <>) of bit_vector;\n"
+      "end package;\n"
+      "use work.p.all;\n"
+      "entity sink is port (d : in words(open)(3 downto 0)); end entity;\n"
+      "architecture a of sink is begin end architecture;\n"
+      "use work.p.all;\n"
+      "entity tb is end entity;\n"
+      "architecture a of tb is\n"
+      "  type row_t is array (0 to 1) of words(0 to 1)(7 downto 0);\n"
+      "  signal rows : row_t;\n"
+      "begin\n"
+      "  g : for r in 0 to 1 generate\n"
+      "    u : entity work.sink port map (d => rows(r));\n"
+      "  end generate;\n"
+      "end architecture;\n");
+  EXPECT_EQ(run.elaboration, "tb.vhd:14:41:(elaboration error): element count does not match (:tb:g(0):)");
+}
+
 }  // namespace
 }  // namespace elaboration

@@ -17,6 +17,7 @@
 #include "elaboration/subtype_shapes.h"
 #include "lowering/layouts/type_environment.h"
 
+#include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/driver_walks.h"
 #include "lowering/values/scalar_subtypes.h"
@@ -127,6 +128,10 @@ util::Result<design::SignalObjectId, ElaborationError> elaborate_signal(
 
 util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHash>, ElaborationError>
 process_drivers(Environment& environment, EntityRef process, std::uint32_t scope, std::uint32_t process_id) {
+  bool shared = !environment::substitutes_any();
+  if (shared)
+    if (auto found = environment.process_targets.find(process); found != environment.process_targets.end())
+      return target_drivers(environment, found->second, scope, process_id, driver_view(environment, process));
   environment::NodeStore& store = environment.store;
   const auto& statement = store.vhdl_node(process)->get<vhdl_ast::ProcessStatement>();
   std::vector<EntityRef> statements;
@@ -145,7 +150,10 @@ process_drivers(Environment& environment, EntityRef process, std::uint32_t scope
   std::vector<std::pair<EntityRef, bool>> targets;
   for (const auto& entry : entries)
     targets.emplace_back(entry.driven, entry.kind != lowering::expressions::DriverEntry::Kind::Assignment);
-  return target_drivers(environment, targets, scope, process_id, driver_view(environment, process));
+  if (!shared)
+    return target_drivers(environment, targets, scope, process_id, driver_view(environment, process));
+  const auto& kept = environment.process_targets.emplace(process, std::move(targets)).first->second;
+  return target_drivers(environment, kept, scope, process_id, driver_view(environment, process));
 }
 
 design::DriverView driver_view(Environment& environment, EntityRef statement) {
