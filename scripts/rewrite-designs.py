@@ -29,7 +29,7 @@ from vhdl_tokens import INTERNAL, KEYWORDS
 # Every token, comments included, so that the case rewrite can leave comments alone.
 TOKEN = re.compile(
     r"--[^\n]*|/\*.*?\*/|\"(?:[^\"\n]|\"\")*\"|(?:\d+)?(?:[uUsS]?[bBoOxX]|[dD])\"[^\"\n]*\"|\\(?:[^\\\n]|\\\\)*\\|"
-    r"(?<![A-Za-z0-9_])'.'(?!')|\d[\d_]*#[0-9a-fA-F_.]+#(?:[eE][-+]?\d+)?|"
+    r"(?<![A-Za-z0-9_])'.'(?!')|\d[\d_]*([#:])[0-9a-fA-F_.]+\1(?:[eE][-+]?\d+)?|"
     r"\d[\d_]*(?:\.[\d_]+)?(?:[eE][-+]?\d+)?|[A-Za-z][A-Za-z0-9_]*|<<|>>|<=|>=|/=|:=|=>|\*\*|\?\?|\?/=|\?=|\?<=|"
     r"\?>=|\?<|\?>|<>|[^\s]", re.S)
 
