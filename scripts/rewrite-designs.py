@@ -190,7 +190,7 @@ def processes(c):
             continue
         first = i - 1 if prev == "postponed" else i
         label = None
-        if first >= 2 and c[first - 1][2] == ":" and is_word(c[first - 2][2]):
+        if first >= 2 and c[first - 1][2] == ":" and (is_word(c[first - 2][2]) or c[first - 2][2][0] == "\\"):
             label = low(c[first - 2])
             first -= 2
         last = next((k for k in range(i + 1, len(c)) if low(c[k]) == "process" and low(c[k - 1]) in
@@ -209,6 +209,9 @@ def rewrite_wrap(kind):
         words = [low(t) for t in c]
         # A relative external name starts at the region around the process: a block would move it.
         # A label named outside its process (an attribute of it, say) is not visible from outside the block.
+        # A design that prints or compares its path names sees the added region.
+        if {"path_name", "instance_name"} & set(words):
+            return None
         ps = [p for p in processes(c) if (p[2] is None or p[2] not in words[:p[0]] + words[p[1] + 1:]) and
               "<<" not in words[p[0]:p[1]]]
         if not ps:
