@@ -210,7 +210,10 @@ def rewrite_wrap(kind):
         # A relative external name starts at the region around the process: a block would move it.
         # A label named outside its process (an attribute of it, say) is not visible from outside the block.
         # A design that prints or compares its path names sees the added region.
-        if {"path_name", "instance_name"} & set(words):
+        # An attribute specification of `others` or `all` labels reaches only the labels of its own region.
+        if {"path_name", "instance_name"} & set(words) or \
+                any(words[k] == "of" and words[k + 1] in ("others", "all") and words[k + 2:k + 4] == [":", "label"]
+                    for k in range(len(words) - 3)):
             return None
         ps = [p for p in processes(c) if (p[2] is None or p[2] not in words[:p[0]] + words[p[1] + 1:]) and
               "<<" not in words[p[0]:p[1]]]
@@ -492,6 +495,7 @@ def rewrite_package(text, toks, rng):
         if end >= len(c) or words[k] == "type" and "protected" in words[k:end] or \
                 words[k] == "constant" and ":=" not in words[k:end] or interface & set(words[k:end]) or \
                 words[k + 1] in STANDARD or words[k + 1] in (words[at + 1], "tb") or \
+                "units" in words[k:end] and STANDARD & set(words[k:end]) or \
                 "'" in words[k:end] and {"path_name", "instance_name"} & set(words[k:end]):
             break
         last, k = end, end + 1
