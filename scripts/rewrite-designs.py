@@ -26,12 +26,13 @@ import tempfile
 import design_runs
 from vhdl_tokens import INTERNAL, KEYWORDS
 
-# Every token, comments included, so that the case rewrite can leave comments alone.
+# Every token, comments included, so that the case rewrite can leave comments alone. The text is read as
+# Latin-1: a UTF-8 byte order mark and each UTF-8 character are one token.
 TOKEN = re.compile(
-    r"--[^\n]*|/\*.*?\*/|\"(?:[^\"\n]|\"\")*\"|(?:\d+)?(?:[uUsS]?[bBoOxX]|[dD])\"[^\"\n]*\"|\\(?:[^\\\n]|\\\\)*\\|"
-    r"(?<![A-Za-z0-9_])'.'(?!')|\d[\d_]*([#:])[0-9a-fA-F_.]+\1(?:[eE][-+]?\d+)?|"
+    r"^\xef\xbb\xbf|--[^\n]*|/\*.*?\*/|\"(?:[^\"\n]|\"\")*\"|(?:\d+)?(?:[uUsS]?[bBoOxX]|[dD])\"[^\"\n]*\"|\\(?:[^\\\n]|\\\\)*\\|"
+    r"(?<![A-Za-z0-9_])'(?:[\xc0-\xff][\x80-\xbf]+|.)'(?!')|\d[\d_]*([#:])[0-9a-fA-F_.]+\1(?:[eE][-+]?\d+)?|"
     r"\d[\d_]*(?:\.[\d_]+)?(?:[eE][-+]?\d+)?|[A-Za-z][A-Za-z0-9_]*|<<|>>|<=|>=|/=|:=|=>|\*\*|\?\?|\?/=|\?=|\?<=|"
-    r"\?>=|\?<|\?>|<>|[^\s]", re.S)
+    r"\?>=|\?<|\?>|<>|[\xc0-\xff][\x80-\xbf]+|[^\s]", re.S)
 
 KINDS = ["case", "comments", "parens", "else-null", "others-null", "block", "generate", "alias", "named",
          "positional", "edge", "package"]
