@@ -26,12 +26,13 @@ import tempfile
 import design_runs
 from vhdl_tokens import INTERNAL, KEYWORDS
 
-# Every token, comments included, so that the case rewrite can leave comments alone.
+# Every token, comments included, so that the case rewrite can leave comments alone. The text is read as
+# Latin-1: a UTF-8 byte order mark and each UTF-8 character are one token.
 TOKEN = re.compile(
-    r"--[^\n]*|/\*.*?\*/|\"(?:[^\"\n]|\"\")*\"|(?:\d+)?(?:[uUsS]?[bBoOxX]|[dD])\"[^\"\n]*\"|\\(?:[^\\\n]|\\\\)*\\|"
-    r"(?<![A-Za-z0-9_])'.'(?!')|\d[\d_]*#[0-9a-fA-F_.]+#(?:[eE][-+]?\d+)?|"
+    r"^\xef\xbb\xbf|--[^\n]*|/\*.*?\*/|\"(?:[^\"\n]|\"\")*\"|(?:\d+)?(?:[uUsS]?[bBoOxX]|[dD])\"[^\"\n]*\"|\\(?:[^\\\n]|\\\\)*\\|"
+    r"(?<![A-Za-z0-9_])'(?:[\xc0-\xff][\x80-\xbf]+|.)'(?!')|\d[\d_]*([#:])[0-9a-fA-F_.]+\1(?:[eE][-+]?\d+)?|"
     r"\d[\d_]*(?:\.[\d_]+)?(?:[eE][-+]?\d+)?|[A-Za-z][A-Za-z0-9_]*|<<|>>|<=|>=|/=|:=|=>|\*\*|\?\?|\?/=|\?=|\?<=|"
-    r"\?>=|\?<|\?>|<>|[^\s]", re.S)
+    r"\?>=|\?<|\?>|<>|[\xc0-\xff][\x80-\xbf]+|[^\s]", re.S)
 
 KINDS = ["case", "comments", "parens", "else-null", "others-null", "block", "generate", "alias", "named",
          "positional", "edge", "package"]
@@ -190,7 +191,7 @@ def processes(c):
             continue
         first = i - 1 if prev == "postponed" else i
         label = None
-        if first >= 2 and c[first - 1][2] == ":" and is_word(c[first - 2][2]):
+        if first >= 2 and c[first - 1][2] == ":" and (is_word(c[first - 2][2]) or c[first - 2][2][0] == "\\"):
             label = low(c[first - 2])
             first -= 2
         last = next((k for k in range(i + 1, len(c)) if low(c[k]) == "process" and low(c[k - 1]) in
@@ -209,6 +210,12 @@ def rewrite_wrap(kind):
         words = [low(t) for t in c]
         # A relative external name starts at the region around the process: a block would move it.
         # A label named outside its process (an attribute of it, say) is not visible from outside the block.
+        # A design that prints or compares its path names sees the added region.
+        # An attribute specification of `others` or `all` labels reaches only the labels of its own region.
+        if {"path_name", "instance_name"} & set(words) or \
+                any(words[k] == "of" and words[k + 1] in ("others", "all") and words[k + 2:k + 4] == [":", "label"]
+                    for k in range(len(words) - 3)):
+            return None
         ps = [p for p in processes(c) if (p[2] is None or p[2] not in words[:p[0]] + words[p[1] + 1:]) and
               "<<" not in words[p[0]:p[1]]]
         if not ps:
@@ -489,6 +496,7 @@ def rewrite_package(text, toks, rng):
         if end >= len(c) or words[k] == "type" and "protected" in words[k:end] or \
                 words[k] == "constant" and ":=" not in words[k:end] or interface & set(words[k:end]) or \
                 words[k + 1] in STANDARD or words[k + 1] in (words[at + 1], "tb") or \
+                "units" in words[k:end] and STANDARD & set(words[k:end]) or \
                 "'" in words[k:end] and {"path_name", "instance_name"} & set(words[k:end]):
             break
         last, k = end, end + 1

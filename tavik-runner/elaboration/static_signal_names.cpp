@@ -71,6 +71,13 @@ bool is_static(Environment& environment, EntityRef expression) {
          !calls_impure(environment, expression);
 }
 
+// A bound of a slice, null or not, that no index of a 32-bit index type can hold.
+std::optional<std::int64_t> bound_beyond_index_types(const function0::RangeBounds& bounds) {
+  for (std::int64_t bound : {bounds.left, bounds.right})
+    if (bound < INT32_MIN || bound > INT32_MAX) return bound;
+  return std::nullopt;
+}
+
 std::string range_text(const ml::ArrayLayout& array) {
   return std::to_string(array.left) + (array.ascending() ? " to " : " downto ") + std::to_string(array.right);
 }
@@ -200,6 +207,9 @@ Answer slice(Environment& environment, std::uint32_t scope, EntityRef prefix, En
   if (array == nullptr) return of_kind(Kind::NoSignal);
   std::optional<design::layouts::LeafRange> part = design::layouts::slice_leaves(
       environment.module, outer.layout, (*bounds)->left, (*bounds)->right, (*bounds)->ascending);
+  if (std::optional<std::int64_t> beyond = bound_beyond_index_types(**bounds))
+    return util::Err{name_error(environment, scope, range, outer.signal,
+                                "slice bound " + std::to_string(*beyond) + " is outside its index type")};
   if (part) {
     auto layout = lowering::composites::place_array_layout(
         environment.lowering, array->inner_layout, (*bounds)->left, (*bounds)->right, (*bounds)->ascending);
@@ -258,6 +268,9 @@ Answer alias_leaves(Environment& environment, std::uint32_t scope, EntityRef ali
   const auto* array = std::get_if<ml::ArrayLayout>(&header);
   auto bounds = function0::evaluate_range(environment, scope, range);
   if (array == nullptr || !bounds || !*bounds) return named;
+  if (std::optional<std::int64_t> beyond = bound_beyond_index_types(**bounds))
+    return util::Err{name_error(environment, scope, range, named->leaves.signal,
+                                "slice bound " + std::to_string(*beyond) + " is outside its index type")};
   auto layout = lowering::composites::place_array_layout(
       environment.lowering, array->inner_layout, (*bounds)->left, (*bounds)->right, (*bounds)->ascending);
   if (!layout) return util::Err{std::move(layout).error()};
