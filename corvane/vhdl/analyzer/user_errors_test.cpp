@@ -358,6 +358,40 @@ std::vector<Case> cases() {
        in_architecture("procedure p (x : inout integer) is begin x := x + 1; end;",
                        "process variable r : real := 1.0; variable i : integer; "
                        "begin p(real(x) => integer(r)); p(integer(x) => i); wait; end process;")},
+      {"converted actual of a part of an inout record without a conversion of the part",
+       in_architecture(
+           "type rec is record f : real; g : integer; end record; "
+           "procedure p (x : inout rec) is begin end;",
+           "process variable i, j : integer; begin p(x.f => real(i), x.g => j); wait; end process;"),
+       {"invalid-conversion"},
+       "real(i)",
+       "",
+       in_architecture("type rec is record f : real; g : integer; end record; "
+                       "procedure p (x : inout rec) is begin end;",
+                       "process variable r : real; variable i, j : integer; "
+                       "begin p(x.f => r, x.g => j); p(integer(x.f) => real(i), x.g => j); "
+                       "p(x.f => real(r), x.g => j); wait; end process;")},
+      {"converted part of an inout array whose actual is not converted",
+       in_architecture("type arr is array (0 to 1) of real; procedure p (x : inout arr) is begin end;",
+                       "process variable iv : integer; variable r : real; "
+                       "begin p(integer(x(0)) => iv, x(1) => r); wait; end process;"),
+       {"invalid-conversion"},
+       "iv",
+       "",
+       in_architecture("type arr is array (0 to 1) of real; procedure p (x : inout arr) is begin end;",
+                       "process variable i : integer; variable r : real; "
+                       "begin p(integer(x(0)) => real(i), x(1) => r); wait; end process;")},
+      {"converted actual of an inout variable of a generic type",
+       in_architecture("procedure g generic (type t) parameter (x : inout t) is begin end; "
+                       "procedure gr is new g generic map (t => real);",
+                       "process variable i : integer; begin gr(real(i)); wait; end process;"),
+       {"invalid-conversion"},
+       "real(i)",
+       "",
+       in_architecture("procedure g generic (type t) parameter (x : inout t) is begin end; "
+                       "procedure gr is new g generic map (t => real);",
+                       "process variable i : integer; variable r : real; "
+                       "begin gr(integer(x) => real(i)); gr(real(r)); gr(r); wait; end process;")},
       {"missing library",
        "library nolib; entity e is end; architecture a of e is begin end;",
        {"unknown-library"},

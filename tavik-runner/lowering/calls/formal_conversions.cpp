@@ -1,14 +1,12 @@
 // Values of formals taken back through the conversions around them.
 #include "lowering/calls/formal_conversions.h"
 
-#include "lowering/composites/values.h"
 #include "lowering/control/statements.h"
 #include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "vhdl/analyzer/calls/callees.h"
-#include "vhdl/analyzer/type_queries.h"
 
 namespace lowering::calls {
 
@@ -34,21 +32,6 @@ EntityRef conversion_source_subtype(FunctionLowering& lowering, EntityRef conver
                                                                 : nullptr;
   if (parameters == nullptr || parameters->size != 1) return {};
   return values::object_subtype(lowering, EntityRef{callee.unit, (*parameters)[0]});
-}
-
-LoweringResult<util::Unit> check_unconverted_actual(FunctionLowering& lowering, EntityRef actual,
-                                                    EntityRef formal_subtype) {
-  environment::NodeStore& store = lowering.context.store;
-  if (environment::conversion_operand(store, actual).is_set()) return util::Unit{};
-  EntityRef type = composites::expression_type(lowering, actual);
-  const vhdl_analyzer::Context& analysis = store.context();
-  if (!type.is_set() ||
-      vhdl_analyzer::base_type(analysis, type) == vhdl_analyzer::base_type(analysis, formal_subtype))
-    return util::Unit{};
-  return util::Err{lowering.error_at(
-      actual,
-      "an inout formal is converted back into its actual but the actual is not converted to the "
-      "formal's type")};
 }
 
 LoweringResult<util::Unit> assign_converted(FunctionLowering& lowering, EntityRef formal, LoweredValue value,

@@ -32,11 +32,6 @@ auto with_formal_bound(FunctionLowering& lowering, EntityRef formal, LoweredValu
   return result;
 }
 
-// For an inout formal converted back into its actual: an error when the actual, not converted itself, is
-// of another type than the formal, whose first value it must give.
-LoweringResult<util::Unit> check_unconverted_actual(FunctionLowering& lowering, EntityRef actual,
-                                                    EntityRef formal_subtype);
-
 // `actual := conversion` with the formal's name in the conversion standing for `value`; an actual that is
 // itself converted (`to_int(f) => to_real(x)`) takes the value in its operand.
 LoweringResult<util::Unit> assign_converted(FunctionLowering& lowering, EntityRef formal, LoweredValue value,

@@ -759,8 +759,6 @@ LoweringResult<mir::CompositeSource> converted_composite_actual(FunctionLowering
   if (!layout) return util::Err{std::move(layout).error()};
   std::optional<mir::CompositeSource> value;
   if (mode == FormalMode::InOut) {
-    if (auto fits = check_unconverted_actual(lowering, actual, subtype); !fits)
-      return util::Err{std::move(fits).error()};
     auto lowered = composites::lower_composite(lowering, actual,
                                                layout->open ? std::nullopt : std::optional{layout->layout});
     if (!lowered) return util::Err{std::move(lowered).error()};

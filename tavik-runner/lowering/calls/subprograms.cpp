@@ -482,22 +482,12 @@ struct ConvertedCopyBack {
 // the formal's value goes back through the conversion around the formal, if any, into the variable.
 LoweringResult<mir::LocalIndex> converted_actual(FunctionLowering& lowering, EntityRef actual,
                                                  EntityRef conversion, FormalMode mode,
-                                                 std::optional<ScalarValue> layout, EntityRef formal_subtype,
+                                                 std::optional<ScalarValue> layout,
                                                  std::vector<ConvertedCopyBack>& copy_backs) {
   environment::NodeStore& store = lowering.context.store;
   EntityRef operand = environment::conversion_operand(store, actual);
   if (operand.is_set() && mode != FormalMode::InOut)
     return util::Err{lowering.error_at(actual, "the actual of an out formal is converted")};
-  // Without a conversion around the formal its value goes back as it is: into a variable of its type.
-  if (operand.is_set() && !conversion.is_set()) {
-    const vhdl_analyzer::Context& analysis = store.context();
-    EntityRef variable = environment::follow_aliases(store, environment::try_name_target(store, operand));
-    if (vhdl_analyzer::base_type(analysis, values::object_subtype(lowering, variable)) !=
-        vhdl_analyzer::base_type(analysis, formal_subtype))
-      return util::Err{lowering.error_at(
-          actual,
-          "the actual of an inout formal is converted to its type but the formal is not converted back")};
-  }
   // A composite actual (`to_vector(n) => v`) takes the converted value by assignment after the call.
   std::optional<ActualPlace> place;
   if (!composites::is_composite_expression(lowering, operand.is_set() ? operand : actual)) {
@@ -507,8 +497,6 @@ LoweringResult<mir::LocalIndex> converted_actual(FunctionLowering& lowering, Ent
   }
   mir::LocalIndex local = lowering.new_local();
   if (mode == FormalMode::InOut) {
-    if (auto fits = check_unconverted_actual(lowering, actual, formal_subtype); !fits)
-      return util::Err{std::move(fits).error()};
     auto value = values::lower_scalar(lowering, actual);
     if (!value) return util::Err{std::move(value).error()};
     lowering.push(mir::ins::CopyScalar{*value, local});
@@ -665,14 +653,12 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
       continue;
     }
     EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
-    EntityRef parameter_subtype = values::object_subtype(lowering, parameter);
     auto layout = formal_layout(lowering, parameter, call);
     if (!layout) return util::Err{std::move(layout).error()};
     if ((mode == FormalMode::Out || mode == FormalMode::InOut) &&
         (conversions[i].is_set() ||
          environment::conversion_operand(lowering.context.store, (*actuals)[i]).is_set())) {
-      auto local = converted_actual(lowering, (*actuals)[i], conversions[i], mode, *layout, parameter_subtype,
-                                    converted_stores);
+      auto local = converted_actual(lowering, (*actuals)[i], conversions[i], mode, *layout, converted_stores);
       if (!local) return util::Err{std::move(local).error()};
       copy_back.push_back(*local);
       instruction.arguments.push_back(mode == FormalMode::Out ? ScalarValue::immediate(0)

@@ -355,7 +355,9 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
       // Around the actual of a converted inout formal, a conversion yields the type of the converted formal
       // or part.
       EntityRef converted_type =
-          checkable(context, part_type(context, association.converted_part, subtype, formal.base));
+          association.converted
+              ? checkable(context, part_type(context, association.converted_part, subtype, formal.base))
+              : EntityRef{};
       // Functions of several results may convert the formal: the actual's object picks one.
       bool pick_by_actual = association.converted && !type.is_set();
       if (output && !named_object && association.converted) {

@@ -306,6 +306,8 @@ struct ArgumentChoice {
   Expectation expectation;
   std::optional<std::size_t> chosen;
   std::optional<FormalConversion> converted;
+  // The type of the formal or part that a named formal part without conversion names, none when unknown.
+  EntityRef named_part;
 };
 
 // The choice for the argument associated by map entry `entry`. Kept out of apply_application, which
@@ -321,8 +323,12 @@ struct ArgumentChoice {
       formal_of_entry(entry) < signature.formals.size()) {
     const SignatureFormal& formal = signature.formals[formal_of_entry(entry)];
     choice.converted = resolve_formal_conversion(context, argument.formal, formal);
-    part = choice.converted ? choice.converted->result
-                            : resolve_formal_part(context, argument.formal, formal, 0);
+    if (choice.converted) {
+      part = choice.converted->result;
+    } else {
+      part = resolve_formal_part(context, argument.formal, formal, 0);
+      choice.named_part = part;
+    }
     const auto* object = context.node(formal.declaration).get_if<vhdl_ast::InterfaceObjectDeclaration>();
     if (choice.converted && object != nullptr && object->mode == vhdl_ast::Mode::Inout)
       converted_formal_type = choice.converted->converted;
@@ -342,9 +348,10 @@ struct ArgumentChoice {
 
 // An inout variable's value goes both ways: a conversion on one side of the association with none on the
 // other leaves the unconverted side to take a value of another type. CONVERTED is the type of the
-// converted formal or part, none when the formal is not converted.
+// converted formal or part, none when the formal is not converted; PART the type of the formal or part
+// that the actual is associated with.
 void check_inout_conversions(Context& context, NodeId actual, const SignatureFormal& formal,
-                             EntityRef converted) {
+                             EntityRef converted, EntityRef part) {
   if (context.kind(formal.declaration) != NodeKind::InterfaceObjectDeclaration) return;
   objects::AccessChecker checker(context);
   if (checker.interface_class(formal.declaration) != objects::ObjectClass::Variable ||
@@ -353,7 +360,7 @@ void check_inout_conversions(Context& context, NodeId actual, const SignatureFor
   NodeId operand = calls::conversion_operand(context, actual);
   if (operand.is_some() == converted.is_set()) return;
   EntityRef object_type = recorded_type(context, context.here(operand.is_some() ? operand : actual));
-  EntityRef formal_type = converted.is_set() ? converted : formal.type;
+  EntityRef formal_type = converted.is_set() ? converted : part;
   if (!object_type.is_set() || !formal_type.is_set()) return;
   EntityRef object_base = base_type(context, object_type);
   EntityRef formal_base = base_type(context, formal_type);
@@ -393,11 +400,10 @@ void check_inout_conversions(Context& context, NodeId actual, const SignatureFor
   const SignatureFormal& formal = signature.formals[formal_of_entry(entry)];
   std::size_t before = context.current().diagnostics().size();
   calls::check_actual_class(context, argument.node, formal.declaration);
-  // Only a conversion of the whole formal is checked against its actual.
-  bool whole_converted = choice.converted && choice.converted->converted == formal.type;
-  if (context.current().diagnostics().size() == before && (takes_formal_type(entry) || whole_converted))
+  if (context.current().diagnostics().size() == before)
     check_inout_conversions(context, argument.node, formal,
-                            choice.converted ? choice.converted->converted : EntityRef{});
+                            choice.converted ? choice.converted->converted : EntityRef{},
+                            takes_formal_type(entry) ? formal.type : choice.named_part);
   if (context.current().diagnostics().size() == before &&
       context.kind(formal.declaration) == NodeKind::InterfaceObjectDeclaration) {
     objects::AccessChecker checker(context);

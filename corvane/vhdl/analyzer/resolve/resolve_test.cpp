@@ -133,13 +133,13 @@ const Row ROWS[] = {
      "procedure q (w : out bit) is begin w := '1'; end;\n"
      "procedure g is variable n : integer; begin q(to_int(w) => n); end; end;",
      {}},
-    {"conversions around parts of out and inout formals",
+    {"conversions around parts of out formals",
      "package p is type r is record f : bit_vector(3 downto 0); g : bit; end record;\n"
      "function to_int (b : bit_vector) return integer; function to_int (b : bit) return integer;\n"
-     "procedure q (w : out bit_vector(7 downto 0); x : inout r); end;\n"
+     "procedure q (w : out bit_vector(7 downto 0); x : out r); end;\n"
      "package body p is function to_int (b : bit_vector) return integer is begin return 0; end;\n"
      "function to_int (b : bit) return integer is begin return 0; end;\n"
-     "procedure q (w : out bit_vector(7 downto 0); x : inout r) is begin w := (others => '1'); end;\n"
+     "procedure q (w : out bit_vector(7 downto 0); x : out r) is begin w := (others => '1'); end;\n"
      "procedure g is variable n, m, k, j : integer; variable a : r; begin\n"
      "q(to_int(w(7 downto 4)) => n, to_int(w(3 downto 0)) => m, to_int(x.f) => k, to_int(x.g) => j); end;\n"
      "end;",
