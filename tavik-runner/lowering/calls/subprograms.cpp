@@ -634,7 +634,9 @@ LoweringResult<std::optional<mir::LocalIndex>> emit_call(FunctionLowering& lower
     if (entry.composite[i]) {
       // Composites pass by reference: the actual's place for out and inout, its value for in.
       EntityRef parameter{entry.body.unit, body.parameters[static_cast<std::uint32_t>(i)]};
-      auto passed = composites::composite_actual(lowering, (*actuals)[i], parameter, mode != FormalMode::In);
+      bool pure = body.is_function && body.purity != vhdl_ast::Purity::Impure;
+      auto passed =
+          composites::composite_actual(lowering, (*actuals)[i], parameter, mode != FormalMode::In, pure);
       if (!passed) return util::Err{std::move(passed).error()};
       instruction.arguments.push_back(passed->base);
       instruction.arguments.push_back(passed->layout);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "lowering/access/access_values.h"
 #include "lowering/calls/ieee_scalar_calls.h"
 #include "lowering/calls/subprograms.h"
 #include "lowering/composites/operations.h"
@@ -142,6 +143,20 @@ bool is_design_function(FunctionLowering& lowering, EntityRef callee) {
   return !expressions::is_predefined(lowering, callee);
 }
 
+// Whether a name denotes an object designated by an access value or a part of one reached through record
+// fields (`p.all`, `p.f`, `p.all.f.g`).
+bool reads_designated_object(FunctionLowering& lowering, EntityRef name) {
+  environment::NodeStore& store = lowering.context.store;
+  for (const vhdl_ast::Node* node = store.vhdl_node(name); node != nullptr; node = store.vhdl_node(name)) {
+    if (is_dereference(node)) return true;
+    const auto* selected = node->get_if<vhdl_ast::SelectedName>();
+    if (selected == nullptr) return false;
+    name = EntityRef{name.unit, selected->prefix};
+    if (access::is_access_type(store, expression_type(lowering, name))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 LoweringResult<std::optional<ScalarValue>> lower_ieee_scalar_call(FunctionLowering& lowering, EntityRef call,
@@ -190,7 +205,7 @@ LoweringResult<mir::CompositeSource> lower_composite_call(FunctionLowering& lowe
 }
 
 LoweringResult<mir::CompositeSource> composite_actual(FunctionLowering& lowering, EntityRef actual,
-                                                      EntityRef formal, bool by_reference) {
+                                                      EntityRef formal, bool by_reference, bool pure_callee) {
   EntityRef subtype = values::object_subtype(lowering, formal);
   auto layout = subtype_layout(lowering, subtype, actual, false);
   if (!layout) return util::Err{std::move(layout).error()};
@@ -219,6 +234,15 @@ LoweringResult<mir::CompositeSource> composite_actual(FunctionLowering& lowering
     lowering.push(mir::ins::CheckElementMatch{formal_layout, value.layout, lowering.site_at(actual)});
     if (!by_reference)
       lowering.push(mir::ins::CheckCompositeSubtype{value, formal_layout, true, lowering.site_at(actual)});
+  }
+  // The object of an access value may be deallocated during the call, and its storage, layout included,
+  // taken by another object. The formal then reads it by a layout of its own, built here from the object's
+  // bounds: its reads stay within that storage, which the allocator keeps mapped.
+  if (!pure_callee && (layout->open || layout->nested_open) &&
+      !static_layout(lowering.context, value.layout) && reads_designated_object(lowering, actual)) {
+    auto own = layout_with_bounds_of(lowering, subtype, value.layout, actual, false);
+    if (!own) return util::Err{std::move(own).error()};
+    value.layout = *own;
   }
   return value;
 }

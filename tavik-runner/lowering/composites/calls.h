@@ -18,9 +18,10 @@ LoweringResult<std::optional<ScalarValue>> lower_ieee_scalar_call(FunctionLoweri
                                                                   EntityRef callee);
 
 // What a caller passes for a composite formal: the place of the actual for `by_reference` (variables of
-// modes out and inout), else the actual's value.
+// modes out and inout), else the actual's value. `pure_callee`: the callee is a pure function, which
+// deallocates no object that the actual reads.
 LoweringResult<mir::CompositeSource> composite_actual(FunctionLowering& lowering, EntityRef actual,
-                                                      EntityRef formal, bool by_reference);
+                                                      EntityRef formal, bool by_reference, bool pure_callee);
 
 // Binds a composite formal to its two parameter words from `first`: the formal's own layout when its
 // subtype fixes the index ranges (checked against the actual's), else the actual's.
