@@ -371,6 +371,35 @@ TEST(NativeProcesses, SharedBodiesDriveTheirOwnInstancesSignals) {
   }
 }
 
+// The third activation of the first counter makes the compiler, which installs the native loop, while the
+// interpreter's loop runs the list and goes on from cycle to cycle; the counters' code lands later. Each
+// process runs its code from the executor's own loop at most twice: at its first activation after the
+// install and once its frame is its own; from then on the native loop runs it.
+TEST(NativeProcesses, RunFromTheNativeLoopOnceTheirCodeIsInstalled) {
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  auto [clock, toggle] = define_clock(design);
+  std::vector<std::uint32_t> counts;
+  constexpr std::uint32_t n = 8;
+  for (std::uint32_t k = 0; k < n; ++k) {
+    std::uint32_t count = design.signal(0);
+    std::uint32_t counter =
+        define_counter(module, 3, read(clock, 1), drive(design.direct_driver(count), loc(0), 0));
+    module.processes.push_back({0, 0xFFFFFFFFu, counter, 0, false});
+    design.watch(clock, {runtime::module::id_of(k + 1), mir::WaitSiteId::from_index(1).value, 0});
+    module.functions.entry(counter).native_process = true;
+    counts.push_back(count);
+  }
+  NativeKernel native(design, {Mode::On, 3, 1}, sink);
+  runtime::run_cycle(native.kernel(), 100000);
+  EXPECT_EQ(native.kernel().reports.errors.size(), 0u);
+  for (std::uint32_t count : counts)
+    EXPECT_EQ(native.kernel().signals[runtime::module::index_of(count)].value, 10000u);
+  EXPECT_LE(native.listed_process_runs() - native.native_loop_runs(), 2 * (n + 1));
+  native.finish();
+}
+
 // Every process tiers up early and four threads compile them while the kernel runs the design: each process
 // enters its native code at whichever activation its install lands, resuming what the interpreter saved.
 TEST(NativeProcesses, InstallWhileTheyRun) {

@@ -28,6 +28,8 @@ class InterpreterExecutor {
   const ProcessState& process(std::uint32_t process_id) const;
   // The runs of installed code that the loops over ready lists made, which the entries do not count.
   std::uint64_t listed_process_runs() const;
+  // Those of them that the JIT's native loop made.
+  std::uint64_t native_loop_runs() const { return native_runs_; }
   // The context that every process runs on, one after another.
   const InterpreterContext& context() const { return context_; }
 

@@ -737,8 +737,11 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
     return static_cast<ProcessOutcome>(status);
   };
   // A cycle that the loop goes on to has its own time and delta in the record, whose other words stay those
-  // of the list's kernel and context.
+  // of the list's kernel and context. Once the JIT has installed its native loop, this loop leaves the next
+  // cycle to the kernel, whose next list then runs from the native loop.
   auto next_cycle = [&] {
+    if (executor.native.list_loops != nullptr && executor.native.list_loop(false, false) != nullptr)
+      return false;
     if (!processes::run_next_cycle(kernel)) return false;
     executor.record_.record.now = kernel.now;
     executor.record_.record.delta = kernel.delta;
