@@ -740,7 +740,7 @@ void InterpreterExecutor::run_listed_native(void* self, Kernel& kernel, IdList<s
   // of the list's kernel and context. Once the JIT has installed its native loop, this loop leaves the next
   // cycle to the kernel, whose next list then runs from the native loop.
   auto next_cycle = [&] {
-    if (executor.native.list_loops != nullptr && executor.native.list_loop(false, false) != nullptr)
+    if (executor.native.list_loop(executor.frame_kept_, kernel.chaining && &list == &kernel.ready) != nullptr)
       return false;
     if (!processes::run_next_cycle(kernel)) return false;
     executor.record_.record.now = kernel.now;
