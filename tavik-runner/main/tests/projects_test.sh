@@ -9,16 +9,18 @@ set -uo pipefail
 runner="$(realpath "$1")"
 tavik="$(realpath "$2")"
 projects="$(realpath "$(dirname "${BASH_SOURCE[0]}")/projects")"
+designs="$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../elaboration/tests/designs")"
 failures=0
 passed=0
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-# A fresh folder holding a copy of the project's files; the built-in libraries' cache is shared.
+# A fresh folder holding a copy of the project's files (empty without a project); the built-in libraries'
+# cache is shared.
 fresh() {
   local dir
   dir="$(mktemp -d "$scratch/case.XXXX")"
-  cp -r "$projects/$1"/. "$dir"
+  [ -z "${1:-}" ] || cp -r "$projects/$1"/. "$dir"
   cd "$dir" || exit 1
   export XDG_CACHE_HOME="$scratch/cache" HOME="$dir"
   unset NO_COLOR TAVIK_RUNNER_LOG_LEVEL
@@ -175,8 +177,13 @@ mac_configs() {
   # a bench of two configured arrays in work, each library in a folder of its own. A new architecture body
   # is taken at the next run; an edited entity drops the configurations of dp, then the bench's architecture,
   # which the run names as out of date until each is analysed again.
-  fresh mac_configs
-  mkdir -p build/cells build/dp build/work
+  # The files are those of the corpus design that runs the same libraries under every option set.
+  local design="$designs/proj_mac_array_configurations" unit
+  fresh
+  mkdir -p cells dp build/cells build/dp build/work
+  cp "$design.vhd" tb.vhd
+  for unit in adder multiplier; do cp "$design.$unit.vhdl" "cells/$unit.vhd"; done
+  for unit in dp_pkg mac mac_array configs; do cp "$design.$unit.vhdl" "dp/$unit.vhd"; done
   "$tavik" analyze --work cells --workdir build/cells cells/adder.vhd cells/multiplier.vhd &&
     "$tavik" analyze --work dp --workdir build/dp -L build/cells dp/dp_pkg.vhd dp/mac.vhd dp/mac_array.vhd \
       dp/configs.vhd &&
