@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analyze/file_reports.h"
 #include "elaboration/driver.h"
@@ -98,6 +99,18 @@ inline DesignRun run_design(const std::string& text, ElaborationOptions options 
   while (result.status == runtime::RunStatus::Deadline) result = runtime::run_cycle(kernel, std::nullopt);
   run.status = result.exit_status;
   return run;
+}
+
+// The messages of the report and error lines of a run's output, in order.
+inline std::vector<std::string> messages(const std::string& output) {
+  std::vector<std::string> found;
+  std::size_t at = 0;
+  while ((at = output.find("): ", at)) != std::string::npos) {
+    std::size_t end = output.find(" (:", at);
+    found.push_back(output.substr(at + 3, end - at - 3));
+    at = end;
+  }
+  return found;
 }
 
 // Ends `text`, a design given up to the last statement of its one process, with a report of the process's

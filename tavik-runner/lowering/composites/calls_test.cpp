@@ -10,6 +10,7 @@
 namespace lowering::composites {
 namespace {
 
+using elaboration::testing::messages;
 using elaboration::testing::run_design;
 
 // A test bench whose process declares `p` (a string), `m` (a record with a string field) and `w` (an
@@ -32,18 +33,6 @@ std::string bench(const std::string& declarations, const std::string& statements
          "\n    wait;\n"
          "  end process;\n"
          "end architecture;\n";
-}
-
-// The messages of the report and error lines, in order.
-std::vector<std::string> messages(const std::string& output) {
-  std::vector<std::string> found;
-  std::size_t at = 0;
-  while ((at = output.find("): ", at)) != std::string::npos) {
-    std::size_t end = output.find(" (:", at);
-    found.push_back(output.substr(at + 3, end - at - 3));
-    at = end;
-  }
-  return found;
 }
 
 struct Case {

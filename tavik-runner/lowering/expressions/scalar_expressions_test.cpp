@@ -12,6 +12,7 @@ namespace lowering::expressions {
 namespace {
 
 using elaboration::testing::AnalysisErrors;
+using elaboration::testing::messages;
 using elaboration::testing::run_design;
 
 // A test bench with one process: its declarations and its statements, which end with a wait.
@@ -27,18 +28,6 @@ std::string bench(const std::string& declarations, const std::string& statements
          "\n    wait;\n"
          "  end process;\n"
          "end architecture;\n";
-}
-
-// The messages of the report lines, in order.
-std::vector<std::string> messages(const std::string& output) {
-  std::vector<std::string> found;
-  std::size_t at = 0;
-  while ((at = output.find("): ", at)) != std::string::npos) {
-    std::size_t end = output.find(" (:", at);
-    found.push_back(output.substr(at + 3, end - at - 3));
-    at = end;
-  }
-  return found;
 }
 
 struct Case {
