@@ -1,6 +1,7 @@
 // Scalar transactions of native processes leave the drivers, the wake lists and the signals as the
 // interpreter's do: replaced pending transactions, transaction queues, reject windows, dropped zero-delay
-// transactions, delays past TIME'HIGH, and delays held in registers.
+// transactions, delays past TIME'HIGH, and delays held in registers; with the transactions in the process's
+// own code and through the compiler's shared driver stubs.
 #include <gtest/gtest.h>
 
 #include "jit/process_design.h"
@@ -9,6 +10,17 @@ namespace jit::test {
 namespace {
 
 using P = mir::Predefined2sTo1s;
+
+// Where native code takes a transaction with nothing pending: in its own code, or in the shared stubs.
+enum class Drivers { Inline, Stubs };
+constexpr Drivers BOTH[] = {Drivers::Inline, Drivers::Stubs};
+
+// Sets where the module's native code, compiled from now on, takes its transactions.
+void take_transactions(runtime::module::Module& module, Settings settings, Drivers code) {
+  if (settings.mode == Mode::Off) return;
+  module.jit->compiler()->driver_stub_bytes =
+      code == Drivers::Stubs ? 0 : std::numeric_limits<std::uint64_t>::max();
+}
 
 struct DriverState {
   std::uint64_t value = 0, next_value = 0;
@@ -45,7 +57,8 @@ Instruction reject(std::uint32_t driver_id, ScalarSource value, std::uint64_t de
 
 // One process woken by its own toggling signal t (every time unit): each activation assigns the drivers in
 // the ways the inline code covers and in those it leaves to the helper. The snapshot is taken at `deadline`.
-Snapshot run_transactions(Settings settings, runtime::Time deadline) {
+Snapshot run_transactions(Settings settings, runtime::Time deadline, Drivers code = Drivers::Inline,
+                          std::uint64_t* installed = nullptr) {
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
@@ -83,6 +96,7 @@ Snapshot run_transactions(Settings settings, runtime::Time deadline) {
   design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
   module.functions.entry(process).native_process = true;
   NativeKernel native(design, settings, sink);
+  take_transactions(module, settings, code);
   runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, deadline);
   Snapshot snapshot;
@@ -103,12 +117,14 @@ Snapshot run_transactions(Settings settings, runtime::Time deadline) {
   snapshot.state = module.jit->function_entries[~process].current();
   snapshot.errors = kernel.reports.errors.size();
   native.finish();
+  if (installed != nullptr) *installed = module.jit->compiler()->statistics.bytes;
   return snapshot;
 }
 
 // A process woken every fourth time unit by its own signal t, driving b one time unit later and a three,
 // each with nothing pending: the values of t, a and b at `deadline`.
-std::vector<std::uint64_t> run_later_first(Settings settings, runtime::Time deadline) {
+std::vector<std::uint64_t> run_later_first(Settings settings, runtime::Time deadline,
+                                           Drivers code = Drivers::Inline) {
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
@@ -126,6 +142,7 @@ std::vector<std::uint64_t> run_later_first(Settings settings, runtime::Time dead
   design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
   module.functions.entry(process).native_process = true;
   NativeKernel native(design, settings, sink);
+  take_transactions(module, settings, code);
   runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, deadline);
   std::vector<std::uint64_t> values;
@@ -137,9 +154,12 @@ std::vector<std::uint64_t> run_later_first(Settings settings, runtime::Time dead
 
 // Transactions join the time list in another order than their times: each matures at its own time.
 TEST(NativeTransactions, MatureInTimeOrderWhateverTheirOrderOfScheduling) {
-  for (runtime::Time deadline : {1, 2, 3, 4, 5, 7, 8, 9}) {
-    SCOPED_TRACE(deadline);
-    EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, deadline), run_later_first({Mode::Off, 1, 1}, deadline));
+  for (Drivers code : BOTH) {
+    for (runtime::Time deadline : {1, 2, 3, 4, 5, 7, 8, 9}) {
+      SCOPED_TRACE(deadline);
+      EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, deadline, code),
+                run_later_first({Mode::Off, 1, 1}, deadline));
+    }
   }
   // t, a, b: b at 1, a at 3, t at 4; then b again at 5.
   EXPECT_EQ(run_later_first({Mode::Eager, 1, 1}, 2), (std::vector<std::uint64_t>{0, 0, 1}));
@@ -149,7 +169,8 @@ TEST(NativeTransactions, MatureInTimeOrderWhateverTheirOrderOfScheduling) {
 
 // A process woken every second time unit by its own signal t, assigning an elidable driver its own value:
 // the kernel's time, delta, forced-delta flag and the driver's quiet flag after `deadline`.
-std::vector<std::uint64_t> run_elided(Settings settings, runtime::Time deadline) {
+std::vector<std::uint64_t> run_elided(Settings settings, runtime::Time deadline,
+                                      Drivers code = Drivers::Inline) {
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
@@ -165,6 +186,7 @@ std::vector<std::uint64_t> run_elided(Settings settings, runtime::Time deadline)
   design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
   module.functions.entry(process).native_process = true;
   NativeKernel native(design, settings, sink);
+  take_transactions(module, settings, code);
   runtime::Kernel& kernel = native.kernel();
   runtime::run_cycle(kernel, deadline);
   const runtime::ScalarDriver& driver = kernel.drivers[runtime::module::index_of(e_driver)];
@@ -176,26 +198,41 @@ std::vector<std::uint64_t> run_elided(Settings settings, runtime::Time deadline)
 
 // The elided transaction forces a delta cycle and joins no wake list, as in the interpreter.
 TEST(NativeTransactions, ElidedOwnValueForcesADeltaCycle) {
-  for (runtime::Time deadline : {0, 1, 2, 3, 4}) {
-    SCOPED_TRACE(deadline);
-    EXPECT_EQ(run_elided({Mode::Eager, 1, 1}, deadline), run_elided({Mode::Off, 1, 1}, deadline));
+  for (Drivers code : BOTH) {
+    for (runtime::Time deadline : {0, 1, 2, 3, 4}) {
+      SCOPED_TRACE(deadline);
+      EXPECT_EQ(run_elided({Mode::Eager, 1, 1}, deadline, code), run_elided({Mode::Off, 1, 1}, deadline));
+    }
   }
 }
 
 TEST(NativeTransactions, LeaveTheKernelAsTheInterpreterDoes) {
-  for (runtime::Time deadline : {0, 1, 3, 12, 30}) {
-    SCOPED_TRACE(deadline);
-    Snapshot off = run_transactions({Mode::Off, 1, 1}, deadline);
-    Snapshot eager = run_transactions({Mode::Eager, 1, 1}, deadline);
-    EXPECT_EQ(eager.state, EntryState::Compiled);
-    EXPECT_EQ(off.errors, 0u);
-    eager.state = off.state;
-    EXPECT_EQ(eager, off);
+  for (Drivers code : BOTH) {
+    for (runtime::Time deadline : {0, 1, 3, 12, 30}) {
+      SCOPED_TRACE(deadline);
+      Snapshot off = run_transactions({Mode::Off, 1, 1}, deadline);
+      Snapshot eager = run_transactions({Mode::Eager, 1, 1}, deadline, code);
+      EXPECT_EQ(eager.state, EntryState::Compiled);
+      EXPECT_EQ(off.errors, 0u);
+      eager.state = off.state;
+      EXPECT_EQ(eager, off);
+    }
   }
 }
 
-TEST(NativeTransactions, CoverTheCasesOfTheKernel) {
-  Snapshot first = run_transactions({Mode::Eager, 1, 1}, 0);
+// The process of run_transactions takes less code through the stubs, which its run installs once beside it.
+TEST(NativeTransactions, ThroughTheStubsTakeLessCode) {
+  std::uint64_t inline_bytes = 0;
+  std::uint64_t stub_bytes = 0;
+  run_transactions({Mode::Eager, 1, 1}, 0, Drivers::Inline, &inline_bytes);
+  run_transactions({Mode::Eager, 1, 1}, 0, Drivers::Stubs, &stub_bytes);
+  EXPECT_LT(stub_bytes + 512, inline_bytes);
+}
+
+// The drivers after the first activations of the process of run_transactions.
+void cover_the_cases(Drivers code) {
+  SCOPED_TRACE(code == Drivers::Stubs ? "stubs" : "inline");
+  Snapshot first = run_transactions({Mode::Eager, 1, 1}, 0, code);
   ASSERT_EQ(first.drivers.size(), 10u);
   // The second transaction at the same time replaced the first.
   EXPECT_EQ(first.drivers[1].next_value, 2u);
@@ -220,10 +257,14 @@ TEST(NativeTransactions, CoverTheCasesOfTheKernel) {
   // driver's value 1 reached its signal; at time 1 its 0 did.
   EXPECT_EQ(first.drivers[7].next_time, 1);
   EXPECT_EQ(first.signals[9], 1u);
-  Snapshot later = run_transactions({Mode::Eager, 1, 1}, 1);
+  Snapshot later = run_transactions({Mode::Eager, 1, 1}, 1, code);
   EXPECT_EQ(later.now, 1);
   EXPECT_EQ(later.drivers[6].next_time, runtime::NO_TIME);
   EXPECT_EQ(later.signals[9], 0u);
+}
+
+TEST(NativeTransactions, CoverTheCasesOfTheKernel) {
+  for (Drivers code : BOTH) cover_the_cases(code);
 }
 
 }  // namespace

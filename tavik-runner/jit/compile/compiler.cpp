@@ -48,6 +48,34 @@ std::shared_ptr<const DecodedCode> JitCompiler::decoded_for_region(const runtime
   return decoded;
 }
 
+std::uint64_t JitCompiler::driver_stub(compile::DriverStub shape) {
+  std::call_once(stubs_once_, [&] {
+    static constexpr const char* NAMES[compile::DRIVER_STUBS] = {"tavik:driver_stub.delta",
+                                                                 "tavik:driver_stub.timed"};
+    std::vector<install::CompiledCode> code;
+    std::vector<const install::CompiledCode*> pieces;
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < compile::DRIVER_STUBS; ++k) {
+      auto built = compile::driver_stub_code(static_cast<compile::DriverStub>(k));
+      if (!built) {
+        if (events != nullptr) events->emit({COMPILE_TARGET, "no driver stub", {{"error", built.error()}}});
+        return;
+      }
+      code.push_back(std::move(built).value());
+      names.emplace_back(NAMES[k]);
+    }
+    for (const install::CompiledCode& piece : code) pieces.push_back(&piece);
+    std::lock_guard lock(install_lock);
+    auto addresses = install::define_code(install, pieces, names, events);
+    if (!addresses) {
+      if (events != nullptr) events->emit({COMPILE_TARGET, "no driver stub", {{"error", addresses.error()}}});
+      return;
+    }
+    for (std::size_t k = 0; k < compile::DRIVER_STUBS; ++k) stubs_[k] = (*addresses)[k];
+  });
+  return stubs_[static_cast<std::size_t>(shape)];
+}
+
 namespace compile {
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "jit/blocks.h"
+#include "jit/compile/driver_stubs.h"
 #include "jit/compile/pool.h"
 #include "jit/entry.h"
 #include "jit/install/arena.h"
@@ -40,6 +41,12 @@ class JitState;
 // threshold first and are compiled.
 inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 18;
 
+// A transaction of a driver with nothing pending, in line, takes about 115 bytes of a process's code, more
+// than half of a small process; the shared stub takes 30 bytes of it and 11 instructions more a call. Once
+// this much code is installed, the hot code of the processes that tier up next would no longer stay in the
+// first-level instruction cache (32 KiB), and they call the stub.
+inline constexpr std::uint64_t DRIVER_STUB_BYTES = std::uint64_t{1} << 15;
+
 struct CompileStatistics {
   std::atomic<std::uint64_t> jobs{0}, functions{0}, regions{0}, processes{0}, rejected{0}, failed{0},
       bytes{0}, micros{0};
@@ -66,9 +73,15 @@ class JitCompiler {
   std::shared_ptr<const DecodedCode> decoded_for_region(const runtime::module::Module& module,
                                                         std::uint32_t function_id);
 
+  // The installed driver stub of `shape`, the stubs being built and installed on first use; 0 when they
+  // cannot be (process code then keeps its own copy of the transaction).
+  std::uint64_t driver_stub(compile::DriverStub shape);
+
   EventSink* events;
   // Installed bytes past which mode on leaves further processes interpreted (see PROCESS_CODE_BUDGET).
   std::uint64_t process_code_budget = PROCESS_CODE_BUDGET;
+  // Installed bytes past which process code calls the driver stubs (see DRIVER_STUB_BYTES).
+  std::uint64_t driver_stub_bytes = DRIVER_STUB_BYTES;
   std::mutex install_lock;
   install::InstallState install;  // guarded by the install lock
   CompileStatistics statistics;
@@ -80,6 +93,8 @@ class JitCompiler {
   std::mutex decoded_lock_;
   std::optional<std::uint32_t> decoded_id_;     // guarded by the decoded lock
   std::shared_ptr<const DecodedCode> decoded_;  // guarded by the decoded lock
+  std::once_flag stubs_once_;
+  std::uint64_t stubs_[compile::DRIVER_STUBS] = {};
 };
 
 namespace compile {

@@ -738,6 +738,10 @@ class Translator {
   void schedule_unpending(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
                           const x86::Gp& value, const x86::Gp& delay,
                           std::optional<std::int64_t> constant_delay, const Label& helper);
+  // The same through the compiler's shared driver stub; false, having emitted nothing, without one.
+  bool call_driver_stub(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
+                        const x86::Gp& value, const x86::Gp& delay,
+                        std::optional<std::int64_t> constant_delay, const Label& helper);
   void call_schedule_scalar(std::uint32_t i, const x86::Gp& index, const x86::Gp& value, const x86::Gp& delay,
                             const x86::Gp& limit, std::uint32_t mechanism, const Label& done);
   void schedule_transactions_scalar(std::uint32_t i, const ins::ScheduleTransactionsScalar& schedule);

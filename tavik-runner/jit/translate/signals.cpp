@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "jit/compile/compiler.h"
+#include "jit/state.h"
 #include "jit/translate/function_translator.h"
 #include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
@@ -405,7 +407,8 @@ void Translator::schedule_scalar(std::uint32_t i, const Operand& driver,
   x86::Gp value = read(transaction.value);
   x86::Gp delay = constant_delay ? x86::Gp() : read(transaction.delay);
   Label helper = cc_.newLabel();
-  schedule_unpending(index, constant_index, value, delay, constant_delay, helper);
+  if (!call_driver_stub(index, constant_index, value, delay, constant_delay, helper))
+    schedule_unpending(index, constant_index, value, delay, constant_delay, helper);
   std::uint32_t code = mechanism_code(mechanism);
   cold_paths_.push_back([this, i, index, constant_index, value, delay, constant_delay, code, helper, done] {
     cc_.bind(helper);
@@ -438,6 +441,49 @@ void Translator::call_schedule_scalar(std::uint32_t i, const x86::Gp& index, con
   cc_.test(status, status);
   cc_.jnz(slow);
   slow_path(i, slow, done);
+}
+
+// The transaction of a driver with nothing pending through the compiler's shared stub, which goes to
+// `helper` for every other case, once the compiler has installed its driver_stub_bytes; false, having
+// emitted nothing, before or when there is no stub.
+bool Translator::call_driver_stub(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
+                                  const x86::Gp& value, const x86::Gp& delay,
+                                  std::optional<std::int64_t> constant_delay, const Label& helper) {
+  using compile::DriverStub;
+  JitCompiler* compiler = module_.jit ? module_.jit->existing_compiler() : nullptr;
+  if (compiler == nullptr ||
+      compiler->statistics.bytes.load(std::memory_order_relaxed) < compiler->driver_stub_bytes)
+    return false;
+  bool timed = !constant_delay || *constant_delay != 0;
+  std::uint64_t stub = compiler->driver_stub(timed ? DriverStub::Timed : DriverStub::Delta);
+  if (stub == 0) return false;
+  // The argument registers are set before the call node: code emitted after it runs after the call.
+  x86::Gp driver = constant_index ? constant_word(*constant_index) : index;
+  x86::Gp after =
+      timed && constant_delay ? constant_word(static_cast<std::uint64_t>(*constant_delay)) : delay;
+  // The register of the first argument takes the answer: a copy of the context that ends at the call.
+  x86::Gp context = temp_pointer();
+  cc_.mov(context, context_);
+  x86::Gp target = temp_pointer();
+  cc_.mov(target, stub);
+  x86::Gp status = temp32();
+  InvokeNode* invoke = nullptr;
+  if (timed) {
+    cc_.invoke(&invoke, target,
+               FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t, std::int64_t>(
+                   CallConvId::kLightCall2));
+    invoke->setArg(3, after);
+  } else {
+    cc_.invoke(&invoke, target,
+               FuncSignatureT<std::uint32_t, void*, std::uint32_t, std::uint64_t>(CallConvId::kLightCall2));
+  }
+  invoke->setArg(0, context);
+  invoke->setArg(1, driver.r32());
+  invoke->setArg(2, value);
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(helper);
+  return true;
 }
 
 // The kernel's scheduling of an inertial or transport transaction of a driver of the process context with
