@@ -18,7 +18,7 @@ constexpr Drivers BOTH[] = {Drivers::Inline, Drivers::Stubs};
 // Sets where the module's native code, compiled from now on, takes its transactions.
 void take_transactions(runtime::module::Module& module, Settings settings, Drivers code) {
   if (settings.mode == Mode::Off) return;
-  module.jit->compiler()->driver_stub_bytes =
+  module.jit->compiler()->driver_stub_units =
       code == Drivers::Stubs ? 0 : std::numeric_limits<std::uint64_t>::max();
 }
 

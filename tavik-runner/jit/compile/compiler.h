@@ -42,10 +42,13 @@ class JitState;
 inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 18;
 
 // A transaction of a driver with nothing pending, in line, takes about 115 bytes of a process's code, more
-// than half of a small process; the shared stub takes 30 bytes of it and 11 instructions more a call. Once
-// this much code is installed, the hot code of the processes that tier up next would no longer stay in the
-// first-level instruction cache (32 KiB), and they call the stub.
-inline constexpr std::uint64_t DRIVER_STUB_BYTES = std::uint64_t{1} << 15;
+// than half of a small one; a call of the shared stub takes 30 and runs 11 instructions more. Many distinct
+// processes share the instruction caches, and each activation of theirs misses on nearly every line of its
+// hot code: with 1 000 such processes in mode eager, the stubs took 37% fewer first-level misses and 5% less
+// time for 5% more instructions. The RTL benches, of 3 to 15 processes of 24 to 170 KiB, ran no faster with
+// them, on up to 1% more instructions. So the processes and regions installed after this many call the
+// stubs.
+inline constexpr std::uint64_t DRIVER_STUB_UNITS = 64;
 
 struct CompileStatistics {
   std::atomic<std::uint64_t> jobs{0}, functions{0}, regions{0}, processes{0}, rejected{0}, failed{0},
@@ -80,8 +83,8 @@ class JitCompiler {
   EventSink* events;
   // Installed bytes past which mode on leaves further processes interpreted (see PROCESS_CODE_BUDGET).
   std::uint64_t process_code_budget = PROCESS_CODE_BUDGET;
-  // Installed bytes past which process code calls the driver stubs (see DRIVER_STUB_BYTES).
-  std::uint64_t driver_stub_bytes = DRIVER_STUB_BYTES;
+  // Installed processes and regions past which native code calls the driver stubs (see DRIVER_STUB_UNITS).
+  std::uint64_t driver_stub_units = DRIVER_STUB_UNITS;
   std::mutex install_lock;
   install::InstallState install;  // guarded by the install lock
   CompileStatistics statistics;

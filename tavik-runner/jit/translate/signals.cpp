@@ -444,15 +444,18 @@ void Translator::call_schedule_scalar(std::uint32_t i, const x86::Gp& index, con
 }
 
 // The transaction of a driver with nothing pending through the compiler's shared stub, which goes to
-// `helper` for every other case, once the compiler has installed its driver_stub_bytes; false, having
+// `helper` for every other case, once the compiler has installed its driver_stub_units; false, having
 // emitted nothing, before or when there is no stub.
 bool Translator::call_driver_stub(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
                                   const x86::Gp& value, const x86::Gp& delay,
                                   std::optional<std::int64_t> constant_delay, const Label& helper) {
   using compile::DriverStub;
   JitCompiler* compiler = module_.jit ? module_.jit->existing_compiler() : nullptr;
-  if (compiler == nullptr ||
-      compiler->statistics.bytes.load(std::memory_order_relaxed) < compiler->driver_stub_bytes)
+  if (compiler == nullptr) return false;
+  const CompileStatistics& installed = compiler->statistics;
+  if (installed.processes.load(std::memory_order_relaxed) +
+          installed.regions.load(std::memory_order_relaxed) <
+      compiler->driver_stub_units)
     return false;
   bool timed = !constant_delay || *constant_delay != 0;
   std::uint64_t stub = compiler->driver_stub(timed ? DriverStub::Timed : DriverStub::Delta);
