@@ -710,8 +710,9 @@ void check_signal_attribute_prefix(Context& context, AccessChecker& checker,
       context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable));
 }
 
-// The prefix of an array attribute must be an object or an array subtype: a call of a function with an
-// array result (`f(x)'length`, or `f'length` without parameters) is `attribute-not-applicable`, relaxable.
+// The prefix of an array attribute should be an object or an array subtype: a call of a function with an
+// array result (`f(x)'length`, or `f'length` without parameters) is the warning `attribute-not-applicable`,
+// as designs use the attributes of a call's result.
 void check_array_attribute_prefix(Context& context, NodeId node) {
   const auto& attribute = context.current().node(node).get<vhdl_ast::AttributeName>();
   std::uint8_t code = attribute.attribute.predefined;
@@ -732,8 +733,10 @@ void check_array_attribute_prefix(Context& context, NodeId node) {
   if (!callee.is_set()) return;
   EntityRef result = cached_type_profile(context, callee).result;
   if (!result.is_set() || base_type_definition(context, result).code != DefinitionCode::Array) return;
-  context.push_relaxable_diagnostic(
-      context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable));
+  vhdl_diagnostic::Diagnostic diagnostic =
+      context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::AttributeNotApplicable);
+  diagnostic.severity = vhdl_diagnostic::Severity::Warning;
+  context.push_diagnostic(std::move(diagnostic));
 }
 
 }  // namespace

@@ -288,17 +288,19 @@ TEST_P(AttributeNames, Diagnostics) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, AttributeNames, ::testing::ValuesIn(ROWS));
 
-// Relaxed rules accept an array attribute of a function call, as a warning.
-TEST(AttributeNames, RelaxedRulesAcceptLengthOfACall) {
-  TestLibraries libraries;
-  add_full_standard(libraries);
-  libraries.relaxed_ = true;
-  auto units = libraries.add(
-      "work",
-      "package p is function f (n : integer) return bit_vector; constant k : integer := f(3)'length; end;");
-  ASSERT_EQ(units.size(), 1u);
-  ASSERT_EQ(TestLibraries::codes(*units[0]), Codes{"attribute-not-applicable"});
-  EXPECT_EQ(units[0]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning);
+// An array attribute of a function call is accepted with a warning, under standard and relaxed rules.
+TEST(AttributeNames, LengthOfACallIsAWarning) {
+  for (bool relaxed : {false, true}) {
+    TestLibraries libraries;
+    add_full_standard(libraries);
+    libraries.relaxed_ = relaxed;
+    auto units = libraries.add(
+        "work",
+        "package p is function f (n : integer) return bit_vector; constant k : integer := f(3)'length; end;");
+    ASSERT_EQ(units.size(), 1u);
+    ASSERT_EQ(TestLibraries::codes(*units[0]), Codes{"attribute-not-applicable"});
+    EXPECT_EQ(units[0]->diagnostics()[0].severity, vhdl_diagnostic::Severity::Warning) << relaxed;
+  }
 }
 
 TEST(AttributeNames, PredefinedAttributeIsMarked) {

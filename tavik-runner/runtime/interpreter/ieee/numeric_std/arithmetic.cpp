@@ -351,19 +351,24 @@ VectorResult divide(NumericOpTag operation, bool is_signed, Codes left, Codes ri
   PackedBits dividend = left_negative ? PackedBits::negate(*a) : *a;
   PackedBits divisor = right_negative ? PackedBits::negate(*b) : *b;
   bool left_one = is_signed && left[0] == ONE;
+  PackedBits quotient;
+  PackedBits remainder;
   if (divisor.is_zero()) {
     if (sink.report(ReportKind::Assertion, Severity::Error, "NUMERIC_STD.DIVMOD: DIV, MOD, or REM by zero")) {
       return VectorResult::stopped();
     }
-    if (is_signed && operation == NumericOpTag::Mod && left_one &&
-        sink.warn("NUMERIC_STD.\"/=\": metavalue detected, returning TRUE")) {
-      return VectorResult::stopped();
+    // DIVMOD goes on with no top bit: its first step sets the quotient bit just above the dividend, which
+    // exists only when the divisor is the longer; each later step keeps the dividend and reports its ones.
+    if (right.size() <= left.size()) return VectorResult::failure("index does not belong to the index range");
+    for (std::size_t j = left.size(); j-- > 0;) {
+      if (dividend.bit(j) && sink.report(ReportKind::Assertion, Severity::Error,
+                                         "NUMERIC_STD.DIVMOD: internal error in the division algorithm")) {
+        return VectorResult::stopped();
+      }
     }
-    return unknown(length);
-  }
-  PackedBits quotient;
-  PackedBits remainder;
-  if (dividend.words().size() <= 1 && divisor.words().size() <= 1) {
+    quotient = PackedBits::from_integer(-1, left.size());
+    remainder = PackedBits::extend(dividend, right.size(), false);
+  } else if (dividend.words().size() <= 1 && divisor.words().size() <= 1) {
     std::uint64_t x = dividend.words().empty() ? 0 : dividend.words()[0];
     std::uint64_t y = divisor.words()[0];
     quotient = PackedBits::from_integer(static_cast<std::int64_t>(x / y), left.size());

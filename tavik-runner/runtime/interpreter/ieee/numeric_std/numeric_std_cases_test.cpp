@@ -175,8 +175,10 @@ struct ArithmeticCase {
 TEST(NumericStdArithmetic, OperandForms) {
   Vec u11 = v("11"), u001 = v("001"), u01 = v("01"), u1X = v("1X"), s100 = v("100"), s101 = v("101"),
       s010 = v("010"), sH01 = v("H01"), s111 = v("111"), s011 = v("011"), sH11 = v("H11"), u0011 = v("0011"),
-      none = v(""), u1 = v("1"), u00 = v("00"), s0111 = v("0111");
+      none = v(""), u1 = v("1"), u00 = v("00"), s0111 = v("0111"), u0000 = v("0000");
   const std::string divmod = "02 NUMERIC_STD.DIVMOD: DIV, MOD, or REM by zero";
+  const std::string internal = "02 NUMERIC_STD.DIVMOD: internal error in the division algorithm";
+  const std::string index_failure = "failure: index does not belong to the index range";
   const ArithmeticCase cases[] = {
       {NumericOpTag::Add, false, Operand::vector(u11), Operand::vector(u001), "100", {}},
       {NumericOpTag::Add, false, Operand::vector(u11), Operand::integer(1), "00", {}},
@@ -188,13 +190,36 @@ TEST(NumericStdArithmetic, OperandForms) {
       {NumericOpTag::Add, false, Operand::vector(none), Operand::vector(u01), " (0 downto 1)", {}},
       {NumericOpTag::Mul, true, Operand::vector(u11), Operand::vector(u11), "0001", {}},
       {NumericOpTag::Mul, false, Operand::vector(u11), Operand::integer(3), "1001", {}},
-      {NumericOpTag::Div, false, Operand::vector(s100), Operand::vector(u00), "XXX", {divmod}},
+      // By zero, DIVMOD sets the quotient bit above the dividend: no such bit unless the divisor is longer.
+      {NumericOpTag::Div, false, Operand::vector(s100), Operand::vector(u00), index_failure, {divmod}},
+      {NumericOpTag::Mod, true, Operand::vector(s100), Operand::vector(u00), index_failure, {divmod}},
+      {NumericOpTag::Rem, false, Operand::vector(u0011), Operand::integer(0), index_failure, {divmod}},
+      {NumericOpTag::Div, false, Operand::integer(0), Operand::vector(u00), index_failure, {divmod}},
+      {NumericOpTag::Div,
+       false,
+       Operand::vector(s101),
+       Operand::vector(u0000),
+       "111",
+       {divmod, internal, internal}},
+      {NumericOpTag::Rem,
+       false,
+       Operand::vector(s101),
+       Operand::vector(u0000),
+       "0101",
+       {divmod, internal, internal}},
+      {NumericOpTag::Div,
+       true,
+       Operand::vector(s101),
+       Operand::vector(u0000),
+       "001",
+       {divmod, internal, internal}},
       {NumericOpTag::Mod,
        true,
-       Operand::vector(s100),
-       Operand::vector(u00),
-       "XX",
-       {divmod, "01 NUMERIC_STD.\"/=\": metavalue detected, returning TRUE"}},
+       Operand::vector(s101),
+       Operand::vector(u0000),
+       "1101",
+       {divmod, internal, internal}},
+      {NumericOpTag::Rem, true, Operand::vector(s010), Operand::vector(u0000), "0010", {divmod, internal}},
       {NumericOpTag::Rem, true, Operand::vector(s101), Operand::vector(s010), "111", {}},
       {NumericOpTag::Rem, true, Operand::vector(sH01), Operand::vector(s010), "111", {}},
       {NumericOpTag::Mod, true, Operand::vector(s111), Operand::vector(s011), "010", {}},

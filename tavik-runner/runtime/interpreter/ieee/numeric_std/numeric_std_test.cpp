@@ -65,6 +65,7 @@ Expected reference_arithmetic(NumericOpTag op, bool is_signed, const Vec& a, con
   auto y = bits_of(b);
   if (!x || !y) return {std::string(length, 'X'), {}};
   Bits result;
+  std::vector<std::string> reports;
   switch (op) {
     case NumericOpTag::Add:
       result = add(extend(*x, length, is_signed), extend(*y, length, is_signed), 0);
@@ -88,16 +89,20 @@ Expected reference_arithmetic(NumericOpTag op, bool is_signed, const Vec& a, con
       bool right_negative = is_signed && (*y)[0] == 1;
       Bits num = left_negative ? negate(*x) : *x;
       Bits den = right_negative ? negate(*y) : *y;
-      if (is_zero(den)) {
-        Expected e{std::string(length, 'X'), {"02 NUMERIC_STD.DIVMOD: DIV, MOD, or REM by zero"}};
-        if (is_signed && op == NumericOpTag::Mod && a[0] == 3) {
-          e.reports.push_back("01 NUMERIC_STD.\"/=\": metavalue detected, returning TRUE");
-        }
-        return e;
-      }
       Bits quotient;
       Bits remainder;
-      divmod(num, den, quotient, remainder);
+      if (is_zero(den)) {
+        // DIVMOD with no top bit: QUOT(NUM'length) must exist, then every step keeps TEMP = "0" & NUM.
+        reports.push_back("02 NUMERIC_STD.DIVMOD: DIV, MOD, or REM by zero");
+        if (b.size() <= a.size()) return {"failure: index does not belong to the index range", reports};
+        for (int bit : num) {
+          if (bit == 1) reports.push_back("02 NUMERIC_STD.DIVMOD: internal error in the division algorithm");
+        }
+        quotient = Bits(a.size(), 1);
+        remainder = extend(num, b.size(), false);
+      } else {
+        divmod(num, den, quotient, remainder);
+      }
       if (op == NumericOpTag::Div) {
         result = left_negative != right_negative ? negate(quotient) : quotient;
       } else if (op == NumericOpTag::Rem) {
@@ -113,7 +118,7 @@ Expected reference_arithmetic(NumericOpTag op, bool is_signed, const Vec& a, con
       }
     }
   }
-  return {s(codes_of(result)), {}};
+  return {s(codes_of(result)), reports};
 }
 
 Expected reference_relation(NumericOpTag op, bool is_signed, const Vec& a, const Vec& b) {
