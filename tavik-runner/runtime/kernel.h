@@ -320,6 +320,9 @@ class Kernel {
   static constexpr std::uint8_t RARE_REPORTS = 8;
   // The run is asked to stop between cycles (set with the stop request word, never cleared by the kernel).
   static constexpr std::uint8_t RARE_STOP = 16;
+  // The timeout delta list has entries (a wait that times out now): set with its first entry, cleared as the
+  // list is emptied, so that the usual cycle tests it with the rest.
+  static constexpr std::uint8_t RARE_DELTA_TIMEOUTS = 32;
   static constexpr std::uint8_t RARE_CYCLE_WORK = RARE_FORCES | RARE_OBSERVER | RARE_GUARDS;
 
   // Scratch words of function arguments and results, reused between calls.

@@ -90,12 +90,14 @@ template <After AFTER>
 #ifndef NDEBUG
     TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
                  "the kernel's rare work marks the reports to flush");
+    TAVIK_ASSERT(
+        ((kernel.rare_work() & Kernel::RARE_DELTA_TIMEOUTS) != 0) == !kernel.process_wakes.delta.empty(),
+        "the kernel's rare work marks the timeouts due now");
     TAVIK_ASSERT(static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound,
                  "a chained cycle starts within the step's bound, and later ones advance only within it");
 #endif
-    if (kernel.rare_work() != 0 || (AFTER == After::List && kernel.status) ||
-        !kernel.process_wakes.delta.empty())
-      return PlainCycle::Other;
+    // With no rare work, no timeout is due now either.
+    if (kernel.rare_work() != 0 || (AFTER == After::List && kernel.status)) return PlainCycle::Other;
     // A delta list of more than one word, or a time list to sort.
     if (delta.size() > 1 ||
         (delta.empty() && (!transactions.sort_without_call() || !timeouts.sort_without_call())))

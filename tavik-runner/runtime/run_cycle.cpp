@@ -57,7 +57,10 @@ bool validate(const Kernel& kernel, Time t) {
 
 void drop_stale(Kernel& kernel, Time t) {
   kernel.driver_wakes.delta.clear();
-  kernel.process_wakes.delta.clear();
+  if (!kernel.process_wakes.delta.empty()) {
+    kernel.process_wakes.delta.clear();
+    kernel.clear_rare(Kernel::RARE_DELTA_TIMEOUTS);
+  }
   while (!kernel.driver_wakes.time.empty() && kernel.driver_wakes.time.back().time == t)
     kernel.driver_wakes.pop_time();
   while (!kernel.process_wakes.time.empty() && kernel.process_wakes.time.back().time == t)
@@ -298,19 +301,19 @@ template <bool RARE, class Update>
 namespace processes {
 namespace {
 
-// The usual delta cycle: the first driver of the (not empty) delta list is due now and no timeout is (a
-// chained cycle starts within the run's bound). That driver, or null for any other case.
+// The usual delta cycle: the first driver of the (not empty) delta list is due now (no timeout is, as the
+// caller found no rare work, and a chained cycle starts within the run's bound). That driver, or null for any
+// other case.
 [[gnu::always_inline]] inline ScalarDriver* delta_drivers_only(Kernel& kernel) {
   ScalarDriver& first = kernel.drivers[module::index_of(kernel.driver_wakes.delta[0])];
-  if (!kernel.process_wakes.delta.empty() || first.next_time != kernel.now) return nullptr;
-  return &first;
+  return first.next_time == kernel.now ? &first : nullptr;
 }
 
 // The usual cycle that advances time: the delta lists are empty, and the earliest driver entry is live, later
 // than now and earlier than any timeout, so that no timeout wakes and only the time list's drivers at its
 // time mature. Its driver, or null for any other case or when the cycle is past the run's bound.
 [[gnu::always_inline]] inline ScalarDriver* timed_drivers_only(Kernel& kernel) {
-  if (!kernel.process_wakes.delta.empty() || kernel.delta_forced) return nullptr;
+  if (kernel.delta_forced) return nullptr;
   kernel.driver_wakes.sort();
   kernel.process_wakes.sort();
   const IdList<TimedId>& transactions = kernel.driver_wakes.time;
@@ -329,7 +332,7 @@ namespace {
 // timeouts at its time wake and no driver matures. Its time, or no time for any other case or when the cycle
 // is past the run's bound.
 [[gnu::always_inline]] inline Time timed_timeouts_only(Kernel& kernel) {
-  if (!kernel.process_wakes.delta.empty() || kernel.delta_forced) return NO_TIME;
+  if (kernel.delta_forced) return NO_TIME;
   kernel.driver_wakes.sort();
   kernel.process_wakes.sort();
   const IdList<TimedId>& transactions = kernel.driver_wakes.time;
@@ -375,6 +378,9 @@ enum class Chained { Stop, Ready, Idle };
 #ifndef NDEBUG
     TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
                  "the kernel's rare work marks the reports to flush");
+    TAVIK_ASSERT(
+        ((kernel.rare_work() & Kernel::RARE_DELTA_TIMEOUTS) != 0) == !kernel.process_wakes.delta.empty(),
+        "the kernel's rare work marks the timeouts due now");
     TAVIK_ASSERT(static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound,
                  "a chained cycle starts within the step's bound");
 #endif

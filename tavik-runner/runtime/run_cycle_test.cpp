@@ -1254,6 +1254,68 @@ TEST(RunCycle, IdleCyclesRunInLineAsTheGeneralLoopRunsThem) {
                  }));
 }
 
+// A counter of a clock's edges that waits for 0 ns after each, in the delta cycle in which the count it
+// drives changes too, beside a monitor of the count, run alone or with an observer attached (every cycle in
+// the general loop). The log, the last cycle and whether a timeout was left marked as due.
+struct ZeroTimeouts {
+  std::vector<std::string> log;
+  std::uint64_t cycles = 0;
+  bool marked = false;
+  friend bool operator==(const ZeroTimeouts&, const ZeroTimeouts&) = default;
+};
+
+ZeroTimeouts zero_timeout_cycles(bool observer) {
+  TestDesign design;
+  ZeroTimeouts result;
+  std::uint32_t clk = design.signal(0);
+  std::uint32_t count = design.signal(0);
+  std::uint32_t drive_clk = design.direct_driver(clk);
+  std::uint32_t drive_count = design.direct_driver(count);
+  std::uint32_t clock = design.process([&](ProcessRun& run) {
+    if (run.step < 3) api::schedule_transaction(drive_clk, 1 - value_of(clk), now() + 5 * NS, 0);
+    return suspend_on({}, 2);
+  });
+  std::uint32_t counter = design.process([&](ProcessRun& run) {
+    if (run.step > 0) result.log.push_back(position() + " counter count=" + std::to_string(value_of(count)));
+    if (run.step % 2 == 0) return suspend_on({}, 2);
+    api::schedule_transaction(drive_count, value_of(count) + 1, now(), 0);
+    return suspend_for(0, {}, 3);
+  });
+  std::uint32_t monitor = design.process([&](ProcessRun& run) {
+    if (run.step > 0) result.log.push_back(position() + " monitor count=" + std::to_string(value_of(count)));
+    return suspend_on({}, 4);
+  });
+  design.watch(clk, {clock, 2, 0});
+  design.watch(clk, {counter, 2, 0});
+  design.watch(count, {monitor, 4, 0});
+  Kernel& kernel = design.start();
+  if (observer)
+    set_event_buffer(kernel,
+                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  result.cycles = kernel.cycle;
+  result.marked = (kernel.rare_work() & Kernel::RARE_DELTA_TIMEOUTS) != 0;
+  return result;
+}
+
+TEST(RunCycle, ZeroDelayTimeoutsBetweenChainedCyclesWakeAsTheGeneralLoopWakesThem) {
+  ZeroTimeouts alone = zero_timeout_cycles(false);
+  EXPECT_EQ(zero_timeout_cycles(true), alone);
+  EXPECT_FALSE(alone.marked);
+  // The timeout and the count's event come due in the same delta cycle: the timeout wakes first.
+  EXPECT_EQ(alone.log, (std::vector<std::string>{
+                           "5ns+0 counter count=0",
+                           "5ns+1 counter count=1",
+                           "5ns+1 monitor count=1",
+                           "10ns+0 counter count=1",
+                           "10ns+1 counter count=2",
+                           "10ns+1 monitor count=2",
+                           "15ns+0 counter count=2",
+                           "15ns+1 counter count=3",
+                           "15ns+1 monitor count=3",
+                       }));
+}
+
 TEST(RunCycle, DynamicSensitivityFollowsEachWait) {
   TestDesign design;
   std::vector<std::string> log;

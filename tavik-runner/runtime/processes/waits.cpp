@@ -151,6 +151,7 @@ void wait(Kernel& kernel, std::uint32_t process_id, std::uint32_t wait_id,
   if (!timeout_armed) return;
   WakeList& timeouts = kernel.process_wakes;
   if (timeout == kernel.now) {
+    if (timeouts.delta.empty()) kernel.set_rare(Kernel::RARE_DELTA_TIMEOUTS);
     timeouts.push_delta(process_id);
     return;
   }
@@ -194,10 +195,13 @@ void expire_timeouts(Kernel& kernel) {
     ProcessWait& w = kernel.waits[index];
     if (w.timeout_armed != 0 && w.timeout == kernel.now) wake(w, index);
   };
-  while (!timeouts.delta.empty()) {
-    std::uint32_t id = timeouts.delta.back();
-    timeouts.delta.pop_back();
-    expire(id);
+  if (!timeouts.delta.empty()) {
+    do {
+      std::uint32_t id = timeouts.delta.back();
+      timeouts.delta.pop_back();
+      expire(id);
+    } while (!timeouts.delta.empty());
+    kernel.clear_rare(Kernel::RARE_DELTA_TIMEOUTS);
   }
   timeouts.sort();
   while (!timeouts.time.empty() && timeouts.time.back().time == kernel.now) {

@@ -168,8 +168,7 @@ void find_next_time(Kernel& kernel);
     t = kernel.now;
     return true;
   }
-  if ((kernel.rare_work() & Kernel::RARE_FORCES) != 0 || kernel.delta_forced ||
-      !kernel.process_wakes.delta.empty())
+  if ((kernel.rare_work() & (Kernel::RARE_FORCES | Kernel::RARE_DELTA_TIMEOUTS)) != 0 || kernel.delta_forced)
     return false;
   kernel.driver_wakes.sort();
   kernel.process_wakes.sort();
