@@ -939,6 +939,46 @@ broken_archive() {
   check "the configuration runs again" same "$reports" "y=10 w=8"
 }
 
+file_harness() {
+  # An ALU in alu_lib, a package reading commented data files in harness_lib, and a bench in work that takes
+  # its stimulus and expected results from text files, names file and line in each message and writes a
+  # results file.
+  fresh file_harness
+  "$tavik" analyze --work alu_lib alu_pkg.vhd alu.vhd && "$tavik" analyze --work harness_lib text_files_pkg.vhd &&
+    "$tavik" analyze tb_harness.vhd
+  check "the libraries and the harness analyse" [ $? -eq 0 ]
+  run_top . tb_harness
+  check "the regression runs" [ "$status" -eq 0 ]
+  check "every operation matches" same "$reports" "16 operations from 19 lines, 0 mismatches, 0 bad lines"
+  check "the results file holds the expected results" same "$(cut -d' ' -f5,6 results.txt)" \
+    "$(grep -v '^#' expected.txt)"
+  check "the results file names the operations" same "$(sed -n '4p;16p' results.txt)" \
+    "$(printf 'sub 8000 0001 = 7FFF 001\nSHR 4000 0003 = 0800 000')"
+
+  run_top . tb_harness ',"generics":["expect_file=wrong_expected.txt"]'
+  check "wrong expectations still exit 0" [ "$status" -eq 0 ]
+  check "each mismatch names both files' lines" same \
+    "$(sed -n 's/^.*(report \(error\|warning\)): \(.*\) (:.*:)$/\2/p' err.txt)" "$(printf '%s\n' \
+    'stim.txt:3: got 8000 011, wrong_expected.txt:3 expects 8001 011' \
+    'wrong_expected.txt:9: cannot read the expected result' \
+    'stim.txt:15: got FFFF 010, wrong_expected.txt:13 expects 0000 000' \
+    'wrong_expected.txt:18: expected results left over')"
+  check "the summary counts them" same "$reports" "16 operations from 19 lines, 2 mismatches, 1 bad lines"
+
+  run_top . tb_harness ',"generics":["stim_file=bad_stim.txt","expect_file=short_expected.txt","results_file=bad.txt"]'
+  check "bad stimulus lines are reported" same \
+    "$(sed -n 's/^.*(report error): \(.*\) (:.*:)$/\1/p' err.txt)" "$(printf '%s\n' \
+    'bad_stim.txt:3: unknown operation "NAND"' 'bad_stim.txt:4: SUB needs two hex operands' \
+    'bad_stim.txt:5: WAIT needs a cycle count' \
+    'bad_stim.txt:6: got 000C 000, short_expected.txt:3 expects 000D 000' \
+    'bad_stim.txt:8: XOR needs two hex operands')"
+  check "only the good lines ran" same "$(cat bad.txt)" "$(printf 'ADD 0001 0002 = 0003 000\nMUL 0003 0004 = 000C 000')"
+
+  run_top . tb_harness ',"generics":["stim_file=none.txt"]'
+  check "a missing stimulus file fails the run" [ "$status" -eq 1 ]
+  check "and is named" grep -q "(assertion failure): cannot open none.txt" err.txt
+}
+
 split_units
 shared_utils
 config_libraries
@@ -975,5 +1015,6 @@ kept_units
 broken_archive
 accu_cpu
 mac_configs
+file_harness
 echo "projects: $passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,1 @@
+proj_dm_cache_latency.dm_cache.vhdl

@@ -1,0 +1,1 @@
+proj_nco_cordic_fixed.fixed_util_pkg.vhdl
