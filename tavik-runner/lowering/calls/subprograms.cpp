@@ -180,13 +180,31 @@ EntityRef body_in_entity_architectures(environment::NodeStore& store, EntityRef 
 
 }  // namespace
 
+namespace {
+
+// The body found for a callee, or when that is the body of the generic subprogram that the callee is an
+// instance of, the instance's copy of it.
+EntityRef own_body(LoweringContext& context, EntityRef callee, EntityRef found) {
+  const vhdl_ast::Node* node = context.store.vhdl_node(found);
+  const auto* body = node != nullptr ? node->get_if<vhdl_ast::SubprogramBody>() : nullptr;
+  if (body == nullptr || body->generics.empty() ||
+      environment::instance_origin(context.store, found).is_set())
+    return found;
+  EntityRef own = instance_body(context, environment::follow_aliases(context.store, callee), found);
+  return own.is_set() ? own : found;
+}
+
+}  // namespace
+
 EntityRef body_of(LoweringContext& context, EntityRef callee, ast_core::UnitId caller) {
   environment::NodeStore& store = context.store;
   vhdl_analyzer::calls::RunCache& cache = context.callee_bodies;
-  if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee)) return found->body;
+  if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee))
+    return own_body(context, callee, found->body);
   // A subprogram of a nested package instance that was copied on its own stands for its copy.
   if (EntityRef copy = environment::substitute_fully(callee); copy != callee)
-    if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, copy)) return found->body;
+    if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, copy))
+      return own_body(context, callee, found->body);
   EntityRef declaration = environment::follow_aliases(store, callee);
   if (EntityRef body = body_in_package_body(store, declaration); body.is_set()) return body;
   // An instance declared in the body of a generic package instance copies the body that the instance's
