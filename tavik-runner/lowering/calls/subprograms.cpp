@@ -103,15 +103,29 @@ bool in_package_without_body(environment::NodeStore& store, EntityRef declaratio
          !environment::library_package_body(store, declaration.unit).is_some();
 }
 
+// The body declaration of the protected type in whose declaration a subprogram or an instance of a generic
+// subprogram is declared, the one that the caller unit uses; none for declarations elsewhere.
+EntityRef declaring_protected_body(LoweringContext& context, EntityRef declaration, ast_core::UnitId caller) {
+  const vhdl_ast::DesignUnit* unit = context.store.unit(declaration.unit);
+  if (unit == nullptr || !declaration.node.is_some()) return {};
+  ast_core::NodeId definition = unit->parent(declaration.node);
+  // The declaration that analysis made for an instance lies in the instantiation.
+  if (definition.is_some() &&
+      unit->nodes()[definition.index()].kind() == vhdl_ast::NodeKind::SubprogramInstantiationDeclaration)
+    definition = unit->parent(definition);
+  if (!definition.is_some() ||
+      unit->nodes()[definition.index()].kind() != vhdl_ast::NodeKind::ProtectedTypeDeclaration)
+    return {};
+  ast_core::NodeId type = unit->parent(definition);
+  if (!type.is_some()) return {};
+  return protected_types::protected_body(context, EntityRef{declaration.unit, type}, caller);
+}
+
 // The body of a method declared in a protected type declaration, in the type's protected type body that
 // the caller unit uses.
 EntityRef method_body(LoweringContext& context, EntityRef declaration, ast_core::UnitId caller) {
   environment::NodeStore& store = context.store;
-  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
-  if (unit == nullptr || !declaration.node.is_some()) return {};
-  ast_core::NodeId type = unit->parent(unit->parent(declaration.node));
-  if (!type.is_some()) return {};
-  EntityRef holder = protected_types::protected_body(context, EntityRef{declaration.unit, type}, caller);
+  EntityRef holder = declaring_protected_body(context, declaration, caller);
   const vhdl_ast::Node* node = store.vhdl_node(holder);
   const auto* type_node = node != nullptr ? node->get_if<vhdl_ast::TypeDeclaration>() : nullptr;
   const vhdl_ast::Node* definition =
@@ -166,20 +180,42 @@ EntityRef body_in_entity_architectures(environment::NodeStore& store, EntityRef 
 
 }  // namespace
 
+namespace {
+
+// The body found for a callee, or when that is the body of the generic subprogram that the callee is an
+// instance of, the instance's copy of it.
+EntityRef own_body(LoweringContext& context, EntityRef callee, EntityRef found) {
+  const vhdl_ast::Node* node = context.store.vhdl_node(found);
+  const auto* body = node != nullptr ? node->get_if<vhdl_ast::SubprogramBody>() : nullptr;
+  if (body == nullptr || body->generics.empty() ||
+      environment::instance_origin(context.store, found).is_set())
+    return found;
+  EntityRef own = instance_body(context, environment::follow_aliases(context.store, callee), found);
+  return own.is_set() ? own : found;
+}
+
+}  // namespace
+
 EntityRef body_of(LoweringContext& context, EntityRef callee, ast_core::UnitId caller) {
   environment::NodeStore& store = context.store;
   vhdl_analyzer::calls::RunCache& cache = context.callee_bodies;
-  if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee)) return found->body;
+  if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, callee))
+    return own_body(context, callee, found->body);
   // A subprogram of a nested package instance that was copied on its own stands for its copy.
   if (EntityRef copy = environment::substitute_fully(callee); copy != callee)
-    if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, copy)) return found->body;
+    if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, copy))
+      return own_body(context, callee, found->body);
   EntityRef declaration = environment::follow_aliases(store, callee);
   if (EntityRef body = body_in_package_body(store, declaration); body.is_set()) return body;
   // An instance declared in the body of a generic package instance copies the body that the instance's
   // copy of the package body holds for the generic subprogram.
-  if (EntityRef generic = instantiated_subprogram(store, declaration); generic.is_set())
+  if (EntityRef generic = instantiated_subprogram(store, declaration); generic.is_set()) {
     if (auto found = vhdl_analyzer::calls::body_of_callee(store.context(), cache, generic))
       if (EntityRef own = instance_body(context, declaration, found->body); own.is_set()) return own;
+    // A generic method declared in a protected type declaration has its body in the type's body.
+    if (EntityRef method = method_body(context, generic, caller); method.is_set())
+      if (EntityRef own = instance_body(context, declaration, method); own.is_set()) return own;
+  }
   // A subprogram of a package instance has its body in the body of the uninstantiated package; one of
   // an instance declared in a generic package was copied again with each instance of that package.
   for (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set();
@@ -302,10 +338,14 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
       return util::Err{lowering.not_supported(at, "functions with results of this kind")};
   }
   entry.protected_type = protected_types::method_type(store, body);
-  // The copy of a generic subprogram's body, instantiated in a protected type body, is a method of it.
+  // The copy of a generic subprogram's body, instantiated in a protected type body or declaration, is a
+  // method of the type.
   if (auto home = lowering.context.package_instance_homes.find(body);
-      !entry.protected_type.is_set() && home != lowering.context.package_instance_homes.end())
+      !entry.protected_type.is_set() && home != lowering.context.package_instance_homes.end()) {
     entry.protected_type = protected_types::method_type(store, home->second);
+    if (!entry.protected_type.is_set())
+      entry.protected_type = declaring_protected_body(lowering.context, home->second, at.unit);
+  }
   entry.owner = enclosing_frame(store, body, lowering.context.package_instance_homes).owner;
   entry.function = lowering.context.module.functions.declare();
   lowering.context.pending_subprograms.push_back(body);

@@ -288,10 +288,14 @@ void declaration_meanings(Context& context, EntityRef declaration, Meanings& out
                                     names_design_construct(context, target))) {
         std::size_t first = out.size();
         declaration_meanings(context, target, out);
-        // A name of an alias of a method keeps the alias, whose aliased name tells the object called.
+        // A name of an alias of a method keeps the alias, whose aliased name tells the object called; the
+        // method may be an instance, which means the declaration that analysis made in it.
         if (is_method(context, target))
           for (std::size_t i = first; i < out.size(); ++i)
-            if (out[i].first.entity == target) out[i].first.entity = declaration;
+            if (EntityRef meant = out[i].first.entity;
+                meant == target ||
+                (meant.unit == target.unit && context.lasting_parent(meant) == target.node))
+              out[i].first.entity = declaration;
       } else if (std::optional<InterpretationResult> object = alias_object_meaning(context, declaration))
         add(denotes, *object);
       else

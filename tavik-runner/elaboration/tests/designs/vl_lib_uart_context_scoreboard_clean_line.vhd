@@ -1,0 +1,1 @@
+vl_lib_uart_context_scoreboard.vhd

@@ -1,0 +1,1 @@
+vl_runner_cfg_test_selection.vhd
