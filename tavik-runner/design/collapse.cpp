@@ -42,7 +42,7 @@ struct Collapse {
   boost::unordered_flat_set<SignalId> resolved;     // leaves of resolved composites
   boost::unordered_flat_set<SignalId> implicit;     // elements carrying an implicit signal's value
   boost::unordered_flat_set<SignalId> association;  // elements made for or converted by port associations
-  std::vector<ElementLayout> layouts;
+  std::vector<std::uint64_t> layouts;
   std::vector<JoinState> state;
   std::uint64_t decided = 0;
   std::uint64_t joined = 0;
@@ -69,18 +69,19 @@ struct Collapse {
   }
 
   bool subtypes_allow(SignalId a, SignalId d, PortMode mode) const {
-    const ElementLayout& formal = layouts[index_of(a)];
-    if (!formal.composite_leaf) return true;
-    const ElementLayout& actual = layouts[index_of(d)];
-    if (formal.layout == 0 || actual.layout == 0) return false;
+    std::uint64_t formal = layouts[index_of(a)];
+    if ((formal & COMPOSITE_LEAF) == 0) return true;
+    formal &= ~COMPOSITE_LEAF;
+    std::uint64_t actual = layouts[index_of(d)] & ~COMPOSITE_LEAF;
+    if (formal == 0 || actual == 0) return false;
     switch (mode) {
       case PortMode::In:
-        return layout_contains(formal.layout, actual.layout);
+        return layout_contains(formal, actual);
       case PortMode::Inout:
-        return layout_contains(formal.layout, actual.layout) && layout_contains(actual.layout, formal.layout);
+        return layout_contains(formal, actual) && layout_contains(actual, formal);
       case PortMode::Out:
       case PortMode::Buffer:
-        return layout_contains(actual.layout, formal.layout);
+        return layout_contains(actual, formal);
     }
     return false;
   }
@@ -169,10 +170,11 @@ struct Collapse {
 
 }  // namespace
 
-std::vector<ElementLayout> element_layouts(const Design& design, std::size_t element_count) {
-  std::vector<ElementLayout> layouts(element_count);
+std::vector<std::uint64_t> element_layouts(const Design& design, std::size_t element_count) {
+  std::vector<std::uint64_t> layouts(element_count, 0);
   for_each_element_layout(design, [&](std::size_t k, std::uint64_t layout, bool composite_leaf) {
-    layouts[k] = {layout, composite_leaf};
+    TAVIK_ASSERT((layout & COMPOSITE_LEAF) == 0, "a layout address leaves its top bit clear");
+    layouts[k] = composite_leaf ? layout | COMPOSITE_LEAF : layout;
   });
   return layouts;
 }
@@ -227,6 +229,9 @@ ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<
   ElementClasses classes;
   std::size_t n = representatives.size();
   classes.slots.assign(n, 0);
+  std::size_t roots = 0;
+  for (std::size_t i = 0; i < n; ++i) roots += representatives[i] == id_of(i) ? 1 : 0;
+  classes.class_representatives.reserve(roots);
   for (std::size_t i = 0; i < n; ++i) {
     if (representatives[i] != id_of(i)) continue;
     classes.slots[i] = id_of(classes.class_representatives.size());
@@ -294,24 +299,27 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
     if (link.state != PORT_ASSOCIATED || link.actual == 0) continue;
     if (collapse.decide(id_of(i))) parent[i] = link.actual;
   }
-  std::vector<SignalId> representatives(n, 0);
+  // The per-element tables of the decisions go before those of the classes are made.
+  collapse.layouts = {};
+  collapse.state = {};
+  // Each parent becomes the representative of its element's class, which a root is of its own.
   std::vector<std::uint32_t> path;
   for (std::size_t i = 0; i < n; ++i) {
     std::uint32_t at = static_cast<std::uint32_t>(i);
     path.clear();
-    while (parent[at] != 0) {
+    while (parent[at] != 0 && parent[at] != id_of(at)) {
       TAVIK_ASSERT(path.size() < n, "joined port associations form no cycle");
       path.push_back(at);
       at = index_of(parent[at]);
     }
     for (std::uint32_t k : path) parent[k] = id_of(at);
-    representatives[i] = id_of(at);
+    parent[at] = id_of(at);
   }
   count(counters, "associations", collapse.decided);
   count(counters, "joined", collapse.joined);
   for (std::size_t r = 0; r < REASON_COUNTERS.size(); ++r)
     count(counters, REASON_COUNTERS[r], collapse.rejected[r]);
-  return build_classes(std::move(representatives), current.pinned);
+  return build_classes(std::move(parent), current.pinned);
 }
 
 }  // namespace design::collapse

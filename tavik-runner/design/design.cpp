@@ -67,9 +67,7 @@ void Design::release_element_tables() {
 
 SignalId Design::push_element(std::uint64_t initial) {
   runtime::module::check_table_room(elements.size());
-  SignalElement element;
-  element.initial = initial;
-  elements.push_back(std::move(element));
+  elements.emplace_back().initial = initial;
   return id_of(elements.size() - 1);
 }
 
