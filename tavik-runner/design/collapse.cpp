@@ -38,7 +38,7 @@ constexpr std::array<const char*, 8> REASON_COUNTERS = {"not-plain",  "rejected-
 
 struct Collapse {
   const Design& design;
-  const ElementClasses& current;
+  const std::vector<std::uint8_t>& pinned;
   boost::unordered_flat_set<SignalId> resolved;     // leaves of resolved composites
   boost::unordered_flat_set<SignalId> implicit;     // elements carrying an implicit signal's value
   boost::unordered_flat_set<SignalId> association;  // elements made for or converted by port associations
@@ -100,7 +100,7 @@ struct Collapse {
     if (link.state != PORT_ASSOCIATED || d == 0 || formal.kind != ELEMENT_DECLARED ||
         link.formal_function != 0 || link.actual_function != 0 || holds(association, a))
       return {Step::Reject, NotPlain};
-    if (current.pinned[index_of(a)] || current.pinned[index_of(d)]) return {Step::Reject, RejectedPinned};
+    if (pinned[index_of(a)] || pinned[index_of(d)]) return {Step::Reject, RejectedPinned};
     if (holds(resolved, a) || holds(resolved, d)) return {Step::Reject, ResolvedComposite};
     if (holds(implicit, a) || holds(implicit, d)) return {Step::Reject, Implicit};
     if (!subtypes_allow(a, d, link.mode)) return {Step::Reject, Subtype};
@@ -253,9 +253,9 @@ ElementClasses identity_classes(std::vector<std::uint8_t> pinned) {
   return build_classes(std::move(representatives), std::move(pinned));
 }
 
-ElementClasses collapse_ports(const Design& design, const ElementClasses& current, Counters* counters) {
+ElementClasses collapse_ports(const Design& design, std::vector<std::uint8_t> pinned, Counters* counters) {
   std::size_t n = design.elements.size();
-  Collapse collapse{design, current, {}, {}, {}, {}, {}};
+  Collapse collapse{design, pinned, {}, {}, {}, {}, {}};
   for (const auto& [signal, ranges] : design.resolved_composites) {
     const SignalInfo& info = design.signal(signal);
     for (const ResolvedRange& range : ranges)
@@ -319,7 +319,7 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
   count(counters, "joined", collapse.joined);
   for (std::size_t r = 0; r < REASON_COUNTERS.size(); ++r)
     count(counters, REASON_COUNTERS[r], collapse.rejected[r]);
-  return build_classes(std::move(parent), current.pinned);
+  return build_classes(std::move(parent), std::move(pinned));
 }
 
 }  // namespace design::collapse

@@ -17,7 +17,8 @@ std::vector<std::uint8_t> pin_elements(const Design& design, const ElaborationRe
                                        std::size_t element_count);
 ElementClasses identity_classes(std::vector<std::uint8_t> pinned);
 ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<std::uint8_t> pinned);
-ElementClasses collapse_ports(const Design& design, const ElementClasses& current, Counters* counters);
+// The classes of the plain port associations joined with their actuals, given the pinned elements.
+ElementClasses collapse_ports(const Design& design, std::vector<std::uint8_t> pinned, Counters* counters);
 // Per element: its scalar layout (a read-only address, 0 for none), with COMPOSITE_LEAF set for a composite's
 // leaf.
 std::vector<std::uint64_t> element_layouts(const Design& design, std::size_t element_count);
