@@ -66,16 +66,16 @@ struct ElementWatcher {
 // Most elements have at most one source and one watcher, held in place; the port link of a port element
 // lives in the design's `port_links`, as most elements are no ports.
 struct SignalElement {
+  std::uint64_t initial = 0;
   runtime::module::InlineList<ResolutionSource, 1> sources;  // drivers and port-joined elements, in order
   runtime::module::InlineList<ElementWatcher, 1> watchers;
-  std::uint64_t initial = 0;
   std::uint32_t port = 0;  // 1 + the index of the element's link in `Design::port_links`; 0 not a port
   NetId net = NONE;
   std::uint8_t kind = ELEMENT_DECLARED;
   bool real = false;  // a floating-point leaf, whose two zeros are one value
 };
-static_assert(sizeof(SignalElement) <= 64,
-              "an element record fits in 64 bytes: a memory signal has millions");
+static_assert(sizeof(SignalElement) <= 56,
+              "an element record fits in 56 bytes: a memory signal has millions");
 
 struct SignalInfo {
   SignalId first = 0;  // element j of the object is `first` minus j
