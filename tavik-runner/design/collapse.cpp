@@ -58,8 +58,12 @@ struct Collapse {
 
   const SignalElement& element(SignalId id) const { return design.element(id); }
 
+  // Most designs leave these sets empty: the test of emptiness stays inline, the look-up does not.
   static bool holds(const boost::unordered_flat_set<SignalId>& set, SignalId id) {
-    return !set.empty() && set.contains(id);
+    return !set.empty() && contains(set, id);
+  }
+  [[gnu::noinline]] static bool contains(const boost::unordered_flat_set<SignalId>& set, SignalId id) {
+    return set.contains(id);
   }
 
   bool layout_contains(std::uint64_t outer, std::uint64_t inner) const {
@@ -225,12 +229,11 @@ std::vector<std::uint8_t> pin_elements(const Design& design, const ElaborationRe
   return pinned;
 }
 
-ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<std::uint8_t> pinned) {
+ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<std::uint8_t> pinned,
+                             std::size_t roots) {
   ElementClasses classes;
   std::size_t n = representatives.size();
   classes.slots.assign(n, 0);
-  std::size_t roots = 0;
-  for (std::size_t i = 0; i < n; ++i) roots += representatives[i] == id_of(i) ? 1 : 0;
   classes.class_representatives.reserve(roots);
   for (std::size_t i = 0; i < n; ++i) {
     if (representatives[i] != id_of(i)) continue;
@@ -242,15 +245,21 @@ ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<
     TAVIK_ASSERT(slot != 0, "a representative is its own representative");
     classes.slots[i] = slot;
   }
+  TAVIK_ASSERT(classes.class_representatives.size() == roots, "the count of roots is the count of classes");
   classes.representatives = std::move(representatives);
   classes.pinned = std::move(pinned);
   return classes;
 }
 
 ElementClasses identity_classes(std::vector<std::uint8_t> pinned) {
-  std::vector<SignalId> representatives(pinned.size());
-  for (std::size_t i = 0; i < pinned.size(); ++i) representatives[i] = id_of(i);
-  return build_classes(std::move(representatives), std::move(pinned));
+  // Each element its own class, in element order: the three tables are the same.
+  ElementClasses classes;
+  classes.representatives.resize(pinned.size());
+  for (std::size_t i = 0; i < pinned.size(); ++i) classes.representatives[i] = id_of(i);
+  classes.slots = classes.representatives;
+  classes.class_representatives = classes.representatives;
+  classes.pinned = std::move(pinned);
+  return classes;
 }
 
 ElementClasses collapse_ports(const Design& design, std::vector<std::uint8_t> pinned, Counters* counters) {
@@ -293,11 +302,16 @@ ElementClasses collapse_ports(const Design& design, std::vector<std::uint8_t> pi
   collapse.layouts = element_layouts(design, n);
   collapse.state.assign(n, JoinState::Unvisited);
 
+  // The elements not joined to their actuals are the roots of the classes.
   std::vector<SignalId> parent(n, 0);
+  std::size_t roots = n;
   for (std::size_t i = 0; i < n; ++i) {
     const PortLink& link = design.port_link(design.elements[i]);
     if (link.state != PORT_ASSOCIATED || link.actual == 0) continue;
-    if (collapse.decide(id_of(i))) parent[i] = link.actual;
+    if (collapse.decide(id_of(i))) {
+      parent[i] = link.actual;
+      --roots;
+    }
   }
   // The per-element tables of the decisions go before those of the classes are made.
   collapse.layouts = {};
@@ -319,7 +333,7 @@ ElementClasses collapse_ports(const Design& design, std::vector<std::uint8_t> pi
   count(counters, "joined", collapse.joined);
   for (std::size_t r = 0; r < REASON_COUNTERS.size(); ++r)
     count(counters, REASON_COUNTERS[r], collapse.rejected[r]);
-  return build_classes(std::move(parent), std::move(pinned));
+  return build_classes(std::move(parent), std::move(pinned), roots);
 }
 
 }  // namespace design::collapse

@@ -16,7 +16,9 @@ inline constexpr std::uint64_t COMPOSITE_LEAF = std::uint64_t{1} << 63;
 std::vector<std::uint8_t> pin_elements(const Design& design, const ElaborationReferences& references,
                                        std::size_t element_count);
 ElementClasses identity_classes(std::vector<std::uint8_t> pinned);
-ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<std::uint8_t> pinned);
+// The classes of the elements' representatives, `roots` of them representing themselves.
+ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<std::uint8_t> pinned,
+                             std::size_t roots);
 // The classes of the plain port associations joined with their actuals, given the pinned elements.
 ElementClasses collapse_ports(const Design& design, std::vector<std::uint8_t> pinned, Counters* counters);
 // Per element: its scalar layout (a read-only address, 0 for none), with COMPOSITE_LEAF set for a composite's

@@ -194,7 +194,11 @@ class Design {
   // copied at every doubling. Room reserved and not filled is address space only, never touched.
   void reserve_repeats(const TableLengths& before, std::uint64_t repeats);
   // Appends an element with no sources, watchers or port, and kind 0.
-  SignalId push_element(std::uint64_t initial);
+  SignalId push_element(std::uint64_t initial) {
+    runtime::module::check_table_room(elements.size());
+    elements.emplace_back().initial = initial;
+    return id_of(elements.size() - 1);
+  }
   // Registers a signal object under the next id: `signals`, `signal_origins` and its id layout.
   SignalObjectId register_signal(const SignalInfo& info, const SignalOrigin& origin, SignalIdLayout ids);
   // Creates the drivers of one process for the runs of one signal (in element order, apart and inside the
@@ -221,7 +225,11 @@ class Design {
   }
   const PortLink& port_link(SignalId id) const { return port_link(element(id)); }
   // The port link of element `id` to be set, added (not yet a port) when it has none.
-  PortLink& port_link_to_set(SignalId id);
+  PortLink& port_link_to_set(SignalId id) {
+    SignalElement& target = element(id);
+    if (target.port == 0) add_port_link(target);
+    return port_links[target.port - 1];
+  }
   // A copy of the path name of the instance of `scope` (":tb:u1:"); empty when it has no instance entry.
   std::string scope_path(ScopeId scope) const;
 
@@ -258,6 +266,7 @@ class Design {
   std::array<std::uint8_t, 9> switches{1, 1, 1, 1, 1, 1, 1, 1, 1};
 
  private:
+  void add_port_link(SignalElement& target);
   static std::size_t checked(std::uint32_t id, std::size_t size) {
     std::size_t index = index_of(id);
     TAVIK_ASSERT(index < size, "an identifier names an entry of its table");
