@@ -171,6 +171,12 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
     design.element(e).net = net;
   }
   for (auto& driver : design.module->drivers) driver.net_id = design.element(driver.signal_id).net;
+  // The tables of the joins and the net order go before the net index and the runs are built, which would
+  // otherwise add to them at a large design's peak.
+  unions = Unions(0);
+  roots = {};
+  ordered.reset();
+  root_net = {};
 
   // 8. The members of each net, in element-list order.
   auto member = [&](bool implicit) {
@@ -183,6 +189,7 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   };
   NetRuns ordinary = net_runs(nets.size(), element_list, member(false));
   NetRuns implicit = implicit_leaf.empty() ? NetRuns{} : net_runs(nets.size(), element_list, member(true));
+  element_list = {};
   IdMap<std::vector<std::uint32_t>> delayed;
   for (std::uint32_t r = 0; r < design.implicit_signals.size(); ++r) {
     const ImplicitSignal& signal = design.implicit_signals[r];

@@ -38,11 +38,11 @@ constexpr std::array<const char*, 8> REASON_COUNTERS = {"not-plain",  "rejected-
 
 struct Collapse {
   const Design& design;
-  const ElementClasses& current;
+  const std::vector<std::uint8_t>& pinned;
   boost::unordered_flat_set<SignalId> resolved;     // leaves of resolved composites
   boost::unordered_flat_set<SignalId> implicit;     // elements carrying an implicit signal's value
   boost::unordered_flat_set<SignalId> association;  // elements made for or converted by port associations
-  std::vector<ElementLayout> layouts;
+  std::vector<std::uint64_t> layouts;
   std::vector<JoinState> state;
   std::uint64_t decided = 0;
   std::uint64_t joined = 0;
@@ -58,8 +58,12 @@ struct Collapse {
 
   const SignalElement& element(SignalId id) const { return design.element(id); }
 
+  // Most designs leave these sets empty: the test of emptiness stays inline, the look-up does not.
   static bool holds(const boost::unordered_flat_set<SignalId>& set, SignalId id) {
-    return !set.empty() && set.contains(id);
+    return !set.empty() && contains(set, id);
+  }
+  [[gnu::noinline]] static bool contains(const boost::unordered_flat_set<SignalId>& set, SignalId id) {
+    return set.contains(id);
   }
 
   bool layout_contains(std::uint64_t outer, std::uint64_t inner) const {
@@ -69,18 +73,19 @@ struct Collapse {
   }
 
   bool subtypes_allow(SignalId a, SignalId d, PortMode mode) const {
-    const ElementLayout& formal = layouts[index_of(a)];
-    if (!formal.composite_leaf) return true;
-    const ElementLayout& actual = layouts[index_of(d)];
-    if (formal.layout == 0 || actual.layout == 0) return false;
+    std::uint64_t formal = layouts[index_of(a)];
+    if ((formal & COMPOSITE_LEAF) == 0) return true;
+    formal &= ~COMPOSITE_LEAF;
+    std::uint64_t actual = layouts[index_of(d)] & ~COMPOSITE_LEAF;
+    if (formal == 0 || actual == 0) return false;
     switch (mode) {
       case PortMode::In:
-        return layout_contains(formal.layout, actual.layout);
+        return layout_contains(formal, actual);
       case PortMode::Inout:
-        return layout_contains(formal.layout, actual.layout) && layout_contains(actual.layout, formal.layout);
+        return layout_contains(formal, actual) && layout_contains(actual, formal);
       case PortMode::Out:
       case PortMode::Buffer:
-        return layout_contains(actual.layout, formal.layout);
+        return layout_contains(actual, formal);
     }
     return false;
   }
@@ -99,7 +104,7 @@ struct Collapse {
     if (link.state != PORT_ASSOCIATED || d == 0 || formal.kind != ELEMENT_DECLARED ||
         link.formal_function != 0 || link.actual_function != 0 || holds(association, a))
       return {Step::Reject, NotPlain};
-    if (current.pinned[index_of(a)] || current.pinned[index_of(d)]) return {Step::Reject, RejectedPinned};
+    if (pinned[index_of(a)] || pinned[index_of(d)]) return {Step::Reject, RejectedPinned};
     if (holds(resolved, a) || holds(resolved, d)) return {Step::Reject, ResolvedComposite};
     if (holds(implicit, a) || holds(implicit, d)) return {Step::Reject, Implicit};
     if (!subtypes_allow(a, d, link.mode)) return {Step::Reject, Subtype};
@@ -169,10 +174,11 @@ struct Collapse {
 
 }  // namespace
 
-std::vector<ElementLayout> element_layouts(const Design& design, std::size_t element_count) {
-  std::vector<ElementLayout> layouts(element_count);
+std::vector<std::uint64_t> element_layouts(const Design& design, std::size_t element_count) {
+  std::vector<std::uint64_t> layouts(element_count, 0);
   for_each_element_layout(design, [&](std::size_t k, std::uint64_t layout, bool composite_leaf) {
-    layouts[k] = {layout, composite_leaf};
+    TAVIK_ASSERT((layout & COMPOSITE_LEAF) == 0, "a layout address leaves its top bit clear");
+    layouts[k] = composite_leaf ? layout | COMPOSITE_LEAF : layout;
   });
   return layouts;
 }
@@ -223,10 +229,12 @@ std::vector<std::uint8_t> pin_elements(const Design& design, const ElaborationRe
   return pinned;
 }
 
-ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<std::uint8_t> pinned) {
+ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<std::uint8_t> pinned,
+                             std::size_t roots) {
   ElementClasses classes;
   std::size_t n = representatives.size();
   classes.slots.assign(n, 0);
+  classes.class_representatives.reserve(roots);
   for (std::size_t i = 0; i < n; ++i) {
     if (representatives[i] != id_of(i)) continue;
     classes.slots[i] = id_of(classes.class_representatives.size());
@@ -237,20 +245,26 @@ ElementClasses build_classes(std::vector<SignalId> representatives, std::vector<
     TAVIK_ASSERT(slot != 0, "a representative is its own representative");
     classes.slots[i] = slot;
   }
+  TAVIK_ASSERT(classes.class_representatives.size() == roots, "the count of roots is the count of classes");
   classes.representatives = std::move(representatives);
   classes.pinned = std::move(pinned);
   return classes;
 }
 
 ElementClasses identity_classes(std::vector<std::uint8_t> pinned) {
-  std::vector<SignalId> representatives(pinned.size());
-  for (std::size_t i = 0; i < pinned.size(); ++i) representatives[i] = id_of(i);
-  return build_classes(std::move(representatives), std::move(pinned));
+  // Each element its own class, in element order: the three tables are the same.
+  ElementClasses classes;
+  classes.representatives.resize(pinned.size());
+  for (std::size_t i = 0; i < pinned.size(); ++i) classes.representatives[i] = id_of(i);
+  classes.slots = classes.representatives;
+  classes.class_representatives = classes.representatives;
+  classes.pinned = std::move(pinned);
+  return classes;
 }
 
-ElementClasses collapse_ports(const Design& design, const ElementClasses& current, Counters* counters) {
+ElementClasses collapse_ports(const Design& design, std::vector<std::uint8_t> pinned, Counters* counters) {
   std::size_t n = design.elements.size();
-  Collapse collapse{design, current, {}, {}, {}, {}, {}};
+  Collapse collapse{design, pinned, {}, {}, {}, {}, {}};
   for (const auto& [signal, ranges] : design.resolved_composites) {
     const SignalInfo& info = design.signal(signal);
     for (const ResolvedRange& range : ranges)
@@ -288,30 +302,38 @@ ElementClasses collapse_ports(const Design& design, const ElementClasses& curren
   collapse.layouts = element_layouts(design, n);
   collapse.state.assign(n, JoinState::Unvisited);
 
+  // The elements not joined to their actuals are the roots of the classes.
   std::vector<SignalId> parent(n, 0);
+  std::size_t roots = n;
   for (std::size_t i = 0; i < n; ++i) {
     const PortLink& link = design.port_link(design.elements[i]);
     if (link.state != PORT_ASSOCIATED || link.actual == 0) continue;
-    if (collapse.decide(id_of(i))) parent[i] = link.actual;
+    if (collapse.decide(id_of(i))) {
+      parent[i] = link.actual;
+      --roots;
+    }
   }
-  std::vector<SignalId> representatives(n, 0);
+  // The per-element tables of the decisions go before those of the classes are made.
+  collapse.layouts = {};
+  collapse.state = {};
+  // Each parent becomes the representative of its element's class, which a root is of its own.
   std::vector<std::uint32_t> path;
   for (std::size_t i = 0; i < n; ++i) {
     std::uint32_t at = static_cast<std::uint32_t>(i);
     path.clear();
-    while (parent[at] != 0) {
+    while (parent[at] != 0 && parent[at] != id_of(at)) {
       TAVIK_ASSERT(path.size() < n, "joined port associations form no cycle");
       path.push_back(at);
       at = index_of(parent[at]);
     }
     for (std::uint32_t k : path) parent[k] = id_of(at);
-    representatives[i] = id_of(at);
+    parent[at] = id_of(at);
   }
   count(counters, "associations", collapse.decided);
   count(counters, "joined", collapse.joined);
   for (std::size_t r = 0; r < REASON_COUNTERS.size(); ++r)
     count(counters, REASON_COUNTERS[r], collapse.rejected[r]);
-  return build_classes(std::move(representatives), current.pinned);
+  return build_classes(std::move(parent), std::move(pinned), roots);
 }
 
 }  // namespace design::collapse

@@ -22,7 +22,7 @@ std::string decision(PortMode mode, const std::function<void(TestDesign&, Signal
   adjust(test, formal, actual);
   std::vector<std::uint8_t> pinned = pin_elements(test.design, {}, test.design.elements.size());
   Counters counters;
-  ElementClasses classes = collapse_ports(test.design, identity_classes(std::move(pinned)), &counters);
+  ElementClasses classes = collapse_ports(test.design, std::move(pinned), &counters);
   EXPECT_EQ(counters.at(0), (std::pair<std::string_view, std::uint64_t>{"associations", 1}));
   for (std::size_t k = 1; k < counters.size(); ++k)
     if (counters[k].second != 0) {
@@ -97,7 +97,7 @@ TEST(Collapse, AChainOfPortsIsRepresentedByTheTopSignal) {
   SignalId bottom = test.element(test.signal());
   test.associate(middle, top, PortMode::In);
   test.associate(bottom, middle, PortMode::In);
-  ElementClasses classes = collapse_ports(test.design, identity_classes({0, 0, 0}), nullptr);
+  ElementClasses classes = collapse_ports(test.design, {0, 0, 0}, nullptr);
   EXPECT_EQ(classes.representatives, (std::vector<SignalId>{top, top, top}));
   EXPECT_EQ(classes.slots, (std::vector<SignalId>{top, top, top}));
   EXPECT_EQ(classes.class_representatives, (std::vector<SignalId>{top}));

@@ -65,22 +65,10 @@ void Design::release_element_tables() {
   signal_id_layouts = {};
 }
 
-SignalId Design::push_element(std::uint64_t initial) {
-  runtime::module::check_table_room(elements.size());
-  SignalElement element;
-  element.initial = initial;
-  elements.push_back(std::move(element));
-  return id_of(elements.size() - 1);
-}
-
-PortLink& Design::port_link_to_set(SignalId id) {
-  SignalElement& target = element(id);
-  if (target.port == 0) {
-    runtime::module::check_table_room(port_links.size());
-    port_links.emplace_back();
-    target.port = static_cast<std::uint32_t>(port_links.size());
-  }
-  return port_links[target.port - 1];
+void Design::add_port_link(SignalElement& target) {
+  runtime::module::check_table_room(port_links.size());
+  port_links.emplace_back();
+  target.port = static_cast<std::uint32_t>(port_links.size());
 }
 
 SignalObjectId Design::register_signal(const SignalInfo& info, const SignalOrigin& origin,

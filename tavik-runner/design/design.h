@@ -66,16 +66,16 @@ struct ElementWatcher {
 // Most elements have at most one source and one watcher, held in place; the port link of a port element
 // lives in the design's `port_links`, as most elements are no ports.
 struct SignalElement {
+  std::uint64_t initial = 0;
   runtime::module::InlineList<ResolutionSource, 1> sources;  // drivers and port-joined elements, in order
   runtime::module::InlineList<ElementWatcher, 1> watchers;
-  std::uint64_t initial = 0;
   std::uint32_t port = 0;  // 1 + the index of the element's link in `Design::port_links`; 0 not a port
   NetId net = NONE;
   std::uint8_t kind = ELEMENT_DECLARED;
   bool real = false;  // a floating-point leaf, whose two zeros are one value
 };
-static_assert(sizeof(SignalElement) <= 64,
-              "an element record fits in 64 bytes: a memory signal has millions");
+static_assert(sizeof(SignalElement) <= 56,
+              "an element record fits in 56 bytes: a memory signal has millions");
 
 struct SignalInfo {
   SignalId first = 0;  // element j of the object is `first` minus j
@@ -194,7 +194,11 @@ class Design {
   // copied at every doubling. Room reserved and not filled is address space only, never touched.
   void reserve_repeats(const TableLengths& before, std::uint64_t repeats);
   // Appends an element with no sources, watchers or port, and kind 0.
-  SignalId push_element(std::uint64_t initial);
+  SignalId push_element(std::uint64_t initial) {
+    runtime::module::check_table_room(elements.size());
+    elements.emplace_back().initial = initial;
+    return id_of(elements.size() - 1);
+  }
   // Registers a signal object under the next id: `signals`, `signal_origins` and its id layout.
   SignalObjectId register_signal(const SignalInfo& info, const SignalOrigin& origin, SignalIdLayout ids);
   // Creates the drivers of one process for the runs of one signal (in element order, apart and inside the
@@ -221,7 +225,11 @@ class Design {
   }
   const PortLink& port_link(SignalId id) const { return port_link(element(id)); }
   // The port link of element `id` to be set, added (not yet a port) when it has none.
-  PortLink& port_link_to_set(SignalId id);
+  PortLink& port_link_to_set(SignalId id) {
+    SignalElement& target = element(id);
+    if (target.port == 0) add_port_link(target);
+    return port_links[target.port - 1];
+  }
   // A copy of the path name of the instance of `scope` (":tb:u1:"); empty when it has no instance entry.
   std::string scope_path(ScopeId scope) const;
 
@@ -258,6 +266,7 @@ class Design {
   std::array<std::uint8_t, 9> switches{1, 1, 1, 1, 1, 1, 1, 1, 1};
 
  private:
+  void add_port_link(SignalElement& target);
   static std::size_t checked(std::uint32_t id, std::size_t size) {
     std::size_t index = index_of(id);
     TAVIK_ASSERT(index < size, "an identifier names an entry of its table");

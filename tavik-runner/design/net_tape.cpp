@@ -311,18 +311,24 @@ NetIndex build_net_index(const Design& design, IdMap<std::uint32_t> implicit_ind
     };
   };
   each_entry(counter(index.driven_by_port), counter(index.fed_formals));
-  std::vector<std::uint32_t> driven_next, fed_next;
-  auto prepare = [count](ElementLists& lists, std::vector<std::uint32_t>& next) {
+  auto prepare = [count](ElementLists& lists) {
     for (std::size_t i = 0; i < count; ++i) lists.first[i + 1] += lists.first[i];
     lists.items.resize(lists.first[count]);
-    next.assign(lists.first.begin(), lists.first.end() - 1);
   };
-  prepare(index.driven_by_port, driven_next);
-  prepare(index.fed_formals, fed_next);
-  auto placer = [](ElementLists& lists, std::vector<std::uint32_t>& next) {
-    return [&lists, &next](SignalId key, SignalId id) { lists.items[next[index_of(key)]++] = id; };
+  prepare(index.driven_by_port);
+  prepare(index.fed_formals);
+  // Each list's start moves past the items placed in it, ending where the next list starts; one shift puts
+  // the starts back, with no second table of positions.
+  auto placer = [](ElementLists& lists) {
+    return [&lists](SignalId key, SignalId id) { lists.items[lists.first[index_of(key)]++] = id; };
   };
-  each_entry(placer(index.driven_by_port, driven_next), placer(index.fed_formals, fed_next));
+  each_entry(placer(index.driven_by_port), placer(index.fed_formals));
+  auto restore = [count](ElementLists& lists) {
+    for (std::size_t i = count; i > 0; --i) lists.first[i] = lists.first[i - 1];
+    lists.first[0] = 0;
+  };
+  restore(index.driven_by_port);
+  restore(index.fed_formals);
   return index;
 }
 

@@ -68,14 +68,19 @@ PassResult pin_elements(DesignPassContext& context) {
 
 PassResult collapse_signals(DesignPassContext& context) {
   TAVIK_ASSERT(context.results.classes.has_value(), "pin-elements runs first");
-  ElementClasses classes =
-      collapse::collapse_ports(context.design, *context.results.classes, context.counters);
-  std::vector<std::uint32_t> sizes(classes.slot_count(), 0);
-  for (SignalId slot : classes.slots) ++sizes[index_of(slot)];
-  count(context.counters, "classes",
-        static_cast<std::uint64_t>(
-            std::count_if(sizes.begin(), sizes.end(), [](std::uint32_t n) { return n >= 2; })));
-  count(context.counters, "slots", classes.slot_count());
+  // The new classes replace those so far, of which only the pinned elements are read: the others' tables go
+  // first.
+  std::vector<std::uint8_t> pinned = std::move(context.results.classes->pinned);
+  context.results.classes.reset();
+  ElementClasses classes = collapse::collapse_ports(context.design, std::move(pinned), context.counters);
+  if (context.counters != nullptr) {
+    std::vector<std::uint32_t> sizes(classes.slot_count(), 0);
+    for (SignalId slot : classes.slots) ++sizes[index_of(slot)];
+    count(context.counters, "classes",
+          static_cast<std::uint64_t>(
+              std::count_if(sizes.begin(), sizes.end(), [](std::uint32_t n) { return n >= 2; })));
+    count(context.counters, "slots", classes.slot_count());
+  }
   context.results.classes = std::move(classes);
   return DesignChanges{};
 }

@@ -230,8 +230,8 @@ TEST(DesignPipeline, AChainOfInoutPortsIsDecidedWithoutRecursion) {
   for (std::uint32_t k = 0; k <= STAGES; ++k) elements.push_back(test.element(test.signal()));
   for (std::uint32_t k = 0; k < STAGES; ++k) test.associate(elements[k], elements[k + 1], PortMode::Inout);
   Counters counters;
-  ElementClasses classes = collapse::collapse_ports(
-      test.design, collapse::identity_classes(std::vector<std::uint8_t>(elements.size(), 0)), &counters);
+  ElementClasses classes =
+      collapse::collapse_ports(test.design, std::vector<std::uint8_t>(elements.size(), 0), &counters);
   EXPECT_EQ(classes.slot_count(), 1u);
   EXPECT_EQ(classes.class_representatives.front(), elements.back());
   EXPECT_EQ(counters[1], (std::pair<std::string_view, std::uint64_t>{"joined", STAGES}));

@@ -394,10 +394,17 @@ util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(En
 
 std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const NamedLeaves& leaves) {
   std::vector<std::uint64_t> layouts;
+  covered_leaf_layouts_into(environment, leaves, layouts);
+  return layouts;
+}
+
+void covered_leaf_layouts_into(Environment& environment, const NamedLeaves& leaves,
+                               std::vector<std::uint64_t>& layouts) {
+  layouts.clear();
   layouts.reserve(leaves.count);
   if (leaves.layout != 0) {
     design::layouts::leaf_layouts(environment.module, leaves.layout, layouts);
-    if (layouts.size() == leaves.count) return layouts;
+    if (layouts.size() == leaves.count) return;
     layouts.clear();
   }
   auto value = environment.design.signal_values.find(leaves.signal);
@@ -406,8 +413,8 @@ std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const 
       // A part of a large signal without walking all of its leaves.
       if (!design::layouts::leaf_layouts_in(environment.module, value->second.layout, leaves.first,
                                             leaves.count, layouts))
-        return {};
-      return layouts;
+        layouts.clear();
+      return;
     }
     design::layouts::leaf_layouts(environment.module, value->second.layout, layouts);
   } else {
@@ -415,10 +422,12 @@ std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const 
     auto slot = environment.lowering.signals.find(environment.declarations[origin.declaration]);
     if (slot != environment.lowering.signals.end()) layouts.push_back(slot->second.subtype);
   }
-  if (layouts.size() < std::size_t{leaves.first} + leaves.count) return {};
+  if (layouts.size() < std::size_t{leaves.first} + leaves.count) {
+    layouts.clear();
+    return;
+  }
   layouts.resize(std::size_t{leaves.first} + leaves.count);
   layouts.erase(layouts.begin(), layouts.begin() + leaves.first);
-  return layouts;
 }
 
 }  // namespace elaboration

@@ -59,5 +59,8 @@ bool names_signal(Environment& environment, EntityRef name);
 
 // The value layouts of the leaves that `leaves` covers, in element order; empty when they are not known.
 std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const NamedLeaves& leaves);
+// As covered_leaf_layouts, into `layouts` (cleared first), which keeps its room from one call to the next.
+void covered_leaf_layouts_into(Environment& environment, const NamedLeaves& leaves,
+                               std::vector<std::uint64_t>& layouts);
 
 }  // namespace elaboration

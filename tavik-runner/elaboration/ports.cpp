@@ -547,8 +547,11 @@ Outcome check_subtypes(Environment& environment, std::uint32_t enclosing_scope, 
                        EntityRef local, std::span<const function0::KnownValue> locals,
                        design::SignalObjectId object, std::uint32_t first, std::uint32_t count,
                        design::PortMode mode, const Connection& connected) {
-  std::vector<std::uint64_t> formal = covered_leaf_layouts(environment, {object, first, count, 0});
-  std::vector<std::uint64_t> actual = covered_leaf_layouts(environment, connected.actual);
+  // Kept from one port to the next, as every port checks its leaves.
+  thread_local std::vector<std::uint64_t> formal;
+  thread_local std::vector<std::uint64_t> actual;
+  covered_leaf_layouts_into(environment, {object, first, count, 0}, formal);
+  covered_leaf_layouts_into(environment, connected.actual, actual);
   std::vector<std::uint64_t> component;
   if (local.is_set() && first == 0 && count == environment.design.signal(object).count) {
     component = local_leaf_layouts(environment, enclosing_scope, local, count);

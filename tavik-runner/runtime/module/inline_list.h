@@ -1,10 +1,12 @@
 // A list that holds its first `N` items in place and moves to the heap past them: for the many small lists
 // of the design tables (a net's activity sources, an element's sources and watchers), which then allocate
-// nothing in the common case. Items are trivially copyable.
+// nothing in the common case. Items are trivially copyable. The heap address is kept as bytes, so that a list
+// of 4-byte items is 4-byte aligned and packs into its record without padding.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <type_traits>
 
@@ -41,8 +43,8 @@ class InlineList {
   }
   ~InlineList() { release(); }
 
-  T* data() { return on_heap() ? heap_ : in_place_; }
-  const T* data() const { return on_heap() ? heap_ : in_place_; }
+  T* data() { return on_heap() ? heap() : in_place_; }
+  const T* data() const { return on_heap() ? heap() : in_place_; }
   T* begin() { return data(); }
   T* end() { return data() + size_; }
   const T* begin() const { return data(); }
@@ -77,19 +79,25 @@ class InlineList {
     T* grown = new T[capacity];
     std::copy(begin(), end(), grown);
     release();
-    heap_ = grown;
+    set_heap(grown);
     capacity_ = capacity;
   }
   void release() {
-    if (on_heap()) delete[] heap_;
+    if (on_heap()) delete[] heap();
     capacity_ = N;
   }
+  T* heap() const {
+    T* address;
+    std::memcpy(&address, heap_, sizeof address);
+    return address;
+  }
+  void set_heap(T* address) { std::memcpy(heap_, &address, sizeof address); }
   // Takes the items of `other`, which is left empty.
   void take(InlineList& other) {
     size_ = other.size_;
     capacity_ = other.capacity_;
     if (other.on_heap())
-      heap_ = other.heap_;
+      std::memcpy(heap_, other.heap_, sizeof heap_);
     else
       std::copy(other.in_place_, other.in_place_ + other.size_, in_place_);
     other.size_ = 0;
@@ -99,7 +107,7 @@ class InlineList {
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = N;
   union {
-    T* heap_ = nullptr;
+    unsigned char heap_[sizeof(T*)] = {};
     T in_place_[N];
   };
 };
