@@ -334,7 +334,8 @@ VectorOrError shift_vector(mir::ShiftOp operation, Codes vector, std::int64_t am
     }
     return {std::move(result), {}};
   }
-  if (amount > 2147483646) return {{}, "index bound is outside the supported range of -2**31 to 2**31-1"};
+  // The bodies of sll and srl form the bound r + 1, which leaves INTEGER for r = INTEGER'HIGH.
+  if (amount > 2147483646) return {{}, "value does not belong to subtype"};
   std::size_t k = std::min(static_cast<std::size_t>(amount), n);
   if (operation == ShiftOp::Sll) {
     std::copy(vector.begin() + static_cast<std::ptrdiff_t>(k), vector.end(), result.begin());

@@ -214,8 +214,9 @@ TEST(StdLogic1164, Shifts) {
   EXPECT_EQ(shifted(ShiftOp::Ror, "1000", 5), "0100");
   EXPECT_EQ(shifted(ShiftOp::Rol, "1000", -1), "0100");
   EXPECT_EQ(shifted(ShiftOp::Sll, "1111", 7), "0000");
-  EXPECT_EQ(shifted(ShiftOp::Sll, "1111", 2147483647),
-            "index bound is outside the supported range of -2**31 to 2**31-1");
+  EXPECT_EQ(shifted(ShiftOp::Sll, "1111", 2147483647), "value does not belong to subtype");
+  EXPECT_EQ(shifted(ShiftOp::Srl, "1111", 2147483647), "value does not belong to subtype");
+  EXPECT_EQ(shifted(ShiftOp::Sll, "1111", -2147483647), "value does not belong to subtype");
   EXPECT_EQ(shifted(ShiftOp::Sll, "1111", 2147483646), "0000");
   EXPECT_EQ(shifted(ShiftOp::Rol, "1000", 2147483647), "0100");
   EXPECT_EQ(shifted(ShiftOp::Rol, "", 5), "");
