@@ -2,6 +2,7 @@
 // calls and driving the count and the sum of their results, run through the kernel.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -21,22 +22,28 @@ class CallingDesign {
  public:
   CallingDesign() : clock(define_clock(design).first) {}
 
-  // Runs `caller`, woken at its wait site 1 by the clock, until 40 and, when the run goes on, once no
-  // compile of the caller is queued, until `deadline`. `observe` sees the design before its kernel finishes.
+  // Runs `caller` after the processes the design has besides the clock, woken at its wait site 1 by the
+  // clock, until 40 and, when the run goes on, once no compile of a process is queued, until `deadline`.
+  // `observe` sees the design before its kernel finishes.
   template <class Observe>
   CallingRun run(Settings settings, std::uint32_t caller, runtime::Time deadline, Observe&& observe) {
     auto& module = design.module();
     module.processes.push_back({0, 0xFFFFFFFFu, caller, 0, false});
-    design.watch(clock, {runtime::module::id_of(1), mir::WaitSiteId::from_index(1).value, 0});
+    design.watch(clock, {runtime::module::id_of(static_cast<std::uint32_t>(module.processes.size() - 1)),
+                         mir::WaitSiteId::from_index(1).value, 0});
     NoStatistics statistics;
     decide_native_flags(module, statistics);
     NativeKernel native(design, settings, sink_);
+    if (settings.mode != Mode::Off) module.jit->compiler()->process_code_budget = process_code_budget;
     runtime::Kernel& kernel = native.kernel();
     CallingRun run;
     run.result = runtime::run_cycle(kernel, 40);
-    for (int i = 0; i < 60000 && settings.mode != Mode::Off &&
-                    module.jit->function_entries[~caller].current() == EntryState::Queued;
-         ++i)
+    auto queued = [&] {
+      return std::ranges::any_of(module.processes, [&](const auto& process) {
+        return module.jit->function_entries[~process.function].current() == EntryState::Queued;
+      });
+    };
+    for (int i = 0; i < 60000 && settings.mode != Mode::Off && queued(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (run.result.status == runtime::RunStatus::Deadline) run.result = runtime::run_cycle(kernel, deadline);
     run.count = kernel.signals[runtime::module::index_of(count)].value;
@@ -49,6 +56,7 @@ class CallingDesign {
   }
 
   runtime::testing::TestDesign design;
+  std::uint64_t process_code_budget = PROCESS_CODE_BUDGET;  // of mode on
   const std::uint32_t clock;
   const std::uint32_t count = design.signal(0);
   const std::uint32_t count_driver = design.direct_driver(count);

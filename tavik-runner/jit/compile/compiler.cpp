@@ -115,6 +115,7 @@ void add_statistics(JitCompiler& compiler, const InstallResult& result, std::uin
   s.processes += result.processes;
   s.failed += result.failed;
   s.bytes += result.bytes;
+  s.process_bytes += result.process_bytes;
   s.micros += micros;
 }
 
@@ -123,10 +124,11 @@ std::vector<std::pair<std::string, std::string>> install_fields(const InstallRes
           number("bytes", result.bytes)};
 }
 
-// In mode on, a process that tiers up once the installed code has reached the budget stays interpreted.
+// In mode on, a process that tiers up once the installed process code has reached the budget stays
+// interpreted.
 bool over_process_budget(const JitCompiler& compiler, const JitState& state) {
   return state.mode == static_cast<std::uint8_t>(Mode::On) &&
-         compiler.statistics.bytes.load(std::memory_order_relaxed) >= compiler.process_code_budget;
+         compiler.statistics.process_bytes.load(std::memory_order_relaxed) >= compiler.process_code_budget;
 }
 
 }  // namespace
@@ -302,6 +304,7 @@ InstallResult install_entries(JitCompiler& compiler, Module& module, std::uint32
     } else if (own->key.kind == KeyKind::Process) {
       entry = &function_entry(module, own->key.first);
       result.processes = 1;
+      result.process_bytes = own->code.bytes.size() + own->code.cold.size();
     } else {
       util::fatal("internal error: entered unreachable code: a function has no entry of its own");
     }
@@ -336,7 +339,8 @@ std::optional<EntryState> compile_region(JitCompiler& compiler, Module& module, 
       if (current != EntryState::Queued) return current;
       if (over_process_budget(compiler, state)) {
         emit(compiler, "process rejected",
-             {{"function", function_name(key.first)}, number("bytes", compiler.statistics.bytes.load())});
+             {{"function", function_name(key.first)},
+              number("process_bytes", compiler.statistics.process_bytes.load())});
         function_entry(module, key.first).change_state(EntryState::Queued, EntryState::Rejected);
         compiler.statistics.rejected += 1;
         return std::nullopt;
@@ -443,11 +447,12 @@ void run_job(CompileJob& job) {
 
 void report_statistics(const JitState& state, const JitCompiler& compiler) {
   const CompileStatistics& s = compiler.statistics;
-  state.emit({COMPILE_TARGET,
-              "JIT compile jobs",
-              {number("jobs", s.jobs), number("functions", s.functions), number("regions", s.regions),
-               number("processes", s.processes), number("rejected", s.rejected), number("failed", s.failed),
-               number("bytes", s.bytes), number("micros", s.micros)}});
+  state.emit(
+      {COMPILE_TARGET,
+       "JIT compile jobs",
+       {number("jobs", s.jobs), number("functions", s.functions), number("regions", s.regions),
+        number("processes", s.processes), number("rejected", s.rejected), number("failed", s.failed),
+        number("bytes", s.bytes), number("process_bytes", s.process_bytes), number("micros", s.micros)}});
 }
 
 }  // namespace compile

@@ -38,7 +38,9 @@ class JitState;
 // cache 4 times more each (75 million more misses over 2 x 10^8 activations, 1.9 x 10^7 of them native),
 // and ran slower than with none native. So in mode on the processes that tier up after this much code is
 // installed stay interpreted (five of the RTL benches install 70 to 170 KiB); the hottest processes reach the
-// threshold first and are compiled.
+// threshold first and are compiled. Only the processes' own code counts: the functions they call are shared
+// by every caller, and a test bench's process with procedures and string functions brings in half of this
+// budget, which left a UART's register and FIFO processes interpreted.
 inline constexpr std::uint64_t PROCESS_CODE_BUDGET = std::uint64_t{1} << 18;
 
 // A transaction of a driver with nothing pending, in line, takes about 115 bytes of a process's code, more
@@ -52,7 +54,7 @@ inline constexpr std::uint64_t DRIVER_STUB_UNITS = 64;
 
 struct CompileStatistics {
   std::atomic<std::uint64_t> jobs{0}, functions{0}, regions{0}, processes{0}, rejected{0}, failed{0},
-      bytes{0}, micros{0};
+      bytes{0}, process_bytes{0}, micros{0};
 };
 
 // A function's decoded code and what its translation needs to know of all of it.
@@ -81,7 +83,8 @@ class JitCompiler {
   std::uint64_t driver_stub(compile::DriverStub shape);
 
   EventSink* events;
-  // Installed bytes past which mode on leaves further processes interpreted (see PROCESS_CODE_BUDGET).
+  // Installed bytes of process code past which mode on leaves further processes interpreted (see
+  // PROCESS_CODE_BUDGET).
   std::uint64_t process_code_budget = PROCESS_CODE_BUDGET;
   // Installed processes and regions past which native code calls the driver stubs (see DRIVER_STUB_UNITS).
   std::uint64_t driver_stub_units = DRIVER_STUB_UNITS;
@@ -120,7 +123,7 @@ struct OwnPiece {
 };
 
 struct InstallResult {
-  std::uint64_t functions = 0, regions = 0, processes = 0, failed = 0, bytes = 0;
+  std::uint64_t functions = 0, regions = 0, processes = 0, failed = 0, bytes = 0, process_bytes = 0;
 };
 
 // Creates the compiler; null (with the event "no JIT compiler") when the host cannot run native code.
