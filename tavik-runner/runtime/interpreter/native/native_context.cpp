@@ -1,8 +1,6 @@
 // Filling the native context on every entry into native code.
 #include "runtime/interpreter/native/native_context.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <iterator>
 
@@ -10,6 +8,7 @@
 #include "jit/tables.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/native/helpers.h"
+#include "runtime/interpreter/native/thread_stack.h"
 #include "runtime/module/module.h"
 #include "util/fatal.h"
 
@@ -37,15 +36,10 @@ constexpr std::uintptr_t COUNTED_STACK = std::uintptr_t{8} << 20;
 constexpr std::uintptr_t FREE_STACK = std::uintptr_t{2} << 20;
 
 std::uintptr_t find_stack_limit() {
-  pthread_attr_t attributes;
-  void* low = nullptr;
-  std::size_t size = 0;
-  if (pthread_getattr_np(pthread_self(), &attributes) != 0) util::fatal("the thread's stack is known");
-  int found = pthread_attr_getstack(&attributes, &low, &size);
-  pthread_attr_destroy(&attributes);
-  if (found != 0) util::fatal("the thread's stack is known");
-  const std::uintptr_t top = reinterpret_cast<std::uintptr_t>(low) + size;
-  const std::uintptr_t counted = std::min<std::uintptr_t>(size, COUNTED_STACK);
+  std::optional<ThreadStack> stack = thread_stack();
+  if (!stack) util::fatal("the thread's stack is known");
+  const std::uintptr_t top = stack->low + stack->size;
+  const std::uintptr_t counted = std::min<std::uintptr_t>(stack->size, COUNTED_STACK);
   const std::uintptr_t free = std::min(FREE_STACK, counted / 2);
   return top - counted + free;
 }
