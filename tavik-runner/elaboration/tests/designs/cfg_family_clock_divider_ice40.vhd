@@ -1,0 +1,1 @@
+cfg_family_clock_divider.vhd

@@ -1,0 +1,1 @@
+cfg_ip_crossbar.vhd

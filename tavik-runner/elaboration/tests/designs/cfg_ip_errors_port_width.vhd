@@ -1,0 +1,1 @@
+cfg_ip_errors.vhd
