@@ -181,10 +181,12 @@ package body queue_pkg is
 
     impure function pop_bytes(id : natural; n : natural) return string is
       constant h : positive := heads(id);
+      variable r : string(1 to n);
     begin
       assert tails(id) - h >= n report "queue " & integer'image(id) & " underflow" severity failure;
       heads(id) := h + n;
-      return data(id)(h to h + n - 1);
+      r := data(id)(h to h + n - 1);
+      return r;
     end function;
 
     impure function length(id : natural) return natural is
