@@ -1,0 +1,1 @@
+vl_lib_queue_dict_log_channels.ctx.vhdl

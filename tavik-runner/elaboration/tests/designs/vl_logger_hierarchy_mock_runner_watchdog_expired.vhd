@@ -1,0 +1,1 @@
+vl_logger_hierarchy_mock_runner_watchdog.vhd

@@ -1,0 +1,1 @@
+vl_runner_sync_net_aliases_cleanup.vhd
