@@ -140,9 +140,12 @@ util::Result<SessionSetup, report::AnalysisReport> open_session_with_cache(
     if (read) {
       setup.work_stale_units = std::move(read->stale);
     } else {
+      // So is one of a newer format, which a newer toolchain wrote and still reads.
       setup.work_archive_unread = read.error().path != setup.work_archive_path ||
                                   read.error().kind == archive::ArchiveErrorKind::LibraryMismatch ||
-                                  read.error().kind == archive::ArchiveErrorKind::Io;
+                                  read.error().kind == archive::ArchiveErrorKind::Io ||
+                                  (read.error().kind == archive::ArchiveErrorKind::FormatMismatch &&
+                                   read.error().found > read.error().expected);
       report::AnalysisReport failure = report::archive_error_report(read.error());
       // A library it depends on failed to load: say that the work library was left empty because of it.
       if (read.error().path != setup.work_archive_path)

@@ -3,9 +3,11 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,28 @@
 
 namespace {
 
-// Ends the process at once; the runtime's workers and exporters are not shut down first.
+// Whether everything written to `stream` reached it; else says why, by the error of the flush or, when an
+// earlier write failed, in general.
+bool all_written(std::FILE* stream, std::string& why) {
+  if (std::fflush(stream) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  if (std::ferror(stream) == 0) return true;
+  why = "a write to it failed";
+  return false;
+}
+
+// Ends the process at once; the runtime's workers and exporters are not shut down first. A run whose output
+// or reports did not all reach their stream (a full disk, a closed descriptor) does not end as a success.
 [[noreturn]] void end_process(int status) {
-  std::fflush(stdout);
-  std::fflush(stderr);
+  std::string why;
+  if (!all_written(stdout, why)) {
+    std::string line = "tavik-runner: cannot write the standard output: " + why + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (status == 0) status = 1;
+  }
+  if (!all_written(stderr, why) && status == 0) status = 1;
   ::_exit(status);
 }
 

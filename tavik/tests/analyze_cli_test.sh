@@ -173,6 +173,34 @@ check "library-mismatch report" grep -q '"code":"library-mismatch"' out.txt
 check "work-library-not-saved report" grep -q '"code":"work-library-not-saved"' out.txt
 check "foreign archive left as it was" cmp -s other.clib work.clib
 
+# An archive of a newer format, which a newer toolchain wrote, is left as it was; one of an older format is
+# replaced, and the next run is clean.
+with_format_version() {
+  local version="$1"
+  head -c 8 before.clib
+  printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((version & 255)) $((version >> 8 & 255)) \
+    $((version >> 16 & 255)) $((version >> 24 & 255)))"
+  tail -c +13 before.clib
+}
+fresh
+write_ok
+"$tavik" analyze ok.vhd > /dev/null 2>&1
+cp work.clib before.clib
+version="$(od -An -tu4 -j8 -N4 before.clib | tr -d ' ')"
+with_format_version $((version + 1)) > newer.clib
+cp newer.clib work.clib
+"$tavik" analyze --message-format=json ok.vhd > out.txt 2> err.txt
+check "a newer archive exits 1" [ $? -eq 1 ]
+check "a newer archive is a format-mismatch report" grep -q '"code":"format-mismatch"' out.txt
+check "a newer archive is not replaced" grep -q '"code":"work-library-not-saved"' out.txt
+check "a newer archive is left as it was" cmp -s newer.clib work.clib
+with_format_version $((version - 1)) > work.clib
+"$tavik" analyze --message-format=json ok.vhd > out.txt 2> err.txt
+check "an older archive exits 1" [ $? -eq 1 ]
+check "an older archive is a format-mismatch report" grep -q '"code":"format-mismatch"' out.txt
+"$tavik" analyze ok.vhd > out.txt 2> err.txt
+check "after an older archive the next run is clean" [ $? -eq 0 ]
+
 # An archive that exists but cannot be read (no permission) may be whole: it is left as it was, and the run
 # says so. The superuser reads every file, so it stands in a file of the kernel's that nobody may read.
 unreadable_archive() {

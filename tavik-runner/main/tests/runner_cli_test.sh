@@ -659,6 +659,37 @@ check "a full standard output keeps the reports" grep -q "(report failure): done
 check "a closed standard output keeps the run's status" [ $? -eq 1 ]
 check "the marker is gone after a lost standard output" [ -z "$(ls -A sims)" ]
 
+# A run that would succeed but whose output is lost (a full disk, a closed standard output) exits 1 and says
+# why; so does one whose reports are lost.
+fresh
+cat > tb.vhd <<'VHDL'
+use std.textio.all;
+entity tb is
+end entity tb;
+architecture sim of tb is
+begin
+  process
+    variable l : line;
+  begin
+    write(l, string'("the only line"));
+    writeline(output, l);
+    report "written";
+    wait;
+  end process;
+end architecture sim;
+VHDL
+"$tavik" analyze tb.vhd
+"$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt
+check "a run whose output is written exits 0" [ $? -eq 0 ]
+"$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > /dev/full 2> err.txt
+check "a successful run whose output is lost exits 1" [ $? -eq 1 ]
+check "a lost standard output is named" grep -q "^tavik-runner: cannot write the standard output: " err.txt
+"$runner" run '{"format":2,"top":"tb","websocket":"disable"}' >&- 2> err.txt
+check "a successful run with a closed standard output exits 1" [ $? -eq 1 ]
+check "a closed standard output is named" grep -q "^tavik-runner: cannot write the standard output: " err.txt
+"$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> /dev/full
+check "a successful run whose reports are lost exits 1" [ $? -eq 1 ]
+
 }
 
 "$group"
