@@ -1,6 +1,8 @@
 #include "archive/library_reader.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,6 +21,15 @@ using session::LibraryKey;
 using session::UnitKey;
 
 namespace {
+
+// Whether the path is a FIFO, socket or device, such as the `/dev/fd/N` of a shell's process substitution.
+bool is_pipe_or_device(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+  return !error &&
+         (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket ||
+          type == std::filesystem::file_type::character || type == std::filesystem::file_type::block);
+}
 
 // A source file taken as archived; one whose text the program carries takes that text, the file is not read
 // back.
@@ -220,13 +231,14 @@ util::Result<Installed, ArchiveError> install_library(session::LibrarySession& s
               session::FileStamp{entry.stamp->length, entry.stamp->seconds, entry.stamp->nanoseconds};
       } else {
         // A file whose stamp is the archived one is taken as archived: its text is read when first needed
-        // and checked against the digest then. Any other file is read and compared now.
+        // and checked against the digest then. So is a pipe or device, which cannot be read again without
+        // waiting for a writer or taking another's text. Any other file is read and compared now.
         auto stamp = session::read_file_stamp(resolved);
         auto same_stamp = [&](const std::optional<session::FileStamp>& now) {
           return entry.stamp && now && entry.stamp->length == now->size &&
                  entry.stamp->seconds == now->seconds && entry.stamp->nanoseconds == now->nanoseconds;
         };
-        if (stamp && same_stamp(*stamp)) {
+        if ((stamp && same_stamp(*stamp)) || is_pipe_or_device(resolved)) {
           file.stamp = *stamp;
           file.text = restored_file(resolved, encoding, entry.digest, options);
         } else if (auto read = session::read_source_file(resolved); !read) {

@@ -173,6 +173,18 @@ check "library-mismatch report" grep -q '"code":"library-mismatch"' out.txt
 check "work-library-not-saved report" grep -q '"code":"work-library-not-saved"' out.txt
 check "foreign archive left as it was" cmp -s other.clib work.clib
 
+# A unit analysed from a FIFO: a later analysis takes it as archived instead of waiting for a writer.
+fresh
+write_ok
+mkfifo source.vhd
+cat ok.vhd > source.vhd &
+"$tavik" analyze source.vhd > out.txt 2> err.txt
+check "a FIFO with a writer analyses" [ $? -eq 0 ]
+wait
+timeout 60 "$tavik" analyze --message-format=json > out.txt 2> err.txt
+check "a later analysis does not wait on the FIFO" [ $? -eq 0 ]
+check "the unit from the FIFO is kept" test ! -s out.txt
+
 # An archive of a newer format, which a newer toolchain wrote, is left as it was; one of an older format is
 # replaced, and the next run is clean.
 with_format_version() {
