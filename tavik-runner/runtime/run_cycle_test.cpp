@@ -1402,6 +1402,46 @@ TEST(RunCycle, StaticWatcherGuardsFilterEvents) {
   EXPECT_EQ(log, (std::vector<std::string>{"5ns+0", "15ns+0", "25ns+0"}));
 }
 
+// A process with a wait on each edge of a clock has an entry for each, the one it is not at being skipped:
+// the guard read for an entry serves the next ones with the same guard, and no other.
+TEST(RunCycle, GuardsOfTheWaitsAProcessIsNotAtLeaveTheNextEntriesTheirOwn) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t clk = design.signal(0);
+  std::uint32_t driver = design.direct_driver(clk);
+  // Rising (0 -> 1, position 3) and falling (1 -> 0, position 0 + (1 + 1) x 2 = 4) edges.
+  design.module().guard_tables.push_back({2, {std::uint64_t{1} << 3, 0, 0, 0}});
+  design.module().guard_tables.push_back({2, {std::uint64_t{1} << 4, 0, 0, 0}});
+  design.module().guards.push_back({0, module::id_of(0), 0, 0});
+  design.module().guards.push_back({0, module::id_of(1), 0, 0});
+  const std::uint32_t rising = module::id_of(0);
+  const std::uint32_t falling = module::id_of(1);
+  design.process([&](ProcessRun& run) {
+    api::schedule_transaction(driver, run.step % 2 == 0 ? 1 : 0, now() + 5 * NS, 0);
+    return run.step < 4 ? suspend_on({clk}) : suspend_forever();
+  });
+  std::uint32_t both = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " both");
+    return suspend_on({}, run.step % 2 == 0 ? 3 : 4);
+  });
+  std::uint32_t rise = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " rise");
+    return suspend_on({}, 3);
+  });
+  std::uint32_t fall = design.process([&](ProcessRun& run) {
+    if (run.step > 0) log.push_back(position() + " fall");
+    return suspend_on({}, 4);
+  });
+  design.watch(clk, {both, 3, rising});
+  design.watch(clk, {both, 4, falling});
+  design.watch(clk, {rise, 3, rising});
+  design.watch(clk, {fall, 4, falling});
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"5ns+0 both", "5ns+0 rise", "10ns+0 both", "10ns+0 fall",
+                                           "15ns+0 both", "15ns+0 rise", "20ns+0 both", "20ns+0 fall",
+                                           "25ns+0 both", "25ns+0 rise"}));
+}
+
 // Consecutive drivers of a signal with a guarded watcher and of one without, whose transactions come between
 // the timeouts of the process that drives them: alone at their time (the plain cycle) and together (the
 // general one), each signal's watcher wakes as its guard says.

@@ -52,22 +52,25 @@ namespace runtime::processes {
   ready.set_length(count);
 }
 
-// The same on a list with guards. A guard's result holds for the entries after it with the same guard; no
-// guard (0) always holds.
+// The same on a list with guards. A guard's result holds for the entries after it with the same guard, as no
+// value changes during the wake-up; a new guard is read only for an entry whose process is at that wait (a
+// process with several waits on the signal has an entry for each). No guard (0) always holds.
 [[gnu::always_inline]] inline void wake_guarded(const Kernel& kernel, ProcessWait* waits,
                                                 const module::WatcherEntry* entry,
                                                 const module::WatcherEntry* end, std::uint32_t signal_id) {
   std::uint32_t last_guard = 0;
   bool last_result = true;
   for (; entry != end; ++entry) {
-    if (entry->guard_id != last_guard) [[unlikely]] {
-      last_guard = entry->guard_id;
-      last_result = last_guard == 0 || guard_holds(kernel, last_guard, signal_id);
-    }
-    if (!last_result) continue;
     std::uint32_t process_index = module::index_of(entry->process_id);
     ProcessWait& w = waits[process_index];
-    if (w.wait_id == entry->wait_id) wake(w, process_index);
+    if (entry->guard_id != last_guard) [[unlikely]] {
+      if (w.wait_id != entry->wait_id) continue;
+      last_guard = entry->guard_id;
+      last_result = last_guard == 0 || guard_holds(kernel, last_guard, signal_id);
+      if (last_result) wake(w, process_index);
+      continue;
+    }
+    if (last_result && w.wait_id == entry->wait_id) wake(w, process_index);
   }
 }
 
