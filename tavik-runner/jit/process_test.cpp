@@ -64,6 +64,24 @@ TEST(NativeProcesses, CountEveryRunInTheStatistics) {
   native.finish();
 }
 
+// A process whose function also waits natively, as the eligibility decision finds for the processes of a
+// design, counts as a process in the statistics.
+TEST(NativeProcesses, CountProcessesThatWaitNativelyInTheStatistics) {
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  std::uint32_t toggle = define_clock(design).second;
+  design.module().functions.entry(toggle).native_waiting = true;
+  NativeKernel native(design, {Mode::Eager, 1, 1}, sink);
+  runtime::run_cycle(native.kernel(), 200);
+  report_statistics(design.module(), native.listed_process_runs());
+  std::optional<Event> processes = sink.find("JIT processes");
+  ASSERT_TRUE(processes.has_value());
+  EXPECT_EQ(processes->field("functions"), "1");
+  EXPECT_EQ(processes->field("compiled"), "1");
+  EXPECT_EQ(processes->field("executions"), "41");
+  native.finish();
+}
+
 TEST(NativeProcesses, StayInterpretedPastTheCodeBudget) {
   Values off = run_design({Mode::Off, 1, 1}, 200);
   Values none = run_design({Mode::On, 1, 1}, 200, Beside::CounterAndSum, 0);

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "jit/compile/compiler.h"
 #include "jit/compile/pool.h"
@@ -255,10 +256,13 @@ void report_statistics(const runtime::module::Module& module, std::uint64_t list
        {field("heads", state.region_entries.size()), field("counting", regions.counting),
         field("queued", regions.queued), field("compiled", regions.compiled), field("failed", regions.failed),
         field("rejected", regions.rejected), field("executions", regions.executions)}});
+  // The functions the processes run, also those that count as functions for tier-up.
+  std::vector<std::uint8_t> runs_a_process(state.function_entries.size(), 0);
+  for (const auto& process : module.processes) runs_a_process[~process.function] = 1;
   StateCounts processes;
   std::uint64_t process_count = 0;
   for (std::size_t i = 0; i < state.function_entries.size(); ++i) {
-    if (state.unit_kinds[i] != UnitKind::Process) continue;
+    if (runs_a_process[i] == 0) continue;
     ++process_count;
     processes.add(state.function_entries[i]);
   }
