@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "jit/code_errors.h"
+#include "jit/standalone_code.h"
 #include "runtime/api/context.h"
 #include "runtime/interpreter/native/listed_run.h"
 #include "runtime/interpreter/native/native_context.h"
@@ -326,25 +326,8 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
 
 util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained,
                                                                 std::int32_t temp_top) {
-  CodeHolder code;
-  CodeErrors errors;
-  if (Error error = code.init(Environment::host()); error != kErrorOk)
-    return util::Err(std::string("code generator: ") + DebugUtils::errorAsString(error));
-  code.setErrorHandler(&errors);
-  x86::Assembler assembler(&code);
-  emit(assembler, fetch_ahead, chained, temp_top);
-  if (errors.first == kErrorOk) errors.first = code.flatten();
-  if (errors.first != kErrorOk)
-    return util::Err("code generator: " + (errors.text.empty()
-                                               ? std::string(DebugUtils::errorAsString(errors.first))
-                                               : errors.text));
-  if (code.hasUnresolvedLinks() || !code.relocEntries().empty() || code.sectionCount() != 1)
-    return util::Err(std::string("code generator: the loop refers outside itself"));
-  install::CompiledCode compiled;
-  const CodeBuffer& buffer = code.textSection()->buffer();
-  compiled.bytes.assign(buffer.data(), buffer.data() + buffer.size());
-  compiled.alignment = 16;
-  return compiled;
+  return standalone_code("the loop",
+                         [&](x86::Assembler& assembler) { emit(assembler, fetch_ahead, chained, temp_top); });
 }
 
 }  // namespace jit

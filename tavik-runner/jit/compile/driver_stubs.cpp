@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "jit/code_errors.h"
+#include "jit/standalone_code.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/kernel.h"
 #include "runtime/wake_list.h"
@@ -120,25 +120,7 @@ void emit(Assembler& a, DriverStub shape) {
 }  // namespace
 
 util::Result<install::CompiledCode, std::string> driver_stub_code(DriverStub shape) {
-  CodeHolder code;
-  CodeErrors errors;
-  if (Error error = code.init(Environment::host()); error != kErrorOk)
-    return util::Err(std::string("code generator: ") + DebugUtils::errorAsString(error));
-  code.setErrorHandler(&errors);
-  Assembler assembler(&code);
-  emit(assembler, shape);
-  if (errors.first == kErrorOk) errors.first = code.flatten();
-  if (errors.first != kErrorOk)
-    return util::Err("code generator: " + (errors.text.empty()
-                                               ? std::string(DebugUtils::errorAsString(errors.first))
-                                               : errors.text));
-  if (code.hasUnresolvedLinks() || !code.relocEntries().empty() || code.sectionCount() != 1)
-    return util::Err(std::string("code generator: the stub refers outside itself"));
-  install::CompiledCode compiled;
-  const CodeBuffer& buffer = code.textSection()->buffer();
-  compiled.bytes.assign(buffer.data(), buffer.data() + buffer.size());
-  compiled.alignment = 16;
-  return compiled;
+  return standalone_code("the stub", [&](x86::Assembler& assembler) { emit(assembler, shape); });
 }
 
 }  // namespace jit::compile
