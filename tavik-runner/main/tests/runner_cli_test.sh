@@ -626,8 +626,8 @@ for entry in "3:FILE_CLOSE failed to flush" "100000:WRITE failed"; do
 done
 
 # The design's standard output: a reader that has gone ends the run by SIGPIPE; a full device or a closed
-# stream loses the text, the run goes on to its own status (write errors of the standard streams are
-# ignored).
+# stream loses the text, the run goes on to its own status (a run that would succeed ends with 1: see
+# below).
 fresh
 cat > tb.vhd <<'VHDL'
 use std.textio.all;
