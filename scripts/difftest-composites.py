@@ -10,9 +10,9 @@ arrays in records; arrays of unconstrained arrays and records with unconstrained
 declarations, by initial values and by partial constraints; aggregates (positional, named, ranges, others,
 nested, as targets); slices and slices of slices; concatenations; conversions between closely related array
 types; array attributes of multi-dimensional and nested arrays; comparisons; functions returning
-unconstrained composites; procedures with composite out and inout parameters; access types to composites
-and composite signals assigned by parts. Values are printed with images that show the bounds and the
-direction of every array. With --errors each program ends in one deliberate index, length or range failure.
+unconstrained composites; procedures with composite out and inout parameters; access types to composites;
+composite signals assigned by parts; tables indexed by enumeration, boolean and character types. Values are
+printed with images that show the bounds and the direction of every array. With --errors each program ends in one deliberate index, length or range failure.
 """
 import importlib.util
 import os
@@ -903,6 +903,49 @@ class Program:
         self.stmts.append(f"wait for {d + 1} ns;")
         self.out(f"img({sa}) & img({sa}'last_value) & time'image({sa}'last_event) & img({sua}) & img({sua}'last_value)")
 
+    # ---- tables indexed by enumeration, boolean and character types -----------------------------------
+    def gen_enum_tables(self):
+        ri = self.rng.randint
+        st, tb, tm, tc, tr = (self.name(x) for x in ("state", "tbl", "tmat", "ctbl", "trec"))
+        names = [f"{st}_{k}" for k in ("idle", "load", "run", "done", "halt")][: ri(2, 5)]
+        vals = self.ints(len(names))
+        self.arch_decls += [
+            f"type {st} is ({', '.join(names)});",
+            f"type {tb} is array ({st}) of integer;",
+            f"type {tm} is array ({st}, boolean) of {st};",
+            f"type {tc} is array (character range 'a' to 'e') of bit_vector(1 to 2);",
+            f"type {tr} is record cur : {st}; counts : {tb}; end record;",
+        ]
+        k = ri(0, len(names) - 1)
+        agg = self.rng.choice([
+            "(" + ", ".join(lit(v) for v in vals) + ")" if len(names) > 1 else f"(others => {lit(vals[0])})",
+            f"({names[k]} => {lit(vals[k])}, others => {lit(vals[0])})",
+            f"({names[0]} to {names[-1]} => {lit(vals[-1])})",
+        ])
+        t = self.const(tb, agg)
+        self.out(" & \",\" & ".join(f"integer'image({t}({n}))" for n in names))
+        img = lambda x: f"{st}'image({x})"
+        self.out(img(t + "'left") + " & " + img(t + "'right") + f" & integer'image({t}'length) & boolean'image({t}'ascending)")
+        m = self.var(tm, f"(others => (false => {names[0]}, true => {names[-1]}))")
+        for _ in range(ri(1, 3)):
+            a, b = self.rng.choice(names), self.rng.choice(names)
+            self.stmts.append(f"{m}({a}, {self.rng.choice(['true', 'false'])}) := {b};")
+        c = self.var(st, names[0])
+        steps = ri(1, 8)
+        self.stmts.append(f"for i in 1 to {steps} loop {c} := {m}({c}, {t}({c}) mod 2 = 0); end loop;")
+        self.out(img(c) + f" & integer'image({st}'pos({c}))")
+        r = self.var(tr, f"(cur => {names[-1]}, counts => (others => 0))")
+        self.stmts.append(f"for s in {st} loop {r}.counts(s) := {t}(s) + {st}'pos(s); end loop;")
+        self.stmts.append(f"for s in {t}'reverse_range loop if s /= {st}'low then {r}.counts({st}'pred(s)) := {r}.counts({st}'pred(s)) + {r}.counts(s); end if; end loop;")
+        self.stmts.append(f"{r}.cur := {st}'val({ri(0, len(names) - 1)});")
+        self.out(img(f"{r}.cur") + " & " + " & \" \" & ".join(f"integer'image({r}.counts({n}))" for n in names))
+        ct = self.var(tc, f"('a' => \"01\", 'c' to 'd' => \"11\", others => \"00\")")
+        ch = self.rng.choice("abcde")
+        self.stmts.append(f"{ct}('{ch}') := {ct}('{ch}') xor \"10\";")
+        self.out(f"bimg({ct}('a')) & bimg({ct}('{ch}')) & bimg({ct}('e')) & character'image({ct}'high) & integer'image({ct}'length)")
+        bt = self.const("int_arr(0 to 1)", f"({lit(ri(-9, 9))}, {lit(ri(-9, 9))})")
+        self.out(f"integer'image({bt}(boolean'pos({t}({names[0]}) > 0)))")
+
     # ---- one deliberate run error -----------------------------------------------------------------
     def gen_error(self):
         kind = self.rng.choice(["index", "length", "slice", "convert", "field", "concat", "null", "matrix", "outer"])
@@ -946,7 +989,7 @@ class Program:
         gens = [self.gen_array_elements, self.gen_record_fields, self.gen_nested, self.gen_aggregates, self.gen_slices, self.gen_concat,
                 self.gen_convert, self.gen_attributes, self.gen_compare, self.gen_functions, self.gen_procedures, self.gen_access, self.gen_signals,
                 self.gen_aliases, self.gen_deep_records, self.gen_vector_ops, self.gen_subtype_bounds, self.gen_linked,
-                self.gen_signal_attributes]
+                self.gen_signal_attributes, self.gen_enum_tables]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         if self.errors:

@@ -5,10 +5,10 @@ Usage:
   scripts/difftest-ieee.py gen --seed N                    print the program of seed N
   scripts/difftest-ieee.py run --seed N --count M [--jobs J] [--build DIR] [--keep DIR]
 The driver (runs, comparison, kept disagreements) is the one of difftest-values.py. The programs cover
-fixed_pkg, float_pkg, math_real, math_complex, numeric_bit, numeric_bit_unsigned, textio and
-std_logic_textio reads with the good flag, 'VALUE of padded and mixed-case text, to_string of reals with
-formats and the conversions and matching operators of std_logic_1164. Reals are printed with nine
-significant digits, so a last digit that differs between two correct libraries is not compared. Reads of
+fixed_pkg, float_pkg, math_real, math_complex, numeric_bit, numeric_bit_unsigned, numeric_std_unsigned,
+textio and std_logic_textio reads with the good flag and writes with justification and field widths,
+'VALUE of padded and mixed-case text, to_string of reals with formats and the conversions, matching
+operators, shifts and octal and hex images of std_logic_1164. Reals are printed with nine significant digits, so a last digit that differs between two correct libraries is not compared. Reads of
 integers and bit vectors with underscores between digits, and of a real ending in a point, are left out:
 Tavik's TEXTIO accepts the underscores and reads the digits before the point, GHDL does not; so are reals
 without a point (Tavik reads them) and "true" in lower case (GHDL refuses it but reads "True").
@@ -433,8 +433,74 @@ class Program:
             ])
             self.out(e)
 
+    # ---- textio and std_logic_textio writes with justification and widths ------------------------
+    def gen_writes(self):
+        ri = self.rng.randint
+        just = lambda: self.rng.choice(["right", "left"])
+        n = ri(1, 12)
+        v = self.var(f"std_logic_vector({n - 1} downto 0)", self.logic_vec(n) if self.rng.random() < 0.3 else self.bits(n))
+        for _ in range(ri(2, 6)):
+            k = self.rng.choice(["int", "real", "time", "bool", "bv", "slv", "hex", "str", "char"])
+            if k == "int":
+                self.stmts.append(f"write(l, integer'({lit(ri(-100000, 100000))}), {just()}, {ri(0, 12)});")
+            elif k == "real":
+                self.stmts.append(f"write(l, {self.real_lit(-1e4, 1e4)}, {just()}, {ri(0, 14)}, {ri(1, 5)});")
+            elif k == "time":
+                unit, scale = self.rng.choice([("fs", 1), ("ps", 1000), ("ns", 10 ** 6), ("us", 10 ** 9)])
+                fs = ri(0, 5000) * scale if self.rng.random() < 0.6 else ri(-10 ** 7, 10 ** 7)
+                tv = f"{fs} fs" if fs >= 0 else f"(-{-fs} fs)"
+                self.stmts.append(f"write(l, {tv}, {just()}, {ri(0, 14)}, {unit});")
+            elif k == "bool":
+                self.stmts.append(f"write(l, {self.rng.choice(['true', 'false'])}, {just()}, {ri(0, 8)});")
+            elif k == "bv":
+                self.stmts.append(f"write(l, bit_vector'({self.bits(ri(1, 9))}), {just()}, {ri(0, 12)});")
+            elif k == "slv":
+                self.stmts.append(f"write(l, {v}, {just()}, {ri(0, 16)});")
+            elif k == "hex":
+                self.stmts.append(f"{self.rng.choice(['hwrite', 'owrite', 'bwrite'])}(l, {v}, {just()}, {ri(0, 8)});")
+            elif k == "str":
+                self.stmts.append(f"swrite(l, \"{self.name('s')}\", {just()}, {ri(0, 8)});")
+            else:
+                self.stmts.append(f"write(l, character'('{self.rng.choice('az#')}'), {just()}, {ri(0, 4)});")
+            self.stmts.append("write(l, character'('|'));")
+        self.stmts.append(f"write(l, string'(\" {self.name('w')}\"));")
+        self.stmts.append("writeline(output, l);")
+
+    # ---- numeric_std_unsigned on std_logic_vector -------------------------------------------------
+    def gen_numeric_std_unsigned(self):
+        if self.numeric_bit:
+            return
+        ri = self.rng.randint
+        n = ri(1, 10)
+        a = self.var(f"std_logic_vector({n - 1} downto 0)", self.bits(n))
+        b = self.var(f"std_logic_vector({n - 1} downto 0)", self.bits(n))
+        for _ in range(ri(2, 6)):
+            e = self.rng.choice([
+                f'nsu."+"({a}, {b})', f'nsu."-"({a}, {b})', f'nsu."*"({a}, {b})', f'nsu."+"({a}, {ri(0, 20)})',
+                f"nsu.to_slv({ri(0, 2 ** n - 1)}, {n})", f"nsu.resize({a}, {ri(1, 14)})", f"nsu.shift_left({a}, {ri(0, n + 1)})",
+                f"nsu.shift_right({a}, {ri(0, n + 1)})", f"nsu.rotate_right({a}, {ri(0, n + 1)})", f"nsu.maximum({a}, {b})",
+                f"nsu.to_stdlogicvector({ri(0, 2 ** n - 1)}, {n})",
+            ])
+            self.out(f"to_string({e})")
+        self.out(f"integer'image(nsu.to_integer({a})) & \" \" & integer'image(nsu.find_leftmost({a}, '1')) & \" \" & boolean'image(nsu.\"<\"({a}, {b})) & std_ulogic'image(nsu.\"?>=\"({a}, {b}))")
+        self.stmts.append(f"if nsu.to_integer({b}) /= 0 then")
+        self.out(f'to_string(nsu."/"({a}, {b})) & " " & to_string(nsu."mod"({a}, {b}))')
+        self.stmts.append("end if;")
+
+    # ---- shifts, rotations and octal and hex images of std_logic vectors ------------------------------
+    def gen_logic_shifts(self):
+        ri = self.rng.randint
+        n = ri(1, 11)
+        a = self.var(f"std_ulogic_vector({n - 1} downto 0)", self.logic_vec(n))
+        b = self.var(f"std_logic_vector(0 to {n - 1})", self.logic_vec(n))
+        for _ in range(ri(2, 6)):
+            op = self.rng.choice(["sll", "srl", "rol", "ror"])
+            x = self.rng.choice([a, b])
+            self.out(f"to_string({x} {op} {lit(ri(-n - 1, n + 1))})")
+        self.out(f"to_hstring({a}) & \" \" & to_ostring({b}) & \" \" & to_hex_string({b}) & \" \" & to_octal_string({a}) & \" \" & to_bstring({a})")
+
     def render(self):
-        gens = [self.gen_fixed, self.gen_fixed_mixed, self.gen_float, self.gen_float_small, self.gen_math, self.gen_math_edges, self.gen_complex, self.gen_numeric_bit, self.gen_reads, self.gen_value, self.gen_logic]
+        gens = [self.gen_fixed, self.gen_fixed_mixed, self.gen_float, self.gen_float_small, self.gen_math, self.gen_math_edges, self.gen_complex, self.gen_numeric_bit, self.gen_reads, self.gen_value, self.gen_logic, self.gen_writes, self.gen_numeric_std_unsigned, self.gen_logic_shifts]
         for g in self.rng.sample(gens, self.rng.randint(1, 4)):
             g()
         lines = [
@@ -459,7 +525,7 @@ class Program:
         lines += ["  begin"]
         lines += ["    " + s for s in self.stmts]
         lines += ["    wait;", "  end process;", "end architecture;"]
-        return ("\n".join(lines) + "\n").replace("nbu.", "ieee.numeric_bit_unsigned.")
+        return ("\n".join(lines) + "\n").replace("nbu.", "ieee.numeric_bit_unsigned.").replace("nsu.", "ieee.numeric_std_unsigned.")
 
 
 def report_key(m):

@@ -14,7 +14,8 @@ Usage:
 The programs are deterministic: one process computes integer, real, physical, enumeration, logic, vector,
 numeric_std, string, record and array values (records of arrays, arrays of records, slices and aliases of
 both directions, attributes of scalar and physical subtypes, shifts, std_logic resolution of several
-concurrent drivers) and prints them with `report` and textio.
+concurrent drivers, conditional variable assignments, the condition operator, integer_vector,
+boolean_vector and real_vector) and prints them with `report` and textio.
 """
 import argparse
 import concurrent.futures
@@ -955,6 +956,32 @@ class Program:
         self.out(f"std_ulogic'image(std_ulogic'succ('{self.rng.choice('UX01ZWL')}')) & std_ulogic'image(std_ulogic'leftof('{self.rng.choice('X01ZWLH-')}')) & integer'image(std_ulogic'pos('{self.rng.choice(STD_ULOGIC)}')) & \" \" & severity_level'image(severity_level'value(\"{self.rng.choice(['note', 'WARNING', ' error ', 'Failure'])}\"))")
         self.out(f"integer'image(integer'value(\"{self.rng.choice(['-0', '  12', '2#1111_0000#', '16#7fff_ffff#', '-2147483648'])}\")) & \" \" & integer'image(natural'value(\"{self.rng.randint(0, 999)}\")) & \" \" & integer'image(positive'pred({self.rng.randint(2, 99)}))")
 
+    # ---- conditional and selected variable assignments, condition operator, vectors of scalars ---------
+    def gen_seq2008(self):
+        ri = self.rng.randint
+        a, b, c, sl, sv = (self.name(x) for x in ("ca", "cb", "cc", "cl", "cs"))
+        self.var(a, "integer", int_lit(ri(-20, 20)))
+        self.var(b, "integer", int_lit(ri(-20, 20)))
+        self.var(c, "integer", "0")
+        self.var(sl, "std_ulogic", f"'{self.rng.choice(STD_ULOGIC)}'")
+        self.var(sv, "std_ulogic_vector(2 downto 0)", '"' + "".join(self.rng.choice("01LH") for _ in range(3)) + '"')
+        self.stmts.append(f"{c} := {a} + 1 when {a} > {b} else {b} * 2 when {a} = {b} else {a} - {b};")
+        self.out(f"integer'image({c})")
+        # (GHDL takes no selected variable assignment)
+        self.stmts.append(f"{c} := {c} + 1 when ({sv} ?= \"1-0\") = '1' else {c} - 1;")
+        self.out(f"integer'image({c})")
+        self.stmts.append(f"if {sl} then {c} := 1; elsif {sl} = '0' or (?? {sv}(0)) then {c} := 2; else {c} := 3; end if;")
+        self.out(f"integer'image({c}) & boolean'image(?? {sl}) & std_ulogic'image(to_x01({sl}))")
+        iv, bv, rv = self.name("iv"), self.name("bv"), self.name("rv")
+        n = ri(1, 5)
+        self.var(iv, f"integer_vector(1 to {n})", "(" + ", ".join(int_lit(ri(-50, 50)) for _ in range(n)) + ")" if n > 1 else f"(others => {int_lit(ri(-50, 50))})")
+        self.var(bv, f"boolean_vector({n - 1} downto 0)", f"(others => {self.rng.choice(['true', 'false'])})")
+        self.var(rv, "real_vector(0 to 1)", f"({ri(-9, 9)}.25, {ri(-9, 9)}.5)")
+        self.stmts.append(f"{bv}({ri(0, n - 1)}) := not {bv}(0);")
+        self.stmts.append(f"for i in {iv}'range loop {iv}(i) := {iv}(i) * 2 when {bv}(i - 1) else {iv}(i); end loop;")
+        self.out(f"integer'image(minimum({iv})) & \" \" & integer'image(maximum({iv})) & \" \" & boolean'image({bv}(0)) & \" \" & boolean'image(and {bv}) & boolean'image(or {bv})")
+        self.out(f"integer'image(integer(maximum({rv}) * 4.0)) & \" \" & integer'image({iv}({iv}'high)) & \" \" & boolean'image({iv} < {iv}) & boolean'image({bv} = not (not {bv}))")
+
     # ---- shifts and numeric_std conversions with negative values ------------------------------------------
     def gen_shifts(self):
         u = self.num_decl("unsigned")
@@ -1086,7 +1113,7 @@ class Program:
 
     def render(self):
         gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio, self.gen_package,
-                self.gen_structured, self.gen_scalar_attributes, self.gen_shifts, self.gen_resolution]
+                self.gen_structured, self.gen_scalar_attributes, self.gen_shifts, self.gen_resolution, self.gen_seq2008]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
