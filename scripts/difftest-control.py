@@ -8,6 +8,8 @@ The driver (runs with jit off and eager, comparison, kept disagreements, default
 is the one of difftest-values.py. The programs nest for loops (ascending, descending, null and run-time
 ranges), while loops and labelled loops with exit and next of outer loops; if/elsif chains and case
 statements over integer, enumeration, character and vector selectors with ranges, `|` choices and others;
+plain loops left by exit; conditional variable assignments; for loops over enumeration and character
+subtype ranges whose bodies read 'SUCC, 'PRED and 'LEFTOF of the parameter;
 functions and procedures with recursion, early returns, out and inout parameters of scalar and composite
 types, defaults, overloading, nested subprograms that read and write the frame around them and impure
 functions; linked lists on access types; protected types whose methods call each other; waits inside
@@ -174,9 +176,9 @@ class Program:
     def stmt(self, scope, depth):
         self.budget -= 1
         # functions stay pure: they neither print nor call the procedures, which print
-        kinds = ["assign", "assign"] + ([] if scope.in_function else ["print"])
+        kinds = ["assign", "assign", "cond_assign"] + ([] if scope.in_function else ["print"])
         if depth > 0 and self.budget > 0:
-            kinds += ["if", "case_int", "case_enum", "case_char", "case_vec", "for", "for", "while"]
+            kinds += ["if", "case_int", "case_enum", "case_char", "case_vec", "for", "for", "while", "loop"]
         if scope.loops:
             kinds += ["exit", "next"]
         if self.procs and depth > 0 and not scope.in_function:
@@ -190,9 +192,13 @@ class Program:
         if k == "assign" and scope.writes:
             v = self.rng.choice(scope.writes)
             s.append(f"{v} := {self.expr(scope)} mod {M};")
-        elif k == "assign" and scope.in_function:
+        elif k == "cond_assign" and scope.writes:
+            v = self.rng.choice(scope.writes)
+            alts = [f"{self.expr(scope)} mod {M} when {self.cond(scope)}" for _ in range(self.rng.randint(1, 3))]
+            s.append(f"{v} := {' else '.join(alts)} else {self.expr(scope, 1)} mod {M};")
+        elif k in ("assign", "cond_assign") and scope.in_function:
             s.append("null;")
-        elif k in ("print", "assign"):
+        elif k in ("print", "assign", "cond_assign"):
             parts = self.rng.sample(scope.reads, min(len(scope.reads), 3)) or ["0"]
             self.out(' & " " & '.join(f"integer'image({p})" for p in parts), s)
         elif k == "if":
@@ -247,7 +253,7 @@ class Program:
         elif k == "for":
             lab = self.name("L")
             i = self.name("i")
-            kind = self.rng.choice(["to", "downto", "null", "dynamic", "attr"])
+            kind = self.rng.choice(["to", "downto", "null", "dynamic", "attr", "enum"])
             a = self.rng.randint(-3, 4)
             n = self.rng.randint(1, 4)
             if kind == "to":
@@ -259,12 +265,18 @@ class Program:
             elif kind == "dynamic":
                 lo, d = self.leaf(scope), self.rng.randint(-1, 2)
                 rng = self.rng.choice([f"({lo}) mod 3 to ({lo}) mod 3 + {lit(d)}", f"({lo}) mod 3 + {lit(d)} downto ({lo}) mod 3"])
-            else:
+            elif kind == "attr":
                 rng = self.rng.choice(["colour", "bv3'range", "small", "small'high downto small'low"])
+            else:
+                # a range of an enumeration or character subtype; the body reads the parameter's neighbours
+                rng, pos = self.rng.choice([("colour range green to cyan", "colour'pos(colour'succ({}))"),
+                                            ("colour range magenta downto green", "colour'pos(colour'pred({}))"),
+                                            ("character range 'c' to 'f'", "character'pos(character'leftof({}))"),
+                                            ("colour range cyan to green", "colour'pos({})")])
             labelled = self.rng.random() < 0.7
             head = f"{lab}: " if labelled else ""
             s.append(f"{head}for {i} in {rng} loop")
-            reads = [f"colour'pos({i})"] if rng == "colour" else [i]
+            reads = [f"colour'pos({i})"] if rng == "colour" else [pos.format(i)] if kind == "enum" else [i]
             body = self.stmts_(scope.inner(reads, (lab if labelled else None, "for")), depth - 1)
             s += ind(body)
             s.append(f"end loop{' ' + lab if labelled else ''};")
@@ -276,6 +288,17 @@ class Program:
             s.append(f"{lab}: while {w} < {self.rng.randint(1, 4)} loop")
             s.append(f"  {w} := {w} + 1;")
             s += ind(self.stmts_(scope.inner([w], (lab, "while")), depth - 1))
+            s.append(f"end loop {lab};")
+        elif k == "loop":
+            # a plain loop: its count is raised and tested first, so a next of it also ends it in time
+            lab = self.name("B")
+            w = self.name("w")
+            self.proc_scope_var(w, scope)
+            s.append(f"{w} := 0;")
+            s.append(f"{lab}: loop")
+            s.append(f"  {w} := {w} + 1;")
+            s.append(f"  exit {lab} when {w} > {self.rng.randint(1, 4)};")
+            s += ind(self.stmts_(scope.inner([w], (lab, "loop")), depth - 1))
             s.append(f"end loop {lab};")
         elif k in ("exit", "next"):
             # an unlabelled loop is the target only as the innermost one

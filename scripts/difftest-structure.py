@@ -8,7 +8,9 @@ Programs hold instances two to four levels deep with generics of many kinds, gen
 converted port associations, record ports, resolved buses driven from several instances, blocks,
 configurations, generic packages, and components bound by default whose omitted generics take the
 component's defaults, bound again by configuration specifications in generates, with conversion functions
-and partial or open associations in their port maps. One monitor process prints the watched signals of the top; deep
+and partial or open associations in their port maps; out ports with initial values and buffer ports read
+back inside their entity on clock edges; generics of an unconstrained array type whose range sizes a port
+and a for generate. One monitor process prints the watched signals of the top; deep
 instances report their path and instance names, each at its own time.
 """
 import importlib.util
@@ -696,11 +698,99 @@ def feature_default_binding(p):
         p.watch(f"to_string({qs}({n - 1}))")
 
 
+ACC = """library ieee; use ieee.std_logic_1164.all;
+entity acc is
+  generic (K : integer := 0; STEP : integer := 1);
+  port (clk : in std_logic; d : in integer; q : out integer := K; b : buffer integer := 0; dbl : out integer);
+end entity;
+architecture rtl of acc is
+begin
+  process (clk)
+  begin
+    if rising_edge(clk) then
+      q <= (q + d) mod 1000;
+      b <= (b + STEP) mod 100;
+    end if;
+  end process;
+  dbl <= b * 2;
+end architecture;
+"""
+
+
+def feature_readback(p):
+    """Out ports with initial values read back inside their entity, a buffer port feeding another port and
+    an instance in the top, on the rising edges of a clock the stimulus drives."""
+    r = p.rnd
+    p.unit(ACC)
+    clk, d, q, b, dbl, q2 = p.name("clk"), p.name("d"), p.name("q"), p.name("b"), p.name("dbl"), p.name("q")
+    p.decls.append(f"signal {clk} : std_logic := '0';")
+    p.decls.append(f"signal {d}, {q}, {b}, {dbl}, {q2} : integer := 0;")
+    for _ in range(4):
+        p.stim += [f"{clk} <= '1';", f"{clk} <= '0';", f"{d} <= {r.randint(-20, 40)};"]
+    k, step = r.randint(-5, 9), r.randint(1, 4)
+    p.stmts.append(f"{p.name('ac')}: entity work.acc generic map (K => {k}, STEP => {step}) "
+                   f"port map (clk => {clk}, d => {d}, q => {q}, b => {b}, dbl => {dbl});")
+    # the buffer port of the first drives the data of the second
+    p.stmts.append(f"{p.name('ac')}: entity work.acc generic map ({r.choice(['', 'K => 3, '])}STEP => {step + 1}) "
+                   f"port map (clk => {clk}, d => {b}, q => {q2}, b => open, dbl => open);")
+    p.watch(f"integer'image({q}) & \"/\" & integer'image({b}) & \"/\" & integer'image({dbl}) & \"/\" & integer'image({q2})")
+
+
+TABLE = """entity table is
+  generic (C : integer_vector; BIAS : integer := 0);
+  port (i : in integer; o : out integer_vector(C'range); s : out integer);
+end entity;
+architecture rtl of table is
+  function total(v : integer_vector) return integer is
+    variable t : integer := 0;
+  begin
+    for k in v'range loop t := t + v(k); end loop;
+    return t;
+  end function;
+begin
+  g: for k in C'range generate
+    o(k) <= (C(k) * i + BIAS) mod 1000 after 1 ns;
+  end generate;
+  s <= total(C) + C'length * 1000 + C'left * 100 after 2 ns;
+end architecture;
+"""
+
+
+def feature_vector_generic(p):
+    """A generic of an unconstrained array type whose range sizes a port and a for generate, given as an
+    aggregate, a positional aggregate with named bounds, or a constant of the top."""
+    r = p.rnd
+    p.unit(TABLE)
+    n = r.randint(1, 4)
+    lo = r.randint(0, 3)
+    vals = [r.randint(-9, 9) for _ in range(n)]
+    i, o, s = p.name("ti"), p.name("to"), p.name("ts")
+    kind = r.choice(["named", "const", "positional"])
+    if kind == "named":
+        actual = "(" + ", ".join(f"{lo + j} => {v}" for j, v in enumerate(vals)) + ")"
+    elif kind == "const":
+        c = p.name("tc")
+        init = ", ".join(str(v) for v in vals) if n > 1 else f"others => {vals[0]}"
+        p.decls.append(f"constant {c} : integer_vector({lo} to {lo + n - 1}) := ({init});")
+        actual = c
+    else:
+        # a positional aggregate of an unconstrained type starts at the index subtype's left bound
+        lo = 0
+        actual = "(" + ", ".join(str(v) for v in vals) + ")" if n > 1 else f"(0 => {vals[0]})"
+    p.decls.append(f"signal {i}, {s} : integer := 0;")
+    p.decls.append(f"signal {o} : integer_vector({lo} to {lo + n - 1});")
+    for _ in range(3):
+        p.stim.append(f"{i} <= {r.randint(-20, 20)};")
+    bias = r.choice(["", f", BIAS => {r.randint(-5, 5)}"])
+    p.stmts.append(f"{p.name('tb')}: entity work.table generic map (C => {actual}{bias}) port map (i => {i}, o => {o}, s => {s});")
+    p.watch(f"integer'image({o}({o}'right)) & \"/\" & integer'image({s})")
+
+
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
     features = [feature_mid, feature_outer, feature_inout, feature_records, feature_bus, feature_block, feature_generic_type, feature_config,
-                feature_generic_package, feature_default_binding]
+                feature_generic_package, feature_default_binding, feature_readback, feature_vector_generic]
     # GHDL cannot elaborate an entity with a generic type: such programs are compared across Tavik's variants
     chosen = [f for f in features if r.random() < (0.12 if f is feature_generic_type else 0.4)] or [feature_mid]
     if feature_mid in chosen and r.random() < 0.5:

@@ -20,7 +20,9 @@ with 'LENGTH and 'RANGE of .all; protected types with overloaded methods, out pa
 results, shared by processes that run at distinct times, passed to procedures, local to a process, and
 calling methods of other shared variables, declared in packages and used by concurrent procedure calls;
 aliases of overloaded subprograms and operators chosen by signatures; strings built with 'IMAGE,
-TO_STRING, TO_HSTRING, 'VALUE, justified writes, recursion and concatenations of slices. With --errors
+TO_STRING, TO_HSTRING, 'VALUE, justified writes, recursion and concatenations of slices; a line parsed by
+a procedure with READ of integers, booleans, bit vectors, characters and strings and the good flag; records
+with an unconstrained array element, constrained in declarations and built by functions. With --errors
 each program ends in one run error (an index of an unconstrained parameter, the length of a function
 result, a null access in a list, a range in a protected method) raised at a random depth of calls.
 """
@@ -636,6 +638,74 @@ class Program:
         self.stmts.append(f"deallocate({r}); deallocate({p}); deallocate({s});")
         self.out(f"boolean'image({r} = null and {p} = null and {s} = null)")
 
+    def gen_line_reads(self):
+        """A line parsed by a procedure that takes it as an inout parameter: READ of integers, booleans, bit
+        vectors, characters and strings with the good flag, the rest of the line after each step, and a
+        last read of an integer where the line holds a word, which fails."""
+        toks = []
+        for _ in range(self.rng.randint(2, 6)):
+            kind = self.rng.choice(["int", "bool", "bv", "char", "str"])
+            if kind == "int":
+                toks.append((kind, str(self.rng.randint(-999, 999))))
+            elif kind == "bool":
+                # (GHDL reads no lower-case "true" nor "false")
+                toks.append((kind, self.rng.choice(["True", "FALSE", "TRUE", "False"])))
+            elif kind == "bv":
+                toks.append((kind, bits(self.rng, self.rng.randint(1, 6))))
+            else:
+                # a delimiter first, where an integer, a boolean or a bit vector before it ends
+                toks.append((kind, self.rng.choice(",;:(") + "".join(self.rng.choice("abxz09 ") for _ in range(0 if kind == "char" else 2))))
+        # integers, booleans and bit vectors skip the leading blanks; characters and strings take them
+        text = "".join((self.rng.choice([" ", "  ", "\t"]) if k in ("int", "bool", "bv") else "") + t for k, t in toks)
+        text += " " + self.rng.choice(["abc", "xyz"])
+        pr = self.name("parse")
+        types = {"int": "integer", "bool": "boolean", "char": "character", "str": "string(1 to 3)"}
+        decls = [f"  variable v{j} : {types.get(k) or f'bit_vector(1 to {len(t)})'};" for j, (k, t) in enumerate(toks)]
+        steps = []
+        for j, (k, t) in enumerate(toks):
+            image = {"int": "integer'image(v{})", "bool": "boolean'image(v{})", "bv": "to_string(v{})", "char": "character'image(v{})",
+                     "str": "'<' & v{} & '>'"}[k].format(j)
+            steps += [f"  read(l, v{j}, good);",
+                      f"  report \"{pr} {j}: \" & boolean'image(good) & \" \" & {image} & \" [\" & l.all & \"]\";"]
+        steps += ["  read(l, n, good);", f"  report \"{pr} end: \" & boolean'image(good);"]
+        self.arch_decls += [f"procedure {pr}(variable l : inout line) is"] + decls + ["  variable good : boolean;", "  variable n : integer;", "begin"] + \
+            steps + ["end procedure;"]
+        ln = self.name("ln")
+        self.proc_decls.append(f"variable {ln} : line;")
+        literal = " & HT & ".join(f"\"{x}\"" for x in text.split("\t"))
+        self.stmts += [f"{ln} := new string'({literal});", f"{pr}({ln});", f"deallocate({ln});"]
+
+    def gen_record_elements(self):
+        """A record type with an unconstrained array element: objects constrained in their declarations, a
+        function that builds one of a length given by its parameter, and a procedure that updates one
+        through an inout parameter and prints the element's bounds."""
+        t, mk, upd = self.name("urec"), self.name("mk"), self.name("upd")
+        k = self.rng.randint(1, 9)
+        self.arch_decls += [
+            f"type {t} is record tag : colour; d : int_vec; end record;",
+            f"function {mk}(n : natural; first : integer) return {t} is",
+            f"  variable r : {t}(d(first to first + n - 1));",
+            "begin",
+            f"  r.tag := colour'val(n mod 5);",
+            f"  for i in r.d'range loop r.d(i) := i * {k}; end loop;",
+            "  return r;",
+            "end function;",
+            f"procedure {upd}(variable r : inout {t}; c : integer) is",
+            "begin",
+            "  for i in r.d'range loop r.d(i) := (r.d(i) + c) mod 1009; end loop;",
+            "  if r.tag /= colour'high then r.tag := colour'succ(r.tag); end if;",
+            "  report colour'image(r.tag) & \" \" & integer'image(r.d'left) & \" \" & integer'image(r.d'length);",
+            "end procedure;",
+        ]
+        x = self.name("ur")
+        n = self.rng.randint(1, 5)
+        lo = self.rng.randint(-3, 5)
+        self.proc_decls.append(f"variable {x} : {t}(d({lit(lo)} to {lit(lo + n - 1)}));")
+        self.stmts.append(f"{x} := {mk}({n}, {lit(lo)});")
+        self.out(f"colour'image({x}.tag) & \" \" & img({x}.d)")
+        self.stmts.append(f"{upd}({x}, {self.rng.randint(-5, 5)});")
+        self.out(f"img({x}.d) & \" \" & img({mk}({self.rng.randint(0, 4)}, {self.rng.randint(0, 4)}).d)")
+
     # ---- protected types ------------------------------------------------------------------------------
     def gen_protected(self):
         """A protected type with overloaded methods, an out parameter, unconstrained results and a line
@@ -1048,7 +1118,7 @@ end package body;""")
         gens = [self.gen_result_overloads, self.gen_operators, self.gen_defaults, self.gen_unconstrained,
                 self.gen_out_composites, self.gen_signals, self.gen_wait_procs, self.gen_lists, self.gen_tree,
                 self.gen_access_arrays, self.gen_protected, self.gen_strings, self.gen_nested, self.gen_protected_params,
-                self.gen_aliases, self.gen_package_shared]
+                self.gen_aliases, self.gen_package_shared, self.gen_line_reads, self.gen_record_elements]
         for g in self.rng.sample(gens, self.rng.randint(2, 5)):
             g()
         if self.errors:
