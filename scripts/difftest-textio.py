@@ -7,8 +7,9 @@ Usage: scripts/difftest-textio.py --seed N --count M [--tavik-build build/releas
        [--all-variants]
 The driver (seeds, runs, comparison, kept disagreements, default DIR /tmp/difftest-textio) is the one of
 difftest-timing.py. One process writes lines of integers, booleans, bits, characters, strings, bit vectors
-(binary, octal and hexadecimal), times in a unit, reals with a number of digits and std_logic vectors, with
-field widths and both justifications, and prints each line and its length on OUTPUT; it then reopens the
+(binary, octal and hexadecimal), times in a unit, reals with a number of digits, std_ulogic values and
+vectors, strings of JUSTIFY and lines of several fields, with field widths and both justifications, by
+WRITELINE or TEE, and prints each line and its length on OUTPUT; it then reopens the
 file, reads every line back with the matching READ (HREAD, OREAD, SREAD) and its GOOD flag and prints the
 values. Some lines hold text that does not parse as the value read, or nothing at all. Reals are multiples
 of 1/4, printed back as integers of a hundred times their value.
@@ -44,7 +45,7 @@ def item(r, k):
     the variable after reading)."""
     v = f"v{k}"
     kind = r.choice(["int", "int", "bool", "bit", "char", "str", "bv", "hex", "oct", "time", "real", "slv", "shex",
-                     "sread", "bad", "empty"])
+                     "sread", "sl", "just", "multi", "multi", "bad", "empty"])
     just, w = width_and_side(r)
     if kind == "int":
         val = r.choice([str(r.randint(-99, 99)), str(r.randint(-2**31 + 1, 2**31 - 1)), "integer'low",
@@ -107,6 +108,24 @@ def item(r, k):
         op = "h" if kind == "shex" else ""
         return (f"variable {v} : std_logic_vector(0 to {n - 1});",
                 f"{op}write(l, std_logic_vector'(\"{val}\"){just});", f"{op}read(l, {v}, ok);", f"to_string({v})")
+    if kind == "sl":
+        return (f"variable {v} : std_ulogic;", f"write(l, std_ulogic'('{r.choice('UX01ZWLH-')}'){just});",
+                f"read(l, {v}, ok);", f"std_ulogic'image({v})")
+    if kind == "just":
+        text = "".join(r.choice(PRINTABLE) for _ in range(r.randint(1, 6)))
+        n = r.randint(0, 9)
+        return (f"variable {v} : string(1 to {max(n, len(text))});",
+                f"write(l, justify(\"{text}\", {r.choice(['left', 'right'])}, {n}));", f"read(l, {v}, ok);",
+                f"'\"' & {v} & '\"'")
+    if kind == "multi":
+        # several fields on one line, as in a file of test vectors
+        n = r.randint(1, 8)
+        return (f"variable {v}a : integer; variable {v}b : boolean; variable {v}c : bit_vector(1 to {n});",
+                f"write(l, integer'({r.randint(-999, 999)}){just}); write(l, ' '); "
+                f"write(l, {r.choice(['true', 'false'])}); write(l, string'(\"{' ' * r.randint(1, 3)}\")); "
+                f"write(l, bit_vector'(\"{bits(r, n)}\"));",
+                f"read(l, {v}a, ok);\n    if ok then read(l, {v}b, ok); end if;\n    if ok then read(l, {v}c, ok); end if;",
+                f"integer'image({v}a) & \" \" & boolean'image({v}b) & \" \" & to_string({v}c)")
     if kind == "bad":
         target = r.choice([("integer", "integer'image"), ("boolean", "boolean'image"), ("bit", "bit'image")])
         junk = r.choice(["abc", "?", "--", "x1", "#", "tru"])
@@ -123,7 +142,7 @@ def generate(seed):
     reads = []
     for k, (_, wr, rd, img) in enumerate(items):
         writes.append(f"{wr}\n    if l = null then\n      l := new string'(\"\");\n    end if;\n"
-                      f"    o := new string'(l.all);\n    writeline(f, l);\n"
+                      f"    o := new string'(l.all);\n    {r.choice(['writeline', 'writeline', 'tee'])}(f, l);\n"
                       f"    write(l, string'(\"w{k} [\") & o.all & \"] \" & integer'image(o'length));\n"
                       f"    writeline(output, l);\n    deallocate(o);")
         if "(not read)" in img or "sread" in rd:
