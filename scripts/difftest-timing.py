@@ -10,7 +10,8 @@ One process (the monitor) prints, on every change of the signals it watches, the
 values and attributes; one postponed process (with a sensitivity list or a wait, or a postponed concurrent
 assertion or procedure call) may print too, which runs after it in a time step. Implicit signals (also of
 a record signal and its fields) drive assignments and wake processes; procedures local to a process wait on
-their signal parameters.
+their signal parameters. Processes (all) compute combinational values, a state machine of an enumeration
+type runs on a clock, and delays and timeouts come from time variables, a time generic and NOW.
 """
 import argparse
 import os
@@ -812,6 +813,123 @@ def feature_proc_waits(p, sigs):
     p.watch(pb, image_sl(pb), attrs=False)
 
 
+def feature_comb_all(p, sigs):
+    """A process (all) of if, case and a loop over a vector, reading the stimulus and a vector it builds by
+    concatenation and rotation on each change."""
+    r = p.rnd
+    logic = [s for s, _, img in sigs if img is image_sl]
+    ints = [s for s, _, img in sigs if img is image_int]
+    a = r.choice(logic) if logic else None
+    n = r.choice(ints) if ints else None
+    rot, ones, sel = p.name("ar"), p.name("ao"), p.name("as")
+    p.decls.append(f"signal {rot} : std_logic_vector(3 downto 0) := \"{''.join(r.choice('01') for _ in range(4))}\";")
+    p.decls.append(f"signal {ones} : integer := 0;")
+    p.decls.append(f"signal {sel} : std_logic := 'U';")
+    src = a if a else "'1'"
+    step = r.choice([f"{rot} <= {rot}(2 downto 0) & {rot}(3)", f"{rot} <= {rot}(0) & {rot}(3 downto 1)",
+                     f"{rot} <= {rot}(2 downto 0) & {src}"])
+    p.stmts.append(f"process begin\n    for i in 1 to {r.randint(2, 6)} loop\n      wait for {r.randint(1, 4)} ns;\n"
+                   f"      {step} after {r.randint(0, 2)} ns;\n    end loop;\n    wait;\n  end process;")
+    cond = f"{a} = '1'" if a else "true"
+    case_of = f"{n} mod 4" if n else f"{ones}"
+    p.stmts.append(f"""process (all)
+    variable k : integer;
+  begin
+    k := 0;
+    for i in {rot}'range loop
+      if {rot}(i) = '1' then
+        k := k + 1;
+      end if;
+    end loop;
+    if {cond} then
+      {ones} <= k;
+    else
+      {ones} <= -k;
+    end if;
+    case {case_of} is
+      when 0 => {sel} <= {rot}(0);
+      when 1 | 2 => {sel} <= {rot}(1) xor {rot}(2);
+      when others => {sel} <= 'X';
+    end case;
+  end process;""")
+    p.watch(rot, image_vec(rot))
+    p.watch(ones, image_int(ones))
+    p.watch(sel, image_sl(sel), attrs=False)
+
+
+def feature_time_values(p):
+    """Delays and timeouts computed from time variables, a time generic of a block and NOW: products,
+    quotients, sums of units and a time converted to and from integers."""
+    r = p.rnd
+    tv, tw, ts = p.name("tv"), p.name("tw"), p.name("ts")
+    p.decls.append(f"signal {tv} : integer := 0;")
+    p.decls.append(f"signal {tw} : integer := 0;")
+    p.decls.append(f"signal {ts} : time := 0 ns;")
+    start = r.choice(["1 ns", "500 ps", "1.5 ns", "2 ns + 250 ps", "3000 ps"])
+    grow = r.choice([f"t := t * {r.randint(1, 3)};", "t := t + t / 2;", f"t := t + {r.randint(1, 9)} * 100 ps;",
+                     f"t := (t / 1 ps + {r.randint(1, 999)}) * 1 ps;"])
+    steps = r.randint(2, 5)
+    p.stmts.append(f"""b{tv}: block
+    generic (base : time);
+    generic map (base => {start});
+  begin
+    process
+      variable t : time := base;
+      variable k : integer := 0;
+    begin
+      for i in 1 to {steps} loop
+        {tv} <= {tv} + 1 after t;
+        {ts} <= t;
+        wait for t / 2 + 1 ns;
+        k := k + now / 1 ps;
+        {tw} <= (k / 1000) mod 1000;
+        {grow}
+      end loop;
+      wait;
+    end process;
+  end block;""")
+    p.watch(tv, image_int(tv))
+    p.watch(tw, image_int(tw), attrs=False)
+    p.watch(ts, f"integer'image({ts} / 1 ps)", attrs=False)
+
+
+def feature_fsm(p, sigs):
+    """A state machine of an enumeration type: a clocked state register, a next-state process (all), a
+    Moore output by a selected assignment and 'IMAGE, 'POS, 'SUCC and 'PRED of the state."""
+    r = p.rnd
+    if "fsm_t" not in "".join(p.decls):
+        p.decls.append("type fsm_t is (idle, load, busy, done);")
+    clk, st, nx, out, pos = p.name("fc"), p.name("fs"), p.name("fn"), p.name("fo"), p.name("fp")
+    logic = [s for s, _, img in sigs if img is image_sl]
+    go = r.choice(logic) if logic else None
+    half = r.randint(1, 3)
+    cycles = r.randint(4, 10)
+    p.decls.append(f"signal {clk} : bit := '0';")
+    p.decls.append(f"signal {st}, {nx} : fsm_t := idle;")
+    p.decls.append(f"signal {out} : std_logic_vector(1 downto 0);")
+    p.decls.append(f"signal {pos} : integer := -1;")
+    p.stmts.append(f"{clk} <= not {clk} after {half} ns when now < {2 * half * cycles} ns else {clk};")
+    p.stmts.append(f"process ({clk}) begin\n    if {clk}'event and {clk} = '1' then\n      {st} <= {nx};\n"
+                   f"    end if;\n  end process;")
+    start = f"{go} = '1' or {go} = 'H'" if go else "true"
+    back = r.choice(["idle", "load", f"fsm_t'pred({st})"])
+    p.stmts.append(f"""process (all) begin
+    {nx} <= {st};
+    case {st} is
+      when idle => if {start} then {nx} <= load; end if;
+      when load | busy => {nx} <= fsm_t'succ({st});
+      when done => {nx} <= {back};
+    end case;
+  end process;""")
+    p.stmts.append(f"with {st} select {out} <= \"00\" when idle, \"01\" when load, \"1{r.choice('0XZ')}\" "
+                   f"when busy | done;")
+    p.stmts.append(f"{pos} <= fsm_t'pos({st}) * 10 + fsm_t'pos({nx});")
+    p.watch(st, f"fsm_t'image({st})")
+    p.watch(out, image_vec(out), attrs=False)
+    p.watch(pos, image_int(pos), attrs=False)
+    p.end_time = max(p.end_time, 2 * half * cycles + 2)
+
+
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
@@ -851,6 +969,12 @@ def generate(seed):
         feature_proc_waits(p, sigs)
     if r.random() < 0.25:
         feature_record_implicit(p)
+    if r.random() < 0.3:
+        feature_comb_all(p, sigs)
+    if r.random() < 0.3:
+        feature_time_values(p)
+    if r.random() < 0.3:
+        feature_fsm(p, sigs)
     # at most one postponed process: two of them print in the same cycle in no set order
     postponed = r.random()
     if postponed < 0.2:
