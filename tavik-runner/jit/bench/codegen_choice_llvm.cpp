@@ -1,15 +1,18 @@
 // LLVM as the native code generator, for comparison with the asmjit one: the LLVM IR of the four functions
 // of jit_bench's lines (an integer loop, a call chain, std_logic_1164 "and" of 64-element vectors and a
-// process body that suspends at a wait), built as a frame-slot translation of their intermediate code would
-// build it (locals in allocas). Per function and optimisation level (-O1, -O2): IR instructions, compile time
-// per IR instruction (median of 50 compiles, a fresh context and module each: IR build, optimisation and
-// code generation to an object in memory), the object's code bytes and the run time per iteration from ORC
-// LLJIT. It leaves out what the real generator has: runtime helpers, the MIR's checks beside those shown,
-// kernel calls, code installation and the frame layout of the interpreter. TAVIK_BENCH_ROUNDS sets the
-// rounds of the integer loop (50 000 000); the others run a quarter, a twentieth and a fifth of them.
+// process body that suspends at a wait) and of the largest function of its compile latency line, built as a
+// frame-slot translation of their intermediate code would build it (locals in allocas). Per function and
+// level (-O0 with the fast instruction selector, -O1, -O2): IR instructions, compile time per IR instruction
+// (median of 50 compiles, a fresh context and module each: IR build, optimisation and code generation to an
+// object in memory; the target machine is made once per level), the object's code bytes and the run time
+// per iteration from ORC LLJIT. It leaves out what the real generator has: runtime helpers, the checks of
+// the intermediate code beside the overflow and length checks shown, kernel calls, code installation and the
+// interpreter's frame layout. TAVIK_BENCH_ROUNDS sets the rounds of the integer loop (50 000 000); the others
+// run a quarter, a twentieth and a fifth of them.
 #include <llvm/ExecutionEngine/Orc/LLJIT.h>
 #include <llvm/ExecutionEngine/Orc/ThreadSafeModule.h>
 #include <llvm/IR/IRBuilder.h>
+#include <llvm/IR/Intrinsics.h>
 #include <llvm/IR/LLVMContext.h>
 #include <llvm/IR/LegacyPassManager.h>
 #include <llvm/IR/Module.h>
@@ -218,6 +221,35 @@ void process_body(Builder& g) {
   g.b.CreateBr(wait);
 }
 
+// compile latency's largest function: 400 checked integer operations, "+" and "*" in turn, on seven locals,
+// each leaving on an overflow, in a loop while l1 < l0. Compiled only.
+void checked_chain(Builder& g) {
+  llvm::Function* f = g.function("drive", g.i64, {g.i64});
+  std::vector<llvm::Value*> locals;
+  for (int k = 0; k < 7; ++k) locals.push_back(g.slot());
+  g.b.CreateStore(f->getArg(0), locals[0]);
+  for (int k = 1; k < 7; ++k) g.b.CreateStore(g.b.getInt64(k), locals[k]);
+  llvm::BasicBlock* overflow = g.block(f, "overflow");
+  llvm::BasicBlock* body = g.block(f, "body");
+  g.b.CreateBr(body);
+  g.b.SetInsertPoint(overflow);
+  g.b.CreateRet(g.b.getInt64(-1));
+  g.b.SetInsertPoint(body);
+  for (std::uint32_t k = 0; k < 400; ++k) {
+    llvm::Intrinsic::ID op =
+        k % 2 ? llvm::Intrinsic::sadd_with_overflow : llvm::Intrinsic::smul_with_overflow;
+    llvm::Value* pair = g.b.CreateBinaryIntrinsic(op, g.load(locals[k % 7]), g.load(locals[(k + 3) % 7]));
+    llvm::BasicBlock* next = g.block(f, "next");
+    g.b.CreateCondBr(g.b.CreateExtractValue(pair, 1), overflow, next);
+    g.b.SetInsertPoint(next);
+    g.b.CreateStore(g.b.CreateExtractValue(pair, 0), locals[(k + 1) % 7]);
+  }
+  llvm::BasicBlock* exit = g.block(f, "exit");
+  g.b.CreateCondBr(g.b.CreateICmpSLT(g.load(locals[1]), g.load(locals[0])), body, exit);
+  g.b.SetInsertPoint(exit);
+  g.b.CreateRet(g.load(locals[1]));
+}
+
 struct Subject {
   const char* name;
   void (*build)(Builder&);
@@ -251,7 +283,10 @@ void optimise(llvm::Module& module, llvm::TargetMachine& machine, llvm::Optimiza
   passes.registerFunctionAnalyses(functions);
   passes.registerLoopAnalyses(loops);
   passes.crossRegisterProxies(loops, functions, sccs, modules);
-  passes.buildPerModuleDefaultPipeline(level).run(module, modules);
+  if (level == llvm::OptimizationLevel::O0)
+    passes.buildO0DefaultPipeline(level).run(module, modules);
+  else
+    passes.buildPerModuleDefaultPipeline(level).run(module, modules);
 }
 
 // Code bytes of the object's text sections.
@@ -389,8 +424,9 @@ int main() {
   const Subject subjects[] = {{"integer loop", integer_loop},
                               {"call and return", call_chain},
                               {"std_logic and 64", logic_and},
-                              {"process with wait", process_body}};
-  const char* units[] = {"ns/round", "ns/call", "ns/operation", "ns/activation"};
+                              {"process with wait", process_body},
+                              {"400 checked ops", checked_chain}};
+  const char* units[] = {"ns/round", "ns/call", "ns/operation", "ns/activation", ""};
   std::string error;
   std::string triple = llvm::sys::getProcessTriple();
   const llvm::Target* target = llvm::TargetRegistry::lookupTarget(triple, error);
@@ -403,7 +439,8 @@ int main() {
     llvm::OptimizationLevel ir;
     llvm::CodeGenOptLevel codegen;
   };
-  const Level levels[] = {{"-O1", llvm::OptimizationLevel::O1, llvm::CodeGenOptLevel::Less},
+  const Level levels[] = {{"-O0", llvm::OptimizationLevel::O0, llvm::CodeGenOptLevel::None},
+                          {"-O1", llvm::OptimizationLevel::O1, llvm::CodeGenOptLevel::Less},
                           {"-O2", llvm::OptimizationLevel::O2, llvm::CodeGenOptLevel::Default}};
   std::printf("%-18s %-4s %6s %14s %14s %11s %10s\n", "function", "opt", "IR", "compile us", "us/IR instr",
               "code bytes", "run");
@@ -411,7 +448,7 @@ int main() {
     std::unique_ptr<llvm::TargetMachine> machine(
         target->createTargetMachine(triple, llvm::sys::getHostCPUName(), "", llvm::TargetOptions(),
                                     llvm::Reloc::PIC_, std::nullopt, level.codegen));
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < 5; ++s) {
       std::vector<double> seconds;
       Compiled last;
       for (int k = 0; k < 50; ++k) {
@@ -420,11 +457,15 @@ int main() {
       }
       std::sort(seconds.begin(), seconds.end());
       double median = seconds[seconds.size() / 2];
+      std::printf("%-18s %-4s %6zu %14.1f %14.2f %11llu", subjects[s].name, level.name, last.instructions,
+                  median * 1e6, median * 1e6 / static_cast<double>(last.instructions),
+                  static_cast<unsigned long long>(last.code));
+      if (s == 4) {
+        std::printf("       -\n");
+        continue;
+      }
       std::unique_ptr<llvm::orc::LLJIT> jit;
-      double ns = run(s, jitted(jit, subjects[s], level.codegen, level.ir), rounds);
-      std::printf("%-18s %-4s %6zu %14.1f %14.2f %11llu %7.2f %s\n", subjects[s].name, level.name,
-                  last.instructions, median * 1e6, median * 1e6 / static_cast<double>(last.instructions),
-                  static_cast<unsigned long long>(last.code), ns, units[s]);
+      std::printf(" %7.2f %s\n", run(s, jitted(jit, subjects[s], level.codegen, level.ir), rounds), units[s]);
     }
   }
   return 0;
