@@ -59,6 +59,17 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
     wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
 }
 
+#ifndef NDEBUG
+// The bits of the kernel's rare work that stand for lists: set exactly while their list holds something.
+inline void assert_rare_work_marks(const Kernel& kernel) {
+  TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
+               "the kernel's rare work marks the reports to flush");
+  TAVIK_ASSERT(
+      ((kernel.rare_work() & Kernel::RARE_DELTA_TIMEOUTS) != 0) == !kernel.process_wakes.delta.empty(),
+      "the kernel's rare work marks the timeouts due now");
+}
+#endif
+
 // What ran before a plain cycle: a ready list in full, the same with the kernel's status known clear (the
 // native loop tests it after every process), or an idle plain cycle, which ran no process. That left the
 // delta lists empty and changed nothing that the first tests look at but the order of the time lists, as a
@@ -88,11 +99,7 @@ template <After AFTER>
     // threshold), which ends the run before another cycle. The rare work (with a stop request) is read
     // first, so that the delta list's length is read once, after it.
 #ifndef NDEBUG
-    TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
-                 "the kernel's rare work marks the reports to flush");
-    TAVIK_ASSERT(
-        ((kernel.rare_work() & Kernel::RARE_DELTA_TIMEOUTS) != 0) == !kernel.process_wakes.delta.empty(),
-        "the kernel's rare work marks the timeouts due now");
+    assert_rare_work_marks(kernel);
     TAVIK_ASSERT(static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound,
                  "a chained cycle starts within the step's bound, and later ones advance only within it");
 #endif

@@ -376,11 +376,7 @@ enum class Chained { Stop, Ready, Idle };
 [[gnu::noinline]] bool run_general_cycles(Kernel& kernel) {
   for (;;) {
 #ifndef NDEBUG
-    TAVIK_ASSERT(((kernel.rare_work() & Kernel::RARE_REPORTS) != 0) == !kernel.reports.empty(),
-                 "the kernel's rare work marks the reports to flush");
-    TAVIK_ASSERT(
-        ((kernel.rare_work() & Kernel::RARE_DELTA_TIMEOUTS) != 0) == !kernel.process_wakes.delta.empty(),
-        "the kernel's rare work marks the timeouts due now");
+    processes::assert_rare_work_marks(kernel);
     TAVIK_ASSERT(static_cast<std::uint64_t>(kernel.now) <= kernel.cycle_bound,
                  "a chained cycle starts within the step's bound");
 #endif
