@@ -1,6 +1,7 @@
 -- Package body of TEXTIO of library STD (IEEE Std 1076-2008, clause 16.4).
 -- Lines are kept with ascending index ranges starting at 1; reading removes the characters read from
--- the front of the line, writing appends at its end.
+-- the front of the line, writing appends at its end. A READ without a GOOD parameter that finds no value
+-- fails an assertion of severity FAILURE, which ends the run unless the assertion level lets it pass.
 
 package body TEXTIO is
 
@@ -275,15 +276,17 @@ package body TEXTIO is
   end procedure SKIP_DIGITS;
 
   -- Scans the decimal literal (optional sign, digits, optional fraction and exponent; digits may be
-  -- grouped by single underscores) at offset I: N is its length, 0 when there is none, and GROUPED tells
-  -- whether it holds an underscore.
-  procedure SCAN_LITERAL (L: STRING; I: NATURAL; N: out NATURAL; GROUPED: out BOOLEAN) is
+  -- grouped by single underscores) at offset I: N is its length, 0 when there is none or a point or an
+  -- exponent mark after the digits starts no fraction or exponent ("1." and "1.5e+" are no literals),
+  -- GROUPED tells whether it holds an underscore and POINTED whether it has a fraction.
+  procedure SCAN_LITERAL (L: STRING; I: NATURAL; N: out NATURAL; GROUPED, POINTED: out BOOLEAN) is
     variable at: NATURAL := I;
     variable mark: NATURAL;
     variable underscores: BOOLEAN := FALSE;
   begin
     N := 0;
     GROUPED := FALSE;
+    POINTED := FALSE;
     if at < L'length and (AT_OFFSET(L, at) = '-' or AT_OFFSET(L, at) = '+') then
       at := at + 1;
     end if;
@@ -292,19 +295,24 @@ package body TEXTIO is
     if at = mark then
       return;
     end if;
-    if at + 1 < L'length and AT_OFFSET(L, at) = '.' and IS_DIGIT(AT_OFFSET(L, at + 1)) then
+    if at < L'length and AT_OFFSET(L, at) = '.' then
+      if at + 1 = L'length or not IS_DIGIT(AT_OFFSET(L, at + 1)) then
+        return;
+      end if;
       at := at + 1;
       SKIP_DIGITS(L, at, underscores);
+      POINTED := TRUE;
     end if;
     if at < L'length and (AT_OFFSET(L, at) = 'e' or AT_OFFSET(L, at) = 'E') then
       mark := at + 1;
       if mark < L'length and (AT_OFFSET(L, mark) = '-' or AT_OFFSET(L, mark) = '+') then
         mark := mark + 1;
       end if;
-      if mark < L'length and IS_DIGIT(AT_OFFSET(L, mark)) then
-        at := mark;
-        SKIP_DIGITS(L, at, underscores);
+      if mark = L'length or not IS_DIGIT(AT_OFFSET(L, mark)) then
+        return;
       end if;
+      at := mark;
+      SKIP_DIGITS(L, at, underscores);
     end if;
     N := at - I;
     GROUPED := underscores;
@@ -434,7 +442,7 @@ package body TEXTIO is
     variable good: BOOLEAN;
   begin
     READ(L, VALUE, good);
-    assert good report "READ(BIT): no bit value at the start of the line" severity ERROR;
+    assert good report "READ(BIT): no bit value at the start of the line" severity FAILURE;
   end procedure READ;
 
   procedure READ (L: inout LINE; VALUE: out BIT_VECTOR; GOOD: out BOOLEAN) is
@@ -446,7 +454,7 @@ package body TEXTIO is
     variable good: BOOLEAN;
   begin
     READ_BASED(L, VALUE, good, 1);
-    assert good report "READ(BIT_VECTOR): no bit vector value at the start of the line" severity ERROR;
+    assert good report "READ(BIT_VECTOR): no bit vector value at the start of the line" severity FAILURE;
   end procedure READ;
 
   procedure READ (L: inout LINE; VALUE: out BOOLEAN; GOOD: out BOOLEAN) is
@@ -483,7 +491,7 @@ package body TEXTIO is
     variable good: BOOLEAN;
   begin
     READ(L, VALUE, good);
-    assert good report "READ(BOOLEAN): no boolean value at the start of the line" severity ERROR;
+    assert good report "READ(BOOLEAN): no boolean value at the start of the line" severity FAILURE;
   end procedure READ;
 
   -- Callers read lines a character at a time (std_logic_1164's reads do), so the shorter line is made here
@@ -511,7 +519,7 @@ package body TEXTIO is
     variable good: BOOLEAN;
   begin
     READ(L, VALUE, good);
-    assert good report "READ(CHARACTER): the line is empty" severity ERROR;
+    assert good report "READ(CHARACTER): the line is empty" severity FAILURE;
   end procedure READ;
 
   -- Scans the integer at offset I of a line (an optional sign and digits, grouped by single underscores):
@@ -588,7 +596,7 @@ package body TEXTIO is
     variable good: BOOLEAN;
   begin
     READ(L, VALUE, good);
-    assert good report "READ(INTEGER): no integer value at the start of the line" severity ERROR;
+    assert good report "READ(INTEGER): no integer value at the start of the line" severity FAILURE;
   end procedure READ;
 
   -- READ of a REAL: GOOD tells whether a value was read; IN_RANGE is false when the line starts with a
@@ -597,6 +605,7 @@ package body TEXTIO is
     variable at: NATURAL;
     variable n: NATURAL;
     variable grouped: BOOLEAN;
+    variable pointed: BOOLEAN;
     variable in_range_read: BOOLEAN;
   begin
     GOOD := FALSE;
@@ -605,8 +614,9 @@ package body TEXTIO is
       return;
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
-    SCAN_LITERAL(L.all, at, n, grouped);
-    if n = 0 then
+    SCAN_LITERAL(L.all, at, n, grouped, pointed);
+    -- A REAL is written as a real literal, with a point: "10" is an integer.
+    if n = 0 or not pointed then
       return;
     elsif grouped then
       SCANNED_REAL(WITHOUT_UNDERSCORES(SLICE(L.all, at, n)), VALUE, in_range_read);
@@ -633,8 +643,8 @@ package body TEXTIO is
   begin
     READ_REAL(L, VALUE, good, in_range);
     assert in_range report "READ(REAL): the real value at the start of the line is outside the range of REAL"
-      severity ERROR;
-    assert good or not in_range report "READ(REAL): no real value at the start of the line" severity ERROR;
+      severity FAILURE;
+    assert good or not in_range report "READ(REAL): no real value at the start of the line" severity FAILURE;
   end procedure READ;
 
   procedure READ (L: inout LINE; VALUE: out STRING; GOOD: out BOOLEAN) is
@@ -652,7 +662,7 @@ package body TEXTIO is
     variable good: BOOLEAN;
   begin
     READ(L, VALUE, good);
-    assert good report "READ(STRING): the line is shorter than the string" severity ERROR;
+    assert good report "READ(STRING): the line is shorter than the string" severity FAILURE;
   end procedure READ;
 
   -- READ of a TIME: GOOD tells whether a value was read; IN_RANGE is false when the line starts with a
@@ -666,6 +676,7 @@ package body TEXTIO is
     variable amount_in_range: BOOLEAN;
     variable unit: TIME;
     variable grouped: BOOLEAN;
+    variable pointed: BOOLEAN;
   begin
     GOOD := FALSE;
     IN_RANGE := TRUE;
@@ -673,7 +684,7 @@ package body TEXTIO is
       return;
     end if;
     at := SKIP_WHITESPACE(L.all, 0);
-    SCAN_LITERAL(L.all, at, n, grouped);
+    SCAN_LITERAL(L.all, at, n, grouped, pointed);
     if n = 0 then
       return;
     elsif grouped then
@@ -736,8 +747,8 @@ package body TEXTIO is
   begin
     READ_TIME(L, VALUE, good, in_range);
     assert in_range report "READ(TIME): the time value at the start of the line is outside the range of TIME"
-      severity ERROR;
-    assert good or not in_range report "READ(TIME): no time value at the start of the line" severity ERROR;
+      severity FAILURE;
+    assert good or not in_range report "READ(TIME): no time value at the start of the line" severity FAILURE;
   end procedure READ;
 
   procedure SREAD (L: inout LINE; VALUE: out STRING; STRLEN: out NATURAL) is
@@ -778,7 +789,7 @@ package body TEXTIO is
     variable good: BOOLEAN;
   begin
     READ_BASED(L, VALUE, good, 3);
-    assert good report "OREAD: no octal value at the start of the line" severity ERROR;
+    assert good report "OREAD: no octal value at the start of the line" severity FAILURE;
   end procedure OREAD;
 
   procedure HREAD (L: inout LINE; VALUE: out BIT_VECTOR; GOOD: out BOOLEAN) is
@@ -790,7 +801,7 @@ package body TEXTIO is
     variable good: BOOLEAN;
   begin
     READ_BASED(L, VALUE, good, 4);
-    assert good report "HREAD: no hexadecimal value at the start of the line" severity ERROR;
+    assert good report "HREAD: no hexadecimal value at the start of the line" severity FAILURE;
   end procedure HREAD;
 
   -- The line and its line feed go to the file in one write.

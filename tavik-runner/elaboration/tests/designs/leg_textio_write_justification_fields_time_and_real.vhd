@@ -45,7 +45,7 @@ begin
     write(l, 1.0e-3);
     report "time and real [" & l.all & "]";
     deallocate(l);
-    l := new string'("  25 ns  1.25 us 17 x");
+    l := new string'("  25 ns  1.25 us 17.0 x");
     read(l, t, ok);
     report "read time " & time'image(t) & " ok " & boolean'image(ok);
     read(l, t, ok);

@@ -17,9 +17,7 @@ begin
   begin
     l := new string'("abc");
     read_count(l, n);
-    l := new string'("x42");
-    read(l, n);
-    report "done";
+    report "not reached";
     wait;
   end process;
 end architecture;

@@ -1,6 +1,7 @@
 -- TEXTIO errors raised in a nested call: READ of an integer from a line without one and READ past the
--- end of a line (assertions of severity error, after which the run goes on), then READLINE at the end of a
--- file, which ends the run. Each is located at the call made from user code (the innermost one).
+-- end of a line (assertions of severity failure, which the assertion level of this run lets pass), then
+-- READLINE at the end of a file, which ends the run at any level. Each is located at the call made from
+-- user code (the innermost one).
 use std.textio.all;
 
 entity tb is

@@ -1,6 +1,6 @@
 -- Reads from a line that is null, as after DEALLOCATE or before the first READLINE: with GOOD every READ
--- reports failure and leaves the line null; without GOOD it is an error that the run goes on after. A
--- directory is no file to read or write: FILE_OPEN gives NAME_ERROR for it in every mode.
+-- reports failure and leaves the line null; without GOOD it is an error that ends the run. A directory is
+-- no file to read or write: FILE_OPEN gives NAME_ERROR for it in every mode.
 library ieee;
 use ieee.std_logic_1164.all;
 use std.textio.all;
@@ -63,9 +63,6 @@ begin
     write(out_line, bad);
     writeline(output, out_line);
 
-    read(l, i);
-    read(l, s);
-    hread(l, bv);
 
     for kind in file_open_kind loop
       file_open(status, f, ".", kind);
@@ -78,6 +75,8 @@ begin
         file_close(f);
       end if;
     end loop;
+    read(l, i);
+    report "not reached";
     wait;
   end process;
 end architecture test;

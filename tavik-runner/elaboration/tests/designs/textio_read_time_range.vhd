@@ -31,13 +31,13 @@ begin
     try("154 min");
     try("1e3 ns");
     try("hr");
-    -- Without GOOD, a value out of range is an error and the line stays as it was.
-    l := new string'("4 hr");
-    read(l, t);
-    report "after the error: rest """ & l.all & """";
     l := new string'("15 ms");
     read(l, t);
     report "15 ms reads " & time'image(t);
+    -- Without GOOD, a value out of range is an error that ends the run.
+    l := new string'("4 hr");
+    read(l, t);
+    report "not reached";
     wait;
   end process;
 end architecture sim;

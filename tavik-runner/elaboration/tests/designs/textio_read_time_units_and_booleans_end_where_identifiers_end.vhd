@@ -90,13 +90,12 @@ begin
       end if;
       deallocate(l);
     end loop;
-    -- Without GOOD a failed read is an error that the run goes on after.
-    l := new string'("12 ns2");
-    read(l, t);
-    l := new string'("truest");
-    read(l, b);
     assert failures = 0 report integer'image(failures) & " cases read wrong" severity failure;
     report "done";
+    -- Without GOOD a failed read is an error that ends the run.
+    l := new string'("12 ns2");
+    read(l, t);
+    report "not reached";
     wait;
   end process;
 end architecture test;

@@ -125,11 +125,9 @@ begin
     read(l, r); show("seq real", l, true, real'image(r));
     hread(l, sv); show("seq hread", l, true, to_string(sv));
     read(l, bo); show("seq boolean", l, true, boolean'image(bo));
-    -- Reads without a good flag report what they miss.
-    l := new string'(" q");  read(l, i);  show("integer report", l, false, "-");
-    l := new string'(" q");  hread(l, bv); show("hread report", l, false, "-");
+    -- Reads without a good flag report what they miss: std_logic_1164's go on, TEXTIO's end the run.
     l := new string'(" q");  hread(l, sv); show("std hread report", l, false, "-");
-    l := new string'("");    read(l, c);  show("character report", l, false, "-");
+    l := new string'(" q");  read(l, i);  show("integer report", l, false, "-");
     wait;
   end process;
 end architecture;
