@@ -13,8 +13,9 @@ namespace runtime::interpreter {
 struct InterpreterContext;
 
 // The call-site word of native code (in its context record) when the code was entered from code of a
-// built-in library: the interpreter's frames under it lead to the user's call.
-inline constexpr std::uint32_t FRAMES_LEAD_ON = 0xFFFFFFFFu;
+// built-in library: the interpreter's frames under it lead to the user's call. It is the ID of the last
+// index of a full location table, which no module comes near; 0xFFFFFFFF is the first location's ID.
+inline constexpr std::uint32_t FRAMES_LEAD_ON = 0x00000001u;
 
 // Whether a location ID names a location in the built-in libraries STD and IEEE.
 bool in_built_in_library(const module::Module& module, std::uint32_t location);

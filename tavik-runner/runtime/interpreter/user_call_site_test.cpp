@@ -88,6 +88,14 @@ TEST(UserCallSite, NativeCodeNamesItsCallFromUserCode) {
   EXPECT_EQ(entering_call_site(*f.module, f.process, f.procedure, f.user_call), 0u);
 }
 
+TEST(UserCallSite, NativeCodeNamesTheFirstLocationOfTheModule) {
+  Frames f;
+  ASSERT_EQ(f.user_call, module::id_of(0));
+  std::uint32_t native_site = f.user_call;
+  f.context.native_call_site = &native_site;
+  EXPECT_EQ(user_call_location(*f.module, f.context, f.std_error), f.user_call);
+}
+
 TEST(UserCallSite, OnlyTheStdAndIeeeLibrariesAreBuiltIn) {
   Frames f;
   EXPECT_TRUE(in_built_in_library(*f.module, f.std_call));
