@@ -354,6 +354,20 @@ package body TEXTIO is
     end if;
   end function SLICE;
 
+  -- The literal S of a TIME's amount as 'VALUE takes it: an exponent of an integer is never negative, so
+  -- "1e-3" becomes "1.0e-3".
+  function AMOUNT_LITERAL (S: STRING; POINTED: BOOLEAN) return STRING is
+  begin
+    if not POINTED then
+      for i in S'range loop
+        if (S(i) = 'e' or S(i) = 'E') and i < S'right and S(i + 1) = '-' then
+          return S(S'left to i - 1) & ".0" & S(i to S'right);
+        end if;
+      end loop;
+    end if;
+    return S;
+  end function AMOUNT_LITERAL;
+
   -- Text I/O subprograms.
 
   function JUSTIFY (VALUE: STRING; JUSTIFIED: SIDE := RIGHT; FIELD: WIDTH := 0) return STRING is
@@ -730,7 +744,8 @@ package body TEXTIO is
       return;
     end if;
     -- 'VALUE gives the exact count of femtoseconds, which the product of a REAL rounds beyond 2**53.
-    VALUE := TIME'VALUE(SLICE(L.all, at, n) & ' ' & SLICE(L.all, unit_start, unit_end - unit_start));
+    VALUE := TIME'VALUE(AMOUNT_LITERAL(SLICE(L.all, at, n), pointed) & ' '
+                        & SLICE(L.all, unit_start, unit_end - unit_start));
     CONSUME(L, unit_end);
     GOOD := TRUE;
   end procedure READ_TIME;

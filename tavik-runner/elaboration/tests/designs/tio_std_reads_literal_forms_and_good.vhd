@@ -2,7 +2,7 @@
 -- signs, leading zeros, exponents, literals that end at the first character that cannot go on, text that
 -- is no value of the type (the line is then left as it was). A REAL must be a real literal, with a
 -- point: "10", "1e3" and "1." are no reals, and an exponent mark must start an exponent. A TIME takes an
--- integer or real literal and a unit after a blank.
+-- integer or real literal, also an integer with a negative exponent, and a unit after a blank.
 use std.textio.all;
 
 entity tb is
@@ -145,6 +145,10 @@ begin
     try_time("1 hr");
     try_time("1e3 fs");
     try_time("2.5e-1 ns");
+    try_time("1e-3 ns");
+    try_time("-15e-1 ps");
+    try_time("+1e-0 us");
+    try_time("1E+3 fs");
     try_time("0.4 fs");
     try_time("4" & HT & "ns");
     try_time("4  NS");
