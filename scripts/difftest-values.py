@@ -15,7 +15,8 @@ The programs are deterministic: one process computes integer, real, physical, en
 numeric_std, string, record and array values (records of arrays, arrays of records, slices and aliases of
 both directions, attributes of scalar and physical subtypes, shifts, std_logic resolution of several
 concurrent drivers, conditional variable assignments, the condition operator, integer_vector,
-boolean_vector and real_vector) and prints them with `report` and textio.
+boolean_vector and real_vector, time arithmetic and TO_STRING of times in a unit, scalars of every kind
+read back with 'VALUE from their 'IMAGE) and prints them with `report` and textio.
 """
 import argparse
 import concurrent.futures
@@ -982,6 +983,47 @@ class Program:
         self.out(f"integer'image(minimum({iv})) & \" \" & integer'image(maximum({iv})) & \" \" & boolean'image({bv}(0)) & \" \" & boolean'image(and {bv}) & boolean'image(or {bv})")
         self.out(f"integer'image(integer(maximum({rv}) * 4.0)) & \" \" & integer'image({iv}({iv}'high)) & \" \" & boolean'image({iv} < {iv}) & boolean'image({bv} = not (not {bv}))")
 
+    # ---- time arithmetic, TO_STRING with a unit, 'IMAGE and 'VALUE round trips -----------------------
+    def gen_time_text(self):
+        ri, ch = self.rng.randint, self.rng.choice
+        # (GHDL garbles TO_STRING in the units min and hr)
+        units = ["fs", "ps", "ns", "us", "ms", "sec"]
+        t, u, k = self.name("tt"), self.name("tu"), self.name("tk")
+        self.var(t, "time", f"{ri(1, 99999)} {ch(['fs', 'ps', 'ns'])}")
+        self.var(u, "time", f"{ri(1, 999)} {ch(['ps', 'ns'])}")
+        self.var(k, "integer", int_lit(ri(-7, 7)))
+        self.stmts.append(f"{t} := {t} * {k} + {u};")
+        self.stmts.append(f"if {self.rng.random() < 0.5} then {t} := -{t}; end if;")
+        self.out(f"time'image({t}) & \" \" & to_string({t}, {ch(units[:4])}) & \" \" & to_string(abs {t}, {ch(units[:3])})")
+        self.out(f"time'image({t} mod {u}) & \" \" & time'image({t} rem {u}) & \" \" & integer'image({t} / {u}) & \" \" & time'image({t} / {ri(1, 9)})")
+        self.out(f"time'image({t} * {ch(['0.5', '2.5', '1.0e-3', '0.125'])}) & \" \" & time'image({ch(['3.0', '0.25', '1.5'])} * {u}) & \" \" & time'image({u} / {ch(['4.0', '0.5', '3.0'])})")
+        self.out(f"time'image(minimum({t}, {u})) & \" \" & time'image(maximum({t}, -{u})) & \" \" & boolean'image({t} < {u}) & \" \" & to_string({u} * {ri(1, 60)}, {ch(units[3:])})")
+        # each scalar type read back from its own image
+        e = self.name("rtenum")
+        lits = self.rng.sample(["alpha", "beta", "gamma", "delta", "eps"], 3) + ["'x'"]
+        self.arch_decls.append(f"type {e} is ({', '.join(lits)});")
+        p = self.name("rtphys")
+        self.arch_decls.append(f"type {p} is range 0 to 1_000_000 units pa; pb = 10 pa; pc = 1000 pb; end units;")
+        cases = [
+            ("integer", int_lit(ri(-10**6, 10**6))),
+            # (GHDL reads some texts with a negative exponent back into a neighbouring real)
+            ("real", ch(["1.5", "-0.125", "1.0e10", "0.0", "1024.75", "-3.0e5", "2.5e-1"])),
+            ("time", f"{ri(0, 10**6)} {ch(['fs', 'ps', 'ns', 'us'])}"),
+            ("boolean", ch(["true", "false"])),
+            ("bit", ch(["'0'", "'1'"])),
+            ("character", ch(["'a'", "'Z'", "' '", "'~'", "'0'"])),
+            ("severity_level", ch(["note", "warning", "error", "failure"])),
+            ("std_ulogic", f"'{ch(STD_ULOGIC)}'"),
+            (e, ch(lits)),
+            (p, f"{ri(0, 99)} {ch(['pa', 'pb', 'pc'])}"),
+            ("natural", str(ri(0, 10**5))),
+        ]
+        for typ, val in self.rng.sample(cases, ri(3, len(cases))):
+            v = self.name("rt")
+            self.var(v, typ, val)
+            self.out(f"{typ}'image({v}) & \" \" & {typ}'image({typ}'value({typ}'image({v}))) & \" \" & "
+                     f"boolean'image({typ}'value({typ}'image({v})) = {v}) & \" \" & to_string({v})")
+
     # ---- shifts and numeric_std conversions with negative values ------------------------------------------
     def gen_shifts(self):
         u = self.num_decl("unsigned")
@@ -1113,7 +1155,8 @@ class Program:
 
     def render(self):
         gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio, self.gen_package,
-                self.gen_structured, self.gen_scalar_attributes, self.gen_shifts, self.gen_resolution, self.gen_seq2008]
+                self.gen_structured, self.gen_scalar_attributes, self.gen_shifts, self.gen_resolution, self.gen_seq2008,
+                self.gen_time_text]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
