@@ -10,8 +10,9 @@ configurations, generic packages, and components bound by default whose omitted 
 component's defaults, bound again by configuration specifications in generates, with conversion functions
 and partial or open associations in their port maps; out ports with initial values and buffer ports read
 back inside their entity on clock edges; generics of an unconstrained array type whose range sizes a port
-and a for generate. One monitor process prints the watched signals of the top; deep
-instances report their path and instance names, each at its own time.
+and a for generate; signals and constants of instances one and two levels down read through external
+names. One monitor process prints the watched signals of the top; deep instances report their path and
+instance names, each at its own time.
 """
 import importlib.util
 import os
@@ -786,13 +787,91 @@ def feature_vector_generic(p):
     p.watch(f"integer'image({o}({o}'right)) & \"/\" & integer'image({s})")
 
 
+PROBE = """library ieee; use ieee.std_logic_1164.all;
+entity probe is
+  generic (K : integer := 1);
+  port (clk : in std_logic; d : in integer; q : out integer);
+end entity;
+architecture rtl of probe is
+  signal acc : integer := 0;
+  signal flag : std_logic := '0';
+  signal hist : integer_vector(0 to 2) := (others => 0);
+  constant SCALE : integer := K * 3;
+begin
+  process (clk)
+  begin
+    if rising_edge(clk) then
+      acc <= (acc + d * SCALE) mod 1000;
+      flag <= not flag;
+      hist <= acc & hist(0 to 1);
+    end if;
+  end process;
+  q <= acc + 1;
+end architecture;
+"""
+
+PROBEWRAP = """library ieee; use ieee.std_logic_1164.all;
+entity probewrap is
+  generic (K : integer := 1);
+  port (clk : in std_logic; d : in integer);
+end entity;
+architecture rtl of probewrap is
+  signal dd : integer;
+begin
+  dd <= d + K;
+  u: entity work.probe generic map (K => K + 1) port map (clk => clk, d => dd, q => open);
+end architecture;
+"""
+
+
+def feature_external(p):
+    """Signals and constants of instances one and two levels down read through external names (absolute and
+    relative paths, aliases and direct uses) by a process of the top that samples them between clock edges."""
+    r = p.rnd
+    p.unit(PROBE)
+    p.unit(PROBEWRAP)
+    clk, d, q = p.name("xclk"), p.name("xd"), p.name("xq")
+    e1, e2, e3 = p.name("xe"), p.name("xe"), p.name("xe")
+    p.decls.append(f"signal {clk} : std_logic := '0';")
+    p.decls.append(f"signal {d}, {q}, {e1}, {e2} : integer := 0;")
+    p.decls.append(f"signal {e3} : std_logic := 'U';")
+    for _ in range(4):
+        p.stim += [f"{clk} <= '1';", f"{clk} <= '0';", f"{d} <= {r.randint(-20, 40)};"]
+    u1, u2 = p.name("xp"), p.name("xw")
+    p.stmts.append(f"{u1}: entity work.probe generic map (K => {r.randint(-3, 4)}) port map ({clk}, {d}, {q});")
+    p.stmts.append(f"{u2}: entity work.probewrap generic map (K => {r.randint(0, 6)}) port map ({clk}, {d});")
+    path1 = r.choice([f".tb.{u1}", u1])
+    path2 = r.choice([f".tb.{u2}.u", f"{u2}.u"])
+    # GHDL fails on most uses of external names: such programs are compared across Tavik's variants
+    flag = r.choice(["f", f"<<signal {path1}.flag : std_logic>>"])
+    hist = r.choice(["h(2) * 10 + h(0)", "h(1)", f"<<signal {path2}.hist : integer_vector(0 to 2)>>(0)"])
+    p.stmts.append(f"""{p.name('xs')}: process
+    alias a is <<signal {path1}.acc : integer>>;
+    alias f is <<signal {path1}.flag : std_logic>>;
+    alias h is <<signal {path2}.hist : integer_vector(0 to 2)>>;
+    constant c : integer := <<constant {path2}.SCALE : integer>>;
+  begin
+    wait for {r.randint(1, 2)} ns + {r.randint(1, 999)} ps;
+    for k in 0 to @END@ loop
+      if {flag} = '1' then {e1} <= a + c; else {e1} <= -a; end if;
+      {e2} <= {hist};
+      {e3} <= f;
+      wait for 1 ns;
+    end loop;
+    wait;
+  end process;""")
+    p.watch(f"integer'image({e1}) & \"/\" & integer'image({e2}) & \"/\" & std_logic'image({e3}) & \"/\" & integer'image({q})")
+
+
 def generate(seed):
     r = random.Random(seed)
     p = Program(r)
     features = [feature_mid, feature_outer, feature_inout, feature_records, feature_bus, feature_block, feature_generic_type, feature_config,
-                feature_generic_package, feature_default_binding, feature_readback, feature_vector_generic]
+                feature_generic_package, feature_default_binding, feature_readback, feature_vector_generic,
+                feature_external]
     # GHDL cannot elaborate an entity with a generic type: such programs are compared across Tavik's variants
-    chosen = [f for f in features if r.random() < (0.12 if f is feature_generic_type else 0.4)] or [feature_mid]
+    chosen = [f for f in features if r.random() < (0.12 if f in (feature_generic_type, feature_external) else 0.4)]
+    chosen = chosen or [feature_mid]
     if feature_mid in chosen and r.random() < 0.5:
         chosen.append(feature_mid)
     for f in chosen:
@@ -822,7 +901,7 @@ def generate(seed):
 entity tb is end entity;
 architecture sim of tb is
   """ + "\n  ".join(p.decls) + "\nbegin\n  " + "\n  ".join([stim] + p.stmts + [monitor]) + "\nend architecture;\n"
-    return text
+    return text.replace("@END@", str(end))
 
 
 if __name__ == "__main__":

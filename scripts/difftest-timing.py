@@ -859,7 +859,7 @@ def feature_comb_all(p, sigs):
 
 def feature_time_values(p):
     """Delays and timeouts computed from time variables, a time generic of a block and NOW: products,
-    quotients, sums of units and a time converted to and from integers."""
+    quotients, sums of units and a time converted to and from integers, and shown in a unit."""
     r = p.rnd
     tv, tw, ts = p.name("tv"), p.name("tw"), p.name("ts")
     p.decls.append(f"signal {tv} : integer := 0;")
@@ -890,7 +890,8 @@ def feature_time_values(p):
   end block;""")
     p.watch(tv, image_int(tv))
     p.watch(tw, image_int(tw), attrs=False)
-    p.watch(ts, f"integer'image({ts} / 1 ps)", attrs=False)
+    unit = r.choice(["fs", "ps", "ns", "us", "ms", "sec"])
+    p.watch(ts, f"integer'image({ts} / 1 ps) & \" \" & to_string({ts}, {unit}) & \" \" & time'image(-{ts})", attrs=False)
 
 
 def feature_fsm(p, sigs):

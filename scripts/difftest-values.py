@@ -8,14 +8,17 @@ Usage:
       generates programs N .. N+M-1, runs each with `tavik analyze` + `tavik-runner run` (jit off and
       eager; with --all-variants under every option set) and with GHDL, and compares standard output,
       the report lines (location and text) and the exit status. Programs that disagree are written to
-      DIR (default /tmp/difftest-values) with the outputs of both tools. With --errors each program ends
+      DIR (default /tmp/difftest-values) with the outputs of both tools (and the program as GHDL got it,
+      tb-ghdl.vhd, when that differs). With --errors each program ends
       in one deliberate run error; then only the output before it and a non-zero status of both tools
       are compared.
 The programs are deterministic: one process computes integer, real, physical, enumeration, logic, vector,
 numeric_std, string, record and array values (records of arrays, arrays of records, slices and aliases of
 both directions, attributes of scalar and physical subtypes, shifts, std_logic resolution of several
-concurrent drivers, conditional variable assignments, the condition operator, integer_vector,
-boolean_vector and real_vector) and prints them with `report` and textio.
+concurrent drivers, conditional variable assignments, selected variable assignments plain and matching
+(which GHDL gets as the equivalent case and if statements), the condition operator, integer_vector,
+boolean_vector and real_vector, time arithmetic and TO_STRING of times in a unit, scalars of every kind
+read back with 'VALUE from their 'IMAGE) and prints them with `report` and textio.
 """
 import argparse
 import concurrent.futures
@@ -31,6 +34,17 @@ import tempfile
 INT_MAX = 2**31 - 1
 INT_MIN = -(2**31)
 STD_ULOGIC = "UX01ZWLH-"
+
+
+def two_forms(tavik, ghdl):
+    """A statement written one way for Tavik and another, of the same meaning and on one line, for GHDL,
+    which takes neither selected variable assignments nor matching selected assignments."""
+    return f"\x01{tavik}\x02{ghdl}\x03"
+
+
+def form_of(text, tool):
+    """The program as `tool` (0 Tavik, 1 GHDL) gets it."""
+    return re.sub("\x01(.*?)\x02(.*?)\x03", lambda m: m.group(1 + tool), text)
 
 
 def trunc_div(a, b):
@@ -982,6 +996,94 @@ class Program:
         self.out(f"integer'image(minimum({iv})) & \" \" & integer'image(maximum({iv})) & \" \" & boolean'image({bv}(0)) & \" \" & boolean'image(and {bv}) & boolean'image(or {bv})")
         self.out(f"integer'image(integer(maximum({rv}) * 4.0)) & \" \" & integer'image({iv}({iv}'high)) & \" \" & boolean'image({iv} < {iv}) & boolean'image({bv} = not (not {bv}))")
 
+    # ---- selected variable assignments, plain and matching ------------------------------------------
+    def gen_selected(self):
+        ri, ch = self.rng.randint, self.rng.choice
+        r = self.name("sr")
+        self.var(r, "integer", "0")
+        # an integer selector with ranges and alternatives
+        x = self.name("sx")
+        self.var(x, "integer", int_lit(ri(-5, 12)))
+        self.stmts.append(f"{x} := {x} + {ri(-3, 3)};")
+        a, b = ri(-5, 3), ri(4, 9)
+        arms = [(f"{a} to {a + 2}", ri(-99, 99)), (f"{b} | {b + 2}", ri(-99, 99))]
+        tav = f"with {x} select {r} := " + ", ".join(f"{v} when {c}" for c, v in arms) + f", {x} * 2 when others;"
+        gh = f"case {x} is " + " ".join(f"when {c} => {r} := {v};" for c, v in arms) + f" when others => {r} := {x} * 2; end case;"
+        self.stmts.append(two_forms(tav, gh))
+        self.out(f"integer'image({r})")
+        # an enumeration selector
+        e, ev = self.name("senum"), self.name("se")
+        lits = ["s_a", "s_b", "s_c", "s_d"]
+        self.arch_decls.append(f"type {e} is ({', '.join(lits)});")
+        self.var(ev, e, ch(lits))
+        self.stmts.append(f"{ev} := {e}'val(({e}'pos({ev}) + {ri(0, 3)}) mod 4);")
+        tav = f"with {ev} select {r} := {r} + 1 when s_a | s_c, {r} - 1 when s_b, {r} * 3 when s_d;"
+        gh = f"case {ev} is when s_a | s_c => {r} := {r} + 1; when s_b => {r} := {r} - 1; when s_d => {r} := {r} * 3; end case;"
+        self.stmts.append(two_forms(tav, gh))
+        self.out(f"integer'image({r}) & \" \" & {e}'image({ev})")
+        # a matching selected assignment on a std_ulogic_vector, with disjoint choices and others; 'L' and
+        # 'H' match '0' and '1', a metavalue matches no choice
+        sv = self.name("sv")
+        self.var(sv, "std_ulogic_vector(2 downto 0)", '"' + "".join(ch("01LHXZ") for _ in range(3)) + '"')
+        choices = self.rng.sample(["1--", "01-", "001", "000"], ri(1, 4))
+        vals = [ri(-50, 50) for _ in choices]
+        other = ri(-50, 50)
+        tav = f"with {sv} select? {r} := " + ", ".join(f'{v} when "{c}"' for c, v in zip(choices, vals)) + f", {other} when others;"
+        gh = " els".join(f'if ({sv} ?= "{c}") = \'1\' then {r} := {v};' for c, v in zip(choices, vals)) + f" else {r} := {other}; end if;"
+        self.stmts.append(two_forms(tav, gh))
+        self.out(f"integer'image({r}) & \" \" & to_string({sv})")
+        # the same on a std_ulogic selector
+        sl = self.name("sl")
+        self.var(sl, "std_ulogic", f"'{ch('01LHXZW')}'")
+        v1, v2, v3 = ri(0, 9), ri(10, 19), ri(20, 29)
+        tav = f"with {sl} select? {r} := {v1} when '1', {v2} when '0', {v3} when others;"
+        gh = f"if ({sl} ?= '1') = '1' then {r} := {v1}; elsif ({sl} ?= '0') = '1' then {r} := {v2}; else {r} := {v3}; end if;"
+        self.stmts.append(two_forms(tav, gh))
+        self.out(f"integer'image({r}) & \" \" & std_ulogic'image({sl})")
+
+    # ---- time arithmetic, TO_STRING with a unit, 'IMAGE and 'VALUE round trips -----------------------
+    def gen_time_text(self):
+        ri, ch = self.rng.randint, self.rng.choice
+        # (GHDL garbles TO_STRING in the units min and hr)
+        units = ["fs", "ps", "ns", "us", "ms", "sec"]
+        t, u, k = self.name("tt"), self.name("tu"), self.name("tk")
+        # whole picoseconds, so that the products with reals below never end in half a femtosecond, which
+        # GHDL and Tavik round differently
+        self.var(t, "time", f"{ri(1, 99999)} {ch(['ps', 'ns'])}")
+        self.var(u, "time", f"{ri(1, 999)} {ch(['ps', 'ns'])}")
+        self.var(k, "integer", int_lit(ri(-7, 7)))
+        self.stmts.append(f"{t} := {t} * {k} + {u};")
+        self.stmts.append(f"if {self.rng.random() < 0.5} then {t} := -{t}; end if;")
+        self.out(f"time'image({t}) & \" \" & to_string({t}, {ch(units[:4])}) & \" \" & to_string(abs {t}, {ch(units[:3])})")
+        self.out(f"time'image({t} mod {u}) & \" \" & time'image({t} rem {u}) & \" \" & integer'image({t} / {u}) & \" \" & time'image({t} / {ri(1, 9)})")
+        self.out(f"time'image({t} * {ch(['0.5', '2.5', '1.0e-3', '0.125'])}) & \" \" & time'image({ch(['3.0', '0.25', '1.5'])} * {u}) & \" \" & time'image({u} / {ch(['4.0', '0.5', '3.0'])})")
+        self.out(f"time'image(minimum({t}, {u})) & \" \" & time'image(maximum({t}, -{u})) & \" \" & boolean'image({t} < {u}) & \" \" & to_string({u} * {ri(1, 60)}, {ch(units[3:])})")
+        # each scalar type read back from its own image
+        e = self.name("rtenum")
+        lits = self.rng.sample(["alpha", "beta", "gamma", "delta", "eps"], 3) + ["'x'"]
+        self.arch_decls.append(f"type {e} is ({', '.join(lits)});")
+        p = self.name("rtphys")
+        self.arch_decls.append(f"type {p} is range 0 to 1_000_000 units pa; pb = 10 pa; pc = 1000 pb; end units;")
+        cases = [
+            ("integer", int_lit(ri(-10**6, 10**6))),
+            # (GHDL reads some texts with a negative exponent back into a neighbouring real)
+            ("real", ch(["1.5", "-0.125", "1.0e10", "0.0", "1024.75", "-3.0e5", "2.5e-1"])),
+            ("time", f"{ri(0, 10**6)} {ch(['fs', 'ps', 'ns', 'us'])}"),
+            ("boolean", ch(["true", "false"])),
+            ("bit", ch(["'0'", "'1'"])),
+            ("character", ch(["'a'", "'Z'", "' '", "'~'", "'0'"])),
+            ("severity_level", ch(["note", "warning", "error", "failure"])),
+            ("std_ulogic", f"'{ch(STD_ULOGIC)}'"),
+            (e, ch(lits)),
+            (p, f"{ri(0, 99)} {ch(['pa', 'pb', 'pc'])}"),
+            ("natural", str(ri(0, 10**5))),
+        ]
+        for typ, val in self.rng.sample(cases, ri(3, len(cases))):
+            v = self.name("rt")
+            self.var(v, typ, val)
+            self.out(f"{typ}'image({v}) & \" \" & {typ}'image({typ}'value({typ}'image({v}))) & \" \" & "
+                     f"boolean'image({typ}'value({typ}'image({v})) = {v}) & \" \" & to_string({v})")
+
     # ---- shifts and numeric_std conversions with negative values ------------------------------------------
     def gen_shifts(self):
         u = self.num_decl("unsigned")
@@ -1113,7 +1215,8 @@ class Program:
 
     def render(self):
         gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio, self.gen_package,
-                self.gen_structured, self.gen_scalar_attributes, self.gen_shifts, self.gen_resolution, self.gen_seq2008]
+                self.gen_structured, self.gen_scalar_attributes, self.gen_shifts, self.gen_resolution, self.gen_seq2008,
+                self.gen_time_text, self.gen_selected]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
@@ -1199,15 +1302,16 @@ def run(cmd, cwd, env):
 
 
 def check(seed, args, base_env):
-    text = generate(seed, args.errors)
+    both = generate(seed, args.errors)
+    text, ghdl_text = form_of(both, 0), form_of(both, 1)
     work = tempfile.mkdtemp(prefix=f"dt{seed}-", dir=args.scratch)
     try:
         tdir, gdir = os.path.join(work, "t"), os.path.join(work, "g")
         os.makedirs(tdir)
         os.makedirs(gdir)
-        for d in (tdir, gdir):
+        for d, program in ((tdir, text), (gdir, ghdl_text)):
             with open(os.path.join(d, "tb.vhd"), "w") as f:
-                f.write(text)
+                f.write(program)
         env = dict(base_env, TAVIK_SIMULATOR_DIR=os.path.join(work, "sims"))
         os.makedirs(env["TAVIK_SIMULATOR_DIR"], mode=0o700)
         results = {}
@@ -1244,6 +1348,9 @@ def check(seed, args, base_env):
         os.makedirs(dest)
         with open(os.path.join(dest, "tb.vhd"), "w") as f:
             f.write(text)
+        if ghdl_text != text:
+            with open(os.path.join(dest, "tb-ghdl.vhd"), "w") as f:
+                f.write(ghdl_text)
         for k, (rc, out, err) in results.items():
             with open(os.path.join(dest, k + ".txt"), "w") as f:
                 f.write(f"status {rc}\n--- stdout\n{out}--- stderr\n{err}")
@@ -1275,7 +1382,7 @@ def main():
     parser.add_argument("--keep", default="/tmp/difftest-values")
     args = parser.parse_args()
     if args.mode == "gen":
-        sys.stdout.write(generate(args.seed, args.errors))
+        sys.stdout.write(form_of(generate(args.seed, args.errors), 0))
         return
     args.tavik = os.path.join(args.build, "tavik", "tavik")
     args.runner = os.path.join(args.build, "tavik-runner", "tavik-runner")

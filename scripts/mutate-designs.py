@@ -30,7 +30,7 @@ TYPE_MARKS = ["integer", "natural", "positive", "real", "boolean", "bit", "bit_v
               "time", "std_logic", "std_ulogic", "std_logic_vector", "unsigned", "signed", "severity_level"]
 LITERALS = ["0", "1", "-1", "2147483647", "-2147483648", "2147483648", "1.0e308", "0.0", "'0'", "'1'", "'X'",
             "\"\"", "\"01\"", "x\"F\"", "16#7FFFFFFF#", "1e9", "999999999999", "'a'", "\"abc\"", "1 ns",
-            "0 fs"]
+            "0 fs", "2 ** 62", "(-2 ** 31)", "9223372036854775807", "2#1#E62", "1.0e-320", "4.9e-324"]
 
 
 def mutate(text, rng):

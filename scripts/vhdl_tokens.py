@@ -16,7 +16,9 @@ KEYWORDS = {
     "subtype", "then", "to", "transport", "type", "unaffected", "units", "until", "use", "variable", "wait",
     "when", "while", "with", "xnor", "xor",
 }
-INTERNAL = re.compile(r"[Ii]nternal error|terminate called|Sanitizer|runtime error: |Segmentation fault|std::bad_|"
+# (numeric_std's DIVMOD reports an "internal error in the division algorithm" of its own after a division by
+# zero: that is the design's output)
+INTERNAL = re.compile(r"[Ii]nternal error(?! in the division algorithm)|terminate called|Sanitizer|runtime error: |Segmentation fault|std::bad_|"
                       r"std::out_of_range|std::length_error")
 
 

@@ -4,6 +4,7 @@
 
 #include "vhdl/analyzer/attribute_codes.h"
 #include "vhdl/analyzer/declarations/object_constraints.h"
+#include "vhdl/analyzer/evaluate_static.h"
 #include "vhdl/analyzer/homographs.h"
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/resolve/forms.h"
@@ -103,12 +104,16 @@ std::optional<Expectation> value_expected(EntityRef type) {
   return Expectation::value(type);
 }
 
-// The integer a dimension parameter spells: an integer literal; none for anything else.
-std::optional<std::uint64_t> literal_dimension(const Context& context, NodeId parameter) {
+// The dimension a resolved parameter selects: an integer literal, or an expression of a static integer
+// value, where a value below 1 selects none (0); none when the value is not known here.
+std::optional<std::uint64_t> static_dimension(Context& context, NodeId parameter) {
   const auto* literal = context.current().node(parameter).get_if<vhdl_ast::NumericLiteral>();
-  if (literal == nullptr || literal->value.kind != vhdl_ast::AbstractValue::Kind::Integer)
-    return std::nullopt;
-  return literal->value.integer;
+  if (literal != nullptr && literal->value.kind == vhdl_ast::AbstractValue::Kind::Integer)
+    return literal->value.integer;
+  StaticResult value = evaluate_static(context, context.here(parameter));
+  if (!value.ok() || !value.value().is_scalar(ScalarKind::Integer)) return std::nullopt;
+  std::int64_t number = value.value().scalar().number();
+  return number < 1 ? 0 : static_cast<std::uint64_t>(number);
 }
 
 // The attribute declaration that a user-defined attribute's designator makes visible.
@@ -328,7 +333,7 @@ Outcome array_attribute(Context& context, std::uint8_t code, const PrefixMeaning
   if (parameter.is_some()) {
     Expectation integer = Expectation::of_class(TypeClass::Integer);
     resolve_expression(context, parameter, std::span(&integer, 1));
-    std::optional<std::uint64_t> written = literal_dimension(context, parameter);
+    std::optional<std::uint64_t> written = static_dimension(context, parameter);
     if (!written) return unknown();
     dimension = *written;
   }

@@ -28,6 +28,34 @@ const Row ROWS[] = {
      "v'left(1);\n"
      "constant w : bit_vector(v'range) := v; constant x : bit_vector(v'reverse_range) := v; end;",
      {}},
+    // A dimension parameter is folded: a static value selects its dimension, any other value is refused,
+    // however it is written.
+    {"dimension parameters of static values",
+     "package p is type m is array (natural range <>, natural range <>) of bit; constant d : integer := 2;\n"
+     "constant c : m(0 to 1, 3 to 5) := (others => (others => '0')); constant a : natural := c'high(1 + 1);\n"
+     "constant b : natural := c'length(d); constant e : boolean := c'ascending(2 ** 1);\n"
+     "constant f : natural := c'low(d - 1); subtype s is natural range c'range(d); end;",
+     {}},
+    {"dimension parameter beyond the dimensions",
+     "package p is type m is array (natural range <>, natural range <>) of bit;\n"
+     "constant c : m(0 to 1, 3 to 5) := (others => (others => '0')); constant a : natural := c'high(1 + 2); "
+     "end;",
+     {"attribute-not-applicable"}},
+    {"dimension parameter of 2 ** 32 + 1, which is no 1 in 32 bits",
+     "package p is type m is array (natural range <>, natural range <>) of bit;\n"
+     "constant c : m(0 to 1, 3 to 5) := (others => (others => '0')); constant a : natural := c'high(2 ** 32 "
+     "+ 1);"
+     " end;",
+     {"attribute-not-applicable"}},
+    {"dimension parameter of 2 ** 62 on an unconstrained parameter",
+     "package p is type m is array (natural range <>, natural range <>) of bit;\n"
+     "procedure q(x : m); end; package body p is procedure q(x : m) is variable k : integer := x'low(2 ** "
+     "62);\n"
+     "begin end; end;",
+     {"attribute-not-applicable"}},
+    {"negative dimension parameter",
+     "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant n : natural := v'length(-1); end;",
+     {"attribute-not-applicable"}},
     {"LENGTH is no bit",
      "package p is constant v : bit_vector(0 to 3) := \"0101\"; constant b : bit := v'length; end;",
      {"type-mismatch"}},
