@@ -87,8 +87,12 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   for (SignalId e : element_list) {
     const SignalElement& element = design.element(e);
     if (const PortLink& link = design.port_link(element); link.state == PORT_ASSOCIATED) join(e, link.actual);
+    // A port source associated with `e` as its actual joined `e` at its own link.
     for (const ResolutionSource& source : element.sources)
-      if (source.kind == ResolutionSource::Kind::Port) join(e, source.id);
+      if (source.kind == ResolutionSource::Kind::Port)
+        if (const PortLink& formal = design.port_link(source.id);
+            formal.state != PORT_ASSOCIATED || formal.actual != e)
+          join(e, source.id);
   }
   for (const PortConversion& conversion : design.port_associations) {
     SignalId first = !conversion.formal_elements.empty()   ? conversion.formal_elements.front()

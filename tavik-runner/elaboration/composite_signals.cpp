@@ -62,15 +62,30 @@ util::Result<std::uint64_t, ElaborationError> subtype_value_layout(
     Environment& environment, EntityRef declaration, std::uint32_t scope, EntityRef subtype,
     std::span<const function0::KnownValue> known) {
   lowering::LoweringContext& context = environment.lowering;
+  // A subtype that folds without asking anything of the instance folds so in every instance.
+  bool rememberable = !environment::substitutes_any() && context.subtype_actual_scopes.empty();
+  auto& instance_free = environment.layout_memos.instance_free_subtypes;
+  if (rememberable)
+    if (auto found = instance_free.find(subtype); found != instance_free.end()) return found->second;
   {
     lowering::FunctionLowering scratch(context, mir::FunctionId{0}, scope, 0, 0);
-    // Index ranges over the instance's generics, as `width - 1 downto 0`, fold without function 0.
+    // Index ranges over the instance's generics, as `width - 1 downto 0`, fold without function 0. Every
+    // evaluation of the fold, also those it starts afresh, asks through this one function.
+    bool asked = false;
+    vhdl_analyzer::Evaluator::GenericValues generics =
+        function0::instance_generic_values(environment, {declaration, scope, known});
     vhdl_analyzer::Evaluator evaluator(
-        context.store.context(), function0::instance_generic_values(environment, {declaration, scope, known}),
+        context.store.context(),
+        [&asked, &generics](EntityRef generic) {
+          asked = true;
+          return generics(generic);
+        },
         environment::substitute);
     if (std::optional<std::uint64_t> folded =
-            lowering::composites::folded_subtype_address(scratch, subtype, declaration, evaluator))
+            lowering::composites::folded_subtype_address(scratch, subtype, declaration, evaluator)) {
+      if (rememberable && !asked && evaluator.exhaustions() == 0) instance_free.emplace(subtype, *folded);
       return *folded;
+    }
     for (const function0::KnownValue& value : known)
       scratch.bindings.insert_or_assign(value.declaration, value.value);
     auto layout = lowering::composites::subtype_layout(scratch, subtype, declaration, false);

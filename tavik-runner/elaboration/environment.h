@@ -18,6 +18,7 @@
 #include "elaboration/function0/instance_scalars.h"
 #include "elaboration/function0/trial_callees.h"
 #include "elaboration/layout_memos.h"
+#include "elaboration/name_parts.h"
 #include "elaboration/package_copy_records.h"
 #include "elaboration/plans.h"
 #include "elaboration/resolved_leaves.h"
@@ -122,6 +123,9 @@ class Environment {
   // map: the lists stay in place while their drivers elaborate.
   std::unordered_map<EntityRef, std::vector<std::pair<EntityRef, bool>>, lowering::EntityRefHash>
       process_targets;
+  // The parts of the element and slice names of port maps, by name, walked while no substitution changes
+  // what their names denote. A node map: the parts stay in place while their indexes are evaluated.
+  std::unordered_map<EntityRef, NameParts, lowering::EntityRefHash> name_parts;
   // How the code of each process statement and concurrent statement views its drivers.
   boost::unordered_flat_map<EntityRef, design::DriverView, lowering::EntityRefHash> driver_views;
   // The design's substitution, current while it elaborates: the nodes of instantiated generic packages

@@ -42,6 +42,38 @@ TEST(ElaborationGenerates, AnEnumerationParameterNamesItsInstancesByLiteral) {
             "tb.vhd:6:19:@0 fs:(report note): busy (:tb:g(busy):)\n");
 }
 
+TEST(ElaborationGenerates, SignalSubtypesFoldInEachIteration) {
+  // One subtype that reads nothing of the iteration, one over its parameter, one over a constant of it and
+  // one over a generic of the instance that the iteration makes.
+  auto run = run_design(
+      "entity box is\n"
+      "  generic (n : natural);\n"
+      "  port (q : out bit_vector(n downto 0));\n"
+      "end entity;\n"
+      "architecture a of box is begin q <= (others => '1'); end architecture;\n" +
+      bench("",
+            "  g : for i in 1 to 3 generate\n"
+            "    constant w : natural := 2 * i;\n"
+            "    signal fixed : bit_vector(3 downto 0);\n"
+            "    signal by_parameter : bit_vector(i downto 0);\n"
+            "    signal by_constant : bit_vector(w downto 1);\n"
+            "    signal by_port : bit_vector(i + 1 downto 0);\n"
+            "  begin\n"
+            "    u : entity work.box generic map (n => i + 1) port map (q => by_port);\n"
+            "    process begin\n"
+            "      wait for 1 ns;\n"
+            "      report integer'image(fixed'length) & integer'image(by_parameter'length) &\n"
+            "             integer'image(by_constant'length) & \" \" & to_string(by_port);\n"
+            "      wait;\n"
+            "    end process;\n"
+            "  end generate;\n"));
+  EXPECT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output,
+            "tb.vhd:19:7:@1000000 fs:(report note): 422 111 (:tb:g(1):)\n"
+            "tb.vhd:19:7:@1000000 fs:(report note): 434 1111 (:tb:g(2):)\n"
+            "tb.vhd:19:7:@1000000 fs:(report note): 446 11111 (:tb:g(3):)\n");
+}
+
 TEST(ElaborationGenerates, TooManyIterationsAreRefused) {
   auto run = run_design(bench("",
                               "  g : for i in natural'range generate\n"

@@ -44,6 +44,10 @@ struct LayoutMemos {
   // By value layout of a composite signal: the layout of its signal-id structure, which every signal of the
   // value layout shares.
   boost::unordered_flat_map<std::uint64_t, std::uint64_t> id_layouts;
+  // By subtype, as folded without a generic substitution and without a value of the instance: the address
+  // of its value layout.
+  boost::unordered_flat_map<ast_core::EntityRef, std::uint64_t, environment::EntityRefHash>
+      instance_free_subtypes;
   // By port subtype, as found without a generic substitution: whether its shape gives every index range.
   boost::unordered_flat_map<ast_core::EntityRef, bool, environment::EntityRefHash> ranges_given;
 };

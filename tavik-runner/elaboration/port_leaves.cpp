@@ -144,18 +144,14 @@ std::optional<NamedLeaves> field_leaves(Environment& environment, EntityRef name
 
 // The prefix of an element or a slice name and its index expressions (one per dimension) or its explicit
 // range; none for other names.
-struct Part {
+std::optional<std::pair<EntityRef, NamePart>> part_of(environment::NodeStore& store, EntityRef name) {
   EntityRef prefix;
-  std::vector<EntityRef> indexes;
-  EntityRef range;
-};
-std::optional<Part> part_of(environment::NodeStore& store, EntityRef name) {
-  Part part;
+  NamePart part;
   if (auto slice = environment::slice_of(store, name)) {
-    part.prefix = slice->first;
+    prefix = slice->first;
     part.range = slice->second;
   } else if (auto indexing = environment::indexing_of(store, name); indexing && !indexing->indexes.empty()) {
-    part.prefix = indexing->prefix;
+    prefix = indexing->prefix;
     part.indexes = std::move(indexing->indexes);
   } else {
     return std::nullopt;
@@ -164,7 +160,34 @@ std::optional<Part> part_of(environment::NodeStore& store, EntityRef name) {
   const vhdl_ast::Node* range = part.range.is_set() ? store.vhdl_node(part.range) : nullptr;
   if (part.range.is_set() && (range == nullptr || range->kind() != vhdl_ast::NodeKind::ExplicitRange))
     return std::nullopt;
-  return part;
+  return std::pair{prefix, std::move(part)};
+}
+
+// The parts of `name` down to the simple name they apply to, with its target; no parts for other names.
+NameParts name_parts(environment::NodeStore& store, EntityRef name) {
+  NameParts found;
+  EntityRef prefix = name;
+  for (auto part = part_of(store, prefix); part; part = part_of(store, prefix)) {
+    if (found.parts.size() == 64) return {};
+    prefix = part->first;
+    found.parts.push_back(std::move(part->second));
+  }
+  const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
+  if (found.parts.empty() || prefix_node == nullptr || prefix_node->kind() != vhdl_ast::NodeKind::SimpleName)
+    return {};
+  found.target = environment::try_name_target(store, prefix);
+  return found;
+}
+
+// The parts of `name`, walked once for all its instances while no substitution changes what names denote.
+const NameParts& remembered_name_parts(Environment& environment, EntityRef name, NameParts& own) {
+  if (environment::substitutes_any()) {
+    own = name_parts(environment.store, name);
+    return own;
+  }
+  if (auto found = environment.name_parts.find(name); found != environment.name_parts.end())
+    return found->second;
+  return environment.name_parts.emplace(name, name_parts(environment.store, name)).first->second;
 }
 
 // The leaves of an element or a slice, at any depth, of a whole signal named directly (no alias) whose
@@ -174,23 +197,16 @@ std::optional<Part> part_of(environment::NodeStore& store, EntityRef name) {
 std::optional<NamedLeaves> known_part_leaves(Environment& environment, std::uint32_t scope, EntityRef name,
                                              EntityRef root) {
   environment::NodeStore& store = environment.store;
-  std::vector<Part> parts;  // the outermost first
-  EntityRef prefix = name;
-  for (std::optional<Part> part = part_of(store, prefix); part; part = part_of(store, prefix)) {
-    if (parts.size() == 64) return std::nullopt;
-    prefix = part->prefix;
-    parts.push_back(std::move(*part));
-  }
-  const vhdl_ast::Node* prefix_node = store.vhdl_node(prefix);
-  if (parts.empty() || prefix_node == nullptr || prefix_node->kind() != vhdl_ast::NodeKind::SimpleName ||
-      environment::try_name_target(store, prefix) != root || environment.external_parts.contains(root))
+  NameParts own;
+  const NameParts& named = remembered_name_parts(environment, name, own);
+  if (named.parts.empty() || named.target != root || environment.external_parts.contains(root))
     return std::nullopt;
   design::SignalObjectId object = environment.signal_objects.at(root).object;
   auto value = environment.design.signal_values.find(object);
   if (value == environment.design.signal_values.end()) return std::nullopt;
   const runtime::module::Module& module = *environment.design.module;
   design::layouts::LeafRange covered{0, environment.design.signal(object).count, value->second.layout};
-  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+  for (auto part = named.parts.rbegin(); part != named.parts.rend(); ++part) {
     // A slice has no layout of its own to take a part of.
     if (covered.layout == 0) return std::nullopt;
     std::optional<design::layouts::LeafRange> leaves;

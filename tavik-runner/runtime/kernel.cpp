@@ -31,67 +31,71 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   const module::Module& m = *module;
   // Driver IDs keep their top bit set, which the runs of the driver wake list rely on.
   TAVIK_ASSERT(m.drivers.size() < (std::size_t{1} << 31), "fewer than 2^31 drivers");
-  drivers.resize(m.drivers.size());
-  elidable.resize(m.drivers.size());
   TAVIK_ASSERT(m.leaves.size() <= ScalarDriver::TARGET_INDEX && m.nets.size() <= ScalarDriver::TARGET_INDEX,
                "a driver's target index leaves room for its flags");
-  for (std::size_t i = 0; i < m.drivers.size(); ++i) {
-    const module::DriverDescriptor& d = m.drivers[i];
-    drivers[i].value = d.initial;
-    elidable[i] = d.direct && d.direct->elidable ? 1 : 0;
-    drivers[i].elidable = drivers[i].quiet = elidable[i] != 0;
-    drivers[i].target = d.direct ? module::index_of(d.direct->signal_id) | ScalarDriver::TARGET_DIRECT |
-                                       (d.direct->observed ? ScalarDriver::TARGET_OBSERVED : 0)
-                                 : module::index_of(d.net_id);
-  }
-  direct_spans.resize(m.drivers.size());
-  for (std::size_t i = m.drivers.size(); i-- > 0;) {
-    std::uint32_t target = drivers[i].target;
-    if ((target & ScalarDriver::TARGET_DIRECT) == 0) continue;
-    // The next driver feeds the next signal, with the same flags.
-    bool continued = i + 1 < m.drivers.size() && drivers[i + 1].target == target + 1;
-    direct_spans[i] = continued ? direct_spans[i + 1] + 1 : 1;
-  }
-  signals.resize(m.leaves.size());
-  driving.resize(m.leaves.size());
-  signals_with_event.reserve_room(m.leaves.size());
-  for (std::size_t i = 0; i < m.leaves.size(); ++i) {
-    signals[i].value = signals[i].last_value = driving[i] = m.leaves[i].initial;
-    if (m.leaves[i].real) signals[i].flags |= SignalState::REAL;
-    if (i >= m.static_watchers.size()) continue;
-    signals[i].watchers_begin = m.static_watchers.begin(i);
-    signals[i].watchers_end = m.static_watchers.end(i);
-    if (m.static_watchers.begin(i) != m.static_watchers.end(i))
-      signals[i].flags |= SignalState::STATICALLY_WATCHED;
-    for (std::uint32_t k = m.static_watchers.begin(i); k < m.static_watchers.end(i); ++k) {
+  // The signals first, whose flags the drivers' targets read; each record written once.
+  const std::size_t leaf_count = m.leaves.size();
+  const std::size_t listed_leaves = std::min(leaf_count, m.static_watchers.size());
+  signals.reserve(leaf_count);
+  driving.reserve(leaf_count);
+  signals_with_event.reserve_room(leaf_count);
+  for (std::size_t i = 0; i < leaf_count; ++i) {
+    SignalState& s = signals.emplace_back();
+    s.value = s.last_value = m.leaves[i].initial;
+    driving.push_back(s.value);
+    if (m.leaves[i].real) s.flags |= SignalState::REAL;
+    if (i >= listed_leaves) continue;
+    s.watchers_begin = m.static_watchers.offsets[i];
+    s.watchers_end = m.static_watchers.offsets[i + 1];
+    if (s.watchers_begin != s.watchers_end) s.flags |= SignalState::STATICALLY_WATCHED;
+    for (std::uint32_t k = s.watchers_begin; k < s.watchers_end; ++k) {
       // The wake-up compares a waiting process's wait with the entry's alone: no wait is 0.
       TAVIK_ASSERT(m.static_watchers.items[k].wait_id != 0, "a static watcher names its wait");
-      if (m.static_watchers.items[k].guard_id != 0) signals[i].flags |= SignalState::GUARDED_WATCHERS;
+      if (m.static_watchers.items[k].guard_id != 0) s.flags |= SignalState::GUARDED_WATCHERS;
     }
   }
-  // After the runs of direct_spans, whose targets differ by one, so that the flags split none. A signal with
-  // several direct drivers (UINT32_MAX) has no plain one.
-  plain_driver.assign(signals.size(), 0);
-  for (std::uint32_t i = 0; i < drivers.size(); ++i) {
-    if ((drivers[i].target & ScalarDriver::TARGET_DIRECT) == 0) continue;
-    std::uint32_t& listed = plain_driver[drivers[i].target & ScalarDriver::TARGET_INDEX];
-    listed = listed == 0 ? i + 1 : UINT32_MAX;
+  // The drivers from the last, so that a direct span counts on the next driver's; a signal with several
+  // direct drivers (UINT32_MAX) has no plain one.
+  const std::size_t driver_count = m.drivers.size();
+  drivers.resize(driver_count);
+  elidable.resize(driver_count);
+  direct_spans.resize(driver_count);
+  plain_driver.assign(leaf_count, 0);
+  for (std::size_t i = driver_count; i-- > 0;) {
+    const module::DriverDescriptor& d = m.drivers[i];
+    ScalarDriver& driver = drivers[i];
+    driver.value = d.initial;
+    elidable[i] = d.direct && d.direct->elidable ? 1 : 0;
+    driver.elidable = driver.quiet = elidable[i] != 0;
+    if (!d.direct) {
+      driver.target = module::index_of(d.net_id);
+      continue;
+    }
+    const std::uint32_t target = module::index_of(d.direct->signal_id) | ScalarDriver::TARGET_DIRECT |
+                                 (d.direct->observed ? ScalarDriver::TARGET_OBSERVED : 0);
+    driver.target = target;
+    // The next driver feeds the next signal, with the same flags.
+    const bool continued = i + 1 < driver_count && drivers[i + 1].target == target + 1;
+    direct_spans[i] = continued ? direct_spans[i + 1] + 1 : 1;
+    std::uint32_t& listed = plain_driver[target & ScalarDriver::TARGET_INDEX];
+    listed = listed == 0 ? static_cast<std::uint32_t>(i) + 1 : UINT32_MAX;
   }
-  for (std::uint32_t i = 0; i < drivers.size(); ++i) {
+  // After the runs of direct_spans, whose targets differ by one, so that the flags split none. A signal's
+  // entry of plain_driver is kept only for the driver that takes TARGET_PLAIN_SIGNAL.
+  for (std::uint32_t i = 0; i < driver_count; ++i) {
     ScalarDriver& driver = drivers[i];
     if ((driver.target & ScalarDriver::TARGET_DIRECT) == 0) continue;
     const std::uint32_t signal = driver.target & ScalarDriver::TARGET_INDEX;
+    std::uint32_t& listed = plain_driver[signal];
+    const bool alone = listed == i + 1;
+    if (listed == UINT32_MAX) listed = 0;
     const std::uint8_t flags = signals[signal].flags;
+    const bool plain = alone && (flags & (SignalState::GUARDED_WATCHERS | SignalState::REAL)) == 0;
+    if (alone && !plain) listed = 0;
     if ((flags & SignalState::GUARDED_WATCHERS) != 0) continue;
     driver.target |= ScalarDriver::TARGET_UNGUARDED;
-    if ((flags & SignalState::REAL) == 0 && plain_driver[signal] == i + 1)
-      driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
+    if (plain) driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
     driver.refresh_plain(signals.data());
-  }
-  for (std::uint32_t& listed : plain_driver) {
-    if (listed == UINT32_MAX ||
-        (listed != 0 && (drivers[listed - 1].target & ScalarDriver::TARGET_PLAIN_SIGNAL) == 0))
-      listed = 0;
   }
   net_stamps.resize(m.nets.size());
   one_driver_leaves = signals::one_driver_leaves(m.nets);
