@@ -1491,6 +1491,17 @@ const Row ROWS[] = {
      "i : entity work.e generic map (p => work.ip, c => work.ip.get); end; "
      "package q is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
      "package qi is new work.q generic map (p => work.ip, c => work.ip.get);"},
+    {"concatenation in an array aggregate that is both an element and a slice",
+     "entity e is end; architecture a of e is constant op : bit_vector(7 downto 0) := x\"10\"; "
+     "type warr is array (natural range <>) of bit_vector(15 downto 0); "
+     "constant w : warr(0 to 1) := (op & x\"01\", x\"0203\"); "
+     "constant u : warr(0 to 2) := ((op & op), x\"0001\", (others => '1')); begin end;",
+     {"ambiguous-name", "ambiguous-name"},
+     "entity e is end; architecture a of e is constant op : bit_vector(7 downto 0) := x\"10\"; "
+     "type warr is array (natural range <>) of bit_vector(15 downto 0); "
+     "constant w : warr(0 to 1) := (bit_vector'(op & x\"01\"), x\"0203\"); "
+     "constant u : warr(0 to 2) := ((op, op), x\"0001\", (others => '1')); "
+     "constant v : warr(0 to 2) := (0 => op & x\"00\", 1 to 2 => w); begin end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};
