@@ -130,6 +130,15 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
       return util::Err{context.error_at(generic, scope, std::string(*fault))};
   }
   std::string name = generic_name(*object);
+  // A value given as text on the command line names its generic when it fails.
+  auto named = [&](ElaborationError error) {
+    auto* located = std::get_if<runtime::module::LocatedError>(&error);
+    std::string generic_text = "generic \"" + name + "\"";
+    if (actual.kind == GenericActual::Kind::Text && located != nullptr &&
+        located->message.find(generic_text) == std::string::npos)
+      located->message = generic_text + ": " + located->message;
+    return util::Err{std::move(error)};
+  };
   bool composite = !*scalar;
   std::optional<std::uint64_t> parts_bounds;
   if (actual.kind == GenericActual::Kind::Parts) {
@@ -168,7 +177,7 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
             ? function0::composite_of_parts(environment, site, generic, actual.formal, actual.parts,
                                             parts_bounds)
             : function0::composite_of_declaration(environment, site, generic, initial);
-    if (!value) return util::Err{std::move(value).error()};
+    if (!value) return named(std::move(value).error());
     if (auto stored = store_constant(environment, generic, scope, *value); !stored)
       return util::Err{std::move(stored).error()};
     return known_composite(generic, *value);
@@ -183,7 +192,7 @@ Answer elaborate_generic(Environment& environment, EntityRef generic, EntityRef 
   } else {
     value = function0::scalar_of_subtype(environment, site, subtype, initial);
   }
-  if (!value) return util::Err{std::move(value).error()};
+  if (!value) return named(std::move(value).error());
   if (auto stored = store_constant(environment, generic, scope, *value); !stored)
     return util::Err{std::move(stored).error()};
   return known_scalar(generic, *value);

@@ -4,7 +4,9 @@
 #include "elaboration/package_instances.h"
 #include "elaboration/signals.h"
 #include "lowering/calls/elaboration_order.h"
+#include "lowering/environment/identifier_text.h"
 #include "lowering/environment/package_bodies.h"
+#include "lowering/expressions/path_segments.h"
 #include "session/library_session.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -63,9 +65,27 @@ class PackageElaboration {
   }
 
  private:
+  // An error of the package's own items is located in the package (`:work:p:`), not in the instance
+  // whose elaboration needed it.
+  Done in_package(ast_core::UnitId unit, Done done) {
+    if (done) return done;
+    ElaborationError error = std::move(done).error();
+    auto* located = std::get_if<runtime::module::LocatedError>(&error);
+    const vhdl_ast::DesignUnit* design_unit = environment_.store.unit(unit);
+    if (located == nullptr || design_unit == nullptr ||
+        located->path != environment_.lowering.scope_path(scope_))
+      return util::Err{std::move(error)};
+    std::string library = environment::identifier_text(
+        environment_.store.session().library(design_unit->library()).name.view());
+    EntityRef package{unit, design_unit->root()};
+    located->path = ":" + library + ":" +
+                    lowering::expressions::declared_name_text(environment_.store, package).value_or("") + ":";
+    return util::Err{std::move(error)};
+  }
+
   Done elaborate_package(ast_core::UnitId unit, const vhdl_ast::PackageDeclaration& package) {
     if (auto done = visit_dependencies(unit); !done) return done;
-    if (auto done = elaborate_items(unit, package.declarations); !done) return done;
+    if (auto done = in_package(unit, elaborate_items(unit, package.declarations)); !done) return done;
     ast_core::UnitId body = environment::library_package_body(environment_.store, unit);
     if (!body.is_some()) {
       return check_package_body_found(environment_, unit, package.declarations, scope_);
@@ -77,7 +97,7 @@ class PackageElaboration {
     // A subprogram of the body has no code for the body's items before it. (The package's own declarations
     // call them as designs do, whose simulators let them.)
     lowering::calls::enter_unelaborated(environment_.lowering, body, package_body->declarations);
-    Done done = elaborate_items(body, package_body->declarations);
+    Done done = in_package(unit, elaborate_items(body, package_body->declarations));
     lowering::calls::leave_unelaborated(environment_.lowering, body, package_body->declarations);
     return done;
   }

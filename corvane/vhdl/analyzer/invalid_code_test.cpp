@@ -1491,6 +1491,28 @@ const Row ROWS[] = {
      "i : entity work.e generic map (p => work.ip, c => work.ip.get); end; "
      "package q is generic (package p is new work.gp generic map (<>); constant c : p.arr); end; "
      "package qi is new work.q generic map (p => work.ip, c => work.ip.get);"},
+    {"alias of a slice of a parameter over a subtype whose bounds are parameters",
+     "entity e is end; architecture a of e is "
+     "procedure p(x : bit_vector; n : integer) is subtype r is integer range n to 2; subtype r2 is r; "
+     "alias s : bit_vector is x(r); alias t : bit_vector is x(r2); begin report to_string(s & t); end; "
+     "begin end;",
+     {"not-static", "not-static"},
+     "entity e is end; architecture a of e is subtype q is integer range 0 to 1; "
+     "procedure p(x : bit_vector; n : integer) is subtype r is integer range 1 to 2; subtype r2 is r; "
+     "subtype w is integer range n to 2; variable v : bit_vector(w); "
+     "alias s : bit_vector is x(r); alias t : bit_vector is x(r2); alias u : bit_vector is x(q); "
+     "begin v := x(w); report to_string(s & t & u & v); end; begin end;"},
+    {"concatenation in an array aggregate that is both an element and a slice",
+     "entity e is end; architecture a of e is constant op : bit_vector(7 downto 0) := x\"10\"; "
+     "type warr is array (natural range <>) of bit_vector(15 downto 0); "
+     "constant w : warr(0 to 1) := (op & x\"01\", x\"0203\"); "
+     "constant u : warr(0 to 2) := ((op & op), x\"0001\", (others => '1')); begin end;",
+     {"ambiguous-name", "ambiguous-name"},
+     "entity e is end; architecture a of e is constant op : bit_vector(7 downto 0) := x\"10\"; "
+     "type warr is array (natural range <>) of bit_vector(15 downto 0); "
+     "constant w : warr(0 to 1) := (bit_vector'(op & x\"01\"), x\"0203\"); "
+     "constant u : warr(0 to 2) := ((op, op), x\"0001\", (others => '1')); "
+     "constant v : warr(0 to 2) := (0 => op & x\"00\", 1 to 2 => w); begin end;"},
 };
 
 class InvalidCode : public ::testing::TestWithParam<Row> {};

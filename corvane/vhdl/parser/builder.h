@@ -325,6 +325,8 @@ class Builder {
   void check_end_postponed(NodeId node, bool process_postponed, bool end_postponed, TokenIndex token);
   void check_end_case_marker(NodeId node, bool matching, bool end_marked, TokenIndex token);
   void report_invalid_operator_symbol(NodeId node, std::optional<InvalidOperatorText> text);
+  // `pure` or `impure` at `token` before a subprogram instantiation declaration.
+  void report_instance_purity(NodeId node, TokenIndex token);
   void check_duplicate_alternative_labels(NodeId node, std::span<const AlternativeLabel> alternatives);
 
   // Hands the unit, its diagnostics and designator spans over (the builder is spent).

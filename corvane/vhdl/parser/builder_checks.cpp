@@ -10,6 +10,7 @@ using vhdl_diagnostic::VhdlDiagnosticKind;
 namespace {
 
 constexpr vhdl_ast::ConstructId SUBPROGRAM_BODY = 30;
+constexpr vhdl_ast::ConstructId SUBPROGRAM_SPECIFICATION = 31;
 constexpr vhdl_ast::ConstructId IDENTIFIER = 0;
 constexpr vhdl_ast::ConstructId PROCESS_STATEMENT = 50;
 constexpr vhdl_ast::ConstructId CASE_STATEMENT = 53;
@@ -95,6 +96,12 @@ void Builder::check_end_case_marker(NodeId node, bool matching, bool end_marked,
     expected.push_back(TokenDescription::of_construct(IDENTIFIER));
   }
   report_unexpected(node, std::move(found), std::move(expected), CASE_STATEMENT, single_token_span(token));
+}
+
+void Builder::report_instance_purity(NodeId node, TokenIndex token) {
+  TokenDescription found = describe_token(*document_, token).value_or(TokenDescription::end_of_file());
+  report_unexpected(node, std::move(found), {TokenDescription::of_text("function")}, SUBPROGRAM_SPECIFICATION,
+                    single_token_span(token));
 }
 
 void Builder::report_invalid_operator_symbol(NodeId node, std::optional<InvalidOperatorText> text) {

@@ -19,6 +19,8 @@ NodeId single_item(Parser& p, TokenKind kind) {
       return parse_subprogram_item(p);
     case K::Pure:
     case K::Impure:
+      if (p.is_kind_at(c + 1, K::Function) && p.is_kind_at(c + 3, K::Is) && p.is_kind_at(c + 4, K::New))
+        return subprogram_instantiation_declaration(p);
       return parse_subprogram_item(p);
     case K::Type:
       return parse_type_declaration(p);

@@ -198,6 +198,12 @@ NodeId parse_subprogram_item(Parser& p) {
 
 NodeId subprogram_instantiation_declaration(Parser& p) {
   TokenIndex start = p.cursor();
+  // An instance is neither pure nor impure: the word is reported and the instance read without it.
+  std::optional<TokenIndex> purity;
+  if (p.at(K::Pure) || p.at(K::Impure)) {
+    purity = p.cursor();
+    p.accept(p.at(K::Pure) ? K::Pure : K::Impure);
+  }
   bool is_function;
   if (p.accept(K::Procedure)) {
     is_function = false;
@@ -227,8 +233,9 @@ NodeId subprogram_instantiation_declaration(Parser& p) {
   payload.is_function = is_function;
   payload.uninstantiated_name = uninstantiated;
   NodeId node = p.builder().build(payload, start, p.cursor());
-  p.builder().set_designator_span(node, start + 1);
+  p.builder().set_designator_span(node, start + (purity ? 2 : 1));
   p.builder().report_invalid_operator_symbol(node, written->invalid);
+  if (purity) p.builder().report_instance_purity(node, *purity);
   return node;
 }
 

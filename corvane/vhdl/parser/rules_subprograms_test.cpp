@@ -46,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         SubprogramCase{"function \"foo\" is new g;",
                        NodeKind::SubprogramInstantiationDeclaration,
                        {"invalid-operator-symbol"}},
+        SubprogramCase{"impure function f is new g generic map (t => bit);",
+                       NodeKind::SubprogramInstantiationDeclaration,
+                       {"unexpected-token"}},
+        SubprogramCase{"pure function \"+\" is new g;",
+                       NodeKind::SubprogramInstantiationDeclaration,
+                       {"unexpected-token"}},
+        SubprogramCase{"impure function f is begin end;", NodeKind::SubprogramBody, {"missing-token"}},
         SubprogramCase{"function f (a : bit; b : ; c : bit) return bit;",
                        NodeKind::SubprogramDeclaration,
                        {"unexpected-token"}},
@@ -68,6 +75,13 @@ TEST(SubprogramSpecification, FlagsAndLists) {
   EXPECT_EQ(spec->generics.size, 1u);
   EXPECT_EQ(spec->generic_map.size, 1u);
   EXPECT_EQ(spec->parameters.size, 1u);
+}
+
+TEST(SubprogramInstantiation, PurityIsReportedAtItsWord) {
+  DeclarationFixture f("impure function f is new g;");
+  std::vector<NodeId> out;
+  ASSERT_TRUE(parse_declarative_item(f.p(), out));
+  EXPECT_EQ(f.messages(), "unexpected `impure` in a subprogram specification, expected `function` @0\n");
 }
 
 TEST(SubprogramSpecification, PureProcedureExpectsOnlyFunction) {

@@ -77,6 +77,20 @@ LoweringResult<mir::CompositeSource> protected_object_name(FunctionLowering& low
   return path_text(lowering, at, base, path.suffix);
 }
 
+// Inside its own body the label of a for generate statement names the running iteration (`:tb:g(0):`),
+// whose elaborated region holds that name; elsewhere it is named as the statement.
+std::optional<RegionPath> iteration_path(environment::NodeStore& store, EntityRef at, EntityRef declaration) {
+  const vhdl_ast::Node* node = store.vhdl_node(declaration);
+  if (node == nullptr || node->kind() != vhdl_ast::NodeKind::ForGenerateStatement ||
+      at.unit != declaration.unit)
+    return std::nullopt;
+  const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
+  ast_core::NodeId body = node->get<vhdl_ast::ForGenerateStatement>().body;
+  for (ast_core::NodeId walk = at.node; walk.is_some(); walk = unit->parent(walk))
+    if (walk == body) return RegionPath{.suffix = {}, .region = EntityRef{at.unit, body}};
+  return std::nullopt;
+}
+
 }  // namespace
 
 LoweringResult<mir::CompositeSource> lower_name_attribute(FunctionLowering& lowering, EntityRef attribute) {
@@ -111,7 +125,8 @@ LoweringResult<mir::CompositeSource> lower_name_attribute(FunctionLowering& lowe
 LoweringResult<mir::CompositeSource> lower_declared_name(FunctionLowering& lowering, EntityRef at,
                                                          EntityRef declaration, bool instance) {
   environment::NodeStore& store = lowering.context.store;
-  auto path = expressions::region_path(store, declaration, &lowering.context.package_instance_homes);
+  Internal<std::optional<RegionPath>> path = iteration_path(store, at, declaration);
+  if (!*path) path = expressions::region_path(store, declaration, &lowering.context.package_instance_homes);
   if (!path) return util::Err{lowering.error_at(at, path.error().message)};
   if (!*path) return util::Err{lowering.not_supported(at, "name attributes of names outside a scope region")};
   switch ((*path)->kind) {

@@ -849,8 +849,8 @@ library_generics() {
   run_top . tb ',"generics":["mode=\\Weird Mode\\"]'
   check "an extended identifier" same "$reports" "mode=\\Weird Mode\\ f=10000000 hz s=0 tag=abc bits=01 length 2"
   local bad
-  for bad in "mode=medium:invalid string for 'VALUE" "f=5:invalid string for 'VALUE" \
-    "s=6:value does not belong to subtype" "tag=xy:element count does not match" \
+  for bad in "mode=medium:generic \"mode\": invalid string for 'VALUE" "f=5:generic \"f\": invalid string for 'VALUE" \
+    "s=6:generic \"s\": value does not belong to subtype" "tag=xy:generic \"tag\": element count does not match" \
     "bits=012:the value of generic \"bits\" has a character of no element literal"; do
     run_top . tb ",\"generics\":[\"${bad%%:*}\"]"
     check "${bad%%:*} fails the run" [ "$status" -eq 1 ]

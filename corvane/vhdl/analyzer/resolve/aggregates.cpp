@@ -188,8 +188,13 @@ void apply_array(Context& context, NodeId aggregate, EntityRef type, std::size_t
     Expectations expectations;
     expectations.push_back(Expectation::value(element));
     if (takes_array && view.dimensions == 1) expectations.push_back(Expectation::value(type));
+    // An aggregate or a string takes its type from the context alone and is read as an element; a call
+    // that is both an element and a slice is ambiguous.
+    bool element_first =
+        view.dimensions == 1 &&
+        may_fill_subarray(context.current().node(without_parentheses(context, expression)).kind());
     literals::resolve_preferring(context, expression, expectations.items(),
-                                 view.dimensions == 1 ? element : EntityRef{});
+                                 element_first ? element : EntityRef{});
   }
   if (dimension == 0 && view.dimensions == 1) check_directions(context, type, associations);
   literals::record_type(context, aggregate,

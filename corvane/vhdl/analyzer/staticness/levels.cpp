@@ -613,15 +613,40 @@ bool calls_or_converts(Context& context, NodeId prefix) {
   return context.subprogram_entity(target).has_value() || context.type_entity(target).has_value();
 }
 
-// A discrete range of a slice: an explicit range by its bounds, a range attribute by itself; other forms
-// (subtype indications, type marks) are not examined.
+// The range constraint of a discrete range that is a subtype of this unit: written in place
+// (`integer range n to 2`) or named (`r`, declared by `subtype r is integer range n to 2`); none otherwise.
+NodeId constrained_range(Context& context, NodeId range) {
+  const vhdl_ast::DesignUnit& unit = context.current();
+  for (int step = 0; step < MAX_PREFIX_STEPS && range.is_some(); ++step) {
+    const Node& node = unit.node(range);
+    if (const auto* indication = node.get_if<vhdl_ast::SubtypeIndication>()) {
+      if (indication->constraint.is_some())
+        if (const auto* constraint = unit.node(indication->constraint).get_if<vhdl_ast::RangeConstraint>())
+          return constraint->range;
+      range = indication->type_mark;
+      continue;
+    }
+    if (node.kind() != NodeKind::SimpleName) return {};
+    EntityRef target = name_target(context, context.here(range));
+    if (target.unit != context.here(range).unit) return {};
+    const auto* declaration = unit.node(target.node).get_if<vhdl_ast::SubtypeDeclaration>();
+    if (declaration == nullptr) return {};
+    range = declaration->subtype;
+  }
+  return {};
+}
+
+// A discrete range of a slice: an explicit range by its bounds, a range attribute by itself, a subtype of
+// this unit by the range of its constraint; other subtypes are not examined.
 bool range_at_least(Context& context, NodeId range, std::uint8_t level) {
   if (!range.is_some()) return true;
   const Node& node = context.current().node(range);
   if (const auto* explicit_range = node.get_if<vhdl_ast::ExplicitRange>())
     return slot_level_at_least(context, explicit_range->left, level) &&
            slot_level_at_least(context, explicit_range->right, level);
-  return node.kind() != NodeKind::AttributeName || slot_level_at_least(context, range, level);
+  if (node.kind() == NodeKind::AttributeName) return slot_level_at_least(context, range, level);
+  NodeId constraint = constrained_range(context, range);
+  return !constraint.is_some() || constraint == range || range_at_least(context, constraint, level);
 }
 
 }  // namespace
