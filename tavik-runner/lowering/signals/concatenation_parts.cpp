@@ -336,8 +336,9 @@ LoweringResult<bool> schedule_signal_copy(FunctionLowering& lowering, EntityRef 
     if (!part || part->element_layout != *element) return false;
     auto ids = signal_vector_part_view(lowering, *part);
     if (!ids) return util::Err{std::move(ids).error()};
-    lowering.push(mir::ins::CheckElementMatch{value_layout, ids->value_layout, lowering.site()});
-    view = ids->ids;
+    // The views hold one ID per element, so their lengths are those of the values.
+    lowering.push(mir::ins::CheckElementMatch{drivers.layout, ids->layout, lowering.site()});
+    view = *ids;
   }
   if (!view) return false;
   auto after =

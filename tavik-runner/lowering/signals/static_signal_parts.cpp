@@ -124,15 +124,13 @@ std::optional<SignalVectorPart> signal_vector_part(FunctionLowering& lowering, E
                           signal->values.inner_layout, slice.has_value()};
 }
 
-LoweringResult<SignalVectorView> signal_vector_part_view(FunctionLowering& lowering,
-                                                         const SignalVectorPart& part) {
-  if (!part.slice) return SignalVectorView{part.signal.ids, part.signal.value_layout};
+LoweringResult<mir::CompositeSource> signal_vector_part_view(FunctionLowering& lowering,
+                                                             const SignalVectorPart& part) {
+  if (!part.slice) return part.signal.ids;
   auto ids = viewed_part(lowering, part.name, part.declaration, part.signal.ids);
   if (!ids) return util::Err{std::move(ids).error()};
   if (ids->scalar) return util::Err{lowering.error_at(part.name, "a signal part of an array type is scalar")};
-  auto layout = part_value_layout(lowering, part.name, part.declaration, part.signal);
-  if (!layout) return util::Err{std::move(layout).error()};
-  return SignalVectorView{ids->place, *layout};
+  return ids->place;
 }
 
 LoweringResult<std::optional<mir::CompositeSource>> static_signal_slice(FunctionLowering& lowering,

@@ -47,13 +47,9 @@ struct SignalVectorPart {
 };
 std::optional<SignalVectorPart> signal_vector_part(FunctionLowering& lowering, EntityRef name);
 
-// The ID view of such a part and the layout of its values, which a slice builds when the code runs.
-struct SignalVectorView {
-  mir::CompositeSource ids;
-  ScalarValue value_layout;
-};
-LoweringResult<SignalVectorView> signal_vector_part_view(FunctionLowering& lowering,
-                                                         const SignalVectorPart& part);
+// The ID view of such a part, which a slice builds when the code runs.
+LoweringResult<mir::CompositeSource> signal_vector_part_view(FunctionLowering& lowering,
+                                                             const SignalVectorPart& part);
 
 // The effective value of an element with a static index inside the bounds of such a signal, whose element
 // layout is `element_layout`; none for other names. The value lies in that subtype, so needs no check.
