@@ -368,8 +368,8 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   auto part = viewed_part(lowering, target, declaration, *drivers);
   if (!part) return util::Err{std::move(part).error()};
   if (part->scalar) return schedule_scalar_part(lowering, at, target, *part, delay, waveform_elements);
-  auto value_layout =
-      part_value_layout(lowering, target, declaration, *composite_signal(lowering, declaration));
+  const CompositeSignal signal = *composite_signal(lowering, declaration);
+  auto value_layout = part_value_layout(lowering, target, declaration, signal);
   if (!value_layout) return util::Err{std::move(value_layout).error()};
   if (waveform_elements.size == 1) {
     const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, waveform_elements[0]});
@@ -379,7 +379,8 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
         if (!split) return util::Err{std::move(split).error()};
         if (*split) return util::Unit{};
       }
-      auto copied = schedule_signal_copy(lowering, at, part->place, *value_layout, *waveform, delay);
+      auto copied = schedule_signal_copy(lowering, at, part->place, *value_layout, signal.value_layout,
+                                         *waveform, delay);
       if (!copied) return util::Err{std::move(copied).error()};
       if (*copied) return util::Unit{};
     }

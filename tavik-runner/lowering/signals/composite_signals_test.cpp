@@ -123,5 +123,58 @@ TEST(CompositeSignalAssignments, AnElementWhoseRangeAGenericGivesIsCheckedAgains
   }
 }
 
+// A slice whose bounds a generic gives, as target or value, is scheduled from the signals' values in place
+// once its length is checked; a slice of records stays a copy.
+TEST(CompositeSignalAssignments, ASliceOfGenericBoundsIsScheduledInPlaceAfterALengthCheck) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    const char* output;
+    unsigned status;
+    std::size_t in_place;
+  };
+  const Case cases[] = {
+      {"a shift", "v(1 to d) <= v(0 to d - 1);",
+       "tb.vhd:12:20:@1000000 fs:(report note): 1100 1111 (:tb:u:)\n", 0, 1},
+      {"a whole target", "w <= v(0 to d);", "tb.vhd:12:20:@1000000 fs:(report note): 1000 1000 (:tb:u:)\n", 0,
+       1},
+      {"a whole value", "v(0 to d) <= w;", "tb.vhd:12:20:@1000000 fs:(report note): 1111 1111 (:tb:u:)\n", 0,
+       1},
+      {"null slices", "v(1 to d - 3) <= v(0 to d - 4);",
+       "tb.vhd:12:20:@1000000 fs:(report note): 1000 1111 (:tb:u:)\n", 0, 1},
+      {"lengths that differ", "v(1 to d) <= v(0 to d);",
+       "tb.vhd:11:20:@0 fs:(error): element count does not match (:tb:u:)\n", 1, 1},
+      {"records", "r(1 to d) <= r(0 to d - 1);",
+       "tb.vhd:12:20:@1000000 fs:(report note): 1000 1111 (:tb:u:)\n", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(
+        std::string("library ieee; use ieee.std_logic_1164.all;\n"
+                    "entity sub is generic (d : positive); end entity;\n"
+                    "architecture a of sub is\n"
+                    "  type pair is record a, b : std_logic; end record;\n"
+                    "  type pairs is array (natural range <>) of pair;\n"
+                    "  signal v : std_logic_vector(0 to d) := \"1000\";\n"
+                    "  signal w : std_logic_vector(0 to 3) := \"1111\";\n"
+                    "  signal r : pairs(0 to d) := (others => ('0', '1'));\n"
+                    "begin\n"
+                    "  process begin\n"
+                    "    wait for 0 ns; ") +
+            c.statement +
+            "\n    wait for 1 ns; report to_string(v) & \" \" & to_string(w); wait;\n"
+            "  end process;\n"
+            "end architecture;\n"
+            "entity tb is end entity;\n"
+            "architecture a of tb is begin u : entity work.sub generic map (3); end architecture;\n",
+        elaboration::testing::without_specialised_processes());
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_EQ(run.status, c.status);
+    std::string code = code_dump_text(*run.module);
+    EXPECT_EQ(count_of(code, "ScheduleSignalValues {"), c.in_place);
+  }
+}
+
 }  // namespace
 }  // namespace lowering::signals

@@ -279,40 +279,74 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
   return true;
 }
 
+namespace {
+
+// The target's element layout when it is a vector: read from its static layout, or, for a slice whose
+// bounds are known only when the code runs, from the whole signal's.
+std::optional<std::uint64_t> vector_element_layout(LoweringContext& context, ScalarValue value_layout,
+                                                   ScalarValue signal_layout) {
+  std::optional<ml::LayoutHeader> header = composites::static_layout(context, value_layout);
+  if (!header) header = composites::static_layout(context, signal_layout);
+  const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+  if (array == nullptr) return std::nullopt;
+  std::optional<ml::LayoutHeader> element =
+      composites::static_layout(context, ScalarValue::immediate(array->inner_layout));
+  if (!element || (!std::holds_alternative<ml::DiscreteLayout>(*element) &&
+                   !std::holds_alternative<ml::FpLayout>(*element)))
+    return std::nullopt;
+  return array->inner_layout;
+}
+
+}  // namespace
+
 LoweringResult<bool> schedule_signal_copy(FunctionLowering& lowering, EntityRef at,
                                           mir::CompositeSource drivers, ScalarValue value_layout,
+                                          ScalarValue signal_layout,
                                           const vhdl_ast::WaveformElement& waveform,
                                           const vhdl_ast::DelayMechanism& delay) {
   std::optional<ml::LayoutHeader> header = composites::static_layout(lowering.context, value_layout);
-  if (!header) return false;
   const EntityRef value{at.unit, waveform.value};
   std::optional<mir::CompositeSource> view;
-  if (std::holds_alternative<ml::RecordLayoutHeader>(*header)) {
+  if (header && std::holds_alternative<ml::RecordLayoutHeader>(*header)) {
     // The signal's values lie in its subtype, the target's when their layouts are alike.
     std::optional<CompositeSignal> signal = whole_composite_signal(lowering, value);
     if (!signal || !composites::equal_layouts(lowering.context, signal->value_layout, value_layout))
       return false;
     view = signal->ids;
   }
-  const auto* target = std::get_if<ml::ArrayLayout>(&*header);
+  const auto* target = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
   std::optional<StaticSignalVector> source;
   if (target != nullptr) {
     auto vector = static_signal_vector(lowering, value);
     if (!vector) return util::Err{std::move(vector).error()};
     source = *vector;
     // The signals' values lie in their element subtype, the target's, and are as many as its elements.
-    if (!source || source->length == 0 || source->length != ml::array_length(*target) ||
-        source->element_layout != target->inner_layout)
+    if (source && (source->length == 0 || source->length != ml::array_length(*target) ||
+                   source->element_layout != target->inner_layout))
       return false;
   }
-  if (!view && !source) return false;
+  if (!view && source) view = signal_vector_view(lowering, *source);
+  if (!view && (header == std::nullopt || target != nullptr)) {
+    // A slice whose bounds are known only when the code runs, on either side: the lengths are checked
+    // then, and the values lie in the target's element subtype when the element layouts are the same.
+    std::optional<std::uint64_t> element =
+        vector_element_layout(lowering.context, value_layout, signal_layout);
+    std::optional<SignalVectorPart> part =
+        element ? signal_vector_part(lowering, value) : std::optional<SignalVectorPart>{};
+    if (!part || part->element_layout != *element) return false;
+    auto ids = signal_vector_part_view(lowering, *part);
+    if (!ids) return util::Err{std::move(ids).error()};
+    // The views hold one ID per element, so their lengths are those of the values.
+    lowering.push(mir::ins::CheckElementMatch{drivers.layout, ids->layout, lowering.site()});
+    view = *ids;
+  }
+  if (!view) return false;
   auto after =
       element_delay(lowering, waveform.after.is_some() ? EntityRef{at.unit, waveform.after} : EntityRef{});
   if (!after) return util::Err{std::move(after).error()};
   auto mechanism = delay_mechanism(lowering, at, delay);
   if (!mechanism) return util::Err{std::move(mechanism).error()};
-  lowering.push(mir::ins::ScheduleSignalValues{drivers, view ? *view : signal_vector_view(lowering, *source),
-                                               *after, *mechanism, lowering.site()});
+  lowering.push(mir::ins::ScheduleSignalValues{drivers, *view, *after, *mechanism, lowering.site()});
   return true;
 }
 

@@ -20,9 +20,12 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
 // `target <= s` with one waveform element, where `s` is a whole vector signal of static bounds or a static
 // slice of one, of the target's static length and element layout, or a whole record signal of the target's
 // static layout: one transaction per leaf from the signals' values as they are scheduled, with no value
-// built. Emits nothing and answers false when the assignment has another form.
+// built. A slice whose bounds are known only when the code runs, as target (of the whole signal whose layout
+// is `signal_layout`) or as `s`, has its length checked then. Emits nothing but the signal's ID lookup and
+// answers false when the assignment has another form.
 LoweringResult<bool> schedule_signal_copy(FunctionLowering& lowering, EntityRef at,
                                           mir::CompositeSource drivers, ScalarValue value_layout,
+                                          ScalarValue signal_layout,
                                           const vhdl_ast::WaveformElement& waveform,
                                           const vhdl_ast::DelayMechanism& delay);
 

@@ -32,10 +32,11 @@ std::optional<CompositeSignal> whole_composite_signal(FunctionLowering& lowering
 namespace {
 
 // A whole elaborated vector signal: its ID view, one 4-byte ID per element from the left, and the static
-// layout of its values.
+// layout of its values, with that layout's address.
 struct VectorSignal {
   mir::CompositeSource ids;
   ml::ArrayLayout values;
+  ScalarValue value_layout = ScalarValue::immediate(0);
 };
 
 std::optional<VectorSignal> vector_signal(FunctionLowering& lowering, EntityRef name) {
@@ -49,7 +50,7 @@ std::optional<VectorSignal> vector_signal(FunctionLowering& lowering, EntityRef 
   if (!element || (!std::holds_alternative<ml::DiscreteLayout>(*element) &&
                    !std::holds_alternative<ml::FpLayout>(*element)))
     return std::nullopt;
-  return VectorSignal{signal->ids, *array};
+  return VectorSignal{signal->ids, *array, signal->value_layout};
 }
 
 std::optional<std::int64_t> bound_number(const vhdl_analyzer::ScalarValue& bound) {
@@ -107,8 +108,29 @@ LoweringResult<std::optional<StaticSignalVector>> static_signal_vector(FunctionL
 }
 
 mir::CompositeSource signal_vector_view(FunctionLowering& lowering, const StaticSignalVector& vector) {
-  return mir::CompositeSource{id_place(lowering, VectorSignal{vector.signal_ids, {}}, vector.offset),
+  return mir::CompositeSource{id_place(lowering, VectorSignal{vector.signal_ids, {}, {}}, vector.offset),
                               vector.id_layout};
+}
+
+std::optional<SignalVectorPart> signal_vector_part(FunctionLowering& lowering, EntityRef name) {
+  std::optional<std::pair<EntityRef, EntityRef>> slice = environment::slice_of(lowering.context.store, name);
+  std::optional<VectorSignal> signal = vector_signal(lowering, slice ? slice->first : name);
+  if (!signal) return std::nullopt;
+  EntityRef declaration = composite_signal_root(lowering, name);
+  // Bounds that read the signal itself are read from its value (see part_reads_its_signal).
+  if (!declaration.is_set() || (slice && part_reads_its_signal(lowering, name, declaration)))
+    return std::nullopt;
+  return SignalVectorPart{name, declaration, CompositeSignal{signal->ids, signal->value_layout},
+                          signal->values.inner_layout, slice.has_value()};
+}
+
+LoweringResult<mir::CompositeSource> signal_vector_part_view(FunctionLowering& lowering,
+                                                             const SignalVectorPart& part) {
+  if (!part.slice) return part.signal.ids;
+  auto ids = viewed_part(lowering, part.name, part.declaration, part.signal.ids);
+  if (!ids) return util::Err{std::move(ids).error()};
+  if (ids->scalar) return util::Err{lowering.error_at(part.name, "a signal part of an array type is scalar")};
+  return ids->place;
 }
 
 LoweringResult<std::optional<mir::CompositeSource>> static_signal_slice(FunctionLowering& lowering,

@@ -35,6 +35,22 @@ LoweringResult<std::optional<StaticSignalVector>> static_signal_vector(FunctionL
                                                                        EntityRef name);
 mir::CompositeSource signal_vector_view(FunctionLowering& lowering, const StaticSignalVector& vector);
 
+// A whole vector signal that a simple or selected name denotes, or a slice of one of any range, such as one
+// whose bounds depend on generics: its signal, its declaration and the layout of its elements' values.
+// Emits the signal's ID lookup only; none for other names, and outside process code.
+struct SignalVectorPart {
+  EntityRef name;
+  EntityRef declaration;
+  CompositeSignal signal;
+  std::uint64_t element_layout = 0;
+  bool slice = false;
+};
+std::optional<SignalVectorPart> signal_vector_part(FunctionLowering& lowering, EntityRef name);
+
+// The ID view of such a part, which a slice builds when the code runs.
+LoweringResult<mir::CompositeSource> signal_vector_part_view(FunctionLowering& lowering,
+                                                             const SignalVectorPart& part);
+
 // The effective value of an element with a static index inside the bounds of such a signal, whose element
 // layout is `element_layout`; none for other names. The value lies in that subtype, so needs no check.
 std::optional<ScalarValue> static_signal_element(FunctionLowering& lowering, EntityRef name,
