@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "vhdl/analyzer/character_literals.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/lookup_cache.h"
 #include "vhdl/analyzer/resolve/call_facts.h"
@@ -157,6 +158,7 @@ void Context::add_loaded_unit(SharedUnit unit) {
   units_[id.value] = std::move(unit);
   type_cache_->clear();
   call_facts_cache_.clear();
+  character_literals_cache_.clear();
   operator_rows_->clear();
 }
 

@@ -97,6 +97,7 @@ vhdl_diagnostic::UnitNameText unit_name_text(const vhdl_ast::UnitName& name);
 
 struct TypeProfile;
 class TypeCache;
+struct CharacterLiterals;
 
 class Context {
  public:
@@ -208,6 +209,10 @@ class Context {
   RefMap<const resolve::CallFacts*>& call_facts_cache() const { return call_facts_cache_; }
   // Where the cached facts are kept for the whole analysis; emptying the cache leaves them there.
   StablePool<resolve::CallFacts>& call_facts_pool() const { return call_facts_pool_; }
+  // The character literals of enumeration types, by base type; emptied whenever a unit is loaded.
+  RefMap<std::shared_ptr<const CharacterLiterals>>& character_literals_cache() const {
+    return character_literals_cache_;
+  }
   // The candidate rows of recent operator applications; emptied whenever a unit is loaded.
   resolve::OperatorRows& operator_rows() const { return *operator_rows_; }
 
@@ -289,6 +294,7 @@ class Context {
   std::unique_ptr<TypeCache> type_cache_;
   mutable RefMap<const resolve::CallFacts*> call_facts_cache_;
   mutable StablePool<resolve::CallFacts> call_facts_pool_;
+  mutable RefMap<std::shared_ptr<const CharacterLiterals>> character_literals_cache_;
   std::unique_ptr<resolve::OperatorRows> operator_rows_;
   // The parent map of the current unit and the size the unit had when it was built.
   mutable std::size_t own_parents_size_ = 0;

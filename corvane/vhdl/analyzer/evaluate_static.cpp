@@ -207,7 +207,7 @@ StaticResult string_literal(Evaluator& evaluator, EntityRef literal, std::string
   EntityRef type = recorded_type(context, literal);
   EntityRef element = array_element_subtype(context, type);
   if (!element.is_set()) return not_static();
-  return string_literal_value(text, evaluator.enumeration_literals(element), evaluator.state().budget());
+  return string_literal_value(text, evaluator.character_positions(element), evaluator.state().budget());
 }
 
 // ---- Operators and calls
@@ -1030,7 +1030,7 @@ StaticResult typed_literal(Evaluator& evaluator, EntityRef literal, EntityRef ty
   }
   EntityRef element = array_element_subtype(context, type);
   if (!element.is_set()) return not_static();
-  return string_literal_value(text, evaluator.enumeration_literals(element), evaluator.state().budget());
+  return string_literal_value(text, evaluator.character_positions(element), evaluator.state().budget());
 }
 
 }  // namespace
@@ -1040,6 +1040,14 @@ const std::vector<TextDesignator>& Evaluator::enumeration_literals(EntityRef typ
   auto found = enumeration_literals_.find(base);
   if (found == enumeration_literals_.end())
     found = enumeration_literals_.emplace(base, vhdl_analyzer::enumeration_literals(context_, base)).first;
+  return found->second;
+}
+
+const CharacterPositions& Evaluator::character_positions(EntityRef type) {
+  EntityRef base = base_type(context_, type);
+  auto found = character_positions_.find(base);
+  if (found == character_positions_.end())
+    found = character_positions_.emplace(base, CharacterPositions(enumeration_literals(base))).first;
   return found->second;
 }
 

@@ -11,6 +11,7 @@
 
 #include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/eval/evaluation_state.h"
+#include "vhdl/analyzer/eval/text_values.h"
 #include "vhdl/analyzer/static_value.h"
 #include "vhdl/ast/node_depth.h"
 
@@ -59,6 +60,8 @@ class Evaluator {
   // The enumeration literals of a type's base type, read once per evaluation: a string literal needs its
   // element type's literals for each of its characters.
   const std::vector<TextDesignator>& enumeration_literals(EntityRef type);
+  // The positions of the character literals of a type's base type, found once per evaluation.
+  const CharacterPositions& character_positions(EntityRef type);
 
  private:
   Context& context_;
@@ -68,6 +71,7 @@ class Evaluator {
   EvaluationState state_;
   std::uint64_t exhaustions_ = 0;
   std::unordered_map<EntityRef, std::vector<TextDesignator>, EntityRefHash> enumeration_literals_;
+  std::unordered_map<EntityRef, CharacterPositions, EntityRefHash> character_positions_;
 };
 
 // The static value of an expression node of any loaded unit, or why it has none. Reports nothing.

@@ -115,7 +115,8 @@ TEST(FoldRows, ExpressionsOfTheAnalysisRules) {
        {"   3.142", std::nullopt}},
       {"to_hstring(bit_vector'(\"11111\"))",
        [&] {
-         std::vector<StaticValue> args = {*string_literal_value("11111", bit_literals, budget)};
+         std::vector<StaticValue> args = {
+             *string_literal_value("11111", CharacterPositions(bit_literals), budget)};
          return text_outcome(fold_to_string(op::TO_HSTRING, args, {}));
        },
        {"1F", std::nullopt}},

@@ -58,24 +58,30 @@ std::optional<std::string> string_value_text(std::span<const TextDesignator> lit
   return out;
 }
 
-StaticResult string_literal_value(std::string_view text, std::span<const TextDesignator> literals,
-                                  ElementBudget& budget) {
-  // The first position of each character literal: codes up to 255 (VHDL's character set) in a table.
-  constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
-  std::array<std::size_t, 256> latin1;
-  latin1.fill(NONE);
-  std::vector<std::pair<std::uint32_t, std::size_t>> others;
-  auto position = [&](std::uint32_t c) -> std::size_t& {
-    if (c < latin1.size()) return latin1[c];
-    for (auto& [code, at] : others)
-      if (code == c) return at;
-    return others.emplace_back(c, NONE).second;
-  };
+CharacterPositions::CharacterPositions(std::span<const TextDesignator> literals) {
+  latin1_.fill(NONE);
   for (std::size_t i = 0; i < literals.size(); ++i) {
     if (literals[i].tag != TextDesignator::Tag::Character) continue;
-    std::size_t& first = position(literals[i].character);
-    if (first == NONE) first = i;
+    const std::uint32_t code = literals[i].character;
+    if (code < latin1_.size()) {
+      if (latin1_[code] == NONE) latin1_[code] = i;
+      continue;
+    }
+    bool known = false;
+    for (const auto& [other, _] : others_) known = known || other == code;
+    if (!known) others_.emplace_back(code, i);
   }
+}
+
+std::optional<std::size_t> CharacterPositions::find(std::uint32_t code) const {
+  if (code < latin1_.size()) return latin1_[code] == NONE ? std::nullopt : std::optional(latin1_[code]);
+  for (const auto& [other, at] : others_)
+    if (other == code) return at;
+  return std::nullopt;
+}
+
+StaticResult string_literal_value(std::string_view text, const CharacterPositions& positions,
+                                  ElementBudget& budget) {
   std::vector<StaticValue> elements;
   elements.reserve(text.size());
   while (!text.empty()) {
@@ -88,10 +94,10 @@ StaticResult string_literal_value(std::string_view text, std::span<const TextDes
       c = util::next_code_point(text);
     }
     if (!c) return fail(StaticError::NotStatic);
-    std::size_t found = position(*c);
-    if (found == NONE) return fail(StaticError::NotStatic);
-    if (found > 0xFFFFFFFFu) return fail(StaticError::Overflow);
-    elements.emplace_back(ScalarValue::enumeration(static_cast<std::uint32_t>(found)));
+    std::optional<std::size_t> found = positions.find(*c);
+    if (!found) return fail(StaticError::NotStatic);
+    if (*found > 0xFFFFFFFFu) return fail(StaticError::Overflow);
+    elements.emplace_back(ScalarValue::enumeration(static_cast<std::uint32_t>(*found)));
   }
   if (!budget.take(elements.size())) return fail(StaticError::NotStatic);
   return StaticValue::array(std::move(elements));

@@ -1,11 +1,14 @@
 // Conversions between static values and text, and the folding of the TO_STRING family.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "vhdl/analyzer/eval/element_budget.h"
 #include "vhdl/analyzer/static_value.h"
@@ -29,9 +32,23 @@ TextResult code_point_text(std::span<const StaticValue> elements);
 // position of a character literal.
 std::optional<std::string> string_value_text(std::span<const TextDesignator> element_literals,
                                              std::span<const StaticValue> elements);
-// The value of a string literal of an array type whose element base type has these literals: each character
-// is the position of the first character literal with it; NotStatic when there is none.
-StaticResult string_literal_value(std::string_view text, std::span<const TextDesignator> element_literals,
+// The position of the first character literal of each character code among a type's literals, found once
+// for the string literals of that element type.
+class CharacterPositions {
+ public:
+  explicit CharacterPositions(std::span<const TextDesignator> literals);
+  // The position of the first literal of the character; none when the type has none.
+  std::optional<std::size_t> find(std::uint32_t code) const;
+
+ private:
+  static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+  std::array<std::size_t, 256> latin1_;  // codes up to 255, VHDL's character set
+  std::vector<std::pair<std::uint32_t, std::size_t>> others_;
+};
+
+// The value of a string literal of an array type whose element base type has literals at these positions:
+// each character is the position of the first character literal with it; NotStatic when there is none.
+StaticResult string_literal_value(std::string_view text, const CharacterPositions& element_positions,
                                   ElementBudget& budget);
 
 // The 0-based position of the first entry matching the designator.

@@ -50,21 +50,24 @@ TEST(TextValues, StringLiterals) {
   ElementBudget budget;
   const std::vector<TextDesignator> bit_literals = {TextDesignator::of_character('0'),
                                                     TextDesignator::of_character('1')};
-  EXPECT_TRUE(*string_literal_value("101", bit_literals, budget) == bits("101"));
-  EXPECT_EQ(string_literal_value("102", bit_literals, budget).error(), StaticError::NotStatic);
+  EXPECT_TRUE(*string_literal_value("101", CharacterPositions(bit_literals), budget) == bits("101"));
+  EXPECT_EQ(string_literal_value("102", CharacterPositions(bit_literals), budget).error(),
+            StaticError::NotStatic);
   // The first literal with the character wins.
   const std::vector<TextDesignator> twice = {TextDesignator::basic("x"), TextDesignator::of_character('a'),
                                              TextDesignator::of_character('a')};
-  EXPECT_EQ(string_literal_value("a", twice, budget)->elements()[0].scalar().position, 1u);
-  EXPECT_EQ(string_literal_value("", bit_literals, budget)->size(), 0u);
+  EXPECT_EQ(string_literal_value("a", CharacterPositions(twice), budget)->elements()[0].scalar().position,
+            1u);
+  EXPECT_EQ(string_literal_value("", CharacterPositions(bit_literals), budget)->size(), 0u);
   // Characters past 255: the first literal of each, and none for another.
   const std::vector<TextDesignator> wide = {TextDesignator::of_character('a'),
                                             TextDesignator::of_character(0x3BB),
                                             TextDesignator::of_character(0x3BB)};
-  StaticResult lambda = string_literal_value("a\xCE\xBB", wide, budget);
+  StaticResult lambda = string_literal_value("a\xCE\xBB", CharacterPositions(wide), budget);
   ASSERT_TRUE(lambda.ok());
   EXPECT_EQ(lambda->elements()[1].scalar().position, 1u);
-  EXPECT_EQ(string_literal_value("\xCE\xBC", wide, budget).error(), StaticError::NotStatic);
+  EXPECT_EQ(string_literal_value("\xCE\xBC", CharacterPositions(wide), budget).error(),
+            StaticError::NotStatic);
 }
 
 TEST(TextValues, DesignatorLookups) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "util/utf8.h"
+#include "vhdl/analyzer/character_literals.h"
+#include "vhdl/analyzer/context.h"
 #include "vhdl/analyzer/declarations/subtype_indications.h"
 #include "vhdl/analyzer/guard.h"
 #include "vhdl/analyzer/name_binding.h"
@@ -40,45 +42,6 @@ TracerKind typed_kind(Form form, EntityRef entity = {}) {
   kind.category = static_cast<std::uint8_t>(form);
   kind.entity = entity;
   return kind;
-}
-
-// The character literals of an enumeration type, the first of each character code; none for other types.
-// Codes up to 255 (every character of VHDL's character set) are read from a table.
-struct CharacterLiterals {
-  std::array<EntityRef, 256> latin1{};
-  std::vector<std::pair<std::uint32_t, EntityRef>> others;
-
-  void emplace(std::uint32_t code, EntityRef literal) {
-    if (code < latin1.size()) {
-      if (!latin1[code].is_set()) latin1[code] = literal;
-      return;
-    }
-    for (const auto& [known, _] : others)
-      if (known == code) return;
-    others.emplace_back(code, literal);
-  }
-  EntityRef find(std::uint32_t code) const {
-    if (code < latin1.size()) return latin1[code];
-    for (const auto& [known, literal] : others)
-      if (known == code) return literal;
-    return EntityRef{};
-  }
-};
-
-CharacterLiterals character_literals(const Context& context, EntityRef type) {
-  CharacterLiterals out;
-  EntityRef base = base_type(context, type);
-  const auto* declaration = context.node(base).get_if<vhdl_ast::TypeDeclaration>();
-  if (declaration == nullptr) return out;
-  const auto* enumeration = context.node(EntityRef{base.unit, declaration->definition})
-                                .get_if<vhdl_ast::EnumerationTypeDefinition>();
-  if (enumeration == nullptr) return out;
-  for (NodeId literal : enumeration->literals) {
-    const auto* item = context.node(EntityRef{base.unit, literal}).get_if<vhdl_ast::EnumerationLiteral>();
-    if (item != nullptr && item->name.kind == Designator::Kind::Character)
-      out.emplace(item->name.character, EntityRef{base.unit, literal});
-  }
-  return out;
 }
 
 // A one-dimensional array type whose element type is a character type or not known.
@@ -308,7 +271,7 @@ void check_characters(Context& context, NodeId node, std::string_view text, Enti
   TypeDefinitionView view = base_type_definition(context, type);
   if (view.code != DefinitionCode::Array || is_unknown(base_type_definition(context, view.element).code))
     return;
-  CharacterLiterals literals = character_literals(context, view.element);
+  std::shared_ptr<const CharacterLiterals> literals = character_literals(context, view.element);
   std::bitset<256> checked_latin1;
   std::unordered_set<std::uint32_t> checked_others;
   while (!text.empty()) {
@@ -318,7 +281,7 @@ void check_characters(Context& context, NodeId node, std::string_view text, Enti
     if (*c < checked_latin1.size()) checked_latin1.set(*c);
     Designator designator = Designator::of_character(*c);
     Candidates visible = visible_declarations(context, designator);
-    EntityRef literal = literals.find(*c);
+    EntityRef literal = literals->find(*c);
     if (visible.empty()) {
       if (!lookup_is_complete(context)) return;
       report_undefined_name(context, node, designator);

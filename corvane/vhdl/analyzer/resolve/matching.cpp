@@ -82,9 +82,8 @@ int type_compatibility(const Context& context, EntityRef expected, EntityRef act
                             base_and_definition(context, actual), convertible);
 }
 
-int base_compatibility(const Context& context, const BaseAndDefinition& expected_type,
-                       const BaseAndDefinition& actual_type, bool convertible) {
-  if (expected_type.base.is_set() && expected_type.base == actual_type.base) return 2;
+int generic_base_compatibility(const Context& context, const BaseAndDefinition& expected_type,
+                               const BaseAndDefinition& actual_type, bool convertible) {
   DefinitionCode expected_code = expected_type.view.code;
   DefinitionCode actual_code = actual_type.view.code;
   // A generic type seen where it is declared is a type of its own: its values match it alone, and no

@@ -20,9 +20,23 @@ bool is_own_generic(const Context& context, EntityRef type);
 
 // 0 no match, 1 a match through an implicit conversion of a universal value, 2 a match.
 int type_compatibility(const Context& context, EntityRef expected, EntityRef actual, bool convertible);
-// type_compatibility of two types whose base types are read already.
-int base_compatibility(const Context& context, const BaseAndDefinition& expected,
-                       const BaseAndDefinition& actual, bool convertible);
+// base_compatibility where either type is generic.
+int generic_base_compatibility(const Context& context, const BaseAndDefinition& expected,
+                               const BaseAndDefinition& actual, bool convertible);
+// type_compatibility of two types whose base types are read already; inline, as overload resolution asks
+// it of every candidate's every argument.
+inline int base_compatibility(const Context& context, const BaseAndDefinition& expected,
+                              const BaseAndDefinition& actual, bool convertible) {
+  if (expected.base.is_set() && expected.base == actual.base) return 2;
+  if (expected.view.code == DefinitionCode::Generic || actual.view.code == DefinitionCode::Generic)
+    return generic_base_compatibility(context, expected, actual, convertible);
+  if (is_unknown(expected.view.code)) return 2;
+  if (actual.view.code == DefinitionCode::UniversalInteger)
+    return expected.view.code == DefinitionCode::Integer && convertible ? 1 : 0;
+  if (actual.view.code == DefinitionCode::UniversalReal)
+    return expected.view.code == DefinitionCode::Floating && convertible ? 1 : 0;
+  return is_unknown(actual.view.code) ? 2 : 0;
+}
 
 namespace resolve::apply {
 
