@@ -5,6 +5,7 @@
 
 #include "runtime/interpreter/leaf_runs.h"
 #include "runtime/observer/observer.h"
+#include "runtime/processes/waits.h"
 #include "runtime/signals/drivers.h"
 #include "runtime/signals/one_driver_leaves.h"
 
@@ -81,10 +82,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     ScalarDriver& driver = drivers[i];
     if ((driver.target & ScalarDriver::TARGET_DIRECT) == 0) continue;
     const std::uint32_t signal = driver.target & ScalarDriver::TARGET_INDEX;
-    const std::uint8_t flags = signals[signal].flags;
-    if ((flags & SignalState::GUARDED_WATCHERS) != 0) continue;
-    driver.target |= ScalarDriver::TARGET_UNGUARDED;
-    if ((flags & SignalState::REAL) == 0 && plain_driver[signal] == i + 1)
+    if ((signals[signal].flags & SignalState::REAL) == 0 && plain_driver[signal] == i + 1)
       driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
     driver.refresh_plain(signals.data());
   }
@@ -118,6 +116,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     TAVIK_ASSERT(module::index_of(entry.process_id) < waits.size(), "a static watcher names a process");
     static_watchers.push_back({&waits[module::index_of(entry.process_id)], entry.wait_id, entry.process_id});
   }
+  processes::list_guard_runs(*this);
   for (SignalState& s : signals) {
     if ((s.flags & (SignalState::STATICALLY_WATCHED | SignalState::GUARDED_WATCHERS)) !=
         SignalState::STATICALLY_WATCHED)

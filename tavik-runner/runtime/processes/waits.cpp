@@ -188,6 +188,27 @@ namespace {
   return false;
 }
 
+void list_guard_runs(Kernel& kernel) {
+  const std::vector<module::WatcherEntry>& entries = kernel.module->static_watchers.items;
+  kernel.guard_runs.assign(entries.size(), {});
+  for (const SignalState& s : kernel.signals) {
+    if ((s.flags & SignalState::GUARDED_WATCHERS) == 0) continue;
+    for (std::uint32_t k = s.watchers_begin; k < s.watchers_end;) {
+      const std::uint32_t guard = entries[k].guard_id;
+      std::uint32_t end = k + 1;
+      while (end < s.watchers_end && entries[end].guard_id == guard) ++end;
+      kernel.guard_runs[k] = {guard, end};
+      k = end;
+    }
+  }
+}
+
+void wake_guarded_signal(Kernel& kernel, std::uint32_t signal_index) {
+  const SignalState& s = kernel.signals[signal_index];
+  wake_guarded(kernel, kernel.static_watchers.data(), kernel.guard_runs.data(), s.watchers_begin,
+               s.watchers_end, module::id_of(signal_index));
+}
+
 void expire_timeouts(Kernel& kernel) {
   WakeList& timeouts = kernel.process_wakes;
   auto expire = [&](std::uint32_t process_id) {
