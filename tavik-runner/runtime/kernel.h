@@ -204,10 +204,12 @@ struct StaticWatcher {
   std::uint32_t process_id = 0;
 };
 
-// A run of a guarded static watcher list whose entries share one guard (0 for none): [its first entry, end).
+// A run of a guarded static watcher list whose entries share one guard (0 for none): [its first entry, end),
+// and whether every process of it wakes into the kernel's ready list.
 struct GuardRun {
   std::uint32_t guard_id = 0;
   std::uint32_t end = 0;
+  bool ready = false;
 };
 
 struct ReportSettings {

@@ -195,9 +195,11 @@ void list_guard_runs(Kernel& kernel) {
     if ((s.flags & SignalState::GUARDED_WATCHERS) == 0) continue;
     for (std::uint32_t k = s.watchers_begin; k < s.watchers_end;) {
       const std::uint32_t guard = entries[k].guard_id;
-      std::uint32_t end = k + 1;
-      while (end < s.watchers_end && entries[end].guard_id == guard) ++end;
-      kernel.guard_runs[k] = {guard, end};
+      std::uint32_t end = k;
+      bool ready = true;
+      for (; end < s.watchers_end && entries[end].guard_id == guard; ++end)
+        ready = ready && kernel.static_watchers[end].wait->ready_list == &kernel.ready;
+      kernel.guard_runs[k] = {guard, end, ready};
       k = end;
     }
   }

@@ -56,7 +56,7 @@ namespace runtime::processes {
 // guard is read once, as no value changes during the wake-up, and only when some process of the run is at
 // the run's wait (a process with several waits on the signal has an entry for each): the processes from the
 // first such one on wake when it holds, and none of the run when it fails.
-[[gnu::always_inline]] inline void wake_guarded(const Kernel& kernel, const StaticWatcher* watchers,
+[[gnu::always_inline]] inline void wake_guarded(Kernel& kernel, const StaticWatcher* watchers,
                                                 const GuardRun* runs, std::uint32_t begin, std::uint32_t end,
                                                 std::uint32_t signal_id) {
   for (std::uint32_t k = begin; k != end;) {
@@ -66,7 +66,10 @@ namespace runtime::processes {
     k = run.end;
     while (entry != run_end && entry->wait->wait_id != entry->wait_id) ++entry;
     if (entry == run_end || (run.guard_id != 0 && !guard_holds(kernel, run.guard_id, signal_id))) continue;
-    wake_static(entry, run_end);
+    if (run.ready)
+      wake_static_ready(kernel.ready, entry, run_end);
+    else
+      wake_static(entry, run_end);
   }
 }
 
