@@ -142,15 +142,16 @@ template <Events EVENTS = Events::Listed>
   mature_live<EVENTS>(kernel, driver, now);
 }
 
-// A run of the delta list, from its last driver down as if each had its own entry; out of line, as most
-// cycles mature single drivers. `now` by reference: a copy of the caller's, stored field by field, would
-// be read back whole for the call, which waits for the stores.
+// A run of the delta list, from its last driver down as if each had its own entry, the events reaching the
+// watchers as EVENTS says; out of line, as most cycles mature single drivers. `now` by reference: a copy of
+// the caller's, stored field by field, would be read back whole for the call, which waits for the stores.
+template <Events EVENTS>
 [[gnu::noinline]] void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, const Now& now);
 // Queues the nets of the signals in the force list, and empties it.
 [[gnu::noinline]] void queue_forced_nets(Kernel& kernel);
 
 // Matures the drivers of the delta list due now, from its last word down, the events reaching the watchers
-// as EVENTS says (its runs list theirs); maturing lists no driver, so the list is emptied once at the end.
+// as EVENTS says; maturing lists no driver, so the list is emptied once at the end.
 template <Events EVENTS = Events::Listed>
 [[gnu::always_inline]] inline void mature_delta(Kernel& kernel, Now now) {
   WakeList& wakes = kernel.driver_wakes;
@@ -162,7 +163,7 @@ template <Events EVENTS = Events::Listed>
       continue;
     }
     std::uint32_t first = module::index_of(words[--k]);
-    mature_run(kernel, first, word, now);
+    mature_run<EVENTS>(kernel, first, word, now);
   }
   wakes.delta.clear();
 }
