@@ -88,18 +88,22 @@ enum class Events : bool {
   if (s.event_time == now.time && s.event_delta == now.delta) return;
   s.event_time = now.time;
   s.event_delta = now.delta;
-  constexpr std::uint8_t STATIC_FLAGS = SignalState::STATICALLY_WATCHED | SignalState::GUARDED_WATCHERS;
-  if ((s.flags & STATIC_FLAGS) == SignalState::STATICALLY_WATCHED && s.watch == 0 &&
-      kernel.signals_with_event.empty()) [[likely]] {
+#ifndef NDEBUG
+  TAVIK_ASSERT(!kernel.attached, "a cycle that wakes as it matures has no observer, which lists every event");
+#endif
+  const std::uint8_t flags = s.flags;
+  // An event that no process watches is not listed.
+  if ((flags & SignalState::STATICALLY_WATCHED) == 0 && s.watch == 0) return;
+  if ((flags & SignalState::GUARDED_WATCHERS) == 0 && s.watch == 0 && kernel.signals_with_event.empty())
+      [[likely]] {
     const StaticWatcher* entries = kernel.static_watchers.data();
-    if ((s.flags & SignalState::READY_WATCHERS) != 0)
+    if ((flags & SignalState::READY_WATCHERS) != 0)
       processes::wake_static_ready(kernel.ready, entries + s.watchers_begin, entries + s.watchers_end);
     else
       processes::wake_static(entries + s.watchers_begin, entries + s.watchers_end);
     return;
   }
-  if ((s.flags & SignalState::STATICALLY_WATCHED) != 0 || s.watch != 0 || kernel.attached)
-    kernel.signals_with_event.push_unchecked(::runtime::module::id_of(signal_index));
+  kernel.signals_with_event.push_unchecked(::runtime::module::id_of(signal_index));
 }
 
 // The matured value of a direct driver into its signal.
