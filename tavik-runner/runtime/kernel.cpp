@@ -82,7 +82,8 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     ScalarDriver& driver = drivers[i];
     if ((driver.target & ScalarDriver::TARGET_DIRECT) == 0) continue;
     const std::uint32_t signal = driver.target & ScalarDriver::TARGET_INDEX;
-    if ((signals[signal].flags & SignalState::REAL) == 0 && plain_driver[signal] == i + 1)
+    constexpr std::uint8_t NOT_PLAIN = SignalState::REAL | SignalState::GUARDED_WATCHERS;
+    if ((signals[signal].flags & NOT_PLAIN) == 0 && plain_driver[signal] == i + 1)
       driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
     driver.refresh_plain(signals.data());
   }

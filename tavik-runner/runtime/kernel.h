@@ -139,7 +139,7 @@ struct ScalarDriver {
   // start and by the release of a watcher list that leaves it so (see refresh_plain), cleared by every change
   // that makes it otherwise.
   static constexpr std::uint32_t TARGET_PLAIN = 1u << 28;
-  // The one direct driver of a signal that is not real: fixed for the run.
+  // The one direct driver of a signal that is not real and has no guarded static watcher: fixed for the run.
   static constexpr std::uint32_t TARGET_PLAIN_SIGNAL = 1u << 27;
   static constexpr std::uint32_t TARGET_INDEX = TARGET_PLAIN_SIGNAL - 1;
 

@@ -20,8 +20,8 @@ namespace processes {
 enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
 
 // The signal of a due driver whose transaction the plain cycle takes: plainly, into its direct signal (not
-// real, with no dynamic watcher), whose event wakes its static watchers at once (their guards read the final
-// values, as nothing else changes in the cycle) or, with none, lists nothing. Null for any other driver.
+// real, with no dynamic watcher), whose event wakes the static watchers of a list without guards at once or,
+// with none, lists nothing. Null for any other driver.
 [[gnu::always_inline]] inline SignalState* plain_signal(Kernel& kernel, const ScalarDriver& driver) {
   if ((driver.target & ScalarDriver::TARGET_PLAIN) == 0) return nullptr;
   SignalState* s = &kernel.signals[driver.target & ScalarDriver::TARGET_INDEX];
@@ -30,8 +30,8 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
 #ifndef NDEBUG
   TAVIK_ASSERT(driver.plain_state(), "a plain driver has nothing queued and no null transaction");
   TAVIK_ASSERT((driver.target & ScalarDriver::TARGET_DIRECT) != 0, "a plain driver feeds a direct signal");
-  TAVIK_ASSERT((s->flags & SignalState::REAL) == 0 && s->watch == 0,
-               "the signal of a plain driver is not real and has no dynamic watchers");
+  TAVIK_ASSERT((s->flags & (SignalState::GUARDED_WATCHERS | SignalState::REAL)) == 0 && s->watch == 0,
+               "the signal of a plain driver is not real and has no guarded or dynamic watchers");
 #endif
   return s;
 }
@@ -52,14 +52,10 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   s.event_time = now.time;
   s.event_delta = now.delta;
   const StaticWatcher* entries = kernel.static_watchers.data();
-  if ((s.flags & SignalState::READY_WATCHERS) != 0) {
+  if ((s.flags & SignalState::READY_WATCHERS) != 0)
     wake_static_ready(kernel.ready, entries + s.watchers_begin, entries + s.watchers_end);
-  } else if ((s.flags & SignalState::STATICALLY_WATCHED) != 0) {
-    if ((s.flags & SignalState::GUARDED_WATCHERS) != 0)
-      wake_guarded_signal(kernel, driver.target & ScalarDriver::TARGET_INDEX);
-    else
-      wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
-  }
+  else if ((s.flags & SignalState::STATICALLY_WATCHED) != 0)
+    wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
 }
 
 #ifndef NDEBUG

@@ -1476,11 +1476,11 @@ TEST(RunCycle, AGuardedSignalBesideAnUnguardedOneFiltersOnlyItsOwnEvents) {
                                            "33ns+0 edge", "3ns+0 d=1", "3ns+0 edge"}));
 }
 
-// A clock whose transactions come alone at their times (plain cycles, unless an observer sends every cycle to
-// the general loop) and an enable set between two edges. Three processes wait on the clock: `edge` and `once`
-// on its rising edge, in one run of entries, `once` first and waiting only until its first wake; `either` on
-// the rising edge or the enable at '1', which reads the enable in the clock's cycle. The log and the last
-// cycle.
+// A clock whose transactions come alone at their times (cycles that wake as they mature, unless an observer
+// lists every event) and an enable set between two edges. Three processes wait on the clock: `edge` and
+// `once` on its rising edge, in one run of entries, `once` first and waiting only until its first wake;
+// `either` on the rising edge or the enable at '1', which reads the enable in the clock's cycle. The log and
+// the last cycle.
 std::pair<std::vector<std::string>, std::uint64_t> guarded_clock(bool observer) {
   TestDesign design;
   std::vector<std::string> log;
@@ -1519,7 +1519,7 @@ std::pair<std::vector<std::string>, std::uint64_t> guarded_clock(bool observer) 
   return {log, kernel.cycle};
 }
 
-TEST(RunCycle, GuardedWatchersOfAPlainDriverWakeAsInTheGeneralLoop) {
+TEST(RunCycle, GuardRunsWakeFromTheirFirstWaitingProcessWithOrWithoutAnObserver) {
   auto [log, cycles] = guarded_clock(false);
   EXPECT_EQ(guarded_clock(true), std::make_pair(log, cycles));
   EXPECT_EQ(log, (std::vector<std::string>{"3ns+0 once", "3ns+0 edge", "3ns+0 either", "13ns+0 edge",

@@ -205,12 +205,6 @@ void list_guard_runs(Kernel& kernel) {
   }
 }
 
-void wake_guarded_signal(Kernel& kernel, std::uint32_t signal_index) {
-  const SignalState& s = kernel.signals[signal_index];
-  wake_guarded(kernel, kernel.static_watchers.data(), kernel.guard_runs.data(), s.watchers_begin,
-               s.watchers_end, module::id_of(signal_index));
-}
-
 void expire_timeouts(Kernel& kernel) {
   WakeList& timeouts = kernel.process_wakes;
   auto expire = [&](std::uint32_t process_id) {

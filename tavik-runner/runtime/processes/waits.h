@@ -49,9 +49,6 @@ void expire_timeouts(Kernel& kernel);
 bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id);
 // Fills the kernel's guard runs from the guards of its static watchers (made before).
 void list_guard_runs(Kernel& kernel);
-// The wake-up of the guarded static watchers of signal `signal_index`, which has an event, when its guards
-// read their final values: in a cycle that changes that signal alone.
-[[gnu::noinline]] void wake_guarded_signal(Kernel& kernel, std::uint32_t signal_index);
 
 // A process that did not suspend: its return is fatal, its failure ends the run.
 [[gnu::cold, gnu::noinline]] void not_suspended(Kernel& kernel, ProcessOutcome outcome);
