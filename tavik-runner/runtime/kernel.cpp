@@ -5,6 +5,7 @@
 
 #include "runtime/interpreter/leaf_runs.h"
 #include "runtime/observer/observer.h"
+#include "runtime/processes/waits.h"
 #include "runtime/signals/drivers.h"
 #include "runtime/signals/one_driver_leaves.h"
 
@@ -89,11 +90,9 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     std::uint32_t& listed = plain_driver[signal];
     const bool alone = listed == i + 1;
     if (listed == UINT32_MAX) listed = 0;
-    const std::uint8_t flags = signals[signal].flags;
-    const bool plain = alone && (flags & (SignalState::GUARDED_WATCHERS | SignalState::REAL)) == 0;
+    constexpr std::uint8_t NOT_PLAIN = SignalState::REAL | SignalState::GUARDED_WATCHERS;
+    const bool plain = alone && (signals[signal].flags & NOT_PLAIN) == 0;
     if (alone && !plain) listed = 0;
-    if ((flags & SignalState::GUARDED_WATCHERS) != 0) continue;
-    driver.target |= ScalarDriver::TARGET_UNGUARDED;
     if (plain) driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
     driver.refresh_plain(signals.data());
   }
@@ -122,6 +121,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     TAVIK_ASSERT(module::index_of(entry.process_id) < waits.size(), "a static watcher names a process");
     static_watchers.push_back({&waits[module::index_of(entry.process_id)], entry.wait_id, entry.process_id});
   }
+  processes::list_guard_runs(*this);
   for (SignalState& s : signals) {
     if ((s.flags & (SignalState::STATICALLY_WATCHED | SignalState::GUARDED_WATCHERS)) !=
         SignalState::STATICALLY_WATCHED)

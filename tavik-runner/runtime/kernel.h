@@ -128,20 +128,18 @@ struct ScalarDriver {
   // assignment of the current value changes nothing but the forced delta cycle.
   bool quiet = false;
   // Where a matured value goes, taken from the driver's descriptor: the index of its direct signal (with
-  // TARGET_DIRECT, TARGET_OBSERVED when the signal's activity is observed and TARGET_UNGUARDED when no static
-  // watcher of the signal has a wake guard), or of the net it feeds. In the record, so that maturing reads
-  // no table beside it.
+  // TARGET_DIRECT and TARGET_OBSERVED when the signal's activity is observed), or of the net it feeds. In the
+  // record, so that maturing reads no table beside it.
   std::uint32_t target = 0;
 
   static constexpr std::uint32_t TARGET_DIRECT = 1u << 31;
   static constexpr std::uint32_t TARGET_OBSERVED = 1u << 30;
-  static constexpr std::uint32_t TARGET_UNGUARDED = 1u << 29;
   // Only while the driver takes its next transaction plainly into a plain signal: TARGET_PLAIN_SIGNAL, no
   // null transaction pending or taken, nothing in its queue and no dynamic watcher of its signal. Set at the
   // start and by the release of a watcher list that leaves it so (see refresh_plain), cleared by every change
   // that makes it otherwise.
   static constexpr std::uint32_t TARGET_PLAIN = 1u << 28;
-  // The one direct driver of a signal that is not real, with TARGET_UNGUARDED: fixed for the run.
+  // The one direct driver of a signal that is not real and has no guarded static watcher: fixed for the run.
   static constexpr std::uint32_t TARGET_PLAIN_SIGNAL = 1u << 27;
   static constexpr std::uint32_t TARGET_INDEX = TARGET_PLAIN_SIGNAL - 1;
 
@@ -204,6 +202,14 @@ struct StaticWatcher {
   ProcessWait* wait = nullptr;
   std::uint32_t wait_id = 0;
   std::uint32_t process_id = 0;
+};
+
+// A run of a guarded static watcher list whose entries share one guard (0 for none): [its first entry, end),
+// and whether every process of it wakes into the kernel's ready list.
+struct GuardRun {
+  std::uint32_t guard_id = 0;
+  std::uint32_t end = 0;
+  bool ready = false;
 };
 
 struct ReportSettings {
@@ -338,6 +344,9 @@ class Kernel {
   // The module's static watcher entries with the same indices, each with its process's wait record: the
   // wait records are made once, with the kernel, and never move.
   std::vector<StaticWatcher> static_watchers;
+  // With the same indices, on the lists of signals with GUARDED_WATCHERS: at the first entry of each run of
+  // entries with one guard, that guard and the run's end, so that a guard that fails skips its run whole.
+  std::vector<GuardRun> guard_runs;
 
   std::uint8_t rare_work() const { return rare.load(std::memory_order_relaxed); }
   void set_rare(std::uint8_t bits) { rare.fetch_or(bits, std::memory_order_relaxed); }

@@ -28,9 +28,8 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   // An element of the signal table, which the callers' tests of null need not test again.
   if (s == nullptr) __builtin_unreachable();
 #ifndef NDEBUG
-  constexpr std::uint32_t PLAIN_TARGET = ScalarDriver::TARGET_DIRECT | ScalarDriver::TARGET_UNGUARDED;
   TAVIK_ASSERT(driver.plain_state(), "a plain driver has nothing queued and no null transaction");
-  TAVIK_ASSERT((driver.target & PLAIN_TARGET) == PLAIN_TARGET, "a plain driver feeds a direct signal");
+  TAVIK_ASSERT((driver.target & ScalarDriver::TARGET_DIRECT) != 0, "a plain driver feeds a direct signal");
   TAVIK_ASSERT((s->flags & (SignalState::GUARDED_WATCHERS | SignalState::REAL)) == 0 && s->watch == 0,
                "the signal of a plain driver is not real and has no guarded or dynamic watchers");
 #endif

@@ -1476,6 +1476,57 @@ TEST(RunCycle, AGuardedSignalBesideAnUnguardedOneFiltersOnlyItsOwnEvents) {
                                            "33ns+0 edge", "3ns+0 d=1", "3ns+0 edge"}));
 }
 
+// A clock whose transactions come alone at their times (cycles that wake as they mature, unless an observer
+// lists every event) and an enable set between two edges. Three processes wait on the clock: `edge` and
+// `once` on its rising edge, in one run of entries, `once` first and waiting only until its first wake;
+// `either` on the rising edge or the enable at '1', which reads the enable in the clock's cycle. The log and
+// the last cycle.
+std::pair<std::vector<std::string>, std::uint64_t> guarded_clock(bool observer) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t clk = design.signal(0);
+  std::uint32_t en = design.signal(0);
+  std::uint32_t drive_clk = design.direct_driver(clk);
+  std::uint32_t drive_en = design.direct_driver(en);
+  // Rising (0 -> 1, position 3), and en at 1 with or without an event (positions 1 and 1 + (0 + 1) x 2).
+  design.module().guard_tables.push_back({2, {std::uint64_t{1} << 3, 0, 0, 0}});
+  design.module().guard_tables.push_back({2, {(std::uint64_t{1} << 1) | (std::uint64_t{1} << 3), 0, 0, 0}});
+  design.module().guards.push_back({0, module::id_of(0), 0, 0});
+  design.module().guards.push_back({0, module::id_of(0), en, module::id_of(1)});
+  // clk rises at 3, 13, 23 and 33 ns and falls at 8, 18 and 28 ns; en rises at 19 ns.
+  design.process([&](ProcessRun& run) {
+    api::schedule_transaction(drive_clk, 1 - value_of(clk), now() + 3 * NS, 0);
+    if (run.step == 3) api::schedule_transaction(drive_en, 1, now() + 4 * NS, 0);
+    return run.step < 6 ? suspend_for(5 * NS, {}, 2) : suspend_forever();
+  });
+  auto waiter = [&](const std::string& name, bool again) {
+    return design.process([&log, name, again](ProcessRun& run) {
+      if (run.step > 0) log.push_back(position() + " " + name);
+      return run.step == 0 || again ? suspend_on({}, 3) : suspend_forever();
+    });
+  };
+  std::uint32_t once = waiter("once", false);
+  std::uint32_t edge = waiter("edge", true);
+  std::uint32_t either = waiter("either", true);
+  design.watch(clk, {once, 3, module::id_of(0)});
+  design.watch(clk, {edge, 3, module::id_of(0)});
+  design.watch(clk, {either, 3, module::id_of(1)});
+  Kernel& kernel = design.start();
+  if (observer)
+    set_event_buffer(kernel,
+                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  return {log, kernel.cycle};
+}
+
+TEST(RunCycle, GuardRunsWakeFromTheirFirstWaitingProcessWithOrWithoutAnObserver) {
+  auto [log, cycles] = guarded_clock(false);
+  EXPECT_EQ(guarded_clock(true), std::make_pair(log, cycles));
+  EXPECT_EQ(log, (std::vector<std::string>{"3ns+0 once", "3ns+0 edge", "3ns+0 either", "13ns+0 edge",
+                                           "13ns+0 either", "23ns+0 edge", "23ns+0 either", "28ns+0 either",
+                                           "33ns+0 edge", "33ns+0 either"}));
+}
+
 TEST(RunCycle, InstalledTableGuardsNeedEveryLiteral) {
   TestDesign design;
   std::vector<std::string> log;

@@ -188,6 +188,23 @@ namespace {
   return false;
 }
 
+void list_guard_runs(Kernel& kernel) {
+  const std::vector<module::WatcherEntry>& entries = kernel.module->static_watchers.items;
+  kernel.guard_runs.assign(entries.size(), {});
+  for (const SignalState& s : kernel.signals) {
+    if ((s.flags & SignalState::GUARDED_WATCHERS) == 0) continue;
+    for (std::uint32_t k = s.watchers_begin; k < s.watchers_end;) {
+      const std::uint32_t guard = entries[k].guard_id;
+      std::uint32_t end = k;
+      bool ready = true;
+      for (; end < s.watchers_end && entries[end].guard_id == guard; ++end)
+        ready = ready && kernel.static_watchers[end].wait->ready_list == &kernel.ready;
+      kernel.guard_runs[k] = {guard, end, ready};
+      k = end;
+    }
+  }
+}
+
 void expire_timeouts(Kernel& kernel) {
   WakeList& timeouts = kernel.process_wakes;
   auto expire = [&](std::uint32_t process_id) {

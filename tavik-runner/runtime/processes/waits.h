@@ -47,6 +47,8 @@ void expire_timeouts(Kernel& kernel);
 // Whether guard `guard_id` (not 0) lets an event of the triggering signal through; the signal has an event in
 // this cycle, as the wake-up calls it only for the signals listed with one.
 bool guard_holds(const Kernel& kernel, std::uint32_t guard_id, std::uint32_t signal_id);
+// Fills the kernel's guard runs from the guards of its static watchers (made before).
+void list_guard_runs(Kernel& kernel);
 
 // A process that did not suspend: its return is fatal, its failure ends the run.
 [[gnu::cold, gnu::noinline]] void not_suspended(Kernel& kernel, ProcessOutcome outcome);

@@ -52,25 +52,24 @@ namespace runtime::processes {
   ready.set_length(count);
 }
 
-// The same on a list with guards. A guard's result holds for the entries after it with the same guard, as no
-// value changes during the wake-up; a new guard is read only for an entry whose process is at that wait (a
-// process with several waits on the signal has an entry for each). No guard (0) always holds.
-[[gnu::always_inline]] inline void wake_guarded(const Kernel& kernel, ProcessWait* waits,
-                                                const module::WatcherEntry* entry,
-                                                const module::WatcherEntry* end, std::uint32_t signal_id) {
-  std::uint32_t last_guard = 0;
-  bool last_result = true;
-  for (; entry != end; ++entry) {
-    std::uint32_t process_index = module::index_of(entry->process_id);
-    ProcessWait& w = waits[process_index];
-    if (entry->guard_id != last_guard) [[unlikely]] {
-      if (w.wait_id != entry->wait_id) continue;
-      last_guard = entry->guard_id;
-      last_result = last_guard == 0 || guard_holds(kernel, last_guard, signal_id);
-      if (last_result) wake(w, process_index);
-      continue;
-    }
-    if (last_result && w.wait_id == entry->wait_id) wake(w, process_index);
+// The same on a list with guards, `runs` holding its runs of entries with one guard (0 always holds). A run's
+// guard is read once, as no value changes during the wake-up, and only when some process of the run is at
+// the run's wait (a process with several waits on the signal has an entry for each): the processes from the
+// first such one on wake when it holds, and none of the run when it fails.
+[[gnu::always_inline]] inline void wake_guarded(Kernel& kernel, const StaticWatcher* watchers,
+                                                const GuardRun* runs, std::uint32_t begin, std::uint32_t end,
+                                                std::uint32_t signal_id) {
+  for (std::uint32_t k = begin; k != end;) {
+    const GuardRun run = runs[k];
+    const StaticWatcher* entry = watchers + k;
+    const StaticWatcher* run_end = watchers + run.end;
+    k = run.end;
+    while (entry != run_end && entry->wait->wait_id != entry->wait_id) ++entry;
+    if (entry == run_end || (run.guard_id != 0 && !guard_holds(kernel, run.guard_id, signal_id))) continue;
+    if (run.ready)
+      wake_static_ready(kernel.ready, entry, run_end);
+    else
+      wake_static(entry, run_end);
   }
 }
 
@@ -80,18 +79,17 @@ namespace runtime::processes {
 
 // Wakes the watchers of each signal with an event and empties the list of those signals.
 [[gnu::always_inline]] inline void wake_watchers(Kernel& kernel) {
-  const module::WatcherEntry* watcher_entries = kernel.module->static_watchers.items.data();
   const StaticWatcher* static_watchers = kernel.static_watchers.data();
   // Neither the guards nor the dynamic wake resize these tables.
+  const GuardRun* guard_runs = kernel.guard_runs.data();
   SignalState* signals = kernel.signals.data();
-  ProcessWait* waits = kernel.waits.data();
   for (std::uint32_t signal_id : kernel.signals_with_event) {
     std::uint32_t signal_index = module::index_of(signal_id);
     SignalState& signal = signals[signal_index];
     // An empty range for a signal that no process has in a static watcher list.
     if ((signal.flags & SignalState::GUARDED_WATCHERS) != 0) [[unlikely]]
-      wake_guarded(kernel, waits, watcher_entries + signal.watchers_begin,
-                   watcher_entries + signal.watchers_end, signal_id);
+      wake_guarded(kernel, static_watchers, guard_runs, signal.watchers_begin, signal.watchers_end,
+                   signal_id);
     else
       wake_static(static_watchers + signal.watchers_begin, static_watchers + signal.watchers_end);
     if (signal.watch != 0) [[unlikely]]

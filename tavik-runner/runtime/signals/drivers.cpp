@@ -235,6 +235,7 @@ namespace {
 
 // The run of `count` drivers from `first` on, which feed consecutive signals directly, from its last driver
 // down as mature would; the tables are read once for the run.
+template <Events EVENTS>
 void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, Now now) {
   ScalarDriver* drivers = kernel.drivers.data() + first;
   const std::uint32_t target = drivers[0].target;
@@ -244,21 +245,24 @@ void mature_direct_run(Kernel& kernel, std::uint32_t first, std::uint32_t count,
     ScalarDriver& driver = drivers[k];
     if (driver.matured == now.cycle || driver.next_time != now.time) continue;
     bool changed = take_next(driver, now);
-    feed_signal(kernel, index + k, observed, changed, driver.value, now);
+    feed_signal<EVENTS>(kernel, index + k, observed, changed, driver.value, now);
   }
 }
 
 }  // namespace
 
+template <Events EVENTS>
 void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, const Now& at) {
   // Kept in registers: the stores to the drivers and signals could otherwise alias the caller's.
   const Now now = at;
   if (kernel.direct_spans[first] >= count) {
-    mature_direct_run(kernel, first, count, now);
+    mature_direct_run<EVENTS>(kernel, first, count, now);
     return;
   }
-  for (std::uint32_t k = count; k-- > 0;) mature(kernel, first + k, now);
+  for (std::uint32_t k = count; k-- > 0;) mature<EVENTS>(kernel, first + k, now);
 }
+template void mature_run<Events::Listed>(Kernel&, std::uint32_t, std::uint32_t, const Now&);
+template void mature_run<Events::Waking>(Kernel&, std::uint32_t, std::uint32_t, const Now&);
 
 void queue_forced_nets(Kernel& kernel) {
   for (std::uint32_t signal_id : kernel.force_list) {

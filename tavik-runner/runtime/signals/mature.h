@@ -88,18 +88,22 @@ enum class Events : bool {
   if (s.event_time == now.time && s.event_delta == now.delta) return;
   s.event_time = now.time;
   s.event_delta = now.delta;
-  constexpr std::uint8_t STATIC_FLAGS = SignalState::STATICALLY_WATCHED | SignalState::GUARDED_WATCHERS;
-  if ((s.flags & STATIC_FLAGS) == SignalState::STATICALLY_WATCHED && s.watch == 0 &&
-      kernel.signals_with_event.empty()) [[likely]] {
+#ifndef NDEBUG
+  TAVIK_ASSERT(!kernel.attached, "a cycle that wakes as it matures has no observer, which lists every event");
+#endif
+  const std::uint8_t flags = s.flags;
+  // An event that no process watches is not listed.
+  if ((flags & SignalState::STATICALLY_WATCHED) == 0 && s.watch == 0) return;
+  if ((flags & SignalState::GUARDED_WATCHERS) == 0 && s.watch == 0 && kernel.signals_with_event.empty())
+      [[likely]] {
     const StaticWatcher* entries = kernel.static_watchers.data();
-    if ((s.flags & SignalState::READY_WATCHERS) != 0)
+    if ((flags & SignalState::READY_WATCHERS) != 0)
       processes::wake_static_ready(kernel.ready, entries + s.watchers_begin, entries + s.watchers_end);
     else
       processes::wake_static(entries + s.watchers_begin, entries + s.watchers_end);
     return;
   }
-  if ((s.flags & SignalState::STATICALLY_WATCHED) != 0 || s.watch != 0 || kernel.attached)
-    kernel.signals_with_event.push_unchecked(::runtime::module::id_of(signal_index));
+  kernel.signals_with_event.push_unchecked(::runtime::module::id_of(signal_index));
 }
 
 // The matured value of a direct driver into its signal.
@@ -142,15 +146,16 @@ template <Events EVENTS = Events::Listed>
   mature_live<EVENTS>(kernel, driver, now);
 }
 
-// A run of the delta list, from its last driver down as if each had its own entry; out of line, as most
-// cycles mature single drivers. `now` by reference: a copy of the caller's, stored field by field, would
-// be read back whole for the call, which waits for the stores.
+// A run of the delta list, from its last driver down as if each had its own entry, the events reaching the
+// watchers as EVENTS says; out of line, as most cycles mature single drivers. `now` by reference: a copy of
+// the caller's, stored field by field, would be read back whole for the call, which waits for the stores.
+template <Events EVENTS>
 [[gnu::noinline]] void mature_run(Kernel& kernel, std::uint32_t first, std::uint32_t count, const Now& now);
 // Queues the nets of the signals in the force list, and empties it.
 [[gnu::noinline]] void queue_forced_nets(Kernel& kernel);
 
 // Matures the drivers of the delta list due now, from its last word down, the events reaching the watchers
-// as EVENTS says (its runs list theirs); maturing lists no driver, so the list is emptied once at the end.
+// as EVENTS says; maturing lists no driver, so the list is emptied once at the end.
 template <Events EVENTS = Events::Listed>
 [[gnu::always_inline]] inline void mature_delta(Kernel& kernel, Now now) {
   WakeList& wakes = kernel.driver_wakes;
@@ -162,7 +167,7 @@ template <Events EVENTS = Events::Listed>
       continue;
     }
     std::uint32_t first = module::index_of(words[--k]);
-    mature_run(kernel, first, word, now);
+    mature_run<EVENTS>(kernel, first, word, now);
   }
   wakes.delta.clear();
 }
