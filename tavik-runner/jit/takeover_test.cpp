@@ -110,6 +110,25 @@ std::vector<Case> cases() {
          return process;
        },
        true},
+      // The slot that the code addresses holds its own address, which the procedure follows after its wait:
+      // such a slot may hold any value, so an address there keeps the process on the interpreter.
+      {"an address inside an addressed slot",
+       [](runtime::module::Module& module, CallingDesign& calling) {
+         std::uint32_t procedure =
+             define(module, 2, 0, 3,
+                    {ins::Wait{timed(3), mir::WaitSiteId::from_index(2), site(), label(1)},
+                     ins::Load{loc(0), mir::AccessType::U64, LocalIndex{2}},
+                     ins::Store{LocalIndex{1}, loc(2), mir::AccessType::U64}, ins::Return{}});
+         std::uint32_t process = define_looping(
+             module, calling, 5,
+             {ins::LoadFramePointer{LocalIndex{3}}, ins::OffsetPointer{loc(3), imm(4 * 8), LocalIndex{3}}},
+             {ins::Store{LocalIndex{3}, loc(3), mir::AccessType::U64}, call(procedure, {loc(3), loc(0)}, {}),
+              ins::Load{loc(3), mir::AccessType::U64, LocalIndex{1}}});
+         module.functions.entry(process).memory_ranges = std::vector<mir::MemoryRange>{{4, 1}};
+         module.functions.entry(procedure).memory_ranges = std::vector<mir::MemoryRange>{};
+         return process;
+       },
+       false},
       // A word that looks like an address of the call stack past its frames keeps the process on the
       // interpreter: nothing would move to where it points.
       {"a word addressing past the frames",

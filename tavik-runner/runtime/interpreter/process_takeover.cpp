@@ -102,23 +102,23 @@ std::optional<std::uint64_t> relocated(std::uint64_t word, const Relocation& to)
 }
 
 // Relocates the words of the frames, or with `write` false only checks that each can be: false when one
-// cannot. The composite values that a function keeps in its frame hold no addresses; every other local may,
-// and a word of those that looks like an address of the stack is taken for one (of a function whose every
-// local is such a value, none may look so).
+// cannot. A local outside the ranges that its function's code addresses (memory ranges) holds a scalar or an
+// address, and one of those that looks like an address of the stack is taken for one. A local inside them
+// may hold anything, an address among other values, so none of those may look like an address of the stack
+// (of a function whose every local may be addressed, no local may).
 bool relocate_frames(CallStack& stack, std::span<const Frame> frames, const module::Module& module,
                      const Relocation& to, bool write) {
   for (const Frame& frame : frames) {
     const auto& ranges = module.functions.entry(frame.function_id).memory_ranges;
     for (std::uint32_t slot = frame.fp; slot < frame.end; ++slot) {
       const std::uint32_t local = slot - frame.fp;
-      const bool value =
-          ranges && std::any_of(ranges->begin(), ranges->end(), [&](const mir::MemoryRange& range) {
+      const bool addressed =
+          !ranges || std::any_of(ranges->begin(), ranges->end(), [&](const mir::MemoryRange& range) {
             return local >= range.first && local - range.first < range.words;
           });
-      if (value) continue;
       std::uint64_t& word = stack.slots()[slot];
       const std::optional<std::uint64_t> moved = relocated(word, to);
-      if (!moved || (!ranges && *moved != word)) return false;
+      if (!moved || (addressed && *moved != word)) return false;
       if (write) word = *moved;
     }
   }
