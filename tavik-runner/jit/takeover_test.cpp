@@ -144,6 +144,47 @@ std::vector<Case> cases() {
                                 ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), loc(4), LocalIndex{1}}});
        },
        false},
+      // Data whose bits equal an address of the process frame's local 4 (a time of that many femtoseconds, a
+      // real or eight std_logic values of that pattern are the same word) stays as it is: the process keeps
+      // it in local 3 across the procedure's waits and stays on the interpreter.
+      {"a value in the process frame that looks like an address",
+       [](runtime::module::Module& module, CallingDesign& calling) {
+         std::uint32_t procedure = define_waiting(module, 1);
+         const std::uint64_t like = memory::make_address(memory::Segment::CallStack, 4 * 8);
+         return define_looping(module, calling, 5,
+                               {read(calling.count, 3),
+                                ins::CallPredefined2sTo1s{P::IntegerPlus, loc(3), imm(like), LocalIndex{3}}},
+                               {call(procedure, {loc(0)}, {4}),
+                                ins::CallPredefined2sTo1s{P::IntegerMinus, loc(3), imm(like), LocalIndex{1}},
+                                ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), loc(4), LocalIndex{1}}});
+       },
+       false},
+      // The same in a procedure's frame: it holds the value across its wait and answers it less the pattern.
+      {"a value in a procedure frame that looks like an address",
+       [](runtime::module::Module& module, CallingDesign& calling) {
+         const std::uint64_t like = memory::make_address(memory::Segment::CallStack, 1 * 8);
+         std::uint32_t procedure =
+             define(module, 1, 1, 3,
+                    {ins::CallPredefined2sTo1s{P::IntegerPlus, loc(0), imm(like), LocalIndex{2}},
+                     ins::Wait{timed(3), mir::WaitSiteId::from_index(2), site(), label(2)},
+                     ins::CallPredefined2sTo1s{P::IntegerMinus, loc(2), imm(like), LocalIndex{1}},  // 2
+                     ins::Return{}});
+         return define_looping(module, calling, 3, {}, {call(procedure, {imm(0)}, {1})});
+       },
+       false},
+      // A local that the code writes with an address and, elsewhere, with data is not known to hold an
+      // address, so an address in it keeps the process on the interpreter.
+      {"a local holding an address or data",
+       [](runtime::module::Module& module, CallingDesign& calling) {
+         std::uint32_t procedure = define_waiting(module, 1);
+         std::uint32_t process =
+             define_looping(module, calling, 4, {},
+                            {ins::LoadFramePointer{LocalIndex{3}}, call(procedure, {loc(0)}, {1}),
+                             ins::CopyScalar{imm(7), LocalIndex{3}}});
+         module.functions.entry(process).memory_ranges = std::vector<mir::MemoryRange>{};
+         return process;
+       },
+       false},
   };
 }
 

@@ -12,6 +12,7 @@
 #include "jit/resume_words.h"
 #include "memory/segmented_address.h"
 #include "mir/code/reader.h"
+#include "mir/optimize/access.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/interpreter/process_entry.h"
 #include "runtime/interpreter/user_call_site.h"
@@ -101,26 +102,95 @@ std::optional<std::uint64_t> relocated(std::uint64_t word, const Relocation& to)
   return std::nullopt;
 }
 
+// The locals of function `entry` that hold addresses whenever they hold a value: each written only by
+// LoadFramePointer or by OffsetPointer of such a local, none inside a range that code addresses; a parameter
+// only where `passed` marks its argument as one.
+std::vector<bool> address_locals(const module::FunctionEntry& entry, const std::vector<bool>& passed) {
+  std::vector<bool> known(entry.locals, false);
+  if (!entry.memory_ranges) return known;
+  std::vector<bool> other(entry.locals, false);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> offsets;  // base, result
+  auto set = [&](std::vector<bool>& bits, std::uint64_t local) {
+    if (local < bits.size()) bits[local] = true;
+  };
+  mir::CodeReader reader = mir::code::instruction_offsets(entry.code);
+  for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
+    const mir::Instruction instruction = mir::code::decode_at(reader, i);
+    if (const auto* frame = instruction.get_if<mir::ins::LoadFramePointer>()) {
+      set(known, frame->result.value);
+    } else if (const auto* offset = instruction.get_if<mir::ins::OffsetPointer>()) {
+      if (offset->base.is_local()) {
+        set(known, offset->result.value);
+        offsets.emplace_back(offset->base.local_index().value, offset->result.value);
+      } else {
+        set(other, offset->result.value);
+      }
+    } else {
+      optimize::written_ranges(instruction, [&](std::uint64_t first, std::uint64_t end) {
+        for (std::uint64_t local = first; local < end && local < other.size(); ++local) other[local] = true;
+      });
+    }
+  }
+  for (const mir::MemoryRange& range : *entry.memory_ranges)
+    for (std::uint64_t local = range.first; local < std::uint64_t{range.first} + range.words; ++local)
+      set(other, local);
+  for (std::uint32_t local = 0; local < entry.locals; ++local) {
+    const bool parameter = local < entry.parameters;
+    known[local] = !other[local] && (parameter ? local < passed.size() && passed[local] : known[local]);
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& [base, result] : offsets) {
+      if (known[result] && (base >= known.size() || !known[base])) {
+        known[result] = false;
+        changed = true;
+      }
+    }
+  }
+  return known;
+}
+
+// Which arguments of the call at code offset `pc` of function `caller` are addresses, of the caller's
+// locals `known`; none when no call lies there.
+std::vector<bool> passed_addresses(const module::FunctionEntry& caller, std::uint32_t pc,
+                                   const std::vector<bool>& known) {
+  mir::CodeReader reader = mir::code::instruction_offsets(caller.code);
+  const auto at = std::lower_bound(reader.offsets.begin(), reader.offsets.end(), pc);
+  if (at == reader.offsets.end() || *at != pc) return {};
+  const mir::Instruction instruction =
+      mir::code::decode_at(reader, static_cast<std::size_t>(at - reader.offsets.begin()));
+  const auto* call = instruction.get_if<mir::ins::Call>();
+  if (call == nullptr) return {};
+  std::vector<bool> passed;
+  for (const mir::ScalarSource& argument : call->arguments) {
+    const bool address = argument.is_local() && argument.local_index().value < known.size() &&
+                         known[argument.local_index().value];
+    passed.push_back(address);
+  }
+  return passed;
+}
+
 // Relocates the words of the frames, or with `write` false only checks that each can be: false when one
-// cannot. A local outside the ranges that its function's code addresses (memory ranges) holds a scalar or an
-// address, and one of those that looks like an address of the stack is taken for one. A local inside them
-// may hold anything, an address among other values, so none of those may look like an address of the stack
-// (of a function whose every local may be addressed, no local may).
+// cannot. Only the locals known to hold addresses (`address_locals`) move; any other word that looks like
+// an address of the stack may be an address as well as a value of the same bits, so it keeps the process on
+// the interpreter.
 bool relocate_frames(CallStack& stack, std::span<const Frame> frames, const module::Module& module,
                      const Relocation& to, bool write) {
-  for (const Frame& frame : frames) {
-    const auto& ranges = module.functions.entry(frame.function_id).memory_ranges;
+  std::vector<bool> passed;
+  for (std::size_t level = frames.size(); level-- > 0;) {
+    const Frame& frame = frames[level];
+    const module::FunctionEntry& entry = module.functions.entry(frame.function_id);
+    const std::vector<bool> known = address_locals(entry, passed);
     for (std::uint32_t slot = frame.fp; slot < frame.end; ++slot) {
       const std::uint32_t local = slot - frame.fp;
-      const bool addressed =
-          !ranges || std::any_of(ranges->begin(), ranges->end(), [&](const mir::MemoryRange& range) {
-            return local >= range.first && local - range.first < range.words;
-          });
       std::uint64_t& word = stack.slots()[slot];
       const std::optional<std::uint64_t> moved = relocated(word, to);
-      if (!moved || (addressed && *moved != word)) return false;
+      if (!moved) return false;
+      if (*moved == word) continue;
+      if (local >= known.size() || !known[local]) return false;
       if (write) word = *moved;
     }
+    if (level != 0) passed = passed_addresses(entry, stack.saved_call(frames[level - 1].fp).pc, known);
   }
   return true;
 }
