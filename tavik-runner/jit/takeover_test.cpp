@@ -172,15 +172,14 @@ std::vector<Case> cases() {
          return define_looping(module, calling, 3, {}, {call(procedure, {imm(0)}, {1})});
        },
        false},
-      // A local that the code writes with an address and, elsewhere, with data is not known to hold an
-      // address, so an address in it keeps the process on the interpreter.
+      // A local that holds data at the call in the first turn and an address in the others is not known to
+      // hold an address there, so an address in it keeps the process on the interpreter.
       {"a local holding an address or data",
        [](runtime::module::Module& module, CallingDesign& calling) {
          std::uint32_t procedure = define_waiting(module, 1);
          std::uint32_t process =
-             define_looping(module, calling, 4, {},
-                            {ins::LoadFramePointer{LocalIndex{3}}, call(procedure, {loc(0)}, {1}),
-                             ins::CopyScalar{imm(7), LocalIndex{3}}});
+             define_looping(module, calling, 4, {ins::CopyScalar{imm(7), LocalIndex{3}}},
+                            {call(procedure, {loc(0)}, {1}), ins::LoadFramePointer{LocalIndex{3}}});
          module.functions.entry(process).memory_ranges = std::vector<mir::MemoryRange>{};
          return process;
        },

@@ -13,6 +13,7 @@
 #include "memory/segmented_address.h"
 #include "mir/code/reader.h"
 #include "mir/optimize/access.h"
+#include "mir/optimize/cfg.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/interpreter/process_entry.h"
 #include "runtime/interpreter/user_call_site.h"
@@ -102,95 +103,125 @@ std::optional<std::uint64_t> relocated(std::uint64_t word, const Relocation& to)
   return std::nullopt;
 }
 
-// The locals of function `entry` that hold addresses whenever they hold a value: each written only by
-// LoadFramePointer or by OffsetPointer of such a local, none inside a range that code addresses; a parameter
-// only where `passed` marks its argument as one.
-std::vector<bool> address_locals(const module::FunctionEntry& entry, const std::vector<bool>& passed) {
-  std::vector<bool> known(entry.locals, false);
-  if (!entry.memory_ranges) return known;
-  std::vector<bool> other(entry.locals, false);
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> offsets;  // base, result
-  auto set = [&](std::vector<bool>& bits, std::uint64_t local) {
-    if (local < bits.size()) bits[local] = true;
-  };
+// Which locals of function `entry` hold an address, of the call stack or of the own frame, on every path that
+// reaches the instruction at code offset `pc`: written last by LoadFramePointer or by OffsetPointer of such a
+// local, never inside a range that code addresses; a parameter where `passed` marks its argument as one. Also
+// the arguments that the instruction passes as addresses, when it is a call. All none when no instruction
+// starts at `pc`.
+struct KnownAddresses {
+  std::vector<bool> locals;
+  std::vector<bool> passed;
+  std::vector<bool> untouched;
+};
+
+KnownAddresses addresses_at(const module::FunctionEntry& entry, const std::vector<bool>& passed,
+                            std::uint32_t pc) {
+  KnownAddresses none{std::vector<bool>(entry.locals, false), {}, std::vector<bool>(entry.locals, false)};
+  if (!entry.memory_ranges) return none;
   mir::CodeReader reader = mir::code::instruction_offsets(entry.code);
-  for (std::size_t i = 0; i < reader.offsets.size(); ++i) {
-    const mir::Instruction instruction = mir::code::decode_at(reader, i);
-    if (const auto* frame = instruction.get_if<mir::ins::LoadFramePointer>()) {
-      set(known, frame->result.value);
-    } else if (const auto* offset = instruction.get_if<mir::ins::OffsetPointer>()) {
-      if (offset->base.is_local()) {
-        set(known, offset->result.value);
-        offsets.emplace_back(offset->base.local_index().value, offset->result.value);
-      } else {
-        set(other, offset->result.value);
-      }
-    } else {
-      optimize::written_ranges(instruction, [&](std::uint64_t first, std::uint64_t end) {
-        for (std::uint64_t local = first; local < end && local < other.size(); ++local) other[local] = true;
-      });
-    }
-  }
+  const auto at = std::lower_bound(reader.offsets.begin(), reader.offsets.end(), pc);
+  if (at == reader.offsets.end() || *at != pc) return none;
+  const auto target = static_cast<std::size_t>(at - reader.offsets.begin());
+  std::vector<mir::Instruction> code;
+  code.reserve(reader.offsets.size());
+  for (std::size_t i = 0; i < reader.offsets.size(); ++i) code.push_back(mir::code::decode_at(reader, i));
+  std::vector<bool> addressed(entry.locals, false);
   for (const mir::MemoryRange& range : *entry.memory_ranges)
     for (std::uint64_t local = range.first; local < std::uint64_t{range.first} + range.words; ++local)
-      set(other, local);
-  for (std::uint32_t local = 0; local < entry.locals; ++local) {
-    const bool parameter = local < entry.parameters;
-    known[local] = !other[local] && (parameter ? local < passed.size() && passed[local] : known[local]);
-  }
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (const auto& [base, result] : offsets) {
-      if (known[result] && (base >= known.size() || !known[base])) {
-        known[result] = false;
+      if (local < addressed.size()) addressed[local] = true;
+  // A must analysis: the state before each instruction, met (and) over the paths that reach it; per local,
+  // bit 2l whether it holds an address and bit 2l + 1 whether nothing wrote it yet.
+  std::vector<std::vector<bool>> before(code.size());
+  std::vector<std::size_t> work;
+  auto reach = [&](std::size_t index, const std::vector<bool>& state) {
+    if (index >= code.size()) return;
+    if (before[index].empty()) {
+      before[index] = state;
+      work.push_back(index);
+      return;
+    }
+    bool changed = false;
+    for (std::size_t bit = 0; bit < state.size(); ++bit) {
+      if (before[index][bit] && !state[bit]) {
+        before[index][bit] = false;
         changed = true;
       }
     }
+    if (changed) work.push_back(index);
+  };
+  std::vector<bool> start(2 * std::size_t{entry.locals}, false);
+  for (std::uint32_t local = 0; local < entry.locals; ++local) {
+    if (local >= entry.parameters)
+      start[2 * local + 1] = !addressed[local];
+    else if (local < passed.size())
+      start[2 * local] = passed[local] && !addressed[local];
+  }
+  reach(0, start);
+  while (!work.empty()) {
+    const std::size_t index = work.back();
+    work.pop_back();
+    const mir::Instruction& instruction = code[index];
+    std::vector<bool> state = before[index];
+    auto set = [&](std::uint64_t local, bool address) {
+      if (local >= entry.locals) return;
+      state[2 * local] = address && !addressed[local];
+      state[2 * local + 1] = false;
+    };
+    if (const auto* frame = instruction.get_if<mir::ins::LoadFramePointer>()) {
+      set(frame->result.value, true);
+    } else if (const auto* offset = instruction.get_if<mir::ins::OffsetPointer>()) {
+      const bool base = offset->base.is_local() && offset->base.local_index().value < entry.locals &&
+                        state[2 * std::size_t{offset->base.local_index().value}];
+      set(offset->result.value, base);
+    } else {
+      optimize::written_ranges(instruction, [&](std::uint64_t first, std::uint64_t end) {
+        for (std::uint64_t local = first; local < end && local < entry.locals; ++local) set(local, false);
+      });
+    }
+    optimize::cfg::targets(instruction, [&](mir::InstructionId to) { reach(to.index(), state); });
+    if (!instruction.get_if<mir::ins::Jump>() && !instruction.get_if<mir::ins::Return>())
+      reach(index + 1, state);
+  }
+  if (before[target].empty()) return none;
+  KnownAddresses known{std::vector<bool>(entry.locals), {}, std::vector<bool>(entry.locals)};
+  for (std::uint32_t local = 0; local < entry.locals; ++local) {
+    known.locals[local] = before[target][2 * local];
+    known.untouched[local] = before[target][2 * local + 1];
+  }
+  if (const auto* call = code[target].get_if<mir::ins::Call>()) {
+    for (const mir::ScalarSource& argument : call->arguments) {
+      const bool address = argument.is_local() && argument.local_index().value < known.locals.size() &&
+                           known.locals[argument.local_index().value];
+      known.passed.push_back(address);
+    }
   }
   return known;
-}
-
-// Which arguments of the call at code offset `pc` of function `caller` are addresses, of the caller's
-// locals `known`; none when no call lies there.
-std::vector<bool> passed_addresses(const module::FunctionEntry& caller, std::uint32_t pc,
-                                   const std::vector<bool>& known) {
-  mir::CodeReader reader = mir::code::instruction_offsets(caller.code);
-  const auto at = std::lower_bound(reader.offsets.begin(), reader.offsets.end(), pc);
-  if (at == reader.offsets.end() || *at != pc) return {};
-  const mir::Instruction instruction =
-      mir::code::decode_at(reader, static_cast<std::size_t>(at - reader.offsets.begin()));
-  const auto* call = instruction.get_if<mir::ins::Call>();
-  if (call == nullptr) return {};
-  std::vector<bool> passed;
-  for (const mir::ScalarSource& argument : call->arguments) {
-    const bool address = argument.is_local() && argument.local_index().value < known.size() &&
-                         known[argument.local_index().value];
-    passed.push_back(address);
-  }
-  return passed;
 }
 
 // Relocates the words of the frames, or with `write` false only checks that each can be: false when one
 // cannot. Only the locals known to hold addresses (`address_locals`) move; any other word that looks like
 // an address of the stack may be an address as well as a value of the same bits, so it keeps the process on
 // the interpreter.
-bool relocate_frames(CallStack& stack, std::span<const Frame> frames, const module::Module& module,
-                     const Relocation& to, bool write) {
+bool relocate_frames(CallStack& stack, std::span<const Frame> frames, std::uint32_t top_pc,
+                     const module::Module& module, const Relocation& to, bool write) {
   std::vector<bool> passed;
   for (std::size_t level = frames.size(); level-- > 0;) {
     const Frame& frame = frames[level];
     const module::FunctionEntry& entry = module.functions.entry(frame.function_id);
-    const std::vector<bool> known = address_locals(entry, passed);
+    const std::uint32_t pc = level == 0 ? top_pc : stack.saved_call(frames[level - 1].fp).pc;
+    KnownAddresses known = addresses_at(entry, passed, pc);
     for (std::uint32_t slot = frame.fp; slot < frame.end; ++slot) {
       const std::uint32_t local = slot - frame.fp;
+      // What no code wrote yet no code reads before writing it, so it stays as it is.
+      if (local < known.untouched.size() && known.untouched[local]) continue;
       std::uint64_t& word = stack.slots()[slot];
       const std::optional<std::uint64_t> moved = relocated(word, to);
       if (!moved) return false;
       if (*moved == word) continue;
-      if (local >= known.size() || !known[local]) return false;
+      if (local >= known.locals.size() || !known.locals[local]) return false;
       if (write) word = *moved;
     }
-    if (level != 0) passed = passed_addresses(entry, stack.saved_call(frames[level - 1].fp).pc, known);
+    passed = std::move(known.passed);
   }
   return true;
 }
@@ -215,7 +246,7 @@ bool take_over_saved(ProcessState& state, native::ProcessEntryRecord& entry, std
       stack.addressed_in({reinterpret_cast<const std::uint64_t*>(saved.temp.base()), saved.temp.top() / 8});
   std::optional<NativeResume> resume;
   if (frames.back().end == state.frame_slots && frames.back().function_id == state.function_id &&
-      !temporaries_address && relocate_frames(stack, frames, module, to, false)) {
+      !temporaries_address && relocate_frames(stack, frames, top.pc, module, to, false)) {
     if (first == 0) {
       if (top.pc != 0) resume = NativeResume{top.pc, 0};
     } else if (process_index >= entry.suspended_calls.size() ||
@@ -230,7 +261,7 @@ bool take_over_saved(ProcessState& state, native::ProcessEntryRecord& entry, std
   }
   std::uint64_t* const frame = own_frame(state);
   to.own = reinterpret_cast<std::uintptr_t>(frame);
-  relocate_frames(stack, frames, module, to, true);
+  relocate_frames(stack, frames, top.pc, module, to, true);
   std::copy_n(stack.slots(), state.frame_slots, frame);
   std::uint32_t mark = top.tsp_mark;
   if (first == 0) {
