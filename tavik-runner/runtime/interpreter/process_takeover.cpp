@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -103,11 +104,33 @@ std::optional<std::uint64_t> relocated(std::uint64_t word, const Relocation& to)
   return std::nullopt;
 }
 
+// Calls f(local) for the locals that receive the address of a composite that `instruction` writes as its
+// result, and of its layout.
+template <class F>
+void composite_bases(const mir::Instruction& instruction, F&& f) {
+  auto visit = [&](const auto& field, auto& self) -> void {
+    using U = std::remove_cvref_t<decltype(field)>;
+    if constexpr (std::is_same_v<U, mir::CompositeTarget>) {
+      f(field.base.value);
+      f(field.layout.value);
+    } else if constexpr (std::is_same_v<U, mir::ArrayResult>) {
+      self(field.target, self);
+    } else if constexpr (std::is_same_v<U, mir::IeeeResult>) {
+      if (field.kind != mir::IeeeResult::Kind::Scalar) self(field.array, self);
+    }
+  };
+  instruction.visit([&](const auto& kind) {
+    using K = std::remove_cvref_t<decltype(kind)>;
+    if constexpr (!std::is_same_v<K, mir::ins::Store>)
+      kind.for_each_field([&](const char*, const auto& field) { visit(field, visit); });
+  });
+}
+
 // Which locals of function `entry` hold an address, of the call stack or of the own frame, on every path that
-// reaches the instruction at code offset `pc`: written last by LoadFramePointer or by OffsetPointer of such a
-// local, never inside a range that code addresses; a parameter where `passed` marks its argument as one. Also
-// the arguments that the instruction passes as addresses, when it is a call. All none when no instruction
-// starts at `pc`.
+// reaches the instruction at code offset `pc`: written last by LoadFramePointer, by OffsetPointer of such a
+// local or as the base of a composite result, never inside a range that code addresses; a parameter where
+// `passed` marks its argument as one. Also the arguments that the instruction passes as addresses, when it is
+// a call. All none when no instruction starts at `pc`.
 struct KnownAddresses {
   std::vector<bool> locals;
   std::vector<bool> passed;
@@ -177,6 +200,7 @@ KnownAddresses addresses_at(const module::FunctionEntry& entry, const std::vecto
       optimize::written_ranges(instruction, [&](std::uint64_t first, std::uint64_t end) {
         for (std::uint64_t local = first; local < end && local < entry.locals; ++local) set(local, false);
       });
+      composite_bases(instruction, [&](std::uint32_t local) { set(local, true); });
     }
     optimize::cfg::targets(instruction, [&](mir::InstructionId to) { reach(to.index(), state); });
     if (!instruction.get_if<mir::ins::Jump>() && !instruction.get_if<mir::ins::Return>())
