@@ -144,6 +144,21 @@ std::vector<Case> cases() {
                                 ins::CallPredefined2sTo1s{P::IntegerPlus, loc(1), loc(4), LocalIndex{1}}});
        },
        false},
+      // The process holds a string result in a buffer of its frame across the call and reads it after: the
+      // string's address moves with the frame.
+      {"a string in the process frame",
+       [](runtime::module::Module& module, CallingDesign& calling) {
+         std::uint32_t procedure = define_waiting(module, 1);
+         const mir::ArrayResult image{mir::CompositeTarget{LocalIndex{3}, LocalIndex{4}},
+                                      mir::FrameBuffer{LocalIndex{5}, 20}};
+         return define_looping(
+             module, calling, 14,
+             {ins::CallPredefined1sTo1c{mir::Predefined1sTo1c{mir::Predefined1sTo1cTag::IntegerToString, {}},
+                                        imm(42), image}},
+             {call(procedure, {loc(0)}, {1}), ins::Load{loc(3), mir::AccessType::U8, LocalIndex{13}},
+              ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(1), loc(13), site(), LocalIndex{1}}});
+       },
+       true},
       // Data whose bits equal an address of the process frame's local 4 (a time of that many femtoseconds, a
       // real or eight std_logic values of that pattern are the same word) stays as it is: the process keeps
       // it in local 3 across the procedure's waits and stays on the interpreter.
