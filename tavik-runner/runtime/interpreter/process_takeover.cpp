@@ -128,9 +128,10 @@ void composite_bases(const mir::Instruction& instruction, F&& f) {
 
 // Which locals of function `entry` hold an address, of the call stack or of the own frame, on every path that
 // reaches the instruction at code offset `pc`: written last by LoadFramePointer, by OffsetPointer of such a
-// local or as the base of a composite result, never inside a range that code addresses; a parameter where
-// `passed` marks its argument as one. Also the arguments that the instruction passes as addresses, when it is
-// a call. All none when no instruction starts at `pc`.
+// local or as the address of a composite result or of its layout, never inside a range that code addresses;
+// a parameter where `passed` marks its argument as one. Also which locals nothing wrote yet on any such path.
+// Also the arguments that the instruction passes as addresses, when it is a call. All none when no
+// instruction starts at `pc`.
 struct KnownAddresses {
   std::vector<bool> locals;
   std::vector<bool> passed;
@@ -223,9 +224,9 @@ KnownAddresses addresses_at(const module::FunctionEntry& entry, const std::vecto
 }
 
 // Relocates the words of the frames, or with `write` false only checks that each can be: false when one
-// cannot. Only the locals known to hold addresses (`address_locals`) move; any other word that looks like
-// an address of the stack may be an address as well as a value of the same bits, so it keeps the process on
-// the interpreter.
+// cannot. Only the locals known to hold addresses (`addresses_at`) move; any other word that looks like an
+// address of the stack may be an address as well as a value of the same bits, so it keeps the process on the
+// interpreter.
 bool relocate_frames(CallStack& stack, std::span<const Frame> frames, std::uint32_t top_pc,
                      const module::Module& module, const Relocation& to, bool write) {
   std::vector<bool> passed;
@@ -236,7 +237,7 @@ bool relocate_frames(CallStack& stack, std::span<const Frame> frames, std::uint3
     KnownAddresses known = addresses_at(entry, passed, pc);
     for (std::uint32_t slot = frame.fp; slot < frame.end; ++slot) {
       const std::uint32_t local = slot - frame.fp;
-      // What no code wrote yet no code reads before writing it, so it stays as it is.
+      // A slot that nothing wrote yet keeps the bits that it has, as it would on the interpreter.
       if (local < known.untouched.size() && known.untouched[local]) continue;
       std::uint64_t& word = stack.slots()[slot];
       const std::optional<std::uint64_t> moved = relocated(word, to);

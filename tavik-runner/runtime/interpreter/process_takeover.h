@@ -16,10 +16,11 @@ struct ProcessEntryRecord;
 // its native code resumes: the process frame to the state's own frame, the position as the code's resume
 // word, the mark and the live temporaries as those that the code keeps, and the frames of the calls in
 // progress above the process frame to `entry`'s slot of the interpreted call that the process's code is
-// suspended in, which the code resumes on the interpreter; the addresses of frame slots that the frames hold
-// move with the slots. False, changing nothing, where the two do not agree: the live temporaries or a frame
-// word that may be an address name the call stack where nothing moves to, or the process is suspended where
-// its native code does not resume.
+// suspended in, which the code resumes on the interpreter; the frame slots that hold addresses of frame slots
+// on every path to where their frame stopped move with the slots. False, changing nothing, where the two do
+// not agree: a live temporary or another frame word looks like an address of the call stack, or one of those
+// addresses names it where nothing moves to, or the process is suspended where its native code does not
+// resume.
 bool take_over_saved(ProcessState& state, native::ProcessEntryRecord& entry, std::uint32_t process_index);
 
 }  // namespace runtime::interpreter
