@@ -51,12 +51,15 @@ class CallingDesign {
     run.now = kernel.now;
     run.errors = design.errors;
     observe();
+    taken_over = native.taken_over();
     native.finish();
     return run;
   }
 
   runtime::testing::TestDesign design;
   std::uint64_t process_code_budget = PROCESS_CODE_BUDGET;  // of mode on
+  // The activations that the interpreter saved and native code took over in the last run.
+  std::uint64_t taken_over = 0;
   const std::uint32_t clock;
   const std::uint32_t count = design.signal(0);
   const std::uint32_t count_driver = design.direct_driver(count);

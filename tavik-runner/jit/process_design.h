@@ -130,6 +130,7 @@ class NativeKernel {
   }
   runtime::Kernel& kernel() { return *kernel_; }
   std::uint64_t listed_process_runs() const { return executor_.listed_process_runs(); }
+  std::uint64_t taken_over() const { return executor_.taken_over_activations(); }
   std::uint64_t native_loop_runs() const { return executor_.native_loop_runs(); }
   void finish() { finish_compiles(design_.shared_module(), references_); }
 

@@ -244,7 +244,8 @@ std::pair<std::string, std::string> field(const char* name, std::uint64_t value)
 
 }  // namespace
 
-void report_statistics(const runtime::module::Module& module, std::uint64_t listed_process_runs) {
+void report_statistics(const runtime::module::Module& module, std::uint64_t listed_process_runs,
+                       std::uint64_t taken_over) {
   if (!module.jit) return;
   const JitState& state = *module.jit;
   if (const JitCompiler* compiler = state.existing_compiler()) compile::report_statistics(state, *compiler);
@@ -271,7 +272,8 @@ void report_statistics(const runtime::module::Module& module, std::uint64_t list
               "JIT processes",
               {field("functions", process_count), field("counting", processes.counting),
                field("queued", processes.queued), field("compiled", processes.compiled),
-               field("failed", processes.failed), field("executions", processes.executions)}});
+               field("failed", processes.failed), field("executions", processes.executions),
+               field("taken_over", taken_over)}});
 }
 
 }  // namespace jit

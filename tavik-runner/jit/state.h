@@ -118,7 +118,9 @@ void mark_failed(JitState& state, CompileKey key);
 EntryState finish_region(JitState& state, std::uint32_t function_id, std::uint32_t region, EntryState to);
 
 // The end-of-run statistics events. `listed_process_runs` are the runs of installed process code that the
-// executor's loops over ready lists made, counted with the processes' executions.
-void report_statistics(const runtime::module::Module& module, std::uint64_t listed_process_runs);
+// executor's loops over ready lists made, counted with the processes' executions; `taken_over` the
+// activations that the interpreter saved and the processes' native code took over.
+void report_statistics(const runtime::module::Module& module, std::uint64_t listed_process_runs,
+                       std::uint64_t taken_over = 0);
 
 }  // namespace jit

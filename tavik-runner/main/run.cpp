@@ -279,7 +279,7 @@ class Driver {
     }
     if (values)
       if (auto finished = values->finish(); !finished) return RunError{finished.error().message};
-    jit::report_statistics(*module, executor.listed_process_runs());
+    jit::report_statistics(*module, executor.listed_process_runs(), executor.taken_over_activations());
     // Files that the design left open keep what it wrote to them.
     module->files.flush_all();
     end_if_interrupted(kernel);

@@ -16,6 +16,7 @@
 #include "jit/events.h"
 #include "jit/known_ranges.h"
 #include "jit/region.h"
+#include "jit/resume_words.h"
 #include "jit/translate/translator.h"
 #include "mir/inline_builtin.h"
 #include "mir/instruction.h"
@@ -48,12 +49,6 @@ inline constexpr std::int32_t WAIT_SIGNAL_COUNT = context_field(offsetof(NativeC
 inline constexpr std::int32_t WAIT_TIMEOUT = context_field(offsetof(NativeContext, wait_timeout));
 inline constexpr std::int32_t WAIT_SITE = context_field(offsetof(NativeContext, wait_site));
 inline constexpr std::int32_t WAIT_SIGNALS = context_field(offsetof(NativeContext, wait_signals));
-// The bit of a resume offset that names the call before it, whose callee suspended below, rather than a wait
-// or stop that resumes at the same place.
-inline constexpr std::uint32_t CALL_RESUME_TAG = 0x80000000u;
-// With CALL_RESUME_TAG: the call of a function that waits ran on the interpreter, as its frame did not fit
-// on the temp stack.
-inline constexpr std::uint32_t INTERPRETED_RESUME_TAG = 0x40000000u;
 inline constexpr std::int32_t STACK_LIMIT = context_field(offsetof(NativeContext, stack_limit));
 inline constexpr std::uint64_t OFFSET_MASK = 0x00FFFFFFFFFFFFFFull;
 inline constexpr std::uint32_t MAX_FRAME_REGISTER = 0x0FFFFFFF;

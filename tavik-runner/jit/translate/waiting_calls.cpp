@@ -26,8 +26,8 @@ bool is_result(const ins::Call& call, std::uint32_t r) {
 bool Translator::calls_waiting(std::uint32_t callee) const {
   if (callee >= module_.functions.size()) return false;
   const runtime::module::FunctionEntry& called = module_.functions.entries()[callee];
-  if (!called.native_waiting || called.native_eligible) return false;
-  return waiting() || (kind_ == Kind::Process && !entry_.forbids_wait_in_callees);
+  if (waiting()) return called.native_waiting && !called.native_eligible;
+  return kind_ == Kind::Process && process_calls_waiting(entry_, called);
 }
 
 bool Translator::waiting_call_at(std::uint32_t i) const {

@@ -199,6 +199,18 @@ class CallStack {
             static_cast<std::uint32_t>(storage_.buffer[fp - 1])};
   }
 
+  // Whether a word of `words` addresses the stack: by its segment, or as native memory inside its storage (a
+  // word that only looks like such an address counts too).
+  bool addressed_in(std::span<const std::uint64_t> words) const;
+
+  // The frame pointer of the first called frame, the one whose caller is the bottom frame; 0 without a called
+  // frame.
+  std::uint32_t first_called_frame() const;
+  // Drops the bottom frame: the frames above it move down by its slots and the first called frame's header,
+  // that frame becoming the bottom one, and the frame pointers that their headers save move with them.
+  // Answers what that header saved of the bottom frame. Needs a called frame.
+  CallerState drop_bottom_frame();
+
   memory::SegmentedAddress frame_slot_address(std::uint32_t n) const {
     if (native_frames) return native_slot_address(n);
     std::uint64_t slot = std::uint64_t{storage_.frame_pointer} + n;

@@ -167,5 +167,35 @@ TEST(InterpreterCallStack, FrameAddressesAndSlices) {
   EXPECT_DEATH((void)stack.frame_slot_address(0x20000000u), "frame address overflows");
 }
 
+// Dropping the bottom frame moves the called frames down under it: the first one becomes the bottom frame,
+// the headers above it save the moved frame pointers, and the frames pop back down to it as before.
+TEST(InterpreterCallStack, DropBottomFrameMovesTheCalledFramesDown) {
+  CallStack stack;
+  stack.enter(4, {});
+  ASSERT_TRUE(stack.push_frame(CallerState{~5u, 12, 64, 9}, 2));
+  stack.frame()[1] = 41;
+  ASSERT_TRUE(stack.push_frame(CallerState{~6u, 20, 72, 10}, 3));
+  stack.frame()[0] = 50;
+  EXPECT_EQ(stack.first_called_frame(), 7u);
+  const CallerState bottom = stack.drop_bottom_frame();
+  EXPECT_EQ(bottom.function_id, ~5u);
+  EXPECT_EQ(bottom.pc, 12u);
+  EXPECT_EQ(bottom.tsp_mark, 64u);
+  EXPECT_EQ(bottom.scope_id, 9u);
+  EXPECT_EQ(stack.fp(), 5u);
+  EXPECT_EQ(stack.sp(), 8u);
+  EXPECT_EQ(stack.frame()[0], 50u);
+  EXPECT_EQ(stack.first_called_frame(), 5u);
+  const std::uint32_t none[] = {0};
+  auto caller = stack.pop_to_caller(0, none, 0, 2);
+  ASSERT_TRUE(caller.has_value());
+  EXPECT_EQ(caller->function_id, ~6u);
+  EXPECT_EQ(caller->tsp_mark, 72u);
+  EXPECT_EQ(stack.fp(), 0u);
+  EXPECT_EQ(stack.frame_size(), 2u);
+  EXPECT_EQ(stack.frame()[1], 41u);
+  EXPECT_EQ(stack.first_called_frame(), 0u);
+}
+
 }  // namespace
 }  // namespace runtime::interpreter

@@ -30,6 +30,8 @@ class InterpreterExecutor {
   std::uint64_t listed_process_runs() const;
   // Those of them that the JIT's native loop made.
   std::uint64_t native_loop_runs() const { return native_runs_; }
+  // The activations that the interpreter saved and the processes' native code took over.
+  std::uint64_t taken_over_activations() const { return record_.taken_over; }
   // The context that every process runs on, one after another.
   const InterpreterContext& context() const { return context_; }
 

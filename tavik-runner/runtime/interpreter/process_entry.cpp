@@ -16,6 +16,7 @@
 #include "runtime/interpreter/interpreter_executor.h"
 #include "runtime/interpreter/native/native_context.h"
 #include "runtime/interpreter/native/native_waits.h"
+#include "runtime/interpreter/process_takeover.h"
 #include "runtime/module/module.h"
 #include "runtime/processes/waits.h"
 #include "runtime/table_element.h"
@@ -238,11 +239,15 @@ bool keep_temporaries(ProcessState& state, InterpreterContext& context) {
       memory::make_address(memory::Segment::Native, reinterpret_cast<std::uintptr_t>(state.own_frame.get()));
 }
 
+}  // namespace
+
 std::uint64_t* own_frame(ProcessState& state) {
   if (!state.own_frame) [[unlikely]]
     make_own_frame(state);
   return state.own_frame.get();
 }
+
+namespace {
 
 // The frame address, scope word and mark of the state to the record, where they lie in the same order.
 [[gnu::always_inline]] inline void copy_frame_words(const ProcessState& state,
@@ -403,14 +408,6 @@ void take_kept_frame(ProcessState& state, std::uint32_t scope_id, InterpreterCon
   state.kept_in_stack = false;
 }
 
-// Whether a word addresses the call stack: by its segment, or as native memory inside its storage.
-bool addresses_stack(std::uint64_t word, const CallStack& stack) {
-  if (memory::segment_tag(word) == static_cast<std::uint8_t>(memory::Segment::CallStack)) return true;
-  if (memory::segment_tag(word) != static_cast<std::uint8_t>(memory::Segment::Native)) return false;
-  const auto* pointer = reinterpret_cast<const std::uint64_t*>(memory::segment_offset(word));
-  return pointer >= stack.slots() && pointer < stack.slots() + stack.capacity();
-}
-
 // Whether the suspended frame on the context's call stack may move to the process's own frame: it is the
 // stack's only frame, of the function's size, and no word of it or of the live temporaries addresses the
 // stack (a word that only looks like such an address keeps it there too).
@@ -418,12 +415,9 @@ bool frame_may_move(const ProcessState& state, const InterpreterContext& context
   const CallStack& stack = context.stack;
   if (stack.fp() != 0 || stack.sp() != state.frame_slots || stack.frame_size() != state.frame_slots)
     return false;
-  auto addresses = [&](const std::uint64_t* words, std::size_t count) {
-    return std::any_of(words, words + count,
-                       [&](std::uint64_t word) { return addresses_stack(word, stack); });
-  };
-  if (addresses(stack.frame(), state.frame_slots)) return false;
-  return !addresses(reinterpret_cast<const std::uint64_t*>(context.temp.base()), context.temp.top() / 8);
+  if (stack.addressed_in({stack.frame(), state.frame_slots})) return false;
+  return !stack.addressed_in(
+      {reinterpret_cast<const std::uint64_t*>(context.temp.base()), context.temp.top() / std::size_t{8}});
 }
 
 // Keeps the frame (and the live temporaries) of a process that its native code suspended inside its
@@ -498,10 +492,36 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   return after_interpreter(status, std::move(saved), state, context);
 }
 
+// The refusals after which a process stops offering its saved activations to native code.
+constexpr std::uint8_t TAKEOVER_TRIES = 8;
+
+// Whether the installed native code of a process takes over the activation that the interpreter saved,
+// counted in the record when it does.
+bool take_over(ProcessState& state, const ProcessActivation& activation) {
+  if (state.takeovers_refused >= TAKEOVER_TRIES) return false;
+  if (take_over_saved(state, activation.record, module::index_of(activation.process_id))) {
+    ++activation.record.taken_over;
+    return true;
+  }
+  ++state.takeovers_refused;
+  return false;
+}
+
 // Every other entry: the interpreter, or native code from a saved activation or from the tier-up.
 [[gnu::noinline]] ExecutionStatus enter_other(ProcessState& state, const module::ProcessRecord& process,
                                               InterpreterContext& context, const ProcessNativeCode& native,
                                               const ProcessActivation& activation) {
+  // What the interpreter saved of a process that calls functions on the interpreter goes on in the
+  // process's installed code where their frames agree, else stays there: its frame lies on a call stack
+  // then, whose addresses the interpreter's calls from native code would not reach.
+  if (state.saved && native.allows_native() && state.native_allowed &&
+      state.module->functions.entry(state.function_id).calls_interpreted) {
+    if (NativeProcess code = installed_code<false>(state, native)) {
+      if (!take_over(state, activation)) return resume_saved(state, context);
+      installed_code(state, native);
+      return enter_own_frame(code, state, process, context, activation);
+    }
+  }
   // A native process suspends only in its own frame, so its code also resumes what the interpreter saved.
   NativeProcess code =
       native.allows_native() && state.native_allowed ? native_code(state, native, context) : nullptr;
@@ -510,8 +530,6 @@ ExecutionStatus after_interpreter(ExecutionStatus status, std::unique_ptr<SavedA
   if (code == nullptr) require_module(state, context);
   TAVIK_ASSERT(state.kept_resume == 0 || state.kept_in_stack,
                "a process suspended in its own frame resumes in its installed native code");
-  // What the interpreter saved of a process that calls functions on the interpreter stays there: its frame
-  // lies on a call stack then, whose addresses the interpreter's calls from native code would not reach.
   if (state.saved && (code == nullptr || state.module->functions.entry(state.function_id).calls_interpreted))
     return resume_saved(state, context);
   bool kept = state.kept_resume != 0;

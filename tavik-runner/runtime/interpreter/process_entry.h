@@ -91,6 +91,9 @@ struct alignas(64) ProcessState {
   // executor before the loop first runs them.
   ProcessWait* wait = nullptr;
   std::uint32_t scope_id = 0xFFFFFFFFu;  // the process's instance, from its record with the function ID
+  // The suspensions that the interpreter saved and native code could not take over; past a few the process
+  // stays on the interpreter without looking again.
+  std::uint8_t takeovers_refused = 0;
   // The runs of installed code that the executor's own loop over ready lists made, counted here rather than
   // on the entry.
   std::uint64_t listed_runs = 0;
@@ -134,6 +137,9 @@ struct alignas(64) ProcessState {
     words.scope = ~id;
   }
 };
+
+// The process's own frame, made zero-filled at its first use.
+std::uint64_t* own_frame(ProcessState& state);
 
 // The native code that process entry may call: the JIT mode byte (1 on, 2 eager; any other byte is off),
 // the installed entries by function index, and the process tier-up asked when a function has none.

@@ -135,6 +135,8 @@ struct ProcessEntryRecord {
   // The context that those calls run on, one at a time, keeping its call stack between them; it holds the
   // running context's temp stack while a call runs.
   InterpreterContext callee_context;
+  // The activations that the interpreter saved and the processes' native code took over.
+  std::uint64_t taken_over = 0;
 };
 
 // The words of a process activation that the caller knows: the call stack, the process frame and its
