@@ -1124,6 +1124,17 @@ TEST(RunCycle, AZeroDelayLoopOnAStaticWaitEndsAtTheDeltaLimit) {
       << design.errors[0];
 }
 
+// Starts the design and runs it to its end, with an observer attached when asked (which sends every cycle
+// through the general loop).
+Kernel& run_observed_or_not(TestDesign& design, bool observer) {
+  Kernel& kernel = design.start();
+  if (observer)
+    set_event_buffer(kernel,
+                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  return kernel;
+}
+
 // A design of static waits and direct drivers, whose cycles the kernel chains in line, run alone or with an
 // observer attached, which sends every cycle through the general loop: a clock, a counter driven in
 // zero-delay cycles at the clock's rising edges and given its own value at the falling ones (a transaction
@@ -1170,11 +1181,7 @@ std::pair<std::vector<std::string>, std::uint64_t> static_wait_cycles(bool obser
   design.watch(clk, {counter, 2, 0});
   design.watch(clk, {stale, 5, 0});
   design.watch(count, {monitor, 3, 0});
-  Kernel& kernel = design.start();
-  if (observer)
-    set_event_buffer(kernel,
-                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
-  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  Kernel& kernel = run_observed_or_not(design, observer);
   return {log, kernel.cycle};
 }
 
@@ -1231,11 +1238,7 @@ std::pair<std::vector<std::string>, std::uint64_t> idle_cycles(bool observer) {
       },
       true);
   design.watch(x, {postponed, 3, 0});
-  Kernel& kernel = design.start();
-  if (observer)
-    set_event_buffer(kernel,
-                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
-  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  Kernel& kernel = run_observed_or_not(design, observer);
   return {log, kernel.cycle};
 }
 
@@ -1288,11 +1291,7 @@ ZeroTimeouts zero_timeout_cycles(bool observer) {
   design.watch(clk, {clock, 2, 0});
   design.watch(clk, {counter, 2, 0});
   design.watch(count, {monitor, 4, 0});
-  Kernel& kernel = design.start();
-  if (observer)
-    set_event_buffer(kernel,
-                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
-  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  Kernel& kernel = run_observed_or_not(design, observer);
   result.cycles = kernel.cycle;
   result.marked = (kernel.rare_work() & Kernel::RARE_DELTA_TIMEOUTS) != 0;
   return result;
@@ -1366,11 +1365,7 @@ std::pair<std::vector<std::string>, std::uint64_t> dynamically_watched_toggles(b
     if (run.step == 5) return suspend_forever();
     return run.step % 2 == 0 ? suspend_on({a}) : suspend_for(3 * NS);
   });
-  Kernel& kernel = design.start();
-  if (observer)
-    set_event_buffer(kernel,
-                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
-  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  Kernel& kernel = run_observed_or_not(design, observer);
   return {log, kernel.cycle};
 }
 
@@ -1511,11 +1506,7 @@ std::pair<std::vector<std::string>, std::uint64_t> guarded_clock(bool observer) 
   design.watch(clk, {once, 3, module::id_of(0)});
   design.watch(clk, {edge, 3, module::id_of(0)});
   design.watch(clk, {either, 3, module::id_of(1)});
-  Kernel& kernel = design.start();
-  if (observer)
-    set_event_buffer(kernel,
-                     std::make_unique<observer::EventBuffer>(std::make_shared<std::atomic<bool>>(false)));
-  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  Kernel& kernel = run_observed_or_not(design, observer);
   return {log, kernel.cycle};
 }
 
