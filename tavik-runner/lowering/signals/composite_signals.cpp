@@ -374,7 +374,8 @@ LoweringResult<util::Unit> lower_composite_signal_assignment(FunctionLowering& l
   if (waveform_elements.size == 1) {
     const vhdl_ast::Node* element = store.vhdl_node(EntityRef{at.unit, waveform_elements[0]});
     if (const auto* waveform = element != nullptr ? element->get_if<vhdl_ast::WaveformElement>() : nullptr) {
-      if (scalar_vector(lowering, *value_layout)) {
+      if (scalar_vector(lowering, *value_layout) ||
+          !composites::static_layout(lowering.context, *value_layout)) {
         auto split = schedule_concatenation_parts(lowering, at, part->place, *value_layout, *waveform, delay);
         if (!split) return util::Err{std::move(split).error()};
         if (*split) return util::Unit{};

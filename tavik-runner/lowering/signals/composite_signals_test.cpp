@@ -58,7 +58,7 @@ TEST(CompositeSignalAssignments, ReadTheTargetOnlyWhereTheValueNeedsIt) {
 }
 
 // A concatenation whose parts have static lengths that fill the target goes part by part onto the target's
-// drivers: no joined value and no check of it. Parts of run-time length keep the joined value.
+// drivers: no joined value and no check of it. Parts of run-time length are viewed when the code runs.
 TEST(CompositeSignalAssignments, AConcatenationOfStaticPartsIsScheduledPartByPart) {
   struct Case {
     const char* name;
@@ -67,11 +67,12 @@ TEST(CompositeSignalAssignments, AConcatenationOfStaticPartsIsScheduledPartByPar
     std::size_t joins;     // Concatenate instructions in the process
     std::size_t in_place;  // parts scheduled from the signals' values in place
     std::size_t checks;    // scalar subtype checks (of `n + 1` against the base range of INTEGER)
+    std::size_t slices;    // slices looked up when the code runs
   };
   const Case cases[] = {
-      {"a rotation", "v <= v(6 downto 0) & v(7);", "11100001", 0, 1, 0},
-      {"an element first", "v <= '0' & v(7 downto 1);", "01111000", 0, 1, 1},
-      {"parts of run-time length", "v <= v(n downto 0) & v(7 downto n + 1);", "00001111", 1, 0, 1},
+      {"a rotation", "v <= v(6 downto 0) & v(7);", "11100001", 0, 1, 0, 0},
+      {"an element first", "v <= '0' & v(7 downto 1);", "01111000", 0, 1, 1, 0},
+      {"parts of run-time length", "v <= v(n downto 0) & v(7 downto n + 1);", "00001111", 0, 2, 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,7 +95,7 @@ TEST(CompositeSignalAssignments, AConcatenationOfStaticPartsIsScheduledPartByPar
     EXPECT_EQ(count_of(code, "CheckCompositeSubtype {"), c.joins);
     EXPECT_EQ(count_of(code, "ScheduleSignalValues {"), c.in_place);
     // Static slices of the signal are viewed at offsets known when the code is lowered.
-    EXPECT_EQ(count_of(code, "SliceLookup {"), 2 * c.joins);
+    EXPECT_EQ(count_of(code, "SliceLookup {"), c.slices);
     EXPECT_EQ(count_of(code, "CheckSubtype {"), c.checks);
   }
 }
@@ -145,6 +146,67 @@ TEST(CompositeSignalAssignments, ASliceOfGenericBoundsIsScheduledInPlaceAfterALe
       {"lengths that differ", "v(1 to d) <= v(0 to d);",
        "tb.vhd:11:20:@0 fs:(error): element count does not match (:tb:u:)\n", 1, 1},
       {"records", "r(1 to d) <= r(0 to d - 1);",
+       "tb.vhd:12:20:@1000000 fs:(report note): 1000 1111 (:tb:u:)\n", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = run_design(
+        std::string("library ieee; use ieee.std_logic_1164.all;\n"
+                    "entity sub is generic (d : positive); end entity;\n"
+                    "architecture a of sub is\n"
+                    "  type pair is record a, b : std_logic; end record;\n"
+                    "  type pairs is array (natural range <>) of pair;\n"
+                    "  signal v : std_logic_vector(0 to d) := \"1000\";\n"
+                    "  signal w : std_logic_vector(0 to 3) := \"1111\";\n"
+                    "  signal r : pairs(0 to d) := (others => ('0', '1'));\n"
+                    "begin\n"
+                    "  process begin\n"
+                    "    wait for 0 ns; ") +
+            c.statement +
+            "\n    wait for 1 ns; report to_string(v) & \" \" & to_string(w); wait;\n"
+            "  end process;\n"
+            "end architecture;\n"
+            "entity tb is end entity;\n"
+            "architecture a of tb is begin u : entity work.sub generic map (3); end architecture;\n",
+        elaboration::testing::without_specialised_processes());
+    ASSERT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_EQ(run.status, c.status);
+    std::string code = code_dump_text(*run.module);
+    EXPECT_EQ(count_of(code, "ScheduleSignalValues {"), c.in_place);
+  }
+}
+
+// A concatenation of elements and slices whose bounds a generic gives goes part by part onto the target's
+// drivers at offsets known when the code runs, once the joined length is checked against the target's.
+TEST(CompositeSignalAssignments, AConcatenationOfGenericLengthPartsIsScheduledPartByPart) {
+  struct Case {
+    const char* name;
+    const char* statement;
+    const char* output;
+    unsigned status;
+    std::size_t in_place;
+  };
+  const Case cases[] = {
+      {"a slice then an element", "v <= v(1 to d) & '1';",
+       "tb.vhd:12:20:@1000000 fs:(report note): 0001 1111 (:tb:u:)\n", 0, 1},
+      {"an element then a slice", "v <= '1' & v(0 to d - 1);",
+       "tb.vhd:12:20:@1000000 fs:(report note): 1100 1111 (:tb:u:)\n", 0, 1},
+      {"two slices", "v <= v(2 to d) & v(0 to 1);",
+       "tb.vhd:12:20:@1000000 fs:(report note): 0010 1111 (:tb:u:)\n", 0, 2},
+      {"a null slice", "v <= v(1 to d - 3) & w;",
+       "tb.vhd:12:20:@1000000 fs:(report note): 1111 1111 (:tb:u:)\n", 0, 2},
+      {"an element read from a slice", "v <= v(1 to d) & not v(0);",
+       "tb.vhd:12:20:@1000000 fs:(report note): 0000 1111 (:tb:u:)\n", 0, 1},
+      {"one element short", "v <= v(2 to d) & '1';",
+       "tb.vhd:11:20:@0 fs:(error): element count does not match (:tb:u:)\n", 1, 1},
+      {"a slice bound outside", "v <= v(2 to d + 1) & '1';",
+       "tb.vhd:11:25:@0 fs:(error): slice bound does not belong to the index range (:tb:u:)\n", 1, 1},
+      {"a slice bound outside before lengths that differ", "v <= v(3 to d + 1) & '1';",
+       "tb.vhd:11:25:@0 fs:(error): slice bound does not belong to the index range (:tb:u:)\n", 1, 1},
+      {"a delay after the parts", "v <= v(2 to d) & '1' after -1 ns;",
+       "tb.vhd:11:20:@0 fs:(error): element count does not match (:tb:u:)\n", 1, 1},
+      {"records", "r <= r(1 to d) & pair'('0', '0');",
        "tb.vhd:12:20:@1000000 fs:(report note): 1000 1111 (:tb:u:)\n", 0, 0},
   };
   for (const Case& c : cases) {

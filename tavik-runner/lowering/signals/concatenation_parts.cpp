@@ -1,6 +1,7 @@
 // A signal assignment of one concatenation, scheduled part by part.
 #include "lowering/signals/concatenation_parts.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "lowering/composites/layouts.h"
@@ -29,7 +30,8 @@ struct Part {
   EntityRef expression;
   bool element = false;
   std::uint32_t length = 0;
-  bool proven = true;  // whether the length is certain without a check
+  bool proven = true;     // whether the length is certain without a check
+  bool run_time = false;  // whether the length is known only when the code runs
 };
 
 // A static bound as a number: an integer's value or an enumeration literal's position.
@@ -77,7 +79,7 @@ std::optional<std::uint32_t> static_length(FunctionLowering& lowering, EntityRef
 }
 
 // The operands of a predefined concatenation of `type`, nested concatenations of the same type opened up,
-// left to right; false when the expression is none or an operand's length is not static.
+// left to right; false when the expression is none. An operand whose length is not static is marked so.
 bool collect_parts(FunctionLowering& lowering, EntityRef expression, EntityRef type,
                    std::vector<Part>& parts) {
   EntityRef callee = expressions::resolved_subprogram(lowering, expression);
@@ -99,8 +101,7 @@ bool collect_parts(FunctionLowering& lowering, EntityRef expression, EntityRef t
     if (collect_parts(lowering, operand, type, parts)) continue;
     bool proven = false;
     std::optional<std::uint32_t> length = static_length(lowering, operand, proven);
-    if (!length) return false;
-    parts.push_back(Part{operand, false, *length, proven});
+    parts.push_back(Part{operand, false, length.value_or(0), length && proven, !length});
   }
   return true;
 }
@@ -166,6 +167,139 @@ LoweringResult<std::optional<mir::CompositeSource>> part_signals(FunctionLowerin
   return std::optional<mir::CompositeSource>{**ids};
 }
 
+// Whether the index subtype of `type` is static and so wide that no joined value of signals' elements
+// leaves it: joined bounds start at its left bound, and no vector reaches INT32_MAX elements.
+bool wide_index(FunctionLowering& lowering, EntityRef type) {
+  environment::NodeStore& store = lowering.context.store;
+  auto index = layouts::array_index_subtype(store, type, 0);
+  if (!index.ok()) return false;
+  std::optional<vhdl_analyzer::RangeBounds> range = layouts::static_subtype_range(store, *index);
+  if (!range) return false;
+  std::optional<std::int64_t> left = bound_number(range->left);
+  std::optional<std::int64_t> right = bound_number(range->right);
+  if (!left || !right) return false;
+  std::int64_t length = range->ascending() ? *right - *left + 1 : *left - *right + 1;
+  return length >= INT32_MAX;
+}
+
+bool scalar_element(LoweringContext& context, std::uint64_t layout) {
+  std::optional<ml::LayoutHeader> header = composites::static_layout(context, ScalarValue::immediate(layout));
+  return header && (std::holds_alternative<ml::DiscreteLayout>(*header) ||
+                    std::holds_alternative<ml::FpLayout>(*header));
+}
+
+// `a + b`, folded when both are immediates.
+ScalarValue add(FunctionLowering& lowering, ScalarValue a, ScalarValue b) {
+  if (a.is_immediate() && b.is_immediate())
+    return ScalarValue::immediate(a.immediate_word() + b.immediate_word());
+  if (a.is_immediate() && a.immediate_word() == 0) return b;
+  if (b.is_immediate() && b.immediate_word() == 0) return a;
+  mir::LocalIndex sum = lowering.new_local();
+  lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerPlus, a, b, sum});
+  return ScalarValue::local(sum);
+}
+
+// The concatenation of elements and vector signals or slices of them, some of a length known only when the
+// code runs, onto the target's drivers: the joined length is checked against the target's, then each part
+// is scheduled at its run-time offset, vector parts from the signals' values in place.
+LoweringResult<bool> schedule_run_time_parts(FunctionLowering& lowering, EntityRef at,
+                                             mir::CompositeSource drivers, ScalarValue value_layout,
+                                             EntityRef value, EntityRef type, const std::vector<Part>& parts,
+                                             const vhdl_ast::WaveformElement& waveform,
+                                             const vhdl_ast::DelayMechanism& delay) {
+  std::optional<std::uint64_t> element = static_element_layout(lowering, type, value);
+  if (!element || !scalar_element(lowering.context, *element) || !wide_index(lowering, type)) return false;
+  std::optional<ml::LayoutHeader> header = composites::static_layout(lowering.context, value_layout);
+  const auto* target = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+  if (header && (target == nullptr || target->inner_layout != *element)) return false;
+  std::vector<std::optional<SignalVectorPart>> vectors;
+  for (const Part& part : parts) {
+    if (part.element) {
+      vectors.emplace_back();
+      continue;
+    }
+    std::optional<SignalVectorPart> vector = signal_vector_part(lowering, part.expression);
+    if (!vector || vector->element_layout != *element) return false;
+    vectors.push_back(vector);
+  }
+
+  std::vector<LoweredPart> lowered;
+  std::vector<ScalarValue> offsets;
+  ScalarValue offset = ScalarValue::immediate(0);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const Part& part = parts[i];
+    LoweredPart done{&part, ScalarValue::immediate(0), {}, 0};
+    offsets.push_back(offset);
+    if (part.element) {
+      if (std::optional<ScalarValue> read = static_signal_element(lowering, part.expression, *element)) {
+        done.scalar = *read;
+      } else {
+        auto scalar = values::lower_scalar(lowering, part.expression);
+        if (!scalar) return util::Err{std::move(scalar).error()};
+        lowering.push(mir::ins::CheckSubtype{*scalar, ScalarValue::immediate(*element), lowering.site()});
+        done.scalar = *scalar;
+      }
+      offset = add(lowering, offset, ScalarValue::immediate(1));
+    } else {
+      auto ids = signal_vector_part_view(lowering, *vectors[i]);
+      if (!ids) return util::Err{std::move(ids).error()};
+      done.composite = *ids;
+      done.signals = true;
+      mir::LocalIndex length = lowering.new_local();
+      lowering.push(mir::ins::ArrayAttribute{ids->layout, mir::ArrayAttributeKind::Length, length});
+      offset = add(lowering, offset, ScalarValue::local(length));
+    }
+    lowered.push_back(done);
+  }
+  // One ID per joined element, against the target's view of as many IDs as it has elements, before the delay
+  // is evaluated.
+  const std::uint64_t id_layout =
+      memory::make_address(memory::Segment::ReadOnlyHeap,
+                           lowering.context.module.builtin_layout(runtime::module::BuiltinLayout::Id));
+  mir::LocalIndex joined = lowering.new_local();
+  lowering.push(mir::ins::CreateArrayLayout{ScalarValue::immediate(4), ScalarValue::immediate(1), offset,
+                                            ScalarValue::immediate(1), ScalarValue::immediate(id_layout),
+                                            mir::Storage::temp_stack(false), lowering.site(), joined});
+  lowering.push(mir::ins::CheckElementMatch{drivers.layout, ScalarValue::local(joined), lowering.site()});
+  auto after =
+      element_delay(lowering, waveform.after.is_some() ? EntityRef{at.unit, waveform.after} : EntityRef{});
+  if (!after) return util::Err{std::move(after).error()};
+  auto mechanism = delay_mechanism(lowering, at, delay);
+  if (!mechanism) return util::Err{std::move(mechanism).error()};
+
+  for (std::size_t i = 0; i < lowered.size(); ++i) {
+    const LoweredPart& done = lowered[i];
+    ScalarValue place = drivers.base;
+    if (!offsets[i].is_immediate() || offsets[i].immediate_word() != 0) {
+      ScalarValue bytes =
+          ScalarValue::immediate(offsets[i].is_immediate() ? offsets[i].immediate_word() * 4 : 0);
+      if (!offsets[i].is_immediate()) {
+        mir::LocalIndex scaled = lowering.new_local();
+        lowering.push(mir::ins::CallPredefined2sTo1s{mir::Predefined2sTo1s::IntegerMul, offsets[i],
+                                                     ScalarValue::immediate(4), scaled});
+        bytes = ScalarValue::local(scaled);
+      }
+      mir::LocalIndex moved = lowering.new_local();
+      lowering.push(mir::ins::OffsetPointer{drivers.base, bytes, moved});
+      place = ScalarValue::local(moved);
+    }
+    if (done.part->element) {
+      mir::LocalIndex driver = lowering.new_local();
+      lowering.push(mir::ins::Load{place, mir::AccessType::U32, driver});
+      mir::ins::ScheduleTransactionsScalar schedule;
+      schedule.target = ScalarValue::local(driver);
+      schedule.transactions.push_back({done.scalar, *after});
+      schedule.delay_mechanism = *mechanism;
+      schedule.site = lowering.site();
+      lowering.push(std::move(schedule));
+      continue;
+    }
+    lowering.push(mir::ins::ScheduleSignalValues{mir::CompositeSource{place, done.composite.layout},
+                                                 done.composite, *after, *mechanism, lowering.site()});
+  }
+  return true;
+}
+
 }  // namespace
 
 LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, EntityRef at,
@@ -174,12 +308,14 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
                                                   const vhdl_ast::DelayMechanism& delay) {
   std::optional<ml::LayoutHeader> header = composites::static_layout(lowering.context, value_layout);
   const auto* target = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
-  if (target == nullptr) return false;
+  if (header && target == nullptr) return false;
   EntityRef value{at.unit, waveform.value};
   EntityRef type = composites::expression_type(lowering, value);
   if (!type.is_set()) return false;
   std::vector<Part> parts;
   if (!collect_parts(lowering, value, type, parts)) return false;
+  if (target == nullptr || std::ranges::any_of(parts, [](const Part& part) { return part.run_time; }))
+    return schedule_run_time_parts(lowering, at, drivers, value_layout, value, type, parts, waveform, delay);
   std::uint64_t total = 0;
   for (const Part& part : parts) total += part.length;
   std::uint32_t length = ml::array_length(*target);

@@ -10,8 +10,11 @@ namespace lowering::signals {
 
 // `target <= a & b & ...` with one waveform element, where every part of the predefined concatenation has
 // a static length and the lengths add up to the target's static length, and the joined bounds are proven
-// inside the index subtype. `drivers` is the target's view of the process's drivers and `value_layout` the
-// layout of its values. Emits nothing and answers false when the assignment has another form.
+// inside the index subtype; or where the target or a part has a length known only when the code runs, every
+// part is a scalar element or a vector signal or slice of one, of one scalar element subtype, and the index
+// subtype is wide enough for any joined value: then the joined length is checked against the target's when
+// the code runs. `drivers` is the target's view of the process's drivers and `value_layout` the layout of
+// its values. Emits nothing and answers false when the assignment has another form.
 LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, EntityRef at,
                                                   mir::CompositeSource drivers, ScalarValue value_layout,
                                                   const vhdl_ast::WaveformElement& waveform,
