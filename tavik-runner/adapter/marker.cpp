@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <openssl/rand.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/random.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -25,6 +27,17 @@ namespace {
 // The marker's path for the signal handler, which may only read it.
 std::array<char, 4096> armed_path{};
 std::atomic<bool> armed{false};
+
+// The thread of a marker write in flight (0 while none), and whether the process is ending without
+// unwinding: an ending process waits for the write, which then either sees the end and writes nothing or
+// has armed its marker, so that its remover finds it.
+std::atomic<pid_t> writing_thread{0};
+std::atomic<bool> ending{false};
+
+struct WriteInFlight {
+  WriteInFlight() { writing_thread.store(::gettid()); }
+  ~WriteInFlight() { writing_thread.store(0); }
+};
 
 void arm(const std::filesystem::path& path) {
   const std::string& text = path.native();
@@ -63,6 +76,18 @@ extern "C" void on_signal(int number) {
 }  // namespace
 
 void remove_armed_marker() {
+  ending.store(true);
+  // A handler that interrupted the write on its own thread cannot wait for it; nor does a fault wait more
+  // than a second or two for a writer that its own thread may block (a fault within the allocator).
+  timespec start{};
+  ::clock_gettime(CLOCK_MONOTONIC, &start);
+  for (pid_t writer = writing_thread.load(); writer != 0 && writer != ::gettid();
+       writer = writing_thread.load()) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    if (now.tv_sec - start.tv_sec > 1) break;
+    ::sched_yield();
+  }
   if (armed.exchange(false)) ::unlink(armed_path.data());
 }
 
@@ -100,6 +125,8 @@ std::filesystem::path server_marker_path(std::uint16_t port, std::uint64_t simul
 util::Result<bool, std::string> MarkerState::write(std::filesystem::path path, std::string_view secret) {
   std::lock_guard lock(mutex_);
   if (state_ == State::Removed) return false;
+  WriteInFlight in_flight;
+  if (ending.load()) return false;
   if (auto ready = store::ensure_private_dir(path.parent_path()); !ready)
     return util::Err(ready.error().message);
   std::filesystem::path temporary =

@@ -51,7 +51,8 @@ const std::atomic<int>& held_signal();
 void mark_held_signal(std::atomic<std::uint8_t>* byte, std::uint8_t bits);
 // Removes a written marker, then ends the process by the signal's default action.
 [[noreturn]] void end_by_signal(int number);
-// Removes a written marker; safe in a signal handler, for a process that ends without unwinding.
+// Removes a written marker, after a write in flight on another thread, and lets no later write write one;
+// safe in a signal handler, for a process that ends without unwinding.
 void remove_armed_marker();
 
 }  // namespace adapter
