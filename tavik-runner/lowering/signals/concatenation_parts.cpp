@@ -199,6 +199,19 @@ ScalarValue add(FunctionLowering& lowering, ScalarValue a, ScalarValue b) {
   return ScalarValue::local(sum);
 }
 
+// An element part's transaction onto the driver whose ID lies at `place`.
+void schedule_element(FunctionLowering& lowering, ScalarValue place, ScalarValue value, ScalarValue after,
+                      mir::DelayMechanism mechanism) {
+  mir::LocalIndex driver = lowering.new_local();
+  lowering.push(mir::ins::Load{place, mir::AccessType::U32, driver});
+  mir::ins::ScheduleTransactionsScalar schedule;
+  schedule.target = ScalarValue::local(driver);
+  schedule.transactions.push_back({value, after});
+  schedule.delay_mechanism = mechanism;
+  schedule.site = lowering.site();
+  lowering.push(std::move(schedule));
+}
+
 // The concatenation of elements and vector signals or slices of them, some of a length known only when the
 // code runs, onto the target's drivers: the joined length is checked against the target's, then each part
 // is scheduled at its run-time offset, vector parts from the signals' values in place.
@@ -284,14 +297,7 @@ LoweringResult<bool> schedule_run_time_parts(FunctionLowering& lowering, EntityR
       place = ScalarValue::local(moved);
     }
     if (done.part->element) {
-      mir::LocalIndex driver = lowering.new_local();
-      lowering.push(mir::ins::Load{place, mir::AccessType::U32, driver});
-      mir::ins::ScheduleTransactionsScalar schedule;
-      schedule.target = ScalarValue::local(driver);
-      schedule.transactions.push_back({done.scalar, *after});
-      schedule.delay_mechanism = *mechanism;
-      schedule.site = lowering.site();
-      lowering.push(std::move(schedule));
+      schedule_element(lowering, place, done.scalar, *after, *mechanism);
       continue;
     }
     lowering.push(mir::ins::ScheduleSignalValues{mir::CompositeSource{place, done.composite.layout},
@@ -378,14 +384,7 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
       place = ScalarValue::local(offset_place);
     }
     if (done.part->element) {
-      mir::LocalIndex driver = lowering.new_local();
-      lowering.push(mir::ins::Load{place, mir::AccessType::U32, driver});
-      mir::ins::ScheduleTransactionsScalar schedule;
-      schedule.target = ScalarValue::local(driver);
-      schedule.transactions.push_back({done.scalar, *after});
-      schedule.delay_mechanism = *mechanism;
-      schedule.site = lowering.site();
-      lowering.push(std::move(schedule));
+      schedule_element(lowering, place, done.scalar, *after, *mechanism);
       continue;
     }
     std::int64_t left = target->left + step * done.offset;
