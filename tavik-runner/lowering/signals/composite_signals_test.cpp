@@ -124,17 +124,49 @@ TEST(CompositeSignalAssignments, AnElementWhoseRangeAGenericGivesIsCheckedAgains
   }
 }
 
+// A statement of a process of an entity with a generic `d` (3) and vector and record signals of its
+// bounds, with its output, its status and how many assignments it schedules from the signals' values in
+// place.
+struct GenericBoundsCase {
+  const char* name;
+  const char* statement;
+  const char* output;
+  unsigned status;
+  std::size_t in_place;
+};
+
+void expect_generic_bounds_case(const GenericBoundsCase& c) {
+  SCOPED_TRACE(c.name);
+  auto run =
+      run_design(std::string("library ieee; use ieee.std_logic_1164.all;\n"
+                             "entity sub is generic (d : positive); end entity;\n"
+                             "architecture a of sub is\n"
+                             "  type pair is record a, b : std_logic; end record;\n"
+                             "  type pairs is array (natural range <>) of pair;\n"
+                             "  signal v : std_logic_vector(0 to d) := \"1000\";\n"
+                             "  signal w : std_logic_vector(0 to 3) := \"1111\";\n"
+                             "  signal r : pairs(0 to d) := (others => ('0', '1'));\n"
+                             "begin\n"
+                             "  process begin\n"
+                             "    wait for 0 ns; ") +
+                     c.statement +
+                     "\n    wait for 1 ns; report to_string(v) & \" \" & to_string(w); wait;\n"
+                     "  end process;\n"
+                     "end architecture;\n"
+                     "entity tb is end entity;\n"
+                     "architecture a of tb is begin u : entity work.sub generic map (3); end architecture;\n",
+                 elaboration::testing::without_specialised_processes());
+  ASSERT_EQ(run.elaboration, "");
+  EXPECT_EQ(run.output, c.output);
+  EXPECT_EQ(run.status, c.status);
+  std::string code = code_dump_text(*run.module);
+  EXPECT_EQ(count_of(code, "ScheduleSignalValues {"), c.in_place);
+}
+
 // A slice whose bounds a generic gives, as target or value, is scheduled from the signals' values in place
 // once its length is checked; a slice of records stays a copy.
 TEST(CompositeSignalAssignments, ASliceOfGenericBoundsIsScheduledInPlaceAfterALengthCheck) {
-  struct Case {
-    const char* name;
-    const char* statement;
-    const char* output;
-    unsigned status;
-    std::size_t in_place;
-  };
-  const Case cases[] = {
+  const GenericBoundsCase cases[] = {
       {"a shift", "v(1 to d) <= v(0 to d - 1);",
        "tb.vhd:12:20:@1000000 fs:(report note): 1100 1111 (:tb:u:)\n", 0, 1},
       {"a whole target", "w <= v(0 to d);", "tb.vhd:12:20:@1000000 fs:(report note): 1000 1000 (:tb:u:)\n", 0,
@@ -148,46 +180,13 @@ TEST(CompositeSignalAssignments, ASliceOfGenericBoundsIsScheduledInPlaceAfterALe
       {"records", "r(1 to d) <= r(0 to d - 1);",
        "tb.vhd:12:20:@1000000 fs:(report note): 1000 1111 (:tb:u:)\n", 0, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto run = run_design(
-        std::string("library ieee; use ieee.std_logic_1164.all;\n"
-                    "entity sub is generic (d : positive); end entity;\n"
-                    "architecture a of sub is\n"
-                    "  type pair is record a, b : std_logic; end record;\n"
-                    "  type pairs is array (natural range <>) of pair;\n"
-                    "  signal v : std_logic_vector(0 to d) := \"1000\";\n"
-                    "  signal w : std_logic_vector(0 to 3) := \"1111\";\n"
-                    "  signal r : pairs(0 to d) := (others => ('0', '1'));\n"
-                    "begin\n"
-                    "  process begin\n"
-                    "    wait for 0 ns; ") +
-            c.statement +
-            "\n    wait for 1 ns; report to_string(v) & \" \" & to_string(w); wait;\n"
-            "  end process;\n"
-            "end architecture;\n"
-            "entity tb is end entity;\n"
-            "architecture a of tb is begin u : entity work.sub generic map (3); end architecture;\n",
-        elaboration::testing::without_specialised_processes());
-    ASSERT_EQ(run.elaboration, "");
-    EXPECT_EQ(run.output, c.output);
-    EXPECT_EQ(run.status, c.status);
-    std::string code = code_dump_text(*run.module);
-    EXPECT_EQ(count_of(code, "ScheduleSignalValues {"), c.in_place);
-  }
+  for (const GenericBoundsCase& c : cases) expect_generic_bounds_case(c);
 }
 
 // A concatenation of elements and slices whose bounds a generic gives goes part by part onto the target's
 // drivers at offsets known when the code runs, once the joined length is checked against the target's.
 TEST(CompositeSignalAssignments, AConcatenationOfGenericLengthPartsIsScheduledPartByPart) {
-  struct Case {
-    const char* name;
-    const char* statement;
-    const char* output;
-    unsigned status;
-    std::size_t in_place;
-  };
-  const Case cases[] = {
+  const GenericBoundsCase cases[] = {
       {"a slice then an element", "v <= v(1 to d) & '1';",
        "tb.vhd:12:20:@1000000 fs:(report note): 0001 1111 (:tb:u:)\n", 0, 1},
       {"an element then a slice", "v <= '1' & v(0 to d - 1);",
@@ -209,33 +208,7 @@ TEST(CompositeSignalAssignments, AConcatenationOfGenericLengthPartsIsScheduledPa
       {"records", "r <= r(1 to d) & pair'('0', '0');",
        "tb.vhd:12:20:@1000000 fs:(report note): 1000 1111 (:tb:u:)\n", 0, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto run = run_design(
-        std::string("library ieee; use ieee.std_logic_1164.all;\n"
-                    "entity sub is generic (d : positive); end entity;\n"
-                    "architecture a of sub is\n"
-                    "  type pair is record a, b : std_logic; end record;\n"
-                    "  type pairs is array (natural range <>) of pair;\n"
-                    "  signal v : std_logic_vector(0 to d) := \"1000\";\n"
-                    "  signal w : std_logic_vector(0 to 3) := \"1111\";\n"
-                    "  signal r : pairs(0 to d) := (others => ('0', '1'));\n"
-                    "begin\n"
-                    "  process begin\n"
-                    "    wait for 0 ns; ") +
-            c.statement +
-            "\n    wait for 1 ns; report to_string(v) & \" \" & to_string(w); wait;\n"
-            "  end process;\n"
-            "end architecture;\n"
-            "entity tb is end entity;\n"
-            "architecture a of tb is begin u : entity work.sub generic map (3); end architecture;\n",
-        elaboration::testing::without_specialised_processes());
-    ASSERT_EQ(run.elaboration, "");
-    EXPECT_EQ(run.output, c.output);
-    EXPECT_EQ(run.status, c.status);
-    std::string code = code_dump_text(*run.module);
-    EXPECT_EQ(count_of(code, "ScheduleSignalValues {"), c.in_place);
-  }
+  for (const GenericBoundsCase& c : cases) expect_generic_bounds_case(c);
 }
 
 }  // namespace
