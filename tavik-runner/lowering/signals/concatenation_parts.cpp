@@ -199,6 +199,17 @@ ScalarValue add(FunctionLowering& lowering, ScalarValue a, ScalarValue b) {
   return ScalarValue::local(sum);
 }
 
+// The value of an element part, checked against the element subtype unless it is read from a signal of that
+// subtype.
+LoweringResult<ScalarValue> element_part(FunctionLowering& lowering, EntityRef expression,
+                                         std::uint64_t element) {
+  if (std::optional<ScalarValue> read = static_signal_element(lowering, expression, element)) return *read;
+  auto scalar = values::lower_scalar(lowering, expression);
+  if (!scalar) return util::Err{std::move(scalar).error()};
+  lowering.push(mir::ins::CheckSubtype{*scalar, ScalarValue::immediate(element), lowering.site()});
+  return *scalar;
+}
+
 // An element part's transaction onto the driver whose ID lies at `place`.
 void schedule_element(FunctionLowering& lowering, ScalarValue place, ScalarValue value, ScalarValue after,
                       mir::DelayMechanism mechanism) {
@@ -244,14 +255,9 @@ LoweringResult<bool> schedule_run_time_parts(FunctionLowering& lowering, EntityR
     LoweredPart done{&part, ScalarValue::immediate(0), {}, 0};
     offsets.push_back(offset);
     if (part.element) {
-      if (std::optional<ScalarValue> read = static_signal_element(lowering, part.expression, *element)) {
-        done.scalar = *read;
-      } else {
-        auto scalar = values::lower_scalar(lowering, part.expression);
-        if (!scalar) return util::Err{std::move(scalar).error()};
-        lowering.push(mir::ins::CheckSubtype{*scalar, ScalarValue::immediate(*element), lowering.site()});
-        done.scalar = *scalar;
-      }
+      auto scalar = element_part(lowering, part.expression, *element);
+      if (!scalar) return util::Err{std::move(scalar).error()};
+      done.scalar = *scalar;
       offset = add(lowering, offset, ScalarValue::immediate(1));
     } else {
       auto ids = signal_vector_part_view(lowering, *vectors[i]);
@@ -337,15 +343,9 @@ LoweringResult<bool> schedule_concatenation_parts(FunctionLowering& lowering, En
     LoweredPart done{&part, ScalarValue::immediate(0), {}, offset};
     offset += part.length;
     if (part.element) {
-      // An element read from a signal of the element subtype needs no check.
-      if (std::optional<ScalarValue> read = static_signal_element(lowering, part.expression, *element)) {
-        done.scalar = *read;
-      } else {
-        auto scalar = values::lower_scalar(lowering, part.expression);
-        if (!scalar) return util::Err{std::move(scalar).error()};
-        lowering.push(mir::ins::CheckSubtype{*scalar, ScalarValue::immediate(*element), lowering.site()});
-        done.scalar = *scalar;
-      }
+      auto scalar = element_part(lowering, part.expression, *element);
+      if (!scalar) return util::Err{std::move(scalar).error()};
+      done.scalar = *scalar;
     } else if (unchecked_part(lowering, part, target->inner_layout)) {
       auto ids = part_signals(lowering, part);
       if (!ids) return util::Err{std::move(ids).error()};
