@@ -93,7 +93,17 @@ static_assert(std::uint64_t{STATUS_CLEAR} << 56 == std::uint64_t{1} << BIAS_BIT)
 // state in r12 to r15, which process code saves as a C++ function would. Process code keeps no rbx or rbp of
 // its caller's (see the translator), so the loop holds nothing in them: it saves them for its own caller
 // alone.
-void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_top) {
+//
+// Process code is entered from a stub of its own process (by index, STUB_BYTES apart past the loop, the last
+// one shared by the indices past `stubs`): the stub calls the code, then the loop's body, which ends the
+// activation and readies the next process, and jumps to the stub that the body answers in rax. Each stub's
+// two jumps thus have targets of their own, which a branch predictor learns for a list that wakes in the
+// same order cycle after cycle, where one call for every process would miss at nearly every process of
+// distinct code. The body runs as a call from a stub (or from the loop's entry): one word below the loop's
+// frame, which its exits drop and its calls out align past.
+constexpr std::int32_t STUB_BYTES = 16;
+
+void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_top, std::uint32_t stubs) {
   using namespace x86;
   const Gp run = r12, next = r13, ids = r14, state = r15;
   // The running thread's current process ID (api::current), through fs.
@@ -106,7 +116,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
         stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), done = a.newLabel(),
         take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(), again = a.newLabel(),
         list_end = a.newLabel(), static_wait = a.newLabel(), armed = a.newLabel(),
-        armed_resumed = a.newLabel();
+        armed_resumed = a.newLabel(), answer = a.newLabel(), stub_table = a.newLabel();
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, 8);
   a.mov(run, rdi);
@@ -123,7 +133,8 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.je(status_set);
   a.mov(byte_ptr(run, native::LISTED_ENDED), STATUS_CLEAR);
   a.bind(status_set);
-  a.jmp(check);
+  a.call(check);
+  a.jmp(rax);
   a.bind(top);
   if (fetch_ahead) {
     // The own frame of the process listed next, when it resumes inside its function.
@@ -144,6 +155,15 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.mov(current, eax);
   a.imul(state, rax, -STATE_SIZE);
   a.add(state, listed(run, native::LISTED_STATES));
+  // The process's stub, by its index (the ID's complement), in rax up to the return to the stub before.
+  a.not_(eax);
+  a.mov(ecx, stubs);
+  a.cmp(eax, ecx);
+  a.cmova(eax, ecx);
+  a.shl(rax, 4);
+  static_assert(STUB_BYTES == 1 << 4);
+  a.lea(rcx, ptr(stub_table));
+  a.add(rax, rcx);
   // No listed code, or code whose top bit tells that the process keeps temporaries; else the code is
   // called through the state's word.
   a.cmp(qword_ptr(state, LISTED_CODE), 0);
@@ -157,7 +177,8 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.movdqu(ptr(run, PROCESS_FRAME + 16), xmm1);
   a.inc(next);
   a.lea(rdi, ptr(run, RECORD));
-  a.call(qword_ptr(state, LISTED_CODE));
+  a.ret();
+  a.bind(answer);
   // A failure, a stop, a wait that a helper armed, and a wait that leaves dynamic sensitivity to remove, are
   // finished by the caller; a wait on more than its site's static sensitivity is armed first (at
   // `negative`). Code that only ever starts again tells so in its answer, which then needs none of the tests
@@ -188,7 +209,9 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
     // (negative) when the kernel did not go on.
     static_assert(std::is_standard_layout_v<runtime::CycleTime> && sizeof(runtime::CycleTime) == 16);
     a.mov(rdi, listed(run, native::LISTED_KERNEL));
+    a.sub(rsp, 8);
     a.call(listed(run, native::LISTED_NEXT_CYCLE));
+    a.add(rsp, 8);
     a.test(rax, rax);
     a.js(done);
     a.mov(qword_ptr(run, NOW), rax);
@@ -279,7 +302,9 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.mov(esi, dword_ptr(ids, next, 2, -4));
   a.mov(edx, eax);
   a.lea(rcx, ptr(run, RECORD));
+  a.sub(rsp, 8);
   a.call(listed(run, native::LISTED_ARM_WAIT));
+  a.add(rsp, 8);
   a.test(al, al);
   a.jnz(armed_resumed);
   a.mov(eax, -1);
@@ -309,7 +334,7 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.add(listed(run, native::LISTED_RUNS), next);
   a.mov(listed(run, native::LISTED_IDS), ids);
   a.mov(listed(run, native::LISTED_NEXT), next);
-  a.add(rsp, 8);
+  a.add(rsp, 16);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
   a.ret();
   // The temporaries that the process kept go back on the context, whose former temp stack it keeps (with no
@@ -320,14 +345,24 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.lea(rsi, ptr(state, KEPT_TEMP));
   swap_temporaries(false);
   a.jmp(enter);
+  a.align(AlignMode::kCode, STUB_BYTES);
+  a.bind(stub_table);
+  for (std::uint64_t k = 0; k <= stubs; ++k) {
+    const std::uint64_t start = a.offset();
+    a.call(qword_ptr(state, LISTED_CODE));
+    a.call(answer);
+    a.jmp(rax);
+    TAVIK_ASSERT(a.offset() - start <= STUB_BYTES, "a stub fits its bytes");
+    a.align(AlignMode::kCode, STUB_BYTES);
+  }
 }
 
 }  // namespace
 
 util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained,
-                                                                std::int32_t temp_top) {
-  return standalone_code("the loop",
-                         [&](x86::Assembler& assembler) { emit(assembler, fetch_ahead, chained, temp_top); });
+                                                                std::int32_t temp_top, std::uint32_t stubs) {
+  return standalone_code(
+      "the loop", [&](x86::Assembler& assembler) { emit(assembler, fetch_ahead, chained, temp_top, stubs); });
 }
 
 }  // namespace jit

@@ -13,8 +13,9 @@ namespace jit {
 
 // The loop's code; `fetch_ahead` fetches the own frame of the process listed next when it resumes inside
 // its function, and `chained` runs the kernel's next cycle at the end of a list (the run's `chained` set).
-// The running context's temp-stack top lies at `temp_top` from the run.
+// The running context's temp-stack top lies at `temp_top` from the run. Process code is entered from a stub
+// of each process's own, for `stubs` processes by index, and one that those past them share.
 util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained,
-                                                                std::int32_t temp_top);
+                                                                std::int32_t temp_top, std::uint32_t stubs);
 
 }  // namespace jit

@@ -117,7 +117,8 @@ class ListLoop : public ::testing::Test {
     // By index: with the fetch ahead (1), chained (2).
     for (bool chained : {false, true}) {
       for (bool ahead : {false, true}) {
-        auto code = list_loop_code(ahead, chained, temp_top_offset());
+        // Stubs for two processes: the fixtures' third and later share the last one.
+        auto code = list_loop_code(ahead, chained, temp_top_offset(), 2);
         ASSERT_TRUE(code.ok()) << code.error();
         codes_.push_back(std::move(code).value());
       }

@@ -135,8 +135,13 @@ bool over_process_budget(const JitCompiler& compiler, const JitState& state) {
 
 std::uint64_t install_list_loop(JitCompiler& compiler, JitState& state, std::size_t k) {
   TAVIK_ASSERT(k < 4, "a list loop is one of four");
+  // A stub for each process of the module, up to a bound past which processes share the last one.
+  constexpr std::size_t MOST_STUBS = std::size_t{1} << 20;
+  std::size_t processes = 0;
+  if (auto module = state.module.lock()) processes = std::min(module->processes.size(), MOST_STUBS);
   auto code = list_loop_code((k & 1) != 0, (k & 2) != 0,
-                             runtime::interpreter::InterpreterExecutor::listed_temp_top_offset());
+                             runtime::interpreter::InterpreterExecutor::listed_temp_top_offset(),
+                             static_cast<std::uint32_t>(processes));
   if (!code) {
     state.emit({TARGET, "no native list loop", {{"error", code.error()}}});
     return 0;
