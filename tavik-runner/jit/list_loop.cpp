@@ -94,16 +94,31 @@ static_assert(std::uint64_t{STATUS_CLEAR} << 56 == std::uint64_t{1} << BIAS_BIT)
 // its caller's (see the translator), so the loop holds nothing in them: it saves them for its own caller
 // alone.
 //
-// Process code is entered from a stub of its own process (by index, STUB_BYTES apart past the loop, the last
-// one shared by the indices past `stubs`): the stub calls the code, then the loop's body, which ends the
-// activation and readies the next process, and jumps to the stub that the body answers in rax. Each stub's
-// two jumps thus have targets of their own, which a branch predictor learns for a list that wakes in the
-// same order cycle after cycle, where one call for every process would miss at nearly every process of
-// distinct code. The body runs as a call from a stub (or from the loop's entry): one word below the loop's
-// frame, which its exits drop and its calls out align past.
+// A list of `stubbed_from` processes or more enters each process's code from a stub of its own process (by
+// index, STUB_BYTES apart past the loop, the last one shared by the indices past `stubs`): the stub calls
+// the code, then the loop's body, which ends the activation and readies the next process, and jumps to the
+// stub that the body answers in rax. Each stub's two jumps thus have targets of their own, which a branch
+// predictor learns for a list that wakes in the same order cycle after cycle, where one call site for every
+// process misses at nearly every process of distinct code once the list is long. That body runs as a call
+// from a stub (or from the loop's entry): one word below the loop's frame, which its exits drop and its
+// calls out align past. A process of the code that the stubs entered last (the instances of one entity) is
+// called from that body in line, as one call site predicts it as well and costs less; its return address
+// (a stub's or the entry's) stays on the stack for the stub path after it. A shorter list, which one call
+// site predicts, runs in a body of its own that calls each process in line at the loop's frame.
 constexpr std::int32_t STUB_BYTES = 16;
+// The loop's frame: the code last entered from a stub, and the address of the stub of process ID 0, past
+// which a process's stub lies at the ID times -STUB_BYTES.
+constexpr std::int32_t LAST_CODE = 0;
+constexpr std::int32_t STUBS_BY_ID = 8;
+constexpr std::int32_t FRAME = 24;
 
-void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_top, std::uint32_t stubs) {
+// The labels of one body: the places that the entry and the other body go to, and its own ends.
+struct Body {
+  asmjit::Label top, check, answer;
+};
+
+void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_top, std::uint32_t stubs,
+          std::uint32_t stubbed_from) {
   using namespace x86;
   const Gp run = r12, next = r13, ids = r14, state = r15;
   // The running thread's current process ID (api::current), through fs.
@@ -112,13 +127,17 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
                "the current process ID lies near the thread pointer");
   Mem current = dword_ptr_abs(static_cast<std::uint64_t>(offset));
   current.setSegment(fs);
-  Label top = a.newLabel(), check = a.newLabel(), finish = a.newLabel(), other = a.newLabel(),
-        stopped = a.newLabel(), out = a.newLabel(), resumed = a.newLabel(), done = a.newLabel(),
-        take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(), again = a.newLabel(),
-        list_end = a.newLabel(), static_wait = a.newLabel(), armed = a.newLabel(),
-        armed_resumed = a.newLabel(), answer = a.newLabel(), stub_table = a.newLabel();
+  Label finish = a.newLabel(), other = a.newLabel(), stopped = a.newLabel(), out = a.newLabel(),
+        done = a.newLabel(), armed = a.newLabel(), stub_table = a.newLabel();
+  const Body in_line{a.newLabel(), a.newLabel(), a.newLabel()};
+  const Body stubbed{a.newLabel(), a.newLabel(), a.newLabel()};
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
-  a.sub(rsp, 8);
+  a.sub(rsp, FRAME);
+  a.mov(qword_ptr(rsp, LAST_CODE), 0);
+  a.lea(rax, ptr(stub_table));
+  a.mov(rcx, std::uint64_t{0xFFFFFFFFu} * STUB_BYTES);
+  a.add(rax, rcx);
+  a.mov(qword_ptr(rsp, STUBS_BY_ID), rax);
   a.mov(run, rdi);
   a.mov(next, listed(run, native::LISTED_NEXT));
   a.mov(ids, listed(run, native::LISTED_IDS));
@@ -133,190 +152,256 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.je(status_set);
   a.mov(byte_ptr(run, native::LISTED_ENDED), STATUS_CLEAR);
   a.bind(status_set);
-  a.call(check);
+  a.cmp(dword_ptr(run, native::LISTED_COUNT), stubbed_from);
+  a.jb(in_line.check);
+  a.call(stubbed.check);
   a.jmp(rax);
-  a.bind(top);
-  if (fetch_ahead) {
-    // The own frame of the process listed next, when it resumes inside its function.
-    Label none = a.newLabel();
-    a.lea(rcx, ptr(next, 1));
-    a.cmp(rcx, listed(run, native::LISTED_COUNT));
-    a.jae(none);
-    a.mov(ecx, dword_ptr(ids, rcx, 2));
-    a.imul(rcx, rcx, -STATE_SIZE);
-    a.add(rcx, listed(run, native::LISTED_STATES));
-    a.cmp(dword_ptr(rcx, KEPT_RESUME), 0);
-    a.je(none);
-    a.mov(rcx, qword_ptr(rcx, OWN_FRAME));
-    a.prefetcht0(ptr(rcx));
-    a.bind(none);
-  }
-  a.mov(eax, dword_ptr(ids, next, 2));
-  a.mov(current, eax);
-  a.imul(state, rax, -STATE_SIZE);
-  a.add(state, listed(run, native::LISTED_STATES));
-  // The process's stub, by its index (the ID's complement), in rax up to the return to the stub before.
-  a.not_(eax);
-  a.mov(ecx, stubs);
-  a.cmp(eax, ecx);
-  a.cmova(eax, ecx);
-  a.shl(rax, 4);
-  static_assert(STUB_BYTES == 1 << 4);
-  a.lea(rcx, ptr(stub_table));
-  a.add(rax, rcx);
-  // No listed code, or code whose top bit tells that the process keeps temporaries; else the code is
-  // called through the state's word.
-  a.cmp(qword_ptr(state, LISTED_CODE), 0);
-  a.jle(take);
-  // The own frame, its words and the resume offset, in two copies of 16 bytes (the second fills the
-  // record's word past the resume offset, which is read only after process code writes it).
-  a.bind(enter);
-  a.movdqu(xmm0, ptr(state, OWN_FRAME));
-  a.movdqu(ptr(run, PROCESS_FRAME), xmm0);
-  a.movdqu(xmm1, ptr(state, OWN_FRAME + 16));
-  a.movdqu(ptr(run, PROCESS_FRAME + 16), xmm1);
-  a.inc(next);
-  a.lea(rdi, ptr(run, RECORD));
-  a.ret();
-  a.bind(answer);
-  // A failure, a stop, a wait that a helper armed, and a wait that leaves dynamic sensitivity to remove, are
-  // finished by the caller; a wait on more than its site's static sensitivity is armed first (at
-  // `negative`). Code that only ever starts again tells so in its answer, which then needs none of the tests
-  // of the other code's answers (at `static_wait`), and goes on in line: its wait is its site's complement,
-  // the bit flipped back. It has neither a mark nor a resume offset to clear: its state holds none, as it
-  // never suspends inside its function (the executor's end of its activation finds the record's resume
-  // offset 0 and leaves both 0).
-  static_assert(native::NATIVE_STARTS_AGAIN == 1u << 30 && native::NATIVE_WAIT_ARMED == 1u << 31);
-  a.test(eax, native::NATIVE_WAIT_ARMED | native::NATIVE_STARTS_AGAIN);
-  a.jz(static_wait);
-  a.js(negative);
-  a.mov(rcx, qword_ptr(state, WAIT));
-  a.xor_(eax, ~native::NATIVE_STARTS_AGAIN);
-  a.mov(qword_ptr(rcx, WAIT_ID), rax);
-  a.mov(dword_ptr(run, temp_top), 0);
-  a.cmp(next, listed(run, native::LISTED_COUNT));
-  a.jb(top);
-  a.ja(stopped);
-  a.bind(list_end);
-  // The end of the list, as run_list ends it: cleared, and in the chained loop the kernel's next cycle run
-  // up to its ready list, with its time and delta in the record.
-  // rbx, which the kernel's cycle keeps, holds the list.
-  a.mov(rbx, listed(run, native::LISTED_LIST));
-  a.mov(qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH), 0);
-  if (chained) {
-    // The status is clear here: the loop tested it after the last process, and its caller before it enters
-    // the loop at the end of a list. The cycle's time and delta come back in rax and rdx, no time
-    // (negative) when the kernel did not go on.
-    static_assert(std::is_standard_layout_v<runtime::CycleTime> && sizeof(runtime::CycleTime) == 16);
+
+  // The body that calls process code in line (`stubs_enter` false) or hands it to the stubs, whose ends jump
+  // to the loop's after dropping the word that the stubs' call pushed.
+  auto body = [&](const Body& own, bool stubs_enter) {
+    const std::int32_t depth = stubs_enter ? 8 : 0;
+    Label take = a.newLabel(), enter = a.newLabel(), negative = a.newLabel(), again = a.newLabel(),
+          list_end = a.newLabel(), static_wait = a.newLabel(), resumed = a.newLabel(),
+          armed_resumed = a.newLabel();
+    Label own_finish = finish, own_other = other, own_stopped = stopped, own_armed = armed, own_done = done;
+    if (stubs_enter) {
+      own_finish = a.newLabel();
+      own_other = a.newLabel();
+      own_stopped = a.newLabel();
+      own_armed = a.newLabel();
+      own_done = a.newLabel();
+    }
+    // A call out of the body, at the stack's alignment for a call.
+    auto call_out = [&](const Mem& target) {
+      if (stubs_enter) a.sub(rsp, 8);
+      a.call(target);
+      if (stubs_enter) a.add(rsp, 8);
+    };
+    a.bind(own.top);
+    if (fetch_ahead) {
+      // The own frame of the process listed next, when it resumes inside its function.
+      Label none = a.newLabel();
+      a.lea(rcx, ptr(next, 1));
+      a.cmp(rcx, listed(run, native::LISTED_COUNT));
+      a.jae(none);
+      a.mov(ecx, dword_ptr(ids, rcx, 2));
+      a.imul(rcx, rcx, -STATE_SIZE);
+      a.add(rcx, listed(run, native::LISTED_STATES));
+      a.cmp(dword_ptr(rcx, KEPT_RESUME), 0);
+      a.je(none);
+      a.mov(rcx, qword_ptr(rcx, OWN_FRAME));
+      a.prefetcht0(ptr(rcx));
+      a.bind(none);
+    }
+    a.mov(eax, dword_ptr(ids, next, 2));
+    a.mov(current, eax);
+    a.imul(state, rax, -STATE_SIZE);
+    a.add(state, listed(run, native::LISTED_STATES));
+    // No listed code, or code whose top bit tells that the process keeps temporaries; else the code is
+    // called through the state's word.
+    a.cmp(qword_ptr(state, LISTED_CODE), 0);
+    a.jle(take);
+    // The own frame, its words and the resume offset, in two copies of 16 bytes (the second fills the
+    // record's word past the resume offset, which is read only after process code writes it).
+    a.bind(enter);
+    a.movdqu(xmm0, ptr(state, OWN_FRAME));
+    a.movdqu(ptr(run, PROCESS_FRAME), xmm0);
+    a.movdqu(xmm1, ptr(state, OWN_FRAME + 16));
+    a.movdqu(ptr(run, PROCESS_FRAME + 16), xmm1);
+    a.inc(next);
+    a.lea(rdi, ptr(run, RECORD));
+    if (stubs_enter) {
+      // The process's ID is still in rax.
+      Label same = a.newLabel(), shared_stub = a.newLabel();
+      a.mov(rcx, qword_ptr(state, LISTED_CODE));
+      a.cmp(rcx, qword_ptr(rsp, depth + LAST_CODE));
+      a.je(same);
+      a.mov(qword_ptr(rsp, depth + LAST_CODE), rcx);
+      // Past the stubs of their own, the index (the ID's complement) above `stubs`, processes share the
+      // last.
+      a.cmp(eax, ~stubs);
+      a.jb(shared_stub);
+      a.imul(rax, rax, -STUB_BYTES);
+      a.add(rax, qword_ptr(rsp, depth + STUBS_BY_ID));
+      a.ret();
+      a.bind(shared_stub);
+      a.lea(rax, ptr(stub_table, static_cast<std::int32_t>(stubs) * STUB_BYTES));
+      a.ret();
+      a.bind(same);
+      a.sub(rsp, 8);
+      a.call(rcx);
+      a.add(rsp, 8);
+    } else {
+      a.call(qword_ptr(state, LISTED_CODE));
+    }
+    a.bind(own.answer);
+    // A failure, a stop, a wait that a helper armed, and a wait that leaves dynamic sensitivity to remove,
+    // are finished by the caller; a wait on more than its site's static sensitivity is armed first (at
+    // `negative`). Code that only ever starts again tells so in its answer, which then needs none of the
+    // tests of the other code's answers (at `static_wait`), and goes on in line: its wait is its site's
+    // complement, the bit flipped back. It has neither a mark nor a resume offset to clear: its state holds
+    // none, as it never suspends inside its function (the executor's end of its activation finds the
+    // record's resume offset 0 and leaves both 0).
+    static_assert(native::NATIVE_STARTS_AGAIN == 1u << 30 && native::NATIVE_WAIT_ARMED == 1u << 31);
+    a.test(eax, native::NATIVE_WAIT_ARMED | native::NATIVE_STARTS_AGAIN);
+    a.jz(static_wait);
+    a.js(negative);
+    a.mov(rcx, qword_ptr(state, WAIT));
+    a.xor_(eax, ~native::NATIVE_STARTS_AGAIN);
+    a.mov(qword_ptr(rcx, WAIT_ID), rax);
+    a.mov(dword_ptr(run, temp_top), 0);
+    a.cmp(next, listed(run, native::LISTED_COUNT));
+    a.jb(own.top);
+    a.ja(own_stopped);
+    a.bind(list_end);
+    // The end of the list, as run_list ends it: cleared, and in the chained loop the kernel's next cycle
+    // run up to its ready list, with its time and delta in the record.
+    // rbx, which the kernel's cycle keeps, holds the list.
+    a.mov(rbx, listed(run, native::LISTED_LIST));
+    a.mov(qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH), 0);
+    if (chained) {
+      // The status is clear here: the loop tested it after the last process, and its caller before it
+      // enters the loop at the end of a list. The cycle's time and delta come back in rax and rdx, no time
+      // (negative) when the kernel did not go on.
+      static_assert(std::is_standard_layout_v<runtime::CycleTime> && sizeof(runtime::CycleTime) == 16);
+      a.mov(rdi, listed(run, native::LISTED_KERNEL));
+      call_out(listed(run, native::LISTED_NEXT_CYCLE));
+      a.test(rax, rax);
+      a.js(own_done);
+      a.mov(qword_ptr(run, NOW), rax);
+      a.mov(qword_ptr(run, DELTA), rdx);
+      // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
+      // kernel's cycle answers true only when a process woke.
+      // Its length, below 2^32 as the process IDs are 32 bits, goes to the low half of the word, which
+      // keeps the status byte.
+      a.btr(next, BIAS_BIT);
+      a.add(listed(run, native::LISTED_RUNS), next);
+      a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
+      a.mov(ecx, dword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
+      a.mov(dword_ptr(run, native::LISTED_COUNT), ecx);
+      a.mov(next, std::uint64_t{1} << BIAS_BIT);
+      // The body for the new list's length.
+      a.cmp(ecx, stubbed_from);
+      if (stubs_enter) {
+        a.jae(own.top);
+        a.add(rsp, 8);
+        a.jmp(in_line.top);
+      } else {
+        a.jb(own.top);
+        a.call(stubbed.top);
+        a.jmp(rax);
+      }
+    }
+    a.jmp(own_done);
+    // A wait on its site's static sensitivity of other code.
+    a.bind(static_wait);
+    a.mov(rcx, qword_ptr(state, WAIT));
+    a.cmp(dword_ptr(rcx, SENSED), 0);
+    a.jne(own_finish);
+    a.mov(edx, dword_ptr(run, RESUME));
+    a.test(edx, edx);
+    a.jnz(fetch_ahead ? resumed : own_finish);
+    // It starts again next time: no mark, no resume offset, the temp stack empty.
+    a.not_(eax);
+    a.mov(qword_ptr(rcx, WAIT_ID), rax);
+    a.bind(again);
+    a.mov(qword_ptr(state, MARK), 0);
+    a.mov(dword_ptr(run, temp_top), 0);
+    a.bind(own.check);
+    a.cmp(next, listed(run, native::LISTED_COUNT));
+    a.jb(own.top);
+    a.ja(own_stopped);
+    a.jmp(list_end);
+    // The state's kept temporaries and the context's temp stack change places; rsi points at the state's,
+    // and `kept` is what the state then holds, in its flag and its listed code's top bit
+    // (ProcessState::mark_kept_temporaries).
+    auto swap_temporaries = [&](bool kept) {
+      a.mov(r8, listed(run, native::LISTED_TEMP));
+      a.movdqu(xmm0, ptr(rsi));
+      a.movdqu(xmm1, ptr(r8));
+      a.movdqu(ptr(r8), xmm0);
+      a.movdqu(ptr(rsi), xmm1);
+      a.mov(byte_ptr(state, KEPT_TEMPORARIES), kept ? 1 : 0);
+      if (kept) a.bts(qword_ptr(state, LISTED_CODE), 63);
+      a.movq(qword_ptr(run, TEMP_STACK), xmm0);
+    };
+    // It resumes inside its function: its mark and resume offset stay with it, and its live temporaries on
+    // the temp stack that the context takes the state's in place of. The first time, the state has none to
+    // give (no reservation), and the caller finishes it by `handback`. With `store_wait`, its static wait
+    // is set too, at the end (result in eax, its wait record in rcx); resume offset in edx.
+    auto emit_resumed = [&](Label handback, bool store_wait) {
+      Label kept = a.newLabel();
+      a.cmp(dword_ptr(run, temp_top), 0);
+      a.je(kept);
+      a.lea(rsi, ptr(state, KEPT_TEMP));
+      a.cmp(qword_ptr(rsi), 0);
+      a.je(handback);
+      swap_temporaries(true);
+      a.bind(kept);
+      if (store_wait) {
+        a.not_(eax);
+        a.mov(qword_ptr(rcx, WAIT_ID), rax);
+      }
+      a.mov(dword_ptr(state, KEPT_RESUME), edx);
+      a.mov(edx, dword_ptr(run, TSP_MARK));
+      a.mov(dword_ptr(state, MARK), edx);
+      a.jmp(own.check);
+    };
+    if (fetch_ahead) {
+      a.bind(resumed);
+      emit_resumed(own_finish, true);
+    }
+    // A negative answer: a failure (-1), a stop, a wait that a helper armed, else a wait on more than its
+    // site's static sensitivity (its site with NATIVE_WAIT_ARMED), which the run's helper arms as the
+    // caller would. Once armed, the rest of its end is that of a static wait, which the caller finishes
+    // where the loop would hand it back (then Armed). An arm that fails has raised its error: the caller
+    // finishes it as a failure.
+    static_assert(native::NATIVE_STOPPED == -2 && native::NATIVE_WAITED == -3);
+    a.bind(negative);
+    a.cmp(eax, native::NATIVE_WAITED);
+    a.jae(own_finish);
     a.mov(rdi, listed(run, native::LISTED_KERNEL));
-    a.sub(rsp, 8);
-    a.call(listed(run, native::LISTED_NEXT_CYCLE));
-    a.add(rsp, 8);
-    a.test(rax, rax);
-    a.js(done);
-    a.mov(qword_ptr(run, NOW), rax);
-    a.mov(qword_ptr(run, DELTA), rdx);
-    // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
-    // kernel's cycle answers true only when a process woke.
-    // Its length, below 2^32 as the process IDs are 32 bits, goes to the low half of the word, which keeps
-    // the status byte.
-    a.btr(next, BIAS_BIT);
-    a.add(listed(run, native::LISTED_RUNS), next);
-    a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
-    a.mov(ecx, dword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
-    a.mov(dword_ptr(run, native::LISTED_COUNT), ecx);
-    a.mov(next, std::uint64_t{1} << BIAS_BIT);
-    a.jmp(top);
-  }
+    a.mov(esi, dword_ptr(ids, next, 2, -4));
+    a.mov(edx, eax);
+    a.lea(rcx, ptr(run, RECORD));
+    call_out(listed(run, native::LISTED_ARM_WAIT));
+    a.test(al, al);
+    a.jnz(armed_resumed);
+    a.mov(eax, -1);
+    a.jmp(own_finish);
+    a.bind(armed_resumed);
+    a.mov(edx, dword_ptr(run, RESUME));
+    a.test(edx, edx);
+    a.jz(again);
+    if (fetch_ahead)
+      emit_resumed(own_armed, false);
+    else
+      a.jmp(own_armed);
+    // The temporaries that the process kept go back on the context, whose former temp stack it keeps (with
+    // no listed code, the flags of the test above are still those of the code's word).
+    a.bind(take);
+    a.jz(own_other);
+    a.btr(qword_ptr(state, LISTED_CODE), 63);
+    a.lea(rsi, ptr(state, KEPT_TEMP));
+    swap_temporaries(false);
+    a.jmp(enter);
+    if (stubs_enter) {
+      for (auto [own_end, end] :
+           {std::pair{own_finish, finish}, std::pair{own_other, other}, std::pair{own_stopped, stopped},
+            std::pair{own_armed, armed}, std::pair{own_done, done}}) {
+        a.bind(own_end);
+        a.add(rsp, 8);
+        a.jmp(end);
+      }
+    }
+  };
+  body(in_line, false);
+  body(stubbed, true);
+
   a.bind(done);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Done));
   a.jmp(out);
-  // A wait on its site's static sensitivity of other code.
-  a.bind(static_wait);
-  a.mov(rcx, qword_ptr(state, WAIT));
-  a.cmp(dword_ptr(rcx, SENSED), 0);
-  a.jne(finish);
-  a.mov(edx, dword_ptr(run, RESUME));
-  a.test(edx, edx);
-  a.jnz(fetch_ahead ? resumed : finish);
-  // It starts again next time: no mark, no resume offset, the temp stack empty.
-  a.not_(eax);
-  a.mov(qword_ptr(rcx, WAIT_ID), rax);
-  a.bind(again);
-  a.mov(qword_ptr(state, MARK), 0);
-  a.mov(dword_ptr(run, temp_top), 0);
-  a.bind(check);
-  a.cmp(next, listed(run, native::LISTED_COUNT));
-  a.jb(top);
-  a.ja(stopped);
-  a.jmp(list_end);
-  // The state's kept temporaries and the context's temp stack change places; rsi points at the state's, and
-  // `kept` is what the state then holds, in its flag and its listed code's top bit
-  // (ProcessState::mark_kept_temporaries).
-  auto swap_temporaries = [&](bool kept) {
-    a.mov(r8, listed(run, native::LISTED_TEMP));
-    a.movdqu(xmm0, ptr(rsi));
-    a.movdqu(xmm1, ptr(r8));
-    a.movdqu(ptr(r8), xmm0);
-    a.movdqu(ptr(rsi), xmm1);
-    a.mov(byte_ptr(state, KEPT_TEMPORARIES), kept ? 1 : 0);
-    if (kept) a.bts(qword_ptr(state, LISTED_CODE), 63);
-    a.movq(qword_ptr(run, TEMP_STACK), xmm0);
-  };
-  // It resumes inside its function: its mark and resume offset stay with it, and its live temporaries on
-  // the temp stack that the context takes the state's in place of. The first time, the state has none to
-  // give (no reservation), and the caller finishes it by `handback`. With `store_wait`, its static wait is
-  // set too, at the end (result in eax, its wait record in rcx); resume offset in edx.
-  auto emit_resumed = [&](Label handback, bool store_wait) {
-    Label kept = a.newLabel();
-    a.cmp(dword_ptr(run, temp_top), 0);
-    a.je(kept);
-    a.lea(rsi, ptr(state, KEPT_TEMP));
-    a.cmp(qword_ptr(rsi), 0);
-    a.je(handback);
-    swap_temporaries(true);
-    a.bind(kept);
-    if (store_wait) {
-      a.not_(eax);
-      a.mov(qword_ptr(rcx, WAIT_ID), rax);
-    }
-    a.mov(dword_ptr(state, KEPT_RESUME), edx);
-    a.mov(edx, dword_ptr(run, TSP_MARK));
-    a.mov(dword_ptr(state, MARK), edx);
-    a.jmp(check);
-  };
-  if (fetch_ahead) {
-    a.bind(resumed);
-    emit_resumed(finish, true);
-  }
-  // A negative answer: a failure (-1), a stop, a wait that a helper armed, else a wait on more than its
-  // site's static sensitivity (its site with NATIVE_WAIT_ARMED), which the run's helper arms as the caller
-  // would. Once armed, the rest of its end is that of a static wait, which the caller finishes where the
-  // loop would hand it back (then Armed). An arm that fails has raised its error: the caller finishes it as
-  // a failure.
-  static_assert(native::NATIVE_STOPPED == -2 && native::NATIVE_WAITED == -3);
-  a.bind(negative);
-  a.cmp(eax, native::NATIVE_WAITED);
-  a.jae(finish);
-  a.mov(rdi, listed(run, native::LISTED_KERNEL));
-  a.mov(esi, dword_ptr(ids, next, 2, -4));
-  a.mov(edx, eax);
-  a.lea(rcx, ptr(run, RECORD));
-  a.sub(rsp, 8);
-  a.call(listed(run, native::LISTED_ARM_WAIT));
-  a.add(rsp, 8);
-  a.test(al, al);
-  a.jnz(armed_resumed);
-  a.mov(eax, -1);
-  a.jmp(finish);
-  a.bind(armed_resumed);
-  a.mov(edx, dword_ptr(run, RESUME));
-  a.test(edx, edx);
-  a.jz(again);
-  if (fetch_ahead)
-    emit_resumed(armed, false);
-  else
-    a.jmp(armed);
   a.bind(armed);
   a.mov(eax, static_cast<std::uint32_t>(ListedEnd::Armed));
   a.jmp(out);
@@ -334,23 +419,15 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.add(listed(run, native::LISTED_RUNS), next);
   a.mov(listed(run, native::LISTED_IDS), ids);
   a.mov(listed(run, native::LISTED_NEXT), next);
-  a.add(rsp, 16);
+  a.add(rsp, FRAME);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
   a.ret();
-  // The temporaries that the process kept go back on the context, whose former temp stack it keeps (with no
-  // listed code, the flags of the test above are still those of the code's word).
-  a.bind(take);
-  a.jz(other);
-  a.btr(qword_ptr(state, LISTED_CODE), 63);
-  a.lea(rsi, ptr(state, KEPT_TEMP));
-  swap_temporaries(false);
-  a.jmp(enter);
   a.align(AlignMode::kCode, STUB_BYTES);
   a.bind(stub_table);
   for (std::uint64_t k = 0; k <= stubs; ++k) {
     const std::uint64_t start = a.offset();
     a.call(qword_ptr(state, LISTED_CODE));
-    a.call(answer);
+    a.call(stubbed.answer);
     a.jmp(rax);
     TAVIK_ASSERT(a.offset() - start <= STUB_BYTES, "a stub fits its bytes");
     a.align(AlignMode::kCode, STUB_BYTES);
@@ -360,9 +437,11 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
 }  // namespace
 
 util::Result<install::CompiledCode, std::string> list_loop_code(bool fetch_ahead, bool chained,
-                                                                std::int32_t temp_top, std::uint32_t stubs) {
-  return standalone_code(
-      "the loop", [&](x86::Assembler& assembler) { emit(assembler, fetch_ahead, chained, temp_top, stubs); });
+                                                                std::int32_t temp_top, std::uint32_t stubs,
+                                                                std::uint32_t stubbed_from) {
+  return standalone_code("the loop", [&](x86::Assembler& assembler) {
+    emit(assembler, fetch_ahead, chained, temp_top, stubs, stubbed_from);
+  });
 }
 
 }  // namespace jit

@@ -111,27 +111,44 @@ struct Fixture {
   ~Fixture() { runtime::api::current().process_id = 0; }
 };
 
-class ListLoop : public ::testing::Test {
+// The list length from which the loops enter process code through the stubs: the fixtures' lists in line,
+// each through the stubs, or lists of two or more (the loops change bodies with the length).
+constexpr std::uint32_t STUBBED_FROM[] = {STUBBED_LISTS, 1, 2};
+
+class ListLoop : public ::testing::TestWithParam<std::uint32_t> {
  protected:
   static void SetUpTestSuite() {
-    // By index: with the fetch ahead (1), chained (2).
-    for (bool chained : {false, true}) {
-      for (bool ahead : {false, true}) {
-        // Stubs for two processes: the fixtures' third and later share the last one.
-        auto code = list_loop_code(ahead, chained, temp_top_offset(), 2);
-        ASSERT_TRUE(code.ok()) << code.error();
-        codes_.push_back(std::move(code).value());
+    // By index: with the fetch ahead (1), chained (2), for each list length of STUBBED_FROM.
+    for (std::uint32_t stubbed_from : STUBBED_FROM) {
+      for (bool chained : {false, true}) {
+        for (bool ahead : {false, true}) {
+          // Stubs for two processes: the fixtures' third and later share the last one.
+          auto code = list_loop_code(ahead, chained, temp_top_offset(), 2, stubbed_from);
+          ASSERT_TRUE(code.ok()) << code.error();
+          codes_.push_back(std::move(code).value());
+        }
       }
     }
     codes_.push_back(changes_rbx_and_rbp());
-    const install::CompiledCode* pieces[] = {&codes_[0], &codes_[1], &codes_[2], &codes_[3], &codes_[4]};
-    std::string names[] = {"tavik:list_loop", "tavik:list_loop.ahead", "tavik:list_loop.chained",
-                           "tavik:list_loop.ahead.chained", "test:changes_rbx_and_rbp"};
+    std::vector<const install::CompiledCode*> pieces;
+    std::vector<std::string> names;
+    for (const install::CompiledCode& code : codes_) {
+      pieces.push_back(&code);
+      names.push_back("test:code" + std::to_string(names.size()));
+    }
     auto addresses = install::define_code(install_, pieces, names, nullptr);
     ASSERT_TRUE(addresses.ok()) << addresses.error();
-    for (std::size_t k = 0; k < 4; ++k)
-      loops_.push_back(reinterpret_cast<native::ListedLoop>((*addresses)[k]));
-    changes_rbx_and_rbp_ = reinterpret_cast<NativeProcess>((*addresses)[4]);
+    for (std::size_t k = 0; k + 1 < codes_.size(); ++k)
+      all_loops_[k / 4].push_back(reinterpret_cast<native::ListedLoop>((*addresses)[k]));
+    changes_rbx_and_rbp_ = reinterpret_cast<NativeProcess>(addresses->back());
+  }
+
+  // The four loops of this test's list length.
+  static const std::vector<native::ListedLoop>& loops() {
+    for (std::size_t k = 0; k < std::size(STUBBED_FROM); ++k)
+      if (STUBBED_FROM[k] == GetParam()) return all_loops_[k];
+    ADD_FAILURE() << "no loops for lists of " << GetParam();
+    return all_loops_[0];
   }
 
   // Where a fixture's temp-stack top lies from its run, as the executor's lies from its own.
@@ -160,14 +177,14 @@ class ListLoop : public ::testing::Test {
 
   static inline install::InstallState install_{install::CodeArena(16 * install::PAGE), {}};
   static inline std::vector<install::CompiledCode> codes_;
-  static inline std::vector<native::ListedLoop> loops_;
+  static inline std::vector<native::ListedLoop> all_loops_[std::size(STUBBED_FROM)];
   static inline NativeProcess changes_rbx_and_rbp_ = nullptr;
 };
 
-TEST_F(ListLoop, HoldsNothingOfItsOwnInRegistersThatProcessCodeChanges) {
+TEST_P(ListLoop, HoldsNothingOfItsOwnInRegistersThatProcessCodeChanges) {
   for (bool ahead : {false, true}) {
     Fixture f({changes_rbx_and_rbp_, changes_rbx_and_rbp_, changes_rbx_and_rbp_});
-    EXPECT_EQ(loops_[ahead](&f.run), ListedEnd::Done);
+    EXPECT_EQ(loops()[ahead](&f.run), ListedEnd::Done);
     EXPECT_EQ(f.run.next, 3u);
     EXPECT_EQ(f.run.runs, 3u);
     EXPECT_EQ(runtime::api::current().process_id, runtime::module::id_of(2));
@@ -177,7 +194,7 @@ TEST_F(ListLoop, HoldsNothingOfItsOwnInRegistersThatProcessCodeChanges) {
 
 // C++ enters such code through the entry that saves rbx and rbp around it; this frame's own values, which the
 // compiler may keep in them, live on across the call.
-TEST_F(ListLoop, TheEntryFromCppKeepsRbxAndRbp) {
+TEST_P(ListLoop, TheEntryFromCppKeepsRbxAndRbp) {
   native::NativeContext record{};
   volatile std::uint64_t kept = 0x5a5a;
   std::uint64_t sum = 0;
@@ -186,11 +203,11 @@ TEST_F(ListLoop, TheEntryFromCppKeepsRbxAndRbp) {
   EXPECT_EQ(sum, 12u + 6u * 0x5a5au);
 }
 
-TEST_F(ListLoop, FinishesStaticWaitsAndEndsTheList) {
+TEST_P(ListLoop, FinishesStaticWaitsAndEndsTheList) {
   for (bool ahead : {false, true}) {
     Fixture f({&waits_at_3, &waits_at_3, &waits_at_3});
     ASSERT_TRUE(f.context_temp.allocate(24u).ok());
-    EXPECT_EQ(loops_[ahead](&f.run), ListedEnd::Done);
+    EXPECT_EQ(loops()[ahead](&f.run), ListedEnd::Done);
     EXPECT_EQ(f.run.next, 3u);
     EXPECT_EQ(f.run.runs, 3u);
     EXPECT_TRUE(f.list.empty());
@@ -210,13 +227,13 @@ std::int32_t starts_again_at_3(native::NativeContext*) {
 
 // Code that answers that it only ever starts again ends as a static wait that starts again, its site without
 // the bit, in every loop.
-TEST_F(ListLoop, FinishesTheWaitsOfCodeThatStartsAgain) {
-  for (std::size_t loop = 0; loop < loops_.size(); ++loop) {
+TEST_P(ListLoop, FinishesTheWaitsOfCodeThatStartsAgain) {
+  for (std::size_t loop = 0; loop < loops().size(); ++loop) {
     SCOPED_TRACE(loop);
     Fixture f({&starts_again_at_3, &waits_at_3, &starts_again_at_3});
     ASSERT_TRUE(f.context_temp.allocate(24u).ok());
     f.run.next_cycle = [](runtime::Kernel&) { return runtime::CycleTime{}; };
-    EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Done);
+    EXPECT_EQ(loops()[loop](&f.run), ListedEnd::Done);
     EXPECT_EQ(f.run.next, 3u);
     EXPECT_EQ(f.context_temp.top(), 0u);
     for (std::uint32_t k = 0; k < 3; ++k) {
@@ -234,11 +251,11 @@ std::int32_t starts_again_and_ends_the_run(native::NativeContext*) {
 }
 
 // Code that starts again and sets the kernel's status is the last the loop runs, finished.
-TEST_F(ListLoop, StopsAfterCodeThatStartsAgainEndsTheRun) {
-  for (std::size_t loop = 0; loop < loops_.size(); ++loop) {
+TEST_P(ListLoop, StopsAfterCodeThatStartsAgainEndsTheRun) {
+  for (std::size_t loop = 0; loop < loops().size(); ++loop) {
     SCOPED_TRACE(loop);
     Fixture f({&starts_again_at_3, &starts_again_and_ends_the_run, &starts_again_at_3});
-    EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Stopped);
+    EXPECT_EQ(loops()[loop](&f.run), ListedEnd::Stopped);
     EXPECT_EQ(f.run.next, 2u);
     EXPECT_EQ(f.run.runs, 2u);
     EXPECT_EQ(runtime::api::current().process_id, runtime::module::id_of(1));
@@ -249,12 +266,12 @@ TEST_F(ListLoop, StopsAfterCodeThatStartsAgainEndsTheRun) {
 
 // The last process of the list that sets the kernel's status ends the loop as a stop, not as the end of the
 // list (which would clear the list, or run the kernel's next cycle), whichever way its code ends.
-TEST_F(ListLoop, StopsAtTheEndOfAListWhoseLastProcessEndsTheRun) {
+TEST_P(ListLoop, StopsAtTheEndOfAListWhoseLastProcessEndsTheRun) {
   for (NativeProcess last : {&starts_again_and_ends_the_run, &ends_the_run}) {
-    for (std::size_t loop = 0; loop < loops_.size(); ++loop) {
+    for (std::size_t loop = 0; loop < loops().size(); ++loop) {
       SCOPED_TRACE(loop);
       Fixture f({&starts_again_at_3, &waits_at_3, last});
-      EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Stopped);
+      EXPECT_EQ(loops()[loop](&f.run), ListedEnd::Stopped);
       EXPECT_EQ(f.run.next, 3u);
       EXPECT_EQ(f.run.runs, 3u);
       EXPECT_EQ(f.list.size(), 3u);
@@ -276,14 +293,14 @@ std::int32_t notes_its_words(native::NativeContext* record) {
   return 3;
 }
 
-TEST_F(ListLoop, EntersEachProcessWithItsFrameWords) {
+TEST_P(ListLoop, EntersEachProcessWithItsFrameWords) {
   Fixture f({&waits_at_3, &notes_its_words, &waits_at_3});
   f.states[1].own_frame = std::make_unique<std::uint64_t[]>(1);
   f.states[1].words.frame_address = 0x1234;
   f.states[1].words.scope = 9;
   f.states[1].words.mark = 5;
   f.record.resume = 11;
-  EXPECT_EQ(loops_[0](&f.run), ListedEnd::Done);
+  EXPECT_EQ(loops()[0](&f.run), ListedEnd::Done);
   EXPECT_EQ(seen_frame, f.states[1].own_frame.get());
   EXPECT_EQ(seen_frame_address, 0x1234u);
   EXPECT_EQ(seen_scope, 9u);
@@ -291,7 +308,7 @@ TEST_F(ListLoop, EntersEachProcessWithItsFrameWords) {
   EXPECT_EQ(f.record.resume, 0u);
 }
 
-TEST_F(ListLoop, HandsBackEveryOtherEnd) {
+TEST_P(ListLoop, HandsBackEveryOtherEnd) {
   struct Case {
     const char* name;
     NativeProcess second;
@@ -317,7 +334,7 @@ TEST_F(ListLoop, HandsBackEveryOtherEnd) {
     SCOPED_TRACE(c.name);
     Fixture f({&waits_at_3, c.second, &waits_at_3});
     if (c.sensitivity) f.waits[1].sensed = 1;
-    EXPECT_EQ(loops_[c.ahead](&f.run), c.end);
+    EXPECT_EQ(loops()[c.ahead](&f.run), c.end);
     EXPECT_EQ(f.run.next, c.next);
     EXPECT_EQ(f.list.size(), 3u);
     EXPECT_EQ(f.waits[0].wait_id, ~3u);
@@ -343,7 +360,7 @@ TEST_F(ListLoop, HandsBackEveryOtherEnd) {
 // A wait on more than its site's static sensitivity is armed by the run's helper, and the rest of its end
 // done as for a static wait; where that would be handed back, the loop ends with Armed instead, and a
 // failed arm is handed back as a failure.
-TEST_F(ListLoop, ArmsWaitsOnMoreThanTheStaticSensitivity) {
+TEST_P(ListLoop, ArmsWaitsOnMoreThanTheStaticSensitivity) {
   struct Case {
     const char* name;
     NativeProcess second;
@@ -366,7 +383,7 @@ TEST_F(ListLoop, ArmsWaitsOnMoreThanTheStaticSensitivity) {
     arm.suspends = c.suspends;
     ASSERT_TRUE(f.context_temp.allocate(8u).ok());
     f.context_temp.reset_to(0);
-    EXPECT_EQ(loops_[c.ahead](&f.run), c.end);
+    EXPECT_EQ(loops()[c.ahead](&f.run), c.end);
     EXPECT_EQ(arm.calls, 1);
     EXPECT_EQ(arm.process_id, runtime::module::id_of(1));
     EXPECT_EQ(arm.result, static_cast<std::int32_t>(5 | native::NATIVE_WAIT_ARMED));
@@ -385,11 +402,11 @@ TEST_F(ListLoop, ArmsWaitsOnMoreThanTheStaticSensitivity) {
   }
 }
 
-TEST_F(ListLoop, KeepsTheResumeOffsetAndMarkWithTheFetchAhead) {
+TEST_P(ListLoop, KeepsTheResumeOffsetAndMarkWithTheFetchAhead) {
   Fixture f({&waits_at_3, &resumes_at_7, &waits_at_3});
   f.states[2].kept_resume = 3;  // fetched ahead: its frame is the fixture's
   f.states[2].own_frame = std::make_unique<std::uint64_t[]>(1);
-  EXPECT_EQ(loops_[1](&f.run), ListedEnd::Done);
+  EXPECT_EQ(loops()[1](&f.run), ListedEnd::Done);
   EXPECT_EQ(f.states[1].kept_resume, 7u);
   EXPECT_EQ(f.states[1].words.mark, 16u);
   EXPECT_EQ(f.waits[1].wait_id, ~2u);
@@ -419,7 +436,7 @@ std::int32_t finds_its_temporary(native::NativeContext* record) {
 
 // The loop reads a temp stack's base from its first word and exchanges two stacks' 16 bytes, as their swap
 // does.
-TEST_F(ListLoop, FindsATempStacksBaseInItsFirstWord) {
+TEST_P(ListLoop, FindsATempStacksBaseInItsFirstWord) {
   TempStack stack;
   ASSERT_TRUE(stack.allocate(8u).ok());
   std::byte* first = nullptr;
@@ -430,7 +447,7 @@ TEST_F(ListLoop, FindsATempStacksBaseInItsFirstWord) {
 // The temporaries stay on the context's temp stack, which the state keeps in place of the reserved one it
 // held (the context's before, as the executor's loop leaves them), and go back on the context when the
 // process runs next, from either loop.
-TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
+TEST_P(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
   for (bool ahead : {false, true}) {
     SCOPED_TRACE(ahead);
     Fixture f({&waits_at_3, &resumes_with_a_temporary, &waits_at_3});
@@ -449,7 +466,7 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
       EXPECT_EQ(f.context_temp.top(), 0u);
       EXPECT_EQ(f.record.temp_stack, reinterpret_cast<std::uintptr_t>(context_at));
     };
-    EXPECT_EQ(loops_[1](&f.run), ListedEnd::Done);
+    EXPECT_EQ(loops()[1](&f.run), ListedEnd::Done);
     EXPECT_TRUE(f.states[1].kept_temporaries);
     // The listed code keeps its address below its top bit, which tells the loop so.
     EXPECT_EQ(f.states[1].listed_entry(), &resumes_with_a_temporary);
@@ -470,7 +487,7 @@ TEST_F(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
     f.run.count = f.list.size();
     f.run.next = 0;
     found = {};
-    EXPECT_EQ(loops_[ahead](&f.run), ListedEnd::Done);
+    EXPECT_EQ(loops()[ahead](&f.run), ListedEnd::Done);
     EXPECT_EQ(found.base, reinterpret_cast<std::uintptr_t>(context_base));
     EXPECT_EQ(found.top, 8u);
     EXPECT_EQ(found.value, 0x7e57u);
@@ -494,7 +511,7 @@ runtime::CycleTime next_cycle(runtime::Kernel&) {
   return {40, 2};
 }
 
-TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
+TEST_P(ListLoop, ChainsTheKernelsNextCycles) {
   for (std::size_t loop = 0; loop < 4; ++loop) {
     SCOPED_TRACE(loop);
     const bool chained = loop >= 2;
@@ -504,7 +521,7 @@ TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
     cycles = 0;
     f.run.chained = chained ? 1 : 0;
     f.run.next_cycle = &next_cycle;
-    EXPECT_EQ(loops_[loop](&f.run), ListedEnd::Done);
+    EXPECT_EQ(loops()[loop](&f.run), ListedEnd::Done);
     EXPECT_EQ(cycles, chained ? 2 : 0);
     EXPECT_TRUE(f.list.empty());
     EXPECT_EQ(f.run.runs, chained ? 4u : 3u);
@@ -513,6 +530,38 @@ TEST_F(ListLoop, ChainsTheKernelsNextCycles) {
     EXPECT_EQ(f.run.count, chained ? 1u : 3u);
   }
 }
+
+// Cycles that make lists of three processes, one, then three again, then end the run.
+runtime::CycleTime next_cycle_of_changing_lengths(runtime::Kernel&) {
+  static constexpr std::uint32_t LENGTHS[] = {3, 1, 3};
+  if (cycles == 3) return {};
+  for (std::uint32_t k = 0; k < LENGTHS[cycles]; ++k) chained_list->push_back(runtime::module::id_of(k));
+  ++cycles;
+  return {10 * cycles, 0};
+}
+
+// The chained loops go on from one list to the next whatever their lengths, in line or through the stubs
+// (with lists of two and more through the stubs, from one to the other and back).
+TEST_P(ListLoop, ChainsListsOfChangingLengths) {
+  for (std::size_t loop = 2; loop < 4; ++loop) {
+    SCOPED_TRACE(loop);
+    Fixture f({&waits_at_3, changes_rbx_and_rbp_, &starts_again_at_3});
+    f.run.count = 1;
+    chained_list = &f.list;
+    cycles = 0;
+    f.run.chained = 1;
+    f.run.next_cycle = &next_cycle_of_changing_lengths;
+    EXPECT_EQ(loops()[loop](&f.run), ListedEnd::Done);
+    EXPECT_EQ(cycles, 3);
+    EXPECT_EQ(f.run.runs, 8u);
+    EXPECT_EQ(f.record.now, 30);
+    EXPECT_EQ(f.run.count, 3u);
+    EXPECT_EQ(f.run.next, 3u);
+    for (std::uint32_t k = 0; k < 3; ++k) EXPECT_EQ(f.waits[k].wait_id, ~3u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StubbedFrom, ListLoop, ::testing::ValuesIn(STUBBED_FROM));
 
 // The status byte that the loop tests is the kernel's copy, written with every change of the status while
 // it is given and left alone after.

@@ -141,7 +141,7 @@ std::uint64_t install_list_loop(JitCompiler& compiler, JitState& state, std::siz
   if (auto module = state.module.lock()) processes = std::min(module->processes.size(), MOST_STUBS);
   auto code = list_loop_code((k & 1) != 0, (k & 2) != 0,
                              runtime::interpreter::InterpreterExecutor::listed_temp_top_offset(),
-                             static_cast<std::uint32_t>(processes));
+                             static_cast<std::uint32_t>(processes), STUBBED_LISTS);
   if (!code) {
     state.emit({TARGET, "no native list loop", {{"error", code.error()}}});
     return 0;
