@@ -10,7 +10,9 @@
 #include <asmjit/x86.h>
 
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "jit/standalone_code.h"
 #include "runtime/api/context.h"
@@ -422,16 +424,29 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   a.add(rsp, FRAME);
   for (const Gp& reg : {r15, r14, r13, r12, rbp, rbx}) a.pop(reg);
   a.ret();
+  // The first stub assembled, the others its copies with the displacement of the call of the body moved:
+  // a design may have a great many processes.
   a.align(AlignMode::kCode, STUB_BYTES);
   a.bind(stub_table);
-  for (std::uint64_t k = 0; k <= stubs; ++k) {
-    const std::uint64_t start = a.offset();
-    a.call(qword_ptr(state, LISTED_CODE));
-    a.call(stubbed.answer);
-    a.jmp(rax);
-    TAVIK_ASSERT(a.offset() - start <= STUB_BYTES, "a stub fits its bytes");
-    a.align(AlignMode::kCode, STUB_BYTES);
+  const std::size_t first = a.offset();
+  a.call(qword_ptr(state, LISTED_CODE));
+  const std::size_t body_call = a.offset();
+  a.call(stubbed.answer);
+  a.jmp(rax);
+  TAVIK_ASSERT(a.offset() - first <= STUB_BYTES, "a stub fits its bytes");
+  a.align(AlignMode::kCode, STUB_BYTES);
+  const std::uint8_t* bytes = a.code()->textSection()->buffer().data();
+  TAVIK_ASSERT(bytes[body_call] == 0xE8, "the stub calls the body with a 32-bit displacement");
+  std::int32_t displacement = 0;
+  std::memcpy(&displacement, bytes + body_call + 1, 4);
+  std::vector<std::uint8_t> copies(std::size_t{stubs} * STUB_BYTES);
+  for (std::size_t k = 0; k < stubs; ++k) {
+    std::uint8_t* copy = copies.data() + k * STUB_BYTES;
+    std::memcpy(copy, bytes + first, STUB_BYTES);
+    const std::int32_t moved = displacement - static_cast<std::int32_t>((k + 1) * STUB_BYTES);
+    std::memcpy(copy + (body_call - first) + 1, &moved, 4);
   }
+  if (!copies.empty()) a.embed(copies.data(), copies.size());
 }
 
 }  // namespace
