@@ -386,7 +386,8 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   if (name != nullptr && (name->attribute.predefined == static_cast<std::uint8_t>(A::PathName) ||
                           name->attribute.predefined == static_cast<std::uint8_t>(A::InstanceName)))
     if (std::optional<std::string> path =
-            expressions::package_path_name(lowering.context.store, EntityRef{attribute.unit, name->prefix}))
+            expressions::package_path_name(lowering.context.store, EntityRef{attribute.unit, name->prefix},
+                                           lowering.context.package_instance_homes))
       return constant_string(lowering.context.module, *path);
   if (name != nullptr && name->attribute.predefined >= static_cast<std::uint8_t>(A::SimpleName) &&
       name->attribute.predefined <= static_cast<std::uint8_t>(A::PathName))

@@ -98,7 +98,7 @@ Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef enti
         }
         // The copy of the uninstantiated package inside an instance stands for the instance itself.
         if (inside_instance(unit, ref.node)) break;
-        if (!first) elements.push_back(declared_name_text(store, package).value_or(""));
+        elements.push_back(declared_name_text(store, package).value_or(""));
         break;
       }
       case NodeKind::SubprogramDeclaration:

@@ -29,6 +29,8 @@ constexpr const char* REGIONS =
     "entity e is end;\n"
     "architecture a of e is\n"
     "  signal top : bit;\n"
+    "  package inner is constant k : integer := 2; end package;\n"
+    "  package loc is new work.gp generic map (n => 2);\n"
     "begin\n"
     "  g : for i in 0 to 1 generate\n"
     "    signal inside : bit;\n"
@@ -70,6 +72,15 @@ TEST(RegionPaths, AnEntityIsItsOwnRegion) {
   EXPECT_EQ(entity.region, design().find(NodeKind::EntityDeclaration, "e"));
   EXPECT_EQ(entity.suffix, "");
   EXPECT_EQ(path_of(NodeKind::BlockStatement, "b").suffix, "b:");
+}
+
+TEST(RegionPaths, PackagesOfAnArchitectureAreNamedInItsRegion) {
+  RegionPath inner = path_of(NodeKind::PackageDeclaration, "inner");
+  EXPECT_EQ(inner.kind, RegionPath::Kind::Hierarchy);
+  EXPECT_EQ(inner.region, design().find(NodeKind::EntityDeclaration, "e"));
+  EXPECT_EQ(inner.suffix, "inner:");
+  EXPECT_EQ(path_of(NodeKind::ConstantDeclaration, "k").suffix, "inner:k");
+  EXPECT_EQ(path_of(NodeKind::PackageInstantiationDeclaration, "loc").suffix, "loc:");
 }
 
 TEST(RegionPaths, GenerateBodiesAreRegionsOfTheirOwn) {

@@ -40,9 +40,13 @@ std::optional<LoweringResult<UserAttributeValue>> user_attribute_value(FunctionL
   if (!entity.is_set() || !declaration.is_set())
     return LoweringResult<UserAttributeValue>{
         util::Err{lowering.not_supported(attribute, "user-defined attributes of names of this kind")}};
+  // In a package instance both the named entity and the attribute are the instance's copies.
   entity = environment::substitute(entity);
   store.vhdl_node(entity);
-  EntityRef specification = vhdl_analyzer::specifications::find_attribute_value(context, entity, declaration);
+  EntityRef specification = vhdl_analyzer::specifications::find_attribute_value(
+      context, entity, environment::substitute(declaration));
+  if (!specification.is_set())
+    specification = vhdl_analyzer::specifications::find_attribute_value(context, entity, declaration);
   const auto* value = specification_node(store, specification);
   if (value == nullptr || !value->value.is_some())
     return LoweringResult<UserAttributeValue>{util::Err{lowering.error_at(
