@@ -113,8 +113,12 @@ std::optional<std::int64_t> instance_generic(Environment& environment, const Sit
     integer = found->second;
   }
   if (!integer) return std::nullopt;
+  // A generic of an enclosing instance that the actual of a generic type reads is held in that instance.
+  std::uint32_t scope = site.scope;
+  if (site.node.is_set())
+    scope = environment.lowering.package_actual_scope(generic, site.node).value_or(scope);
   std::optional<std::uint64_t> word =
-      design::scoped_constant_value(environment.module, site.scope, constant->second);
+      design::scoped_constant_value(environment.module, scope, constant->second);
   if (!word) return std::nullopt;
   return static_cast<std::int64_t>(*word);
 }
