@@ -145,6 +145,8 @@ class Environment {
   // The use clauses among the declarations of each region whose instances looked for a default binding, in
   // their order: a netlist's region holds thousands of declarations and as many instances.
   boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash> region_use_clauses;
+  // The architecture each entity instantiated without one binds to, found once for all its instances.
+  boost::unordered_flat_map<EntityRef, EntityRef, lowering::EntityRefHash> default_architectures;
   // The process statements checked for never suspending, each once for all its instances.
   boost::unordered_flat_set<EntityRef, lowering::EntityRefHash> checked_processes;
 };
