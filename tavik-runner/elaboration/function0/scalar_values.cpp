@@ -201,8 +201,7 @@ std::optional<std::int64_t> scoped_scalar(Environment& environment, std::uint32_
                                           EntityRef expression) {
   if (std::optional<std::uint64_t> word = folded_scalar(environment, expression))
     return static_cast<std::int64_t>(*word);
-  EntityRef object = environment::follow_aliases(environment.store,
-                                                 environment::try_name_target(environment.store, expression));
+  EntityRef object = environment.name_targets(expression).object;
   if (auto constant = environment.lowering.constants.find(object);
       object.is_set() && constant != environment.lowering.constants.end())
     if (std::optional<std::uint64_t> word =
