@@ -886,7 +886,14 @@ util::Result<EntityRef, ElaborationError> entity_architecture(Environment& envir
   const session::LibrarySession& session = store.session();
   LibraryId library = session.unit(entity.unit).library;
   names::Identifier entity_name = node->get<vhdl_ast::EntityDeclaration>().name.identifier;
-  if (architecture.empty()) return default_architecture(store, library, entity_name);
+  if (architecture.empty()) {
+    if (auto known = environment.default_architectures.find(entity);
+        known != environment.default_architectures.end())
+      return known->second;
+    auto found = default_architecture(store, library, entity_name);
+    if (found) environment.default_architectures.emplace(entity, *found);
+    return found;
+  }
   ast_core::UnitId found =
       session.library(library).index.find(vhdl_ast::UnitName::architecture(entity_name, architecture));
   if (found.is_some() && store.unit(found) == nullptr) found = ast_core::UnitId{};

@@ -6,6 +6,8 @@
 
 #include "elaboration/external_names.h"
 #include "elaboration/function0/pure_calls.h"
+#include "lowering/environment/generic_substitution.h"
+#include "lowering/environment/names.h"
 
 namespace elaboration {
 
@@ -55,6 +57,16 @@ std::uint32_t Environment::declaration_key(EntityRef declaration) {
       declaration_keys.try_emplace(declaration, static_cast<std::uint32_t>(declarations.size()));
   if (inserted) declarations.push_back(declaration);
   return found->second;
+}
+
+Environment::NameTargets Environment::name_targets(EntityRef name) {
+  bool kept = !environment::substitutes_any();
+  if (kept)
+    if (auto found = kept_name_targets.find(name); found != kept_name_targets.end()) return found->second;
+  EntityRef target = environment::try_name_target(store, name);
+  NameTargets targets{target, environment::follow_aliases(store, target)};
+  if (kept && target.is_set()) kept_name_targets.emplace(name, targets);
+  return targets;
 }
 
 }  // namespace elaboration

@@ -75,6 +75,13 @@ class Environment {
   // The key of a declaration in the design's tables, the same for every instance of it.
   std::uint32_t declaration_key(EntityRef declaration);
 
+  // What a name denotes (try_name_target) and the object its aliases lead to (follow_aliases).
+  struct NameTargets {
+    EntityRef target;
+    EntityRef object;
+  };
+  NameTargets name_targets(EntityRef name);
+
   environment::NodeStore store;
   design::Design design;
   runtime::module::Module& module;
@@ -145,6 +152,11 @@ class Environment {
   // The use clauses among the declarations of each region whose instances looked for a default binding, in
   // their order: a netlist's region holds thousands of declarations and as many instances.
   boost::unordered_flat_map<EntityRef, std::vector<EntityRef>, lowering::EntityRefHash> region_use_clauses;
+  // The targets of names, kept by name while no substitution changes what names denote; a name that
+  // denotes nothing is not kept.
+  boost::unordered_flat_map<EntityRef, NameTargets, lowering::EntityRefHash> kept_name_targets;
+  // The architecture each entity instantiated without one binds to, found once for all its instances.
+  boost::unordered_flat_map<EntityRef, EntityRef, lowering::EntityRefHash> default_architectures;
   // The process statements checked for never suspending, each once for all its instances.
   boost::unordered_flat_set<EntityRef, lowering::EntityRefHash> checked_processes;
 };

@@ -409,8 +409,12 @@ void GenericBinder::record_subtype_reads(std::uint32_t scope, EntityRef actual, 
       if (target->kind() == NodeKind::SubtypeDeclaration || target->kind() == NodeKind::TypeDeclaration)
         pending.push_back(named);
       else if (environment::is_object(store, named) && !is_own(named) &&
-               (!chained || environment_.lowering.package_actual_scopes.contains(named)))
+               (!chained || environment_.lowering.package_actual_scopes.contains(named))) {
         record_actual_scope(scope, named, chained, root.unit);
+        // A constant's value and an object's subtype read their own names, as `w + 1` of a constant that
+        // the bounds name, which static evaluation folds where the subtype is elaborated.
+        if (target->kind() != NodeKind::InterfaceObjectDeclaration) pending.push_back(named);
+      }
     }
   }
 }

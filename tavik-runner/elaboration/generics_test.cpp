@@ -208,6 +208,57 @@ TEST(InstanceGenerics, ReadTheGenericsBeforeThemInTheirSubtypes) {
   EXPECT_EQ(run.output, "tb.vhd:7:5:@0 fs:(report note): 3 101 2 (:tb:u:)\n");
 }
 
+// The actual of a generic type whose bounds read the enclosing instance's generics, directly or through a
+// constant or an object's subtype, takes that instance's values, though the instance's own constant
+// generic `n` holds the place that `w` holds in the enclosing one.
+TEST(InstanceGenerics, OfTypesReadTheEnclosingInstanceWhereTheirActualsBoundsNameIt) {
+  struct Actual {
+    const char* name;
+    const char* actual;
+  };
+  const Actual actuals[] = {
+      {"a generic", "bit_vector(w - 1 downto 0)"},
+      {"a constant over a generic", "bit_vector(c downto 0)"},
+      {"a subtype over a generic", "word"},
+      {"a signal's subtype", "s'subtype"},
+  };
+  for (const Actual& actual : actuals) {
+    SCOPED_TRACE(actual.name);
+    auto run = run_design(
+        "entity leaf is\n"
+        "  generic (n : natural; type t);\n"
+        "  port (v : in t);\n"
+        "end entity;\n"
+        "architecture a of leaf is\n"
+        "  signal copy : t;\n"
+        "begin\n"
+        "  copy <= v;\n"
+        "end architecture;\n"
+        "entity mid is generic (w : natural := 2); end entity;\n"
+        "architecture a of mid is\n"
+        "  constant c : natural := w - 1;\n"
+        "  subtype word is bit_vector(w - 1 downto 0);\n"
+        "  signal s : word := (0 => '1', others => '0');\n"
+        "begin\n"
+        "  u : entity work.leaf generic map (n => 9, t => " +
+        std::string(actual.actual) +
+        ") port map (v => s);\n"
+        "  process begin\n"
+        "    wait for 1 ns;\n"
+        "    report to_string(<<signal .tb.m.u.copy : word>>);\n"
+        "    wait;\n"
+        "  end process;\n"
+        "end architecture;\n"
+        "entity tb is end entity;\n"
+        "architecture a of tb is\n"
+        "begin\n"
+        "  m : entity work.mid generic map (w => 5);\n"
+        "end architecture;\n");
+    EXPECT_EQ(run.elaboration, "");
+    EXPECT_EQ(run.output, "tb.vhd:19:5:@1000000 fs:(report note): 00001 (:tb:m:)\n");
+  }
+}
+
 TEST(RootGenerics, AConstantOutsideItsSubtypeFailsAtItsDeclaration) {
   auto run = run_design(bench("g : integer := 9", "  constant c : integer range 0 to 7 := g;\n", "\"x\""));
   EXPECT_EQ(run.elaboration, "tb.vhd:5:3:(elaboration error): value does not belong to subtype (:tb:)");

@@ -115,7 +115,7 @@ Outcome elaborate_entity_instance(InstanceWalk& walk, const BlockScope& parent, 
   Environment& environment = walk.environment;
   environment::NodeStore& store = environment.store;
   const auto& instance = store.vhdl_node(statement)->get<vhdl_ast::ComponentInstantiationStatement>();
-  EntityRef named = environment::try_name_target(store, EntityRef{statement.unit, instance.unit.name});
+  EntityRef named = environment.name_targets(EntityRef{statement.unit, instance.unit.name}).target;
   BoundEntity bound;
   if (instance.unit.kind == vhdl_ast::InstantiatedUnit::Kind::Configuration) {
     const vhdl_ast::Node* configuration = store.vhdl_node(named);

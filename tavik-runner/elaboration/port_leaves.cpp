@@ -24,8 +24,7 @@ using lowering::ScalarValue;
 
 // Whether a name denotes an object or part of one (rather than a library, a package or a design unit).
 bool names_object(Environment& environment, EntityRef name) {
-  EntityRef target =
-      environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
+  EntityRef target = environment.name_targets(name).object;
   const vhdl_ast::Node* node = environment.store.vhdl_node(target);
   if (node == nullptr) return false;
   switch (node->kind()) {
@@ -68,7 +67,8 @@ bool aliases_part(Environment& environment, EntityRef name) {
 // `is_root` takes the declaration that the prefix denotes through aliases, the one it names itself and the
 // prefix.
 template <typename Accept>
-EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_root) {
+EntityRef prefix_root(Environment& environment, EntityRef name, Accept is_root) {
+  environment::NodeStore& store = environment.store;
   for (int step = 0; step < 64; ++step) {
     const vhdl_ast::Node* node = store.vhdl_node(name);
     if (node == nullptr) return {};
@@ -93,8 +93,7 @@ EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_r
     if (named == nullptr || (named->kind() != vhdl_ast::NodeKind::SimpleName &&
                              named->kind() != vhdl_ast::NodeKind::SelectedName))
       continue;
-    EntityRef named_target = environment::try_name_target(store, name);
-    EntityRef target = environment::follow_aliases(store, named_target);
+    auto [named_target, target] = environment.name_targets(name);
     if (is_root(target, named_target, name)) return target;
   }
   return {};
@@ -104,11 +103,10 @@ EntityRef prefix_root(environment::NodeStore& store, EntityRef name, Accept is_r
 // through its prefixes, or none.
 EntityRef part_root(Environment& environment, EntityRef name) {
   if (aliases_part(environment, name)) {
-    EntityRef target =
-        environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
+    EntityRef target = environment.name_targets(name).object;
     return environment.signal_objects.contains(target) ? target : EntityRef{};
   }
-  return prefix_root(environment.store, name, [&](EntityRef target, EntityRef, EntityRef) {
+  return prefix_root(environment, name, [&](EntityRef target, EntityRef, EntityRef) {
     return environment.signal_objects.contains(target);
   });
 }
@@ -293,13 +291,12 @@ EntityRef whole_signal(Environment& environment, EntityRef name) {
   if (const auto* selected = node->get_if<vhdl_ast::SelectedName>();
       selected != nullptr && names_object(environment, EntityRef{name.unit, selected->prefix}))
     return {};
-  EntityRef target =
-      environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
+  EntityRef target = environment.name_targets(name).object;
   return environment.signal_objects.contains(target) ? target : EntityRef{};
 }
 
 bool is_part_name(Environment& environment, EntityRef name, EntityRef declaration) {
-  return prefix_root(environment.store, name,
+  return prefix_root(environment, name,
                      [&](EntityRef target, EntityRef, EntityRef) { return target == declaration; })
       .is_set();
 }
@@ -313,7 +310,7 @@ bool declared_signal(Environment& environment, EntityRef declaration) {
 }
 
 EntityRef declared_part_root(Environment& environment, EntityRef name) {
-  return prefix_root(environment.store, name, [&](EntityRef target, EntityRef, EntityRef prefix) {
+  return prefix_root(environment, name, [&](EntityRef target, EntityRef, EntityRef prefix) {
     return declared_signal(environment, target) &&
            (whole_signal(environment, prefix) == target ||
             environment::object_alias(environment.store, prefix).is_set());

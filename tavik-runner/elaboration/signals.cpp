@@ -167,7 +167,6 @@ util::Result<std::unordered_map<EntityRef, std::uint32_t, lowering::EntityRefHas
 target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, bool>>& targets,
                std::uint32_t scope, std::uint32_t process_id, design::DriverView view,
                const LateDriverSlots* reserved) {
-  environment::NodeStore& store = environment.store;
   // Looked up at each use: elaborating the names of the targets may add scopes.
   auto driver_table = [&]() -> runtime::module::ScopeTable<runtime::module::IdArrayEntry>& {
     return environment.module.instance_scopes[runtime::module::index_of(scope)].drivers;
@@ -187,7 +186,7 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   boost::unordered_flat_map<design::SignalObjectId, std::uint32_t> signal_index;
   LateDrivers pending{scope, process_id, view, {}, {}, {}};
   for (const auto& [name, late] : targets) {
-    EntityRef target = environment::follow_aliases(store, environment::try_name_target(store, name));
+    EntityRef target = environment.name_targets(name).object;
     auto object = environment.signal_objects.find(target);
     if (object == environment.signal_objects.end()) {
       // An external name bound later: its code reads the drivers from a slot filled once it is bound.

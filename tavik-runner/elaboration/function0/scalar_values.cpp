@@ -113,8 +113,12 @@ std::optional<std::int64_t> instance_generic(Environment& environment, const Sit
     integer = found->second;
   }
   if (!integer) return std::nullopt;
+  // A generic of an enclosing instance that the actual of a generic type reads is held in that instance.
+  std::uint32_t scope = site.scope;
+  if (site.node.is_set())
+    scope = environment.lowering.package_actual_scope(generic, site.node).value_or(scope);
   std::optional<std::uint64_t> word =
-      design::scoped_constant_value(environment.module, site.scope, constant->second);
+      design::scoped_constant_value(environment.module, scope, constant->second);
   if (!word) return std::nullopt;
   return static_cast<std::int64_t>(*word);
 }
@@ -197,8 +201,7 @@ std::optional<std::int64_t> scoped_scalar(Environment& environment, std::uint32_
                                           EntityRef expression) {
   if (std::optional<std::uint64_t> word = folded_scalar(environment, expression))
     return static_cast<std::int64_t>(*word);
-  EntityRef object = environment::follow_aliases(environment.store,
-                                                 environment::try_name_target(environment.store, expression));
+  EntityRef object = environment.name_targets(expression).object;
   if (auto constant = environment.lowering.constants.find(object);
       object.is_set() && constant != environment.lowering.constants.end())
     if (std::optional<std::uint64_t> word =
