@@ -1,5 +1,6 @@
 -- A transposed-form FIR filter and a first-order IIR smoother on sfixed, fed with a sampled sine
--- and a step, each output compared against a real-valued model of the same filter.
+-- and a step, each output compared against a real-valued model of the same filter; two decimators
+-- whose accumulators overflow on the step, one saturating and one wrapping, against a model of each.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.fixed_pkg.all;
@@ -98,6 +99,61 @@ end architecture;
 
 library ieee;
 use ieee.std_logic_1164.all;
+use ieee.fixed_float_types.all;
+use ieee.fixed_pkg.all;
+use work.dsp_pkg.all;
+
+-- Sums FACTOR samples in an accumulator as wide as a sample, saturating or wrapping, and gives
+-- the sum divided by FACTOR.
+entity decimator is
+  generic (FACTOR_LOG2 : natural := 2; SATURATE : boolean := true);
+  port (
+    clk, rst : in std_logic;
+    en       : in std_logic;
+    x        : in sample_t;
+    y        : out sample_t;
+    valid    : out std_logic
+  );
+end entity;
+
+architecture rtl of decimator is
+  function overflow_style return fixed_overflow_style_type is
+  begin
+    if SATURATE then
+      return fixed_saturate;
+    end if;
+    return fixed_wrap;
+  end function;
+  constant STYLE : fixed_overflow_style_type := overflow_style;
+  signal acc : sample_t := (others => '0');
+  signal n : natural range 0 to 2 ** FACTOR_LOG2 - 1 := 0;
+begin
+  process (clk)
+    variable sum : sample_t;
+  begin
+    if rising_edge(clk) then
+      valid <= '0';
+      if rst = '1' then
+        acc <= (others => '0');
+        n <= 0;
+      elsif en = '1' then
+        sum := resize(acc + x, sum, STYLE, fixed_truncate);
+        if n = 2 ** FACTOR_LOG2 - 1 then
+          y <= resize(scalb(sum, -FACTOR_LOG2), y, fixed_saturate, fixed_truncate);
+          valid <= '1';
+          acc <= (others => '0');
+          n <= 0;
+        else
+          acc <= sum;
+          n <= n + 1;
+        end if;
+      end if;
+    end if;
+  end process;
+end architecture;
+
+library ieee;
+use ieee.std_logic_1164.all;
 use ieee.fixed_pkg.all;
 use ieee.math_real.all;
 use work.dsp_pkg.all;
@@ -115,6 +171,8 @@ architecture test of tb is
   signal x    : sample_t := (others => '0');
   signal y_fir, y_iir : sample_t;
   signal stop : boolean := false;
+  signal y_sat, y_wrap : sample_t;
+  signal v_sat, v_wrap : std_logic;
 
   function stimulus(n : natural) return real is
   begin
@@ -133,6 +191,64 @@ begin
     port map (clk => clk, rst => rst, en => en, x => x, y => y_fir);
   u_iir : entity work.iir1 generic map (ALPHA => 0.25)
     port map (clk => clk, rst => rst, en => en, x => x, y => y_iir);
+
+  u_sat : entity work.decimator generic map (FACTOR_LOG2 => 2, SATURATE => true)
+    port map (clk => clk, rst => rst, en => en, x => x, y => y_sat, valid => v_sat);
+  u_wrap : entity work.decimator generic map (FACTOR_LOG2 => 2, SATURATE => false)
+    port map (clk => clk, rst => rst, en => en, x => x, y => y_wrap, valid => v_wrap);
+
+  -- A real-valued model of both decimators: the same sums, clamped or wrapped after each addition.
+  decimation_model : process
+    constant TOP : real := 2.0 - 2.0 ** (-14);
+    variable sum_sat, sum_wrap : real := 0.0;
+    variable k, outputs, wrong : natural := 0;
+    variable ref_sat, ref_wrap : real;
+
+    function wrap(v : real) return real is
+    begin
+      if v >= 2.0 then
+        return v - 4.0;
+      elsif v < -2.0 then
+        return v + 4.0;
+      end if;
+      return v;
+    end function;
+
+    function quantise_down(v : real) return real is
+    begin
+      return floor(v * 2.0 ** 14) / 2.0 ** 14;
+    end function;
+  begin
+    wait until rst = '0';
+    loop
+      wait until rising_edge(clk);
+      exit when en = '0' and k > 0;
+      next when en = '0';
+      sum_sat := realmin(TOP, realmax(-2.0, sum_sat + to_real(x)));
+      sum_wrap := wrap(sum_wrap + to_real(x));
+      k := k + 1;
+      if k mod 4 = 0 then
+        ref_sat := quantise_down(sum_sat / 4.0);
+        ref_wrap := quantise_down(sum_wrap / 4.0);
+        wait until v_sat = '1' and v_wrap = '1';
+        outputs := outputs + 1;
+        if to_real(y_sat) /= ref_sat or to_real(y_wrap) /= ref_wrap then
+          wrong := wrong + 1;
+          report "decimated " & integer'image(outputs) & ": saturating " & to_string(to_real(y_sat), 6)
+            & " (model " & to_string(ref_sat, 6) & "), wrapping " & to_string(to_real(y_wrap), 6)
+            & " (model " & to_string(ref_wrap, 6) & ")" severity error;
+        elsif y_sat /= y_wrap then
+          report "decimated " & integer'image(outputs) & " overflowed: saturating " & to_hstring(y_sat)
+            & ", wrapping " & to_hstring(y_wrap);
+        end if;
+        sum_sat := 0.0;
+        sum_wrap := 0.0;
+      end if;
+    end loop;
+    wait for 2 ns;
+    report integer'image(outputs) & " decimated outputs, " & integer'image(wrong) & " wrong";
+    wait;
+  end process;
 
   drive : process
   begin
