@@ -1,6 +1,7 @@
 -- An asynchronous FIFO between two clocks of unrelated periods: binary and gray pointers, two-flop
 -- synchronisers, full and empty from the crossed gray pointers. The writer sends a numbered stream
--- in bursts, the reader drains it with its own stalls and checks order and count.
+-- in bursts, the reader drains it with its own stalls and checks order and count. Configuration
+-- words go the other way through a toggle handshake.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -147,6 +148,59 @@ end architecture;
 
 library ieee;
 use ieee.std_logic_1164.all;
+
+-- Carries a word from one clock domain to another with a toggling request and acknowledge, each
+-- crossed by two flops; the word itself is held still while it crosses.
+entity cdc_handshake is
+  generic (WIDTH : positive := 8);
+  port (
+    sclk      : in std_logic;
+    send      : in std_logic;
+    sdata     : in std_logic_vector(WIDTH - 1 downto 0);
+    busy      : out std_logic;
+    dclk      : in std_logic;
+    dvalid    : out std_logic;
+    ddata     : out std_logic_vector(WIDTH - 1 downto 0)
+  );
+end entity;
+
+architecture rtl of cdc_handshake is
+  signal req, ack : std_logic := '0';
+  signal req_d, ack_s : std_logic_vector(0 downto 0);
+  signal req_seen : std_logic := '0';
+  signal held : std_logic_vector(WIDTH - 1 downto 0) := (others => '0');
+begin
+  busy <= req xor ack_s(0);
+
+  source : process (sclk)
+  begin
+    if rising_edge(sclk) then
+      if send = '1' and (req xor ack_s(0)) = '0' then
+        held <= sdata;
+        req <= not req;
+      end if;
+    end if;
+  end process;
+
+  req_sync : entity work.sync2 generic map (WIDTH => 1) port map (clk => dclk, d => (0 => req), q => req_d);
+  ack_sync : entity work.sync2 generic map (WIDTH => 1) port map (clk => sclk, d => (0 => ack), q => ack_s);
+
+  destination : process (dclk)
+  begin
+    if rising_edge(dclk) then
+      dvalid <= '0';
+      if req_d(0) /= req_seen then
+        req_seen <= req_d(0);
+        ddata <= held;
+        dvalid <= '1';
+        ack <= req_d(0);
+      end if;
+    end if;
+  end process;
+end architecture;
+
+library ieee;
+use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 
 entity tb is
@@ -163,12 +217,57 @@ architecture test of tb is
   signal wfull, rempty : std_logic;
   signal stop_w, stop_r : boolean := false;
   signal full_seen : natural := 0;
+  signal cfg_send, cfg_busy, cfg_valid : std_logic := '0';
+  signal cfg_out, cfg_in : std_logic_vector(7 downto 0);
+  signal cfg_done : boolean := false;
+  constant CFG_WORDS : positive := 12;
 begin
   wclk <= not wclk after WCLK_HALF when not stop_r;
   rclk <= not rclk after RCLK_HALF when not stop_r;
 
   dut : entity work.async_fifo generic map (WIDTH => 12, ADDR => 3)
     port map (wclk, wrst, wen, wdata, wfull, rclk, rrst, ren, rdata, rempty);
+
+  -- Configuration words travel the other way, from the read clock to the write clock.
+  cfg : entity work.cdc_handshake generic map (WIDTH => 8)
+    port map (sclk => rclk, send => cfg_send, sdata => cfg_out, busy => cfg_busy,
+              dclk => wclk, dvalid => cfg_valid, ddata => cfg_in);
+
+  cfg_sender : process
+  begin
+    wait until rrst = '0';
+    for i in 0 to CFG_WORDS - 1 loop
+      cfg_out  <= std_logic_vector(to_unsigned((i * 37 + 5) mod 256, 8));
+      cfg_send <= '1';
+      wait until rising_edge(rclk) and cfg_busy = '0';
+      cfg_send <= '0';
+      wait until rising_edge(rclk);
+    end loop;
+    wait;
+  end process;
+
+  cfg_receiver : process
+    variable got, bad : natural := 0;
+    variable first, last : time;
+  begin
+    loop
+      wait until rising_edge(wclk) and cfg_valid = '1';
+      if got = 0 then
+        first := now;
+      end if;
+      last := now;
+      if to_integer(unsigned(cfg_in)) /= (got * 37 + 5) mod 256 then
+        bad := bad + 1;
+        report "configuration word " & integer'image(got) & " arrived as x" & to_hstring(cfg_in) severity error;
+      end if;
+      got := got + 1;
+      exit when got = CFG_WORDS;
+    end loop;
+    report "configuration: " & integer'image(got) & " words, " & integer'image(bad) & " wrong, from "
+      & time'image(first) & " to " & time'image(last);
+    cfg_done <= true;
+    wait;
+  end process;
 
   writer : process
     variable n : natural := 0;
@@ -242,6 +341,9 @@ begin
     report "reader done: " & integer'image(expect) & " words, " & integer'image(errors) & " errors, empty="
       & std_logic'image(rempty) & ", writer stalled on full " & integer'image(full_seen) & " times";
     assert stop_w report "writer still busy" severity error;
+    if not cfg_done then
+      wait until cfg_done;
+    end if;
     stop_r <= true;
     wait;
   end process;
