@@ -1,7 +1,8 @@
 -- A sensor front end: a comparator line cleaned by a glitch filter ('stable, 'delayed, inertial
 -- delays with reject), a successive-approximation ADC against an analog model in a physical
 -- voltage type, a calibration step in float_pkg, samples stored in a binary file of records and
--- read back, and a configuration specification that picks the ADC architecture and its generics.
+-- read back and again as text, an alarm with hysteresis, and a configuration specification that
+-- picks the ADC architecture and its generics.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -134,9 +135,38 @@ end architecture;
 
 library ieee;
 use ieee.std_logic_1164.all;
+use work.sensor_pkg.all;
+
+-- An over-voltage alarm with hysteresis: set above HIGH, cleared below LOW.
+entity alarm is
+  generic (HIGH : voltage := 2 v; LOW : voltage := 1800 mv);
+  port (level : in voltage; raised : out boolean := false; changes : out natural := 0);
+end entity;
+
+architecture behav of alarm is
+begin
+  process (level)
+    variable state : boolean := false;
+    variable n : natural := 0;
+  begin
+    if not state and level > HIGH then
+      state := true;
+      n := n + 1;
+    elsif state and level < LOW then
+      state := false;
+      n := n + 1;
+    end if;
+    raised <= state;
+    changes <= n;
+  end process;
+end architecture;
+
+library ieee;
+use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 use ieee.math_real.all;
 use ieee.float_pkg.all;
+use std.textio.all;
 use work.sensor_pkg.all;
 
 entity tb is
@@ -156,12 +186,25 @@ architecture test of tb is
   signal raw, clean : std_logic := '0';
   signal pulses : natural;
   signal finished : boolean := false;
+  signal alarm_on : boolean;
+  signal alarm_changes : natural;
   constant FILE_NAME : string := "samples.bin";
   for u_adc : adc use entity work.sar_adc(sar) generic map (SETTLE => 1 ns);
 begin
   clk <= not clk after 5 ns when not finished;
 
   u_adc : adc port map (clk => clk, start => start, vin => vin, done => done, code => code);
+  u_alarm : entity work.alarm generic map (HIGH => 2 v, LOW => 1800 mv)
+    port map (level => vin, raised => alarm_on, changes => alarm_changes);
+
+  alarm_log : process (alarm_on)
+  begin
+    if alarm_on'event then
+      report "alarm " & boolean'image(alarm_on) & " at " & time'image(now) & " level "
+        & to_string(to_real_v(vin), 3) & " V";
+    end if;
+  end process;
+
   u_filter : entity work.glitch_filter generic map (MIN_PULSE => 8 ns)
     port map (raw => raw, clean => clean, seen => pulses);
 
@@ -186,6 +229,47 @@ begin
     variable corrected : real;
     variable count : natural := 0;
     constant N : positive := 12;
+
+    -- The same samples as text: index, volts with four decimals, code; read back and compared.
+    procedure csv_round_trip is
+      file t : text;
+      variable l : line;
+      variable comma : character;
+      variable idx, code_rd, lines, worst_code : integer := 0;
+      variable volts, err_v : real := 0.0;
+      variable ok : boolean;
+    begin
+      file_open(t, "samples.csv", write_mode);
+      file_open(f, FILE_NAME, read_mode);
+      while not endfile(f) loop
+        read(f, rec);
+        write(l, rec.index);
+        write(l, ',');
+        write(l, to_real_v(rec.level), right, 0, 4);
+        write(l, ',');
+        write(l, rec.code, right, 5);
+        writeline(t, l);
+      end loop;
+      file_close(f);
+      file_close(t);
+      file_open(t, "samples.csv", read_mode);
+      while not endfile(t) loop
+        readline(t, l);
+        read(l, idx, ok);
+        read(l, comma);
+        read(l, volts, ok);
+        assert ok report "line " & integer'image(lines) & ": no voltage" severity error;
+        read(l, comma);
+        read(l, code_rd, ok);
+        err_v := realmax(err_v, abs (volts - real(code_rd) * to_real_v(VREF) / 2.0 ** BITS));
+        worst_code := maximum(worst_code, code_rd);
+        lines := lines + 1;
+        deallocate(l);
+      end loop;
+      file_close(t);
+      report "csv: " & integer'image(lines) & " lines, largest code " & integer'image(worst_code)
+        & ", largest gap to the code " & to_string(err_v * 1000.0, 2) & " mV, last index " & integer'image(idx);
+    end procedure;
   begin
     file_open(f, FILE_NAME, write_mode);
     wait for 3 ns;
@@ -220,6 +304,7 @@ begin
     end loop;
     file_close(f);
     report integer'image(count) & " samples read back, last float " & to_string(f32);
+    csv_round_trip;
     wait for 200 ns;
     finished <= true;
     wait;
