@@ -1,6 +1,7 @@
 -- A systolic array that multiplies two small matrices: a grid of multiply-accumulate cells from
 -- nested generate loops, matrices as arrays of unconstrained vectors, an entity with a generic type
--- and generic operators, and a test bench that runs several matrix pairs against a software product.
+-- and generic operators, and a test bench that runs several matrix pairs against a software product
+-- and uses the same cell on integers and reals with predefined operators as its generic functions.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -176,6 +177,11 @@ architecture test of tb is
   signal a_west, b_north : sample_row_t(0 to N - 1) := (others => (others => '0'));
   signal result : acc_grid_t(0 to N - 1)(0 to N - 1);
   signal done : boolean := false;
+  -- Single cells of the same entity on integers and reals, with predefined operators as actuals.
+  signal dclear : std_logic := '1';
+  signal ia, ib, iacc : integer := 0;
+  signal ra, rb, racc : real := 0.0;
+  signal dots_done : boolean := false;
 
   type case_t is record
     a, b : int_matrix_t(0 to N - 1)(0 to N - 1);
@@ -191,6 +197,38 @@ begin
 
   dut : entity work.systolic generic map (N => N)
     port map (clk => clk, clear => clear, a_west => a_west, b_north => b_north, result => result);
+
+  int_dot : entity work.mac_cell
+    generic map (in_t => integer, acc_t => integer, ZERO_IN => 0, ZERO_ACC => 0, mul => "*", add => "+")
+    port map (clk => clk, clear => dclear, a_in => ia, b_in => ib, a_out => open, b_out => open, acc => iacc);
+  real_dot : entity work.mac_cell
+    generic map (in_t => real, acc_t => real, ZERO_IN => 0.0, ZERO_ACC => 0.0, mul => "*", add => "+")
+    port map (clk => clk, clear => dclear, a_in => ra, b_in => rb, a_out => open, b_out => open, acc => racc);
+
+  dots : process
+    constant IX : integer_vector := (3, -4, 5, 7);
+    constant IY : integer_vector := (2, 2, -1, 10);
+    constant RX : real_vector := (1.5, -2.0, 0.25, 0.0);
+    constant RY : real_vector := (4.0, 0.5, 8.0, 1.0e6);
+  begin
+    wait until falling_edge(clk);
+    dclear <= '0';
+    for i in IX'range loop
+      ia <= IX(i);
+      ib <= IY(i);
+      ra <= RX(i);
+      rb <= RY(i);
+      wait until falling_edge(clk);
+    end loop;
+    ia <= 0;
+    ra <= 0.0;
+    wait until falling_edge(clk);
+    assert iacc = 63 and racc = 7.0 report "dot products " & integer'image(iacc) & " and " & real'image(racc)
+      severity error;
+    report "dot products: integer " & integer'image(iacc) & ", real " & to_string(racc, 3);
+    dots_done <= true;
+    wait;
+  end process;
 
   process
     variable expect, got : int_matrix_t(0 to N - 1)(0 to N - 1);
@@ -236,6 +274,9 @@ begin
       total_bad := total_bad + bad;
     end loop;
     report "largest element " & integer'image(maximum(row_sums(got))) & ", done at " & time'image(now);
+    if not dots_done then
+      wait until dots_done;
+    end if;
     done <= true;
     assert total_bad = 0 report integer'image(total_bad) & " elements wrong" severity failure;
     wait;
