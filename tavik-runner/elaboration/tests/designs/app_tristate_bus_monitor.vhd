@@ -1,6 +1,7 @@
 -- A shared tri-state bus with three masters taking turns from a token ring, a wired-or status line of
 -- a user-resolved enumeration, and a monitor that keeps every transfer in a linked list inside a
--- protected type, checks set-up times with 'last_event and prints a summary sorted by master.
+-- protected type, checks set-up times with 'last_event and prints a summary sorted by master; a
+-- faulty device drives the data lines for a while and the monitor sees the contention.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -183,6 +184,7 @@ architecture test of tb is
   signal ring_open : std_logic := '1';
   signal done   : boolean := false;
   signal errors_seen : natural := 0;
+  signal contentions : natural := 0;
   shared variable log : log_t;
 begin
   clk <= not clk after 5 ns when not done;
@@ -199,10 +201,24 @@ begin
                 data => data, strobe => strobe, status => status);
   end generate;
 
+  -- A faulty device that drives the data lines for a while in the middle of a transfer.
+  rogue : process
+  begin
+    data <= (others => 'Z');
+    wait for 203 ns;
+    data <= x"0F";
+    wait for 25 ns;
+    data <= (others => 'Z');
+    wait;
+  end process;
+
   monitor : process (strobe)
     variable m : natural;
   begin
     if rising_edge(strobe) then
+      if is_x(data) then
+        contentions <= contentions + 1;
+      end if;
       assert data'last_event >= 2 ns
         report "data changed " & time'image(data'last_event) & " before the strobe" severity warning;
       assert not is_x(data) report "data unknown at strobe: " & to_string(data) severity error;
@@ -244,7 +260,8 @@ begin
         & integer'image(log.sum_of(i));
     end loop;
     assert log.count = expect_n report "missing transfers" severity error;
-    report "errors flagged " & integer'image(errors_seen) & " in " & tb'instance_name;
+    report "errors flagged " & integer'image(errors_seen) & ", contended transfers "
+      & integer'image(contentions) & " in " & tb'instance_name;
     log.clear;
     assert log.count = 0;
     wait;
