@@ -1,7 +1,8 @@
 -- An interrupt controller with per-channel timers and a watchdog, put together the way an older
 -- project does it: component declarations, two architectures of the timer, configuration
 -- declarations that pick them for the lanes of a for-generate, an entity with a passive check in its
--- statement part, buffer ports and string and time generics.
+-- statement part, buffer ports, string and time generics, and a block with its own generic and
+-- port maps synchronising an external interrupt pin.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -190,12 +191,54 @@ architecture test of tb is
   signal irq, kick, bite : std_logic := '0';
   signal vector : natural range 0 to 3;
   signal done : boolean := false;
+  signal ext_pin, ext_pulse : std_logic := '0';
+  signal ext_count : natural := 0;
 begin
   clk <= not clk after 5 ns when not done;
 
   ctrl : irq_ctrl port map (clk => clk, rst => rst, mask => mask, ack => ack, pending => pending,
                             irq => irq, vector => vector);
   wd : watchdog generic map (LIMIT => 30) port map (clk => clk, rst => rst, kick => kick, bite => bite);
+
+  -- An external interrupt pin, synchronised to the clock, one pulse per rising edge of the pin.
+  ext_sync : block
+    generic (STAGES : positive);
+    generic map (STAGES => 3);
+    port (pin, clk : in std_logic; pulse : out std_logic; seen : out natural);
+    port map (pin => ext_pin, clk => clk, pulse => ext_pulse, seen => ext_count);
+    signal shreg : std_logic_vector(STAGES - 1 downto 0) := (others => '0');
+    signal n : natural := 0;
+  begin
+    process (clk)
+    begin
+      if rising_edge(clk) then
+        shreg <= shreg(STAGES - 2 downto 0) & pin;
+        if shreg(STAGES - 2) = '1' and shreg(STAGES - 1) = '0' then
+          n <= n + 1;
+        end if;
+      end if;
+    end process;
+    pulse <= shreg(STAGES - 2) and not shreg(STAGES - 1);
+    seen <= n;
+  end block;
+
+  ext_source : process
+    type widths_t is array (positive range <>) of time;
+    constant WIDTHS : widths_t := (3 ns, 25 ns, 12 ns, 40 ns, 7 ns, 15 ns);
+  begin
+    wait for 100 ns;
+    for i in WIDTHS'range loop
+      ext_pin <= '1';
+      wait for WIDTHS(i);
+      ext_pin <= '0';
+      wait for 30 ns;
+    end loop;
+    wait for 50 ns;
+    -- A pin pulse shorter than the clock period is caught only if an edge falls inside it.
+    report "external pulses seen " & integer'image(ext_count) & " of " & integer'image(WIDTHS'length)
+      & ", pulse now " & std_logic'image(ext_pulse);
+    wait;
+  end process;
 
   bite_log : process (bite)
   begin
