@@ -1,5 +1,6 @@
 -- A byte-stream packet parser: header, length, payload and checksum states, a record of what it
--- found, every packet logged to a text file that the test bench reads back and checks.
+-- found, every packet logged to a text file that the test bench reads back and checks; a second
+-- parser with a larger length limit on the same stream, and verdicts tallied by an enumeration.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -135,6 +136,10 @@ architecture test of tb is
   signal finished : boolean := false;
   signal logged   : natural := 0;
   signal closed   : boolean := false;
+  signal done_wide : std_logic;
+  signal pkt_wide  : packet_t;
+  type tally_t is array (verdict_t) of natural;
+  signal tally_narrow, tally_wide : tally_t := (others => 0);
   constant LOG_NAME : string := "packets.log";
 
   function checksum(b : bytes_t) return byte_t is
@@ -150,6 +155,28 @@ begin
 
   dut : entity work.parser generic map (MAX_LEN => 8)
     port map (clk => clk, rst => rst, valid => valid, data => data, done => done, packet => pkt);
+  -- A second parser that takes longer packets, on the same stream.
+  dut_wide : entity work.parser generic map (MAX_LEN => 15)
+    port map (clk => clk, rst => rst, valid => valid, data => data, done => done_wide, packet => pkt_wide);
+
+  tallies : process (clk)
+    variable t : tally_t;
+  begin
+    if rising_edge(clk) then
+      if done = '1' then
+        t := tally_narrow;
+        t(pkt.verdict) := t(pkt.verdict) + 1;
+        tally_narrow <= t;
+      end if;
+      if done_wide = '1' then
+        t := tally_wide;
+        t(pkt_wide.verdict) := t(pkt_wide.verdict) + 1;
+        tally_wide <= t;
+        assert pkt_wide.verdict = pkt.verdict or pkt.verdict = TOO_LONG
+          report "parsers disagree on a " & kind_t'image(pkt.kind) & " packet" severity error;
+      end if;
+    end if;
+  end process;
 
   logger : process
     file log : text;
@@ -268,6 +295,10 @@ begin
     file_close(log);
     assert lines_read = logged report "log has " & integer'image(lines_read) & " lines, logged "
       & integer'image(logged) severity error;
+    for v in verdict_t loop
+      report "verdict " & verdict_t'image(v) & ": " & integer'image(tally_narrow(v)) & " with 8 bytes at most, "
+        & integer'image(tally_wide(v)) & " with 15";
+    end loop;
     report integer'image(oks) & " of " & integer'image(lines_read) & " packets ok";
     assert oks = lines_read report "some packets were rejected" severity failure;
     wait;
