@@ -282,6 +282,19 @@ begin
           & " last " & integer'image(a) & " in " & integer'image(cycles) & " cycles";
       end if;
     end loop;
+    -- A final sweep through the cache over a strided set of addresses.
+    for k in 0 to 63 loop
+      a := (k * 97 + 3) mod 2 ** ADDR_BITS;
+      cpu <= ('1', '0', to_unsigned(a, ADDR_BITS), (others => '0'));
+      wait until rising_edge(clk) and cpu_ready = '1';
+      if cpu_rdata /= ref(a) then
+        mismatches := mismatches + 1;
+        report "sweep " & integer'image(a) & " gave x" & to_hstring(cpu_rdata) & " expected x"
+          & to_hstring(ref(a)) severity error;
+      end if;
+      cpu <= CPU_IDLE;
+      wait until rising_edge(clk);
+    end loop;
     report "reads " & integer'image(reads) & " writes " & integer'image(writes) & " mismatches "
       & integer'image(mismatches) & " hit rate "
       & to_string(real(stats.hits) / real(stats.hits + stats.misses), 3) & " at " & time'image(now);

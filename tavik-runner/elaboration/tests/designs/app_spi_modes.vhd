@@ -1,6 +1,7 @@
 -- An SPI master and slave pair with generics for clock polarity, phase, word width and bit order;
 -- the test bench instantiates one pair per mode in a generate loop, exchanges words in both
--- directions and checks what each side received.
+-- directions and checks what each side received, the clock edges of each word and that the data
+-- lines float between words.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -207,6 +208,7 @@ begin
     signal start, busy, sclk, mosi, miso, cs_n : std_logic;
     signal tx, rx, load, received : word_t;
     signal count : natural;
+    signal edge_total : natural := 0;
     constant MODE : mode_t := MODES(m);
   begin
     master : entity work.spi_master
@@ -224,6 +226,26 @@ begin
       if rising_edge(cs_n) then
         assert sclk = MODE.cpol report "lane " & integer'image(m) & ": clock not idle at end" severity error;
       end if;
+    end process;
+
+    -- Both data lines float between words, and each word takes two clock edges a bit.
+    line_check : process
+      variable edges : natural;
+    begin
+      wait until falling_edge(cs_n);
+      edges := 0;
+      while cs_n = '0' loop
+        wait on sclk, cs_n;
+        if sclk'event then
+          edges := edges + 1;
+        end if;
+      end loop;
+      assert edges = 2 * WIDTH
+        report "lane " & integer'image(m) & ": " & integer'image(edges) & " clock edges in a word" severity error;
+      wait for 1 ns;
+      assert mosi = 'Z' and miso = 'Z'
+        report "lane " & integer'image(m) & ": data lines driven while idle" severity error;
+      edge_total <= edge_total + edges;
     end process;
 
     driver : process
@@ -246,8 +268,10 @@ begin
             & to_string(M2S(w)) & ")" severity error;
         end if;
       end loop;
+      wait for 2 ns;
       report "lane " & integer'image(m) & " " & mode_image(MODE) & ": " & integer'image(count)
-        & " words, " & integer'image(bad) & " bad, done at " & time'image(now);
+        & " words, " & integer'image(edge_total) & " clock edges, " & integer'image(bad) & " bad, done at "
+        & time'image(now);
       finished(m) <= true;
       wait;
     end process;
