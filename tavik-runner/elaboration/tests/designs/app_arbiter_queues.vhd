@@ -1,5 +1,6 @@
 -- A round-robin arbiter over generate loops of requesters, with one-hot checks, a generic queue
--- package instantiated for grants and for requests, and a test bench that forces a stuck request.
+-- package instantiated for grants and for requests, a watcher per requester of its longest wait,
+-- and a test bench that forces a stuck request.
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -198,6 +199,8 @@ architecture test of tb is
   signal last : natural range 0 to N - 1;
   signal running : boolean := true;
   signal cycle : natural := 0;
+  type waits_t is array (0 to N - 1) of natural;
+  signal worst_wait : waits_t := (others => 0);
 begin
   clk <= not clk after 5 ns when running;
 
@@ -228,6 +231,24 @@ begin
       report kind & " req=" & to_string(req) & " gnt=" & to_hstring(gnt) & " last=" & integer'image(last);
     end if;
   end process;
+
+  -- How long each requester waits at most; each process drives its own element.
+  starve_gen : for i in 0 to N - 1 generate
+    process (clk)
+      variable waiting : natural := 0;
+    begin
+      if rising_edge(clk) and rst = '0' then
+        if req(i) = '1' and gnt(i) = '0' then
+          waiting := waiting + 1;
+          if waiting > worst_wait(i) then
+            worst_wait(i) <= waiting;
+          end if;
+        else
+          waiting := 0;
+        end if;
+      end if;
+    end process;
+  end generate;
 
   stim : process
     type pattern_t is array (natural range <>) of vec_t;
@@ -277,6 +298,9 @@ begin
       end if;
     end loop;
     report "tally " & integer'image(tally) & " cycles " & integer'image(cycle);
+    for i in worst_wait'range loop
+      report "requester " & integer'image(i) & " waited at most " & integer'image(worst_wait(i)) & " cycles";
+    end loop;
     running <= false;
     -- The tally above is not the one the reference gave: stop with an error status.
     std.env.stop(1);
