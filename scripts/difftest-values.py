@@ -18,7 +18,9 @@ both directions, attributes of scalar and physical subtypes, shifts, std_logic r
 concurrent drivers, conditional variable assignments, selected variable assignments plain and matching
 (which GHDL gets as the equivalent case and if statements), the condition operator, integer_vector,
 boolean_vector and real_vector, time arithmetic and TO_STRING of times in a unit, scalars of every kind
-read back with 'VALUE from their 'IMAGE) and prints them with `report` and textio.
+read back with 'VALUE from their 'IMAGE, mod, rem and ** at the ends of INTEGER, reals at the ends of
+their format through 'IMAGE and TO_STRING with digits, attributes of slices and concatenations of descending
+and null ranges) and prints them with `report` and textio.
 """
 import argparse
 import concurrent.futures
@@ -1213,10 +1215,60 @@ class Program:
             self.stmts.append(f"{e}v(to_integer({e})) := '1';")
         self.stmts.append(f'report "after the error {e}";')
 
+    def gen_edges(self):
+        """mod, rem and ** at the ends of INTEGER, reals at the ends of their formats, and the attributes of
+        slices and concatenations of descending and null ranges."""
+        a, b = self.name("ea"), self.name("eb")
+        # (GHDL stops with an exception of its own on integer'low mod -1 and rem -1, both 0: left out)
+        pairs = [(INT_MIN, 1), (INT_MIN, INT_MAX), (INT_MAX, INT_MIN), (INT_MIN, INT_MIN), (-7, 3), (7, -3),
+                 (-7, -3), (INT_MIN + 1, 7), (-1, INT_MIN), (INT_MAX, -2), (0, -5), (-6, 3), (6, -3)]
+        x, y = self.rng.choice(pairs)
+        lx = "integer'low" if x == INT_MIN else int_lit(x)
+        ly = "integer'low" if y == INT_MIN else int_lit(y)
+        self.var(a, "integer", lx)
+        self.var(b, "integer", ly)
+        self.out(f"integer'image({a} mod {b}) & \" \" & integer'image({a} rem {b}) & \" \" & integer'image({lx} mod {ly}) & \" \" & integer'image({lx} rem {ly})")
+        if y != 0 and not (x == INT_MIN and y == -1):
+            self.out(f"integer'image({a} / {b}) & \" \" & integer'image({lx} / {ly})")
+        base, exp = self.rng.choice([(-2, 31), (2, 30), (-1, INT_MAX), (1, INT_MAX), (0, 0), (-3, 19), (0, 5), (-46340, 2), (7, 11)])
+        e = self.name("ee")
+        self.var(e, "natural", int_lit(exp))
+        self.out(f"integer'image({int_lit(base)} ** {e}) & \" \" & integer'image({int_lit(base)} ** {int_lit(exp)})")
+        rv = self.name("er")
+        # (GHDL reads a denormal literal such as 4.9e-324 as another value, rounds 9007199254740993.0 up
+        # instead of to even, and crashes on TO_STRING with digits of a real beyond 1.0e21: none is here)
+        real = self.rng.choice(["2.2250738585072014e-308", "(-0.0)", "1.0e19", "9007199254740995.0",
+                                "0.30000000000000004", "(-1.0e-5)", "123.456", "0.000123", "1.0e20",
+                                "5.0e-5", "99999.99999", "(-2.5)", "0.5"])
+        self.var(rv, "real", real)
+        digits = self.rng.choice([0, 1, 3, 6, 9, 12, 17])
+        self.out(f"real'image({rv}) & \" \" & to_string({rv}, {digits}) & \" \" & real'image({rv} * 0.5) & \" \" & real'image(-{rv})")
+        pb, pe = self.rng.choice([("2.0", -1074), ("2.0", 1023), ("0.5", 1074), ("10.0", 22), ("10.0", -5), ("(-2.0)", 63),
+                                 ("(-0.5)", -3), ("10.0", 308), ("2.0", 0), ("0.0", 0), ("(-1.0)", 1000001)])
+        tail = f" & \" \" & real'image({pb} ** {e} + 0.0)" if exp <= 31 or abs(float(pb.strip("()"))) <= 1 else ""
+        self.out(f"real'image({pb} ** {int_lit(pe)}) & \" \" & to_string({rv})" + tail)
+        v = self.name("ev")
+        hi = self.rng.randint(5, 12)
+        self.var(v, f"bit_vector({hi} downto 0)", f'"{self.bits(hi + 1)}"')
+        sv = self.name("es")
+        self.var(sv, "string(3 to 10)", '"' + "".join(self.rng.choice("abcdXYZ") for _ in range(8)) + '"')
+        h, l = self.rng.randint(1, hi), self.rng.randint(0, 1)
+        fb, fs = self.name("bva"), self.name("sta")
+        for f, t in ((fb, "bit_vector"), (fs, "string")):
+            self.arch_decls.append(f"function {f}(x : {t}) return string is begin return integer'image(x'left) & "
+                                   f"integer'image(x'right) & integer'image(x'high) & integer'image(x'low) & "
+                                   f"integer'image(x'length) & boolean'image(x'ascending); end function;")
+        for t in [f"{v}({h} downto {l})", f"{v}({l} downto {h})", f"{v}({h} downto {l}) & {v}({h} downto {l})",
+                  f"{v}({l} downto {h}) & {v}({h} downto {h})", f"'1' & {v}({h} downto {l})", f"{v}({h} downto {l}) & '0'",
+                  f"{sv}(4 to 7)", f"{sv}(7 to 4)", f"{sv}(5 to 6) & {sv}(3 to 4)", f"{sv}(7 to 4) & {sv}(9 to 10)", f"'q' & {sv}(8 to 9)"]:
+            if self.rng.random() < 0.5:
+                self.out(f"{fb if v in t else fs}({t})" + (f" & integer'image({t}'left) & integer'image({t}'length)" if "&" not in t else ""))
+        self.out(f"to_string({v}({h} downto {l})) & \" \" & {sv}(4 to 7) & integer'image({v}({h} downto {l})'high - {v}({h} downto {l})'low)")
+
     def render(self):
         gens = [self.gen_integers, self.gen_enums, self.gen_reals, self.gen_logic, self.gen_vectors, self.gen_numeric, self.gen_composites, self.gen_subprograms, self.gen_bounds, self.gen_mixed, self.gen_composite_calls, self.gen_constants, self.gen_metavalues, self.gen_textio, self.gen_package,
                 self.gen_structured, self.gen_scalar_attributes, self.gen_shifts, self.gen_resolution, self.gen_seq2008,
-                self.gen_time_text, self.gen_selected]
+                self.gen_time_text, self.gen_selected, self.gen_edges]
         picks = self.rng.sample(gens, self.rng.randint(2, 5)) + [self.gen_subprograms]
         for g in picks:
             g()
