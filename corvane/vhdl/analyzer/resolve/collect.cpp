@@ -1040,7 +1040,10 @@ ChainLink start_link(Context& context, Tracer& tracer, std::span<const Expectati
   record.collected_rows.reset();
   ApplicationRows application = application_rows(context, record, expectations);
   ChainLink link{&tracer, expectations, std::move(application.kept), nullptr};
-  if (!link.kept) link.own = std::make_unique<PendingRows>(std::move(application.own));
+  if (link.kept)
+    context.operator_rows().meet(link.kept);
+  else
+    link.own = std::make_unique<PendingRows>(std::move(application.own));
   return link;
 }
 

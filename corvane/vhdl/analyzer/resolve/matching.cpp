@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vhdl/analyzer/region.h"
+#include "vhdl/analyzer/resolve/operator_rows.h"
 #include "vhdl/analyzer/type_cache.h"
 #include "vhdl/analyzer/type_predicates.h"
 
@@ -165,14 +166,23 @@ int expectation_match(const Context& context, const Expectation& expectation,
 int best_match(const Context& context, std::span<const Expectation> expectations,
                const InterpretationResult& result) {
   int best = 0;
-  // The result's base type, read once for the type expectations of the list.
+  // The result's base type, read once for the type expectations of the list, and those of the list when
+  // kept rows hold them.
   std::optional<BaseAndDefinition> actual;
-  for (const Expectation& expectation : expectations) {
+  std::span<const BaseAndDefinition> bases;
+  for (std::size_t i = 0; i < expectations.size(); ++i) {
+    const Expectation& expectation = expectations[i];
     int degree = 0;
     if (expectation.tag == Expectation::Tag::Value && result.tag == InterpretationResult::Tag::Value) {
-      if (!actual) actual = base_and_definition(context, result.entity);
-      degree = base_compatibility(context, base_and_definition(context, expectation.type), *actual,
-                                  result.convertible);
+      if (!actual) {
+        actual = base_and_definition(context, result.entity);
+        bases = context.operator_rows().unified_bases_of(expectations);
+      }
+      // Those of the unit analysed are read again: its types are still being declared.
+      const bool kept =
+          !bases.empty() && expectation.type.unit.is_some() && expectation.type.unit != context.unit_id();
+      degree = base_compatibility(context, kept ? bases[i] : base_and_definition(context, expectation.type),
+                                  *actual, result.convertible);
     } else {
       degree = expectation_match(context, expectation, result);
     }

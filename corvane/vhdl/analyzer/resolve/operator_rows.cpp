@@ -142,10 +142,34 @@ void FitMemo::clear() {
   by_hash_.clear();
 }
 
+void OperatorRows::meet(const std::shared_ptr<const PendingRows>& rows) {
+  if (rows->unified_bases.size() != rows->unified.size() || rows->unified.empty()) return;
+  for (const auto& met : met_)
+    if (met == rows) return;
+  met_[next_met_] = rows;
+  next_met_ = (next_met_ + 1) % met_.size();
+}
+
+std::span<const BaseAndDefinition> OperatorRows::unified_bases_of(std::span<const Expectation> list) const {
+  if (list.empty()) return {};
+  const auto first = reinterpret_cast<std::uintptr_t>(list.data());
+  for (const auto& met : met_) {
+    if (!met) continue;
+    const auto from = reinterpret_cast<std::uintptr_t>(met->unified.data());
+    const auto to = reinterpret_cast<std::uintptr_t>(met->unified.data() + met->unified.size());
+    if (first < from || first + list.size_bytes() > to) continue;
+    const std::size_t at = static_cast<std::size_t>(list.data() - met->unified.data());
+    return std::span(met->unified_bases).subspan(at, list.size());
+  }
+  return {};
+}
+
 void OperatorRows::clear() {
   entries_.clear();
   by_hash_.clear();
   fits_.clear();
+  met_ = {};
+  next_met_ = 0;
 }
 
 }  // namespace vhdl_analyzer::resolve

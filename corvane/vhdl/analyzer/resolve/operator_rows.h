@@ -3,6 +3,7 @@
 // long operator chain, which all see the same ones, find them once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -104,6 +105,12 @@ class OperatorRows {
   };
   DeclarationFacts declaration_facts(const std::shared_ptr<const std::vector<EntityRef>>& declarations);
   FitMemo& fits() { return fits_; }
+  // Notes kept rows whose operand expectations are being met: a list of expectations that lies in the
+  // `unified` of rows met lately finds there the base types of its value expectations, read once.
+  void meet(const std::shared_ptr<const PendingRows>& rows);
+  // The bases of the list's expectations, place for place, when the list lies in the `unified` of rows
+  // met lately; empty otherwise.
+  std::span<const BaseAndDefinition> unified_bases_of(std::span<const Expectation> list) const;
   // The rows kept for the declarations (of that hash), expectations and operand count; none when not kept.
   // They are shared: a caller reads them in place while the applications nested in its operands keep
   // others.
@@ -128,6 +135,9 @@ class OperatorRows {
   std::shared_ptr<const std::vector<EntityRef>> last_declarations_;
   DeclarationFacts last_facts_;
   FitMemo fits_;
+  // The rows met lately, held so that other rows cannot take their place in memory.
+  std::array<std::shared_ptr<const PendingRows>, 8> met_;
+  std::size_t next_met_ = 0;
   // The places in `entries_` of the entries by the hash of their key.
   std::unordered_multimap<std::uint64_t, std::uint32_t> by_hash_;
   // The place of the entry found last, tried first: the nodes of an operator chain ask for one key.

@@ -183,5 +183,45 @@ TEST(FitMemo, KeepsTheFitsOfManyKeysUntilCleared) {
   EXPECT_NE(memo.find(*rows, key_of({entity(2, FitMemo::MOST_KEPT)})), nullptr);
 }
 
+// Rows with `count` value expectations in `unified`, each with its base.
+std::shared_ptr<const PendingRows> rows_of_bases(std::uint32_t count) {
+  auto rows = std::make_shared<PendingRows>();
+  for (std::uint32_t n = 0; n < count; ++n) {
+    rows->unified.push_back(Expectation::value(entity(3, n)));
+    rows->unified_bases.push_back(BaseAndDefinition{entity(1, 100 + n), {}});
+  }
+  return rows;
+}
+
+TEST(OperatorRows, ListsInTheUnifiedExpectationsOfRowsMetFindTheirBases) {
+  OperatorRows store;
+  auto rows = rows_of_bases(4);
+  std::span<const Expectation> middle = std::span(rows->unified).subspan(1, 2);
+  EXPECT_TRUE(store.unified_bases_of(middle).empty());
+  store.meet(rows);
+  std::span<const BaseAndDefinition> bases = store.unified_bases_of(middle);
+  ASSERT_EQ(bases.size(), 2u);
+  EXPECT_EQ(bases[0].base, entity(1, 101));
+  EXPECT_EQ(bases[1].base, entity(1, 102));
+  // A list of the same expectations elsewhere in memory, and an empty list, find none.
+  const std::vector<Expectation> copy(middle.begin(), middle.end());
+  EXPECT_TRUE(store.unified_bases_of(copy).empty());
+  EXPECT_TRUE(store.unified_bases_of({}).empty());
+  // Rows without bases are not met; rows met long ago give way to later ones, and a clear forgets all.
+  auto without = std::make_shared<PendingRows>();
+  without->unified.push_back(Expectation::value(entity(3, 9)));
+  store.meet(without);
+  EXPECT_TRUE(store.unified_bases_of(without->unified).empty());
+  std::vector<std::shared_ptr<const PendingRows>> later;
+  for (int n = 0; n < 8; ++n) {
+    later.push_back(rows_of_bases(1));
+    store.meet(later.back());
+  }
+  EXPECT_TRUE(store.unified_bases_of(middle).empty());
+  EXPECT_EQ(store.unified_bases_of(later.back()->unified).size(), 1u);
+  store.clear();
+  EXPECT_TRUE(store.unified_bases_of(later.back()->unified).empty());
+}
+
 }  // namespace
 }  // namespace vhdl_analyzer::resolve
