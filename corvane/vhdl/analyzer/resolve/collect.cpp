@@ -757,6 +757,30 @@ struct ApplicationRows {
   const PendingRows& rows() const { return kept ? *kept : own; }
 };
 
+bool same_base_and_definition(const BaseAndDefinition& a, const BaseAndDefinition& b) {
+  return a.base == b.base && a.view.code == b.view.code && a.view.dimensions == b.view.dimensions &&
+         a.view.element == b.view.element;
+}
+
+// The expectations under which rows are kept. The rows read a value expectation only through the base
+// type and definition of its type, so a subtype whose base type is of another unit and reads as that type
+// is kept as the base type: the subtypes of the objects of a unit share the rows of their type.
+std::span<const Expectation> rows_key(const Context& context, std::span<const Expectation> expectations,
+                                      SmallList<Expectation, 4>& by_base) {
+  for (std::size_t i = 0; i < expectations.size(); ++i) {
+    const Expectation& expectation = expectations[i];
+    if (expectation.tag != Expectation::Tag::Value) continue;
+    const BaseAndDefinition base = base_type_and_definition(context, expectation.type);
+    if (!base.base.is_set() || base.base == expectation.type || !base.base.unit.is_some() ||
+        base.base.unit == context.unit_id() || is_unknown(base.view.code) ||
+        !same_base_and_definition(base, base_type_and_definition(context, base.base)))
+      continue;
+    if (by_base.empty()) by_base.assign(expectations);
+    by_base[i].type = base.base;
+  }
+  return by_base.empty() ? expectations : std::span<const Expectation>(by_base.items());
+}
+
 // The candidate rows of an application, from the meanings of its prefix or operator; those of an operator,
 // and of a call whose callees kept_callees takes, are kept across the nodes of an analysis, and found again
 // before the rows are made. Kept out of collect_application so that the frame of each level of a deep
@@ -793,8 +817,11 @@ struct ApplicationRows {
     declarations_hash = OperatorRows::declarations_hash(declarations);
   }
   const std::size_t count = record.arguments.size();
+  SmallList<Expectation, 4> by_base;
+  const std::span<const Expectation> key =
+      kept_rows ? rows_key(context, expectations, by_base) : expectations;
   if (kept_rows)
-    if (auto kept = context.operator_rows().find(declarations, declarations_hash, expectations, count))
+    if (auto kept = context.operator_rows().find(declarations, declarations_hash, key, count))
       return {{}, std::move(kept)};
   if (!record.prefix) {
     for (EntityRef declaration : declarations)
@@ -813,7 +840,7 @@ struct ApplicationRows {
     rows.generic_bases = rows.generic_bases || rows.unified_bases.back().view.code == DefinitionCode::Generic;
   }
   auto shared = std::make_shared<const PendingRows>(std::move(rows));
-  context.operator_rows().keep(declarations, declarations_hash, expectations, count, shared);
+  context.operator_rows().keep(declarations, declarations_hash, key, count, shared);
   return {{}, std::move(shared)};
 }
 
