@@ -837,7 +837,11 @@ std::span<const Expectation> rows_key(const Context& context, std::span<const Ex
     rows.unified_bases.push_back(expectation.tag == Expectation::Tag::Value
                                      ? base_type_and_definition(context, expectation.type)
                                      : BaseAndDefinition{});
-    rows.generic_bases = rows.generic_bases || rows.unified_bases.back().view.code == DefinitionCode::Generic;
+    const BaseAndDefinition& base = rows.unified_bases.back();
+    rows.generic_bases = rows.generic_bases || base.view.code == DefinitionCode::Generic;
+    if (expectation.tag == Expectation::Tag::Value && expectation.type.unit.is_some() &&
+        expectation.type.unit != context.unit_id() && base.base.is_set())
+      rows.add_place_by_base(base.base, rows.unified_bases.size() - 1);
   }
   auto shared = std::make_shared<const PendingRows>(std::move(rows));
   context.operator_rows().keep(declarations, declarations_hash, key, count, shared);

@@ -176,13 +176,19 @@ int best_match(const Context& context, std::span<const Expectation> expectations
     if (expectation.tag == Expectation::Tag::Value && result.tag == InterpretationResult::Tag::Value) {
       if (!actual) {
         actual = base_and_definition(context, result.entity);
-        bases = context.operator_rows().unified_bases_of(expectations);
+        const resolve::OperatorRows::MetList met = context.operator_rows().met_list(expectations);
+        // An expectation of the value's own base type is met exactly, wherever it is in the list.
+        if (met.rows != nullptr && actual->base.is_set() &&
+            met.rows->expects_base(actual->base, met.at, expectations.size()))
+          return 2;
+        bases = met.bases;
       }
       // Those of the unit analysed are read again: its types are still being declared.
-      const bool kept =
-          !bases.empty() && expectation.type.unit.is_some() && expectation.type.unit != context.unit_id();
-      degree = base_compatibility(context, kept ? bases[i] : base_and_definition(context, expectation.type),
-                                  *actual, result.convertible);
+      if (!bases.empty() && expectation.type.unit.is_some() && expectation.type.unit != context.unit_id())
+        degree = base_compatibility(context, bases[i], *actual, result.convertible);
+      else
+        degree = base_compatibility(context, base_and_definition(context, expectation.type), *actual,
+                                    result.convertible);
     } else {
       degree = expectation_match(context, expectation, result);
     }

@@ -94,6 +94,19 @@ bool same_base(const BaseAndDefinition& a, const BaseAndDefinition& b) {
 
 }  // namespace
 
+void PendingRows::add_place_by_base(EntityRef base, std::size_t place) {
+  const std::pair entry{entity_bits(base), static_cast<std::uint32_t>(place)};
+  places_by_base.insert(std::ranges::upper_bound(places_by_base, entry), entry);
+}
+
+bool PendingRows::expects_base(EntityRef base, std::size_t from, std::size_t count) const {
+  const std::uint64_t bits = entity_bits(base);
+  auto at = std::ranges::lower_bound(places_by_base, std::pair{bits, std::uint32_t{0}});
+  for (; at != places_by_base.end() && at->first == bits; ++at)
+    if (at->second >= from && at->second < from + count) return true;
+  return false;
+}
+
 namespace {
 
 bool same_option(const FitOption& a, const FitOption& b) {
@@ -150,7 +163,7 @@ void OperatorRows::meet(const std::shared_ptr<const PendingRows>& rows) {
   next_met_ = (next_met_ + 1) % met_.size();
 }
 
-std::span<const BaseAndDefinition> OperatorRows::unified_bases_of(std::span<const Expectation> list) const {
+OperatorRows::MetList OperatorRows::met_list(std::span<const Expectation> list) const {
   if (list.empty()) return {};
   const auto first = reinterpret_cast<std::uintptr_t>(list.data());
   for (const auto& met : met_) {
@@ -159,7 +172,7 @@ std::span<const BaseAndDefinition> OperatorRows::unified_bases_of(std::span<cons
     const auto to = reinterpret_cast<std::uintptr_t>(met->unified.data() + met->unified.size());
     if (first < from || first + list.size_bytes() > to) continue;
     const std::size_t at = static_cast<std::size_t>(list.data() - met->unified.data());
-    return std::span(met->unified_bases).subspan(at, list.size());
+    return {met.get(), at, std::span(met->unified_bases).subspan(at, list.size())};
   }
   return {};
 }
