@@ -837,12 +837,12 @@ std::span<const Expectation> rows_key(const Context& context, std::span<const Ex
     rows.unified_bases.push_back(expectation.tag == Expectation::Tag::Value
                                      ? base_type_and_definition(context, expectation.type)
                                      : BaseAndDefinition{});
-    const BaseAndDefinition& base = rows.unified_bases.back();
-    rows.generic_bases = rows.generic_bases || base.view.code == DefinitionCode::Generic;
-    if (expectation.tag == Expectation::Tag::Value && expectation.type.unit.is_some() &&
-        expectation.type.unit != context.unit_id() && base.base.is_set())
-      rows.add_place_by_base(base.base, rows.unified_bases.size() - 1);
+    rows.generic_bases = rows.generic_bases || rows.unified_bases.back().view.code == DefinitionCode::Generic;
   }
+  for (std::size_t j = 0; j < count; ++j)
+    rows.class_expected.push_back(std::ranges::any_of(rows.unified_of(j), [](const Expectation& expectation) {
+      return expectation.tag == Expectation::Tag::Class;
+    }));
   auto shared = std::make_shared<const PendingRows>(std::move(rows));
   context.operator_rows().keep(declarations, declarations_hash, key, count, shared);
   return {{}, std::move(shared)};
@@ -1016,9 +1016,9 @@ std::optional<FitKey> fit_key(const Context& context, const tracer::ApplicationR
   for (std::size_t j = 0; j < record.arguments.size(); ++j) {
     const Tracer* argument = record.arguments[j].get();
     if (argument == nullptr) return std::nullopt;
-    const bool class_expected = std::ranges::any_of(rows.unified_of(j), [](const Expectation& expectation) {
-      return expectation.tag == Expectation::Tag::Class;
-    });
+    TAVIK_ASSERT(j < rows.class_expected.size(),
+                 "kept rows tell of each argument whether a class is expected");
+    const bool class_expected = rows.class_expected[j];
     for (const Interpretation& option : argument->candidates) {
       FitOption read{option.result, option.casts, {}};
       const bool own = option.result.entity.is_set() && option.result.entity.unit == unit;

@@ -163,6 +163,21 @@ int expectation_match(const Context& context, const Expectation& expectation,
   return 0;
 }
 
+namespace {
+
+// Whether a value expectation of a type of another unit, whose base type `bases` holds, has the base type
+// `base`.
+bool meets_own_base(const Context& context, std::span<const Expectation> expectations,
+                    std::span<const BaseAndDefinition> bases, EntityRef base) {
+  for (std::size_t i = 0; i < expectations.size(); ++i)
+    if (bases[i].base == base && expectations[i].tag == Expectation::Tag::Value &&
+        expectations[i].type.unit.is_some() && expectations[i].type.unit != context.unit_id())
+      return true;
+  return false;
+}
+
+}  // namespace
+
 int best_match(const Context& context, std::span<const Expectation> expectations,
                const InterpretationResult& result) {
   int best = 0;
@@ -176,12 +191,15 @@ int best_match(const Context& context, std::span<const Expectation> expectations
     if (expectation.tag == Expectation::Tag::Value && result.tag == InterpretationResult::Tag::Value) {
       if (!actual) {
         actual = base_and_definition(context, result.entity);
-        const resolve::OperatorRows::MetList met = context.operator_rows().met_list(expectations);
-        // An expectation of the value's own base type is met exactly, wherever it is in the list.
-        if (met.rows != nullptr && actual->base.is_set() &&
-            met.rows->expects_base(actual->base, met.at, expectations.size()))
-          return 2;
-        bases = met.bases;
+        // A long list, such as the operand expectations of an operator with many overloads, may be one
+        // that kept rows hold with its bases.
+        if (expectations.size() >= resolve::OperatorRows::LONG_LIST) {
+          bases = context.operator_rows().unified_bases_of(expectations);
+          // An expectation of the value's own base type is met exactly, wherever it is in the list.
+          if (!bases.empty() && actual->base.is_set() &&
+              meets_own_base(context, expectations, bases, actual->base))
+            return 2;
+        }
       }
       // Those of the unit analysed are read again: its types are still being declared.
       if (!bases.empty() && expectation.type.unit.is_some() && expectation.type.unit != context.unit_id())

@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/resolve/operator_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -94,19 +95,6 @@ bool same_base(const BaseAndDefinition& a, const BaseAndDefinition& b) {
 
 }  // namespace
 
-void PendingRows::add_place_by_base(EntityRef base, std::size_t place) {
-  const std::pair entry{entity_bits(base), static_cast<std::uint32_t>(place)};
-  places_by_base.insert(std::ranges::upper_bound(places_by_base, entry), entry);
-}
-
-bool PendingRows::expects_base(EntityRef base, std::size_t from, std::size_t count) const {
-  const std::uint64_t bits = entity_bits(base);
-  auto at = std::ranges::lower_bound(places_by_base, std::pair{bits, std::uint32_t{0}});
-  for (; at != places_by_base.end() && at->first == bits; ++at)
-    if (at->second >= from && at->second < from + count) return true;
-  return false;
-}
-
 namespace {
 
 bool same_option(const FitOption& a, const FitOption& b) {
@@ -121,12 +109,11 @@ std::uint64_t fit_hash(const PendingRows& rows, const FitKey& key) {
   std::uint64_t hash = mix(0, reinterpret_cast<std::uintptr_t>(&rows));
   for (std::uint32_t count : key.counts) hash = mix(hash, count);
   for (const FitOption& option : key.options) {
-    hash = mix(hash, (std::uint64_t{static_cast<std::uint8_t>(option.result.tag)} << 40) |
-                         (std::uint64_t{static_cast<std::uint8_t>(option.result.kind)} << 32) |
+    hash = mix(hash, (std::uint64_t{static_cast<std::uint8_t>(option.result.tag)} << 48) |
+                         (std::uint64_t{static_cast<std::uint8_t>(option.result.kind)} << 40) |
+                         (std::uint64_t{static_cast<std::uint8_t>(option.base.view.code)} << 32) |
                          (std::uint64_t{option.result.convertible} << 31) | option.casts);
-    hash = mix(hash, entity_bits(option.result.entity));
-    hash = mix(hash, entity_bits(option.base.base));
-    hash = mix(hash, static_cast<std::uint64_t>(option.base.view.code));
+    hash = mix(hash, entity_bits(option.result.entity) ^ std::rotl(entity_bits(option.base.base), 17));
   }
   return hash;
 }
@@ -147,7 +134,7 @@ void FitMemo::keep(std::shared_ptr<const PendingRows> rows, FitKey key,
   TAVIK_ASSERT(rows != nullptr, "a kept fit is of kept rows");
   if (entries_.size() == MOST_KEPT) clear();
   by_hash_.emplace(fit_hash(*rows, key), static_cast<std::uint32_t>(entries_.size()));
-  entries_.push_back(Entry{std::move(rows), std::move(key), candidates});
+  entries_.emplace_back(std::move(rows), std::move(key), candidates);
 }
 
 void FitMemo::clear() {
@@ -163,7 +150,7 @@ void OperatorRows::meet(const std::shared_ptr<const PendingRows>& rows) {
   next_met_ = (next_met_ + 1) % met_.size();
 }
 
-OperatorRows::MetList OperatorRows::met_list(std::span<const Expectation> list) const {
+std::span<const BaseAndDefinition> OperatorRows::unified_bases_of(std::span<const Expectation> list) const {
   if (list.empty()) return {};
   const auto first = reinterpret_cast<std::uintptr_t>(list.data());
   for (const auto& met : met_) {
@@ -172,7 +159,7 @@ OperatorRows::MetList OperatorRows::met_list(std::span<const Expectation> list) 
     const auto to = reinterpret_cast<std::uintptr_t>(met->unified.data() + met->unified.size());
     if (first < from || first + list.size_bytes() > to) continue;
     const std::size_t at = static_cast<std::size_t>(list.data() - met->unified.data());
-    return {met.get(), at, std::span(met->unified_bases).subspan(at, list.size())};
+    return std::span(met->unified_bases).subspan(at, list.size());
   }
   return {};
 }

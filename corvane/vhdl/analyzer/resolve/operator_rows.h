@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,14 +46,8 @@ struct PendingRows {
   bool region_dependent = false;
   // Whether some place of `unified_bases` is of a generic type, whose fit depends on where it is made.
   bool generic_bases = false;
-  // Kept rows: the places in `unified` of value expectations of types of other units whose base type is
-  // known, by that base type's bits, sorted.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> places_by_base;
-  // Adds a place to `places_by_base`, kept sorted.
-  void add_place_by_base(EntityRef base, std::size_t place);
-  // Whether a value expectation of a type of another unit at a place from `from` on, `count` places, has
-  // the base type `base`.
-  bool expects_base(EntityRef base, std::size_t from, std::size_t count) const;
+  // Kept rows: per argument, whether some of its expectations is of a class of types.
+  SmallList<bool, 4> class_expected;
   static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
   std::span<const Expectation> unified_of(std::size_t argument) const {
     return std::span(unified).subspan(unified_from[argument],
@@ -94,7 +89,7 @@ class FitMemo {
     FitKey key;
     tracer::Candidates candidates;
   };
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;
   std::unordered_multimap<std::uint64_t, std::uint32_t> by_hash_;
 };
 
@@ -116,14 +111,11 @@ class OperatorRows {
   // Notes kept rows whose operand expectations are being met: a list of expectations that lies in the
   // `unified` of rows met lately finds there the base types of its value expectations, read once.
   void meet(const std::shared_ptr<const PendingRows>& rows);
-  // Where a list of expectations lies in the `unified` of rows met lately: the rows, the place of its
-  // first expectation and the bases of its expectations, place for place. No rows when it lies in none.
-  struct MetList {
-    const PendingRows* rows = nullptr;
-    std::size_t at = 0;
-    std::span<const BaseAndDefinition> bases;
-  };
-  MetList met_list(std::span<const Expectation> list) const;
+  // The bases of the list's expectations, place for place, when the list lies in the `unified` of rows
+  // met lately; empty otherwise.
+  std::span<const BaseAndDefinition> unified_bases_of(std::span<const Expectation> list) const;
+  // The length from which a list is worth looking for in the rows met: a shorter one is read as quickly.
+  static constexpr std::size_t LONG_LIST = 4;
   // The rows kept for the declarations (of that hash), expectations and operand count; none when not kept.
   // They are shared: a caller reads them in place while the applications nested in its operands keep
   // others.

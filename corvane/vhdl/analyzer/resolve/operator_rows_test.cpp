@@ -197,45 +197,30 @@ TEST(OperatorRows, ListsInTheUnifiedExpectationsOfRowsMetFindTheirBases) {
   OperatorRows store;
   auto rows = rows_of_bases(4);
   std::span<const Expectation> middle = std::span(rows->unified).subspan(1, 2);
-  EXPECT_EQ(store.met_list(middle).rows, nullptr);
+  EXPECT_TRUE(store.unified_bases_of(middle).empty());
   store.meet(rows);
-  OperatorRows::MetList met = store.met_list(middle);
-  EXPECT_EQ(met.rows, rows.get());
-  EXPECT_EQ(met.at, 1u);
-  ASSERT_EQ(met.bases.size(), 2u);
-  EXPECT_EQ(met.bases[0].base, entity(1, 101));
-  EXPECT_EQ(met.bases[1].base, entity(1, 102));
+  std::span<const BaseAndDefinition> bases = store.unified_bases_of(middle);
+  ASSERT_EQ(bases.size(), 2u);
+  EXPECT_EQ(bases[0].base, entity(1, 101));
+  EXPECT_EQ(bases[1].base, entity(1, 102));
   // A list of the same expectations elsewhere in memory, and an empty list, find none.
   const std::vector<Expectation> copy(middle.begin(), middle.end());
-  EXPECT_EQ(store.met_list(copy).rows, nullptr);
-  EXPECT_EQ(store.met_list({}).rows, nullptr);
+  EXPECT_TRUE(store.unified_bases_of(copy).empty());
+  EXPECT_TRUE(store.unified_bases_of({}).empty());
   // Rows without bases are not met; rows met long ago give way to later ones, and a clear forgets all.
   auto without = std::make_shared<PendingRows>();
   without->unified.push_back(Expectation::value(entity(3, 9)));
   store.meet(without);
-  EXPECT_EQ(store.met_list(without->unified).rows, nullptr);
+  EXPECT_TRUE(store.unified_bases_of(without->unified).empty());
   std::vector<std::shared_ptr<const PendingRows>> later;
   for (int n = 0; n < 8; ++n) {
     later.push_back(rows_of_bases(1));
     store.meet(later.back());
   }
-  EXPECT_EQ(store.met_list(middle).rows, nullptr);
-  EXPECT_EQ(store.met_list(later.back()->unified).bases.size(), 1u);
+  EXPECT_TRUE(store.unified_bases_of(middle).empty());
+  EXPECT_EQ(store.unified_bases_of(later.back()->unified).size(), 1u);
   store.clear();
-  EXPECT_EQ(store.met_list(later.back()->unified).rows, nullptr);
-}
-
-TEST(PendingRows, FindsABaseTypeOnlyAmongTheGivenPlaces) {
-  PendingRows rows;
-  rows.add_place_by_base(entity(1, 7), 4);
-  rows.add_place_by_base(entity(1, 5), 0);
-  rows.add_place_by_base(entity(1, 7), 1);
-  EXPECT_TRUE(rows.expects_base(entity(1, 7), 0, 2));
-  EXPECT_TRUE(rows.expects_base(entity(1, 7), 3, 2));
-  EXPECT_FALSE(rows.expects_base(entity(1, 7), 2, 2));
-  EXPECT_TRUE(rows.expects_base(entity(1, 5), 0, 1));
-  EXPECT_FALSE(rows.expects_base(entity(1, 5), 1, 4));
-  EXPECT_FALSE(rows.expects_base(entity(2, 7), 0, 5));
+  EXPECT_TRUE(store.unified_bases_of(later.back()->unified).empty());
 }
 
 }  // namespace
