@@ -7,7 +7,8 @@
 # test benches analysed again into its work library and its last test bench added to the library of the
 # others, a generated gate-level netlist of 20 000 component instances, a generated table of 16 000-term
 # operator chains, a 16 000-term `&` chain alone and the bodies of float_generic_pkg and
-# fixed_generic_pkg analysed into a library of their declarations, and a generated
+# fixed_generic_pkg analysed into a library of their declarations, a generated package of 560 groups of
+# overloads and a generated architecture of 3 400 processes, and a generated
 # VHDL-93-style code base on std_logic_arith in one call, one file a call, its last file added and its
 # forty packages in one file, and a generated VHDL-2008 code base on numeric_std in one call and its
 # packages in one file.
@@ -481,6 +482,70 @@ fi
 compare_shell "float_generic_pkg and fixed_generic_pkg bodies into a library of their declarations" \
   "cp declarations.clib blib/work.clib && exec $tavik analyze --workdir=blib bodies/fixed_generic_pkg-body.vhdl bodies/float_generic_pkg-body.vhdl" \
   "cp declarations.cf gblib/work-obj08.cf && exec $ghdl -a --std=08 --workdir=gblib bodies/fixed_generic_pkg-body.vhdl bodies/float_generic_pkg-body.vhdl"
+
+# A generated package of overloads, about 20 000 lines: 28 integer types with a `conv` each, then 560
+# groups of a record type, four functions `f_i` on integer, unsigned, std_logic_vector and the record,
+# and a procedure, with a body whose expressions mix them with the operators of STANDARD and numeric_std.
+python3 - > overloads.vhd <<'PYTHON'
+groups, kinds = 560, 28
+out = ["library ieee;", "use ieee.std_logic_1164.all;", "use ieee.numeric_std.all;", "package overloads is"]
+for t in range(kinds):
+    out += [f"  type int{t} is range 0 to {1000 + t};", f"  function conv(x : int{t}) return integer;"]
+for i in range(groups):
+    out += [f"  type rec{i} is record a : integer; b : unsigned(7 downto 0); c : std_logic; end record;",
+            f"  function f_{i}(x : integer) return integer;", f"  function f_{i}(x : unsigned) return unsigned;",
+            f"  function f_{i}(x : std_logic_vector) return std_logic_vector;",
+            f"  function f_{i}(x : rec{i}) return rec{i};", f"  procedure p_{i}(variable r : inout rec{i}; n : integer);"]
+out += ["end package overloads;", "package body overloads is"]
+for t in range(kinds):
+    out.append(f"  function conv(x : int{t}) return integer is begin return integer(x) + {t}; end function;")
+for i in range(groups):
+    out += [f"  function f_{i}(x : integer) return integer is", "  begin",
+            f"    return x * 2 + {i} - conv(int{i % kinds}'(3));", "  end function;",
+            f"  function f_{i}(x : unsigned) return unsigned is", "    variable r : unsigned(x'range);", "  begin",
+            f"    r := x + {i % 7} - (x and x);", "    if r = x then r := r + 1; end if;", "    return r;",
+            "  end function;", f"  function f_{i}(x : std_logic_vector) return std_logic_vector is", "  begin",
+            "    return std_logic_vector(unsigned(x) + 1) or x;", "  end function;",
+            f"  function f_{i}(x : rec{i}) return rec{i} is", f"    variable r : rec{i} := x;", "  begin",
+            f"    r.a := f_{i}(x.a);", f"    r.b := f_{i}(x.b);", "    r.c := x.c xor '1';", "    return r;",
+            "  end function;", f"  procedure p_{i}(variable r : inout rec{i}; n : integer) is", "  begin",
+            "    for k in 0 to n loop", f"      r := f_{i}(r);",
+            "      if r.a > 10 and r.c = '1' then r.b := r.b + to_unsigned(k, 8); end if;", "    end loop;",
+            "  end procedure;"]
+out.append("end package body overloads;")
+print("\n".join(out))
+PYTHON
+compare_shell "package of 560 groups of overloads, new work library" \
+  "rm -rf lib && mkdir lib && exec $tavik analyze --workdir=lib overloads.vhd" \
+  "rm -rf glib && mkdir glib && exec $ghdl -a --std=08 --workdir=glib overloads.vhd"
+# A generated architecture, about 58 000 lines: 3 400 clocked processes on numeric_std signals, as many
+# conditional assignments and as many entity instances, each signal of its own subtype indication.
+python3 - > processes.vhd <<'PYTHON'
+n = 3400
+head = "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;"
+out = [head, "entity leaf is port (clk : in std_logic; d : in unsigned(7 downto 0); q : out unsigned(7 downto 0));",
+       "end entity leaf;", "architecture rtl of leaf is begin q <= d + 1 when rising_edge(clk); end architecture rtl;",
+       head, "entity processes is", "  port (clk, rst : in std_logic; din : in unsigned(7 downto 0);",
+       "        dout : out unsigned(7 downto 0));", "end entity processes;", "architecture rtl of processes is"]
+for i in range(n):
+    out += [f"  signal s{i}, t{i}, u{i} : unsigned(7 downto 0);", f"  signal e{i} : std_logic;"]
+out += ["begin", "  s0 <= din;"]
+for i in range(n):
+    p = max(i - 1, 0)
+    out += [f"  p{i} : process (clk) is", "  begin", "    if rising_edge(clk) then", "      if rst = '1' then",
+            f"        t{i} <= (others => '0');", f"      elsif s{p} > {i % 200} and e{p} = '1' then",
+            f"        t{i} <= s{p} + t{p} - {i % 13};", "      else", f"        t{i} <= t{i} xor s{p};", "      end if;",
+            "    end if;", "  end process;",
+            f"  e{i} <= '1' when t{i} = s{p} or (rst = '0' and t{i}(0) = '1') else '0';",
+            f"  i{i} : entity work.leaf port map (clk => clk, d => t{i}, q => u{i});"]
+    if i > 0:
+        out.append(f"  s{i} <= u{i} + u{p};")
+out += [f"  dout <= u{n - 1};", "end architecture rtl;"]
+print("\n".join(out))
+PYTHON
+compare_shell "architecture of 3 400 processes, new work library" \
+  "rm -rf lib && mkdir lib && exec $tavik analyze --workdir=lib processes.vhd" \
+  "rm -rf glib && mkdir glib && exec $ghdl -a --std=08 --workdir=glib processes.vhd"
 
 # A generated VHDL-93-style code base on std_logic_arith (scripts/gen-legacy-library.py, 30 groups: 120
 # files of packages of overloads and records, RTL with generics and processes, structure with components,

@@ -53,26 +53,6 @@ bool operator==(const Derivation& a, const Derivation& b) {
   return false;
 }
 
-bool operator==(const Expectation& a, const Expectation& b) {
-  using Tag = Expectation::Tag;
-  if (a.tag != b.tag) return false;
-  switch (a.tag) {
-    case Tag::Value:
-    case Tag::Range:
-      return a.type == b.type;
-    case Tag::Class:
-      return a.type_class == b.type_class;
-    case Tag::Subarray:
-      return a.dimension == b.dimension && a.type == b.type;
-    case Tag::Any:
-    case Tag::Procedure:
-    case Tag::Type:
-    case Tag::Subprogram:
-      return true;
-  }
-  return false;
-}
-
 bool same_expectations(std::span<const Expectation> a, std::span<const Expectation> b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

@@ -126,7 +126,25 @@ struct Expectation {
   static Expectation subarray(EntityRef array, std::size_t dimension) {
     return {Tag::Subarray, array, TypeClass::AnyValue, dimension};
   }
-  friend bool operator==(const Expectation& a, const Expectation& b);
+  // Inline: the expectation lists of operands are compared whole each time they are met again.
+  friend bool operator==(const Expectation& a, const Expectation& b) {
+    if (a.tag != b.tag) return false;
+    switch (a.tag) {
+      case Tag::Value:
+      case Tag::Range:
+        return a.type == b.type;
+      case Tag::Class:
+        return a.type_class == b.type_class;
+      case Tag::Subarray:
+        return a.dimension == b.dimension && a.type == b.type;
+      case Tag::Any:
+      case Tag::Procedure:
+      case Tag::Type:
+      case Tag::Subprogram:
+        return true;
+    }
+    return false;
+  }
 };
 
 using Expectations = SmallList<Expectation, 2>;

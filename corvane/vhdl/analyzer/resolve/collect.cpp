@@ -757,6 +757,30 @@ struct ApplicationRows {
   const PendingRows& rows() const { return kept ? *kept : own; }
 };
 
+bool same_base_and_definition(const BaseAndDefinition& a, const BaseAndDefinition& b) {
+  return a.base == b.base && a.view.code == b.view.code && a.view.dimensions == b.view.dimensions &&
+         a.view.element == b.view.element;
+}
+
+// The expectations under which rows are kept. The rows read a value expectation only through the base
+// type and definition of its type, so a subtype whose base type is of another unit and reads as that type
+// is kept as the base type: the subtypes of the objects of a unit share the rows of their type.
+std::span<const Expectation> rows_key(const Context& context, std::span<const Expectation> expectations,
+                                      SmallList<Expectation, 4>& by_base) {
+  for (std::size_t i = 0; i < expectations.size(); ++i) {
+    const Expectation& expectation = expectations[i];
+    if (expectation.tag != Expectation::Tag::Value) continue;
+    const BaseAndDefinition base = base_type_and_definition(context, expectation.type);
+    if (!base.base.is_set() || base.base == expectation.type || !base.base.unit.is_some() ||
+        base.base.unit == context.unit_id() || is_unknown(base.view.code) ||
+        !same_base_and_definition(base, base_type_and_definition(context, base.base)))
+      continue;
+    if (by_base.empty()) by_base.assign(expectations);
+    by_base[i].type = base.base;
+  }
+  return by_base.empty() ? expectations : std::span<const Expectation>(by_base.items());
+}
+
 // The candidate rows of an application, from the meanings of its prefix or operator; those of an operator,
 // and of a call whose callees kept_callees takes, are kept across the nodes of an analysis, and found again
 // before the rows are made. Kept out of collect_application so that the frame of each level of a deep
@@ -793,8 +817,11 @@ struct ApplicationRows {
     declarations_hash = OperatorRows::declarations_hash(declarations);
   }
   const std::size_t count = record.arguments.size();
+  SmallList<Expectation, 4> by_base;
+  const std::span<const Expectation> key =
+      kept_rows ? rows_key(context, expectations, by_base) : expectations;
   if (kept_rows)
-    if (auto kept = context.operator_rows().find(declarations, declarations_hash, expectations, count))
+    if (auto kept = context.operator_rows().find(declarations, declarations_hash, key, count))
       return {{}, std::move(kept)};
   if (!record.prefix) {
     for (EntityRef declaration : declarations)
@@ -806,12 +833,18 @@ struct ApplicationRows {
   PendingRows rows = find_pending_rows(context, record, meanings.items(), expectations, subtype_argument);
   if (!kept_rows || rows.region_dependent) return {std::move(rows), nullptr};
   rows.unified_bases.reserve(rows.unified.size());
-  for (const Expectation& expectation : rows.unified)
+  for (const Expectation& expectation : rows.unified) {
     rows.unified_bases.push_back(expectation.tag == Expectation::Tag::Value
                                      ? base_type_and_definition(context, expectation.type)
                                      : BaseAndDefinition{});
+    rows.generic_bases = rows.generic_bases || rows.unified_bases.back().view.code == DefinitionCode::Generic;
+  }
+  for (std::size_t j = 0; j < count; ++j)
+    rows.class_expected.push_back(std::ranges::any_of(rows.unified_of(j), [](const Expectation& expectation) {
+      return expectation.tag == Expectation::Tag::Class;
+    }));
   auto shared = std::make_shared<const PendingRows>(std::move(rows));
-  context.operator_rows().keep(declarations, declarations_hash, expectations, count, shared);
+  context.operator_rows().keep(declarations, declarations_hash, key, count, shared);
   return {{}, std::move(shared)};
 }
 
@@ -972,34 +1005,54 @@ bool arguments_as_collected(const tracer::ApplicationRecord& record, const Pendi
   return collected;
 }
 
-// The base type and definition of each interpretation of an argument whose entity is of the unit
-// analysed, in argument order: what a fit reads of those types, which may still change.
-SmallList<BaseAndDefinition, 2> own_type_bases(const Context& context,
-                                               const tracer::ApplicationRecord& record) {
-  SmallList<BaseAndDefinition, 2> bases;
-  for (const auto& argument : record.arguments) {
-    if (argument == nullptr) continue;
-    for (const Interpretation& option : argument->candidates)
-      if (option.result.entity.is_set() && option.result.entity.unit == context.unit_id())
-        bases.push_back(base_type_and_definition(context, option.result.entity));
+// The key under which a fit of kept rows to the arguments of the application is kept; none when the fit
+// depends on where it is made or reads what may still change: an open argument, a generic type, or a type
+// of the unit analysed whose base type is of the unit too.
+std::optional<FitKey> fit_key(const Context& context, const tracer::ApplicationRecord& record,
+                              const PendingRows& rows) {
+  if (rows.generic_bases) return std::nullopt;
+  const ast_core::UnitId unit = context.unit_id();
+  FitKey key;
+  for (std::size_t j = 0; j < record.arguments.size(); ++j) {
+    const Tracer* argument = record.arguments[j].get();
+    if (argument == nullptr) return std::nullopt;
+    TAVIK_ASSERT(j < rows.class_expected.size(),
+                 "kept rows tell of each argument whether a class is expected");
+    const bool class_expected = rows.class_expected[j];
+    for (const Interpretation& option : argument->candidates) {
+      FitOption read{option.result, option.casts, {}};
+      const bool own = option.result.entity.is_set() && option.result.entity.unit == unit;
+      if (option.result.tag == Tag::Value) {
+        read.base = base_type_and_definition(context, option.result.entity);
+        if (read.base.view.code == DefinitionCode::Generic) return std::nullopt;
+        if (own && (!read.base.base.is_set() || read.base.base.unit == unit)) return std::nullopt;
+        if (!class_expected)
+          read.result = InterpretationResult::value({}, ValueKind::Value, option.result.convertible);
+      } else if (own) {
+        return std::nullopt;
+      }
+      key.options.push_back(read);
+    }
+    key.counts.push_back(static_cast<std::uint32_t>(argument->candidates.size()));
   }
-  return bases;
+  return key;
 }
 
-// The candidates of an application whose rows are kept: those of the last fit when it was of the same rows
-// to arguments of the same meanings, else a new fit, then kept. Kept out of collect_application, which
+// The candidates of an application whose rows are kept: those of an earlier fit of the same rows to
+// arguments that it read the same, else a new fit, then kept. Kept out of collect_application, which
 // recurses into the arguments, so that the frame of each level of a deep expression stays small.
 [[gnu::noinline]] Collected fit_kept_rows(Context& context, tracer::ApplicationRecord& record,
                                           const std::shared_ptr<const PendingRows>& rows) {
-  LastFit& last = context.operator_rows().last_fit();
-  const SmallList<BaseAndDefinition, 2> own_bases = own_type_bases(context, record);
-  if (const tracer::Candidates* kept = last.find(*rows, record, own_bases.items())) {
-    record.error_target = EntityRef{};
-    record.uses_second_error_target = false;
-    return Collected{*kept, false};
-  }
+  FitMemo& fits = context.operator_rows().fits();
+  std::optional<FitKey> key = fit_key(context, record, *rows);
+  if (key)
+    if (const tracer::Candidates* kept = fits.find(*rows, *key)) {
+      record.error_target = EntityRef{};
+      record.uses_second_error_target = false;
+      return Collected{*kept, false};
+    }
   Collected collected = fit_candidates(context, record, *rows);
-  last.keep(rows, record, context.unit_id(), own_bases.items(), collected.candidates);
+  if (key) fits.keep(rows, std::move(*key), collected.candidates);
   return collected;
 }
 
@@ -1018,7 +1071,10 @@ ChainLink start_link(Context& context, Tracer& tracer, std::span<const Expectati
   record.collected_rows.reset();
   ApplicationRows application = application_rows(context, record, expectations);
   ChainLink link{&tracer, expectations, std::move(application.kept), nullptr};
-  if (!link.kept) link.own = std::make_unique<PendingRows>(std::move(application.own));
+  if (link.kept)
+    context.operator_rows().meet(link.kept);
+  else
+    link.own = std::make_unique<PendingRows>(std::move(application.own));
   return link;
 }
 

@@ -54,6 +54,24 @@ const Row ROWS[] = {
      OVERLOADS,
      "use work.p.all; package q is constant a : boolean := g(f(1)); constant b : t1 := g(f(1)); end;",
      {}},
+    {"operators resolve alike on objects of distinct subtypes of one type of another unit",
+     "package p is type t1 is range 0 to 9; type t2 is range 0 to 9; subtype s1 is t1 range 0 to 5;\n"
+     "function \"+\" (a : t1; b : t2) return t1; end;",
+     "use work.p.all; package q is constant x : s1 := 1; constant y : t1 range 0 to 4 := 2;\n"
+     "constant z : t2 range 1 to 3 := 1; constant b1 : boolean := x = y; constant b2 : s1 := x + y;\n"
+     "constant b3 : t1 range 0 to 8 := x + z; constant b4 : t1 := y + z; end;",
+     {}},
+    {"a mismatch is reported at each target of another subtype of the same type",
+     "package p is type t1 is range 0 to 9; type t2 is range 0 to 9; subtype s2 is t2 range 0 to 5; end;",
+     "use work.p.all; package q is constant a : t1 := 1; constant b : t2 := a + a;\n"
+     "constant c : s2 := a + a; constant d : t2 range 0 to 2 := a + a; end;",
+     {"type-mismatch", "type-mismatch", "type-mismatch"}},
+    {"subtypes of a type of the unit analysed",
+     "package p is type t1 is range 0 to 9; end;",
+     "use work.p.all; package q is type t3 is range 0 to 9; subtype s3 is t3 range 0 to 4;\n"
+     "constant a : s3 := 1; constant b : t3 := a + a; constant c : s3 := a + 1; constant d : t1 := a + a;\n"
+     "end;",
+     {"type-mismatch"}},
 };
 
 class CollectRows : public ::testing::TestWithParam<Row> {};

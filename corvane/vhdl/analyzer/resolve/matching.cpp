@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vhdl/analyzer/region.h"
+#include "vhdl/analyzer/resolve/operator_rows.h"
 #include "vhdl/analyzer/type_cache.h"
 #include "vhdl/analyzer/type_predicates.h"
 
@@ -162,17 +163,50 @@ int expectation_match(const Context& context, const Expectation& expectation,
   return 0;
 }
 
+namespace {
+
+// Whether a value expectation of a type of another unit, whose base type `bases` holds, has the base type
+// `base`.
+bool meets_own_base(const Context& context, std::span<const Expectation> expectations,
+                    std::span<const BaseAndDefinition> bases, EntityRef base) {
+  for (std::size_t i = 0; i < expectations.size(); ++i)
+    if (bases[i].base == base && expectations[i].tag == Expectation::Tag::Value &&
+        expectations[i].type.unit.is_some() && expectations[i].type.unit != context.unit_id())
+      return true;
+  return false;
+}
+
+}  // namespace
+
 int best_match(const Context& context, std::span<const Expectation> expectations,
                const InterpretationResult& result) {
   int best = 0;
-  // The result's base type, read once for the type expectations of the list.
+  // The result's base type, read once for the type expectations of the list, and those of the list when
+  // kept rows hold them.
   std::optional<BaseAndDefinition> actual;
-  for (const Expectation& expectation : expectations) {
+  std::span<const BaseAndDefinition> bases;
+  for (std::size_t i = 0; i < expectations.size(); ++i) {
+    const Expectation& expectation = expectations[i];
     int degree = 0;
     if (expectation.tag == Expectation::Tag::Value && result.tag == InterpretationResult::Tag::Value) {
-      if (!actual) actual = base_and_definition(context, result.entity);
-      degree = base_compatibility(context, base_and_definition(context, expectation.type), *actual,
-                                  result.convertible);
+      if (!actual) {
+        actual = base_and_definition(context, result.entity);
+        // A long list, such as the operand expectations of an operator with many overloads, may be one
+        // that kept rows hold with its bases.
+        if (expectations.size() >= resolve::OperatorRows::LONG_LIST) {
+          bases = context.operator_rows().unified_bases_of(expectations);
+          // An expectation of the value's own base type is met exactly, wherever it is in the list.
+          if (!bases.empty() && actual->base.is_set() &&
+              meets_own_base(context, expectations, bases, actual->base))
+            return 2;
+        }
+      }
+      // Those of the unit analysed are read again: its types are still being declared.
+      if (!bases.empty() && expectation.type.unit.is_some() && expectation.type.unit != context.unit_id())
+        degree = base_compatibility(context, bases[i], *actual, result.convertible);
+      else
+        degree = base_compatibility(context, base_and_definition(context, expectation.type), *actual,
+                                    result.convertible);
     } else {
       degree = expectation_match(context, expectation, result);
     }

@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/resolve/operator_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -94,58 +95,81 @@ bool same_base(const BaseAndDefinition& a, const BaseAndDefinition& b) {
 
 }  // namespace
 
-bool LastFit::same_arguments(const tracer::ApplicationRecord& record,
-                             std::span<const BaseAndDefinition> own_bases) const {
-  if (record.arguments.size() != counts_.size() || own_bases.size() != own_bases_.size()) return false;
-  for (std::size_t i = 0; i < own_bases.size(); ++i)
-    if (!same_base(own_bases[i], own_bases_[i])) return false;
-  std::size_t at = 0;
-  for (std::size_t j = 0; j < record.arguments.size(); ++j) {
-    const tracer::Tracer* argument = record.arguments[j].get();
-    if (argument == nullptr || argument->candidates.size() != counts_[j]) return false;
-    for (const Interpretation& option : argument->candidates) {
-      const auto& [result, casts] = options_[at++];
-      if (!(option.result == result) || option.casts != casts) return false;
-    }
+namespace {
+
+bool same_option(const FitOption& a, const FitOption& b) {
+  return a.result == b.result && a.casts == b.casts && same_base(a.base, b.base);
+}
+
+bool same_key(const FitKey& a, const FitKey& b) {
+  return std::ranges::equal(a.counts, b.counts) && std::ranges::equal(a.options, b.options, same_option);
+}
+
+std::uint64_t fit_hash(const PendingRows& rows, const FitKey& key) {
+  std::uint64_t hash = mix(0, reinterpret_cast<std::uintptr_t>(&rows));
+  for (std::uint32_t count : key.counts) hash = mix(hash, count);
+  for (const FitOption& option : key.options) {
+    hash = mix(hash, (std::uint64_t{static_cast<std::uint8_t>(option.result.tag)} << 48) |
+                         (std::uint64_t{static_cast<std::uint8_t>(option.result.kind)} << 40) |
+                         (std::uint64_t{static_cast<std::uint8_t>(option.base.view.code)} << 32) |
+                         (std::uint64_t{option.result.convertible} << 31) | option.casts);
+    hash = mix(hash, entity_bits(option.result.entity) ^ std::rotl(entity_bits(option.base.base), 17));
   }
-  return true;
+  return hash;
 }
 
-const tracer::Candidates* LastFit::find(const PendingRows& rows, const tracer::ApplicationRecord& record,
-                                        std::span<const BaseAndDefinition> own_bases) const {
-  return rows_.get() == &rows && same_arguments(record, own_bases) ? &candidates_ : nullptr;
+}  // namespace
+
+const tracer::Candidates* FitMemo::find(const PendingRows& rows, const FitKey& key) const {
+  auto [from, to] = by_hash_.equal_range(fit_hash(rows, key));
+  for (auto at = from; at != to; ++at) {
+    const Entry& entry = entries_[at->second];
+    if (entry.rows.get() == &rows && same_key(entry.key, key)) return &entry.candidates;
+  }
+  return nullptr;
 }
 
-void LastFit::keep(std::shared_ptr<const PendingRows> rows, const tracer::ApplicationRecord& record,
-                   ast_core::UnitId unit, std::span<const BaseAndDefinition> own_bases,
+void FitMemo::keep(std::shared_ptr<const PendingRows> rows, FitKey key,
                    const tracer::Candidates& candidates) {
-  rows_.reset();
-  options_.clear();
-  counts_.clear();
-  own_bases_.clear();
-  std::size_t own = 0;
-  for (const auto& argument : record.arguments) {
-    if (argument == nullptr) return;
-    for (const Interpretation& option : argument->candidates) {
-      if (option.result.entity.is_set() && option.result.entity.unit == unit) {
-        TAVIK_ASSERT(own < own_bases.size(), "each interpretation of a type of the unit has its base given");
-        const BaseAndDefinition& base = own_bases[own++];
-        if (!base.base.is_set() || base.base.unit == unit || base.view.code == DefinitionCode::Generic)
-          return;
-        own_bases_.push_back(base);
-      }
-      options_.push_back({option.result, option.casts});
-    }
-    counts_.push_back(static_cast<std::uint32_t>(argument->candidates.size()));
+  TAVIK_ASSERT(rows != nullptr, "a kept fit is of kept rows");
+  if (entries_.size() == MOST_KEPT) clear();
+  by_hash_.emplace(fit_hash(*rows, key), static_cast<std::uint32_t>(entries_.size()));
+  entries_.emplace_back(std::move(rows), std::move(key), candidates);
+}
+
+void FitMemo::clear() {
+  entries_.clear();
+  by_hash_.clear();
+}
+
+void OperatorRows::meet(const std::shared_ptr<const PendingRows>& rows) {
+  if (rows->unified_bases.size() != rows->unified.size() || rows->unified.empty()) return;
+  for (const auto& met : met_)
+    if (met == rows) return;
+  met_[next_met_] = rows;
+  next_met_ = (next_met_ + 1) % met_.size();
+}
+
+std::span<const BaseAndDefinition> OperatorRows::unified_bases_of(std::span<const Expectation> list) const {
+  if (list.empty()) return {};
+  const auto first = reinterpret_cast<std::uintptr_t>(list.data());
+  for (const auto& met : met_) {
+    if (!met) continue;
+    const auto from = reinterpret_cast<std::uintptr_t>(met->unified.data());
+    const auto to = reinterpret_cast<std::uintptr_t>(met->unified.data() + met->unified.size());
+    if (first < from || first + list.size_bytes() > to) continue;
+    const std::size_t at = static_cast<std::size_t>(list.data() - met->unified.data());
+    return std::span(met->unified_bases).subspan(at, list.size());
   }
-  TAVIK_ASSERT(own == own_bases.size(), "bases are given only for interpretations of types of the unit");
-  rows_ = std::move(rows);
-  candidates_ = candidates;
+  return {};
 }
 
 void OperatorRows::clear() {
   entries_.clear();
   by_hash_.clear();
+  fits_.clear();
+  met_ = {};
+  next_met_ = 0;
 }
 
 }  // namespace vhdl_analyzer::resolve

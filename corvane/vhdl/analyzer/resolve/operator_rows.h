@@ -3,7 +3,9 @@
 // long operator chain, which all see the same ones, find them once.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,6 +44,10 @@ struct PendingRows {
   // Whether a callee is a generic subprogram, callable only within its own regions: the rows hold only
   // where they were found.
   bool region_dependent = false;
+  // Whether some place of `unified_bases` is of a generic type, whose fit depends on where it is made.
+  bool generic_bases = false;
+  // Kept rows: per argument, whether some of its expectations is of a class of types.
+  SmallList<bool, 4> class_expected;
   static constexpr std::uint32_t NO_SLOT = 0xFFFFFFFFu;
   std::span<const Expectation> unified_of(std::size_t argument) const {
     return std::span(unified).subspan(unified_from[argument],
@@ -49,30 +55,42 @@ struct PendingRows {
   }
 };
 
-// The candidates that the last fit of kept rows to the arguments of an application gave, with what they
-// came from: the rows and the result and casts of each interpretation of each argument. The nodes of a
-// chain of one operator fit the same rows to arguments of the same meanings. A fit reads an argument's type
-// only through its base type and definition: those of types of other units no longer change, and those of
-// types of the unit analysed (`own_bases`, one per interpretation of such a type, in argument order) are
-// given by the caller, read again at each node, and kept only when the base type is of another unit.
-class LastFit {
+// What a fit of kept rows reads of one interpretation of an argument: its result, its casts and, for a
+// value, the base type and definition of its type. Where the rows put no class expectation on the
+// argument, a value is read only through that base and its convertibility, so its result holds no type.
+struct FitOption {
+  InterpretationResult result;
+  std::uint32_t casts = 0;
+  BaseAndDefinition base;
+};
+
+// The arguments of an application as a fit of kept rows reads them: their interpretations in argument
+// order, and per argument how many it has.
+struct FitKey {
+  SmallList<FitOption, 4> options;
+  SmallList<std::uint32_t, 2> counts;
+};
+
+// The candidates that fits of kept rows to arguments gave, by the rows and the key of the arguments: the
+// applications of one operator to operands of the same types fit once. Up to MOST_KEPT are kept; the next
+// one starts the store again.
+class FitMemo {
  public:
-  // The candidates of the last fit when it was of these rows to arguments of the same meanings.
-  const tracer::Candidates* find(const PendingRows& rows, const tracer::ApplicationRecord& record,
-                                 std::span<const BaseAndDefinition> own_bases) const;
-  void keep(std::shared_ptr<const PendingRows> rows, const tracer::ApplicationRecord& record,
-            ast_core::UnitId unit, std::span<const BaseAndDefinition> own_bases,
-            const tracer::Candidates& candidates);
+  const tracer::Candidates* find(const PendingRows& rows, const FitKey& key) const;
+  void keep(std::shared_ptr<const PendingRows> rows, FitKey key, const tracer::Candidates& candidates);
+  void clear();
+
+  static constexpr std::size_t MOST_KEPT = 4096;
 
  private:
-  bool same_arguments(const tracer::ApplicationRecord& record,
-                      std::span<const BaseAndDefinition> own_bases) const;
-  std::shared_ptr<const PendingRows> rows_;
-  // The interpretations of the arguments in order, and per argument how many it has.
-  SmallList<std::pair<InterpretationResult, std::uint32_t>, 4> options_;
-  SmallList<std::uint32_t, 2> counts_;
-  SmallList<BaseAndDefinition, 2> own_bases_;
-  tracer::Candidates candidates_;
+  struct Entry {
+    // Held so that other rows cannot take the place of these in memory.
+    std::shared_ptr<const PendingRows> rows;
+    FitKey key;
+    tracer::Candidates candidates;
+  };
+  std::deque<Entry> entries_;
+  std::unordered_multimap<std::uint64_t, std::uint32_t> by_hash_;
 };
 
 // The rows of the applications met so far, found by a hash of their key. Up to MOST_KEPT are kept; the
@@ -89,7 +107,15 @@ class OperatorRows {
     bool of_units = false;
   };
   DeclarationFacts declaration_facts(const std::shared_ptr<const std::vector<EntityRef>>& declarations);
-  LastFit& last_fit() { return last_fit_; }
+  FitMemo& fits() { return fits_; }
+  // Notes kept rows whose operand expectations are being met: a list of expectations that lies in the
+  // `unified` of rows met lately finds there the base types of its value expectations, read once.
+  void meet(const std::shared_ptr<const PendingRows>& rows);
+  // The bases of the list's expectations, place for place, when the list lies in the `unified` of rows
+  // met lately; empty otherwise.
+  std::span<const BaseAndDefinition> unified_bases_of(std::span<const Expectation> list) const;
+  // The length from which a list is worth looking for in the rows met: a shorter one is read as quickly.
+  static constexpr std::size_t LONG_LIST = 4;
   // The rows kept for the declarations (of that hash), expectations and operand count; none when not kept.
   // They are shared: a caller reads them in place while the applications nested in its operands keep
   // others.
@@ -113,7 +139,10 @@ class OperatorRows {
   // The list whose facts were asked for last, held so that another list cannot take its place in memory.
   std::shared_ptr<const std::vector<EntityRef>> last_declarations_;
   DeclarationFacts last_facts_;
-  LastFit last_fit_;
+  FitMemo fits_;
+  // The rows met lately, held so that other rows cannot take their place in memory.
+  std::array<std::shared_ptr<const PendingRows>, 8> met_;
+  std::size_t next_met_ = 0;
   // The places in `entries_` of the entries by the hash of their key.
   std::unordered_multimap<std::uint64_t, std::uint32_t> by_hash_;
   // The place of the entry found last, tried first: the nodes of an operator chain ask for one key.

@@ -109,87 +109,118 @@ TEST(OperatorRows, DeclarationFactsFollowTheList) {
   EXPECT_FALSE(store.declaration_facts(none).of_units);
 }
 
-// An argument tracer holding one interpretation per listed result.
-std::unique_ptr<tracer::Tracer> argument_of(std::initializer_list<InterpretationResult> results,
-                                            std::uint32_t casts = 0) {
-  auto argument = std::make_unique<tracer::Tracer>();
-  for (const InterpretationResult& result : results)
-    argument->candidates.push_back(Interpretation{result, Derivation::itself(), casts});
-  return argument;
-}
-
 InterpretationResult value_of(EntityRef type) { return InterpretationResult::value(type, ValueKind::Value); }
 
-TEST(LastFit, GivesTheCandidatesOnlyForTheSameRowsAndArgumentMeanings) {
-  const ast_core::UnitId here = ast_core::UnitId::from_index(7);
-  const EntityRef vector = entity(1, 20);
-  const EntityRef element = entity(1, 21);
-  auto rows = rows_with(4);
-  tracer::ApplicationRecord record;
-  record.arguments.push_back(argument_of({value_of(vector)}));
-  record.arguments.push_back(argument_of({value_of(element)}));
-  tracer::Candidates candidates;
-  candidates.push_back(
-      Interpretation{value_of(vector), Derivation::make(Derivation::Tag::Call, 1, entity(1, 40)), 0});
-  LastFit last;
-  EXPECT_EQ(last.find(*rows, record, {}), nullptr);
-  last.keep(rows, record, here, {}, candidates);
-  const tracer::Candidates* found = last.find(*rows, record, {});
-  ASSERT_NE(found, nullptr);
-  EXPECT_TRUE(*found == candidates);
-  // Other rows, another meaning or other casts of an argument, another argument count.
-  auto other_rows = rows_with(4);
-  EXPECT_EQ(last.find(*other_rows, record, {}), nullptr);
-  tracer::ApplicationRecord changed;
-  changed.arguments.push_back(argument_of({value_of(vector)}));
-  changed.arguments.push_back(argument_of({value_of(vector)}));
-  EXPECT_EQ(last.find(*rows, changed, {}), nullptr);
-  changed.arguments[1] = argument_of({value_of(element)}, 1);
-  EXPECT_EQ(last.find(*rows, changed, {}), nullptr);
-  changed.arguments[1] = argument_of({value_of(element), value_of(vector)});
-  EXPECT_EQ(last.find(*rows, changed, {}), nullptr);
-  changed.arguments.pop_back();
-  EXPECT_EQ(last.find(*rows, changed, {}), nullptr);
+// The key of arguments that are each one value of the listed base type, read through their bases.
+FitKey key_of(std::initializer_list<EntityRef> bases, std::uint32_t casts = 0) {
+  FitKey key;
+  for (EntityRef base : bases) {
+    TypeDefinitionView view;
+    view.code = DefinitionCode::Integer;
+    key.options.push_back(FitOption{value_of({}), casts, {base, view}});
+    key.counts.push_back(1);
+  }
+  return key;
 }
 
-TEST(LastFit, ArgumentsOfTypesOfTheUnitAnalysedAreKeptByTheirBaseTypes) {
-  const ast_core::UnitId here = ast_core::UnitId::from_index(7);
-  const EntityRef integer = entity(1, 20);
-  TypeDefinitionView integer_view;
-  integer_view.code = DefinitionCode::Integer;
-  auto rows = rows_with(1);
-  tracer::ApplicationRecord record;
-  record.arguments.push_back(argument_of({value_of(integer)}));
-  record.arguments.push_back(argument_of({value_of(entity(7, 3))}));
+tracer::Candidates candidates_of(EntityRef result, EntityRef callee) {
   tracer::Candidates candidates;
   candidates.push_back(
-      Interpretation{value_of(integer), Derivation::make(Derivation::Tag::Call, 0, entity(1, 40)), 0});
-  const BaseAndDefinition of_other_unit[] = {{integer, integer_view}};
-  LastFit last;
-  last.keep(rows, record, here, of_other_unit, candidates);
-  const tracer::Candidates* found = last.find(*rows, record, of_other_unit);
+      Interpretation{value_of(result), Derivation::make(Derivation::Tag::Call, 1, callee), 0});
+  return candidates;
+}
+
+TEST(FitMemo, GivesTheCandidatesOnlyForTheSameRowsAndKey) {
+  const EntityRef integer = entity(1, 20);
+  const EntityRef natural = entity(1, 21);
+  auto rows = rows_with(4);
+  FitMemo memo;
+  EXPECT_EQ(memo.find(*rows, key_of({integer, natural})), nullptr);
+  const tracer::Candidates candidates = candidates_of(integer, entity(1, 40));
+  memo.keep(rows, key_of({integer, natural}), candidates);
+  const tracer::Candidates* found = memo.find(*rows, key_of({integer, natural}));
   ASSERT_NE(found, nullptr);
   EXPECT_TRUE(*found == candidates);
-  // The subtype of the unit now leads to another base type, or to another definition of it.
-  const BaseAndDefinition moved[] = {{entity(2, 5), integer_view}};
-  EXPECT_EQ(last.find(*rows, record, moved), nullptr);
-  TypeDefinitionView floating = integer_view;
-  floating.code = DefinitionCode::Floating;
-  const BaseAndDefinition redefined[] = {{integer, floating}};
-  EXPECT_EQ(last.find(*rows, record, redefined), nullptr);
-  // Nothing is kept for a base type of the unit, a generic type, a chain that leads nowhere or an open
-  // argument.
-  TypeDefinitionView generic_view;
-  generic_view.code = DefinitionCode::Generic;
-  const std::vector<std::vector<BaseAndDefinition>> refused = {
-      {{entity(7, 1), integer_view}}, {{entity(1, 30), generic_view}}, {{EntityRef{}, {}}}};
-  for (const auto& bases : refused) {
-    last.keep(rows, record, here, bases, candidates);
-    EXPECT_EQ(last.find(*rows, record, bases), nullptr);
+  // Other rows, another base type, other casts, another definition, another argument count or one more
+  // interpretation of an argument.
+  auto other_rows = rows_with(4);
+  EXPECT_EQ(memo.find(*other_rows, key_of({integer, natural})), nullptr);
+  EXPECT_EQ(memo.find(*rows, key_of({integer, integer})), nullptr);
+  EXPECT_EQ(memo.find(*rows, key_of({integer, natural}, 1)), nullptr);
+  FitKey floating = key_of({integer, natural});
+  floating.options[1].base.view.code = DefinitionCode::Floating;
+  EXPECT_EQ(memo.find(*rows, floating), nullptr);
+  EXPECT_EQ(memo.find(*rows, key_of({integer})), nullptr);
+  FitKey more = key_of({integer, natural});
+  more.options.push_back(more.options[1]);
+  more.counts[1] = 2;
+  EXPECT_EQ(memo.find(*rows, more), nullptr);
+  // A result read whole (under a class expectation) differs by its type.
+  FitKey whole = key_of({integer, natural});
+  whole.options[0].result = value_of(entity(7, 3));
+  memo.keep(rows, whole, candidates);
+  FitKey other_type = whole;
+  other_type.options[0].result = value_of(entity(7, 4));
+  EXPECT_EQ(memo.find(*rows, other_type), nullptr);
+  EXPECT_NE(memo.find(*rows, whole), nullptr);
+}
+
+TEST(FitMemo, KeepsTheFitsOfManyKeysUntilCleared) {
+  auto rows = rows_with(2);
+  FitMemo memo;
+  for (std::uint32_t n = 0; n < 8; ++n)
+    memo.keep(rows, key_of({entity(1, n)}), candidates_of(entity(1, n), entity(1, 40)));
+  for (std::uint32_t n = 0; n < 8; ++n) {
+    const tracer::Candidates* found = memo.find(*rows, key_of({entity(1, n)}));
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(*found == candidates_of(entity(1, n), entity(1, 40)));
   }
-  record.arguments[1] = nullptr;
-  last.keep(rows, record, here, {}, {});
-  EXPECT_EQ(last.find(*rows, record, {}), nullptr);
+  memo.clear();
+  EXPECT_EQ(memo.find(*rows, key_of({entity(1, 0)})), nullptr);
+  // A full store starts again with the next fit.
+  for (std::uint32_t n = 0; n <= FitMemo::MOST_KEPT; ++n) memo.keep(rows, key_of({entity(2, n)}), {});
+  EXPECT_EQ(memo.find(*rows, key_of({entity(2, 0)})), nullptr);
+  EXPECT_NE(memo.find(*rows, key_of({entity(2, FitMemo::MOST_KEPT)})), nullptr);
+}
+
+// Rows with `count` value expectations in `unified`, each with its base.
+std::shared_ptr<const PendingRows> rows_of_bases(std::uint32_t count) {
+  auto rows = std::make_shared<PendingRows>();
+  for (std::uint32_t n = 0; n < count; ++n) {
+    rows->unified.push_back(Expectation::value(entity(3, n)));
+    rows->unified_bases.push_back(BaseAndDefinition{entity(1, 100 + n), {}});
+  }
+  return rows;
+}
+
+TEST(OperatorRows, ListsInTheUnifiedExpectationsOfRowsMetFindTheirBases) {
+  OperatorRows store;
+  auto rows = rows_of_bases(4);
+  std::span<const Expectation> middle = std::span(rows->unified).subspan(1, 2);
+  EXPECT_TRUE(store.unified_bases_of(middle).empty());
+  store.meet(rows);
+  std::span<const BaseAndDefinition> bases = store.unified_bases_of(middle);
+  ASSERT_EQ(bases.size(), 2u);
+  EXPECT_EQ(bases[0].base, entity(1, 101));
+  EXPECT_EQ(bases[1].base, entity(1, 102));
+  // A list of the same expectations elsewhere in memory, and an empty list, find none.
+  const std::vector<Expectation> copy(middle.begin(), middle.end());
+  EXPECT_TRUE(store.unified_bases_of(copy).empty());
+  EXPECT_TRUE(store.unified_bases_of({}).empty());
+  // Rows without bases are not met; rows met long ago give way to later ones, and a clear forgets all.
+  auto without = std::make_shared<PendingRows>();
+  without->unified.push_back(Expectation::value(entity(3, 9)));
+  store.meet(without);
+  EXPECT_TRUE(store.unified_bases_of(without->unified).empty());
+  std::vector<std::shared_ptr<const PendingRows>> later;
+  for (int n = 0; n < 8; ++n) {
+    later.push_back(rows_of_bases(1));
+    store.meet(later.back());
+  }
+  EXPECT_TRUE(store.unified_bases_of(middle).empty());
+  EXPECT_EQ(store.unified_bases_of(later.back()->unified).size(), 1u);
+  store.clear();
+  EXPECT_TRUE(store.unified_bases_of(later.back()->unified).empty());
 }
 
 }  // namespace
