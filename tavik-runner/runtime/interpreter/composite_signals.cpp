@@ -898,17 +898,40 @@ namespace {
 
 }  // namespace
 
-void schedule_signal_values(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
-                            std::uint64_t source, std::uint64_t source_layout, Time at, Time reject) {
+namespace {
+
+// The transactions of the driver run `to` (with its span) from the effective values of the signals of a span
+// of `from`: scheduling changes drivers only, so the values are read from the signal table as the
+// transactions go.
+[[gnu::always_inline]] inline void schedule_from_signal_span(Kernel& kernel, LeafRun to, EntitySpan to_span,
+                                                             EntitySpan from, Time at, Time reject) {
   constexpr std::uint32_t WORD_ACCESS = 6;
-  Kernel& kernel = process_kernel();
+  TAVIK_ASSERT(span_bounds(from, to.count).second < kernel.signals.size(),
+               "a span of signal indexes names entries of the signal table");
+  to.value = reinterpret_cast<std::byte*>(&kernel.signals[from.first].value);
+  to.value_stride = from.step * static_cast<std::int64_t>(sizeof(SignalState));
+  to.access = WORD_ACCESS;
+  PendingSchedule pending{kernel, at, reject};
+  if (at == kernel.now)
+    schedule_run_with<true, WORD_ACCESS>(pending, to, to_span);
+  else
+    schedule_run_with<false, WORD_ACCESS>(pending, to, to_span);
+  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
+  if (pending.delta_forced) kernel.delta_forced = true;
+}
+
+// schedule_signal_values past its usual case, `from_entry` the source view's entry in the view-run cache
+// (null when it has none) and `to_missed` set when the driver view was looked up there in vain.
+[[gnu::noinline]] void schedule_vector_values(const InterpreterContext& context, Kernel& kernel,
+                                              const ViewRunCache::Entry* from_entry, bool to_missed,
+                                              std::uint64_t view, std::uint64_t view_layout,
+                                              std::uint64_t source, std::uint64_t source_layout, Time at,
+                                              Time reject) {
+  constexpr std::uint32_t WORD_ACCESS = 6;
   EntitySpan from_span;
   EntitySpan to_span;
   std::optional<LeafRun> from_run;
-  const ViewRunCache::Entry* from_entry =
-      kernel.leaf_runs ? kernel.leaf_runs->views.find(api::current().process_id, source, source_layout)
-                       : nullptr;
-  if (from_entry != nullptr) [[likely]] {
+  if (from_entry != nullptr) {
     from_span = from_entry->span;
     from_run = from_entry->run;
   } else if (kernel.leaf_runs &&
@@ -918,37 +941,31 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
   } else {
     from_run = first_vector_view_run(context, kernel, source, source_layout, from_span);
   }
-  std::optional<LeafRun> to_run =
-      from_run ? vector_view_run(context, kernel, view, view_layout, to_span) : std::nullopt;
+  std::optional<LeafRun> to_run;
+  if (from_run)
+    to_run = to_missed ? first_vector_view_run(context, kernel, view, view_layout, to_span)
+                       : vector_view_run(context, kernel, view, view_layout, to_span);
   if (!to_run)
     return schedule_composite_values(context, kernel, view, view_layout, source, source_layout, at, reject);
   LeafRun from = *from_run;
   LeafRun to = *to_run;
   TAVIK_ASSERT(from.count == to.count, "a driver view is scheduled from a signal view of its length");
   if (to.count == 0) return;
-  to.access = WORD_ACCESS;
+  if (from_span.step != 0) return schedule_from_signal_span(kernel, to, to_span, from_span, at, reject);
   std::array<std::uint64_t, 64> inline_words;
   std::vector<std::uint64_t> heap_words;
-  if (from_span.step != 0) {
-    // Scheduling changes drivers only, so the values of a span of consecutive signals are read from the
-    // signal table as the transactions go.
-    TAVIK_ASSERT(span_bounds(from_span, from.count).second < kernel.signals.size(),
-                 "a span of signal indexes names entries of the signal table");
-    to.value = reinterpret_cast<std::byte*>(&kernel.signals[from_span.first].value);
-    to.value_stride = from_span.step * static_cast<std::int64_t>(sizeof(SignalState));
-  } else {
-    std::uint64_t* words = inline_words.data();
-    if (to.count > inline_words.size()) {
-      heap_words.resize(to.count);
-      words = heap_words.data();
-    }
-    from.value = reinterpret_cast<std::byte*>(words);
-    from.value_stride = sizeof(std::uint64_t);
-    from.access = WORD_ACCESS;
-    store_run_values(kernel, from, from_span);
-    to.value = reinterpret_cast<std::byte*>(words);
-    to.value_stride = sizeof(std::uint64_t);
+  std::uint64_t* words = inline_words.data();
+  if (to.count > inline_words.size()) {
+    heap_words.resize(to.count);
+    words = heap_words.data();
   }
+  from.value = reinterpret_cast<std::byte*>(words);
+  from.value_stride = sizeof(std::uint64_t);
+  from.access = WORD_ACCESS;
+  store_run_values(kernel, from, from_span);
+  to.value = reinterpret_cast<std::byte*>(words);
+  to.value_stride = sizeof(std::uint64_t);
+  to.access = WORD_ACCESS;
   PendingSchedule pending{kernel, at, reject};
   if (at == kernel.now)
     schedule_run_with<true, WORD_ACCESS>(pending, to, to_span);
@@ -956,6 +973,30 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
     schedule_run_with<false, WORD_ACCESS>(pending, to, to_span);
   if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
   if (pending.delta_forced) kernel.delta_forced = true;
+}
+
+}  // namespace
+
+void schedule_signal_values(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
+                            std::uint64_t source, std::uint64_t source_layout, Time at, Time reject) {
+  Kernel& kernel = process_kernel();
+  if (!kernel.leaf_runs) [[unlikely]]
+    return schedule_vector_values(context, kernel, nullptr, false, view, view_layout, source, source_layout,
+                                  at, reject);
+  // The usual case: a vector driver copied from a span of signals, both views met before by the process.
+  const std::uint32_t process = api::current().process_id;
+  ViewRunCache& views = kernel.leaf_runs->views;
+  const ViewRunCache::Entry* from = views.find(process, source, source_layout);
+  if (from == nullptr || from->span.step == 0)
+    return schedule_vector_values(context, kernel, from, false, view, view_layout, source, source_layout, at,
+                                  reject);
+  const ViewRunCache::Entry* to = views.find(process, view, view_layout);
+  if (to == nullptr) [[unlikely]]
+    return schedule_vector_values(context, kernel, from, true, view, view_layout, source, source_layout, at,
+                                  reject);
+  TAVIK_ASSERT(from->run.count == to->run.count,
+               "a driver view is scheduled from a signal view of its length");
+  schedule_from_signal_span(kernel, to->run, to->span, from->span, at, reject);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <boost/unordered/unordered_flat_map.hpp>
@@ -128,14 +129,17 @@ struct ProcessProbes {
 class ViewRunCache {
  public:
   // The entries a process keeps; a process that meets more (a loop over the elements of an array signal)
-  // replaces them in turn.
-  static constexpr std::uint32_t PROCESS_ENTRIES = 16;
+  // replaces them in turn. A clocked process of a pipeline of a few stages held in an array meets a view of
+  // each stage twice (read and assigned), some twenty views.
+  static constexpr std::uint32_t PROCESS_ENTRIES = 32;
   // The entries of each process kept side by side with the other processes' first ones.
   static constexpr std::uint32_t INLINE_ENTRIES = 2;
 
   // Lists for `processes` processes and one for code that runs outside a process.
   explicit ViewRunCache(std::size_t processes)
-      : lists_(processes + 1), inline_entries_((processes + 1) * INLINE_ENTRIES) {}
+      : list_count_(processes + 1),
+        lists_(processes + 1),
+        inline_entries_((processes + 1) * INLINE_ENTRIES) {}
   struct alignas(64) Entry {
     std::uint64_t view = 0;
     std::uint64_t view_layout = 0;
@@ -151,14 +155,20 @@ class ViewRunCache {
     bool placed = false;
   };
   // The entry of the two addresses that the process (ID, 0 for none) keeps; null when it keeps none.
-  Entry* find(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout) {
-    const std::size_t list = ProcessProbes::list_of(process_id, lists_.size());
+  // The entry probed first is tested in line: an activation asks for the views of the one before in turn.
+  [[gnu::always_inline]] Entry* find(std::uint32_t process_id, std::uint64_t view,
+                                     std::uint64_t view_layout) {
+    const std::size_t list = ProcessProbes::list_of(process_id, list_count_);
     ProcessList& own = lists_[list];
-    const std::uint32_t at = own.probes.probe(own.count, [&](std::uint32_t here) {
-      const Entry& entry = entry_at(list, own, here);
-      return entry.view == view && entry.view_layout == view_layout;
-    });
-    return at < own.count ? &entry_at(list, own, at) : nullptr;
+    const std::uint32_t first = own.probes.next;
+    if (first < own.count) [[likely]] {
+      Entry& entry = entry_at(list, own, first);
+      if (entry.view == view && entry.view_layout == view_layout) [[likely]] {
+        own.probes.next = first + 1 == own.count ? 0 : first + 1;
+        return &entry;
+      }
+    }
+    return probe(list, own, view, view_layout);
   }
   // Keeps `entry` for the process, in place of its oldest when its list is full.
   void insert(std::uint32_t process_id, const Entry& entry) {
@@ -167,7 +177,7 @@ class ViewRunCache {
     const std::uint32_t at = own.probes.keep(own.count, PROCESS_ENTRIES);
     if (at == own.count) {
       ++own.count;
-      if (at == INLINE_ENTRIES) own.more = std::make_unique<Entry[]>(PROCESS_ENTRIES - INLINE_ENTRIES);
+      if (at >= INLINE_ENTRIES && at - INLINE_ENTRIES == own.capacity) grow(own);
     }
     entry_at(list, own, at) = entry;
   }
@@ -175,12 +185,34 @@ class ViewRunCache {
  private:
   struct ProcessList {
     std::unique_ptr<Entry[]> more;  // the entries after the inline ones
+    std::uint32_t capacity = 0;     // of `more`
     std::uint32_t count = 0;
     ProcessProbes probes;
   };
+  // Doubles the room of `more`, up to the entries a process keeps: most processes meet a few views.
+  static void grow(ProcessList& own) {
+    const std::uint32_t capacity =
+        std::min(own.capacity == 0 ? INLINE_ENTRIES : 2 * own.capacity, PROCESS_ENTRIES - INLINE_ENTRIES);
+    TAVIK_ASSERT(capacity > own.capacity,
+                 "a list grows only while it has fewer entries than a process keeps");
+    auto more = std::make_unique<Entry[]>(capacity);
+    std::copy_n(own.more.get(), own.capacity, more.get());
+    own.more = std::move(more);
+    own.capacity = capacity;
+  }
   Entry& entry_at(std::size_t list, ProcessList& own, std::uint32_t at) {
     return at < INLINE_ENTRIES ? inline_entries_[list * INLINE_ENTRIES + at] : own.more[at - INLINE_ENTRIES];
   }
+  // find over the process's whole list.
+  [[gnu::noinline]] Entry* probe(std::size_t list, ProcessList& own, std::uint64_t view,
+                                 std::uint64_t view_layout) {
+    const std::uint32_t at = own.probes.probe(own.count, [&](std::uint32_t here) {
+      const Entry& entry = entry_at(list, own, here);
+      return entry.view == view && entry.view_layout == view_layout;
+    });
+    return at < own.count ? &entry_at(list, own, at) : nullptr;
+  }
+  std::size_t list_count_;
   std::vector<ProcessList> lists_;
   std::vector<Entry> inline_entries_;
 };
