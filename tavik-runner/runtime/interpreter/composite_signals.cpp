@@ -587,13 +587,22 @@ template <bool DELTA>
 [[gnu::always_inline]] inline void schedule_leaf(PendingSchedule& pending, ScalarDriver& driver,
                                                  std::uint32_t index, std::uint64_t word) {
   Kernel& kernel = pending.kernel;
-  // A driver whose next transaction is at the time has its entry already: the usual case of a process that
-  // assigns the target again and again without a wait, tested without a walk of a queue.
-  bool listed = driver.next_time == pending.at;
-  if (!signals::add_scheduled(driver, DELTA && driver.elidable, pending.delta_forced, word, pending.at,
-                              pending.reject) ||
-      listed)
-    return;
+  if (driver.quiet && (!DELTA || word != driver.value)) [[likely]] {
+    // Nothing is pending on a quiet driver, and the value is not its own at the current time: the
+    // transaction becomes its next one, which no wake-list entry lists yet.
+    driver.quiet = false;
+    driver.next_value = word;
+    driver.next_time = pending.at;
+    driver.next_null = false;
+  } else {
+    // A driver whose next transaction is at the time has its entry already: the usual case of a process
+    // that assigns the target again and again without a wait, tested without a walk of a queue.
+    bool listed = driver.next_time == pending.at;
+    if (!signals::add_scheduled(driver, DELTA && driver.elidable, pending.delta_forced, word, pending.at,
+                                pending.reject) ||
+        listed)
+      return;
+  }
   if constexpr (!DELTA) {
     signals::ensure_wake_room(kernel, 1);
     kernel.driver_wakes.push_time(pending.at, module::id_of(index));
