@@ -831,6 +831,31 @@ namespace {
   return first_vector_view_run(context, kernel, view, view_layout, span);
 }
 
+// Whether the signal runs `from` pair with the driver runs `to` one by one, each of the same length, and each
+// signal run is of one signal or of a span of consecutive signals: then the values are read in place.
+template <class From, class To>
+bool paired_runs(const From& from, const To& to) {
+  if (from.size() != to.size()) return false;
+  for (std::size_t k = 0; k < from.size(); ++k)
+    if (from[k].run.count != to[k].run.count || (from[k].span.step == 0 && from[k].run.count != 1))
+      return false;
+  return true;
+}
+
+// The driver run `to` with its values the effective values of the signals of the paired signal run `from`,
+// read as words from the signal table.
+LeafRun from_signals(Kernel& kernel, const SpannedRun& from, LeafRun to) {
+  constexpr std::uint32_t WORD_ACCESS = 6;
+  const std::uint32_t first = from.span.step != 0 ? from.span.first : entity_at(from.run.id);
+  TAVIK_ASSERT(span_bounds(from.span.step != 0 ? from.span : EntitySpan{first, 1}, to.count).second <
+                   kernel.signals.size(),
+               "a span of signal indexes names entries of the signal table");
+  to.value = reinterpret_cast<std::byte*>(&kernel.signals[first].value);
+  to.value_stride = from.span.step * static_cast<std::int64_t>(sizeof(SignalState));
+  to.access = WORD_ACCESS;
+  return to;
+}
+
 // The values of the leaves of the signal view at `source` in walk order, gathered as words before the leaves
 // of the driver view at `view`, of the same shape, are scheduled in the same order: a record signal copied.
 [[gnu::noinline]] void schedule_composite_values(const InterpreterContext& context, Kernel& kernel,
@@ -838,6 +863,24 @@ namespace {
                                                  std::uint64_t source, std::uint64_t source_layout, Time at,
                                                  Time reject) {
   constexpr std::uint32_t WORD_ACCESS = 6;
+  const bool delta = at == kernel.now;
+  // The usual case: both views kept by the process, paired run by run, scheduled from the kept runs in place.
+  if (const CompositeRunCache::Entry* from_kept = kept_runs(context, kernel, source, source_layout, 0))
+    if (const CompositeRunCache::Entry* to_kept = kept_runs(context, kernel, view, view_layout, 0))
+      if (paired_runs(from_kept->runs, to_kept->runs)) {
+        PendingSchedule pending{kernel, at, reject};
+        for (std::size_t k = 0; k < from_kept->runs.size(); ++k) {
+          LeafRun run = from_signals(kernel, from_kept->runs[k], to_kept->runs[k].run);
+          if (delta)
+            schedule_run_with<true, WORD_ACCESS>(pending, run, to_kept->runs[k].span);
+          else
+            schedule_run_with<false, WORD_ACCESS>(pending, run, to_kept->runs[k].span);
+        }
+        if (pending.run_count != 0)
+          list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
+        if (pending.delta_forced) kernel.delta_forced = true;
+        return;
+      }
   SpannedRuns from;
   SpannedRuns to;
   spanned_runs_of(context, kernel, source, source_layout, 0, 0, from);
@@ -847,7 +890,6 @@ namespace {
   std::uint64_t to_count = 0;
   for (const SpannedRun& spanned : to) to_count += spanned.run.count;
   TAVIK_ASSERT(count == to_count, "a driver view is scheduled from a signal view of its leaves");
-  const bool delta = at == kernel.now;
   PendingSchedule pending{kernel, at, reject};
   auto schedule = [&](const LeafRun& run, EntitySpan span) {
     if (delta)
@@ -861,22 +903,9 @@ namespace {
   };
   // Source runs of one signal or of a span of consecutive signals, each paired with a driver run of its
   // length, are scheduled from the signal table as the transactions go: scheduling changes drivers only.
-  bool paired = from.size() == to.size();
-  for (std::size_t k = 0; paired && k < from.size(); ++k)
-    paired = from[k].run.count == to[k].run.count && (from[k].span.step != 0 || from[k].run.count == 1);
-  if (paired) {
-    for (std::size_t k = 0; k < from.size(); ++k) {
-      const auto& [source_run, source_span] = from[k];
-      LeafRun run = to[k].run;
-      const std::uint32_t first = source_span.step != 0 ? source_span.first : entity_at(source_run.id);
-      TAVIK_ASSERT(span_bounds(source_span.step != 0 ? source_span : EntitySpan{first, 1}, run.count).second <
-                       kernel.signals.size(),
-                   "a span of signal indexes names entries of the signal table");
-      run.value = reinterpret_cast<std::byte*>(&kernel.signals[first].value);
-      run.value_stride = source_span.step * static_cast<std::int64_t>(sizeof(SignalState));
-      run.access = WORD_ACCESS;
-      schedule(run, to[k].span);
-    }
+  if (paired_runs(from, to)) {
+    for (std::size_t k = 0; k < from.size(); ++k)
+      schedule(from_signals(kernel, from[k], to[k].run), to[k].span);
     return finish();
   }
   std::array<std::uint64_t, 64> inline_words;

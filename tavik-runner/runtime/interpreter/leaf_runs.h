@@ -235,7 +235,7 @@ class CompositeRunCache {
   static constexpr std::uint32_t PROCESS_ENTRIES = 16;
 
   // Lists for `processes` processes and one for code that runs outside a process.
-  explicit CompositeRunCache(std::size_t processes) : lists_(processes + 1) {}
+  explicit CompositeRunCache(std::size_t processes) : list_count_(processes + 1), lists_(processes + 1) {}
   struct Entry {
     std::uint64_t view = 0;
     std::uint64_t view_layout = 0;
@@ -244,14 +244,20 @@ class CompositeRunCache {
     mir::SmallList<SpannedRun, 2> runs;
   };
   // The entry of the three addresses that the process (ID, 0 for none) keeps; null when it keeps none.
-  const Entry* find(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout,
-                    std::uint64_t value_layout) {
-    ProcessList& own = lists_[ProcessProbes::list_of(process_id, lists_.size())];
+  // The entry probed first is tested in line, as the view-run cache's is.
+  [[gnu::always_inline]] const Entry* find(std::uint32_t process_id, std::uint64_t view,
+                                           std::uint64_t view_layout, std::uint64_t value_layout) {
+    ProcessList& own = lists_[ProcessProbes::list_of(process_id, list_count_)];
     const auto count = static_cast<std::uint32_t>(own.slots.size());
-    const std::uint32_t at = own.probes.probe(count, [&](std::uint32_t here) {
-      return is(entries_[own.slots[here]], view, view_layout, value_layout);
-    });
-    return at < count ? &entries_[own.slots[at]] : nullptr;
+    const std::uint32_t first = own.probes.next;
+    if (first < count) [[likely]] {
+      const Entry& entry = entries_[own.slots[first]];
+      if (is(entry, view, view_layout, value_layout)) [[likely]] {
+        own.probes.next = first + 1 == count ? 0 : first + 1;
+        return &entry;
+      }
+    }
+    return probe(own, view, view_layout, value_layout);
   }
   // Whether the entry the process probes first is that of the three addresses: the composite view it met
   // first at its last activation. The probe order is left as it is.
@@ -284,6 +290,16 @@ class CompositeRunCache {
                  std::uint64_t value_layout) {
     return entry.view == view && entry.view_layout == view_layout && entry.value_layout == value_layout;
   }
+  // find over the process's whole list.
+  [[gnu::noinline]] const Entry* probe(ProcessList& own, std::uint64_t view, std::uint64_t view_layout,
+                                       std::uint64_t value_layout) {
+    const auto count = static_cast<std::uint32_t>(own.slots.size());
+    const std::uint32_t at = own.probes.probe(count, [&](std::uint32_t here) {
+      return is(entries_[own.slots[here]], view, view_layout, value_layout);
+    });
+    return at < count ? &entries_[own.slots[at]] : nullptr;
+  }
+  std::size_t list_count_;
   std::vector<ProcessList> lists_;
   std::vector<Entry> entries_;
 };
