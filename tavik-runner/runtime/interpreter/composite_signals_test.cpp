@@ -595,6 +595,67 @@ TEST_F(CompositeSignals, VectorTransactionsMatchTheScalarOnes) {
   kernel.driver_wakes = WakeList{};
 }
 
+// A record signal copied onto the drivers of a record, from a view of spans of consecutive signals or of
+// signals in another order, now and later: each driver takes the effective value of the signal of its
+// leaf, at the first copy (which keeps the runs of both views) and at the next ones (which use them).
+TEST_F(CompositeSignals, RecordSignalsCopyLeafByLeaf) {
+  namespace layouts = mir::layouts;
+  module::Module& owner = design.module();
+  std::vector<std::uint32_t> record_signals;
+  std::vector<std::uint32_t> record_drivers;
+  for (std::uint64_t initial : {1u, 2u, 3u, 4u}) record_signals.push_back(design.signal(initial));
+  for (std::uint32_t signal : record_signals) record_drivers.push_back(design.direct_driver(signal, true));
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto node = [&](const layouts::LayoutHeader& header, std::uint32_t fields = 0) {
+    auto place = owner.read_only_heap.allocate(40 + 16 * fields, 3).value();
+    layouts::write_layout(place.pointer, header);
+    return place;
+  };
+  std::uint64_t id_word =
+      read_only(node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32}).offset);
+  std::uint64_t id_vector = read_only(node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word}).offset);
+  // record (a: array 0 to 2 of ID, b: ID)
+  auto record = node(layouts::RecordLayoutHeader{2, 16}, 2);
+  layouts::write_field(record.pointer, 0, {0, id_vector});
+  layouts::write_field(record.pointer, 1, {12, id_word});
+  std::uint64_t id_record = read_only(record.offset);
+  std::uint64_t driver_view = read_only(module::id_layout(owner, record_drivers, id_record).value().data);
+  struct Order {
+    const char* name;
+    std::vector<std::size_t> elements;
+    std::uint64_t signal_view = 0;
+  };
+  Order orders[] = {{"spans", {0, 1, 2, 3}}, {"shuffled", {2, 0, 3, 1}}};
+  for (Order& order : orders) {
+    std::vector<std::uint32_t> ids;
+    for (std::size_t e : order.elements) ids.push_back(record_signals[e]);
+    order.signal_view = read_only(module::id_layout(owner, ids, id_record).value().data);
+  }
+  owner.read_only_heap.lock();
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  std::uint64_t next = 10;
+  for (const Order& order : orders) {
+    for (int pass = 0; pass < 3; ++pass) {
+      const Time delay = pass == 1 ? 4 : 0;
+      const Time at = kernel.now + delay;
+      for (std::uint32_t signal : record_signals) kernel.signals[module::index_of(signal)].value = next++;
+      schedule_signal_values(context, driver_view, id_record, order.signal_view, id_record, at, delay);
+      for (std::size_t k = 0; k < record_drivers.size(); ++k) {
+        ScalarDriver& driver = kernel.drivers[module::index_of(record_drivers[k])];
+        const std::uint64_t expected =
+            kernel.signals[module::index_of(record_signals[order.elements[k]])].value;
+        EXPECT_EQ(driver.next_time, at) << order.name << pass << k;
+        EXPECT_EQ(driver.next_value, expected) << order.name << pass << k;
+        signals::clear_pending(driver);
+      }
+    }
+  }
+  kernel.driver_wakes = WakeList{};
+}
+
 // A read-only vector view keeps its run and span from its first use: later values of other layouts, read-only
 // or on the temp stack, of other widths and of other lengths, still pair element by element, and a value
 // of another length schedules nothing.
