@@ -856,6 +856,27 @@ LeafRun from_signals(Kernel& kernel, const SpannedRun& from, LeafRun to) {
   return to;
 }
 
+// The transactions of the kept runs of a driver view `to` from the effective values of the signals of the
+// kept runs of a signal view `from`, of the same shape, scheduled in place when the runs pair (paired_runs):
+// the usual record signal copied. False, with nothing scheduled, when they do not.
+bool schedule_kept_pair(Kernel& kernel, const CompositeRunCache::Entry& from,
+                        const CompositeRunCache::Entry& to, Time at, Time reject) {
+  constexpr std::uint32_t WORD_ACCESS = 6;
+  if (!paired_runs(from.runs, to.runs)) return false;
+  const bool delta = at == kernel.now;
+  PendingSchedule pending{kernel, at, reject};
+  for (std::size_t k = 0; k < from.runs.size(); ++k) {
+    LeafRun run = from_signals(kernel, from.runs[k], to.runs[k].run);
+    if (delta)
+      schedule_run_with<true, WORD_ACCESS>(pending, run, to.runs[k].span);
+    else
+      schedule_run_with<false, WORD_ACCESS>(pending, run, to.runs[k].span);
+  }
+  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
+  if (pending.delta_forced) kernel.delta_forced = true;
+  return true;
+}
+
 // The values of the leaves of the signal view at `source` in walk order, gathered as words before the leaves
 // of the driver view at `view`, of the same shape, are scheduled in the same order: a record signal copied.
 [[gnu::noinline]] void schedule_composite_values(const InterpreterContext& context, Kernel& kernel,
@@ -864,23 +885,9 @@ LeafRun from_signals(Kernel& kernel, const SpannedRun& from, LeafRun to) {
                                                  Time reject) {
   constexpr std::uint32_t WORD_ACCESS = 6;
   const bool delta = at == kernel.now;
-  // The usual case: both views kept by the process, paired run by run, scheduled from the kept runs in place.
   if (const CompositeRunCache::Entry* from_kept = kept_runs(context, kernel, source, source_layout, 0))
     if (const CompositeRunCache::Entry* to_kept = kept_runs(context, kernel, view, view_layout, 0))
-      if (paired_runs(from_kept->runs, to_kept->runs)) {
-        PendingSchedule pending{kernel, at, reject};
-        for (std::size_t k = 0; k < from_kept->runs.size(); ++k) {
-          LeafRun run = from_signals(kernel, from_kept->runs[k], to_kept->runs[k].run);
-          if (delta)
-            schedule_run_with<true, WORD_ACCESS>(pending, run, to_kept->runs[k].span);
-          else
-            schedule_run_with<false, WORD_ACCESS>(pending, run, to_kept->runs[k].span);
-        }
-        if (pending.run_count != 0)
-          list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
-        if (pending.delta_forced) kernel.delta_forced = true;
-        return;
-      }
+      if (schedule_kept_pair(kernel, *from_kept, *to_kept, at, reject)) return;
   SpannedRuns from;
   SpannedRuns to;
   spanned_runs_of(context, kernel, source, source_layout, 0, 0, from);
@@ -1021,10 +1028,20 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
   if (!kernel.leaf_runs) [[unlikely]]
     return schedule_vector_values(context, kernel, nullptr, false, view, view_layout, source, source_layout,
                                   at, reject);
-  // The usual case: a vector driver copied from a span of signals, both views met before by the process.
+  // The usual cases: a vector driver copied from a span of signals, or a record from a record, both views
+  // met before by the process, the source's first in its lists.
   const std::uint32_t process = api::current().process_id;
   ViewRunCache& views = kernel.leaf_runs->views;
-  const ViewRunCache::Entry* from = views.find(process, source, source_layout);
+  const ViewRunCache::Entry* from = views.find_next(process, source, source_layout);
+  if (from == nullptr) [[unlikely]] {
+    CompositeRunCache& composites = kernel.leaf_runs->composites;
+    if (const CompositeRunCache::Entry* from_kept = composites.find_next(process, source, source_layout, 0)) {
+      if (const CompositeRunCache::Entry* to_kept = composites.find(process, view, view_layout, 0))
+        if (schedule_kept_pair(kernel, *from_kept, *to_kept, at, reject)) return;
+      return schedule_composite_values(context, kernel, view, view_layout, source, source_layout, at, reject);
+    }
+    from = views.find(process, source, source_layout);
+  }
   if (from == nullptr || from->span.step == 0)
     return schedule_vector_values(context, kernel, from, false, view, view_layout, source, source_layout, at,
                                   reject);

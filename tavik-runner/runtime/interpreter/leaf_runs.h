@@ -160,15 +160,15 @@ class ViewRunCache {
                                      std::uint64_t view_layout) {
     const std::size_t list = ProcessProbes::list_of(process_id, list_count_);
     ProcessList& own = lists_[list];
-    const std::uint32_t first = own.probes.next;
-    if (first < own.count) [[likely]] {
-      Entry& entry = entry_at(list, own, first);
-      if (entry.view == view && entry.view_layout == view_layout) [[likely]] {
-        own.probes.next = first + 1 == own.count ? 0 : first + 1;
-        return &entry;
-      }
-    }
+    if (Entry* entry = find_next(list, own, view, view_layout)) [[likely]]
+      return entry;
     return probe(list, own, view, view_layout);
+  }
+  // find when the entry is the one the process probes first; null otherwise, the list left unprobed.
+  [[gnu::always_inline]] Entry* find_next(std::uint32_t process_id, std::uint64_t view,
+                                          std::uint64_t view_layout) {
+    const std::size_t list = ProcessProbes::list_of(process_id, list_count_);
+    return find_next(list, lists_[list], view, view_layout);
   }
   // Keeps `entry` for the process, in place of its oldest when its list is full.
   void insert(std::uint32_t process_id, const Entry& entry) {
@@ -202,6 +202,15 @@ class ViewRunCache {
   }
   Entry& entry_at(std::size_t list, ProcessList& own, std::uint32_t at) {
     return at < INLINE_ENTRIES ? inline_entries_[list * INLINE_ENTRIES + at] : own.more[at - INLINE_ENTRIES];
+  }
+  [[gnu::always_inline]] Entry* find_next(std::size_t list, ProcessList& own, std::uint64_t view,
+                                          std::uint64_t view_layout) {
+    if (own.count == 0) return nullptr;
+    const std::uint32_t first = own.probes.first(own.count);
+    Entry& entry = entry_at(list, own, first);
+    if (entry.view != view || entry.view_layout != view_layout) return nullptr;
+    own.probes.next = first + 1 == own.count ? 0 : first + 1;
+    return &entry;
   }
   // find over the process's whole list.
   [[gnu::noinline]] Entry* probe(std::size_t list, ProcessList& own, std::uint64_t view,
@@ -248,16 +257,15 @@ class CompositeRunCache {
   [[gnu::always_inline]] const Entry* find(std::uint32_t process_id, std::uint64_t view,
                                            std::uint64_t view_layout, std::uint64_t value_layout) {
     ProcessList& own = lists_[ProcessProbes::list_of(process_id, list_count_)];
-    const auto count = static_cast<std::uint32_t>(own.slots.size());
-    const std::uint32_t first = own.probes.next;
-    if (first < count) [[likely]] {
-      const Entry& entry = entries_[own.slots[first]];
-      if (is(entry, view, view_layout, value_layout)) [[likely]] {
-        own.probes.next = first + 1 == count ? 0 : first + 1;
-        return &entry;
-      }
-    }
+    if (const Entry* entry = find_next(own, view, view_layout, value_layout)) [[likely]]
+      return entry;
     return probe(own, view, view_layout, value_layout);
+  }
+  // find when the entry is the one the process probes first; null otherwise, the list left unprobed.
+  [[gnu::always_inline]] const Entry* find_next(std::uint32_t process_id, std::uint64_t view,
+                                                std::uint64_t view_layout, std::uint64_t value_layout) {
+    return find_next(lists_[ProcessProbes::list_of(process_id, list_count_)], view, view_layout,
+                     value_layout);
   }
   // Whether the entry the process probes first is that of the three addresses: the composite view it met
   // first at its last activation. The probe order is left as it is.
@@ -289,6 +297,16 @@ class CompositeRunCache {
   static bool is(const Entry& entry, std::uint64_t view, std::uint64_t view_layout,
                  std::uint64_t value_layout) {
     return entry.view == view && entry.view_layout == view_layout && entry.value_layout == value_layout;
+  }
+  [[gnu::always_inline]] const Entry* find_next(ProcessList& own, std::uint64_t view,
+                                                std::uint64_t view_layout, std::uint64_t value_layout) {
+    const auto count = static_cast<std::uint32_t>(own.slots.size());
+    if (count == 0) return nullptr;
+    const std::uint32_t first = own.probes.first(count);
+    const Entry& entry = entries_[own.slots[first]];
+    if (!is(entry, view, view_layout, value_layout)) return nullptr;
+    own.probes.next = first + 1 == count ? 0 : first + 1;
+    return &entry;
   }
   // find over the process's whole list.
   [[gnu::noinline]] const Entry* probe(ProcessList& own, std::uint64_t view, std::uint64_t view_layout,
