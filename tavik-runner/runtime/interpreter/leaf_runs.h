@@ -180,12 +180,16 @@ class ViewRunCache {
       if (at >= INLINE_ENTRIES && at - INLINE_ENTRIES == own.capacity) grow(own);
     }
     entry_at(list, own, at) = entry;
+    if (at >= INLINE_ENTRIES) own.more_views[at - INLINE_ENTRIES] = entry.view;
   }
 
  private:
   struct ProcessList {
     std::unique_ptr<Entry[]> more;  // the entries after the inline ones
-    std::uint32_t capacity = 0;     // of `more`
+    // Their views side by side, which a probe of the whole list compares: a process that meets a new view at
+    // each activation (an element of an array signal at a computed index) probes it at every one.
+    std::unique_ptr<std::uint64_t[]> more_views;
+    std::uint32_t capacity = 0;  // of `more`
     std::uint32_t count = 0;
     ProcessProbes probes;
   };
@@ -196,8 +200,11 @@ class ViewRunCache {
     TAVIK_ASSERT(capacity > own.capacity,
                  "a list grows only while it has fewer entries than a process keeps");
     auto more = std::make_unique<Entry[]>(capacity);
+    auto more_views = std::make_unique<std::uint64_t[]>(capacity);
     std::copy_n(own.more.get(), own.capacity, more.get());
+    std::copy_n(own.more_views.get(), own.capacity, more_views.get());
     own.more = std::move(more);
+    own.more_views = std::move(more_views);
     own.capacity = capacity;
   }
   Entry& entry_at(std::size_t list, ProcessList& own, std::uint32_t at) {
@@ -213,13 +220,21 @@ class ViewRunCache {
     return &entry;
   }
   // find over the process's whole list.
+  // A list holds a view once: it is kept only when a probe of the whole list missed it.
   [[gnu::noinline]] Entry* probe(std::size_t list, ProcessList& own, std::uint64_t view,
                                  std::uint64_t view_layout) {
-    const std::uint32_t at = own.probes.probe(own.count, [&](std::uint32_t here) {
-      const Entry& entry = entry_at(list, own, here);
-      return entry.view == view && entry.view_layout == view_layout;
-    });
-    return at < own.count ? &entry_at(list, own, at) : nullptr;
+    auto found = [&](std::uint32_t at) {
+      own.probes.next = at + 1 == own.count ? 0 : at + 1;
+      return &entry_at(list, own, at);
+    };
+    for (std::uint32_t at = 0; at < std::min(own.count, INLINE_ENTRIES); ++at) {
+      const Entry& entry = inline_entries_[list * INLINE_ENTRIES + at];
+      if (entry.view == view && entry.view_layout == view_layout) return found(at);
+    }
+    const std::uint64_t* views = own.more_views.get();
+    for (std::uint32_t k = 0; k + INLINE_ENTRIES < own.count; ++k)
+      if (views[k] == view && own.more[k].view_layout == view_layout) return found(k + INLINE_ENTRIES);
+    return static_cast<Entry*>(nullptr);
   }
   std::size_t list_count_;
   std::vector<ProcessList> lists_;
