@@ -587,13 +587,22 @@ template <bool DELTA>
 [[gnu::always_inline]] inline void schedule_leaf(PendingSchedule& pending, ScalarDriver& driver,
                                                  std::uint32_t index, std::uint64_t word) {
   Kernel& kernel = pending.kernel;
-  // A driver whose next transaction is at the time has its entry already: the usual case of a process that
-  // assigns the target again and again without a wait, tested without a walk of a queue.
-  bool listed = driver.next_time == pending.at;
-  if (!signals::add_scheduled(driver, DELTA && driver.elidable, pending.delta_forced, word, pending.at,
-                              pending.reject) ||
-      listed)
-    return;
+  if (driver.quiet && (!DELTA || word != driver.value)) [[likely]] {
+    // Nothing is pending on a quiet driver, and the value is not its own at the current time: the
+    // transaction becomes its next one, which no wake-list entry lists yet.
+    driver.quiet = false;
+    driver.next_value = word;
+    driver.next_time = pending.at;
+    driver.next_null = false;
+  } else {
+    // A driver whose next transaction is at the time has its entry already: the usual case of a process
+    // that assigns the target again and again without a wait, tested without a walk of a queue.
+    bool listed = driver.next_time == pending.at;
+    if (!signals::add_scheduled(driver, DELTA && driver.elidable, pending.delta_forced, word, pending.at,
+                                pending.reject) ||
+        listed)
+      return;
+  }
   if constexpr (!DELTA) {
     signals::ensure_wake_room(kernel, 1);
     kernel.driver_wakes.push_time(pending.at, module::id_of(index));
@@ -822,6 +831,52 @@ namespace {
   return first_vector_view_run(context, kernel, view, view_layout, span);
 }
 
+// Whether the signal runs `from` pair with the driver runs `to` one by one, each of the same length, and each
+// signal run is of one signal or of a span of consecutive signals: then the values are read in place.
+template <class From, class To>
+bool paired_runs(const From& from, const To& to) {
+  if (from.size() != to.size()) return false;
+  for (std::size_t k = 0; k < from.size(); ++k)
+    if (from[k].run.count != to[k].run.count || (from[k].span.step == 0 && from[k].run.count != 1))
+      return false;
+  return true;
+}
+
+// The driver run `to` with its values the effective values of the signals of the paired signal run `from`,
+// read as words from the signal table.
+LeafRun from_signals(Kernel& kernel, const SpannedRun& from, LeafRun to) {
+  constexpr std::uint32_t WORD_ACCESS = 6;
+  const std::uint32_t first = from.span.step != 0 ? from.span.first : entity_at(from.run.id);
+  TAVIK_ASSERT(span_bounds(from.span.step != 0 ? from.span : EntitySpan{first, 1}, to.count).second <
+                   kernel.signals.size(),
+               "a span of signal indexes names entries of the signal table");
+  to.value = reinterpret_cast<std::byte*>(&kernel.signals[first].value);
+  to.value_stride = from.span.step * static_cast<std::int64_t>(sizeof(SignalState));
+  to.access = WORD_ACCESS;
+  return to;
+}
+
+// The transactions of the kept runs of a driver view `to` from the effective values of the signals of the
+// kept runs of a signal view `from`, of the same shape, scheduled in place when the runs pair (paired_runs):
+// the usual record signal copied. False, with nothing scheduled, when they do not.
+bool schedule_kept_pair(Kernel& kernel, const CompositeRunCache::Entry& from,
+                        const CompositeRunCache::Entry& to, Time at, Time reject) {
+  constexpr std::uint32_t WORD_ACCESS = 6;
+  if (!paired_runs(from.runs, to.runs)) return false;
+  const bool delta = at == kernel.now;
+  PendingSchedule pending{kernel, at, reject};
+  for (std::size_t k = 0; k < from.runs.size(); ++k) {
+    LeafRun run = from_signals(kernel, from.runs[k], to.runs[k].run);
+    if (delta)
+      schedule_run_with<true, WORD_ACCESS>(pending, run, to.runs[k].span);
+    else
+      schedule_run_with<false, WORD_ACCESS>(pending, run, to.runs[k].span);
+  }
+  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
+  if (pending.delta_forced) kernel.delta_forced = true;
+  return true;
+}
+
 // The values of the leaves of the signal view at `source` in walk order, gathered as words before the leaves
 // of the driver view at `view`, of the same shape, are scheduled in the same order: a record signal copied.
 [[gnu::noinline]] void schedule_composite_values(const InterpreterContext& context, Kernel& kernel,
@@ -829,6 +884,10 @@ namespace {
                                                  std::uint64_t source, std::uint64_t source_layout, Time at,
                                                  Time reject) {
   constexpr std::uint32_t WORD_ACCESS = 6;
+  const bool delta = at == kernel.now;
+  if (const CompositeRunCache::Entry* from_kept = kept_runs(context, kernel, source, source_layout, 0))
+    if (const CompositeRunCache::Entry* to_kept = kept_runs(context, kernel, view, view_layout, 0))
+      if (schedule_kept_pair(kernel, *from_kept, *to_kept, at, reject)) return;
   SpannedRuns from;
   SpannedRuns to;
   spanned_runs_of(context, kernel, source, source_layout, 0, 0, from);
@@ -838,7 +897,6 @@ namespace {
   std::uint64_t to_count = 0;
   for (const SpannedRun& spanned : to) to_count += spanned.run.count;
   TAVIK_ASSERT(count == to_count, "a driver view is scheduled from a signal view of its leaves");
-  const bool delta = at == kernel.now;
   PendingSchedule pending{kernel, at, reject};
   auto schedule = [&](const LeafRun& run, EntitySpan span) {
     if (delta)
@@ -852,22 +910,9 @@ namespace {
   };
   // Source runs of one signal or of a span of consecutive signals, each paired with a driver run of its
   // length, are scheduled from the signal table as the transactions go: scheduling changes drivers only.
-  bool paired = from.size() == to.size();
-  for (std::size_t k = 0; paired && k < from.size(); ++k)
-    paired = from[k].run.count == to[k].run.count && (from[k].span.step != 0 || from[k].run.count == 1);
-  if (paired) {
-    for (std::size_t k = 0; k < from.size(); ++k) {
-      const auto& [source_run, source_span] = from[k];
-      LeafRun run = to[k].run;
-      const std::uint32_t first = source_span.step != 0 ? source_span.first : entity_at(source_run.id);
-      TAVIK_ASSERT(span_bounds(source_span.step != 0 ? source_span : EntitySpan{first, 1}, run.count).second <
-                       kernel.signals.size(),
-                   "a span of signal indexes names entries of the signal table");
-      run.value = reinterpret_cast<std::byte*>(&kernel.signals[first].value);
-      run.value_stride = source_span.step * static_cast<std::int64_t>(sizeof(SignalState));
-      run.access = WORD_ACCESS;
-      schedule(run, to[k].span);
-    }
+  if (paired_runs(from, to)) {
+    for (std::size_t k = 0; k < from.size(); ++k)
+      schedule(from_signals(kernel, from[k], to[k].run), to[k].span);
     return finish();
   }
   std::array<std::uint64_t, 64> inline_words;
@@ -898,17 +943,40 @@ namespace {
 
 }  // namespace
 
-void schedule_signal_values(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
-                            std::uint64_t source, std::uint64_t source_layout, Time at, Time reject) {
+namespace {
+
+// The transactions of the driver run `to` (with its span) from the effective values of the signals of a span
+// of `from`: scheduling changes drivers only, so the values are read from the signal table as the
+// transactions go.
+[[gnu::always_inline]] inline void schedule_from_signal_span(Kernel& kernel, LeafRun to, EntitySpan to_span,
+                                                             EntitySpan from, Time at, Time reject) {
   constexpr std::uint32_t WORD_ACCESS = 6;
-  Kernel& kernel = process_kernel();
+  TAVIK_ASSERT(span_bounds(from, to.count).second < kernel.signals.size(),
+               "a span of signal indexes names entries of the signal table");
+  to.value = reinterpret_cast<std::byte*>(&kernel.signals[from.first].value);
+  to.value_stride = from.step * static_cast<std::int64_t>(sizeof(SignalState));
+  to.access = WORD_ACCESS;
+  PendingSchedule pending{kernel, at, reject};
+  if (at == kernel.now)
+    schedule_run_with<true, WORD_ACCESS>(pending, to, to_span);
+  else
+    schedule_run_with<false, WORD_ACCESS>(pending, to, to_span);
+  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
+  if (pending.delta_forced) kernel.delta_forced = true;
+}
+
+// schedule_signal_values past its usual case, `from_entry` the source view's entry in the view-run cache
+// (null when it has none) and `to_missed` set when the driver view was looked up there in vain.
+[[gnu::noinline]] void schedule_vector_values(const InterpreterContext& context, Kernel& kernel,
+                                              const ViewRunCache::Entry* from_entry, bool to_missed,
+                                              std::uint64_t view, std::uint64_t view_layout,
+                                              std::uint64_t source, std::uint64_t source_layout, Time at,
+                                              Time reject) {
+  constexpr std::uint32_t WORD_ACCESS = 6;
   EntitySpan from_span;
   EntitySpan to_span;
   std::optional<LeafRun> from_run;
-  const ViewRunCache::Entry* from_entry =
-      kernel.leaf_runs ? kernel.leaf_runs->views.find(api::current().process_id, source, source_layout)
-                       : nullptr;
-  if (from_entry != nullptr) [[likely]] {
+  if (from_entry != nullptr) {
     from_span = from_entry->span;
     from_run = from_entry->run;
   } else if (kernel.leaf_runs &&
@@ -918,37 +986,31 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
   } else {
     from_run = first_vector_view_run(context, kernel, source, source_layout, from_span);
   }
-  std::optional<LeafRun> to_run =
-      from_run ? vector_view_run(context, kernel, view, view_layout, to_span) : std::nullopt;
+  std::optional<LeafRun> to_run;
+  if (from_run)
+    to_run = to_missed ? first_vector_view_run(context, kernel, view, view_layout, to_span)
+                       : vector_view_run(context, kernel, view, view_layout, to_span);
   if (!to_run)
     return schedule_composite_values(context, kernel, view, view_layout, source, source_layout, at, reject);
   LeafRun from = *from_run;
   LeafRun to = *to_run;
   TAVIK_ASSERT(from.count == to.count, "a driver view is scheduled from a signal view of its length");
   if (to.count == 0) return;
-  to.access = WORD_ACCESS;
+  if (from_span.step != 0) return schedule_from_signal_span(kernel, to, to_span, from_span, at, reject);
   std::array<std::uint64_t, 64> inline_words;
   std::vector<std::uint64_t> heap_words;
-  if (from_span.step != 0) {
-    // Scheduling changes drivers only, so the values of a span of consecutive signals are read from the
-    // signal table as the transactions go.
-    TAVIK_ASSERT(span_bounds(from_span, from.count).second < kernel.signals.size(),
-                 "a span of signal indexes names entries of the signal table");
-    to.value = reinterpret_cast<std::byte*>(&kernel.signals[from_span.first].value);
-    to.value_stride = from_span.step * static_cast<std::int64_t>(sizeof(SignalState));
-  } else {
-    std::uint64_t* words = inline_words.data();
-    if (to.count > inline_words.size()) {
-      heap_words.resize(to.count);
-      words = heap_words.data();
-    }
-    from.value = reinterpret_cast<std::byte*>(words);
-    from.value_stride = sizeof(std::uint64_t);
-    from.access = WORD_ACCESS;
-    store_run_values(kernel, from, from_span);
-    to.value = reinterpret_cast<std::byte*>(words);
-    to.value_stride = sizeof(std::uint64_t);
+  std::uint64_t* words = inline_words.data();
+  if (to.count > inline_words.size()) {
+    heap_words.resize(to.count);
+    words = heap_words.data();
   }
+  from.value = reinterpret_cast<std::byte*>(words);
+  from.value_stride = sizeof(std::uint64_t);
+  from.access = WORD_ACCESS;
+  store_run_values(kernel, from, from_span);
+  to.value = reinterpret_cast<std::byte*>(words);
+  to.value_stride = sizeof(std::uint64_t);
+  to.access = WORD_ACCESS;
   PendingSchedule pending{kernel, at, reject};
   if (at == kernel.now)
     schedule_run_with<true, WORD_ACCESS>(pending, to, to_span);
@@ -956,6 +1018,40 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
     schedule_run_with<false, WORD_ACCESS>(pending, to, to_span);
   if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
   if (pending.delta_forced) kernel.delta_forced = true;
+}
+
+}  // namespace
+
+void schedule_signal_values(const InterpreterContext& context, std::uint64_t view, std::uint64_t view_layout,
+                            std::uint64_t source, std::uint64_t source_layout, Time at, Time reject) {
+  Kernel& kernel = process_kernel();
+  if (!kernel.leaf_runs) [[unlikely]]
+    return schedule_vector_values(context, kernel, nullptr, false, view, view_layout, source, source_layout,
+                                  at, reject);
+  // The usual cases: a vector driver copied from a span of signals, or a record from a record, both views
+  // met before by the process, the source's first in its lists.
+  const std::uint32_t process = api::current().process_id;
+  ViewRunCache& views = kernel.leaf_runs->views;
+  const ViewRunCache::Entry* from = views.find_next(process, source, source_layout);
+  if (from == nullptr) [[unlikely]] {
+    CompositeRunCache& composites = kernel.leaf_runs->composites;
+    if (const CompositeRunCache::Entry* from_kept = composites.find_next(process, source, source_layout, 0)) {
+      if (const CompositeRunCache::Entry* to_kept = composites.find(process, view, view_layout, 0))
+        if (schedule_kept_pair(kernel, *from_kept, *to_kept, at, reject)) return;
+      return schedule_composite_values(context, kernel, view, view_layout, source, source_layout, at, reject);
+    }
+    from = views.find(process, source, source_layout);
+  }
+  if (from == nullptr || from->span.step == 0)
+    return schedule_vector_values(context, kernel, from, false, view, view_layout, source, source_layout, at,
+                                  reject);
+  const ViewRunCache::Entry* to = views.find(process, view, view_layout);
+  if (to == nullptr) [[unlikely]]
+    return schedule_vector_values(context, kernel, from, true, view, view_layout, source, source_layout, at,
+                                  reject);
+  TAVIK_ASSERT(from->run.count == to->run.count,
+               "a driver view is scheduled from a signal view of its length");
+  schedule_from_signal_span(kernel, to->run, to->span, from->span, at, reject);
 }
 
 namespace {

@@ -504,6 +504,158 @@ TEST_F(CompositeSignals, LongSpansReadAndScheduleEachElement) {
   kernel.driver_wakes = WakeList{};
 }
 
+// Transactions of a vector target leave each driver as the transactions of its scalar twin do, whatever
+// the driver holds: quiet, with a transaction pending at the time or before it, elidable or not, given its
+// own value or another, at the current time or later, with transport or inertial delay; assigned from a
+// value and copied from a span of signals, the copy once more from the views kept.
+TEST_F(CompositeSignals, VectorTransactionsMatchTheScalarOnes) {
+  namespace layouts = mir::layouts;
+  constexpr std::uint32_t COUNT = 6;
+  module::Module& owner = design.module();
+  // The vector's drivers and their twins, each of a signal of its own.
+  std::vector<std::uint32_t> vector_signals;
+  std::vector<std::uint32_t> vector_drivers;
+  std::vector<std::uint32_t> twins;
+  for (std::uint32_t e = 0; e < COUNT; ++e) {
+    vector_signals.push_back(design.signal(e));
+    vector_drivers.push_back(design.direct_driver(vector_signals.back(), e != 4));
+  }
+  for (std::uint32_t e = 0; e < COUNT; ++e) twins.push_back(design.direct_driver(design.signal(e), e != 4));
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto node = [&](const layouts::LayoutHeader& header) {
+    return read_only(module::push_layout_node(owner.read_only_heap, header).value());
+  };
+  std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
+  std::uint64_t byte_word = node(layouts::DiscreteLayout{0, 255, true, mir::AccessType::U8});
+  std::uint64_t id_vector = node(layouts::ArrayLayout{0, COUNT - 1, 4, 4 * COUNT << 1 | 1, id_word});
+  std::uint64_t byte_vector = node(layouts::ArrayLayout{COUNT - 1, 0, 1, COUNT << 1, byte_word});
+  std::uint64_t driver_view = read_only(module::id_layout(owner, vector_drivers, id_vector).value().data);
+  std::uint64_t signal_view = read_only(module::id_layout(owner, vector_signals, id_vector).value().data);
+  owner.read_only_heap.lock();
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  auto values = context.temp.allocate(std::uint32_t{8}).value();
+  // What each element's driver (and twin) holds before the assignment: 0 quiet, 1 a transaction at the
+  // assignment's time, 2 one before it, 3 one before it and one after it.
+  const std::uint32_t states[COUNT] = {0, 1, 2, 3, 0, 0};
+  struct Case {
+    const char* name;
+    Time delay;
+    Time reject;
+    bool copied;
+  };
+  const Case cases[] = {{"now", 0, 0, false},        {"transport", 5, 0, false}, {"inertial", 5, 5, false},
+                        {"rejecting", 5, 2, false},  {"copied now", 0, 0, true}, {"copied later", 5, 5, true},
+                        {"copied again", 0, 0, true}};
+  for (const Case& c : cases) {
+    const Time at = kernel.now + c.delay;
+    for (std::uint32_t e = 0; e < COUNT; ++e) {
+      for (std::uint32_t id : {vector_drivers[e], twins[e]}) {
+        ScalarDriver& driver = kernel.drivers[module::index_of(id)];
+        signals::clear_pending(driver);
+        driver.value = e;
+        if (states[e] == 1) signals::add_transaction(driver, 30 + e, at, 0);
+        if (states[e] >= 2) signals::add_transaction(driver, 30 + e, kernel.now + 1, 0);
+        if (states[e] == 3) signals::add_transaction(driver, 40 + e, at + 3, 0);
+      }
+      // Elements 0 and 1 take their drivers' own values.
+      const std::uint64_t value = e < 2 ? e : 20 + e;
+      values.pointer[e] = std::byte(value);
+      kernel.signals[module::index_of(vector_signals[e])].value = value;
+    }
+    kernel.delta_forced = false;
+    if (c.copied)
+      schedule_signal_values(context, driver_view, id_vector, signal_view, id_vector, at, c.reject);
+    else
+      EXPECT_FALSE(
+          schedule_leaves(context, driver_view, id_vector, values.address, byte_vector, at, c.reject));
+    const bool vector_forced = kernel.delta_forced;
+    kernel.delta_forced = false;
+    for (std::uint32_t e = 0; e < COUNT; ++e)
+      schedule_transaction(kernel, twins[e], e < 2 ? e : 20 + e, at, c.reject);
+    EXPECT_EQ(vector_forced, kernel.delta_forced) << c.name;
+    for (std::uint32_t e = 0; e < COUNT; ++e) {
+      const ScalarDriver& driver = kernel.drivers[module::index_of(vector_drivers[e])];
+      const ScalarDriver& twin = kernel.drivers[module::index_of(twins[e])];
+      EXPECT_EQ(driver.next_time, twin.next_time) << c.name << e;
+      EXPECT_EQ(driver.next_value, twin.next_value) << c.name << e;
+      EXPECT_EQ(driver.quiet, twin.quiet) << c.name << e;
+      const std::size_t queued = driver.queue != nullptr ? driver.queue->size() : 0;
+      EXPECT_EQ(queued, twin.queue != nullptr ? twin.queue->size() : 0) << c.name << e;
+      for (std::size_t k = 0; k < queued; ++k) {
+        EXPECT_EQ(driver.queue->at(k).time, twin.queue->at(k).time) << c.name << e << k;
+        EXPECT_EQ(driver.queue->at(k).value, twin.queue->at(k).value) << c.name << e << k;
+      }
+    }
+  }
+  EXPECT_NE(kernel.leaf_runs->views.find(0, signal_view, id_vector), nullptr);
+  EXPECT_NE(kernel.leaf_runs->views.find(0, driver_view, id_vector), nullptr);
+  kernel.driver_wakes = WakeList{};
+}
+
+// A record signal copied onto the drivers of a record, from a view of spans of consecutive signals or of
+// signals in another order, now and later: each driver takes the effective value of the signal of its
+// leaf, at the first copy (which keeps the runs of both views) and at the next ones (which use them).
+TEST_F(CompositeSignals, RecordSignalsCopyLeafByLeaf) {
+  namespace layouts = mir::layouts;
+  module::Module& owner = design.module();
+  std::vector<std::uint32_t> record_signals;
+  std::vector<std::uint32_t> record_drivers;
+  for (std::uint64_t initial : {1u, 2u, 3u, 4u}) record_signals.push_back(design.signal(initial));
+  for (std::uint32_t signal : record_signals) record_drivers.push_back(design.direct_driver(signal, true));
+  auto read_only = [](std::uint64_t offset) {
+    return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+  };
+  auto node = [&](const layouts::LayoutHeader& header, std::uint32_t fields = 0) {
+    auto place = owner.read_only_heap.allocate(40 + 16 * fields, 3).value();
+    layouts::write_layout(place.pointer, header);
+    return place;
+  };
+  std::uint64_t id_word =
+      read_only(node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32}).offset);
+  std::uint64_t id_vector = read_only(node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word}).offset);
+  // record (a: array 0 to 2 of ID, b: ID)
+  auto record = node(layouts::RecordLayoutHeader{2, 16}, 2);
+  layouts::write_field(record.pointer, 0, {0, id_vector});
+  layouts::write_field(record.pointer, 1, {12, id_word});
+  std::uint64_t id_record = read_only(record.offset);
+  std::uint64_t driver_view = read_only(module::id_layout(owner, record_drivers, id_record).value().data);
+  struct Order {
+    const char* name;
+    std::vector<std::size_t> elements;
+    std::uint64_t signal_view = 0;
+  };
+  Order orders[] = {{"spans", {0, 1, 2, 3}}, {"shuffled", {2, 0, 3, 1}}};
+  for (Order& order : orders) {
+    std::vector<std::uint32_t> ids;
+    for (std::size_t e : order.elements) ids.push_back(record_signals[e]);
+    order.signal_view = read_only(module::id_layout(owner, ids, id_record).value().data);
+  }
+  owner.read_only_heap.lock();
+  Kernel& kernel = design.start();
+  api::ProcessContext process(kernel, 0);
+  std::uint64_t next = 10;
+  for (const Order& order : orders) {
+    for (int pass = 0; pass < 3; ++pass) {
+      const Time delay = pass == 1 ? 4 : 0;
+      const Time at = kernel.now + delay;
+      for (std::uint32_t signal : record_signals) kernel.signals[module::index_of(signal)].value = next++;
+      schedule_signal_values(context, driver_view, id_record, order.signal_view, id_record, at, delay);
+      for (std::size_t k = 0; k < record_drivers.size(); ++k) {
+        ScalarDriver& driver = kernel.drivers[module::index_of(record_drivers[k])];
+        const std::uint64_t expected =
+            kernel.signals[module::index_of(record_signals[order.elements[k]])].value;
+        EXPECT_EQ(driver.next_time, at) << order.name << pass << k;
+        EXPECT_EQ(driver.next_value, expected) << order.name << pass << k;
+        signals::clear_pending(driver);
+      }
+    }
+  }
+  kernel.driver_wakes = WakeList{};
+}
+
 // A read-only vector view keeps its run and span from its first use: later values of other layouts, read-only
 // or on the temp stack, of other widths and of other lengths, still pair element by element, and a value
 // of another length schedules nothing.

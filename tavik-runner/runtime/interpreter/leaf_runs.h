@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <boost/unordered/unordered_flat_map.hpp>
@@ -128,14 +129,17 @@ struct ProcessProbes {
 class ViewRunCache {
  public:
   // The entries a process keeps; a process that meets more (a loop over the elements of an array signal)
-  // replaces them in turn.
-  static constexpr std::uint32_t PROCESS_ENTRIES = 16;
+  // replaces them in turn. A clocked process of a pipeline of a few stages held in an array meets a view of
+  // each stage twice (read and assigned), some twenty views.
+  static constexpr std::uint32_t PROCESS_ENTRIES = 32;
   // The entries of each process kept side by side with the other processes' first ones.
   static constexpr std::uint32_t INLINE_ENTRIES = 2;
 
   // Lists for `processes` processes and one for code that runs outside a process.
   explicit ViewRunCache(std::size_t processes)
-      : lists_(processes + 1), inline_entries_((processes + 1) * INLINE_ENTRIES) {}
+      : list_count_(processes + 1),
+        lists_(processes + 1),
+        inline_entries_((processes + 1) * INLINE_ENTRIES) {}
   struct alignas(64) Entry {
     std::uint64_t view = 0;
     std::uint64_t view_layout = 0;
@@ -151,14 +155,20 @@ class ViewRunCache {
     bool placed = false;
   };
   // The entry of the two addresses that the process (ID, 0 for none) keeps; null when it keeps none.
-  Entry* find(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout) {
-    const std::size_t list = ProcessProbes::list_of(process_id, lists_.size());
+  // The entry probed first is tested in line: an activation asks for the views of the one before in turn.
+  [[gnu::always_inline]] Entry* find(std::uint32_t process_id, std::uint64_t view,
+                                     std::uint64_t view_layout) {
+    const std::size_t list = ProcessProbes::list_of(process_id, list_count_);
     ProcessList& own = lists_[list];
-    const std::uint32_t at = own.probes.probe(own.count, [&](std::uint32_t here) {
-      const Entry& entry = entry_at(list, own, here);
-      return entry.view == view && entry.view_layout == view_layout;
-    });
-    return at < own.count ? &entry_at(list, own, at) : nullptr;
+    if (Entry* entry = find_next(list, own, view, view_layout)) [[likely]]
+      return entry;
+    return probe(list, own, view, view_layout);
+  }
+  // find when the entry is the one the process probes first; null otherwise, the list left unprobed.
+  [[gnu::always_inline]] Entry* find_next(std::uint32_t process_id, std::uint64_t view,
+                                          std::uint64_t view_layout) {
+    const std::size_t list = ProcessProbes::list_of(process_id, list_count_);
+    return find_next(list, lists_[list], view, view_layout);
   }
   // Keeps `entry` for the process, in place of its oldest when its list is full.
   void insert(std::uint32_t process_id, const Entry& entry) {
@@ -167,20 +177,66 @@ class ViewRunCache {
     const std::uint32_t at = own.probes.keep(own.count, PROCESS_ENTRIES);
     if (at == own.count) {
       ++own.count;
-      if (at == INLINE_ENTRIES) own.more = std::make_unique<Entry[]>(PROCESS_ENTRIES - INLINE_ENTRIES);
+      if (at >= INLINE_ENTRIES && at - INLINE_ENTRIES == own.capacity) grow(own);
     }
     entry_at(list, own, at) = entry;
+    if (at >= INLINE_ENTRIES) own.more_views[at - INLINE_ENTRIES] = entry.view;
   }
 
  private:
   struct ProcessList {
     std::unique_ptr<Entry[]> more;  // the entries after the inline ones
+    // Their views side by side, which a probe of the whole list compares: a process that meets a new view at
+    // each activation (an element of an array signal at a computed index) probes it at every one.
+    std::unique_ptr<std::uint64_t[]> more_views;
+    std::uint32_t capacity = 0;  // of `more`
     std::uint32_t count = 0;
     ProcessProbes probes;
   };
+  // Doubles the room of `more`, up to the entries a process keeps: most processes meet a few views.
+  static void grow(ProcessList& own) {
+    const std::uint32_t capacity =
+        std::min(own.capacity == 0 ? INLINE_ENTRIES : 2 * own.capacity, PROCESS_ENTRIES - INLINE_ENTRIES);
+    TAVIK_ASSERT(capacity > own.capacity,
+                 "a list grows only while it has fewer entries than a process keeps");
+    auto more = std::make_unique<Entry[]>(capacity);
+    auto more_views = std::make_unique<std::uint64_t[]>(capacity);
+    std::copy_n(own.more.get(), own.capacity, more.get());
+    std::copy_n(own.more_views.get(), own.capacity, more_views.get());
+    own.more = std::move(more);
+    own.more_views = std::move(more_views);
+    own.capacity = capacity;
+  }
   Entry& entry_at(std::size_t list, ProcessList& own, std::uint32_t at) {
     return at < INLINE_ENTRIES ? inline_entries_[list * INLINE_ENTRIES + at] : own.more[at - INLINE_ENTRIES];
   }
+  [[gnu::always_inline]] Entry* find_next(std::size_t list, ProcessList& own, std::uint64_t view,
+                                          std::uint64_t view_layout) {
+    if (own.count == 0) return nullptr;
+    const std::uint32_t first = own.probes.first(own.count);
+    Entry& entry = entry_at(list, own, first);
+    if (entry.view != view || entry.view_layout != view_layout) return nullptr;
+    own.probes.next = first + 1 == own.count ? 0 : first + 1;
+    return &entry;
+  }
+  // find over the process's whole list.
+  // A list holds a view once: it is kept only when a probe of the whole list missed it.
+  [[gnu::noinline]] Entry* probe(std::size_t list, ProcessList& own, std::uint64_t view,
+                                 std::uint64_t view_layout) {
+    auto found = [&](std::uint32_t at) {
+      own.probes.next = at + 1 == own.count ? 0 : at + 1;
+      return &entry_at(list, own, at);
+    };
+    for (std::uint32_t at = 0; at < std::min(own.count, INLINE_ENTRIES); ++at) {
+      const Entry& entry = inline_entries_[list * INLINE_ENTRIES + at];
+      if (entry.view == view && entry.view_layout == view_layout) return found(at);
+    }
+    const std::uint64_t* views = own.more_views.get();
+    for (std::uint32_t k = 0; k + INLINE_ENTRIES < own.count; ++k)
+      if (views[k] == view && own.more[k].view_layout == view_layout) return found(k + INLINE_ENTRIES);
+    return static_cast<Entry*>(nullptr);
+  }
+  std::size_t list_count_;
   std::vector<ProcessList> lists_;
   std::vector<Entry> inline_entries_;
 };
@@ -203,7 +259,7 @@ class CompositeRunCache {
   static constexpr std::uint32_t PROCESS_ENTRIES = 16;
 
   // Lists for `processes` processes and one for code that runs outside a process.
-  explicit CompositeRunCache(std::size_t processes) : lists_(processes + 1) {}
+  explicit CompositeRunCache(std::size_t processes) : list_count_(processes + 1), lists_(processes + 1) {}
   struct Entry {
     std::uint64_t view = 0;
     std::uint64_t view_layout = 0;
@@ -212,14 +268,19 @@ class CompositeRunCache {
     mir::SmallList<SpannedRun, 2> runs;
   };
   // The entry of the three addresses that the process (ID, 0 for none) keeps; null when it keeps none.
-  const Entry* find(std::uint32_t process_id, std::uint64_t view, std::uint64_t view_layout,
-                    std::uint64_t value_layout) {
-    ProcessList& own = lists_[ProcessProbes::list_of(process_id, lists_.size())];
-    const auto count = static_cast<std::uint32_t>(own.slots.size());
-    const std::uint32_t at = own.probes.probe(count, [&](std::uint32_t here) {
-      return is(entries_[own.slots[here]], view, view_layout, value_layout);
-    });
-    return at < count ? &entries_[own.slots[at]] : nullptr;
+  // The entry probed first is tested in line, as the view-run cache's is.
+  [[gnu::always_inline]] const Entry* find(std::uint32_t process_id, std::uint64_t view,
+                                           std::uint64_t view_layout, std::uint64_t value_layout) {
+    ProcessList& own = lists_[ProcessProbes::list_of(process_id, list_count_)];
+    if (const Entry* entry = find_next(own, view, view_layout, value_layout)) [[likely]]
+      return entry;
+    return probe(own, view, view_layout, value_layout);
+  }
+  // find when the entry is the one the process probes first; null otherwise, the list left unprobed.
+  [[gnu::always_inline]] const Entry* find_next(std::uint32_t process_id, std::uint64_t view,
+                                                std::uint64_t view_layout, std::uint64_t value_layout) {
+    return find_next(lists_[ProcessProbes::list_of(process_id, list_count_)], view, view_layout,
+                     value_layout);
   }
   // Whether the entry the process probes first is that of the three addresses: the composite view it met
   // first at its last activation. The probe order is left as it is.
@@ -252,6 +313,26 @@ class CompositeRunCache {
                  std::uint64_t value_layout) {
     return entry.view == view && entry.view_layout == view_layout && entry.value_layout == value_layout;
   }
+  [[gnu::always_inline]] const Entry* find_next(ProcessList& own, std::uint64_t view,
+                                                std::uint64_t view_layout, std::uint64_t value_layout) {
+    const auto count = static_cast<std::uint32_t>(own.slots.size());
+    if (count == 0) return nullptr;
+    const std::uint32_t first = own.probes.first(count);
+    const Entry& entry = entries_[own.slots[first]];
+    if (!is(entry, view, view_layout, value_layout)) return nullptr;
+    own.probes.next = first + 1 == count ? 0 : first + 1;
+    return &entry;
+  }
+  // find over the process's whole list.
+  [[gnu::noinline]] const Entry* probe(ProcessList& own, std::uint64_t view, std::uint64_t view_layout,
+                                       std::uint64_t value_layout) {
+    const auto count = static_cast<std::uint32_t>(own.slots.size());
+    const std::uint32_t at = own.probes.probe(count, [&](std::uint32_t here) {
+      return is(entries_[own.slots[here]], view, view_layout, value_layout);
+    });
+    return at < count ? &entries_[own.slots[at]] : nullptr;
+  }
+  std::size_t list_count_;
   std::vector<ProcessList> lists_;
   std::vector<Entry> entries_;
 };

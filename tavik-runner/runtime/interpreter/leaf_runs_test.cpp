@@ -62,6 +62,26 @@ TEST(ViewRunCache, FullListReplacesTheOldest) {
   }
 }
 
+// A process that meets a view of each stage of a pipeline twice at each activation, in one order, keeps
+// them all: its list grows past its first entries, keeping those it copies.
+TEST(ViewRunCache, PipelineViewsStayKept) {
+  ViewRunCache cache(2);
+  const std::uint32_t views = 20;
+  for (std::uint32_t turn = 0; turn < 3; ++turn) {
+    for (std::uint32_t k = 0; k < views; ++k) {
+      const Entry* found = cache.find(process(1), 8 * (k + 1), 8 * (k + 1) + 1);
+      if (turn == 0) {
+        ASSERT_EQ(found, nullptr) << k;
+        cache.insert(process(1), entry_of(8 * (k + 1), k));
+        continue;
+      }
+      ASSERT_NE(found, nullptr) << turn << k;
+      EXPECT_EQ(found->run.count, k) << turn << k;
+    }
+  }
+  EXPECT_EQ(cache.find(process(0), 8, 9), nullptr);
+}
+
 CompositeRunCache::Entry composite_of(std::uint64_t view, std::uint64_t value_layout, std::uint32_t count) {
   CompositeRunCache::Entry entry;
   entry.view = view;
