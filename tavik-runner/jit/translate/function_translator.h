@@ -544,6 +544,9 @@ class Translator {
   // IEEE built-ins on packed vectors (ieee_calls.cpp): false when the call is left to the helper; else the
   // code computes the result and jumps to `slow` for any case that it does not handle.
   bool inline_ieee(const ins::CallIeee& call, const Label& slow);
+  // The same for std_logic_1164's and numeric_std's element-wise logic and `not` on vectors of 1 to 64
+  // elements of constant lengths, computed on the elements as bytes (ieee_logic_bytes.cpp).
+  bool inline_byte_logic(const ins::CallIeee& call, const Label& slow);
   // The same for vectors of constant layouts and constant sizes (ieee_calls.cpp).
   bool inline_constant_ieee(const ins::CallIeee& call, const Label& slow);
   // The same for numeric_std's RESIZE, TO_UNSIGNED, TO_SIGNED, "+", "-", "*" and relations, and the logic

@@ -1,0 +1,192 @@
+// The element-wise logic operations and `not` of std_logic_1164 and numeric_std on std_ulogic vectors of
+// constant layouts give the same elements, bounds, warnings and errors with the JIT off, on and eager, for
+// every pair of the nine values and lengths around the word sizes, of either direction, with the result in
+// a frame buffer or on the temp stack.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "jit/jit_test_support.h"
+#include "jit/native_modes_agree.h"
+#include "memory/segmented_address.h"
+#include "mir/layouts/records.h"
+
+namespace jit::test {
+namespace {
+
+using L = mir::LogicOp;
+
+std::uint64_t read_only(std::uint64_t offset) {
+  return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
+}
+
+// The elements (std_ulogic positions 0 to 8) on the read-only heap with a constant layout of their length.
+std::pair<ScalarSource, ScalarSource> vector_of(runtime::module::Module& module,
+                                                const std::vector<std::uint8_t>& elements, bool ascending) {
+  auto n = static_cast<std::uint32_t>(elements.size());
+  auto values = module.read_only_heap.allocate(n + 8, 3).value();
+  for (std::uint32_t j = 0; j < n; ++j) values.pointer[j] = static_cast<std::byte>(elements[j]);
+  auto layout = module.read_only_heap.allocate(mir::layouts::LAYOUT_RECORD_BYTES, 3).value();
+  std::int32_t top = static_cast<std::int32_t>(n) - 1;
+  mir::layouts::write_layout(
+      layout.pointer,
+      mir::layouts::ArrayLayout{ascending ? 0 : top, ascending ? top : 0, ascending ? 1 : -1,
+                                2 * std::uint64_t{n} + (ascending ? 1 : 0),
+                                read_only(module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic))});
+  return {imm(read_only(values.offset)), imm(read_only(layout.offset))};
+}
+
+struct Case {
+  std::string name;
+  std::vector<std::uint8_t> a, b;
+  bool ascending_b = false;
+};
+
+std::vector<mir::IeeeBuiltin> builtins() {
+  std::vector<mir::IeeeBuiltin> all;
+  for (L op : {L::And, L::Or, L::Nand, L::Nor, L::Xor, L::Xnor}) {
+    all.push_back(mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(op)));
+    for (mir::NumericSign sign : {mir::NumericSign::Unsigned, mir::NumericSign::Signed})
+      all.push_back(mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Logic, op},
+                                                             sign,
+                                                             mir::NumericOperandKind::Vector,
+                                                             mir::NumericOperandKind::Vector}));
+  }
+  all.push_back(mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Not)));
+  all.push_back(mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Not},
+                                                         mir::NumericSign::Unsigned,
+                                                         mir::NumericOperandKind::Vector,
+                                                         mir::NumericOperandKind::None}));
+  return all;
+}
+
+// Each operation once into a frame buffer and once onto the temp stack; the results are, for each, the
+// bounds of its layout and its elements, eight to a word where they fill one, else one to a word.
+Program logic_program(const Case& c) {
+  return {
+      [c](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+        auto& module = design.module();
+        auto [a, a_layout] = vector_of(module, c.a, false);
+        auto [b, b_layout] = vector_of(module, c.b, c.ascending_b);
+        auto n = static_cast<std::uint32_t>(c.a.size());
+        std::uint32_t words = 2 + n / 8 + n % 8;
+        std::vector<mir::IeeeBuiltin> all = builtins();
+        auto count = static_cast<std::uint32_t>(2 * all.size());
+        std::uint32_t results = count * words;
+        std::uint32_t scratch = results;
+        std::uint32_t target = scratch + 1;
+        std::uint32_t buffer = target + 2;
+        std::uint32_t capacity = std::max<std::uint32_t>(8, (n + 7) / 8 * 8);
+        std::vector<Instruction> body;
+        std::uint32_t next = 0;
+        for (std::uint32_t j = 0; j < count; ++j) {
+          const mir::IeeeBuiltin& builtin = all[j % all.size()];
+          bool binary = builtin.is_logic ? builtin.logic.tag == mir::LogicBuiltinTag::Binary
+                                         : builtin.numeric.op.tag == mir::NumericOpTag::Logic;
+          std::vector<ScalarSource> arguments = {a, a_layout};
+          if (binary) arguments.insert(arguments.end(), {b, b_layout});
+          std::optional<mir::FrameBuffer> frame;
+          if (j < all.size()) frame = mir::FrameBuffer{LocalIndex{buffer}, capacity};
+          body.push_back(ins::CallIeee{
+              builtin, std::move(arguments), site(j),
+              mir::IeeeResult::of_array({{LocalIndex{target}, LocalIndex{target + 1}}, frame})});
+          auto load = [&](std::uint32_t pointer, std::uint64_t offset, mir::AccessType access) {
+            body.push_back(ins::OffsetPointer{loc(pointer), imm(offset), LocalIndex{scratch}});
+            body.push_back(ins::Load{loc(scratch), access, LocalIndex{next++}});
+          };
+          load(target + 1, 8, mir::AccessType::I32);
+          load(target + 1, 12, mir::AccessType::I32);
+          for (std::uint32_t k = 0; k + 8 <= n; k += 8) load(target, k, mir::AccessType::U64);
+          for (std::uint32_t k = n / 8 * 8; k < n; ++k) load(target, k, mir::AccessType::U8);
+        }
+        body.push_back(ins::ResetTsp{});
+        body.push_back(ins::Return{});
+        std::uint32_t f = define(module, 0, results, buffer + 5 + capacity / 8, std::move(body));
+        native.push_back(f);
+        std::vector<std::uint32_t> slots;
+        for (std::uint32_t j = 0; j < results; ++j) slots.push_back(j);
+        return define(module, 0, results, results, {call(f, {}, slots), call(f, {}, slots), ins::Return{}});
+      },
+      {}};
+}
+
+// Elements '0' and '1' by the bits of `bits`, or also 'L' and 'H' by the next bit, from the left.
+std::vector<std::uint8_t> known(std::uint32_t n, std::uint64_t bits, bool weak) {
+  std::vector<std::uint8_t> elements;
+  for (std::uint32_t j = 0; j < n; ++j) {
+    std::uint64_t bit = (bits >> (j % 61)) & 1;
+    bool strong = !weak || ((bits >> ((j + 17) % 61)) & 1) == 0;
+    elements.push_back(static_cast<std::uint8_t>((strong ? 2 : 6) + bit));
+  }
+  return elements;
+}
+
+std::vector<Case> cases() {
+  std::vector<Case> all;
+  for (std::uint32_t n : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 33u, 63u, 64u, 65u, 81u}) {
+    std::string length = " n=" + std::to_string(n);
+    all.push_back({"zeros and ones" + length, known(n, 0x9E3779B97F4A7C15ull, false),
+                   known(n, 0x00000000C2B2AE35ull, false)});
+    all.push_back({"with L and H" + length, known(n, 0xC2B2AE3D27D4EB4Full, true),
+                   known(n, 0x165667B19E3779F9ull, true), true});
+    // Every pair of the nine values, where the length allows.
+    std::vector<std::uint8_t> a, b;
+    for (std::uint32_t j = 0; j < n; ++j) {
+      a.push_back(static_cast<std::uint8_t>(j % 9));
+      b.push_back(static_cast<std::uint8_t>((j / 9 + j) % 9));
+    }
+    all.push_back({"all values" + length, a, b});
+    // One metavalue, first or last, in either operand.
+    for (std::uint8_t meta : {std::uint8_t{0}, std::uint8_t{4}, std::uint8_t{8}}) {
+      Case first{"metavalue first" + length, known(n, 0x5555, false), known(n, 0x3333, false)};
+      first.a.front() = meta;
+      all.push_back(first);
+      Case last{"metavalue last" + length, known(n, 0x5555, false), known(n, 0x3333, false)};
+      last.b.back() = meta;
+      all.push_back(last);
+    }
+  }
+  return all;
+}
+
+TEST(JitIeeeByteLogic, OffOnAndEagerAgree) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    Program program = logic_program(c);
+    ProgramRun off(program, {Mode::Off, 1, 1});
+    Outcome expected = off.run();
+    ASSERT_TRUE(expected.values) << expected;
+    expect_native_modes_agree(program, expected);
+  }
+}
+
+// Operands of different lengths fail, and null ones give null results, alike in every mode.
+TEST(JitIeeeByteLogic, LengthsAndNullsAgree) {
+  for (const Case& c : {Case{"8 and 9", known(8, 5, false), known(9, 3, false)},
+                        Case{"64 and 65", known(64, 5, false), known(65, 3, false)},
+                        Case{"1 and 0", known(1, 1, false), {}}, Case{"null", {}, {}}}) {
+    SCOPED_TRACE(c.name);
+    Program program = logic_program(c);
+    ProgramRun off(program, {Mode::Off, 1, 1});
+    Outcome expected = off.run();
+    expect_native_modes_agree(program, expected);
+  }
+}
+
+// The byte-wise result of "and" on '0', '1', 'L' and 'H': 'L' counts as '0' and 'H' as '1'.
+TEST(JitIeeeByteLogic, AndOfWeakValues) {
+  Case c{"weak", {2, 3, 6, 7, 3, 7, 2, 6}, {3, 3, 7, 7, 6, 2, 2, 7}};
+  Program program = logic_program(c);
+  ProgramRun eager(program, {Mode::Eager, 1000, 1});
+  Outcome outcome = eager.run();
+  ASSERT_TRUE(outcome.values) << outcome;
+  // std_logic_1164 "and" into the frame buffer: bounds 1 to 8, then the eight elements in one word, the
+  // first lowest: '0', '1', '0', '1', '0', '0', '0', '0'.
+  EXPECT_EQ((*outcome.values)[0], 1u);
+  EXPECT_EQ((*outcome.values)[1], 8u);
+  EXPECT_EQ((*outcome.values)[2], 0x0202020203020302ull);
+}
+
+}  // namespace
+}  // namespace jit::test
