@@ -41,28 +41,50 @@ struct Case {
   std::string name;
   std::vector<std::uint8_t> a, b;
   bool ascending_b = false;
+  std::uint8_t scalar = 3;  // of the logic operations of a vector and a scalar
 };
 
-std::vector<mir::IeeeBuiltin> builtins() {
-  std::vector<mir::IeeeBuiltin> all;
+// The operands of a built-in: a and b, a alone, a and the scalar, the scalar and a; and whether it gives a
+// scalar (a reduction).
+enum class Operands { Vectors, Vector, VectorScalar, ScalarVector };
+struct Operation {
+  mir::IeeeBuiltin builtin;
+  Operands operands = Operands::Vectors;
+  bool scalar_result = false;
+};
+
+std::vector<Operation> operations() {
+  std::vector<Operation> all;
   for (L op : {L::And, L::Or, L::Nand, L::Nor, L::Xor, L::Xnor}) {
-    all.push_back(mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(op)));
-    for (mir::NumericSign sign : {mir::NumericSign::Unsigned, mir::NumericSign::Signed})
-      all.push_back(mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Logic, op},
-                                                             sign,
-                                                             mir::NumericOperandKind::Vector,
-                                                             mir::NumericOperandKind::Vector}));
+    all.push_back({mir::IeeeBuiltin::of(mir::LogicBuiltin::binary(op))});
+    all.push_back({mir::IeeeBuiltin::of(mir::LogicBuiltin::vector_scalar(op)), Operands::VectorScalar});
+    all.push_back({mir::IeeeBuiltin::of(mir::LogicBuiltin::scalar_vector(op)), Operands::ScalarVector});
+    all.push_back({mir::IeeeBuiltin::of(mir::LogicBuiltin::reduce(op)), Operands::Vector, true});
+    for (mir::NumericSign sign : {mir::NumericSign::Unsigned, mir::NumericSign::Signed}) {
+      all.push_back({mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Logic, op},
+                                                              sign,
+                                                              mir::NumericOperandKind::Vector,
+                                                              mir::NumericOperandKind::Vector})});
+      all.push_back({mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Reduce, op},
+                                                              sign,
+                                                              mir::NumericOperandKind::Vector,
+                                                              mir::NumericOperandKind::None}),
+                     Operands::Vector, true});
+    }
   }
-  all.push_back(mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Not)));
-  all.push_back(mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Not},
-                                                         mir::NumericSign::Unsigned,
-                                                         mir::NumericOperandKind::Vector,
-                                                         mir::NumericOperandKind::None}));
+  all.push_back(
+      {mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Not)), Operands::Vector});
+  all.push_back({mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Not},
+                                                          mir::NumericSign::Unsigned,
+                                                          mir::NumericOperandKind::Vector,
+                                                          mir::NumericOperandKind::None}),
+                 Operands::Vector});
   return all;
 }
 
-// Each operation once into a frame buffer and once onto the temp stack; the results are, for each, the
-// bounds of its layout and its elements, eight to a word where they fill one, else one to a word.
+// Each operation with an array result once into a frame buffer and once onto the temp stack; the results
+// are, for each, the bounds of its layout and its elements, eight to a word where they fill one, else one
+// to a word; a reduction's result is its element.
 Program logic_program(const Case& c) {
   return {
       [c](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
@@ -70,26 +92,37 @@ Program logic_program(const Case& c) {
         auto [a, a_layout] = vector_of(module, c.a, false);
         auto [b, b_layout] = vector_of(module, c.b, c.ascending_b);
         auto n = static_cast<std::uint32_t>(c.a.size());
-        std::uint32_t words = 2 + n / 8 + n % 8;
-        std::vector<mir::IeeeBuiltin> all = builtins();
-        auto count = static_cast<std::uint32_t>(2 * all.size());
-        std::uint32_t results = count * words;
+        std::vector<Operation> all;
+        for (const Operation& operation : operations()) {
+          all.push_back(operation);
+          if (!operation.scalar_result) all.push_back(operation);
+        }
+        std::uint32_t results = 0;
+        for (const Operation& operation : all) results += operation.scalar_result ? 1 : 2 + n / 8 + n % 8;
         std::uint32_t scratch = results;
         std::uint32_t target = scratch + 1;
         std::uint32_t buffer = target + 2;
         std::uint32_t capacity = std::max<std::uint32_t>(8, (n + 7) / 8 * 8);
         std::vector<Instruction> body;
         std::uint32_t next = 0;
-        for (std::uint32_t j = 0; j < count; ++j) {
-          const mir::IeeeBuiltin& builtin = all[j % all.size()];
-          bool binary = builtin.is_logic ? builtin.logic.tag == mir::LogicBuiltinTag::Binary
-                                         : builtin.numeric.op.tag == mir::NumericOpTag::Logic;
+        bool framed = false;
+        for (std::uint32_t j = 0; j < all.size(); ++j) {
+          const Operation& operation = all[j];
           std::vector<ScalarSource> arguments = {a, a_layout};
-          if (binary) arguments.insert(arguments.end(), {b, b_layout});
+          if (operation.operands == Operands::Vectors) arguments.insert(arguments.end(), {b, b_layout});
+          if (operation.operands == Operands::VectorScalar) arguments.push_back(imm(c.scalar));
+          if (operation.operands == Operands::ScalarVector)
+            arguments.insert(arguments.begin(), imm(c.scalar));
+          if (operation.scalar_result) {
+            body.push_back(ins::CallIeee{operation.builtin, std::move(arguments), site(j),
+                                         mir::IeeeResult::of_scalar(LocalIndex{next++})});
+            continue;
+          }
+          framed = !framed;
           std::optional<mir::FrameBuffer> frame;
-          if (j < all.size()) frame = mir::FrameBuffer{LocalIndex{buffer}, capacity};
+          if (framed) frame = mir::FrameBuffer{LocalIndex{buffer}, capacity};
           body.push_back(ins::CallIeee{
-              builtin, std::move(arguments), site(j),
+              operation.builtin, std::move(arguments), site(j),
               mir::IeeeResult::of_array({{LocalIndex{target}, LocalIndex{target + 1}}, frame})});
           auto load = [&](std::uint32_t pointer, std::uint64_t offset, mir::AccessType access) {
             body.push_back(ins::OffsetPointer{loc(pointer), imm(offset), LocalIndex{scratch}});
@@ -129,24 +162,31 @@ std::vector<Case> cases() {
     all.push_back({"zeros and ones" + length, known(n, 0x9E3779B97F4A7C15ull, false),
                    known(n, 0x00000000C2B2AE35ull, false)});
     all.push_back({"with L and H" + length, known(n, 0xC2B2AE3D27D4EB4Full, true),
-                   known(n, 0x165667B19E3779F9ull, true), true});
+                   known(n, 0x165667B19E3779F9ull, true), true, 6});
+    all.push_back({"all ones" + length, known(n, ~0ull, false), known(n, ~0ull, true), false, 7});
+    all.push_back({"all zeros" + length, known(n, 0, true), known(n, 0, false), false, 2});
     // Every pair of the nine values, where the length allows.
     std::vector<std::uint8_t> a, b;
     for (std::uint32_t j = 0; j < n; ++j) {
       a.push_back(static_cast<std::uint8_t>(j % 9));
       b.push_back(static_cast<std::uint8_t>((j / 9 + j) % 9));
     }
-    all.push_back({"all values" + length, a, b});
+    all.push_back({"all values" + length, a, b, false, 1});
     // One metavalue, first or last, in either operand.
-    for (std::uint8_t meta : {std::uint8_t{0}, std::uint8_t{4}, std::uint8_t{8}}) {
-      Case first{"metavalue first" + length, known(n, 0x5555, false), known(n, 0x3333, false)};
-      first.a.front() = meta;
-      all.push_back(first);
-      Case last{"metavalue last" + length, known(n, 0x5555, false), known(n, 0x3333, false)};
-      last.b.back() = meta;
-      all.push_back(last);
-    }
+    Case first{"metavalue first" + length, known(n, 0x5555, false), known(n, 0x3333, false)};
+    first.a.front() = 0;
+    all.push_back(first);
+    Case last{"metavalue last" + length, known(n, 0x5555, false), known(n, 0x3333, false)};
+    last.a.back() = 8;
+    last.b.back() = 4;
+    all.push_back(last);
   }
+  // Each scalar value beside known vectors.
+  for (std::uint8_t scalar = 0; scalar < 9; ++scalar)
+    for (std::uint32_t n : {9u, 64u})
+      all.push_back({"scalar " + std::to_string(scalar) + " n=" + std::to_string(n),
+                     known(n, 0x6A09E667F3BCC908ull, true), known(n, 0xBB67AE8584CAA73Bull, false), false,
+                     scalar});
   return all;
 }
 

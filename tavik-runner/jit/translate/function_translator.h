@@ -78,6 +78,12 @@ inline FuncSignatureT<std::uint32_t, void*, void*, void*> function_signature() {
   return FuncSignatureT<std::uint32_t, void*, void*, void*>(CallConvId::kHost);
 }
 
+// A word of 1, 2, 4 or 8 vector elements at `offset`.
+struct ElementChunk {
+  std::uint32_t offset = 0;
+  std::uint32_t bytes = 0;
+};
+
 // The cold code of a unit (its error exit and slow paths, from label `start` up to label `end`) and the
 // function it lies in: after register allocation it moves behind the epilogue, so that the code that runs on
 // every entry and the epilogue share as few cache lines as they can. With `frame_in_cold` (process code,
@@ -544,9 +550,16 @@ class Translator {
   // IEEE built-ins on packed vectors (ieee_calls.cpp): false when the call is left to the helper; else the
   // code computes the result and jumps to `slow` for any case that it does not handle.
   bool inline_ieee(const ins::CallIeee& call, const Label& slow);
-  // The same for std_logic_1164's and numeric_std's element-wise logic and `not` on vectors of 1 to 64
-  // elements of constant lengths, computed on the elements as bytes (ieee_logic_bytes.cpp).
+  // The same for std_logic_1164's and numeric_std's element-wise logic, `not` and reductions on vectors of
+  // 1 to 64 elements of constant lengths, computed on the elements as bytes (ieee_logic_bytes.cpp).
   bool inline_byte_logic(const ins::CallIeee& call, const Label& slow);
+  bool inline_byte_reduction(const ins::CallIeee& call, mir::LogicOp op, const Label& slow);
+  // The chunk's elements zero-extended into a register, and the register's low bytes stored back.
+  x86::Gp load_chunk(const x86::Gp& base, const ElementChunk& chunk);
+  void store_chunk(const x86::Gp& word, const ElementChunk& chunk, const x86::Gp& base);
+  // Or's into `meta` a word that is not zero unless every byte of `word` is '0', '1', 'L' or 'H'.
+  void count_metavalues(const x86::Gp& word, const x86::Gp& value_mask, const x86::Gp& zeros,
+                        const x86::Gp& meta);
   // The same for vectors of constant layouts and constant sizes (ieee_calls.cpp).
   bool inline_constant_ieee(const ins::CallIeee& call, const Label& slow);
   // The same for numeric_std's RESIZE, TO_UNSIGNED, TO_SIGNED, "+", "-", "*" and relations, and the logic
