@@ -42,6 +42,7 @@ struct Case {
   std::vector<std::uint8_t> a, b;
   bool ascending_b = false;
   std::uint8_t scalar = 3;  // of the logic operations of a vector and a scalar
+  bool parameters = false;  // the vectors passed in as parameters, their layouts known only at run time
 };
 
 // The operands of a built-in: a and b, a alone, a and the scalar, the scalar and a; and whether it gives a
@@ -74,6 +75,13 @@ std::vector<Operation> operations() {
   }
   all.push_back(
       {mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Not)), Operands::Vector});
+  all.push_back(
+      {mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::IsX)), Operands::Vector, true});
+  all.push_back({mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::IsX},
+                                                          mir::NumericSign::Signed,
+                                                          mir::NumericOperandKind::Vector,
+                                                          mir::NumericOperandKind::None}),
+                 Operands::Vector, true});
   all.push_back({mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::Not},
                                                           mir::NumericSign::Unsigned,
                                                           mir::NumericOperandKind::Vector,
@@ -86,62 +94,70 @@ std::vector<Operation> operations() {
 // are, for each, the bounds of its layout and its elements, eight to a word where they fill one, else one
 // to a word; a reduction's result is its element.
 Program logic_program(const Case& c) {
-  return {
-      [c](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
-        auto& module = design.module();
-        auto [a, a_layout] = vector_of(module, c.a, false);
-        auto [b, b_layout] = vector_of(module, c.b, c.ascending_b);
-        auto n = static_cast<std::uint32_t>(c.a.size());
-        std::vector<Operation> all;
-        for (const Operation& operation : operations()) {
-          all.push_back(operation);
-          if (!operation.scalar_result) all.push_back(operation);
-        }
-        std::uint32_t results = 0;
-        for (const Operation& operation : all) results += operation.scalar_result ? 1 : 2 + n / 8 + n % 8;
-        std::uint32_t scratch = results;
-        std::uint32_t target = scratch + 1;
-        std::uint32_t buffer = target + 2;
-        std::uint32_t capacity = std::max<std::uint32_t>(8, (n + 7) / 8 * 8);
-        std::vector<Instruction> body;
-        std::uint32_t next = 0;
-        bool framed = false;
-        for (std::uint32_t j = 0; j < all.size(); ++j) {
-          const Operation& operation = all[j];
-          std::vector<ScalarSource> arguments = {a, a_layout};
-          if (operation.operands == Operands::Vectors) arguments.insert(arguments.end(), {b, b_layout});
-          if (operation.operands == Operands::VectorScalar) arguments.push_back(imm(c.scalar));
-          if (operation.operands == Operands::ScalarVector)
-            arguments.insert(arguments.begin(), imm(c.scalar));
-          if (operation.scalar_result) {
-            body.push_back(ins::CallIeee{operation.builtin, std::move(arguments), site(j),
-                                         mir::IeeeResult::of_scalar(LocalIndex{next++})});
-            continue;
-          }
-          framed = !framed;
-          std::optional<mir::FrameBuffer> frame;
-          if (framed) frame = mir::FrameBuffer{LocalIndex{buffer}, capacity};
-          body.push_back(ins::CallIeee{
-              operation.builtin, std::move(arguments), site(j),
-              mir::IeeeResult::of_array({{LocalIndex{target}, LocalIndex{target + 1}}, frame})});
-          auto load = [&](std::uint32_t pointer, std::uint64_t offset, mir::AccessType access) {
-            body.push_back(ins::OffsetPointer{loc(pointer), imm(offset), LocalIndex{scratch}});
-            body.push_back(ins::Load{loc(scratch), access, LocalIndex{next++}});
-          };
-          load(target + 1, 8, mir::AccessType::I32);
-          load(target + 1, 12, mir::AccessType::I32);
-          for (std::uint32_t k = 0; k + 8 <= n; k += 8) load(target, k, mir::AccessType::U64);
-          for (std::uint32_t k = n / 8 * 8; k < n; ++k) load(target, k, mir::AccessType::U8);
-        }
-        body.push_back(ins::ResetTsp{});
-        body.push_back(ins::Return{});
-        std::uint32_t f = define(module, 0, results, buffer + 5 + capacity / 8, std::move(body));
-        native.push_back(f);
-        std::vector<std::uint32_t> slots;
-        for (std::uint32_t j = 0; j < results; ++j) slots.push_back(j);
-        return define(module, 0, results, results, {call(f, {}, slots), call(f, {}, slots), ins::Return{}});
-      },
-      {}};
+  return {[c](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            auto& module = design.module();
+            auto [a_value, a_value_layout] = vector_of(module, c.a, false);
+            auto [b_value, b_value_layout] = vector_of(module, c.b, c.ascending_b);
+            std::vector<ScalarSource> vectors = {a_value, a_value_layout, b_value, b_value_layout};
+            std::uint32_t p = c.parameters ? 4 : 0;  // the locals of the parameters
+            ScalarSource a = c.parameters ? loc(0) : a_value;
+            ScalarSource a_layout = c.parameters ? loc(1) : a_value_layout;
+            ScalarSource b = c.parameters ? loc(2) : b_value;
+            ScalarSource b_layout = c.parameters ? loc(3) : b_value_layout;
+            auto n = static_cast<std::uint32_t>(c.a.size());
+            std::vector<Operation> all;
+            for (const Operation& operation : operations()) {
+              all.push_back(operation);
+              if (!operation.scalar_result) all.push_back(operation);
+            }
+            std::uint32_t results = 0;
+            for (const Operation& operation : all) results += operation.scalar_result ? 1 : 2 + n / 8 + n % 8;
+            std::uint32_t scratch = p + results;
+            std::uint32_t target = scratch + 1;
+            std::uint32_t buffer = target + 2;
+            std::uint32_t capacity = std::max<std::uint32_t>(8, (n + 7) / 8 * 8);
+            std::vector<Instruction> body;
+            std::uint32_t next = p;
+            bool framed = false;
+            for (std::uint32_t j = 0; j < all.size(); ++j) {
+              const Operation& operation = all[j];
+              std::vector<ScalarSource> arguments = {a, a_layout};
+              if (operation.operands == Operands::Vectors) arguments.insert(arguments.end(), {b, b_layout});
+              if (operation.operands == Operands::VectorScalar) arguments.push_back(imm(c.scalar));
+              if (operation.operands == Operands::ScalarVector)
+                arguments.insert(arguments.begin(), imm(c.scalar));
+              if (operation.scalar_result) {
+                body.push_back(ins::CallIeee{operation.builtin, std::move(arguments), site(j),
+                                             mir::IeeeResult::of_scalar(LocalIndex{next++})});
+                continue;
+              }
+              framed = !framed;
+              std::optional<mir::FrameBuffer> frame;
+              if (framed) frame = mir::FrameBuffer{LocalIndex{buffer}, capacity};
+              body.push_back(ins::CallIeee{
+                  operation.builtin, std::move(arguments), site(j),
+                  mir::IeeeResult::of_array({{LocalIndex{target}, LocalIndex{target + 1}}, frame})});
+              auto load = [&](std::uint32_t pointer, std::uint64_t offset, mir::AccessType access) {
+                body.push_back(ins::OffsetPointer{loc(pointer), imm(offset), LocalIndex{scratch}});
+                body.push_back(ins::Load{loc(scratch), access, LocalIndex{next++}});
+              };
+              load(target + 1, 8, mir::AccessType::I32);
+              load(target + 1, 12, mir::AccessType::I32);
+              for (std::uint32_t k = 0; k + 8 <= n; k += 8) load(target, k, mir::AccessType::U64);
+              for (std::uint32_t k = n / 8 * 8; k < n; ++k) load(target, k, mir::AccessType::U8);
+            }
+            body.push_back(ins::ResetTsp{});
+            body.push_back(ins::Return{});
+            std::uint32_t f = define(module, p, results, buffer + 5 + capacity / 8, std::move(body));
+            native.push_back(f);
+            std::vector<std::uint32_t> slots;
+            for (std::uint32_t j = 0; j < results; ++j) slots.push_back(j);
+            std::vector<ScalarSource> arguments;
+            if (c.parameters) arguments = vectors;
+            return define(module, 0, results, results,
+                          {call(f, arguments, slots), call(f, arguments, slots), ins::Return{}});
+          },
+          {}};
 }
 
 // Elements '0' and '1' by the bits of `bits`, or also 'L' and 'H' by the next bit, from the left.
@@ -157,7 +173,7 @@ std::vector<std::uint8_t> known(std::uint32_t n, std::uint64_t bits, bool weak) 
 
 std::vector<Case> cases() {
   std::vector<Case> all;
-  for (std::uint32_t n : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 33u, 63u, 64u, 65u, 81u}) {
+  for (std::uint32_t n : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 16u, 17u, 33u, 63u, 64u, 65u, 130u}) {
     std::string length = " n=" + std::to_string(n);
     all.push_back({"zeros and ones" + length, known(n, 0x9E3779B97F4A7C15ull, false),
                    known(n, 0x00000000C2B2AE35ull, false)});
@@ -190,8 +206,9 @@ std::vector<Case> cases() {
   return all;
 }
 
-TEST(JitIeeeByteLogic, OffOnAndEagerAgree) {
-  for (const Case& c : cases()) {
+void expect_cases_agree(bool parameters) {
+  for (Case c : cases()) {
+    c.parameters = parameters;
     SCOPED_TRACE(c.name);
     Program program = logic_program(c);
     ProgramRun off(program, {Mode::Off, 1, 1});
@@ -200,6 +217,10 @@ TEST(JitIeeeByteLogic, OffOnAndEagerAgree) {
     expect_native_modes_agree(program, expected);
   }
 }
+
+TEST(JitIeeeByteLogic, ConstantLayoutsAgree) { expect_cases_agree(false); }
+
+TEST(JitIeeeByteLogic, RunTimeLayoutsAgree) { expect_cases_agree(true); }
 
 // Operands of different lengths fail, and null ones give null results, alike in every mode.
 TEST(JitIeeeByteLogic, LengthsAndNullsAgree) {

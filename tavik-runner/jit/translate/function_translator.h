@@ -554,6 +554,9 @@ class Translator {
   // 1 to 64 elements of constant lengths, computed on the elements as bytes (ieee_logic_bytes.cpp).
   bool inline_byte_logic(const ins::CallIeee& call, const Label& slow);
   bool inline_byte_reduction(const ins::CallIeee& call, mir::LogicOp op, const Label& slow);
+  // A reduction (`op`) or IS_X (none) of a vector of any length whose layout is known only at run time or is
+  // constant, in a loop over its words; a metavalue in a reduction takes the helper.
+  bool inline_byte_scan(const ins::CallIeee& call, std::optional<mir::LogicOp> op, const Label& slow);
   // The chunk's elements zero-extended into a register, and the register's low bytes stored back.
   x86::Gp load_chunk(const x86::Gp& base, const ElementChunk& chunk);
   void store_chunk(const x86::Gp& word, const ElementChunk& chunk, const x86::Gp& base);
@@ -566,9 +569,10 @@ class Translator {
   // operations of both packages, with a size or a vector layout known only at run time (ieee_sized.cpp). A
   // frame buffer result is written in place; one on the temp stack is reserved after every jump to `slow`.
   bool inline_sized_ieee(const ins::CallIeee& call, const Label& slow);
-  // The length of the array layout record that `layout` names, a jump to `slow` unless it lies in 1 to 64;
-  // with `ulogic`, also unless it is a vector of std_ulogic elements of stride 1 or -1.
-  x86::Gp sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow);
+  // The length of the array layout record that `layout` names, a jump to `slow` unless it lies in 1 to
+  // `limit`; with `ulogic`, also unless it is a vector of std_ulogic elements of stride 1 or -1.
+  x86::Gp sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow,
+                              std::uint32_t limit = 64);
   // pack_vector of the n (1 to 64, in a register) elements at `address`, metavalues 'L' and 'H' counted as
   // values.
   std::pair<x86::Gp, x86::Gp> pack_sized_vector(const x86::Gp& address, const x86::Gp& n);

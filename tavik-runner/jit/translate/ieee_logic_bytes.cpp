@@ -80,6 +80,15 @@ std::optional<L> reduction(const mir::IeeeBuiltin& builtin) {
   return builtin.numeric.op.logic;
 }
 
+bool is_x(const mir::IeeeBuiltin& builtin) {
+  if (builtin.is_logic) return builtin.logic.tag == Tag::IsX;
+  return builtin.numeric.op.tag == N::IsX && builtin.numeric.left == K::Vector &&
+         builtin.numeric.right == K::None;
+}
+
+// Vectors longer than this take the helper.
+constexpr std::uint32_t SCAN_LIMIT = 1u << 30;
+
 }  // namespace
 
 x86::Gp Translator::load_chunk(const x86::Gp& base, const ElementChunk& chunk) {
@@ -130,7 +139,9 @@ void Translator::count_metavalues(const x86::Gp& word, const x86::Gp& value_mask
 }
 
 bool Translator::inline_byte_logic(const ins::CallIeee& call, const Label& slow) {
-  if (std::optional<L> op = reduction(call.builtin)) return inline_byte_reduction(call, *op, slow);
+  if (std::optional<L> op = reduction(call.builtin))
+    return inline_byte_reduction(call, *op, slow) || inline_byte_scan(call, op, slow);
+  if (is_x(call.builtin)) return inline_byte_scan(call, std::nullopt, slow);
   std::optional<ByteLogicForm> form = byte_logic_form(call.builtin);
   if (!form || call.arguments.size() != form->arguments || call.result.kind != mir::IeeeResult::Kind::Array)
     return false;
@@ -279,6 +290,122 @@ bool Translator::inline_byte_reduction(const ins::CallIeee& call, L op, const La
     cc_.and_(value.r32(), 1);
   }
   if (inverted(op)) cc_.xor_(value.r32(), 1);
+  cc_.add(value.r32(), 2);
+  define(call.result.scalar.value, value);
+  return true;
+}
+
+bool Translator::inline_byte_scan(const ins::CallIeee& call, std::optional<L> op, const Label& slow) {
+  if (call.arguments.size() != 2 || call.result.kind != mir::IeeeResult::Kind::Scalar) return false;
+  const mir::ScalarSource& layout = call.arguments[1];
+  x86::Gp n;
+  if (std::optional<std::uint32_t> length = ulogic_vector_length(module_, layout, 64)) {
+    n = constant_word(*length);
+  } else if (!layout.is_immediate()) {
+    n = sized_vector_length(layout, true, slow, SCAN_LIMIT);
+  } else {
+    return false;
+  }
+  x86::Gp vector = native_address(call.arguments[0], slow);
+  x86::Gp value_mask = constant_word(VALUE_MASK);
+  x86::Gp zeros = constant_word(ZEROS);
+  x86::Gp low_bits = constant_word(LOW_BITS);
+  x86::Gp meta = temp64();
+  x86::Gp joined = temp64();  // bit 0 of each byte: "or" of the values, or of their complements for "and"
+  x86::Gp offset = temp64();
+  cc_.xor_(meta.r32(), meta.r32());
+  cc_.xor_(joined.r32(), joined.r32());
+  cc_.xor_(offset.r32(), offset.r32());
+  bool parity = op && (*op == L::Xor || *op == L::Xnor);
+  bool all = op && (*op == L::And || *op == L::Nand);
+  auto join = [&](const x86::Gp& word, bool single) {
+    if (!op) return;
+    if (all && single) cc_.xor_(word.r32(), 1);
+    if (all && !single) cc_.xor_(word, low_bits);
+    if (parity)
+      cc_.xor_(joined, word);
+    else
+      cc_.or_(joined, word);
+  };
+  Label bytes = cc_.newLabel();
+  Label done = cc_.newLabel();
+  cc_.cmp(n, 8);
+  cc_.jb(bytes);
+  // Eight elements a word; a last partial word again from the end, its bytes counted before shifted out.
+  {
+    Label next = cc_.newLabel();
+    cc_.bind(next);
+    x86::Gp word = temp64();
+    cc_.mov(word, x86::qword_ptr(vector, offset));
+    count_metavalues(word, value_mask, zeros, meta);
+    join(word, false);
+    cc_.add(offset, 8);
+    x86::Gp rest = temp64();
+    cc_.mov(rest, n);
+    cc_.sub(rest, offset);
+    cc_.cmp(rest, 8);
+    cc_.jae(next);
+    cc_.test(rest, rest);
+    cc_.jz(done);
+    x86::Gp last = temp64();
+    cc_.mov(last, x86::qword_ptr(vector, n, 0, -8));
+    count_metavalues(last, value_mask, zeros, meta);
+    if (parity) {
+      x86::Gp shift = temp64();
+      cc_.mov(shift.r32(), 8);
+      cc_.sub(shift.r32(), rest.r32());
+      cc_.shl(shift.r32(), 3);
+      cc_.shr(last, shift.r8());
+    }
+    join(last, false);
+    cc_.jmp(done);
+  }
+  // Fewer than eight elements: one at a time.
+  cc_.bind(bytes);
+  {
+    Label next = cc_.newLabel();
+    cc_.bind(next);
+    x86::Gp element = temp64();
+    cc_.movzx(element.r32(), x86::byte_ptr(vector, offset));
+    x86::Gp flag = temp64();
+    cc_.mov(flag.r32(), element.r32());
+    cc_.and_(flag.r32(), 0xFA);
+    cc_.xor_(flag.r32(), 0x02);
+    cc_.or_(meta, flag);
+    join(element, true);
+    cc_.add(offset, 1);
+    cc_.cmp(offset, n);
+    cc_.jb(next);
+  }
+  cc_.bind(done);
+  x86::Gp value = temp64();
+  cc_.xor_(value.r32(), value.r32());
+  if (!op) {
+    cc_.test(meta, meta);
+    cc_.setnz(value.r8());
+    define(call.result.scalar.value, value);
+    return true;
+  }
+  cc_.test(meta, meta);
+  cc_.jnz(slow);
+  cc_.and_(joined, low_bits);
+  if (parity) {
+    x86::Gp half = temp64();
+    for (std::uint32_t shift : {32u, 16u, 8u}) {
+      cc_.mov(half, joined);
+      cc_.shr(half, shift);
+      cc_.xor_(joined, half);
+    }
+    cc_.mov(value.r32(), joined.r32());
+    cc_.and_(value.r32(), 1);
+  } else {
+    cc_.test(joined, joined);
+    if (all)
+      cc_.setz(value.r8());
+    else
+      cc_.setnz(value.r8());
+  }
+  if (inverted(*op)) cc_.xor_(value.r32(), 1);
   cc_.add(value.r32(), 2);
   define(call.result.scalar.value, value);
   return true;

@@ -39,7 +39,8 @@ std::uint32_t constant_vector_length(const runtime::module::Module& module, cons
 
 }  // namespace
 
-x86::Gp Translator::sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow) {
+x86::Gp Translator::sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow,
+                                        std::uint32_t limit) {
   x86::Gp record = native_address(layout, slow);
   cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
   cc_.jne(slow);
@@ -54,7 +55,7 @@ x86::Gp Translator::sized_vector_length(const mir::ScalarSource& layout, bool ul
     cc_.cmp(constant_word(element), x86::qword_ptr(record, 32));
     cc_.jne(slow);
   }
-  // right - left, negated for a descending range: n - 1 for n elements, taken when it lies in 0 to 63.
+  // right - left, negated for a descending range: n - 1 for n elements, taken when it lies in 0 to limit - 1.
   x86::Gp n = temp64();
   x86::Gp left = temp64();
   cc_.movsxd(n, x86::dword_ptr(record, 12));
@@ -65,7 +66,7 @@ x86::Gp Translator::sized_vector_length(const mir::ScalarSource& layout, bool ul
   cc_.jnz(ascending);
   cc_.neg(n);
   cc_.bind(ascending);
-  cc_.cmp(n, 63);
+  cc_.cmp(n, limit - 1);
   cc_.ja(slow);
   cc_.add(n, 1);
   return n;
