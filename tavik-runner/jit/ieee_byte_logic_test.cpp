@@ -1,7 +1,8 @@
-// The element-wise logic operations and `not` of std_logic_1164 and numeric_std on std_ulogic vectors of
-// constant layouts give the same elements, bounds, warnings and errors with the JIT off, on and eager, for
-// every pair of the nine values and lengths around the word sizes, of either direction, with the result in
-// a frame buffer or on the temp stack.
+// The element-wise logic operations, `not`, the reductions, IS_X and TO_X01 of std_logic_1164 and
+// numeric_std on std_ulogic vectors give the same elements, bounds, warnings and errors with the JIT off, on
+// and eager, for every pair of the nine values and lengths around the word sizes, of either direction, with
+// constant layouts and with layouts known only at run time, the result in a frame buffer or on the temp
+// stack.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +78,9 @@ std::vector<Operation> operations() {
       {mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Not)), Operands::Vector});
   all.push_back(
       {mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::IsX)), Operands::Vector, true});
+  all.push_back(
+      {mir::IeeeBuiltin::of(mir::LogicBuiltin::map_to(mir::MapTarget::ToX01, mir::ElementKind::StdUlogic)),
+       Operands::Vector});
   all.push_back({mir::IeeeBuiltin::of(mir::NumericBuiltin{{mir::NumericOpTag::IsX},
                                                           mir::NumericSign::Signed,
                                                           mir::NumericOperandKind::Vector,

@@ -557,6 +557,11 @@ class Translator {
   // A reduction (`op`) or IS_X (none) of a vector of any length whose layout is known only at run time or is
   // constant, in a loop over its words; a metavalue in a reduction takes the helper.
   bool inline_byte_scan(const ins::CallIeee& call, std::optional<mir::LogicOp> op, const Label& slow);
+  // std_logic_1164's TO_X01 of a std_ulogic vector of any length, in a loop over its words.
+  bool inline_to_x01(const ins::CallIeee& call, const Label& slow);
+  // The length of a std_ulogic vector of stride 1 or -1: a constant one of 1 to 64 elements, or one read
+  // from a layout known only at run time (`slow` when it is null or too long); none for another constant.
+  x86::Gp scanned_length(const mir::ScalarSource& layout, const Label& slow);
   // The chunk's elements zero-extended into a register, and the register's low bytes stored back.
   x86::Gp load_chunk(const x86::Gp& base, const ElementChunk& chunk);
   void store_chunk(const x86::Gp& word, const ElementChunk& chunk, const x86::Gp& base);

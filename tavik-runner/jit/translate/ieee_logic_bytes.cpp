@@ -2,7 +2,8 @@
 // of constant lengths, std_logic_1164's logic of a vector and a scalar, and the reductions of both
 // packages, done on the elements themselves, up to eight bytes at a time: '0', '1', 'L' and 'H' hold their
 // value in bit 0 and '0' and '1' are 2 and 3, so the operation on bit 0 of each byte with 2 added is the
-// result element. A metavalue in an operand takes the helper.
+// result element. A metavalue in an operand takes the helper. Reductions, IS_X and TO_X01 of vectors of
+// any length, their layouts constant or known only at run time, run as loops over the words.
 #include <vector>
 
 #include "jit/translate/function_translator.h"
@@ -142,6 +143,10 @@ bool Translator::inline_byte_logic(const ins::CallIeee& call, const Label& slow)
   if (std::optional<L> op = reduction(call.builtin))
     return inline_byte_reduction(call, *op, slow) || inline_byte_scan(call, op, slow);
   if (is_x(call.builtin)) return inline_byte_scan(call, std::nullopt, slow);
+  if (call.builtin.is_logic && call.builtin.logic.tag == Tag::Map &&
+      call.builtin.logic.map == mir::MapTarget::ToX01 &&
+      call.builtin.logic.element == mir::ElementKind::StdUlogic)
+    return inline_to_x01(call, slow);
   std::optional<ByteLogicForm> form = byte_logic_form(call.builtin);
   if (!form || call.arguments.size() != form->arguments || call.result.kind != mir::IeeeResult::Kind::Array)
     return false;
@@ -295,17 +300,103 @@ bool Translator::inline_byte_reduction(const ins::CallIeee& call, L op, const La
   return true;
 }
 
+x86::Gp Translator::scanned_length(const mir::ScalarSource& layout, const Label& slow) {
+  if (std::optional<std::uint32_t> length = ulogic_vector_length(module_, layout, 64))
+    return constant_word(*length);
+  if (layout.is_immediate()) return {};
+  return sized_vector_length(layout, true, slow, SCAN_LIMIT);
+}
+
+bool Translator::inline_to_x01(const ins::CallIeee& call, const Label& slow) {
+  if (call.arguments.size() != 2 || call.result.kind != mir::IeeeResult::Kind::Array) return false;
+  if (call.result.array.buffer && call.result.array.buffer->capacity == 0) return false;
+  x86::Gp n = scanned_length(call.arguments[1], slow);
+  if (!n.isValid()) return false;
+  x86::Gp vector = native_address(call.arguments[0], slow);
+  auto [record, elements] = sized_result(call, n, slow);
+  x86::Gp value_mask = constant_word(VALUE_MASK);
+  x86::Gp zeros = constant_word(ZEROS);
+  x86::Gp low_bits = constant_word(LOW_BITS);
+  x86::Gp seven = constant_word(0x7F7F7F7F7F7F7F7Full);
+  x86::Gp bytes_of = constant_word(0xFF);
+  x86::Gp offset = temp64();
+  cc_.xor_(offset.r32(), offset.r32());
+  // '0' and 'L' to '0', '1' and 'H' to '1', every other element to 'X': the value bit with 2 added, or 1
+  // in the bytes whose flag is not zero. A last partial word is mapped again from the end, which changes
+  // nothing in the elements already mapped, even where the result is written over the operand.
+  auto map_word = [&](const x86::Mem& from, const x86::Mem& to) {
+    x86::Gp word = temp64();
+    x86::Gp flag = temp64();
+    x86::Gp high = temp64();
+    cc_.mov(word, from);
+    cc_.mov(flag, word);
+    cc_.and_(flag, value_mask);
+    cc_.xor_(flag, zeros);
+    cc_.mov(high, flag);
+    cc_.and_(high, seven);
+    cc_.add(high, seven);
+    cc_.or_(high, flag);
+    cc_.shr(high, 7);
+    cc_.and_(high, low_bits);  // 1 in each byte that is not '0', '1', 'L' or 'H'
+    cc_.and_(word, low_bits);
+    cc_.or_(word, zeros);
+    x86::Gp mask = temp64();
+    cc_.mov(mask, high);
+    cc_.imul(mask, bytes_of);
+    cc_.not_(mask);
+    cc_.and_(word, mask);
+    cc_.or_(word, high);
+    cc_.mov(to, word);
+  };
+  Label bytes = cc_.newLabel();
+  Label done = cc_.newLabel();
+  cc_.cmp(n, 8);
+  cc_.jb(bytes);
+  {
+    Label next = cc_.newLabel();
+    cc_.bind(next);
+    map_word(x86::qword_ptr(vector, offset), x86::qword_ptr(elements, offset));
+    cc_.add(offset, 8);
+    x86::Gp rest = temp64();
+    cc_.mov(rest, n);
+    cc_.sub(rest, offset);
+    cc_.cmp(rest, 8);
+    cc_.jae(next);
+    cc_.test(rest, rest);
+    cc_.jz(done);
+    map_word(x86::qword_ptr(vector, n, 0, -8), x86::qword_ptr(elements, n, 0, -8));
+    cc_.jmp(done);
+  }
+  cc_.bind(bytes);
+  {
+    Label next = cc_.newLabel();
+    cc_.bind(next);
+    x86::Gp element = temp64();
+    x86::Gp flag = temp64();
+    x86::Gp unknown = temp64();
+    cc_.movzx(element.r32(), x86::byte_ptr(vector, offset));
+    cc_.mov(flag.r32(), element.r32());
+    cc_.and_(flag.r32(), 0xFA);
+    cc_.xor_(flag.r32(), 0x02);
+    cc_.and_(element.r32(), 1);
+    cc_.or_(element.r32(), 2);
+    cc_.mov(unknown.r32(), 1);
+    cc_.test(flag.r32(), flag.r32());
+    cc_.cmovnz(element.r32(), unknown.r32());
+    cc_.mov(x86::byte_ptr(elements, offset), element.r8());
+    cc_.add(offset, 1);
+    cc_.cmp(offset, n);
+    cc_.jb(next);
+  }
+  cc_.bind(done);
+  finish_sized_result(call, record, n, true);
+  return true;
+}
+
 bool Translator::inline_byte_scan(const ins::CallIeee& call, std::optional<L> op, const Label& slow) {
   if (call.arguments.size() != 2 || call.result.kind != mir::IeeeResult::Kind::Scalar) return false;
-  const mir::ScalarSource& layout = call.arguments[1];
-  x86::Gp n;
-  if (std::optional<std::uint32_t> length = ulogic_vector_length(module_, layout, 64)) {
-    n = constant_word(*length);
-  } else if (!layout.is_immediate()) {
-    n = sized_vector_length(layout, true, slow, SCAN_LIMIT);
-  } else {
-    return false;
-  }
+  x86::Gp n = scanned_length(call.arguments[1], slow);
+  if (!n.isValid()) return false;
   x86::Gp vector = native_address(call.arguments[0], slow);
   x86::Gp value_mask = constant_word(VALUE_MASK);
   x86::Gp zeros = constant_word(ZEROS);
