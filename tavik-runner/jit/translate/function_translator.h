@@ -535,6 +535,8 @@ class Translator {
   void offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset);
   void copy(std::uint32_t i, const ins::Copy& copy);
   void default_init(std::uint32_t i, const ins::DefaultInit& init);
+  // Zeroes the n (1 or more, in a register) bytes at `address`, eight at a time.
+  void fill_zero_bytes(const x86::Gp& address, const x86::Gp& n);
   void concatenate(std::uint32_t i, const ins::Concatenate& concatenate);
   // A concatenation of static length computed inline (concatenation.cpp): false when it is left to the
   // helper; else the code jumps to `slow` only before it reserves or writes anything.
