@@ -159,7 +159,9 @@ void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
   require_base(layout, slow);
   Label general = cc_.newLabel();
   x86::Gp n = sized_vector_length(init.target.layout, true, general, 1u << 30);
-  fill_zero_bytes(native_address(init.target.base, general), n);
+  x86::Gp zero = temp64();
+  cc_.xor_(zero.r32(), zero.r32());
+  fill_bytes(native_address(init.target.base, general), n, zero);
   cc_.jmp(done);
   cc_.bind(general);
   InvokeNode* invoke = invoke_helper(
@@ -171,10 +173,8 @@ void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
   cc_.bind(done);
 }
 
-void Translator::fill_zero_bytes(const x86::Gp& address, const x86::Gp& n) {
-  x86::Gp zero = temp64();
+void Translator::fill_bytes(const x86::Gp& address, const x86::Gp& n, const x86::Gp& pattern) {
   x86::Gp offset = temp64();
-  cc_.xor_(zero.r32(), zero.r32());
   cc_.xor_(offset.r32(), offset.r32());
   Label bytes = cc_.newLabel();
   Label done = cc_.newLabel();
@@ -183,19 +183,19 @@ void Translator::fill_zero_bytes(const x86::Gp& address, const x86::Gp& n) {
   // Words, the last one again from the end.
   Label next_word = cc_.newLabel();
   cc_.bind(next_word);
-  cc_.mov(x86::qword_ptr(address, offset), zero);
+  cc_.mov(x86::qword_ptr(address, offset), pattern);
   cc_.add(offset, 8);
   x86::Gp rest = temp64();
   cc_.mov(rest, n);
   cc_.sub(rest, offset);
   cc_.cmp(rest, 8);
   cc_.jae(next_word);
-  cc_.mov(x86::qword_ptr(address, n, 0, -8), zero);
+  cc_.mov(x86::qword_ptr(address, n, 0, -8), pattern);
   cc_.jmp(done);
   cc_.bind(bytes);
   Label next_byte = cc_.newLabel();
   cc_.bind(next_byte);
-  cc_.mov(x86::byte_ptr(address, offset), zero.r8());
+  cc_.mov(x86::byte_ptr(address, offset), pattern.r8());
   cc_.add(offset, 1);
   cc_.cmp(offset, n);
   cc_.jb(next_byte);

@@ -524,6 +524,9 @@ class Translator {
   void reset_temp_top();
   void fill(std::uint32_t i, const ins::Fill& fill);
   void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);
+  // FillScalar of an array of one-byte elements of a character, bit or std_ulogic type, inline: jumps to
+  // `done` when filled (or when the range is null), to `general` for any other case.
+  void fill_scalar_bytes(const ins::FillScalar& fill, const Label& general, const Label& done);
   void fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words);
   // The two result words of a helper that writes them to a stack area.
   std::pair<x86::Gp, x86::Gp> result_pair(const x86::Mem& area);
@@ -535,8 +538,9 @@ class Translator {
   void offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset);
   void copy(std::uint32_t i, const ins::Copy& copy);
   void default_init(std::uint32_t i, const ins::DefaultInit& init);
-  // Zeroes the n (1 or more, in a register) bytes at `address`, eight at a time.
-  void fill_zero_bytes(const x86::Gp& address, const x86::Gp& n);
+  // Stores the n (1 or more, in a register) bytes at `address` from `pattern`, which repeats one byte,
+  // eight at a time.
+  void fill_bytes(const x86::Gp& address, const x86::Gp& n, const x86::Gp& pattern);
   void concatenate(std::uint32_t i, const ins::Concatenate& concatenate);
   // A concatenation of static length computed inline (concatenation.cpp): false when it is left to the
   // helper; else the code jumps to `slow` only before it reserves or writes anything.
