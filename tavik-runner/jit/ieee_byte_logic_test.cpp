@@ -1,8 +1,8 @@
 // The element-wise logic operations, `not`, the reductions, IS_X and TO_X01 of std_logic_1164 and
-// numeric_std on std_ulogic vectors give the same elements, bounds, warnings and errors with the JIT off, on
-// and eager, for every pair of the nine values and lengths around the word sizes, of either direction, with
-// constant layouts and with layouts known only at run time, the result in a frame buffer or on the temp
-// stack.
+// numeric_std, and numeric_std's "-" and "abs" of signed vectors, on std_ulogic vectors give the same
+// elements, bounds, warnings and errors with the JIT off, on and eager, for every pair of the nine values and
+// lengths around the word sizes, of either direction, with constant layouts and with layouts known only at
+// run time, the result in a frame buffer or on the temp stack.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +78,12 @@ std::vector<Operation> operations() {
       {mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::Not)), Operands::Vector});
   all.push_back(
       {mir::IeeeBuiltin::of(mir::LogicBuiltin::plain(mir::LogicBuiltinTag::IsX)), Operands::Vector, true});
+  for (mir::NumericOpTag sign : {mir::NumericOpTag::Neg, mir::NumericOpTag::Abs})
+    all.push_back({mir::IeeeBuiltin::of(mir::NumericBuiltin{{sign},
+                                                            mir::NumericSign::Signed,
+                                                            mir::NumericOperandKind::Vector,
+                                                            mir::NumericOperandKind::None}),
+                   Operands::Vector});
   all.push_back(
       {mir::IeeeBuiltin::of(mir::LogicBuiltin::map_to(mir::MapTarget::ToX01, mir::ElementKind::StdUlogic)),
        Operands::Vector});

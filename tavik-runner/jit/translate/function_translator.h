@@ -580,6 +580,9 @@ class Translator {
   // operations of both packages, with a size or a vector layout known only at run time (ieee_sized.cpp). A
   // frame buffer result is written in place; one on the temp stack is reserved after every jump to `slow`.
   bool inline_sized_ieee(const ins::CallIeee& call, const Label& slow);
+  // numeric_std's "-" and "abs" of a signed vector of 1 to 64 elements, its layout constant or known only at
+  // run time, on packed bits (ieee_sized.cpp).
+  bool inline_sign_operation(const ins::CallIeee& call, const Label& slow);
   // The length of the array layout record that `layout` names, a jump to `slow` unless it lies in 1 to
   // `limit`; with `ulogic`, also unless it is a vector of std_ulogic elements of stride 1 or -1.
   x86::Gp sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow,

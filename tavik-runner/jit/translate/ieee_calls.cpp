@@ -358,7 +358,8 @@ void Translator::require_element_count(const x86::Gp& record, std::uint64_t n, c
 }
 
 bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
-  return inline_byte_logic(call, slow) || inline_constant_ieee(call, slow) || inline_sized_ieee(call, slow);
+  return inline_byte_logic(call, slow) || inline_constant_ieee(call, slow) || inline_sized_ieee(call, slow) ||
+         inline_sign_operation(call, slow);
 }
 
 bool Translator::inline_constant_ieee(const ins::CallIeee& call, const Label& slow) {

@@ -587,4 +587,37 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
   return true;
 }
 
+bool Translator::inline_sign_operation(const ins::CallIeee& call, const Label& slow) {
+  if (call.builtin.is_logic) return false;
+  const mir::NumericBuiltin& numeric = call.builtin.numeric;
+  bool negate = numeric.op.tag == mir::NumericOpTag::Neg;
+  if ((!negate && numeric.op.tag != mir::NumericOpTag::Abs) || numeric.sign != mir::NumericSign::Signed ||
+      numeric.left != mir::NumericOperandKind::Vector || call.arguments.size() != 2 ||
+      call.result.kind != mir::IeeeResult::Kind::Array ||
+      (call.result.array.buffer && call.result.array.buffer->capacity == 0))
+    return false;
+  x86::Gp n = sized_vector_length(call.arguments[1], true, slow);
+  auto [bits, meta] = pack_sized_vector(native_address(call.arguments[0], slow), n);
+  cc_.test(meta, meta);
+  cc_.jnz(slow);
+  // The number, sign-extended from bit n - 1; its negation modulo 2^n, of the most negative value too.
+  x86::Gp shift = temp64();
+  cc_.mov(shift.r32(), 64);
+  cc_.sub(shift.r32(), n.r32());
+  cc_.shl(bits, shift.r8());
+  cc_.sar(bits, shift.r8());
+  x86::Gp negated = temp64();
+  cc_.mov(negated, bits);
+  cc_.neg(negated);
+  if (!negate) {
+    cc_.test(bits, bits);
+    cc_.cmovs(bits, negated);
+    negated = bits;
+  }
+  auto [record, elements] = sized_result(call, n, slow);
+  store_sized_vector(negated, n, elements);
+  finish_sized_result(call, record, n, false);
+  return true;
+}
+
 }  // namespace jit::translate
