@@ -141,7 +141,8 @@ void Translator::copy(std::uint32_t i, const ins::Copy& copy) {
   cc_.bind(done);
 }
 
-// The default value of a constant layout known now is stored inline, else written through helper slot 9; a
+// The default value of a constant layout known now is stored inline; a vector of std_ulogic elements whose
+// layout is known only at run time is filled with 'U' inline; others are written through helper slot 9. A
 // null base or layout runs interpreted, which reports it.
 void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
   Label slow = cc_.newLabel();
@@ -156,12 +157,48 @@ void Translator::default_init(std::uint32_t i, const ins::DefaultInit& init) {
   x86::Gp layout = read(init.target.layout);
   require_base(base, slow);
   require_base(layout, slow);
+  Label general = cc_.newLabel();
+  x86::Gp n = sized_vector_length(init.target.layout, true, general, 1u << 30);
+  x86::Gp zero = temp64();
+  cc_.xor_(zero.r32(), zero.r32());
+  fill_bytes(native_address(init.target.base, general), n, zero);
+  cc_.jmp(done);
+  cc_.bind(general);
   InvokeNode* invoke = invoke_helper(
       DEFAULT_INIT, FuncSignatureT<void, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
   invoke->setArg(0, context_);
   invoke->setArg(1, base);
   invoke->setArg(2, layout);
   slow_path(i, slow, done);
+  cc_.bind(done);
+}
+
+void Translator::fill_bytes(const x86::Gp& address, const x86::Gp& n, const x86::Gp& pattern) {
+  x86::Gp offset = temp64();
+  cc_.xor_(offset.r32(), offset.r32());
+  Label bytes = cc_.newLabel();
+  Label done = cc_.newLabel();
+  cc_.cmp(n, 8);
+  cc_.jb(bytes);
+  // Words, the last one again from the end.
+  Label next_word = cc_.newLabel();
+  cc_.bind(next_word);
+  cc_.mov(x86::qword_ptr(address, offset), pattern);
+  cc_.add(offset, 8);
+  x86::Gp rest = temp64();
+  cc_.mov(rest, n);
+  cc_.sub(rest, offset);
+  cc_.cmp(rest, 8);
+  cc_.jae(next_word);
+  cc_.mov(x86::qword_ptr(address, n, 0, -8), pattern);
+  cc_.jmp(done);
+  cc_.bind(bytes);
+  Label next_byte = cc_.newLabel();
+  cc_.bind(next_byte);
+  cc_.mov(x86::byte_ptr(address, offset), pattern.r8());
+  cc_.add(offset, 1);
+  cc_.cmp(offset, n);
+  cc_.jb(next_byte);
   cc_.bind(done);
 }
 

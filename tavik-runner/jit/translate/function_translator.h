@@ -78,6 +78,12 @@ inline FuncSignatureT<std::uint32_t, void*, void*, void*> function_signature() {
   return FuncSignatureT<std::uint32_t, void*, void*, void*>(CallConvId::kHost);
 }
 
+// A word of 1, 2, 4 or 8 vector elements at `offset`.
+struct ElementChunk {
+  std::uint32_t offset = 0;
+  std::uint32_t bytes = 0;
+};
+
 // The cold code of a unit (its error exit and slow paths, from label `start` up to label `end`) and the
 // function it lies in: after register allocation it moves behind the epilogue, so that the code that runs on
 // every entry and the epilogue share as few cache lines as they can. With `frame_in_cold` (process code,
@@ -518,6 +524,9 @@ class Translator {
   void reset_temp_top();
   void fill(std::uint32_t i, const ins::Fill& fill);
   void fill_scalar(std::uint32_t i, const ins::FillScalar& fill);
+  // FillScalar of an array of one-byte elements of a character, bit or std_ulogic type, inline: jumps to
+  // `done` when filled (or when the range is null), to `general` for any other case.
+  void fill_scalar_bytes(const ins::FillScalar& fill, const Label& general, const Label& done);
   void fill_through_helper(std::uint32_t i, bool scalar, const std::array<x86::Gp, 6>& words);
   // The two result words of a helper that writes them to a stack area.
   std::pair<x86::Gp, x86::Gp> result_pair(const x86::Mem& area);
@@ -529,6 +538,9 @@ class Translator {
   void offset_pointer(std::uint32_t i, const ins::OffsetPointer& offset);
   void copy(std::uint32_t i, const ins::Copy& copy);
   void default_init(std::uint32_t i, const ins::DefaultInit& init);
+  // Stores the n (1 or more, in a register) bytes at `address` from `pattern`, which repeats one byte,
+  // eight at a time.
+  void fill_bytes(const x86::Gp& address, const x86::Gp& n, const x86::Gp& pattern);
   void concatenate(std::uint32_t i, const ins::Concatenate& concatenate);
   // A concatenation of static length computed inline (concatenation.cpp): false when it is left to the
   // helper; else the code jumps to `slow` only before it reserves or writes anything.
@@ -544,15 +556,37 @@ class Translator {
   // IEEE built-ins on packed vectors (ieee_calls.cpp): false when the call is left to the helper; else the
   // code computes the result and jumps to `slow` for any case that it does not handle.
   bool inline_ieee(const ins::CallIeee& call, const Label& slow);
+  // The same for std_logic_1164's and numeric_std's element-wise logic, `not` and reductions on vectors of
+  // 1 to 64 elements of constant lengths, computed on the elements as bytes (ieee_logic_bytes.cpp).
+  bool inline_byte_logic(const ins::CallIeee& call, const Label& slow);
+  bool inline_byte_reduction(const ins::CallIeee& call, mir::LogicOp op, const Label& slow);
+  // A reduction (`op`) or IS_X (none) of a vector of any length whose layout is known only at run time or is
+  // constant, in a loop over its words; a metavalue in a reduction takes the helper.
+  bool inline_byte_scan(const ins::CallIeee& call, std::optional<mir::LogicOp> op, const Label& slow);
+  // std_logic_1164's TO_X01 of a std_ulogic vector of any length, in a loop over its words.
+  bool inline_to_x01(const ins::CallIeee& call, const Label& slow);
+  // The length of a std_ulogic vector of stride 1 or -1: a constant one of 1 to 64 elements, or one read
+  // from a layout known only at run time (`slow` when it is null or too long); none for another constant.
+  x86::Gp scanned_length(const mir::ScalarSource& layout, const Label& slow);
+  // The chunk's elements zero-extended into a register, and the register's low bytes stored back.
+  x86::Gp load_chunk(const x86::Gp& base, const ElementChunk& chunk);
+  void store_chunk(const x86::Gp& word, const ElementChunk& chunk, const x86::Gp& base);
+  // Or's into `meta` a word that is not zero unless every byte of `word` is '0', '1', 'L' or 'H'.
+  void count_metavalues(const x86::Gp& word, const x86::Gp& value_mask, const x86::Gp& zeros,
+                        const x86::Gp& meta);
   // The same for vectors of constant layouts and constant sizes (ieee_calls.cpp).
   bool inline_constant_ieee(const ins::CallIeee& call, const Label& slow);
   // The same for numeric_std's RESIZE, TO_UNSIGNED, TO_SIGNED, "+", "-", "*" and relations, and the logic
   // operations of both packages, with a size or a vector layout known only at run time (ieee_sized.cpp). A
   // frame buffer result is written in place; one on the temp stack is reserved after every jump to `slow`.
   bool inline_sized_ieee(const ins::CallIeee& call, const Label& slow);
-  // The length of the array layout record that `layout` names, a jump to `slow` unless it lies in 1 to 64;
-  // with `ulogic`, also unless it is a vector of std_ulogic elements of stride 1 or -1.
-  x86::Gp sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow);
+  // numeric_std's "-" and "abs" of a signed vector of 1 to 64 elements, its layout constant or known only at
+  // run time, on packed bits (ieee_sized.cpp).
+  bool inline_sign_operation(const ins::CallIeee& call, const Label& slow);
+  // The length of the array layout record that `layout` names, a jump to `slow` unless it lies in 1 to
+  // `limit`; with `ulogic`, also unless it is a vector of std_ulogic elements of stride 1 or -1.
+  x86::Gp sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow,
+                              std::uint32_t limit = 64);
   // pack_vector of the n (1 to 64, in a register) elements at `address`, metavalues 'L' and 'H' counted as
   // values.
   std::pair<x86::Gp, x86::Gp> pack_sized_vector(const x86::Gp& address, const x86::Gp& n);

@@ -47,17 +47,6 @@ std::optional<std::uint32_t> bounded_length(const mir::layouts::ArrayLayout& arr
   return static_cast<std::uint32_t>(n);
 }
 
-// A vector operand whose layout is a constant array of std_ulogic elements: its element count.
-std::optional<std::uint32_t> vector_length(const runtime::module::Module& module,
-                                           const mir::ScalarSource& layout, std::uint32_t limit) {
-  std::optional<mir::layouts::ArrayLayout> array = constant_array(module, layout);
-  std::uint64_t ulogic = memory::make_address(
-      memory::Segment::ReadOnlyHeap, module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
-  if (!array || (array->stride != 1 && array->stride != -1) || array->inner_layout != ulogic)
-    return std::nullopt;
-  return bounded_length(*array, limit);
-}
-
 // One prepared argument: a vector (its length, then its bits), an integer, or a result length known at
 // translation time.
 struct Argument {
@@ -71,6 +60,16 @@ struct Argument {
 };
 
 }  // namespace
+
+std::optional<std::uint32_t> ulogic_vector_length(const runtime::module::Module& module,
+                                                  const mir::ScalarSource& layout, std::uint32_t limit) {
+  std::optional<mir::layouts::ArrayLayout> array = constant_array(module, layout);
+  std::uint64_t ulogic = memory::make_address(
+      memory::Segment::ReadOnlyHeap, module.builtin_layout(runtime::module::BuiltinLayout::StdUlogic));
+  if (!array || (array->stride != 1 && array->stride != -1) || array->inner_layout != ulogic)
+    return std::nullopt;
+  return bounded_length(*array, limit);
+}
 
 x86::Gp Translator::constant_word(std::uint64_t value) {
   x86::Gp word = temp64();
@@ -359,7 +358,8 @@ void Translator::require_element_count(const x86::Gp& record, std::uint64_t n, c
 }
 
 bool Translator::inline_ieee(const ins::CallIeee& call, const Label& slow) {
-  return inline_constant_ieee(call, slow) || inline_sized_ieee(call, slow);
+  return inline_byte_logic(call, slow) || inline_constant_ieee(call, slow) || inline_sized_ieee(call, slow) ||
+         inline_sign_operation(call, slow);
 }
 
 bool Translator::inline_constant_ieee(const ins::CallIeee& call, const Label& slow) {
@@ -395,7 +395,7 @@ bool Translator::inline_constant_ieee(const ins::CallIeee& call, const Label& sl
     argument.operand = call.arguments[next];
     if (*kind == F::Vector) {
       const mir::ScalarSource& layout = call.arguments[next + 1];
-      if (std::optional<std::uint32_t> n = vector_length(module_, layout, vector_limit)) {
+      if (std::optional<std::uint32_t> n = ulogic_vector_length(module_, layout, vector_limit)) {
         argument.n = *n;
       } else if (checked && !layout.is_immediate()) {
         argument.checked_layout = layout;

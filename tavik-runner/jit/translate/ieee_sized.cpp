@@ -39,7 +39,8 @@ std::uint32_t constant_vector_length(const runtime::module::Module& module, cons
 
 }  // namespace
 
-x86::Gp Translator::sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow) {
+x86::Gp Translator::sized_vector_length(const mir::ScalarSource& layout, bool ulogic, const Label& slow,
+                                        std::uint32_t limit) {
   x86::Gp record = native_address(layout, slow);
   cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
   cc_.jne(slow);
@@ -54,7 +55,7 @@ x86::Gp Translator::sized_vector_length(const mir::ScalarSource& layout, bool ul
     cc_.cmp(constant_word(element), x86::qword_ptr(record, 32));
     cc_.jne(slow);
   }
-  // right - left, negated for a descending range: n - 1 for n elements, taken when it lies in 0 to 63.
+  // right - left, negated for a descending range: n - 1 for n elements, taken when it lies in 0 to limit - 1.
   x86::Gp n = temp64();
   x86::Gp left = temp64();
   cc_.movsxd(n, x86::dword_ptr(record, 12));
@@ -65,7 +66,7 @@ x86::Gp Translator::sized_vector_length(const mir::ScalarSource& layout, bool ul
   cc_.jnz(ascending);
   cc_.neg(n);
   cc_.bind(ascending);
-  cc_.cmp(n, 63);
+  cc_.cmp(n, limit - 1);
   cc_.ja(slow);
   cc_.add(n, 1);
   return n;
@@ -583,6 +584,39 @@ bool Translator::inline_sized_ieee(const ins::CallIeee& call, const Label& slow)
   auto [record, elements] = sized_result(call, length, slow);
   store_sized_vector(bits, length, elements);
   finish_sized_result(call, record, length, form->result.direction == mir::InlineDirection::OneTo);
+  return true;
+}
+
+bool Translator::inline_sign_operation(const ins::CallIeee& call, const Label& slow) {
+  if (call.builtin.is_logic) return false;
+  const mir::NumericBuiltin& numeric = call.builtin.numeric;
+  bool negate = numeric.op.tag == mir::NumericOpTag::Neg;
+  if ((!negate && numeric.op.tag != mir::NumericOpTag::Abs) || numeric.sign != mir::NumericSign::Signed ||
+      numeric.left != mir::NumericOperandKind::Vector || call.arguments.size() != 2 ||
+      call.result.kind != mir::IeeeResult::Kind::Array ||
+      (call.result.array.buffer && call.result.array.buffer->capacity == 0))
+    return false;
+  x86::Gp n = sized_vector_length(call.arguments[1], true, slow);
+  auto [bits, meta] = pack_sized_vector(native_address(call.arguments[0], slow), n);
+  cc_.test(meta, meta);
+  cc_.jnz(slow);
+  // The number, sign-extended from bit n - 1; its negation modulo 2^n, of the most negative value too.
+  x86::Gp shift = temp64();
+  cc_.mov(shift.r32(), 64);
+  cc_.sub(shift.r32(), n.r32());
+  cc_.shl(bits, shift.r8());
+  cc_.sar(bits, shift.r8());
+  x86::Gp negated = temp64();
+  cc_.mov(negated, bits);
+  cc_.neg(negated);
+  if (!negate) {
+    cc_.test(bits, bits);
+    cc_.cmovs(bits, negated);
+    negated = bits;
+  }
+  auto [record, elements] = sized_result(call, n, slow);
+  store_sized_vector(negated, n, elements);
+  finish_sized_result(call, record, n, false);
   return true;
 }
 

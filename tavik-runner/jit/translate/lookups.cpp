@@ -995,13 +995,87 @@ void Translator::fill(std::uint32_t i, const ins::Fill& fill) {
   fill_through_helper(i, false, words);
 }
 
+void Translator::fill_scalar_bytes(const ins::FillScalar& fill, const Label& general, const Label& done) {
+  x86::Gp base = read(fill.target.base);
+  require_base(base, general);
+  x86::Gp record = native_address(fill.target.layout, general);
+  cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+  cc_.jne(general);
+  x86::Gp word = temp64();
+  cc_.mov(word, x86::qword_ptr(record, 16));
+  cc_.add(word, 1);
+  cc_.test(word, ~std::int32_t{2});
+  cc_.jnz(general);  // a stride of 1 or -1
+  Label byte_elements = cc_.newLabel();
+  cc_.mov(word, x86::qword_ptr(record, 32));
+  using runtime::module::BuiltinLayout;
+  for (BuiltinLayout element : {BuiltinLayout::StdUlogic, BuiltinLayout::Bit, BuiltinLayout::Character}) {
+    cc_.cmp(word, constant_word(
+                      memory::make_address(memory::Segment::ReadOnlyHeap, module_.builtin_layout(element))));
+    cc_.je(byte_elements);
+  }
+  cc_.jmp(general);
+  cc_.bind(byte_elements);
+  // The offsets of the first and last index in the array's direction; a null range fills nothing, an index
+  // outside the array's range takes the helper, which fails.
+  x86::Gp low = temp64();
+  x86::Gp high = temp64();
+  cc_.movsxd(low, x86::dword_ptr(record, 8));
+  cc_.movsxd(high, x86::dword_ptr(record, 12));
+  x86::Gp left = read(fill.left);
+  x86::Gp right = read(fill.right);
+  x86::Gp first = temp64();
+  x86::Gp last = temp64();
+  Label descending = cc_.newLabel();
+  Label offsets = cc_.newLabel();
+  cc_.test(x86::byte_ptr(record, 24), 1);
+  cc_.jz(descending);
+  cc_.cmp(left, right);
+  cc_.jg(done);
+  cc_.cmp(left, low);
+  cc_.jl(general);
+  cc_.cmp(right, high);
+  cc_.jg(general);
+  cc_.mov(first, left);
+  cc_.sub(first, low);
+  cc_.mov(last, right);
+  cc_.sub(last, low);
+  cc_.jmp(offsets);
+  cc_.bind(descending);
+  cc_.cmp(left, right);
+  cc_.jl(done);
+  cc_.cmp(left, low);
+  cc_.jg(general);
+  cc_.cmp(right, high);
+  cc_.jl(general);
+  cc_.mov(first, low);
+  cc_.sub(first, left);
+  cc_.mov(last, low);
+  cc_.sub(last, right);
+  cc_.bind(offsets);
+  x86::Gp to = native_address(fill.target.base, general);
+  cc_.add(to, first);
+  cc_.sub(last, first);
+  cc_.add(last, 1);
+  x86::Gp pattern = temp64();
+  cc_.movzx(pattern.r32(), read(fill.value).r8());
+  cc_.imul(pattern, constant_word(0x0101010101010101ull));
+  fill_bytes(to, last, pattern);
+  cc_.jmp(done);
+}
+
 void Translator::fill_scalar(std::uint32_t i, const ins::FillScalar& fill) {
+  Label general = cc_.newLabel();
+  Label filled = cc_.newLabel();
+  fill_scalar_bytes(fill, general, filled);
+  cc_.bind(general);
   x86::Gp none = temp64();
   cc_.xor_(none.r32(), none.r32());
   std::array<x86::Gp, 6> words = {read(fill.value),       none,
                                   read(fill.target.base), read(fill.target.layout),
                                   read(fill.left),        read(fill.right)};
   fill_through_helper(i, true, words);
+  cc_.bind(filled);
 }
 
 }  // namespace jit::translate
