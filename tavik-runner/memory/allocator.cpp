@@ -42,9 +42,17 @@ util::Result<Allocator, Exhausted> Allocator::create(std::uint64_t largest) {
   TAVIK_ASSERT(largest % PAGE == 0 && largest != 0, "the allocator reserves whole pages");
   std::uint64_t bytes = largest;
   auto reserved = platform::reserve(bytes);
-  while (!reserved && bytes / 2 >= MIN_RESERVATION && bytes % (2 * PAGE) == 0) {
-    bytes /= 2;
-    reserved = platform::reserve(bytes);
+  if (!reserved) {
+    while (!reserved && bytes / 2 >= MIN_RESERVATION && bytes % (2 * PAGE) == 0) {
+      bytes /= 2;
+      reserved = platform::reserve(bytes);
+    }
+    // The largest range the limit allows would leave none for the temp stacks and native code: a quarter.
+    if (reserved && bytes / 4 >= MIN_RESERVATION && bytes % (4 * PAGE) == 0) {
+      platform::release(*reserved, bytes);
+      bytes /= 4;
+      reserved = platform::reserve(bytes);
+    }
   }
   if (!reserved)
     return util::Err(Exhausted{"failed to reserve " + std::to_string(bytes) +

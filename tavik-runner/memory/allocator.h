@@ -59,9 +59,9 @@ struct PageRecord {
 // Used by one thread at a time: the one that elaborates, then the one that runs the simulation.
 class Allocator {
  public:
-  // Reserves `largest` bytes (a multiple of PAGE), or the largest half of it down to MIN_RESERVATION that
-  // the operating system grants; its refusal of the smallest is "failed to reserve {} bytes of address
-  // space: {}".
+  // Reserves `largest` bytes (a multiple of PAGE); when the operating system refuses them, a quarter of the
+  // largest half of it that it grants, down to MIN_RESERVATION; its refusal of the smallest is "failed to
+  // reserve {} bytes of address space: {}".
   static util::Result<Allocator, Exhausted> create(std::uint64_t largest = RESERVATION);
   // An allocator without a reservation, until one made by `create` is moved in.
   Allocator() = default;
