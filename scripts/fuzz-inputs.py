@@ -3,15 +3,18 @@
 
 Usage:
   scripts/fuzz-inputs.py [--seed N] [--count M] [--jobs J] [--build DIR] [--keep DIR] [--kinds K,...]
-                         [--timeout-scale F] [--match RE] vhdl|archives|options|arguments
+                         [--timeout-scale F] [--memory-limit MIB] [--match RE] vhdl|archives|options|arguments
 `vhdl` mutates the corpus designs and the analyzer's test sources (tokens and lines deleted, duplicated
-and swapped, truncation, identifiers replaced, keywords flipped, random bytes and UTF-8 text inserted,
-deep parentheses, long identifiers and literals, huge numbers) and runs each mutant through `tavik
-analyze` (timeout 10) and, when it analyses, `tavik-runner run` (timeout 20, stopped after 1 ms).
+and swapped, truncation, identifiers replaced one by one or everywhere so that declarations clash, keywords
+flipped, random bytes and UTF-8 text inserted, deep parentheses, statements and blocks nested just under, at
+and over the parser's limit, long identifiers and literals, huge numbers and the extremes of each scalar
+type, attribute chains, recursive types, constants and functions declared) and runs each mutant through
+`tavik analyze` (timeout 10) and, when it analyses, `tavik-runner run` (timeout 20, stopped after 1 ms).
 `archives` analyses a design of two libraries, corrupts the library the top uses (bit flips, truncation,
-zero length, bytes overwritten, its expanded body changed and compressed again with the `zstd` command)
-and analyses the top again and runs it. `options` runs `tavik-runner run`
-with broken run-option JSON; `arguments` runs both programs with broken command lines.
+zero length, bytes overwritten or swapped, its expanded body changed and compressed again with the `zstd`
+command) and analyses the top again and runs it. `options` runs `tavik-runner run` with broken run-option
+JSON and odd values of generics of each kind of type; `arguments` runs both programs with broken command
+lines. `--memory-limit` limits each command's address space (not for a sanitizer build).
 An input is flagged for a signal, exit status 101, 120 or above 128, the text of an internal error or a failed
 assertion or a sanitizer report, a timeout, or a nonzero status with nothing written. Flagged inputs are kept in DIR
 (default /tmp/fuzz-inputs) with the outputs; the counts per mutation kind are printed at the end.
@@ -562,6 +565,8 @@ def main():
     designs = [d for d in tavik_designs if not glob.glob(glob.escape(d[:-4]) + ".*.vhdl")]
     designs += glob.glob(os.path.join(root, "corvane/vhdl/analyzer/testdata/designs/*.vhd"))
     args.sources = sorted(d for d in designs if re.search(args.match, os.path.basename(d)))
+    # The commands run in their own directories.
+    args.build = os.path.abspath(args.build)
     args.tavik = os.path.join(args.build, "tavik", "tavik")
     args.runner = os.path.join(args.build, "tavik-runner", "tavik-runner")
     args.scratch = tempfile.mkdtemp(prefix="fuzz-inputs-")
