@@ -181,7 +181,9 @@ def mutate_vhdl(text, kind, rng):
         return re.sub(r"\b%s\b" % re.escape(old), new, text, flags=re.I), f"`{old}` -> `{new}` everywhere"
     if kind == "deep-nesting":
         # A statement wrapped in nested statements, or a block wrapped in nested blocks.
-        depth = rng.choice([PARSER_NESTING - 2, PARSER_NESTING - 1, PARSER_NESTING, PARSER_NESTING + 1, 200, 5000])
+        # The statement's own depth in its design adds a few levels to the count.
+        depth = rng.choice([PARSER_NESTING - 16, PARSER_NESTING - 6, PARSER_NESTING - 4, PARSER_NESTING - 2,
+                            PARSER_NESTING, PARSER_NESTING + 1, 200, 5000])
         form = rng.choice(["if", "loop", "case", "block", "generate", "process-if"])
         if form in ("block", "generate"):
             places = [i for i in range(1, len(toks)) if toks[i][2].lower() == "process" and toks[i - 1][2] != "end"]
