@@ -3,15 +3,18 @@
 
 Usage:
   scripts/fuzz-inputs.py [--seed N] [--count M] [--jobs J] [--build DIR] [--keep DIR] [--kinds K,...]
-                         [--timeout-scale F] [--match RE] vhdl|archives|options|arguments
+                         [--timeout-scale F] [--memory-limit MIB] [--match RE] vhdl|archives|options|arguments
 `vhdl` mutates the corpus designs and the analyzer's test sources (tokens and lines deleted, duplicated
-and swapped, truncation, identifiers replaced, keywords flipped, random bytes and UTF-8 text inserted,
-deep parentheses, long identifiers and literals, huge numbers) and runs each mutant through `tavik
-analyze` (timeout 10) and, when it analyses, `tavik-runner run` (timeout 20, stopped after 1 ms).
+and swapped, truncation, identifiers replaced one by one or everywhere so that declarations clash, keywords
+flipped, random bytes and UTF-8 text inserted, deep parentheses, statements and blocks nested just under, at
+and over the parser's limit, long identifiers and literals, huge numbers and the extremes of each scalar
+type, attribute chains, recursive types, constants and functions declared) and runs each mutant through
+`tavik analyze` (timeout 10) and, when it analyses, `tavik-runner run` (timeout 20, stopped after 1 ms).
 `archives` analyses a design of two libraries, corrupts the library the top uses (bit flips, truncation,
-zero length, bytes overwritten, its expanded body changed and compressed again with the `zstd` command)
-and analyses the top again and runs it. `options` runs `tavik-runner run`
-with broken run-option JSON; `arguments` runs both programs with broken command lines.
+zero length, bytes overwritten or swapped, its expanded body changed and compressed again with the `zstd`
+command) and analyses the top again and runs it. `options` runs `tavik-runner run` with broken run-option
+JSON and odd values of generics of each kind of type; `arguments` runs both programs with broken command
+lines. `--memory-limit` limits each command's address space (not for a sanitizer build).
 An input is flagged for a signal, exit status 101, 120 or above 128, the text of an internal error or a failed
 assertion or a sanitizer report, a timeout, or a nonzero status with nothing written. Flagged inputs are kept in DIR
 (default /tmp/fuzz-inputs) with the outputs; the counts per mutation kind are printed at the end.
@@ -24,6 +27,7 @@ import json
 import os
 import random
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -48,7 +52,40 @@ JUNK = ["\x00", "\x7f", "\xc3\xa9", "\u00e9", "\u20ac", "\U0001f600", "\ufeff", 
         "\\", "`", "$", "\"", "'", "#", "%", "[", "]", "{", "}", "\x0c", "\x1b[31m"]
 VHDL_KINDS = ["token-delete", "token-duplicate", "token-swap", "line-delete", "line-duplicate", "line-swap",
               "truncate", "ident", "keyword-flip", "bytes", "utf8", "deep-parens", "long-ident", "long-literal",
-              "huge-number"]
+              "huge-number", "ident-clash", "deep-nesting", "attribute-chain", "recursive", "literal-extreme"]
+# The parser's limit on nested statements and declarations; nesting is tried just under, at and over it.
+PARSER_NESTING = 64
+EXTREMES = ["integer'high", "integer'low", "natural'high", "-integer'high - 1", "real'high", "real'low",
+            "-real'high", "real'low / 2.0", "time'high", "time'low", "-time'high", "2#1111111111111111111111111111111#",
+            "16#8000_0000#", "8#17777777777#", "1.7976931348623157e308", "2.2250738585072014e-308", "5.0e-324",
+            "9_223_372_036_854_775_807", "0.000_000_000_000_000_001", "1.0e-4000", "1E10", "10E-1", "0E0", "0.0e0"]
+ATTRIBUTES = ["'high", "'low", "'left", "'right", "'length", "'range", "'reverse_range", "'ascending", "'base",
+              "'image(0)", "'value(\"0\")", "'pos(0)", "'val(0)", "'succ(0)", "'pred(0)", "'leftof(0)",
+              "'rightof(0)", "'event", "'active", "'last_value", "'last_event", "'delayed", "'stable", "'quiet",
+              "'transaction", "'driving", "'driving_value", "'simple_name", "'path_name", "'instance_name",
+              "'element", "'subtype", "'high(1)", "'range(2)"]
+# Declarations that refer to themselves, legal or not: recursion without a base case, access types through
+# incomplete types, a record holding itself, a constant defined by itself, mutually recursive functions.
+RECURSIVE = [
+    "function rf(n : integer) return integer is begin return rf(n + 1); end;\n"
+    "constant rc : integer := rf(0);\n",
+    "function rf(n : integer) return integer is begin if n <= 0 then return 0; end if; return 1 + rf(n - 1); end;\n"
+    "constant rc : integer := rf(1000000);\n",
+    "type rnode;\ntype rptr is access rnode;\ntype rnode is record next_n : rptr; v : integer; end record;\n",
+    "type rrec is record self : rrec; end record;\n",
+    "type rarr is array (natural range <>) of rarr;\n",
+    "constant rk : integer := rk + 1;\n",
+    "function ra(n : natural) return natural;\nfunction rb(n : natural) return natural is begin return ra(n); end;\n"
+    "function ra(n : natural) return natural is begin return rb(n); end;\nconstant rc : natural := ra(3);\n",
+    "function rs(n : natural) return string is begin if n = 0 then return \"\"; end if; "
+    "return rs(n - 1) & rs(n - 1); end;\nconstant rc : string := rs(40);\n",
+    "function rv(n : natural) return bit_vector is begin return rv(n + 1) & '0'; end;\n"
+    "constant rc : bit_vector := rv(0);\n",
+    "subtype rsub is rsub range 0 to 1;\n",
+    "type rt is range 0 to rt'high;\n",
+    "function rd(n : integer) return integer is variable v : integer_vector(0 to n) := (others => 0); begin "
+    "return rd(n * 2 + 1); end;\nconstant rc : integer := rd(1);\n",
+]
 
 
 def line_of(text, at):
@@ -133,18 +170,90 @@ def mutate_vhdl(text, kind, rng):
     if kind == "huge-number":
         i = pick(lambda w: w[0].isdigit())
         return None if i is None else replace(i, rng.choice(HUGE))
+    if kind == "literal-extreme":
+        i = pick(lambda w: w[0].isdigit())
+        return None if i is None else replace(i, rng.choice(EXTREMES))
+    if kind == "ident-clash":
+        # Every use of one name becomes another of the file: declarations clash, overloads merge.
+        if len(idents) < 2:
+            return None
+        old, new = rng.sample(idents, 2)
+        return re.sub(r"\b%s\b" % re.escape(old), new, text, flags=re.I), f"`{old}` -> `{new}` everywhere"
+    if kind == "deep-nesting":
+        # A statement wrapped in nested statements, or a block wrapped in nested blocks.
+        # The statement's own depth in its design adds a few levels to the count.
+        depth = rng.choice([PARSER_NESTING - 16, PARSER_NESTING - 6, PARSER_NESTING - 4, PARSER_NESTING - 2,
+                            PARSER_NESTING, PARSER_NESTING + 1, 200, 5000])
+        form = rng.choice(["if", "loop", "case", "block", "generate", "process-if"])
+        if form in ("block", "generate"):
+            places = [i for i in range(1, len(toks)) if toks[i][2].lower() == "process" and toks[i - 1][2] != "end"]
+            if not places:
+                return None
+            i = rng.choice(places)
+            j = next((k for k in range(i + 1, len(toks) - 2) if toks[k][2].lower() == "end"
+                      and toks[k + 1][2].lower() == "process"), None)
+            if j is None:
+                return None
+            j = next((k for k in range(j, len(toks)) if toks[k][2] == ";"), None)
+            if j is None:
+                return None
+            head = "".join(f"n{d} : block begin\n" if form == "block" else f"n{d} : if true generate\n"
+                           for d in range(depth))
+            tail = ("end block;\n" if form == "block" else "end generate;\n") * depth
+            s, e = toks[i][0], toks[j][1]
+            # A labelled process keeps its label inside the innermost block.
+            return (text[:s] + head + text[s:e] + "\n" + tail + text[e:],
+                    f"line {line_of(text, s)}: {depth} nested {form}s")
+        places = [i for i in range(1, len(toks)) if toks[i][2].lower() in ("report", "wait", "assert", "null")
+                  and toks[i - 1][2] in (";", "begin", "then", "else", "loop")]
+        if not places:
+            return None
+        i = rng.choice(places)
+        j = next((k for k in range(i, len(toks)) if toks[k][2] == ";"), None)
+        if j is None:
+            return None
+        heads = {"if": ("if true then ", "end if; "), "process-if": ("if now >= 0 fs then ", "end if; "),
+                 "loop": ("for i in 0 to 0 loop ", "end loop; "), "case": ("case 0 is when others => ", "end case; ")}
+        head, tail = heads[form]
+        s, e = toks[i][0], toks[j][1]
+        return text[:s] + head * depth + text[s:e] + " " + tail * depth + text[e:], \
+            f"line {line_of(text, s)}: {depth} nested {form}s"
+    if kind == "attribute-chain":
+        i = pick(lambda w: w in idents)
+        if i is None:
+            return None
+        chain = "".join(rng.choice(ATTRIBUTES) for _ in range(rng.choice([1, 2, 3, 5, 50])))
+        return replace(i, toks[i][2] + chain)
+    if kind == "recursive":
+        # Into a declarative part: after the `is` of an architecture, process or subprogram.
+        places = [i for i in range(2, len(toks)) if toks[i][2].lower() == "is" and (
+            toks[i - 2][2].lower() == "of" or toks[i - 1][2].lower() == "process" or toks[i - 1][2] == ")")]
+        places = [i for i in places if i + 1 < len(toks) and toks[i + 1][2].lower() not in ("new", "range", "array")]
+        if not places:
+            return None
+        i = rng.choice(places)
+        decl = rng.choice(RECURSIVE)
+        e = toks[i][1]
+        return text[:e] + "\n" + decl + text[e:], f"line {line_of(text, e)}: {decl.splitlines()[0][:60]}"
     raise AssertionError(f"unknown mutation kind {kind}")
 
 
 # Timeouts are multiplied by this (--timeout-scale): a sanitizer build runs several times slower.
 TIMEOUT_SCALE = 1
+# A limit on each command's address space in bytes (--memory-limit), or None: a sanitizer build reserves
+# terabytes of shadow memory and runs under none.
+MEMORY_LIMIT = None
+
+
+def limit_memory():
+    resource.setrlimit(resource.RLIMIT_AS, (MEMORY_LIMIT, MEMORY_LIMIT))
 
 
 def run(cmd, cwd, env, timeout, data=None):
     timeout *= TIMEOUT_SCALE
     try:
-        # No limit on the address space: the runner reserves much more than it uses.
-        p = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, timeout=timeout, input=data)
+        p = subprocess.run(cmd, cwd=cwd, env=env, capture_output=True, timeout=timeout, input=data,
+                           preexec_fn=limit_memory if MEMORY_LIMIT else None)
         return p.returncode, p.stdout.decode(errors="replace"), p.stderr.decode(errors="replace")
     except subprocess.TimeoutExpired:
         return "timeout", "", ""
@@ -274,6 +383,12 @@ class Fuzzer:
                 n = rng.randrange(len(data))
                 data = data[:n]
                 what = f"truncated to {n} bytes"
+            elif kind == "reorder":
+                # Two chunks of the file swapped: every byte kept, in the wrong place.
+                a, b = sorted(rng.sample(range(len(data) + 1), 2))
+                n = rng.randint(1, max(1, min(b - a, len(data) - b, 64)))
+                data = data[:a] + data[b:b + n] + data[a + n:b] + data[a:a + n] + data[b + n:]
+                what = f"{n} bytes at {a} and {b} swapped"
             elif kind == "zero-length":
                 data = bytearray()
                 what = "zero length"
@@ -349,16 +464,35 @@ class Fuzzer:
             good["generics"] = rng.choice([["N"], ["=5"], ["N="], ["N=" + "9" * 100], ["a.b.c=1"], ["N=5", "N=6"],
                                            ["N=\"x"], ["N=1e999"], ["\u00e9=1"], ["N=" + "(" * 10000]])
             return json.dumps(good)
+        if kind == "generic-values":
+            good["generics"] = [f"{rng.choice(self.GENERIC_NAMES)}={rng.choice(self.GENERIC_VALUES)}"
+                                for _ in range(rng.choice([1, 1, 2, 3]))]
+            return json.dumps(good)
         text = json.dumps(good)
         at = rng.randrange(len(text))
         return text[:at] + rng.choice([",", "}", "{", "\"", "\\", "\\u12", "\\ud800", "NaN", "1e"]) + text[at:]
+
+    # Generics of each kind of type, each reported, so that an odd value given on the command line reaches a
+    # use of it; `len` bounds an array.
+    GENERICS_TB = (b"entity tb is generic (n : integer := 1; p : positive := 1; r : real := 0.5; t : time := 1 ns;"
+                   b" s : string := \"ab\"; b : bit_vector := \"01\"; f : boolean := false; c : character := 'c';"
+                   b" l : severity_level := note; len : natural := 4); end;\n"
+                   b"architecture a of tb is\n  signal v : bit_vector(1 to len);\nbegin\n"
+                   b"process begin report integer'image(n) & integer'image(p) & real'image(r) & time'image(t) & s"
+                   b" & to_string(b) & boolean'image(f) & c & severity_level'image(l) & integer'image(v'length);"
+                   b" wait for t; report \"done\"; wait; end process;\nend;\n")
+    GENERIC_NAMES = ["n", "p", "r", "t", "s", "b", "f", "c", "l", "len", "N", "LEN", "x", "tb.n"]
+    GENERIC_VALUES = ["", " ", "5", " 5", "5 ", "+5", "-0", "0", "-1", "1_000", "16#FF#", "2#1#e31", "0x10", "2147483647",
+                      "2147483648", "-2147483648", "-2147483649", "9" * 40, "1.5", "1e3", "1.0e308", "1.0e309", "-1.0e-320",
+                      "nan", "inf", "1 ns", "1ns", "0 fs", "-1 ns", "9223372036854775807 fs", "9223372036854775808 fs",
+                      "99999999 hr", "1.5 ns", "1 xs", "'a'", "a", "\"q\"", "\"", "true", "TRUE", "tru", "failure",
+                      "\u00e9", "x\"F\"", "(1,2)", "others", "0" * 5000, "\x00", "1;2", "n=1", "2**31"]
 
     def options(self, index, rng, kind):
         work, e = self.workdir(index)
         try:
             with open(os.path.join(work, "tb.vhd"), "wb") as f:
-                f.write(b"entity tb is generic (n : integer := 1); end;\narchitecture a of tb is begin\n"
-                        b"process begin report integer'image(n); wait; end process;\nend;\n")
+                f.write(self.GENERICS_TB)
             assert run([self.args.tavik, "analyze", "tb.vhd"], work, e, 10)[0] == 0, "the design analyses"
             text = self.bad_options(rng, kind)
             arg = text.encode("utf-8", errors="surrogateescape")
@@ -401,9 +535,9 @@ class Fuzzer:
 
 MODES = {
     "vhdl": ("vhdl", VHDL_KINDS),
-    "archives": ("archives", ["bit-flip", "truncate", "zero-length", "header", "overwrite", "body"]),
+    "archives": ("archives", ["bit-flip", "truncate", "zero-length", "header", "overwrite", "body", "reorder"]),
     "options": ("options", ["wrong-type", "unknown-key", "huge-number", "deep-nesting", "invalid-utf8", "truncated",
-                            "generics", "junk"]),
+                            "generics", "generic-values", "junk"]),
     "arguments": ("arguments", ["analyze", "tavik", "runner"]),
 }
 
@@ -420,9 +554,11 @@ def main():
     parser.add_argument("--kinds", default="", help="comma-separated mutation kinds (default: all of the mode)")
     parser.add_argument("--timeout-scale", type=float, default=1, help="factor on every timeout (sanitizer builds)")
     parser.add_argument("--match", default="", help="only sources whose name matches this expression")
+    parser.add_argument("--memory-limit", type=int, default=0, help="MiB of address space of each command")
     args = parser.parse_args()
-    global TIMEOUT_SCALE
+    global TIMEOUT_SCALE, MEMORY_LIMIT
     TIMEOUT_SCALE = args.timeout_scale
+    MEMORY_LIMIT = args.memory_limit << 20 if args.memory_limit else None
     method, kinds = MODES[args.mode]
     if args.kinds:
         kinds = args.kinds.split(",")
@@ -431,6 +567,8 @@ def main():
     designs = [d for d in tavik_designs if not glob.glob(glob.escape(d[:-4]) + ".*.vhdl")]
     designs += glob.glob(os.path.join(root, "corvane/vhdl/analyzer/testdata/designs/*.vhd"))
     args.sources = sorted(d for d in designs if re.search(args.match, os.path.basename(d)))
+    # The commands run in their own directories.
+    args.build = os.path.abspath(args.build)
     args.tavik = os.path.join(args.build, "tavik", "tavik")
     args.runner = os.path.join(args.build, "tavik-runner", "tavik-runner")
     args.scratch = tempfile.mkdtemp(prefix="fuzz-inputs-")

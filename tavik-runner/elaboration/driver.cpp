@@ -70,7 +70,7 @@ Outcome elaborate_checked(const session::LibrarySession& session, std::string_vi
   if (!work.is_some()) return fail("library \"" + std::string(work_library) + "\" not found");
 
   auto created = runtime::module::Module::create({});
-  if (!created) return fail("out of memory");
+  if (!created) return fail(std::move(created).error().message);
   // Text written to STD_OUTPUT keeps its place among the report lines of its cycle.
   (*created)->files.set_output(runtime::api::write_output);
   owner = std::make_unique<Environment>(session, std::move(*created), options);

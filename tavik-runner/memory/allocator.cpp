@@ -1,5 +1,6 @@
-// The allocator of objects created by VHDL allocators: a fixed 1 TiB reservation of 2 MiB pages, each split
-// into slots of one size class or joined into a span, with allocation IDs naming the live objects.
+// The allocator of objects created by VHDL allocators: a 1 TiB reservation (less under a limit on the address
+// space) of 2 MiB pages, each split into slots of one size class or joined into a span, with allocation IDs
+// naming the live objects.
 #include "memory/allocator.h"
 
 #include <bit>
@@ -37,13 +38,28 @@ std::uint64_t value_size(const std::byte* record) {
   }
 }
 
-util::Result<Allocator, Exhausted> Allocator::create() {
-  auto reserved = platform::reserve(RESERVATION);
+util::Result<Allocator, Exhausted> Allocator::create(std::uint64_t largest) {
+  TAVIK_ASSERT(largest % PAGE == 0 && largest != 0, "the allocator reserves whole pages");
+  std::uint64_t bytes = largest;
+  auto reserved = platform::reserve(bytes);
+  if (!reserved) {
+    while (!reserved && bytes / 2 >= MIN_RESERVATION && bytes % (2 * PAGE) == 0) {
+      bytes /= 2;
+      reserved = platform::reserve(bytes);
+    }
+    // The largest range the limit allows would leave none for the temp stacks and native code: a quarter.
+    if (reserved && bytes / 4 >= MIN_RESERVATION && bytes % (4 * PAGE) == 0) {
+      platform::release(*reserved, bytes);
+      bytes /= 4;
+      reserved = platform::reserve(bytes);
+    }
+  }
   if (!reserved)
-    return util::Err(Exhausted{"failed to reserve " + std::to_string(RESERVATION) +
+    return util::Err(Exhausted{"failed to reserve " + std::to_string(bytes) +
                                " bytes of address space: " + reserved.error().text});
   Allocator allocator;
   allocator.base_ = *reserved;
+  allocator.reserved_ = bytes;
   return allocator;
 }
 
@@ -51,8 +67,9 @@ Allocator::Allocator(Allocator&& other) noexcept { *this = std::move(other); }
 
 Allocator& Allocator::operator=(Allocator&& other) noexcept {
   if (this != &other) {
-    if (base_ != nullptr) platform::release(base_, RESERVATION);
+    if (base_ != nullptr) platform::release(base_, reserved_);
     base_ = std::exchange(other.base_, nullptr);
+    reserved_ = std::exchange(other.reserved_, 0);
     pages_ = std::move(other.pages_);
     for (int k = 0; k < 18; ++k) partial_[k] = std::move(other.partial_[k]);
     free_pages_ = std::move(other.free_pages_);
@@ -62,12 +79,12 @@ Allocator& Allocator::operator=(Allocator&& other) noexcept {
 }
 
 Allocator::~Allocator() {
-  if (base_ != nullptr) platform::release(base_, RESERVATION);
+  if (base_ != nullptr) platform::release(base_, reserved_);
 }
 
 util::Result<std::uint32_t, Exhausted> Allocator::grow() {
   std::uint64_t n = pages_.size();
-  if ((n + 1) * PAGE > RESERVATION) return util::Err(Exhausted{"allocator out of memory"});
+  if ((n + 1) * PAGE > reserved_) return util::Err(Exhausted{"allocator out of memory"});
   // A design that allocates without end stops with an error of its own before the host runs out of memory
   // and its out-of-memory killer picks a process; what the host has left is read every HOST_CHECK pages,
   // from the HOST_CHECK-th on, so that a design that allocates little never reads it.

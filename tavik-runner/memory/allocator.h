@@ -1,5 +1,6 @@
-// The allocator of objects created by VHDL allocators: a fixed 1 TiB reservation of 2 MiB pages, each split
-// into slots of one size class or joined into a span, with allocation IDs naming the live objects.
+// The allocator of objects created by VHDL allocators: a 1 TiB reservation (less under a limit on the address
+// space) of 2 MiB pages, each split into slots of one size class or joined into a span, with allocation IDs
+// naming the live objects.
 #pragma once
 
 #include <bit>
@@ -24,6 +25,8 @@ class LayoutCopy;
 namespace memory::allocator {
 
 inline constexpr std::uint64_t RESERVATION = std::uint64_t{1} << 40;
+// A limit on the address space (`ulimit -v`) that refuses RESERVATION halves it, down to this.
+inline constexpr std::uint64_t MIN_RESERVATION = std::uint64_t{1} << 30;
 inline constexpr std::uint64_t PAGE = std::uint64_t{1} << 21;
 inline constexpr std::uint64_t NO_SLOT = ~std::uint64_t{0};
 // Growth stops while the host has less memory left than this; it is checked every HOST_CHECK pages.
@@ -56,9 +59,10 @@ struct PageRecord {
 // Used by one thread at a time: the one that elaborates, then the one that runs the simulation.
 class Allocator {
  public:
-  // Reserves the 1 TiB range; the operating system's refusal is "failed to reserve {} bytes of address
-  // space: {}".
-  static util::Result<Allocator, Exhausted> create();
+  // Reserves `largest` bytes (a multiple of PAGE); when the operating system refuses them, a quarter of the
+  // largest half of it that it grants, down to MIN_RESERVATION; its refusal of the smallest is "failed to
+  // reserve {} bytes of address space: {}".
+  static util::Result<Allocator, Exhausted> create(std::uint64_t largest = RESERVATION);
   // An allocator without a reservation, until one made by `create` is moved in.
   Allocator() = default;
   Allocator(Allocator&& other) noexcept;
@@ -66,6 +70,7 @@ class Allocator {
   ~Allocator();
 
   std::byte* base() const { return base_; }
+  std::uint64_t reserved() const { return reserved_; }
 
   // An object of the layout (resolved through `bases`): header, value, and a copy of the layout's nodes
   // that are not on the read-only heap. Answers its allocation ID.
@@ -200,7 +205,7 @@ class Allocator {
         __builtin_add_overflow(rounded / 8 * 8, 8 + extra, &total))
       return util::Err(Exhausted{"allocation too large"});
     rounded = rounded / 8 * 8;
-    if (total > RESERVATION) return too_large(total);
+    if (total > reserved_) return too_large(total);
     std::uint64_t o = 0;
     if (total <= PAGE && !partial_[size_class_of(total)].empty()) {
       o = take_slot(size_class_of(total));
@@ -238,6 +243,7 @@ class Allocator {
   std::uint64_t* word(std::uint64_t offset) const { return reinterpret_cast<std::uint64_t*>(base_ + offset); }
 
   std::byte* base_ = nullptr;
+  std::uint64_t reserved_ = 0;
   std::vector<PageRecord> pages_;
   std::vector<std::uint32_t> partial_[18];
   std::set<std::uint32_t> free_pages_;

@@ -203,5 +203,20 @@ TEST_F(AllocatorFixture, EmptiedPagesServeOtherClassesUnlessTheLastWithRoomInThe
   EXPECT_EQ(allocator.lookup(allocator.allocate(big, current()).value()).value_offset, PAGE + 8);
 }
 
+TEST(Allocator, ASmallerReservationEndsGrowthAtItsEndAndFreesItsOwnSize) {
+  Allocator small = Allocator::create(3 * PAGE).value();
+  EXPECT_EQ(small.reserved(), 3 * PAGE);
+  EXPECT_EQ(small.allocate_bytes(2 * PAGE).value(), 0u);
+  EXPECT_EQ(small.allocate_bytes(8).value(), 2 * PAGE);
+  EXPECT_EQ(small.allocate_bytes(PAGE + 1).error().message, "allocator out of memory");
+  Allocator moved = std::move(small);
+  EXPECT_EQ(moved.reserved(), 3 * PAGE);
+  EXPECT_EQ(small.reserved(), 0u);
+}
+
+TEST(Allocator, TheFullReservationByDefault) {
+  EXPECT_EQ(Allocator::create().value().reserved(), RESERVATION);
+}
+
 }  // namespace
 }  // namespace memory::allocator

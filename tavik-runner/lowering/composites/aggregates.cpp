@@ -157,15 +157,17 @@ std::optional<std::pair<std::int64_t, std::int64_t>> static_choice(FunctionLower
   return std::nullopt;
 }
 
-// The layout of an array of elements of layout `element` over the range.
-LoweringResult<ScalarValue> array_over(FunctionLowering& lowering, ScalarValue element,
+// The layout of an array of elements of layout `element` over the range of the aggregate.
+LoweringResult<ScalarValue> array_over(FunctionLowering& lowering, EntityRef aggregate, ScalarValue element,
                                        const RangeOperands& range) {
   if (element.is_immediate() && range.left.is_immediate() && range.right.is_immediate() &&
       range.ascending.is_immediate()) {
     auto placed = place_array_layout(
         lowering.context, element.immediate_word(), static_cast<std::int64_t>(range.left.immediate_word()),
         static_cast<std::int64_t>(range.right.immediate_word()), range.ascending.immediate_word() != 0);
-    if (!placed) return util::Err{std::move(placed).error()};
+    if (!placed)
+      return util::Err{lowering.error_at(
+          aggregate, "the aggregate's range is outside the supported index range of -2**31 to 2**31-1")};
     return word(*placed);
   }
   return push_array_layout(lowering, element, range.left, range.right, range.ascending, false);
@@ -347,7 +349,7 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
     if (positional) return literal_layout(lowering, type, associations.size(), aggregate);
     auto range = named_range(lowering, aggregate, type, associations);
     if (!range) return util::Err{std::move(range).error()};
-    auto layout = array_over(lowering, own->layout, *range);
+    auto layout = array_over(lowering, aggregate, own->layout, *range);
     if (!layout) return layout;
     auto checked = check_choices_in_index_subtype(lowering, aggregate, type, *range, *layout);
     if (!checked) return util::Err{std::move(checked).error()};
@@ -391,7 +393,8 @@ LoweringResult<ScalarValue> array_aggregate_layout(FunctionLowering& lowering, E
   } else if (low > high) {
     return *context;
   }
-  return array_over(lowering, inner_layout(lowering, *context), ordered_range(lowering, from, to, ascending));
+  return array_over(lowering, aggregate, inner_layout(lowering, *context),
+                    ordered_range(lowering, from, to, ascending));
 }
 
 LoweringResult<util::Unit> fill_range(FunctionLowering& lowering, EntityRef expression,
@@ -650,7 +653,7 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
   }
   for (std::uint64_t d = dimensions; d-- > 0;) {
     if (const auto* range = std::get_if<RangeOperands>(&extents[d])) {
-      auto made = array_over(lowering, layout, *range);
+      auto made = array_over(lowering, aggregate, layout, *range);
       if (!made) return made;
       layout = *made;
       continue;
@@ -660,7 +663,7 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
     if (!bounds) {
       auto range = run_time_dimension(lowering, type, aggregate, static_cast<std::uint32_t>(d), extents[d]);
       if (!range) return util::Err{std::move(range).error()};
-      auto made = array_over(lowering, layout, *range);
+      auto made = array_over(lowering, aggregate, layout, *range);
       if (!made) return made;
       layout = *made;
       continue;
@@ -677,7 +680,7 @@ LoweringResult<ScalarValue> matrix_layout(FunctionLowering& lowering, EntityRef 
       left = ascending ? low : high;
       right = ascending ? high : low;
     }
-    auto made = array_over(lowering, layout,
+    auto made = array_over(lowering, aggregate, layout,
                            RangeOperands{word(static_cast<std::uint64_t>(left)),
                                          word(static_cast<std::uint64_t>(right)), word(ascending ? 1 : 0)});
     if (!made) return made;
@@ -879,11 +882,11 @@ LoweringResult<mir::CompositeSource> open_element_aggregate(FunctionLowering& lo
   auto element = layout_of_value(lowering, element_type, first, aggregate, false);
   if (!element) return util::Err{std::move(element).error()};
   auto layout = [&]() -> LoweringResult<ScalarValue> {
-    if (constrained) return array_over(lowering, *element, *constrained);
+    if (constrained) return array_over(lowering, aggregate, *element, *constrained);
     if (positional) return slice_aggregate_layout(lowering, aggregate, type, count, std::nullopt, *element);
     auto range = named_range(lowering, aggregate, type, associations);
     if (!range) return util::Err{std::move(range).error()};
-    return array_over(lowering, *element, *range);
+    return array_over(lowering, aggregate, *element, *range);
   }();
   if (!layout) return util::Err{std::move(layout).error()};
   if (others && slices[*others])

@@ -362,6 +362,23 @@ check "a stale top exits 1" [ $? -eq 1 ]
 check "the stale top's units are named" grep -q "changed since the archive was saved, so design units of library rtl_lib were dropped: twice, twice(rtl)" err.txt
 check "then the top is out of date" grep -q 'unit "twice" of library "rtl_lib" is out of date (see the warnings above): analyze its file again' err.txt
 
+# Under a limit on the address space (not for a sanitizer build, whose shadow memory needs terabytes): a
+# design runs, and `new` in a loop without end stops at the end of the smaller range the allocator takes.
+if ! grep -aq __asan_init "$runner"; then
+  fresh
+  write_stop 0
+  (ulimit -v $((8 << 20)) && "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt)
+  check "a run under an 8 GiB limit exits 0" [ $? -eq 0 ]
+  check "a run under an 8 GiB limit reports" grep -q "(report note): hello" err.txt
+  printf '%s\n' 'entity tb is end;' 'architecture a of tb is' '  type p_t is access bit_vector;' 'begin' \
+    '  process' '    variable p : p_t;' '  begin' '    loop' '      p := new bit_vector(0 to 8191);' \
+    '      wait for 1 fs;' '    end loop;' '  end process;' 'end;' > grow.vhd
+  "$tavik" analyze grow.vhd
+  (ulimit -v $((8 << 20)) && "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt)
+  check "allocations under an 8 GiB limit exit 1" [ $? -eq 1 ]
+  check "allocations under an 8 GiB limit stop at the allocator's end" grep -q "(error): allocator out of memory" err.txt
+fi
+
 }
 
 exports() {
