@@ -11,7 +11,8 @@ values and attributes; one postponed process (with a sensitivity list or a wait,
 assertion or procedure call) may print too, which runs after it in a time step. Implicit signals (also of
 a record signal and its fields) drive assignments and wake processes; procedures local to a process wait on
 their signal parameters. Processes (all) compute combinational values, a state machine of an enumeration
-type runs on a clock, and delays and timeouts come from time variables, a time generic and NOW.
+type runs on a clock, delays and timeouts come from time variables, a time generic and NOW, and an integer
+signal resolved by a user function has drivers in several processes with every delay mechanism.
 """
 import argparse
 import os
@@ -235,6 +236,36 @@ def feature_resolved(p):
     if r.random() < 0.5:
         p.stmts.append(f"{s} <= 'Z', {sl(r)} after {r.randint(1, 9)} ns;")
     p.watch(s, image_sl(s))
+
+
+def feature_user_resolved(p):
+    """An integer signal resolved by a user function (a sum or a maximum, so the order of the drivers does
+    not matter), with drivers in processes and a concurrent statement that mix the delay mechanisms."""
+    r = p.rnd
+    kind = r.choice(["sum", "max"])
+    f, st, s = p.name("res"), p.name("rint"), p.name("u")
+    step = "t := t + v(i);" if kind == "sum" else "if v(i) > t then t := v(i); end if;"
+    p.decls.append(f"function {f}(v : integer_vector) return integer is\n    variable t : integer := "
+                   f"{'0' if kind == 'sum' else 'integer' + chr(39) + 'low'};\n  begin\n    for i in v'range loop\n"
+                   f"      {step}\n    end loop;\n    return t;\n  end function;")
+    p.decls.append(f"subtype {st} is {f} integer;")
+    # (GHDL starts a resolved signal at its default value, not at the resolution of its drivers' defaults:
+    # a sum starts at 0, which both are)
+    p.decls.append(f"signal {s} : {st} := {0 if kind == 'sum' else r.randint(-2, 3)};")
+    for _ in range(r.randint(2, 3)):
+        body = []
+        for _ in range(r.randint(1, 4)):
+            wave, first = waveform(r, lambda: str(r.randint(-5, 9)))
+            body.append(f"{s} <= {mechanism(r, first) if first else ''}{wave};")
+            if r.random() < 0.7:
+                body.append(f"wait for {r.randint(1, 6)} ns;")
+        body.append("wait;")
+        p.stmts.append("process begin\n    " + "\n    ".join(body) + "\n  end process;")
+    if r.random() < 0.5:
+        p.stmts.append(f"{s} <= {r.randint(0, 4)}, {r.randint(-3, 3)} after {r.randint(1, 9)} ns;")
+    p.watch(s, image_int(s))
+    if r.random() < 0.5:
+        p.watch_implicit(s, image_int)
 
 
 def feature_composite(p):
@@ -942,6 +973,8 @@ def generate(seed):
         feature_resolved(p)
     if r.random() < 0.35:
         feature_composite(p)
+    if r.random() < 0.3:
+        feature_user_resolved(p)
     if r.random() < 0.35:
         feature_hierarchy(p, sigs)
     if r.random() < 0.35:
