@@ -1130,7 +1130,8 @@ class Program:
     def gen_error(self):
         kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice",
                                 "numeric", "val", "time", "char", "concat", "null", "exponent", "enum_range",
-                                "phys_range", "time_value", "alias_index", "slice_direction", "record_index"])
+                                "phys_range", "time_value", "alias_index", "slice_direction", "record_index", "int_edge",
+                                "real_edge"])
         e = self.name("err")
         if kind == "index":
             self.var(e, "integer", str(self.rng.choice([4, -1, 100])))
@@ -1208,6 +1209,18 @@ class Program:
             self.var(e, f"{rt}s", "(others => (v => \"01\"))")
             self.var(e + "i", "integer", str(self.rng.choice([3, -1])))
             self.stmts.append(f"{e}({e}i).v(1) := '1';")
+        elif kind == "int_edge":
+            self.var(e, "integer", "integer'low")
+            self.var(e + "k", "integer", "-1")
+            self.var(e + "j", "natural", str(self.rng.choice([31, 32])))
+            # (GHDL lets -integer'low pass: left out)
+            self.stmts.append(self.rng.choice([f"{e} := {e} / {e}k;", f"{e} := abs {e};", f"{e} := 2 ** {e}j;",
+                                               f"{e} := (-2) ** ({e}j + 1);"]))
+        elif kind == "real_edge":
+            self.var(e, "real", "2.0")
+            self.var(e + "k", "integer", "1024")
+            self.stmts.append(self.rng.choice([f"{e} := {e} ** {e}k;", f"{e} := real'high * {e};",
+                                               f"{e} := (-{e}) ** ({e}k + 1);", f"{e} := real'low - real'high / {e};"]))
         else:
             # (numeric_std's division by zero is no run error: the native operations yield 'X's)
             self.var(e, "unsigned(3 downto 0)", '"1001"')
