@@ -12,7 +12,8 @@ assertion or procedure call) may print too, which runs after it in a time step. 
 a record signal and its fields) drive assignments and wake processes; procedures local to a process wait on
 their signal parameters. Processes (all) compute combinational values, a state machine of an enumeration
 type runs on a clock, delays and timeouts come from time variables, a time generic and NOW, and an integer
-signal resolved by a user function has drivers in several processes with every delay mechanism.
+signal resolved by a user function has drivers in several processes with every delay mechanism; one
+process steps through wait statements of every form and records which it left and when.
 """
 import argparse
 import os
@@ -471,6 +472,34 @@ def feature_sequential(p, sigs):
                    + "\n    end loop;\n    wait;\n  end process;")
     p.watch(q, image_sl(q))
     p.watch(vec, image_vec(vec))
+
+
+def feature_wait_forms(p, sigs):
+    """A process stepping through wait statements of every form (on a list with a condition on another
+    signal, until with a timeout, on an implicit signal, for 0 ns, until with no signal, which waits for
+    ever) and recording which one it left and when in a watched signal."""
+    r = p.rnd
+    a, b = r.choice(sigs)[0], r.choice(sigs)[0]
+    val = [v for s, v, _ in sigs if s == a][0]
+    tag = p.name("wf")
+    p.decls.append(f"signal {tag} : integer := 0;")
+    forms = [f"wait on {a} until {b}'event or {b} /= {b}'last_value for {r.randint(1, 9)} ns;",
+             f"wait until {a} = {val()} for {r.randint(1, 9)} ns;",
+             f"wait on {a}'transaction for {r.randint(1, 6)} ns;",
+             f"wait on {b}'quiet({r.randint(1, 3) * 1000 + 500} ps);",  # off the whole ns, as in watch_implicit
+             f"wait until {a}'stable({r.randint(1, 3) * 1000 + 500} ps) for {r.randint(2, 9)} ns;",
+             "wait for 0 ns;",
+             f"wait on {a}, {b} for {r.randint(1, 4)} ns;",
+             f"wait until {a}'delayed({r.randint(1, 3) * 1000 + 500} ps)'event for {r.randint(2, 8)} ns;"]
+    body = []
+    for k in range(r.randint(3, 6)):
+        body.append(r.choice(forms))
+        body.append(f"{tag} <= {k + 1} * 1000 + (now / 1 ns) mod 1000;")
+    if r.random() < 0.3:
+        body.append("wait until now > 1 ns;")
+        body.append(f"{tag} <= -1;")
+    p.stmts.append("process begin\n    " + "\n    ".join(body + ["wait;"]) + "\n  end process;")
+    p.watch(tag, image_int(tag), attrs=False)
 
 
 def feature_block(p, sigs):
@@ -987,6 +1016,8 @@ def generate(seed):
         feature_sequential(p, sigs)
     if r.random() < 0.3:
         feature_block(p, sigs)
+    if r.random() < 0.3:
+        feature_wait_forms(p, sigs)
     if r.random() < 0.35:
         feature_ports(p, sigs)
     if r.random() < 0.3:
