@@ -19,7 +19,7 @@ concurrent drivers, conditional variable assignments, selected variable assignme
 (which GHDL gets as the equivalent case and if statements), the condition operator, integer_vector,
 boolean_vector and real_vector, time arithmetic and TO_STRING of times in a unit, scalars of every kind
 read back with 'VALUE from their 'IMAGE, mod, rem and ** at the ends of INTEGER, reals at the ends of
-their format through 'IMAGE and TO_STRING with digits, attributes of slices and concatenations of descending
+their format through 'IMAGE and TO_STRING with digits and formats, attributes of slices and concatenations of descending
 and null ranges) and prints them with `report` and textio.
 """
 import argparse
@@ -1261,6 +1261,9 @@ class Program:
         # two differ, are left out)
         pb, pe = self.rng.choice([("2.0", -1022), ("2.0", 1023), ("0.5", 1074), ("10.0", 22), ("10.0", -5), ("(-2.0)", 63),
                                  ("(-0.5)", -3), ("10.0", 15), ("2.0", 0), ("0.0", 0), ("(-1.0)", 1000001)])
+        fmt = (self.rng.choice(["", "-", "+", "0", " "]) + self.rng.choice(["", "8", "12"]) +
+               self.rng.choice(["", ".0", ".3", ".9"]) + self.rng.choice("efgEG"))
+        self.out(f"to_string({rv}, \"%{fmt}\") & \"|\" & to_string({rv} * {self.rng.choice(['1.0e10', '1.0e-7', '(-3.0)'])}, \"%{fmt}\") & \"|\"")
         tail = f" & \" \" & real'image({pb} ** {e} + 0.0)" if exp <= 31 or abs(float(pb.strip("()"))) <= 1 else ""
         self.out(f"real'image({pb} ** {int_lit(pe)}) & \" \" & to_string({rv})" + tail)
         v = self.name("ev")
