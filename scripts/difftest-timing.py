@@ -836,7 +836,10 @@ def feature_proc_waits(p, sigs):
     fails on an aggregate target with an after clause)."""
     r = p.rnd
     # GHDL keeps S'LAST_ACTIVE at TIME'HIGH, after S was active, when S is waited on as a signal parameter
-    s, _, img = r.choice([t for t in sigs if t[0] != getattr(p, "last_active", None)] or sigs)
+    others = [t for t in sigs if t[0] != getattr(p, "last_active", None)]
+    if not others:
+        return
+    s, _, img = r.choice(others)
     typ = {image_sl: "std_logic", image_int: "integer", image_bit: "bit"}[img]
     hits, last, pa, pb = p.name("ph"), p.name("pl"), p.name("pa"), p.name("pb")
     p.decls.append(f"signal {hits} : integer := 0;")
