@@ -1249,7 +1249,7 @@ class Program:
         self.out(f"integer'image({int_lit(base)} ** {e}) & \" \" & integer'image({int_lit(base)} ** {int_lit(exp)})")
         rv = self.name("er")
         # (GHDL reads a denormal literal such as 4.9e-324 as another value, rounds 9007199254740993.0 up
-        # instead of to even, and crashes on TO_STRING with digits of a real beyond 1.0e21: none is here)
+        # instead of to even, and crashes on TO_STRING with digits of a real near REAL'HIGH: none is here)
         real = self.rng.choice(["2.2250738585072014e-308", "(-0.0)", "1.0e19", "9007199254740995.0",
                                 "0.30000000000000004", "(-1.0e-5)", "123.456", "0.000123", "1.0e20",
                                 "5.0e-5", "99999.99999", "(-2.5)", "0.5"])
