@@ -13,7 +13,8 @@ a record signal and its fields) drive assignments and wake processes; procedures
 their signal parameters. Processes (all) compute combinational values, a state machine of an enumeration
 type runs on a clock, delays and timeouts come from time variables, a time generic and NOW, and an integer
 signal resolved by a user function has drivers in several processes with every delay mechanism; one
-process steps through wait statements of every form and records which it left and when.
+process steps through wait statements of every form and records which it left and when; REAL signals,
+one resolved by a maximum, carry waveforms with repeated values.
 """
 import argparse
 import os
@@ -267,6 +268,42 @@ def feature_user_resolved(p):
     p.watch(s, image_int(s))
     if r.random() < 0.5:
         p.watch_implicit(s, image_int)
+
+
+def image_real(expr):
+    return f"real'image({expr})"
+
+
+def feature_real_signals(p):
+    """A REAL signal driven with every delay mechanism (repeated values make transactions without events),
+    a concurrent assignment computing from it after a delay, and a REAL signal resolved by a maximum."""
+    r = p.rnd
+    x, y, m, f, st = p.name("x"), p.name("y"), p.name("m"), p.name("rmax"), p.name("rmx")
+    p.decls.append(f"signal {x} : real := 0.0;")
+    p.decls.append(f"signal {y} : real := -1.0;")
+    p.decls.append(f"function {f}(v : real_vector) return real is\n    variable t : real := real'low;\n  begin\n"
+                   f"    for i in v'range loop\n      if v(i) > t then t := v(i); end if;\n    end loop;\n"
+                   f"    return t;\n  end function;")
+    p.decls.append(f"subtype {st} is {f} real;")
+    p.decls.append(f"signal {m} : {st} := 0.0;")
+    # (-0.0 is left out: a transaction of 0.0 on a signal at -0.0 makes no event, and Tavik takes the new
+    # value as the current one where GHDL keeps the old)
+    values = ["0.5", "(-1.25)", "1.0e-3", "0.0", "2.5e10", "0.1"]
+    body = []
+    for _ in range(r.randint(2, 5)):
+        wave, first = waveform(r, lambda: r.choice(values))
+        body.append(f"{x} <= {mechanism(r, first) if first else ''}{wave};")
+        body.append(f"wait for {r.randint(0, 5)} ns;")
+    p.stmts.append("process begin\n    " + "\n    ".join(body + ["wait;"]) + "\n  end process;")
+    p.stmts.append(f"{y} <= {r.choice(['', 'transport '])}{x} * 2.0 + 1.0 after {r.randint(1, 3)} ns;")
+    for _ in range(2):
+        wave, first = waveform(r, lambda: r.choice(values))
+        p.stmts.append(f"process begin\n    {m} <= {mechanism(r, first) if first else ''}{wave};\n    wait;\n  end process;")
+    p.watch(x, image_real(x))
+    p.watch(y, image_real(y), attrs=False)
+    p.watch(m, image_real(m))
+    if r.random() < 0.5:
+        p.watch_implicit(x, image_real)
 
 
 def feature_composite(p):
@@ -1007,6 +1044,8 @@ def generate(seed):
         feature_composite(p)
     if r.random() < 0.3:
         feature_user_resolved(p)
+    if r.random() < 0.3:
+        feature_real_signals(p)
     if r.random() < 0.35:
         feature_hierarchy(p, sigs)
     if r.random() < 0.35:
