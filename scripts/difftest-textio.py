@@ -12,7 +12,8 @@ vectors, strings of JUSTIFY and lines of several fields, with field widths and b
 WRITELINE or TEE, and prints each line and its length on OUTPUT; it then reopens the
 file, reads every line back with the matching READ (HREAD, OREAD, SREAD) and its GOOD flag and prints the
 values. Some lines hold text that does not parse as the value read, or nothing at all. Reals are multiples
-of 1/4, printed back as integers of a hundred times their value.
+of 1/4, printed back as integers of a hundred times their value, or extreme reals written with 0 to 6
+digits and printed back with 'IMAGE.
 """
 import importlib.util
 import os
@@ -44,7 +45,7 @@ def item(r, k):
     """One line: (declaration of the variable read into, writing statements, reading statement, image of
     the variable after reading)."""
     v = f"v{k}"
-    kind = r.choice(["int", "int", "bool", "bit", "char", "str", "bv", "hex", "oct", "time", "real", "slv", "shex",
+    kind = r.choice(["int", "int", "bool", "bit", "char", "str", "bv", "hex", "oct", "time", "real", "xreal", "slv", "shex",
                      "sread", "sl", "just", "multi", "multi", "bad", "empty"])
     just, w = width_and_side(r)
     if kind == "int":
@@ -102,6 +103,11 @@ def item(r, k):
         digits = r.randint(2, 4)
         return (f"variable {v} : real;", f"write(l, real'({val!r}){just or ', right, 0'}, {digits});",
                 f"read(l, {v}, ok);", f"integer'image(integer({v} * 100.0))")
+    if kind == "xreal":
+        val = r.choice(["1.0e-5", "123456.789", "(-0.001)", "1.0e20", "2.5e-10", "(-7.0e7)", "0.5", "1.0e-300"])
+        digits = r.choice([0, 0, 1, 3, 6])
+        return (f"variable {v} : real;", f"write(l, real'({val}){just or ', right, 0'}, {digits});",
+                f"read(l, {v}, ok);", f"real'image({v})")
     if kind in ("slv", "shex"):
         n = 4 * r.randint(1, 3)
         val = bits(r, n, "01" if kind == "shex" else "UX01ZWLH-")

@@ -11,7 +11,10 @@ values and attributes; one postponed process (with a sensitivity list or a wait,
 assertion or procedure call) may print too, which runs after it in a time step. Implicit signals (also of
 a record signal and its fields) drive assignments and wake processes; procedures local to a process wait on
 their signal parameters. Processes (all) compute combinational values, a state machine of an enumeration
-type runs on a clock, and delays and timeouts come from time variables, a time generic and NOW.
+type runs on a clock, delays and timeouts come from time variables, a time generic and NOW, and an integer
+signal resolved by a user function has drivers in several processes with every delay mechanism; one
+process steps through wait statements of every form and records which it left and when; REAL signals,
+one resolved by a maximum, carry waveforms with repeated values.
 """
 import argparse
 import os
@@ -237,6 +240,72 @@ def feature_resolved(p):
     p.watch(s, image_sl(s))
 
 
+def feature_user_resolved(p):
+    """An integer signal resolved by a user function (a sum or a maximum, so the order of the drivers does
+    not matter), with drivers in processes and a concurrent statement that mix the delay mechanisms."""
+    r = p.rnd
+    kind = r.choice(["sum", "max"])
+    f, st, s = p.name("res"), p.name("rint"), p.name("u")
+    step = "t := t + v(i);" if kind == "sum" else "if v(i) > t then t := v(i); end if;"
+    p.decls.append(f"function {f}(v : integer_vector) return integer is\n    variable t : integer := "
+                   f"{'0' if kind == 'sum' else 'integer' + chr(39) + 'low'};\n  begin\n    for i in v'range loop\n"
+                   f"      {step}\n    end loop;\n    return t;\n  end function;")
+    p.decls.append(f"subtype {st} is {f} integer;")
+    # (GHDL starts a resolved signal at its default value, not at the resolution of its drivers' defaults:
+    # a sum starts at 0, which both are)
+    p.decls.append(f"signal {s} : {st} := {0 if kind == 'sum' else r.randint(-2, 3)};")
+    for _ in range(r.randint(2, 3)):
+        body = []
+        for _ in range(r.randint(1, 4)):
+            wave, first = waveform(r, lambda: str(r.randint(-5, 9)))
+            body.append(f"{s} <= {mechanism(r, first) if first else ''}{wave};")
+            if r.random() < 0.7:
+                body.append(f"wait for {r.randint(1, 6)} ns;")
+        body.append("wait;")
+        p.stmts.append("process begin\n    " + "\n    ".join(body) + "\n  end process;")
+    if r.random() < 0.5:
+        p.stmts.append(f"{s} <= {r.randint(0, 4)}, {r.randint(-3, 3)} after {r.randint(1, 9)} ns;")
+    p.watch(s, image_int(s))
+    if r.random() < 0.5:
+        p.watch_implicit(s, image_int)
+
+
+def image_real(expr):
+    return f"real'image({expr})"
+
+
+def feature_real_signals(p):
+    """A REAL signal driven with every delay mechanism (repeated values make transactions without events),
+    a concurrent assignment computing from it after a delay, and a REAL signal resolved by a maximum."""
+    r = p.rnd
+    x, y, m, f, st = p.name("x"), p.name("y"), p.name("m"), p.name("rmax"), p.name("rmx")
+    p.decls.append(f"signal {x} : real := 0.0;")
+    p.decls.append(f"signal {y} : real := -1.0;")
+    p.decls.append(f"function {f}(v : real_vector) return real is\n    variable t : real := real'low;\n  begin\n"
+                   f"    for i in v'range loop\n      if v(i) > t then t := v(i); end if;\n    end loop;\n"
+                   f"    return t;\n  end function;")
+    p.decls.append(f"subtype {st} is {f} real;")
+    p.decls.append(f"signal {m} : {st} := 0.0;")
+    # (-0.0 is left out: a transaction of 0.0 on a signal at -0.0 makes no event, and Tavik takes the new
+    # value as the current one where GHDL keeps the old)
+    values = ["0.5", "(-1.25)", "1.0e-3", "0.0", "2.5e10", "0.1"]
+    body = []
+    for _ in range(r.randint(2, 5)):
+        wave, first = waveform(r, lambda: r.choice(values))
+        body.append(f"{x} <= {mechanism(r, first) if first else ''}{wave};")
+        body.append(f"wait for {r.randint(0, 5)} ns;")
+    p.stmts.append("process begin\n    " + "\n    ".join(body + ["wait;"]) + "\n  end process;")
+    p.stmts.append(f"{y} <= {r.choice(['', 'transport '])}{x} * 2.0 + 1.0 after {r.randint(1, 3)} ns;")
+    for _ in range(2):
+        wave, first = waveform(r, lambda: r.choice(values))
+        p.stmts.append(f"process begin\n    {m} <= {mechanism(r, first) if first else ''}{wave};\n    wait;\n  end process;")
+    p.watch(x, image_real(x))
+    p.watch(y, image_real(y), attrs=False)
+    p.watch(m, image_real(m))
+    if r.random() < 0.5:
+        p.watch_implicit(x, image_real)
+
+
 def feature_composite(p):
     """A record and a vector whose elements have drivers in different processes."""
     r = p.rnd
@@ -440,6 +509,34 @@ def feature_sequential(p, sigs):
                    + "\n    end loop;\n    wait;\n  end process;")
     p.watch(q, image_sl(q))
     p.watch(vec, image_vec(vec))
+
+
+def feature_wait_forms(p, sigs):
+    """A process stepping through wait statements of every form (on a list with a condition on another
+    signal, until with a timeout, on an implicit signal, for 0 ns, until with no signal, which waits for
+    ever) and recording which one it left and when in a watched signal."""
+    r = p.rnd
+    a, b = r.choice(sigs)[0], r.choice(sigs)[0]
+    val = [v for s, v, _ in sigs if s == a][0]
+    tag = p.name("wf")
+    p.decls.append(f"signal {tag} : integer := 0;")
+    forms = [f"wait on {a} until {b}'event or {b} /= {b}'last_value for {r.randint(1, 9)} ns;",
+             f"wait until {a} = {val()} for {r.randint(1, 9)} ns;",
+             f"wait on {a}'transaction for {r.randint(1, 6)} ns;",
+             f"wait on {b}'quiet({r.randint(1, 3) * 1000 + 500} ps);",  # off the whole ns, as in watch_implicit
+             f"wait until {a}'stable({r.randint(1, 3) * 1000 + 500} ps) for {r.randint(2, 9)} ns;",
+             "wait for 0 ns;",
+             f"wait on {a}, {b} for {r.randint(1, 4)} ns;",
+             f"wait until {a}'delayed({r.randint(1, 3) * 1000 + 500} ps)'event for {r.randint(2, 8)} ns;"]
+    body = []
+    for k in range(r.randint(3, 6)):
+        body.append(r.choice(forms))
+        body.append(f"{tag} <= {k + 1} * 1000 + (now / 1 ns) mod 1000;")
+    if r.random() < 0.3:
+        body.append("wait until now > 1 ns;")
+        body.append(f"{tag} <= -1;")
+    p.stmts.append("process begin\n    " + "\n    ".join(body + ["wait;"]) + "\n  end process;")
+    p.watch(tag, image_int(tag), attrs=False)
 
 
 def feature_block(p, sigs):
@@ -776,7 +873,10 @@ def feature_proc_waits(p, sigs):
     fails on an aggregate target with an after clause)."""
     r = p.rnd
     # GHDL keeps S'LAST_ACTIVE at TIME'HIGH, after S was active, when S is waited on as a signal parameter
-    s, _, img = r.choice([t for t in sigs if t[0] != getattr(p, "last_active", None)] or sigs)
+    others = [t for t in sigs if t[0] != getattr(p, "last_active", None)]
+    if not others:
+        return
+    s, _, img = r.choice(others)
     typ = {image_sl: "std_logic", image_int: "integer", image_bit: "bit"}[img]
     hits, last, pa, pb = p.name("ph"), p.name("pl"), p.name("pa"), p.name("pb")
     p.decls.append(f"signal {hits} : integer := 0;")
@@ -942,6 +1042,10 @@ def generate(seed):
         feature_resolved(p)
     if r.random() < 0.35:
         feature_composite(p)
+    if r.random() < 0.3:
+        feature_user_resolved(p)
+    if r.random() < 0.3:
+        feature_real_signals(p)
     if r.random() < 0.35:
         feature_hierarchy(p, sigs)
     if r.random() < 0.35:
@@ -954,6 +1058,8 @@ def generate(seed):
         feature_sequential(p, sigs)
     if r.random() < 0.3:
         feature_block(p, sigs)
+    if r.random() < 0.3:
+        feature_wait_forms(p, sigs)
     if r.random() < 0.35:
         feature_ports(p, sigs)
     if r.random() < 0.3:

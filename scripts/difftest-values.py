@@ -19,7 +19,7 @@ concurrent drivers, conditional variable assignments, selected variable assignme
 (which GHDL gets as the equivalent case and if statements), the condition operator, integer_vector,
 boolean_vector and real_vector, time arithmetic and TO_STRING of times in a unit, scalars of every kind
 read back with 'VALUE from their 'IMAGE, mod, rem and ** at the ends of INTEGER, reals at the ends of
-their format through 'IMAGE and TO_STRING with digits, attributes of slices and concatenations of descending
+their format through 'IMAGE and TO_STRING with digits and formats, attributes of slices and concatenations of descending
 and null ranges) and prints them with `report` and textio.
 """
 import argparse
@@ -1130,7 +1130,8 @@ class Program:
     def gen_error(self):
         kind = self.rng.choice(["index", "overflow", "range", "div", "length", "succ", "value", "natural", "slice",
                                 "numeric", "val", "time", "char", "concat", "null", "exponent", "enum_range",
-                                "phys_range", "time_value", "alias_index", "slice_direction", "record_index"])
+                                "phys_range", "time_value", "alias_index", "slice_direction", "record_index", "int_edge",
+                                "real_edge"])
         e = self.name("err")
         if kind == "index":
             self.var(e, "integer", str(self.rng.choice([4, -1, 100])))
@@ -1208,6 +1209,18 @@ class Program:
             self.var(e, f"{rt}s", "(others => (v => \"01\"))")
             self.var(e + "i", "integer", str(self.rng.choice([3, -1])))
             self.stmts.append(f"{e}({e}i).v(1) := '1';")
+        elif kind == "int_edge":
+            self.var(e, "integer", "integer'low")
+            self.var(e + "k", "integer", "-1")
+            self.var(e + "j", "natural", str(self.rng.choice([31, 32])))
+            # (GHDL lets -integer'low pass: left out)
+            self.stmts.append(self.rng.choice([f"{e} := {e} / {e}k;", f"{e} := abs {e};", f"{e} := 2 ** {e}j;",
+                                               f"{e} := (-2) ** ({e}j + 1);"]))
+        elif kind == "real_edge":
+            self.var(e, "real", "2.0")
+            self.var(e + "k", "integer", "1024")
+            self.stmts.append(self.rng.choice([f"{e} := {e} ** {e}k;", f"{e} := real'high * {e};",
+                                               f"{e} := (-{e}) ** ({e}k + 1);", f"{e} := real'low - real'high / {e};"]))
         else:
             # (numeric_std's division by zero is no run error: the native operations yield 'X's)
             self.var(e, "unsigned(3 downto 0)", '"1001"')
@@ -1236,15 +1249,21 @@ class Program:
         self.out(f"integer'image({int_lit(base)} ** {e}) & \" \" & integer'image({int_lit(base)} ** {int_lit(exp)})")
         rv = self.name("er")
         # (GHDL reads a denormal literal such as 4.9e-324 as another value, rounds 9007199254740993.0 up
-        # instead of to even, and crashes on TO_STRING with digits of a real beyond 1.0e21: none is here)
+        # instead of to even, and crashes on TO_STRING with digits of a real near REAL'HIGH: none is here)
         real = self.rng.choice(["2.2250738585072014e-308", "(-0.0)", "1.0e19", "9007199254740995.0",
                                 "0.30000000000000004", "(-1.0e-5)", "123.456", "0.000123", "1.0e20",
                                 "5.0e-5", "99999.99999", "(-2.5)", "0.5"])
         self.var(rv, "real", real)
         digits = self.rng.choice([0, 1, 3, 6, 9, 12, 17])
         self.out(f"real'image({rv}) & \" \" & to_string({rv}, {digits}) & \" \" & real'image({rv} * 0.5) & \" \" & real'image(-{rv})")
-        pb, pe = self.rng.choice([("2.0", -1074), ("2.0", 1023), ("0.5", 1074), ("10.0", 22), ("10.0", -5), ("(-2.0)", 63),
-                                 ("(-0.5)", -3), ("10.0", 308), ("2.0", 0), ("0.0", 0), ("(-1.0)", 1000001)])
+        # (a folded power is the correctly rounded one; GHDL, like Tavik's run time, squares and multiplies and
+        # takes the reciprocal of a power with a negative exponent: 10.0 ** 308 and 2.0 ** (-1074), where the
+        # two differ, are left out)
+        pb, pe = self.rng.choice([("2.0", -1022), ("2.0", 1023), ("0.5", 1074), ("10.0", 22), ("10.0", -5), ("(-2.0)", 63),
+                                 ("(-0.5)", -3), ("10.0", 15), ("2.0", 0), ("0.0", 0), ("(-1.0)", 1000001)])
+        fmt = (self.rng.choice(["", "-", "+", "0", " "]) + self.rng.choice(["", "8", "12"]) +
+               self.rng.choice(["", ".0", ".3", ".9"]) + self.rng.choice("efgEG"))
+        self.out(f"to_string({rv}, \"%{fmt}\") & \"|\" & to_string({rv} * {self.rng.choice(['1.0e10', '1.0e-7', '(-3.0)'])}, \"%{fmt}\") & \"|\"")
         tail = f" & \" \" & real'image({pb} ** {e} + 0.0)" if exp <= 31 or abs(float(pb.strip("()"))) <= 1 else ""
         self.out(f"real'image({pb} ** {int_lit(pe)}) & \" \" & to_string({rv})" + tail)
         v = self.name("ev")

@@ -31,19 +31,6 @@ IntegerResult power(std::int64_t base, std::int64_t exponent) {
   return result;
 }
 
-// Square and multiply, with the reciprocal for a negative exponent: the run time computes the same
-// products, so a folded power equals the one computed at run time to the last bit.
-double real_power(double base, std::int64_t exponent) {
-  std::uint64_t magnitude =
-      exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent) : static_cast<std::uint64_t>(exponent);
-  double result = 1.0;
-  for (; magnitude != 0; magnitude >>= 1) {
-    if ((magnitude & 1) != 0) result *= base;
-    base *= base;
-  }
-  return exponent < 0 ? 1.0 / result : result;
-}
-
 IntegerResult rounded_physical(double x) { return round_to_integer(x); }
 
 ScalarResult physical(IntegerResult r) {
@@ -114,7 +101,7 @@ ScalarResult scalar_arithmetic(std::uint8_t code, const ScalarValue& l, const Sc
           r.number() > std::numeric_limits<std::int32_t>::max()) {
         return fail(StaticError::Overflow);
       }
-      return ScalarValue::real(real_power(lr, r.number()));
+      return ScalarValue::real(std::pow(lr, static_cast<double>(r.number())));
     }
     return fail(StaticError::NotStatic);
   }

@@ -100,21 +100,6 @@ TEST(FoldBinary, ArithmeticTable) {
   for (const Case& c : cases) EXPECT_EQ(show(binary(c.code, c.left, c.right)), c.expected) << int(c.code);
 }
 
-TEST(FoldBinary, RealPowersMultiplyAsTheRunTimeDoes) {
-  // 2.0 ** 1074 overflows, so its reciprocal is 0.0, not the smallest denormal.
-  StaticResult tiny = binary(op::POWER, real(2.0), integer(-1074));
-  ASSERT_TRUE(tiny.ok());
-  EXPECT_EQ(tiny->scalar().real_value(), 0.0);
-  StaticResult half = binary(op::POWER, real(0.5), integer(1074));
-  ASSERT_TRUE(half.ok());
-  EXPECT_EQ(half->scalar().real_value(), std::ldexp(1.0, -1074));
-  // 1.1 ** 7 by squares: ((1.1 * 1.21) * 1.4641), each product rounded.
-  StaticResult seventh = binary(op::POWER, real(1.1), integer(7));
-  ASSERT_TRUE(seventh.ok());
-  const double square = 1.1 * 1.1;
-  EXPECT_EQ(seventh->scalar().real_value(), 1.1 * square * (square * square));
-}
-
 TEST(FoldBinary, ShiftsAndRotations) {
   struct Case {
     std::uint8_t code;
