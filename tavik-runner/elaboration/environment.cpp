@@ -6,6 +6,7 @@
 
 #include "elaboration/external_names.h"
 #include "elaboration/function0/pure_calls.h"
+#include "lowering/environment/calls.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 
@@ -67,6 +68,16 @@ Environment::NameTargets Environment::name_targets(EntityRef name) {
   NameTargets targets{target, environment::follow_aliases(store, target)};
   if (kept && target.is_set()) kept_name_targets.emplace(name, targets);
   return targets;
+}
+
+EntityRef Environment::conversion_operand(EntityRef actual) {
+  bool kept = !environment::substitutes_any() && store.vhdl_node(actual) != nullptr;
+  if (kept)
+    if (auto found = kept_conversion_operands.find(actual); found != kept_conversion_operands.end())
+      return found->second;
+  EntityRef operand = environment::conversion_operand(store, actual);
+  if (kept) kept_conversion_operands.emplace(actual, operand);
+  return operand;
 }
 
 }  // namespace elaboration

@@ -81,6 +81,9 @@ class Environment {
     EntityRef object;
   };
   NameTargets name_targets(EntityRef name);
+  // The operand that an actual converts (environment::conversion_operand), none for an actual that converts
+  // nothing.
+  EntityRef conversion_operand(EntityRef actual);
 
   environment::NodeStore store;
   design::Design design;
@@ -155,6 +158,8 @@ class Environment {
   // The targets of names, kept by name while no substitution changes what names denote; a name that
   // denotes nothing is not kept.
   boost::unordered_flat_map<EntityRef, NameTargets, lowering::EntityRefHash> kept_name_targets;
+  // The operands of actuals, kept by actual while no substitution is active.
+  boost::unordered_flat_map<EntityRef, EntityRef, lowering::EntityRefHash> kept_conversion_operands;
   // The architecture each entity instantiated without one binds to, found once for all its instances.
   boost::unordered_flat_map<EntityRef, EntityRef, lowering::EntityRefHash> default_architectures;
   // The process statements checked for never suspending, each once for all its instances.

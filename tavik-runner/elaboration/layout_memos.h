@@ -11,6 +11,7 @@
 
 #include <boost/container_hash/hash.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "elaboration/resolved_leaves.h"
 #include "lowering/environment/generic_substitution.h"
@@ -50,6 +51,9 @@ struct LayoutMemos {
       instance_free_subtypes;
   // By port subtype, as found without a generic substitution: whether its shape gives every index range.
   boost::unordered_flat_map<ast_core::EntityRef, bool, environment::EntityRefHash> ranges_given;
+  // The ports whose subtype is scalar or gives every index range, as found without a generic substitution:
+  // none of their instances has an unconstrained subtype.
+  boost::unordered_flat_set<ast_core::EntityRef, environment::EntityRefHash> constrained_ports;
 };
 
 }  // namespace elaboration

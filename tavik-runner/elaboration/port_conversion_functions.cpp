@@ -354,7 +354,7 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
 }
 
 EntityRef converted_name(Environment& environment, EntityRef actual) {
-  EntityRef operand = environment::conversion_operand(environment.store, actual);
+  EntityRef operand = environment.conversion_operand(actual);
   const vhdl_ast::Node* named = environment.store.vhdl_node(operand);
   if (named == nullptr) return {};
   if (named->kind() == vhdl_ast::NodeKind::SimpleName) return operand;

@@ -103,14 +103,23 @@ bool ranges_given(environment::NodeStore& store, EntityRef subtype, int depth = 
 
 // The port's subtype when it is an unconstrained array subtype, which takes its bounds from the actual.
 EntityRef unconstrained_subtype(Environment& environment, EntityRef port, std::uint32_t scope) {
+  bool kept = !environment::substitutes_any();
+  auto& constrained = environment.layout_memos.constrained_ports;
+  if (kept && constrained.contains(port)) return {};
   EntityRef subtype = lowering::values::object_subtype(environment.store, port);
-  if (lowering::values::static_scalar_subtype(environment.lowering, subtype)) return {};
-  if (environment::substitutes_any()) {
+  if (lowering::values::static_scalar_subtype(environment.lowering, subtype)) {
+    if (kept) constrained.insert(port);
+    return {};
+  }
+  if (!kept) {
     if (ranges_given(environment.store, subtype)) return {};
   } else {
     auto [given, added] = environment.layout_memos.ranges_given.try_emplace(subtype);
     if (added) given->second = ranges_given(environment.store, subtype);
-    if (given->second) return {};
+    if (given->second) {
+      constrained.insert(port);
+      return {};
+    }
   }
   lowering::FunctionLowering scratch(environment.lowering, mir::FunctionId{0}, scope, 0, 0);
   vhdl_analyzer::Evaluator evaluator(environment.store.context(),
