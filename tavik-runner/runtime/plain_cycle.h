@@ -36,28 +36,6 @@ enum class PlainCycle : std::uint8_t { Ready, Idle, Other };
   return s;
 }
 
-// Matures a plain driver due now into its signal `s`, as feed_signal would in a cycle of Events::Waking: the
-// cycle is new, so that an event is the signal's first in it, and no event is listed before it.
-[[gnu::always_inline]] inline void mature_plain(Kernel& kernel, ScalarDriver& driver, SignalState& s,
-                                                signals::Now now) {
-  const bool changed = signals::take_plain(driver, now);
-  if ((driver.target & ScalarDriver::TARGET_OBSERVED) != 0) Kernel::set_active(s, now.time, now.delta);
-  if (!changed) return;
-  const std::uint64_t value = driver.value;
-  const std::uint64_t previous = s.value;
-  s.value = value;
-  // Not real: any other value is an event.
-  if (previous == value) return;
-  s.last_value = previous;
-  s.event_time = now.time;
-  s.event_delta = now.delta;
-  const StaticWatcher* entries = kernel.static_watchers.data();
-  if ((s.flags & SignalState::READY_WATCHERS) != 0)
-    wake_static_ready(kernel.ready, entries + s.watchers_begin, entries + s.watchers_end);
-  else if ((s.flags & SignalState::STATICALLY_WATCHED) != 0)
-    wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
-}
-
 #ifndef NDEBUG
 // The bits of the kernel's rare work that stand for lists: set exactly while their list holds something.
 inline void assert_rare_work_marks(const Kernel& kernel) {
@@ -118,7 +96,7 @@ template <After AFTER>
       ++kernel.cycle;
       kernel.delta_forced = false;
       delta.clear();
-      mature_plain(kernel, driver, *signal, {kernel.cycle, kernel.now, kernel.delta});
+      signals::mature_plain(kernel, driver, *signal, {kernel.cycle, kernel.now, kernel.delta});
       return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
     }
   }
@@ -140,7 +118,7 @@ template <After AFTER>
     kernel.delta = 0;
     ++kernel.cycle;
     transactions.pop_kept();
-    mature_plain(kernel, driver, *signal, {kernel.cycle, t, 0});
+    signals::mature_plain(kernel, driver, *signal, {kernel.cycle, t, 0});
     return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
   }
   // The earliest timeout, live and earlier than any transaction: the timeouts at its time wake, without a

@@ -710,6 +710,42 @@ TEST(RunCycle, WakeUpOrderTimeoutsThenSignalsStaticBeforeDynamic) {
   EXPECT_LT(at("static a"), at("dynamic a"));
 }
 
+// A signal with one driver and static watchers alone wakes them as it matures while no event is listed
+// before it in the cycle; after a listed event (here of a signal with a dynamic watcher) its event is
+// listed too, so that the watchers wake in the order of the events.
+std::vector<std::string> wake_order(bool plain_first) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t plain = design.signal(0);
+  std::uint32_t listed = design.signal(0);
+  std::uint32_t drive_plain = design.direct_driver(plain);
+  std::uint32_t drive_listed = design.direct_driver(listed);
+  design.process([&](ProcessRun& run) {
+    if (run.step == 0) {
+      // The delta list matures its last entry first.
+      api::schedule_transaction(plain_first ? drive_listed : drive_plain, 1, 0, 0);
+      api::schedule_transaction(plain_first ? drive_plain : drive_listed, 1, 0, 0);
+    }
+    return suspend_forever();
+  });
+  auto named = [&log](std::string name, std::function<ProcessOutcome()> suspend) {
+    return [&log, name, suspend](ProcessRun& run) {
+      if (run.step > 0) log.push_back(position() + " " + name);
+      return run.step == 0 ? suspend() : suspend_forever();
+    };
+  };
+  design.process(named("dynamic", [&] { return suspend_on({listed}); }));
+  std::uint32_t watcher = design.process(named("static", [&] { return suspend_on({}, 3); }));
+  design.watch(plain, {watcher, 3, 0});
+  EXPECT_EQ(run_to_end(design.start()).status, RunStatus::Finished);
+  return log;
+}
+
+TEST(RunCycle, AOneDriverSignalWakesItsWatchersAtOnceOnlyBeforeAnyListedEvent) {
+  EXPECT_EQ(wake_order(true), (std::vector<std::string>{"0ns+1 static", "0ns+1 dynamic"}));
+  EXPECT_EQ(wake_order(false), (std::vector<std::string>{"0ns+1 dynamic", "0ns+1 static"}));
+}
+
 // The static watchers of a signal wake in their list's order, into the ready list of each: a signal whose
 // watchers all run in the cycle takes them in one walk, one with a postponed watcher the general way.
 TEST(RunCycle, StaticWatchersWakeInListOrderIntoTheirReadyLists) {

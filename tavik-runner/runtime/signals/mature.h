@@ -122,12 +122,41 @@ template <Events EVENTS = Events::Listed>
     kernel.set_event(signal_index, previous, now.time, now.delta);
 }
 
+// Matures a driver with TARGET_PLAIN due now into its signal `s`, as feed_signal would in a cycle of
+// Events::Waking while no event is listed: its signal's one driver matures once a cycle, so that an event is
+// the signal's first in it.
+[[gnu::always_inline]] inline void mature_plain(Kernel& kernel, ScalarDriver& driver, SignalState& s,
+                                                Now now) {
+  const bool changed = take_plain(driver, now);
+  if ((driver.target & ScalarDriver::TARGET_OBSERVED) != 0) Kernel::set_active(s, now.time, now.delta);
+  if (!changed) return;
+  const std::uint64_t value = driver.value;
+  const std::uint64_t previous = s.value;
+  s.value = value;
+  // Not real: any other value is an event.
+  if (previous == value) return;
+  s.last_value = previous;
+  s.event_time = now.time;
+  s.event_delta = now.delta;
+  const StaticWatcher* entries = kernel.static_watchers.data();
+  if ((s.flags & SignalState::READY_WATCHERS) != 0)
+    processes::wake_static_ready(kernel.ready, entries + s.watchers_begin, entries + s.watchers_end);
+  else if ((s.flags & SignalState::STATICALLY_WATCHED) != 0)
+    processes::wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
+}
+
 // Matures a driver whose next transaction is due now and that has not matured in this cycle.
 template <Events EVENTS = Events::Listed>
 [[gnu::always_inline]] inline void mature_live(Kernel& kernel, ScalarDriver& driver, Now now) {
+  const std::uint32_t target = driver.target;
+  if constexpr (EVENTS == Events::Waking) {
+    if ((target & ScalarDriver::TARGET_PLAIN) != 0 && kernel.signals_with_event.empty()) {
+      mature_plain(kernel, driver, kernel.signals[target & ScalarDriver::TARGET_INDEX], now);
+      return;
+    }
+  }
   bool changed = take_next(driver, now);
   std::uint64_t value = driver.value;
-  const std::uint32_t target = driver.target;
   if ((target & ScalarDriver::TARGET_DIRECT) == 0) {
     // A net's index has neither flag.
     queue_net(kernel, module::id_of(target));
