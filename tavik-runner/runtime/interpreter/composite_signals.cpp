@@ -569,6 +569,9 @@ template <class RunStep>
   return mismatch;
 }
 
+// The access of a value held as a 64-bit word.
+constexpr std::uint32_t WORD_ACCESS = 6;
+
 // The transactions of one composite assignment as its runs are scheduled: zero-delay transactions of
 // drivers with consecutive indexes share one entry of the delta wake list, the run pending being
 // [run_first, run_first + run_count).
@@ -747,6 +750,22 @@ void schedule_run_by_access(PendingSchedule& pending, const LeafRun& run, Entity
               [&]<std::uint32_t ACCESS>() { schedule_run_with<DELTA, ACCESS>(pending, run, span); });
 }
 
+// The transactions of a run of words, at the current time or later.
+[[gnu::always_inline]] inline void schedule_word_run(PendingSchedule& pending, const LeafRun& run,
+                                                     EntitySpan span) {
+  if (pending.at == pending.kernel.now)
+    schedule_run_with<true, WORD_ACCESS>(pending, run, span);
+  else
+    schedule_run_with<false, WORD_ACCESS>(pending, run, span);
+}
+
+// The end of a schedule: the drivers due now listed as one run, and the delta cycle forced when asked.
+void finish_schedule(const PendingSchedule& pending) {
+  Kernel& kernel = pending.kernel;
+  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
+  if (pending.delta_forced) kernel.delta_forced = true;
+}
+
 }  // namespace
 
 EntitySpan EntitySpanCache::scan(const LeafRun& run) {
@@ -796,8 +815,7 @@ bool schedule_leaves(const InterpreterContext& context, std::uint64_t view, std:
                                  else
                                    schedule_run_by_access<false>(pending, run, span);
                                });
-  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
-  if (pending.delta_forced) kernel.delta_forced = true;
+  finish_schedule(pending);
   return mismatch;
 }
 
@@ -845,7 +863,6 @@ bool paired_runs(const From& from, const To& to) {
 // The driver run `to` with its values the effective values of the signals of the paired signal run `from`,
 // read as words from the signal table.
 LeafRun from_signals(Kernel& kernel, const SpannedRun& from, LeafRun to) {
-  constexpr std::uint32_t WORD_ACCESS = 6;
   const std::uint32_t first = from.span.step != 0 ? from.span.first : entity_at(from.run.id);
   TAVIK_ASSERT(span_bounds(from.span.step != 0 ? from.span : EntitySpan{first, 1}, to.count).second <
                    kernel.signals.size(),
@@ -861,19 +878,13 @@ LeafRun from_signals(Kernel& kernel, const SpannedRun& from, LeafRun to) {
 // the usual record signal copied. False, with nothing scheduled, when they do not.
 bool schedule_kept_pair(Kernel& kernel, const CompositeRunCache::Entry& from,
                         const CompositeRunCache::Entry& to, Time at, Time reject) {
-  constexpr std::uint32_t WORD_ACCESS = 6;
   if (!paired_runs(from.runs, to.runs)) return false;
-  const bool delta = at == kernel.now;
   PendingSchedule pending{kernel, at, reject};
   for (std::size_t k = 0; k < from.runs.size(); ++k) {
     LeafRun run = from_signals(kernel, from.runs[k], to.runs[k].run);
-    if (delta)
-      schedule_run_with<true, WORD_ACCESS>(pending, run, to.runs[k].span);
-    else
-      schedule_run_with<false, WORD_ACCESS>(pending, run, to.runs[k].span);
+    schedule_word_run(pending, run, to.runs[k].span);
   }
-  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
-  if (pending.delta_forced) kernel.delta_forced = true;
+  finish_schedule(pending);
   return true;
 }
 
@@ -883,8 +894,6 @@ bool schedule_kept_pair(Kernel& kernel, const CompositeRunCache::Entry& from,
                                                  std::uint64_t view, std::uint64_t view_layout,
                                                  std::uint64_t source, std::uint64_t source_layout, Time at,
                                                  Time reject) {
-  constexpr std::uint32_t WORD_ACCESS = 6;
-  const bool delta = at == kernel.now;
   if (const CompositeRunCache::Entry* from_kept = kept_runs(context, kernel, source, source_layout, 0))
     if (const CompositeRunCache::Entry* to_kept = kept_runs(context, kernel, view, view_layout, 0))
       if (schedule_kept_pair(kernel, *from_kept, *to_kept, at, reject)) return;
@@ -898,22 +907,12 @@ bool schedule_kept_pair(Kernel& kernel, const CompositeRunCache::Entry& from,
   for (const SpannedRun& spanned : to) to_count += spanned.run.count;
   TAVIK_ASSERT(count == to_count, "a driver view is scheduled from a signal view of its leaves");
   PendingSchedule pending{kernel, at, reject};
-  auto schedule = [&](const LeafRun& run, EntitySpan span) {
-    if (delta)
-      schedule_run_with<true, WORD_ACCESS>(pending, run, span);
-    else
-      schedule_run_with<false, WORD_ACCESS>(pending, run, span);
-  };
-  auto finish = [&] {
-    if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
-    if (pending.delta_forced) kernel.delta_forced = true;
-  };
   // Source runs of one signal or of a span of consecutive signals, each paired with a driver run of its
   // length, are scheduled from the signal table as the transactions go: scheduling changes drivers only.
   if (paired_runs(from, to)) {
     for (std::size_t k = 0; k < from.size(); ++k)
-      schedule(from_signals(kernel, from[k], to[k].run), to[k].span);
-    return finish();
+      schedule_word_run(pending, from_signals(kernel, from[k], to[k].run), to[k].span);
+    return finish_schedule(pending);
   }
   std::array<std::uint64_t, 64> inline_words;
   std::vector<std::uint64_t> heap_words;
@@ -935,10 +934,10 @@ bool schedule_kept_pair(Kernel& kernel, const CompositeRunCache::Entry& from,
     run.value = reinterpret_cast<std::byte*>(word);
     run.value_stride = sizeof(std::uint64_t);
     run.access = WORD_ACCESS;
-    schedule(run, span);
+    schedule_word_run(pending, run, span);
     word += run.count;
   }
-  finish();
+  finish_schedule(pending);
 }
 
 }  // namespace
@@ -950,19 +949,14 @@ namespace {
 // transactions go.
 [[gnu::always_inline]] inline void schedule_from_signal_span(Kernel& kernel, LeafRun to, EntitySpan to_span,
                                                              EntitySpan from, Time at, Time reject) {
-  constexpr std::uint32_t WORD_ACCESS = 6;
   TAVIK_ASSERT(span_bounds(from, to.count).second < kernel.signals.size(),
                "a span of signal indexes names entries of the signal table");
   to.value = reinterpret_cast<std::byte*>(&kernel.signals[from.first].value);
   to.value_stride = from.step * static_cast<std::int64_t>(sizeof(SignalState));
   to.access = WORD_ACCESS;
   PendingSchedule pending{kernel, at, reject};
-  if (at == kernel.now)
-    schedule_run_with<true, WORD_ACCESS>(pending, to, to_span);
-  else
-    schedule_run_with<false, WORD_ACCESS>(pending, to, to_span);
-  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
-  if (pending.delta_forced) kernel.delta_forced = true;
+  schedule_word_run(pending, to, to_span);
+  finish_schedule(pending);
 }
 
 // schedule_signal_values past its usual case, `from_entry` the source view's entry in the view-run cache
@@ -972,7 +966,6 @@ namespace {
                                               std::uint64_t view, std::uint64_t view_layout,
                                               std::uint64_t source, std::uint64_t source_layout, Time at,
                                               Time reject) {
-  constexpr std::uint32_t WORD_ACCESS = 6;
   EntitySpan from_span;
   EntitySpan to_span;
   std::optional<LeafRun> from_run;
@@ -1012,12 +1005,8 @@ namespace {
   to.value_stride = sizeof(std::uint64_t);
   to.access = WORD_ACCESS;
   PendingSchedule pending{kernel, at, reject};
-  if (at == kernel.now)
-    schedule_run_with<true, WORD_ACCESS>(pending, to, to_span);
-  else
-    schedule_run_with<false, WORD_ACCESS>(pending, to, to_span);
-  if (pending.run_count != 0) list_delta_run(kernel, module::id_of(pending.run_first), pending.run_count);
-  if (pending.delta_forced) kernel.delta_forced = true;
+  schedule_word_run(pending, to, to_span);
+  finish_schedule(pending);
 }
 
 }  // namespace
