@@ -300,9 +300,6 @@ Done elaborate_instance(Environment& environment, EntityRef instantiation, std::
       !done)
     return done;
   substitute_copies(environment, instance, uninstantiated.unit);
-  // Names in the package and its body, lowered as they elaborate, are the instance's.
-  for (EntityRef region : package_instance_regions(environment, instantiation))
-    environment.lowering.package_instance_homes.insert_or_assign(region, instantiation);
   if (per_call) {
     std::vector<EntityRef> regions{instance};
     if (body_node.is_set()) regions.push_back(body_node);

@@ -207,6 +207,16 @@ LoweringResult<std::optional<StaticLayout>> static_record_layout(FunctionLowerin
   return placed_record_layout(lowering.context, fields);
 }
 
+// The layout of a scalar subtype whose element layout is `layout`, with its width and alignment.
+LoweringResult<std::optional<StaticLayout>> scalar_static_layout(FunctionLowering& lowering,
+                                                                 EntityRef subtype, std::uint64_t layout,
+                                                                 EntityRef at) {
+  auto access = layouts::scalar_access_type(lowering.context.store, subtype);
+  if (!access.ok()) return util::Err{lowering.error_at(at, std::move(access).error().message)};
+  return std::optional<StaticLayout>{
+      StaticLayout{layout, mir::access_width(*access), layouts::access_alignment_log2(*access)}};
+}
+
 LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLowering& lowering,
                                                                   EntityRef subtype, EntityRef at) {
   subtype = layouts::actual_subtype(lowering.context.store, subtype);
@@ -221,6 +231,10 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
     return std::optional<StaticLayout>{
         StaticLayout{found->second.address, found->second.size, *found->second.alignment}};
   }
+  // A scalar subtype with an element layout passed the checks below when the layout was made.
+  if (auto found = lowering.context.element_layouts.find(subtype);
+      found != lowering.context.element_layouts.end())
+    return scalar_static_layout(lowering, subtype, found->second, at);
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (std::holds_alternative<layouts::shape::Scalar>(*shape)) {
@@ -231,10 +245,7 @@ LoweringResult<std::optional<StaticLayout>> static_subtype_layout(FunctionLoweri
     }
     auto layout = scalar_element_layout(lowering, subtype, at);
     if (!layout) return util::Err{std::move(layout).error()};
-    auto access = layouts::scalar_access_type(store, subtype);
-    if (!access.ok()) return util::Err{lowering.error_at(at, std::move(access).error().message)};
-    return std::optional<StaticLayout>{
-        StaticLayout{*layout, mir::access_width(*access), layouts::access_alignment_log2(*access)}};
+    return scalar_static_layout(lowering, subtype, *layout, at);
   }
   LoweringResult<std::optional<StaticLayout>> made = std::optional<StaticLayout>{};
   if (const auto* array = std::get_if<layouts::shape::Array>(&*shape))

@@ -21,6 +21,24 @@ namespace {
 using A = expressions::PredefinedAttribute;
 using expressions::RegionPath;
 
+bool generic_package(environment::NodeStore& store, EntityRef package) {
+  const vhdl_ast::Node* node = store.vhdl_node(package);
+  if (node != nullptr && node->kind() == vhdl_ast::NodeKind::PackageBody)
+    node = store.vhdl_node(node->get<vhdl_ast::PackageBody>().reference);
+  const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr;
+  return declaration != nullptr && !declaration->generics.empty();
+}
+
+// In the generic package's own unit or its body, or in an instance's copy of them.
+bool written_in_generic_package(environment::NodeStore& store, EntityRef at) {
+  if (EntityRef place = store.place_of(at.unit); place.is_set()) {
+    const vhdl_ast::Node* node = store.vhdl_node(place);
+    return node != nullptr && node->kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration;
+  }
+  const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
+  return unit != nullptr && generic_package(store, EntityRef{at.unit, unit->root()});
+}
+
 LoweringResult<mir::CompositeSource> string_value(FunctionLowering& lowering, EntityRef attribute,
                                                   std::string_view text) {
   std::optional<std::string> bytes = util::latin1_bytes(text);
@@ -126,6 +144,9 @@ LoweringResult<mir::CompositeSource> lower_declared_name(FunctionLowering& lower
                                                          EntityRef declaration, bool instance) {
   environment::NodeStore& store = lowering.context.store;
   Internal<std::optional<RegionPath>> path = iteration_path(store, at, declaration);
+  // A name written in a generic package or its body keeps the package's path in every instance.
+  if (!*path && written_in_generic_package(store, at))
+    path = expressions::region_path(store, declaration, nullptr, expressions::InstanceCopies::AsWritten);
   if (!*path) path = expressions::region_path(store, declaration, &lowering.context.package_instance_homes);
   if (!path) return util::Err{lowering.error_at(at, path.error().message)};
   if (!*path) return util::Err{lowering.not_supported(at, "name attributes of names outside a scope region")};

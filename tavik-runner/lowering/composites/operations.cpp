@@ -386,8 +386,7 @@ LoweringResult<mir::CompositeSource> lower_composite_attribute(FunctionLowering&
   if (name != nullptr && (name->attribute.predefined == static_cast<std::uint8_t>(A::PathName) ||
                           name->attribute.predefined == static_cast<std::uint8_t>(A::InstanceName)))
     if (std::optional<std::string> path =
-            expressions::package_path_name(lowering.context.store, EntityRef{attribute.unit, name->prefix},
-                                           lowering.context.package_instance_homes))
+            expressions::package_path_name(lowering.context.store, EntityRef{attribute.unit, name->prefix}))
       return constant_string(lowering.context.module, *path);
   if (name != nullptr && name->attribute.predefined >= static_cast<std::uint8_t>(A::SimpleName) &&
       name->attribute.predefined <= static_cast<std::uint8_t>(A::PathName))

@@ -2,15 +2,13 @@
 #include "lowering/expressions/package_paths.h"
 
 #include "lowering/environment/identifier_text.h"
-#include "lowering/environment/package_bodies.h"
 #include "session/library_session.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/ast/design_unit.h"
 
 namespace lowering::expressions {
 
-std::optional<std::string> package_path_name(environment::NodeStore& store, ast_core::EntityRef prefix,
-                                             const environment::GenericSubstitution& homes) {
+std::optional<std::string> package_path_name(environment::NodeStore& store, ast_core::EntityRef prefix) {
   if (store.vhdl_node(prefix) == nullptr) return std::nullopt;
   ast_core::EntityRef package = vhdl_analyzer::name_entity(store.context(), prefix);
   const vhdl_ast::Node* node = store.vhdl_node(package);
@@ -19,10 +17,6 @@ std::optional<std::string> package_path_name(environment::NodeStore& store, ast_
   if (declaration == nullptr || store.unit(package.unit)->root() != package.node ||
       !session.unit_exists(package.unit))
     return std::nullopt;
-  // Inside a generic package that an instance runs in place, its own name stands for the instance.
-  bool inside =
-      prefix.unit == package.unit || prefix.unit == environment::library_package_body(store, package.unit);
-  if (inside && homes.contains(package)) return std::nullopt;
   names::Identifier library = session.library(session.unit(package.unit).library).name.view();
   return ":" + environment::identifier_text(library) + ":" +
          environment::identifier_text(declaration->name.identifier) + ":";

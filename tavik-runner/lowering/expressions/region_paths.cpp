@@ -31,6 +31,14 @@ std::string joined(const std::vector<std::string>& elements, bool entity_is_regi
   return suffix;
 }
 
+// The generic package that a package instantiation declaration names; none for other instances.
+EntityRef uninstantiated_package(NodeStore& store, EntityRef instantiation) {
+  const vhdl_ast::Node* node = store.vhdl_node(instantiation);
+  const auto* declaration =
+      node != nullptr ? node->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
+  return declaration != nullptr ? declaration->reference : EntityRef{};
+}
+
 bool inside_instance(const vhdl_ast::DesignUnit* unit, vhdl_ast::NodeId at) {
   vhdl_ast::NodeId parent = unit->parent(at);
   return parent && unit->node(parent).kind() == NodeKind::PackageInstantiationDeclaration;
@@ -39,7 +47,7 @@ bool inside_instance(const vhdl_ast::DesignUnit* unit, vhdl_ast::NodeId at) {
 }  // namespace
 
 Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef entity,
-                                                const PackageInstanceHomes* homes) {
+                                                const PackageInstanceHomes* homes, InstanceCopies copies) {
   std::optional<PathSegment> own = path_segment(store, entity);
   if (!own) return util::Err{InternalError{environment::node_reference_text(entity) + " does not resolve"}};
   std::vector<std::string> elements(own->segments.begin(), own->segments.end());
@@ -55,6 +63,11 @@ Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef enti
   for (EntityRef ref = entity; ref.node; ref.node = unit->parent(ref.node)) {
     // The outermost copies of a unit copied for an instance take the instance's place.
     if (EntityRef place = store.place_of(ref.unit); place.is_set() && !unit->parent(ref.node)) {
+      if (copies == InstanceCopies::AsWritten)
+        if (EntityRef generic = uninstantiated_package(store, place); generic.is_set()) {
+          path.prefix = library_package_prefix(store, generic);
+          return done(RegionPath::Kind::Package, ref);
+        }
       ref = place;
       unit = store.unit(place.unit);
     }
@@ -97,7 +110,12 @@ Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef enti
           return done(RegionPath::Kind::Package, ref);
         }
         // The copy of the uninstantiated package inside an instance stands for the instance itself.
-        if (inside_instance(unit, ref.node)) break;
+        if (inside_instance(unit, ref.node)) {
+          EntityRef generic = uninstantiated_package(store, EntityRef{ref.unit, unit->parent(ref.node)});
+          if (copies == InstanceCopies::AtInstance || !generic.is_set()) break;
+          path.prefix = library_package_prefix(store, generic);
+          return done(RegionPath::Kind::Package, ref);
+        }
         elements.push_back(declared_name_text(store, package).value_or(""));
         break;
       }

@@ -30,10 +30,15 @@ struct RegionPath {
 // The package instantiation declaring each package instance, by the regions holding the instance's code.
 using PackageInstanceHomes = environment::GenericSubstitution;
 
+// Whether the copies an instance makes of a generic package and its body stand where the instance is
+// declared (`AtInstance`), or keep the path of the generic package (`AsWritten`).
+enum class InstanceCopies { AtInstance, AsWritten };
+
 // None when the entity lies in no region (it is not part of a design unit's tree). With `homes`, the
 // generics and the body of a generic package that an instance runs in place stand where the instance is
 // declared.
 Internal<std::optional<RegionPath>> region_path(NodeStore& store, EntityRef entity,
-                                                const PackageInstanceHomes* homes = nullptr);
+                                                const PackageInstanceHomes* homes = nullptr,
+                                                InstanceCopies copies = InstanceCopies::AtInstance);
 
 }  // namespace lowering::expressions

@@ -1,6 +1,6 @@
 -- Names printed from generic package instances: a library instance, instances declared in an architecture
--- and a process, and one instance declared in an entity instantiated twice; the names of the generics and
--- of the body's items follow the instance, whichever instance the package body runs for.
+-- and a process, and one instance declared in an entity instantiated twice; names written in the package
+-- and its body give the generic package's path in every instance, names written outside follow the instance.
 package generic_pkg is
   generic (n : natural);
   constant twice : natural := 2 * n;

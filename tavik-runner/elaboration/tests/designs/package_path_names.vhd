@@ -1,4 +1,4 @@
--- 'INSTANCE_NAME and 'PATH_NAME of library packages; in its instance's body a generic package names the instance.
+-- 'INSTANCE_NAME and 'PATH_NAME of library packages, also of a generic package in the body of its instance.
 package gp is
   generic (n : integer := 1);
   procedure show;

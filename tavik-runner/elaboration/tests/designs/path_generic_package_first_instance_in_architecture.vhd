@@ -1,6 +1,6 @@
--- The only instance of a generic package is declared in an architecture: the package's own name, a body
--- constant, a function's expression and a procedure's variable all name that instance. (GHDL names the
--- uninstantiated package, `:work:gen:`, there.)
+-- The only instance of a generic package is declared in an architecture: names written in the package or its
+-- body give the generic package's path, `:work:gen:`; the instance and its items named from the architecture
+-- name the instance.
 package gen is
   generic (n : integer);
   constant own : integer := n;

@@ -1,7 +1,7 @@
--- 'PATH_NAME and 'INSTANCE_NAME in library-level instances of a generic package: the package's own name, a
--- body constant, a function's expression and a procedure's variable all name the instance; the generic
--- package named outside any instance and a package without generics keep their own names. (GHDL names the
--- uninstantiated package, `:work:gen:`, inside every instance.)
+-- 'PATH_NAME and 'INSTANCE_NAME in library-level instances of a generic package: names written in the package
+-- or its body (the package's own name, a body constant, a function's expression, a procedure's variable) give
+-- the generic package's path, `:work:gen:`, in every instance; names of the instance's items written outside
+-- it name the instance, and a package without generics keeps its own name.
 package gen is
   generic (n : integer);
   constant own : integer := n;
