@@ -241,6 +241,36 @@ TEST(NativePredefined, EachCheckedOperationReportsItsOwnOverflow) {
   EXPECT_EQ(distinct.size(), codes.size());
 }
 
+// -x at site 21 and abs y at site 22 (locals 0 and 1), their sum the result (local 2).
+Program checked_signs(std::uint64_t x, std::uint64_t y) {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            std::uint32_t f = define(
+                design.module(), 2, 1, 5,
+                {ins::CallPredefined1sTo1sChecked{U::IntegerNegation, loc(0), site(21), LocalIndex{3}},
+                 ins::CallPredefined1sTo1sChecked{U::IntegerAbsolute, loc(1), site(22), LocalIndex{4}},
+                 ins::CallPredefined2sTo1s{P::IntegerPlus, loc(3), loc(4), LocalIndex{2}}, ins::Return{}});
+            native.push_back(f);
+            return define(design.module(), 2, 1, 3, {call(f, {loc(0), loc(1)}, {2}), ins::Return{}});
+          },
+          {x, y}};
+}
+
+TEST(NativePredefined, EachSignChangeReportsItsOwnOverflow) {
+  const std::uint64_t lowest = 0x8000000000000000ull;
+  std::vector<std::uint32_t> codes;
+  for (auto [x, y] : {std::pair{lowest, std::uint64_t{1}}, std::pair{std::uint64_t{1}, lowest}}) {
+    Program program = checked_signs(x, y);
+    expect_agreement(program);
+    ProgramRun eager(program, {Mode::Eager, 1000, 1});
+    Outcome outcome = eager.run();
+    ASSERT_EQ(outcome.errors, std::vector<std::string>{"arithmetic overflow"});
+    codes.push_back(outcome.codes[0]);
+  }
+  EXPECT_NE(codes[0], codes[1]);
+  ProgramRun eager(checked_signs(5, ~std::uint64_t{0}), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(eager.run().values, std::vector<std::uint64_t>{~std::uint64_t{3}});
+}
+
 TEST(NativePredefined, DivisionModAndRemAgreeOnEverySign) {
   const std::uint64_t lowest = 0x8000000000000000ull;
   const std::uint64_t minus = ~std::uint64_t{0};

@@ -373,8 +373,8 @@ class Translator {
   void require_base(const x86::Gp& base, const Label& slow);
   // Binds `slow` in a cold path that runs instruction i on the interpreter and continues at `done`.
   void slow_path(std::uint32_t i, const Label& slow, const Label& done);
-  // Binds `slow` in a cold stub of an overflow of instruction i (checked +, - or *), which runs `undo`, if
-  // any, and goes to the function's one overflow fallback (overflows.cpp).
+  // Binds `slow` in a cold stub of an overflow of instruction i (checked +, -, *, abs or negation), which
+  // runs `undo`, if any, and goes to the function's one overflow fallback (overflows.cpp).
   void overflow_path(std::uint32_t i, const Label& slow, std::function<void()> undo = {});
   // The overflow fallback, after the other cold code, when some check jumps to it.
   void overflow_fallback();

@@ -1,7 +1,7 @@
-// Overflows of checked addition, subtraction and multiplication. Each check's cold stub stores the operands
-// of its instruction to the frame and jumps, with the instruction's offset in a register, to the function's
-// one fallback, which runs that instruction on the interpreter. The interpreter reports every such overflow
-// at the instruction's own site, so the fallback never returns to the check.
+// Overflows of checked addition, subtraction, multiplication, absolute value and negation. Each check's cold
+// stub stores the operands of its instruction to the frame and jumps, with the instruction's offset in a
+// register, to the function's one fallback, which runs that instruction on the interpreter. The interpreter
+// reports every such overflow at the instruction's own site, so the fallback never returns to the check.
 #include <algorithm>
 
 #include "jit/translate/function_translator.h"

@@ -843,7 +843,6 @@ bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& a
   bool absolute = op == U::IntegerAbsolute || op == U::PhysicalAbsolute;
   if (!absolute && op != U::IntegerNegation && op != U::PhysicalNegation) return false;
   Label slow = cc_.newLabel();
-  Label done = cc_.newLabel();
   x86::Gp value = temp64();
   x86::Gp x = read(arg);
   cc_.mov(value, x);
@@ -851,8 +850,7 @@ bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& a
   cc_.jo(slow);
   if (absolute) cc_.cmovs(value, x);
   define(result, value);
-  slow_path(i, slow, done);
-  cc_.bind(done);
+  overflow_path(i, slow);
   return true;
 }
 
