@@ -179,6 +179,98 @@ TEST(NativePredefined, CheckedPhysicalArithmeticOverflowsOnTheInterpreter) {
   }
 }
 
+// Checked arithmetic at sites 11 to 16 of one function of x, y and n (locals 0 to 2; 3 the result, 4 and
+// 7 values, 5 a count, 6 a condition): 4 = (x + y) * 3; n times 3 = 3 + x - y in place; then, unless
+// x < y, 7 = 3 * 3 and 3 = 7 + y.
+Program checked_sites(std::uint64_t x, std::uint64_t y, std::uint64_t n) {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            std::uint32_t f = define(
+                design.module(), 3, 1, 8,
+                {ins::CopyScalar{imm(0), LocalIndex{3}}, ins::CopyScalar{imm(0), LocalIndex{5}},
+                 ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(0), loc(1), site(11), LocalIndex{4}},
+                 ins::CallPredefined2sTo1sChecked{P::IntegerMul, loc(4), imm(3), site(12), LocalIndex{4}},
+                 ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(3), loc(0), site(13), LocalIndex{3}},
+                 ins::CallPredefined2sTo1sChecked{P::IntegerMinus, loc(3), loc(1), site(14), LocalIndex{3}},
+                 ins::CallPredefined2sTo1s{P::IntegerPlus, loc(5), imm(1), LocalIndex{5}},
+                 ins::BranchOn2s{P::IntegerLess, false, loc(5), loc(2), LocalIndex{6}, label(4)},
+                 ins::BranchOn2s{P::IntegerLess, false, loc(0), loc(1), LocalIndex{6}, label(11)},
+                 ins::CallPredefined2sTo1sChecked{P::IntegerMul, loc(3), loc(3), site(15), LocalIndex{7}},
+                 ins::CallPredefined2sTo1sChecked{P::IntegerPlus, loc(7), loc(1), site(16), LocalIndex{3}},
+                 ins::Return{}});
+            native.push_back(f);
+            return define(design.module(), 3, 1, 4, {call(f, {loc(0), loc(1), loc(2)}, {3}), ins::Return{}});
+          },
+          {x, y, n}};
+}
+
+TEST(NativePredefined, EachCheckedOperationReportsItsOwnOverflow) {
+  const auto word = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
+  const std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t root = 3037000499;  // the largest whose square is a 64-bit integer
+  struct Case {
+    const char* name;
+    std::int64_t x, y, n;
+    bool overflows;
+  };
+  const Case cases[] = {
+      {"x + y", highest, 1, 1, true},
+      {"times 3", std::int64_t{1} << 62, 0, 1, true},
+      {"adding x in the fifth round", std::int64_t{1} << 61, 1, 10, true},
+      {"subtracting y in the first round", std::int64_t{1} << 62, -(std::int64_t{1} << 62), 1, true},
+      {"the square after the loop", std::int64_t{1} << 40, 1, 1, true},
+      {"the sum after the loop", root + (std::int64_t{1} << 33), std::int64_t{1} << 33, 1, true},
+      {"none", 5, 3, 4, false},
+      {"none, past the square", 1, 2, 3, false},
+  };
+  std::vector<std::uint32_t> codes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Program program = checked_sites(word(c.x), word(c.y), word(c.n));
+    expect_agreement(program);
+    ProgramRun eager(program, {Mode::Eager, 1000, 1});
+    Outcome outcome = eager.run();
+    EXPECT_EQ(outcome.errors.size(), c.overflows ? 1u : 0u);
+    EXPECT_EQ(outcome.values.has_value(), !c.overflows);
+    if (!outcome.codes.empty()) codes.push_back(outcome.codes[0]);
+  }
+  // Each overflow is reported at the site of its own operation.
+  std::vector<std::uint32_t> distinct = codes;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  EXPECT_EQ(codes.size(), 6u);
+  EXPECT_EQ(distinct.size(), codes.size());
+}
+
+// -x at site 21 and abs y at site 22 (locals 0 and 1), their sum the result (local 2).
+Program checked_signs(std::uint64_t x, std::uint64_t y) {
+  return {[](runtime::testing::TestDesign& design, std::vector<std::uint32_t>& native) {
+            std::uint32_t f = define(
+                design.module(), 2, 1, 5,
+                {ins::CallPredefined1sTo1sChecked{U::IntegerNegation, loc(0), site(21), LocalIndex{3}},
+                 ins::CallPredefined1sTo1sChecked{U::IntegerAbsolute, loc(1), site(22), LocalIndex{4}},
+                 ins::CallPredefined2sTo1s{P::IntegerPlus, loc(3), loc(4), LocalIndex{2}}, ins::Return{}});
+            native.push_back(f);
+            return define(design.module(), 2, 1, 3, {call(f, {loc(0), loc(1)}, {2}), ins::Return{}});
+          },
+          {x, y}};
+}
+
+TEST(NativePredefined, EachSignChangeReportsItsOwnOverflow) {
+  const std::uint64_t lowest = 0x8000000000000000ull;
+  std::vector<std::uint32_t> codes;
+  for (auto [x, y] : {std::pair{lowest, std::uint64_t{1}}, std::pair{std::uint64_t{1}, lowest}}) {
+    Program program = checked_signs(x, y);
+    expect_agreement(program);
+    ProgramRun eager(program, {Mode::Eager, 1000, 1});
+    Outcome outcome = eager.run();
+    ASSERT_EQ(outcome.errors, std::vector<std::string>{"arithmetic overflow"});
+    codes.push_back(outcome.codes[0]);
+  }
+  EXPECT_NE(codes[0], codes[1]);
+  ProgramRun eager(checked_signs(5, ~std::uint64_t{0}), {Mode::Eager, 1000, 1});
+  EXPECT_EQ(eager.run().values, std::vector<std::uint64_t>{~std::uint64_t{3}});
+}
+
 TEST(NativePredefined, DivisionModAndRemAgreeOnEverySign) {
   const std::uint64_t lowest = 0x8000000000000000ull;
   const std::uint64_t minus = ~std::uint64_t{0};

@@ -379,6 +379,11 @@ class Translator {
   void require_base(const x86::Gp& base, const Label& slow);
   // Binds `slow` in a cold path that runs instruction i on the interpreter and continues at `done`.
   void slow_path(std::uint32_t i, const Label& slow, const Label& done);
+  // Binds `slow` in a cold stub of an overflow of instruction i (checked +, -, *, abs or negation), which
+  // runs `undo`, if any, and goes to the function's one overflow fallback (overflows.cpp).
+  void overflow_path(std::uint32_t i, const Label& slow, std::function<void()> undo = {});
+  // The overflow fallback, after the other cold code, when some check jumps to it.
+  void overflow_fallback();
   // Ends a helper call whose status is non-zero when instruction `i` must run interpreted instead.
   void finish_status_call(std::uint32_t i, const x86::Gp& status, const Label& slow, const Label& done);
 
@@ -816,6 +821,8 @@ class Translator {
   bool scope_read_ = false;
   bool keeps_mark_ = false;  // a function that sets the temp-stack mark for its code and its return
   Label error_exit_;
+  Label overflow_exit_;      // the overflow fallback, when some check goes to it
+  x86::Gp overflow_offset_;  // the offset of the instruction that overflowed, for the fallback
   Label exit_;
   // The last allocation looked up in the straight-line code being translated: the ID and what it gave.
   struct FoundAllocation {

@@ -557,17 +557,12 @@ bool Translator::arithmetic_in_place(std::optional<std::uint32_t> checked_at, P 
   cc_.emit(id, target, operand);
   if (!checked_at) return true;
   Label slow = cc_.newLabel();
-  Label done = cc_.newLabel();
   cc_.jo(slow);
-  std::uint32_t i = *checked_at;
   x86::Inst::Id undo = *code == Inline::Add ? x86::Inst::kIdSub : x86::Inst::kIdAdd;
-  cold_paths_.push_back([this, i, slow, done, in_place, undo, target, operand] {
-    cc_.bind(slow);
-    if (in_place) cc_.emit(undo, target, operand);
-    interpret(i);
-    cc_.jmp(done);
-  });
-  cc_.bind(done);
+  if (in_place)
+    overflow_path(*checked_at, slow, [this, undo, target, operand] { cc_.emit(undo, target, operand); });
+  else
+    overflow_path(*checked_at, slow);
   return true;
 }
 
@@ -848,7 +843,6 @@ bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& a
   bool absolute = op == U::IntegerAbsolute || op == U::PhysicalAbsolute;
   if (!absolute && op != U::IntegerNegation && op != U::PhysicalNegation) return false;
   Label slow = cc_.newLabel();
-  Label done = cc_.newLabel();
   x86::Gp value = temp64();
   x86::Gp x = read(arg);
   cc_.mov(value, x);
@@ -856,8 +850,7 @@ bool Translator::checked_unary(std::uint32_t i, U op, const mir::ScalarSource& a
   cc_.jo(slow);
   if (absolute) cc_.cmovs(value, x);
   define(result, value);
-  slow_path(i, slow, done);
-  cc_.bind(done);
+  overflow_path(i, slow);
   return true;
 }
 
@@ -884,11 +877,9 @@ bool Translator::checked_binary(std::uint32_t i, P op, const mir::ScalarSource& 
                                                  : x86::Inst::kIdImul;
   cc_.emit(id, value, right);
   Label slow = cc_.newLabel();
-  Label done = cc_.newLabel();
   cc_.jo(slow);
   define(result, value);
-  slow_path(i, slow, done);
-  cc_.bind(done);
+  overflow_path(i, slow);
   return true;
 }
 

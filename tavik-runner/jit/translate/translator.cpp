@@ -222,6 +222,7 @@ ColdCode Translator::translate() {
     cold_blocks_.resize(cold_paths_.size(), cold_blocks_[k]);
   }
   pooling_ = false;
+  overflow_fallback();
   // The cold code never falls through, wherever it is laid out.
   if (!cold_paths_.empty()) cc_.jmp(error_exit_);
   Label cold_end = cc_.newLabel();
