@@ -11,9 +11,20 @@ namespace {
 using P = mir::Predefined2sTo1s;
 namespace layouts = mir::layouts;
 
-// A process woken every time unit by its own signal t that rotates the three signals of a vector by one
-// place at zero delay, reading them in place: the values of t and the vector at `deadline`.
-std::vector<std::uint64_t> run_rotation(Settings settings, runtime::Time deadline) {
+// How the process of run_rotation schedules its vector: the direction of each view's layout (a descending
+// one with an ID stride of -4), the places the source's IDs are rotated by, and the delay.
+struct Rotation {
+  bool target_descending = false;
+  bool source_descending = false;
+  std::size_t shift = 1;
+  std::int64_t delay = 0;
+  mir::DelayMechanism mechanism = mir::DelayMechanism::inertial();
+};
+
+// A process woken every time unit by its own signal t that schedules a vector of three signals from the
+// same signals rotated by `rotation.shift` places, reading them in place: the values of t and the vector at
+// `deadline`, and whether the process ran native code.
+std::vector<std::uint64_t> run_rotation(Settings settings, runtime::Time deadline, const Rotation& rotation) {
   RecordingSink sink;
   runtime::testing::TestDesign design;
   auto& module = design.module();
@@ -32,18 +43,25 @@ std::vector<std::uint64_t> run_rotation(Settings settings, runtime::Time deadlin
     return read_only(runtime::module::push_layout_node(module.read_only_heap, header).value());
   };
   std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
-  std::uint64_t id_vector = node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word});
-  const std::uint32_t rotated[] = {signals[1], signals[2], signals[0]};
-  std::uint64_t source = read_only(runtime::module::id_layout(module, rotated, id_vector).value().data);
-  std::uint64_t target = read_only(runtime::module::id_layout(module, drivers, id_vector).value().data);
+  auto id_vector = [&](bool descending) {
+    return descending ? node(layouts::ArrayLayout{2, 0, -4, 12 << 1, id_word})
+                      : node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word});
+  };
+  std::uint64_t target_layout = id_vector(rotation.target_descending);
+  std::uint64_t source_layout = id_vector(rotation.source_descending);
+  std::vector<std::uint32_t> rotated;
+  for (std::size_t k = 0; k < signals.size(); ++k)
+    rotated.push_back(signals[(k + rotation.shift) % signals.size()]);
+  std::uint64_t source = read_only(runtime::module::id_layout(module, rotated, source_layout).value().data);
+  std::uint64_t target = read_only(runtime::module::id_layout(module, drivers, target_layout).value().data);
   std::uint32_t process =
       define(module, 0, 0, 2,
              {read(t, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
               drive(t_driver, loc(1), 1),
-              ins::ScheduleSignalValues{{imm(target), imm(id_vector)},
-                                        {imm(source), imm(id_vector)},
-                                        imm(0),
-                                        mir::DelayMechanism::inertial(),
+              ins::ScheduleSignalValues{{imm(target), imm(target_layout)},
+                                        {imm(source), imm(source_layout)},
+                                        imm(static_cast<std::uint64_t>(rotation.delay)),
+                                        rotation.mechanism,
                                         site()},
               static_wait(0)});
   module.processes.push_back({0, 0xFFFFFFFFu, process, 0, false});
@@ -62,17 +80,39 @@ std::vector<std::uint64_t> run_rotation(Settings settings, runtime::Time deadlin
 }
 
 TEST(NativeSignalValues, RotateAsInTheInterpreter) {
-  for (runtime::Time deadline : {0, 1, 2, 3}) {
-    SCOPED_TRACE(deadline);
-    std::vector<std::uint64_t> eager = run_rotation({Mode::Eager, 1, 1}, deadline);
-    std::vector<std::uint64_t> off = run_rotation({Mode::Off, 1, 1}, deadline);
-    EXPECT_EQ(eager.back(), 1u);
-    eager.back() = off.back();
-    EXPECT_EQ(eager, off);
+  using M = mir::DelayMechanism;
+  // Each direction of either view; the vector given its own values (a quiet driver only forces the delta
+  // cycle); delays of one and of two activations, the second finding a transaction still pending.
+  const Rotation cases[] = {
+      {},
+      {true, true, 1, 0, M::inertial()},
+      {true, false, 1, 0, M::inertial()},
+      {false, true, 2, 0, M::inertial()},
+      {false, false, 0, 0, M::inertial()},
+      {true, false, 0, 0, M::transport()},
+      {false, false, 1, 1, M::inertial()},
+      {false, true, 1, 2, M::inertial()},
+      {true, false, 2, 2, M::transport()},
+  };
+  for (std::size_t c = 0; c < std::size(cases); ++c) {
+    for (runtime::Time deadline : {0, 1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << "case " << c << " at " << deadline);
+      std::vector<std::uint64_t> eager = run_rotation({Mode::Eager, 1, 1}, deadline, cases[c]);
+      std::vector<std::uint64_t> off = run_rotation({Mode::Off, 1, 1}, deadline, cases[c]);
+      EXPECT_EQ(eager.back(), 1u);
+      eager.back() = off.back();
+      EXPECT_EQ(eager, off);
+    }
   }
   // One rotation per activation, each reading the values before its own transactions.
-  EXPECT_EQ(run_rotation({Mode::Eager, 1, 1}, 0), (std::vector<std::uint64_t>{0, 2, 3, 1, 1}));
-  EXPECT_EQ(run_rotation({Mode::Eager, 1, 1}, 1), (std::vector<std::uint64_t>{1, 3, 1, 2, 1}));
+  EXPECT_EQ(run_rotation({Mode::Eager, 1, 1}, 0, {}), (std::vector<std::uint64_t>{0, 2, 3, 1, 1}));
+  EXPECT_EQ(run_rotation({Mode::Eager, 1, 1}, 1, {}), (std::vector<std::uint64_t>{1, 3, 1, 2, 1}));
+  // Views of opposite directions pair their elements in the same places.
+  EXPECT_EQ(run_rotation({Mode::Eager, 1, 1}, 0, {true, false, 1, 0, M::inertial()}),
+            (std::vector<std::uint64_t>{0, 2, 3, 1, 1}));
+  // A delay of two activations: the first rotation is seen from the third.
+  EXPECT_EQ(run_rotation({Mode::Eager, 1, 1}, 1, {false, false, 1, 2, M::transport()}),
+            (std::vector<std::uint64_t>{1, 1, 2, 3, 1}));
 }
 
 }  // namespace

@@ -732,6 +732,11 @@ class Translator {
   bool schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTransactions& schedule, const Label& other,
                               const Label& done);
   void schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule);
+  x86::Gp packed_scalar_span(const x86::Gp& layout, const Label& other);
+  // One transaction per element of a signal view onto a driver view, both vectors of scalars, for a constant
+  // delay and no reject limit, then a jump to `done`; false when left to the caller, emitting nothing.
+  bool schedule_signal_values_inline(std::uint32_t i, const ins::ScheduleSignalValues& schedule,
+                                     const Label& other, const Label& done);
   void schedule_signal_values(std::uint32_t i, const ins::ScheduleSignalValues& schedule);
   // A property of the scalar signal with kernel index `index` (known at compile time when `constant` is),
   // in `into` when valid (written once every read of the operands is done).

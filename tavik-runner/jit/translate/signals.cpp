@@ -872,12 +872,122 @@ void Translator::schedule_transactions(std::uint32_t i, const ins::ScheduleTrans
   finish_status_call(i, status, slow, done);
 }
 
-// One transaction per element from the values of a signal view, through helper slot 28; delays or reject
-// limits that the helper refuses run on the interpreter, which reports them.
+// The element count less one of the array layout record at `layout`, read at run time: negative for a null
+// range. A layout that is no array of scalars with packed 4-byte IDs goes to `other`.
+x86::Gp Translator::packed_scalar_span(const x86::Gp& layout, const Label& other) {
+  cc_.cmp(x86::dword_ptr(layout), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+  cc_.jne(other);
+  x86::Gp word = temp64();
+  cc_.mov(word, x86::qword_ptr(layout, 16));
+  cc_.add(word, 4);
+  cc_.test(word, ~std::int32_t{8});
+  cc_.jnz(other);  // a stride of 4 or -4
+  cc_.mov(word, x86::qword_ptr(layout, 32));
+  x86::Gp element = native_pointer(word, other);
+  Label scalar = cc_.newLabel();
+  cc_.cmp(x86::dword_ptr(element), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Discrete));
+  cc_.je(scalar);
+  cc_.cmp(x86::dword_ptr(element), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp));
+  cc_.jne(other);
+  cc_.bind(scalar);
+  x86::Gp span = temp64();
+  cc_.movsxd(span, x86::dword_ptr(layout, 12));
+  cc_.movsxd(word, x86::dword_ptr(layout, 8));
+  cc_.sub(span, word);
+  Label ascending = cc_.newLabel();
+  cc_.test(x86::byte_ptr(layout, 24), 1);
+  cc_.jnz(ascending);
+  cc_.neg(span);
+  cc_.bind(ascending);
+  return span;
+}
+
+// Each element's value read from the signal table and scheduled onto the driver of the element in the same
+// place, both views walked upwards in memory: the order the kernel pairs them in for either direction.
+// Scheduling changes drivers only, so a source that overlaps the target is read as it was. Null or unequal
+// ranges, and views of other shapes, go to `other`.
+bool Translator::schedule_signal_values_inline(std::uint32_t i, const ins::ScheduleSignalValues& schedule,
+                                               const Label& other, const Label& done) {
+  using M = mir::DelayMechanism::Kind;
+  const mir::DelayMechanism& mechanism = schedule.delay_mechanism;
+  // A delay that is no valid time, or a reject limit, is left to the helper, which checks it first.
+  if (mechanism.kind == M::Reject || !schedule.delay.is_immediate() ||
+      static_cast<std::int64_t>(schedule.delay.immediate_word()) < 0)
+    return false;
+  auto delay = static_cast<std::int64_t>(schedule.delay.immediate_word());
+  std::uint32_t code = mechanism.kind == M::Transport ? 1 : 0;
+  x86::Gp signals = temp_pointer();
+  cc_.mov(signals, x86::qword_ptr(context_, SIGNALS));
+  cc_.test(signals, signals);
+  cc_.jz(other);
+  x86::Gp target_span = packed_scalar_span(native_address(schedule.target.layout, other), other);
+  x86::Gp source_span = packed_scalar_span(native_address(schedule.source.layout, other), other);
+  cc_.cmp(target_span, source_span);
+  cc_.jne(other);
+  cc_.test(target_span, target_span);
+  cc_.js(other);
+  x86::Gp targets = native_address(schedule.target.base, other);
+  x86::Gp sources = native_address(schedule.source.base, other);
+  x86::Gp drivers = temp_pointer();
+  x86::Gp forced = temp_pointer();
+  if (delay == 0) {
+    cc_.mov(drivers, x86::qword_ptr(context_, DRIVERS));
+    cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
+  }
+  x86::Gp count = temp64();
+  cc_.lea(count, x86::ptr(target_span, 1));
+  Label loop = cc_.newLabel();
+  cc_.bind(loop);
+  x86::Gp offset = temp64();
+  cc_.mov(offset.r32(), x86::dword_ptr(sources));
+  cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
+  x86::Gp value = temp64();
+  cc_.mov(value, x86::qword_ptr(signals, offset, 0, signal_field(offsetof(runtime::SignalState, value))));
+  x86::Gp index = temp64();
+  cc_.mov(index.r32(), x86::dword_ptr(targets));
+  Label helper = cc_.newLabel();
+  Label scheduled = cc_.newLabel();
+  if (delay == 0) {
+    // At the current time a quiet driver given its own value only forces the delta cycle.
+    Label changed = cc_.newLabel();
+    x86::Gp record = temp_pointer();
+    cc_.cmp(index, x86::qword_ptr(context_, DRIVER_COUNT));
+    cc_.jae(changed);
+    cc_.imul(record, index, SCALAR_DRIVER_SIZE);
+    cc_.add(record, drivers);
+    cc_.cmp(x86::byte_ptr(record, static_cast<std::int32_t>(offsetof(runtime::ScalarDriver, quiet))), 0);
+    cc_.je(changed);
+    cc_.cmp(x86::qword_ptr(record, static_cast<std::int32_t>(offsetof(runtime::ScalarDriver, value))), value);
+    cc_.jne(changed);
+    cc_.mov(x86::byte_ptr(forced), 1);
+    cc_.jmp(scheduled);
+    cc_.bind(changed);
+  }
+  schedule_unpending(index, std::nullopt, value, x86::Gp(), delay, helper);
+  cold_paths_.push_back([this, i, index, value, delay, code, helper, scheduled] {
+    cc_.bind(helper);
+    call_schedule_scalar(i, index, value, constant_word(static_cast<std::uint64_t>(delay)), constant_word(0),
+                         code, scheduled);
+    cc_.jmp(scheduled);
+  });
+  cc_.bind(scheduled);
+  cc_.add(targets, 4);
+  cc_.add(sources, 4);
+  cc_.dec(count);
+  cc_.jnz(loop);
+  cc_.jmp(done);
+  return true;
+}
+
+// One transaction per element from the values of a signal view, in line for vectors of scalars, else
+// through helper slot 28; delays or reject limits that the helper refuses run on the interpreter, which
+// reports them.
 void Translator::schedule_signal_values(std::uint32_t i, const ins::ScheduleSignalValues& schedule) {
   using M = mir::DelayMechanism::Kind;
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
+  Label other = cc_.newLabel();
+  if (schedule_signal_values_inline(i, schedule, other, done)) cc_.bind(other);
   require_process(slow);
   x86::Gp target = read(schedule.target.base);
   x86::Gp target_layout = read(schedule.target.layout);
