@@ -134,7 +134,7 @@ void FitMemo::keep(std::shared_ptr<const PendingRows> rows, FitKey key,
   TAVIK_ASSERT(rows != nullptr, "a kept fit is of kept rows");
   if (entries_.size() == MOST_KEPT) clear();
   by_hash_.emplace(fit_hash(*rows, key), static_cast<std::uint32_t>(entries_.size()));
-  entries_.emplace_back(std::move(rows), std::move(key), candidates);
+  entries_.push_back(Entry{std::move(rows), std::move(key), candidates});
 }
 
 void FitMemo::clear() {
