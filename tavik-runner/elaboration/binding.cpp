@@ -436,8 +436,10 @@ Outcome elaborate_read_local_ports(Environment& environment, const BlockScope& s
                                    const std::vector<PortActual>& locals) {
   std::vector<PortActual> own;
   for (const PortActual& port : ports)
-    for (const auto& [local, signal] : port.local_signals) {
-      if (signal.is_set() ||
+    for (const auto& local_signal : port.local_signals) {
+      // Named, as lambdas capture no structured binding.
+      const auto& local = local_signal.first;
+      if (local_signal.second.is_set() ||
           std::any_of(own.begin(), own.end(), [&](const PortActual& made) { return made.formal == local; }))
         continue;
       auto found = std::find_if(locals.begin(), locals.end(),

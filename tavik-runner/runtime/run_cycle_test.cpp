@@ -20,7 +20,6 @@ using testing::TestDesign;
 using testing::value_of;
 
 constexpr Time NS = 1'000'000;
-constexpr auto Suspended = ProcessOutcome::Suspended;
 
 std::string position() {
   Kernel& kernel = *api::current().kernel;

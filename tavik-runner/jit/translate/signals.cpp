@@ -564,7 +564,7 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
       cc_.js(helper);
       cc_.jnz(later);
     }
-    constexpr std::size_t DELTA = offsetof(WakeList, delta);
+    constexpr std::size_t DELTA_LIST = offsetof(WakeList, delta);
     // An elidable connected driver given its own value only forces a delta cycle and stays quiet.
     Label assigned = cc_.newLabel();
     cc_.cmp(field(offsetof(ScalarDriver, elidable), 1), 0);
@@ -579,12 +579,12 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
     cc_.mov(field(offsetof(ScalarDriver, quiet), 1), 1);
     cc_.jmp(elided);
     cc_.bind(assigned);
-    cc_.mov(length, wake_list_word(wakes, DELTA, Ids::LENGTH));
-    cc_.cmp(length, wake_list_word(wakes, DELTA, Ids::CAPACITY));
+    cc_.mov(length, wake_list_word(wakes, DELTA_LIST, Ids::LENGTH));
+    cc_.cmp(length, wake_list_word(wakes, DELTA_LIST, Ids::CAPACITY));
     cc_.jae(helper);
-    cc_.mov(entries, wake_list_word(wakes, DELTA, Ids::ENTRIES));
+    cc_.mov(entries, wake_list_word(wakes, DELTA_LIST, Ids::ENTRIES));
     cc_.emit(x86::Inst::kIdMov, x86::dword_ptr(entries, length, 2), id);
-    cc_.add(wake_list_word(wakes, DELTA, Ids::LENGTH), 1);
+    cc_.add(wake_list_word(wakes, DELTA_LIST, Ids::LENGTH), 1);
     if (!constant_delay) cc_.jmp(listed);
   }
   if (!constant_delay || *constant_delay > 0) {
