@@ -789,6 +789,9 @@ class Translator {
   // Runs instruction i on the interpreter: the registers it reads or writes are stored to the frame first,
   // those it writes loaded back after; a failed instruction leaves through the error exit.
   void interpret(std::uint32_t i);
+  // Runs the instruction at byte `offset` (32 bits) of the function on the interpreter; a failed instruction
+  // leaves through the error exit.
+  void interpret_at(const x86::Gp& offset);
 
   x86::Compiler& cc_;
   const runtime::module::Module& module_;

@@ -30,27 +30,8 @@ void Translator::overflow_path(std::uint32_t i, const Label& slow, std::function
 
 void Translator::overflow_fallback() {
   if (!overflow_exit_.isValid()) return;
-  ++calls_emitted_;
   cc_.bind(overflow_exit_);
-  x86::Gp locals = constant_word(entry_.locals);
-  x86::Gp function = constant_word(~function_id_);
-  x86::Gp helpers = temp_pointer();
-  x86::Gp entry = temp_pointer();
-  cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
-  cc_.mov(entry, x86::qword_ptr(helpers, 0));
-  x86::Gp status = temp32();
-  InvokeNode* invoke = nullptr;
-  cc_.invoke(&invoke, entry,
-             FuncSignatureT<std::uint32_t, void*, void*, std::uint32_t, std::uint32_t, std::uint32_t>(
-                 CallConvId::kHost));
-  invoke->setArg(0, context_);
-  invoke->setArg(1, frame_);
-  invoke->setArg(2, locals.r32());
-  invoke->setArg(3, function.r32());
-  invoke->setArg(4, overflow_offset_);
-  invoke->setRet(0, status);
-  cc_.test(status, status);
-  cc_.jnz(error_exit_);
+  interpret_at(overflow_offset_);
   cc_.ud2();
 }
 

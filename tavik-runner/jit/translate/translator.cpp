@@ -15,6 +15,7 @@ namespace jit::translate {
 
 namespace {
 
+constexpr std::uint32_t INTERPRET_ONE = 0;
 constexpr std::uint32_t ENV_CONTROL = 30;
 constexpr std::uint32_t CALL_INTERPRETED = 31;
 constexpr std::uint32_t WAIT_ON_SIGNALS = 32;
@@ -1471,8 +1472,24 @@ void Translator::wait_through_helper(std::uint32_t i, std::uint32_t index, std::
   cc_.ret(result);
 }
 
+void Translator::interpret_at(const x86::Gp& offset) {
+  x86::Gp locals = constant_word(entry_.locals);
+  x86::Gp function = constant_word(~function_id_);
+  x86::Gp status = temp32();
+  InvokeNode* invoke = invoke_helper(
+      INTERPRET_ONE, FuncSignatureT<std::uint32_t, void*, void*, std::uint32_t, std::uint32_t, std::uint32_t>(
+                         CallConvId::kHost));
+  invoke->setArg(0, context_);
+  invoke->setArg(1, frame_);
+  invoke->setArg(2, locals.r32());
+  invoke->setArg(3, function.r32());
+  invoke->setArg(4, offset.r32());
+  invoke->setRet(0, status);
+  cc_.test(status, status);
+  cc_.jnz(error_exit_);
+}
+
 void Translator::interpret(std::uint32_t i) {
-  ++calls_emitted_;
   const mir::Instruction& instruction = decoded_.instruction(i);
   std::vector<std::uint32_t> spill;
   std::vector<std::uint32_t> reload;
@@ -1488,26 +1505,7 @@ void Translator::interpret(std::uint32_t i) {
   }
   for (std::uint32_t r : spill)
     if (is_variable(r)) cc_.mov(frame_word(r), variable(r));
-  x86::Gp locals = constant_word(entry_.locals);
-  x86::Gp function = constant_word(~function_id_);
-  x86::Gp offset = constant_word(decoded_.offset(i));
-  x86::Gp helpers = temp_pointer();
-  x86::Gp entry = temp_pointer();
-  cc_.mov(helpers, x86::qword_ptr(context_, HELPERS));
-  cc_.mov(entry, x86::qword_ptr(helpers, 0));
-  x86::Gp status = temp32();
-  InvokeNode* invoke = nullptr;
-  cc_.invoke(&invoke, entry,
-             FuncSignatureT<std::uint32_t, void*, void*, std::uint32_t, std::uint32_t, std::uint32_t>(
-                 CallConvId::kHost));
-  invoke->setArg(0, context_);
-  invoke->setArg(1, frame_);
-  invoke->setArg(2, locals.r32());
-  invoke->setArg(3, function.r32());
-  invoke->setArg(4, offset.r32());
-  invoke->setRet(0, status);
-  cc_.test(status, status);
-  cc_.jnz(error_exit_);
+  interpret_at(constant_word(decoded_.offset(i)));
   for (std::uint32_t r : reload)
     if (is_variable(r)) cc_.mov(variable(r), frame_word(r));
 }
