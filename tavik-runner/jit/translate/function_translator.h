@@ -774,7 +774,8 @@ class Translator {
                        const mir::DelayMechanism& mechanism);
   // The inline part: the transaction of a driver with nothing pending, else a jump to `helper`. A constant
   // index or delay is given as such, its register left empty. `addressed`, when valid, is the record of the
-  // driver at the index in a register, which the caller has checked to lie in the process's table.
+  // driver at the index in a register, which the caller has checked to lie in the driver table and found
+  // not quiet or given another value than its own (so that no transaction of its own value is elided).
   void schedule_unpending(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
                           const x86::Gp& value, const x86::Gp& delay,
                           std::optional<std::int64_t> constant_delay, const Label& helper,

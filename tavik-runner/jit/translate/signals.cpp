@@ -572,19 +572,22 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
       cc_.jnz(later);
     }
     constexpr std::size_t DELTA_LIST = offsetof(WakeList, delta);
-    // An elidable connected driver given its own value only forces a delta cycle and stays quiet.
+    // An elidable connected driver given its own value only forces a delta cycle and stays quiet. An
+    // addressed driver has been found not quiet or given another value: one that could be elided is quiet.
     Label assigned = cc_.newLabel();
-    cc_.cmp(field(offsetof(ScalarDriver, elidable), 1), 0);
-    cc_.je(assigned);
-    cc_.cmp(field(offsetof(ScalarDriver, null), 1), 0);
-    cc_.jne(assigned);
-    cc_.cmp(field(offsetof(ScalarDriver, value), 8), value);
-    cc_.jne(assigned);
-    x86::Gp forced = temp_pointer();
-    cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
-    cc_.mov(x86::byte_ptr(forced), 1);
-    cc_.mov(field(offsetof(ScalarDriver, quiet), 1), 1);
-    cc_.jmp(elided);
+    if (!addressed.isValid()) {
+      cc_.cmp(field(offsetof(ScalarDriver, elidable), 1), 0);
+      cc_.je(assigned);
+      cc_.cmp(field(offsetof(ScalarDriver, null), 1), 0);
+      cc_.jne(assigned);
+      cc_.cmp(field(offsetof(ScalarDriver, value), 8), value);
+      cc_.jne(assigned);
+      x86::Gp forced = temp_pointer();
+      cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
+      cc_.mov(x86::byte_ptr(forced), 1);
+      cc_.mov(field(offsetof(ScalarDriver, quiet), 1), 1);
+      cc_.jmp(elided);
+    }
     cc_.bind(assigned);
     cc_.mov(length, wake_list_word(wakes, DELTA_LIST, Ids::LENGTH));
     cc_.cmp(length, wake_list_word(wakes, DELTA_LIST, Ids::CAPACITY));
