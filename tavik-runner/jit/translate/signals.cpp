@@ -509,7 +509,8 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
   };
   // The driver's ID as the wake lists take it: an immediate for a constant index.
   Operand id;
-  // Outside a process the count is 0; the index of no driver is past every count.
+  // Outside a process the count is 0; the index of no driver is past every count. An addressed driver's index
+  // has been checked.
   if (addressed.isValid()) {
     TAVIK_ASSERT(!constant_index, "an addressed driver's index is in a register");
     x86::Gp complement = temp32();
@@ -972,13 +973,15 @@ bool Translator::schedule_signal_values_inline(std::uint32_t i, const ins::Sched
     using runtime::ScalarDriver;
     x86::Gp drivers = temp_pointer();
     cc_.mov(drivers, x86::qword_ptr(context_, DRIVERS));
-    x86::Gp record = temp64();
+    // The index is scaled in place to its record's offset, which keeps a register free in the loop; a changed
+    // element reads its index again.
+    const x86::Gp& record = index;
     Label changed = cc_.newLabel();
     auto unchanged_or_leave = [&] {
       read_element();
       cc_.cmp(index, x86::qword_ptr(context_, DRIVER_COUNT));
       cc_.jae(helper);
-      cc_.imul(record, index, SCALAR_DRIVER_SIZE);
+      cc_.imul(record, record, SCALAR_DRIVER_SIZE);
       cc_.cmp(x86::byte_ptr(drivers, record, 0, signal_field(offsetof(ScalarDriver, quiet))), 0);
       cc_.je(changed);
       cc_.cmp(x86::qword_ptr(drivers, record, 0, signal_field(offsetof(ScalarDriver, value))), value);
@@ -1000,7 +1003,9 @@ bool Translator::schedule_signal_values_inline(std::uint32_t i, const ins::Sched
     cc_.jmp(done);
     cc_.bind(changed);
     cc_.add(record, drivers);
-    schedule_unpending(index, std::nullopt, value, x86::Gp(), delay, helper, record);
+    x86::Gp driver = temp64();
+    cc_.mov(driver.r32(), x86::dword_ptr(targets, offset, 2));
+    schedule_unpending(driver, std::nullopt, value, x86::Gp(), delay, helper, record);
     cc_.bind(resume);
     cc_.inc(offset);
     cc_.jnz(first);
