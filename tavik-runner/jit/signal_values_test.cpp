@@ -12,17 +12,24 @@ using P = mir::Predefined2sTo1s;
 namespace layouts = mir::layouts;
 
 // How the process of run_rotation schedules its vector: the direction of each view's layout (a descending
-// one with an ID stride of -4), the places the source's IDs are rotated by, and the delay.
+// one with an ID stride of -4), the places the source's IDs are rotated by, the delay, whether the source
+// view takes the target's layout node (of the target's direction) instead of one of its own, whether both
+// layouts are read from locals rather than immediates, whether the drivers are elidable (quiet while nothing
+// is pending, so that their own value only forces the delta cycle), and the signals' initial values.
 struct Rotation {
   bool target_descending = false;
   bool source_descending = false;
   std::size_t shift = 1;
   std::int64_t delay = 0;
   mir::DelayMechanism mechanism = mir::DelayMechanism::inertial();
+  bool shared_layout = false;
+  bool layouts_in_locals = false;
+  bool elidable = false;
+  std::vector<std::uint64_t> initial = {1, 2, 3};
 };
 
-// A process woken every time unit by its own signal t that schedules a vector of three signals from the
-// same signals rotated by `rotation.shift` places, reading them in place: the values of t and the vector at
+// A process woken every time unit by its own signal t that schedules a vector of signals from the same
+// signals rotated by `rotation.shift` places, reading them in place: the values of t and the vector at
 // `deadline`, and whether the process ran native code.
 std::vector<std::uint64_t> run_rotation(Settings settings, runtime::Time deadline, const Rotation& rotation) {
   RecordingSink sink;
@@ -32,9 +39,9 @@ std::vector<std::uint64_t> run_rotation(Settings settings, runtime::Time deadlin
   std::uint32_t t_driver = design.direct_driver(t);
   std::vector<std::uint32_t> signals;
   std::vector<std::uint32_t> drivers;
-  for (std::uint64_t initial : {1u, 2u, 3u}) {
+  for (std::uint64_t initial : rotation.initial) {
     signals.push_back(design.signal(initial));
-    drivers.push_back(design.direct_driver(signals.back()));
+    drivers.push_back(design.direct_driver(signals.back(), rotation.elidable));
   }
   auto read_only = [](std::uint64_t offset) {
     return memory::make_address(memory::Segment::ReadOnlyHeap, offset);
@@ -43,27 +50,38 @@ std::vector<std::uint64_t> run_rotation(Settings settings, runtime::Time deadlin
     return read_only(runtime::module::push_layout_node(module.read_only_heap, header).value());
   };
   std::uint64_t id_word = node(layouts::DiscreteLayout{0, 0xFFFFFFFF, true, mir::AccessType::U32});
+  const auto last = static_cast<std::int32_t>(signals.size() - 1);
+  const std::uint64_t size = 4 * signals.size();
   auto id_vector = [&](bool descending) {
-    return descending ? node(layouts::ArrayLayout{2, 0, -4, 12 << 1, id_word})
-                      : node(layouts::ArrayLayout{0, 2, 4, 12 << 1 | 1, id_word});
+    return descending ? node(layouts::ArrayLayout{last, 0, -4, size << 1, id_word})
+                      : node(layouts::ArrayLayout{0, last, 4, size << 1 | 1, id_word});
   };
   std::uint64_t target_layout = id_vector(rotation.target_descending);
-  std::uint64_t source_layout = id_vector(rotation.source_descending);
+  std::uint64_t source_layout =
+      rotation.shared_layout ? target_layout : id_vector(rotation.source_descending);
   std::vector<std::uint32_t> rotated;
   for (std::size_t k = 0; k < signals.size(); ++k)
     rotated.push_back(signals[(k + rotation.shift) % signals.size()]);
   std::uint64_t source = read_only(runtime::module::id_layout(module, rotated, source_layout).value().data);
   std::uint64_t target = read_only(runtime::module::id_layout(module, drivers, target_layout).value().data);
-  std::uint32_t process =
-      define(module, 0, 0, 2,
-             {read(t, 0), ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
-              drive(t_driver, loc(1), 1),
-              ins::ScheduleSignalValues{{imm(target), imm(target_layout)},
-                                        {imm(source), imm(source_layout)},
-                                        imm(static_cast<std::uint64_t>(rotation.delay)),
-                                        rotation.mechanism,
-                                        site()},
-              static_wait(0)});
+  std::vector<Instruction> code{read(t, 0),
+                                ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
+                                drive(t_driver, loc(1), 1)};
+  ScalarSource target_view_layout = imm(target_layout);
+  ScalarSource source_view_layout = imm(source_layout);
+  if (rotation.layouts_in_locals) {
+    code.push_back(ins::CopyScalar{target_view_layout, LocalIndex{2}});
+    code.push_back(ins::CopyScalar{source_view_layout, LocalIndex{3}});
+    target_view_layout = loc(2);
+    source_view_layout = loc(3);
+  }
+  code.push_back(ins::ScheduleSignalValues{{imm(target), target_view_layout},
+                                           {imm(source), source_view_layout},
+                                           imm(static_cast<std::uint64_t>(rotation.delay)),
+                                           rotation.mechanism,
+                                           site()});
+  code.push_back(static_wait(0));
+  std::uint32_t process = define(module, 0, 0, 4, code);
   module.processes.push_back({0, 0xFFFFFFFFu, process, 0, false});
   design.watch(t, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
   module.functions.entry(process).native_process = true;
@@ -93,6 +111,19 @@ TEST(NativeSignalValues, RotateAsInTheInterpreter) {
       {false, false, 1, 1, M::inertial()},
       {false, true, 1, 2, M::inertial()},
       {true, false, 2, 2, M::transport()},
+      // One layout node for both views, as an immediate and from a local; layouts from locals that differ.
+      {false, false, 1, 0, M::inertial(), true},
+      {true, true, 1, 0, M::inertial(), true, true},
+      {true, false, 1, 0, M::inertial(), false, true},
+      {false, false, 1, 1, M::transport(), true, true},
+      // Elidable drivers: all given their own values; runs of them between changed elements, at zero delay
+      // and later.
+      {false, false, 0, 0, M::inertial(), true, false, true},
+      {false, false, 1, 0, M::inertial(), true, false, true, {1, 1, 2, 2}},
+      {true, false, 1, 0, M::inertial(), false, true, true, {1, 1, 1, 2, 2}},
+      {false, false, 1, 0, M::inertial(), true, true, true, {4, 4, 4, 5, 5, 5, 4}},
+      {true, true, 3, 0, M::transport(), false, false, true, {4, 4, 4, 5, 5, 5, 4}},
+      {false, false, 1, 1, M::inertial(), true, false, true, {4, 4, 4, 5, 5, 5, 4}},
   };
   for (std::size_t c = 0; c < std::size(cases); ++c) {
     for (runtime::Time deadline : {0, 1, 2, 3, 4}) {

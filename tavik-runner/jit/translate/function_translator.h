@@ -773,10 +773,13 @@ class Translator {
   void schedule_scalar(std::uint32_t i, const Operand& driver, const mir::ScalarTransaction& transaction,
                        const mir::DelayMechanism& mechanism);
   // The inline part: the transaction of a driver with nothing pending, else a jump to `helper`. A constant
-  // index or delay is given as such, its register left empty.
+  // index or delay is given as such, its register left empty. `addressed`, when valid, is the record of the
+  // driver at the index in a register, which the caller has checked to lie in the driver table and found
+  // not quiet or given another value than its own (so that no transaction of its own value is elided).
   void schedule_unpending(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
                           const x86::Gp& value, const x86::Gp& delay,
-                          std::optional<std::int64_t> constant_delay, const Label& helper);
+                          std::optional<std::int64_t> constant_delay, const Label& helper,
+                          const x86::Gp& addressed = x86::Gp());
   // The same through the compiler's shared driver stub; false, having emitted nothing, without one.
   bool call_driver_stub(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
                         const x86::Gp& value, const x86::Gp& delay,

@@ -495,22 +495,30 @@ bool Translator::call_driver_stub(const x86::Gp& index, std::optional<std::uint3
 // joins must have room. Everything is checked before anything is stored; every other case goes to `helper`.
 void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uint32_t> constant_index,
                                     const x86::Gp& value, const x86::Gp& delay,
-                                    std::optional<std::int64_t> constant_delay, const Label& helper) {
+                                    std::optional<std::int64_t> constant_delay, const Label& helper,
+                                    const x86::Gp& addressed) {
   using runtime::ScalarDriver;
   using runtime::WakeList;
   using Ids = runtime::IdList<std::uint32_t>;
   using Times = runtime::IdList<runtime::TimedId>;
   // The driver's fields are addressed from `record` at `displacement`: the table itself for a constant index.
-  x86::Gp record = temp_pointer();
+  x86::Gp record = addressed.isValid() ? addressed : temp_pointer();
   std::int32_t displacement = 0;
   auto field = [&](std::size_t offset, std::uint32_t size) {
     return x86::ptr(record, displacement + signal_field(offset), size);
   };
   // The driver's ID as the wake lists take it: an immediate for a constant index.
   Operand id;
-  // Outside a process the count is 0; the index of no driver is past every count.
-  if (constant_index &&
-      std::uint64_t{*constant_index} * SCALAR_DRIVER_SIZE <= 0x7FFFFFFFu - SCALAR_DRIVER_SIZE) {
+  // Outside a process the count is 0; the index of no driver is past every count. An addressed driver's index
+  // has been checked.
+  if (addressed.isValid()) {
+    TAVIK_ASSERT(!constant_index, "an addressed driver's index is in a register");
+    x86::Gp complement = temp32();
+    cc_.mov(complement, index.r32());
+    cc_.not_(complement);
+    id = complement;
+  } else if (constant_index &&
+             std::uint64_t{*constant_index} * SCALAR_DRIVER_SIZE <= 0x7FFFFFFFu - SCALAR_DRIVER_SIZE) {
     if (!in_process_table(*constant_index, module_.drivers.size())) {
       cc_.cmp(x86::qword_ptr(context_, DRIVER_COUNT), *constant_index);
       cc_.jbe(helper);
@@ -565,19 +573,22 @@ void Translator::schedule_unpending(const x86::Gp& index, std::optional<std::uin
       cc_.jnz(later);
     }
     constexpr std::size_t DELTA_LIST = offsetof(WakeList, delta);
-    // An elidable connected driver given its own value only forces a delta cycle and stays quiet.
+    // An elidable connected driver given its own value only forces a delta cycle and stays quiet. An
+    // addressed driver has been found not quiet or given another value: one that could be elided is quiet.
     Label assigned = cc_.newLabel();
-    cc_.cmp(field(offsetof(ScalarDriver, elidable), 1), 0);
-    cc_.je(assigned);
-    cc_.cmp(field(offsetof(ScalarDriver, null), 1), 0);
-    cc_.jne(assigned);
-    cc_.cmp(field(offsetof(ScalarDriver, value), 8), value);
-    cc_.jne(assigned);
-    x86::Gp forced = temp_pointer();
-    cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
-    cc_.mov(x86::byte_ptr(forced), 1);
-    cc_.mov(field(offsetof(ScalarDriver, quiet), 1), 1);
-    cc_.jmp(elided);
+    if (!addressed.isValid()) {
+      cc_.cmp(field(offsetof(ScalarDriver, elidable), 1), 0);
+      cc_.je(assigned);
+      cc_.cmp(field(offsetof(ScalarDriver, null), 1), 0);
+      cc_.jne(assigned);
+      cc_.cmp(field(offsetof(ScalarDriver, value), 8), value);
+      cc_.jne(assigned);
+      x86::Gp forced = temp_pointer();
+      cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
+      cc_.mov(x86::byte_ptr(forced), 1);
+      cc_.mov(field(offsetof(ScalarDriver, quiet), 1), 1);
+      cc_.jmp(elided);
+    }
     cc_.bind(assigned);
     cc_.mov(length, wake_list_word(wakes, DELTA_LIST, Ids::LENGTH));
     cc_.cmp(length, wake_list_word(wakes, DELTA_LIST, Ids::CAPACITY));
@@ -920,62 +931,107 @@ bool Translator::schedule_signal_values_inline(std::uint32_t i, const ins::Sched
   cc_.mov(signals, x86::qword_ptr(context_, SIGNALS));
   cc_.test(signals, signals);
   cc_.jz(other);
-  x86::Gp target_span = packed_scalar_span(native_address(schedule.target.layout, other), other);
-  x86::Gp source_span = packed_scalar_span(native_address(schedule.source.layout, other), other);
-  cc_.cmp(target_span, source_span);
-  cc_.jne(other);
-  cc_.test(target_span, target_span);
+  x86::Gp span = packed_scalar_span(native_address(schedule.target.layout, other), other);
+  // Views of one layout, the usual `q <= r` of one subtype, need it checked once.
+  const mir::ScalarSource& target_layout = schedule.target.layout;
+  const mir::ScalarSource& source_layout = schedule.source.layout;
+  if (!(target_layout == source_layout)) {
+    Label same = cc_.newLabel();
+    if (!target_layout.is_immediate() || !source_layout.is_immediate()) {
+      cc_.cmp(read(target_layout), read(source_layout));
+      cc_.je(same);
+    }
+    x86::Gp source_span = packed_scalar_span(native_address(source_layout, other), other);
+    cc_.cmp(span, source_span);
+    cc_.jne(other);
+    cc_.bind(same);
+  }
+  cc_.test(span, span);
   cc_.js(other);
+  // Both views are walked by one negative element offset counted up to 0 from their ends.
   x86::Gp targets = native_address(schedule.target.base, other);
+  cc_.lea(targets, x86::ptr(targets, span, 2, 4));
   x86::Gp sources = native_address(schedule.source.base, other);
-  x86::Gp drivers = temp_pointer();
-  x86::Gp forced = temp_pointer();
-  if (delay == 0) {
-    cc_.mov(drivers, x86::qword_ptr(context_, DRIVERS));
-    cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
-  }
-  x86::Gp count = temp64();
-  cc_.lea(count, x86::ptr(target_span, 1));
-  Label loop = cc_.newLabel();
-  cc_.bind(loop);
-  x86::Gp offset = temp64();
-  cc_.mov(offset.r32(), x86::dword_ptr(sources));
-  cc_.imul(offset, offset, SIGNAL_STATE_SIZE);
+  cc_.lea(sources, x86::ptr(sources, span, 2, 4));
+  x86::Gp offset = span;
+  cc_.not_(offset);
+  x86::Gp state = temp64();
   x86::Gp value = temp64();
-  cc_.mov(value, x86::qword_ptr(signals, offset, 0, signal_field(offsetof(runtime::SignalState, value))));
   x86::Gp index = temp64();
-  cc_.mov(index.r32(), x86::dword_ptr(targets));
+  auto read_element = [&] {
+    cc_.mov(state.r32(), x86::dword_ptr(sources, offset, 2));
+    cc_.imul(state, state, SIGNAL_STATE_SIZE);
+    cc_.mov(value, x86::qword_ptr(signals, state, 0, signal_field(offsetof(runtime::SignalState, value))));
+    cc_.mov(index.r32(), x86::dword_ptr(targets, offset, 2));
+  };
   Label helper = cc_.newLabel();
-  Label scheduled = cc_.newLabel();
+  Label resume = cc_.newLabel();
   if (delay == 0) {
-    // At the current time a quiet driver given its own value only forces the delta cycle.
+    // At the current time a quiet driver given its own value only forces the delta cycle: the usual element
+    // of a vector assigned with most of its elements unchanged, tested first. The first loop runs until such
+    // an element forces the cycle, the second then without the store; a changed element returns to the first.
+    using runtime::ScalarDriver;
+    x86::Gp drivers = temp_pointer();
+    cc_.mov(drivers, x86::qword_ptr(context_, DRIVERS));
+    // The index is scaled in place to its record's offset, which keeps a register free in the loop; a changed
+    // element reads its index again.
+    const x86::Gp& record = index;
     Label changed = cc_.newLabel();
-    x86::Gp record = temp_pointer();
-    cc_.cmp(index, x86::qword_ptr(context_, DRIVER_COUNT));
-    cc_.jae(changed);
-    cc_.imul(record, index, SCALAR_DRIVER_SIZE);
-    cc_.add(record, drivers);
-    cc_.cmp(x86::byte_ptr(record, static_cast<std::int32_t>(offsetof(runtime::ScalarDriver, quiet))), 0);
-    cc_.je(changed);
-    cc_.cmp(x86::qword_ptr(record, static_cast<std::int32_t>(offsetof(runtime::ScalarDriver, value))), value);
-    cc_.jne(changed);
+    auto unchanged_or_leave = [&] {
+      read_element();
+      cc_.cmp(index, x86::qword_ptr(context_, DRIVER_COUNT));
+      cc_.jae(helper);
+      cc_.imul(record, record, SCALAR_DRIVER_SIZE);
+      cc_.cmp(x86::byte_ptr(drivers, record, 0, signal_field(offsetof(ScalarDriver, quiet))), 0);
+      cc_.je(changed);
+      cc_.cmp(x86::qword_ptr(drivers, record, 0, signal_field(offsetof(ScalarDriver, value))), value);
+      cc_.jne(changed);
+    };
+    Label first = cc_.newLabel();
+    Label forced_loop = cc_.newLabel();
+    cc_.bind(first);
+    unchanged_or_leave();
+    x86::Gp forced = temp_pointer();
+    cc_.mov(forced, x86::qword_ptr(context_, DELTA_FORCED));
     cc_.mov(x86::byte_ptr(forced), 1);
-    cc_.jmp(scheduled);
+    cc_.inc(offset);
+    cc_.jz(done);
+    cc_.bind(forced_loop);
+    unchanged_or_leave();
+    cc_.inc(offset);
+    cc_.jnz(forced_loop);
+    cc_.jmp(done);
     cc_.bind(changed);
+    cc_.add(record, drivers);
+    x86::Gp driver = temp64();
+    cc_.mov(driver.r32(), x86::dword_ptr(targets, offset, 2));
+    schedule_unpending(driver, std::nullopt, value, x86::Gp(), delay, helper, record);
+    cc_.bind(resume);
+    cc_.inc(offset);
+    cc_.jnz(first);
+  } else {
+    Label loop = cc_.newLabel();
+    cc_.bind(loop);
+    read_element();
+    schedule_unpending(index, std::nullopt, value, x86::Gp(), delay, helper);
+    cc_.bind(resume);
+    cc_.inc(offset);
+    cc_.jnz(loop);
   }
-  schedule_unpending(index, std::nullopt, value, x86::Gp(), delay, helper);
-  cold_paths_.push_back([this, i, index, value, delay, code, helper, scheduled] {
-    cc_.bind(helper);
-    call_schedule_scalar(i, index, value, constant_word(static_cast<std::uint64_t>(delay)), constant_word(0),
-                         code, scheduled);
-    cc_.jmp(scheduled);
-  });
-  cc_.bind(scheduled);
-  cc_.add(targets, 4);
-  cc_.add(sources, 4);
-  cc_.dec(count);
-  cc_.jnz(loop);
   cc_.jmp(done);
+  // The helper's arguments are read again from the views, so that the loop's registers end in it.
+  cold_paths_.push_back([this, i, signals, sources, targets, offset, delay, code, helper, resume] {
+    cc_.bind(helper);
+    x86::Gp id = temp64();
+    cc_.mov(id.r32(), x86::dword_ptr(sources, offset, 2));
+    cc_.imul(id, id, SIGNAL_STATE_SIZE);
+    x86::Gp word = temp64();
+    cc_.mov(word, x86::qword_ptr(signals, id, 0, signal_field(offsetof(runtime::SignalState, value))));
+    cc_.mov(id.r32(), x86::dword_ptr(targets, offset, 2));
+    call_schedule_scalar(i, id, word, constant_word(static_cast<std::uint64_t>(delay)), constant_word(0),
+                         code, resume);
+    cc_.jmp(resume);
+  });
   return true;
 }
 
