@@ -1,7 +1,9 @@
 // Protected types.
 #include "lowering/protected/protected_types.h"
 
+#include <algorithm>
 #include <span>
+#include <unordered_set>
 
 #include "lowering/access/access_values.h"
 #include "lowering/context/outer_slots.h"
@@ -158,6 +160,26 @@ void append_items(environment::NodeStore& store, ast_core::UnitId unit, const vh
   }
 }
 
+// The number of items of the body before the one that holds the node (the node itself, or a subprogram
+// or package around it); all of them when no item does.
+std::size_t items_before(environment::NodeStore& store, std::span<const EntityRef> items, EntityRef at) {
+  const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
+  ast_core::NodeId node = at.node;
+  for (int step = 0; unit != nullptr && node.is_some() && step < MAX_STEPS; ++step) {
+    auto found = std::find(items.begin(), items.end(), EntityRef{at.unit, node});
+    if (found != items.end()) return static_cast<std::size_t>(found - items.begin());
+    node = unit->parent(node);
+  }
+  return items.size();
+}
+
+// A variable or constant declaration, whose name is visible only after it.
+bool is_object_declaration(environment::NodeStore& store, EntityRef item) {
+  const vhdl_ast::Node* node = store.vhdl_node(item);
+  return node != nullptr &&
+         (node->kind() == NodeKind::VariableDeclaration || node->kind() == NodeKind::ConstantDeclaration);
+}
+
 }  // namespace
 
 std::vector<EntityRef> body_items(environment::NodeStore& store, EntityRef body) {
@@ -311,14 +333,22 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
   return util::Unit{};
 }
 
-LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body) {
+LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body, EntityRef at) {
   auto layout = lower_protected_type(lowering.context, body, lowering.scope);
   if (!layout) return util::Err{std::move(layout).error()};
+  environment::NodeStore& store = lowering.context.store;
+  std::vector<EntityRef> items = body_items(store, body);
+  std::unordered_set<EntityRef, EntityRefHash> later(
+      items.begin() + static_cast<std::ptrdiff_t>(items_before(store, items, at)), items.end());
   mir::LocalIndex object{0};
   lowering.bindings.insert_or_assign(body, lowered::Object{object});
-  for (const auto& [declaration, field] : (*layout)->fields)
+  for (const auto& [declaration, field] : (*layout)->fields) {
+    if (field.kind == ProtectedField::Kind::Composite && is_object_declaration(store, declaration) &&
+        later.contains(declaration))
+      continue;
     if (auto bound = bind_field(lowering, ScalarValue::local(object), declaration, field); !bound)
       return bound;
+  }
   return util::Unit{};
 }
 
