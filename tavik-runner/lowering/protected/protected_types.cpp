@@ -173,13 +173,6 @@ std::size_t items_before(environment::NodeStore& store, std::span<const EntityRe
   return items.size();
 }
 
-// A variable or constant declaration, whose name is visible only after it.
-bool is_object_declaration(environment::NodeStore& store, EntityRef item) {
-  const vhdl_ast::Node* node = store.vhdl_node(item);
-  return node != nullptr &&
-         (node->kind() == NodeKind::VariableDeclaration || node->kind() == NodeKind::ConstantDeclaration);
-}
-
 }  // namespace
 
 std::vector<EntityRef> body_items(environment::NodeStore& store, EntityRef body) {
@@ -343,9 +336,7 @@ LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, Entity
   mir::LocalIndex object{0};
   lowering.bindings.insert_or_assign(body, lowered::Object{object});
   for (const auto& [declaration, field] : (*layout)->fields) {
-    if (field.kind == ProtectedField::Kind::Composite && is_object_declaration(store, declaration) &&
-        later.contains(declaration))
-      continue;
+    if (field.kind == ProtectedField::Kind::Composite && later.contains(declaration)) continue;
     if (auto bound = bind_field(lowering, ScalarValue::local(object), declaration, field); !bound)
       return bound;
   }

@@ -34,9 +34,9 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
                                       const ProtectedField& field);
 
 // In a method (local 0 holds the object's address): binds the object to the body declaration and every
-// field to its slot, except the composite variables and constants declared after the item of the body at
-// `at` (the method's body, or the instantiation of a copied one): the method cannot name them, and while an
-// earlier field's initial value calls the method they have no storage yet.
+// field to its slot, except the composite fields (variables, constants, attribute values) that come after
+// the item of the body at `at` (the method's body, or the instantiation of a copied one): the method cannot
+// name them, and while an earlier field's initial value calls the method they have no storage yet.
 LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body, EntityRef at);
 
 // The address of the protected object that a name denotes: a shared variable, a variable or a protected

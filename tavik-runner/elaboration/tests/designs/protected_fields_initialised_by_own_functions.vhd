@@ -1,6 +1,7 @@
 -- Composite fields of a protected type initialised by calls of the type's own functions: a CRC table built
--- by a private function declared before it, a second table built from the first, and a public method whose
--- body comes before a later field; objects shared, declared in a process and nested in another object.
+-- by a private function declared before it, a second table built from the first, an attribute value of the
+-- table computed by a function, and a public method whose body comes before a later field; objects shared,
+-- declared in a process and nested in another object.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -12,6 +13,7 @@ package crc_pkg is
     impure function value return std_logic_vector;
     impure function entry(i : natural) return std_logic_vector;
     impure function squares return integer_vector;
+    impure function marks return integer_vector;
   end protected;
 
   type link_t is protected
@@ -62,6 +64,18 @@ package body crc_pkg is
     end function;
 
     variable squared : integer_vector(0 to 3) := squares;
+
+    attribute marked : integer_vector;
+    impure function mark_entries return integer_vector is
+    begin
+      return (to_integer(table(1)(15 downto 0)), to_integer(table(2)(15 downto 0)));
+    end function;
+    attribute marked of table : variable is mark_entries;
+
+    impure function marks return integer_vector is
+    begin
+      return table'marked;
+    end function;
     variable state : unsigned(31 downto 0) := (others => '1');
 
     procedure reset is
@@ -121,7 +135,8 @@ begin
     constant text : string := "123456789";
   begin
     report "entry(1) " & to_hstring(shared_crc.entry(1)) & " entry(255) " & to_hstring(local_crc.entry(255));
-    report "squares " & to_string(shared_crc.squares(0)) & " " & to_string(shared_crc.squares(3));
+    report "squares " & to_string(shared_crc.squares(0)) & " " & to_string(shared_crc.squares(3)) & " marks "
+      & to_string(local_crc.marks(0)) & " " & to_string(local_crc.marks(1));
     for i in text'range loop
       shared_crc.feed(character'pos(text(i)));
       link.feed(character'pos(text(i)));
