@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <span>
-#include <unordered_set>
 
 #include "lowering/access/access_values.h"
 #include "lowering/context/outer_slots.h"
@@ -330,14 +329,15 @@ LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, Entity
   auto layout = lower_protected_type(lowering.context, body, lowering.scope);
   if (!layout) return util::Err{std::move(layout).error()};
   environment::NodeStore& store = lowering.context.store;
-  std::vector<EntityRef> items = body_items(store, body);
-  std::unordered_set<EntityRef, EntityRefHash> later(
-      items.begin() + static_cast<std::ptrdiff_t>(items_before(store, items, at)), items.end());
   mir::LocalIndex object{0};
   lowering.bindings.insert_or_assign(body, lowered::Object{object});
-  for (const auto& [declaration, field] : (*layout)->fields) {
-    if (field.kind == ProtectedField::Kind::Composite && later.contains(declaration)) continue;
-    if (auto bound = bind_field(lowering, ScalarValue::local(object), declaration, field); !bound)
+  // In declaration order, as a field's subtype may read an earlier field.
+  std::vector<EntityRef> items = body_items(store, body);
+  items.resize(items_before(store, items, at));
+  for (EntityRef item : items) {
+    auto field = (*layout)->fields.find(item);
+    if (field == (*layout)->fields.end()) continue;
+    if (auto bound = bind_field(lowering, ScalarValue::local(object), item, field->second); !bound)
       return bound;
   }
   return util::Unit{};
