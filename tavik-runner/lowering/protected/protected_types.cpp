@@ -236,7 +236,9 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
         } else if (layouts::shape_is_composite(store, subtype)) {
           layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Composite, slot, 0, {}});
         } else if (is_scalar(store, subtype)) {
+          // A range known only at run time: its bounds, fixed when the object is made, follow.
           layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Scalar, slot, 0, {}});
+          slot += 2;
         } else {
           return util::Err{context.not_supported(item, scope, "fields of protected types of this kind")};
         }
@@ -291,14 +293,19 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
       ScalarValue subtype = ScalarValue::immediate(field.subtype);
       if (field.subtype == 0) {
         const vhdl_ast::Node* node = lowering.context.store.vhdl_node(declaration);
-        auto layout = layouts::run_time_scalar_layout(
+        auto word = [&](std::uint32_t slot) {
+          mir::LocalIndex at = lowering.new_local();
+          lowering.push(mir::ins::OffsetPointer{object, ScalarValue::immediate(8 * slot), at});
+          mir::LocalIndex value = lowering.new_local();
+          lowering.push(mir::ins::Load{ScalarValue::local(at), mir::AccessType::U64, value});
+          return ScalarValue::local(value);
+        };
+        auto layout = layouts::scalar_layout_of_range(
             lowering,
             node != nullptr ? field_subtype(lowering.context.store, declaration, *node) : EntityRef{},
-            declaration);
+            declaration, word(field.slot + 2), word(field.slot + 3), word(field.slot + 1));
         if (!layout) return util::Err{std::move(layout).error()};
-        if (!*layout)
-          return util::Err{lowering.not_supported(declaration, "fields of protected types of this kind")};
-        subtype = **layout;
+        subtype = *layout;
       }
       lowering.bindings.insert_or_assign(declaration, lowered::At{ScalarValue::local(address), subtype});
       return util::Unit{};

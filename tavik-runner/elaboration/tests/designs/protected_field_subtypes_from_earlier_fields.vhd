@@ -1,6 +1,7 @@
 -- Fields of protected types whose subtypes read earlier fields: a FIFO whose depth is a constant computed by
 -- a function, with an index subtype and an array type of that depth, and a type declared in a process whose
--- field ranges come from a field initialised by one of its functions.
+-- field ranges come from a field initialised by one of its functions and stay as they were when the object
+-- was made while that field changes.
 package fifo_pkg is
   type fifo_t is protected
     procedure push(v : integer);
@@ -69,6 +70,8 @@ begin
     variable scale : natural := 5;
     type window_t is protected
       impure function get return integer;
+      procedure shrink;
+      impure function next_x return integer;
     end protected;
     type window_t is protected body
       impure function first return integer is
@@ -85,6 +88,17 @@ begin
         x := x + 1;
         return x * 100 + y * 10 + z + half_t'high * 1000;
       end function;
+      procedure shrink is
+      begin
+        lim := 1;
+        scale := 0;
+      end procedure;
+      impure function next_x return integer is
+      begin
+        x := x + 1;
+        y := y + 1;
+        return x * 10 + y;
+      end function;
     end protected body;
     variable window : window_t;
     variable sum : integer := 0;
@@ -97,6 +111,8 @@ begin
       sum := sum + fifo.pop;
     end loop;
     report "sum " & integer'image(sum) & " window " & integer'image(window.get) & " " & integer'image(window.get);
+    window.shrink;
+    report "after shrink " & integer'image(window.next_x) & " " & integer'image(window.next_x);
     wait;
   end process;
 end architecture;
