@@ -822,9 +822,15 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   if (EntityRef process = enclosing_process(context.store, body_ref); process.is_set())
     if (auto drivers = context.process_drivers.find(process); drivers != context.process_drivers.end())
       lowering.drivers = drivers->second;
-  if (entry.protected_type.is_set())
-    if (auto bound = protected_types::bind_method_object(lowering, entry.protected_type); !bound)
+  if (entry.protected_type.is_set()) {
+    // A copy of a generic subprogram stands where it is instantiated.
+    EntityRef at = body_ref;
+    if (auto home = context.package_instance_homes.find(body_ref);
+        home != context.package_instance_homes.end())
+      at = home->second;
+    if (auto bound = protected_types::bind_method_object(lowering, entry.protected_type, at); !bound)
       return bound;
+  }
   std::vector<std::uint32_t> words;
   for (std::uint32_t i = 0, word = first; i < formals; ++i) {
     words.push_back(word);

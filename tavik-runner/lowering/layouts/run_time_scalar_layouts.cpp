@@ -44,6 +44,24 @@ EntityRef constraining_range(NodeStore& store, EntityRef subtype) {
   return {};
 }
 
+// A layout of the class of the scalar subtype with the bounds. Function 0 hands its layout back, and a
+// durable composite layout its elements', which the frame does not outlive: those lie on the temporary stack.
+ScalarValue create_layout(FunctionLowering& lowering, const ScalarSubtype& scalar, ScalarValue left,
+                          ScalarValue right, ScalarValue ascending, bool durable) {
+  mir::ScalarLayoutKind kind = scalar.scalar_class == ScalarClass::Floating
+                                   ? mir::ScalarLayoutKind::fp()
+                                   : mir::ScalarLayoutKind::discrete(mir::AccessType::U64);
+  mir::Storage storage = mir::Storage::temp_stack(true);
+  if (!lowering.elaboration_mode && !durable) {
+    mir::LocalIndex first = lowering.new_local();
+    for (int i = 1; i < 5; ++i) lowering.new_local();
+    storage = mir::Storage::call_stack(first);
+  }
+  mir::LocalIndex layout = lowering.new_local();
+  lowering.push(mir::ins::CreateScalarLayout{left, right, ascending, kind, storage, layout});
+  return ScalarValue::local(layout);
+}
+
 }  // namespace
 
 LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLowering& lowering,
@@ -57,21 +75,17 @@ LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLoweri
   if (!range.is_set()) return std::optional<ScalarValue>{};
   auto bounds = composites::discrete_range(lowering, range);
   if (!bounds) return util::Err{std::move(bounds).error()};
-  mir::ScalarLayoutKind kind = (*scalar)->scalar_class == ScalarClass::Floating
-                                   ? mir::ScalarLayoutKind::fp()
-                                   : mir::ScalarLayoutKind::discrete(mir::AccessType::U64);
-  // Function 0 hands its layout back, and a durable composite layout its elements', which the frame does not
-  // outlive.
-  mir::Storage storage = mir::Storage::temp_stack(true);
-  if (!lowering.elaboration_mode && !durable) {
-    mir::LocalIndex first = lowering.new_local();
-    for (int i = 1; i < 5; ++i) lowering.new_local();
-    storage = mir::Storage::call_stack(first);
-  }
-  mir::LocalIndex layout = lowering.new_local();
-  lowering.push(
-      mir::ins::CreateScalarLayout{bounds->left, bounds->right, bounds->ascending, kind, storage, layout});
-  return std::optional<ScalarValue>{ScalarValue::local(layout)};
+  return std::optional<ScalarValue>{
+      create_layout(lowering, **scalar, bounds->left, bounds->right, bounds->ascending, durable)};
+}
+
+LoweringResult<ScalarValue> scalar_layout_of_range(FunctionLowering& lowering, EntityRef subtype,
+                                                   EntityRef at, ScalarValue left, ScalarValue right,
+                                                   ScalarValue ascending) {
+  auto scalar = subtype_of_name(lowering.context.store, subtype);
+  if (!scalar) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
+  if (!*scalar) return util::Err{lowering.error_at(at, "the subtype of a scalar is no scalar subtype")};
+  return create_layout(lowering, **scalar, left, right, ascending, false);
 }
 
 }  // namespace lowering::layouts

@@ -17,4 +17,10 @@ LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLoweri
                                                                   EntityRef subtype, EntityRef at,
                                                                   bool durable = false);
 
+// The layout of the scalar subtype's class with the given bounds and direction, in the frame (in function 0
+// on the temporary stack): a subtype whose range was fixed earlier, when its object was made.
+LoweringResult<ScalarValue> scalar_layout_of_range(FunctionLowering& lowering, EntityRef subtype,
+                                                   EntityRef at, ScalarValue left, ScalarValue right,
+                                                   ScalarValue ascending);
+
 }  // namespace lowering::layouts

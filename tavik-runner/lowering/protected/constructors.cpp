@@ -6,6 +6,7 @@
 #include "lowering/processes/declarations.h"
 #include "lowering/protected/object_names.h"
 #include "lowering/protected/protected_types.h"
+#include "util/fatal.h"
 #include "vhdl/ast/node.h"
 
 namespace lowering::protected_types {
@@ -41,7 +42,20 @@ Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef 
     if (scalar == nullptr)
       return util::Err{lowering.not_supported(item, "fields of protected types of this kind")};
     store_word(lowering, object, field.slot, scalar->value);
-    store_word(lowering, object, field.slot + 1, ScalarValue::immediate(field.subtype));
+    if (field.subtype != 0) {
+      store_word(lowering, object, field.slot + 1, ScalarValue::immediate(field.subtype));
+      return util::Unit{};
+    }
+    // A range known only at run time is kept as it is now: the direction, then the bounds.
+    TAVIK_ASSERT(scalar->subtype != ScalarValue::immediate(0),
+                 "a scalar field without a static layout has its subtype's layout built");
+    const mir::ArrayAttributeKind parts[] = {mir::ArrayAttributeKind::Ascending,
+                                             mir::ArrayAttributeKind::Left, mir::ArrayAttributeKind::Right};
+    for (std::uint32_t i = 0; i < 3; ++i) {
+      mir::LocalIndex part = lowering.new_local();
+      lowering.push(mir::ins::ArrayAttribute{scalar->subtype, parts[i], part});
+      store_word(lowering, object, field.slot + 1 + i, ScalarValue::local(part));
+    }
     return util::Unit{};
   }
   if (field.kind == ProtectedField::Kind::File) {

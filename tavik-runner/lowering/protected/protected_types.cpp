@@ -1,6 +1,7 @@
 // Protected types.
 #include "lowering/protected/protected_types.h"
 
+#include <algorithm>
 #include <span>
 
 #include "lowering/access/access_values.h"
@@ -158,6 +159,19 @@ void append_items(environment::NodeStore& store, ast_core::UnitId unit, const vh
   }
 }
 
+// The number of items of the body before the one that holds the node (the node itself, or a subprogram
+// or package around it); all of them when no item does.
+std::size_t items_before(environment::NodeStore& store, std::span<const EntityRef> items, EntityRef at) {
+  const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
+  ast_core::NodeId node = at.node;
+  for (int step = 0; unit != nullptr && node.is_some() && step < MAX_STEPS; ++step) {
+    auto found = std::find(items.begin(), items.end(), EntityRef{at.unit, node});
+    if (found != items.end()) return static_cast<std::size_t>(found - items.begin());
+    node = unit->parent(node);
+  }
+  return items.size();
+}
+
 }  // namespace
 
 std::vector<EntityRef> body_items(environment::NodeStore& store, EntityRef body) {
@@ -222,7 +236,9 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
         } else if (layouts::shape_is_composite(store, subtype)) {
           layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Composite, slot, 0, {}});
         } else if (is_scalar(store, subtype)) {
+          // A range known only at run time: its bounds, fixed when the object is made, follow.
           layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Scalar, slot, 0, {}});
+          slot += 2;
         } else {
           return util::Err{context.not_supported(item, scope, "fields of protected types of this kind")};
         }
@@ -277,14 +293,19 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
       ScalarValue subtype = ScalarValue::immediate(field.subtype);
       if (field.subtype == 0) {
         const vhdl_ast::Node* node = lowering.context.store.vhdl_node(declaration);
-        auto layout = layouts::run_time_scalar_layout(
+        auto word = [&](std::uint32_t slot) {
+          mir::LocalIndex at = lowering.new_local();
+          lowering.push(mir::ins::OffsetPointer{object, ScalarValue::immediate(8 * slot), at});
+          mir::LocalIndex value = lowering.new_local();
+          lowering.push(mir::ins::Load{ScalarValue::local(at), mir::AccessType::U64, value});
+          return ScalarValue::local(value);
+        };
+        auto layout = layouts::scalar_layout_of_range(
             lowering,
             node != nullptr ? field_subtype(lowering.context.store, declaration, *node) : EntityRef{},
-            declaration);
+            declaration, word(field.slot + 2), word(field.slot + 3), word(field.slot + 1));
         if (!layout) return util::Err{std::move(layout).error()};
-        if (!*layout)
-          return util::Err{lowering.not_supported(declaration, "fields of protected types of this kind")};
-        subtype = **layout;
+        subtype = *layout;
       }
       lowering.bindings.insert_or_assign(declaration, lowered::At{ScalarValue::local(address), subtype});
       return util::Unit{};
@@ -311,14 +332,21 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
   return util::Unit{};
 }
 
-LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body) {
+LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body, EntityRef at) {
   auto layout = lower_protected_type(lowering.context, body, lowering.scope);
   if (!layout) return util::Err{std::move(layout).error()};
+  environment::NodeStore& store = lowering.context.store;
   mir::LocalIndex object{0};
   lowering.bindings.insert_or_assign(body, lowered::Object{object});
-  for (const auto& [declaration, field] : (*layout)->fields)
-    if (auto bound = bind_field(lowering, ScalarValue::local(object), declaration, field); !bound)
+  // In declaration order, as a field's subtype may read an earlier field.
+  std::vector<EntityRef> items = body_items(store, body);
+  items.resize(items_before(store, items, at));
+  for (EntityRef item : items) {
+    auto field = (*layout)->fields.find(item);
+    if (field == (*layout)->fields.end()) continue;
+    if (auto bound = bind_field(lowering, ScalarValue::local(object), item, field->second); !bound)
       return bound;
+  }
   return util::Unit{};
 }
 

@@ -33,9 +33,11 @@ EntityRef method_type(environment::NodeStore& store, EntityRef subprogram_body);
 LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declaration,
                                       const ProtectedField& field);
 
-// In a method (local 0 holds the object's address): binds the object to the body declaration and every
-// field to its slot.
-LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body);
+// In a method (local 0 holds the object's address): binds the object to the body declaration and each
+// field that comes before the item of the body at `at` (the method's body, or the instantiation of a copied
+// one) to its slot. The method cannot name the later ones, and while an earlier field's initial value calls
+// the method they are not initialised yet.
+LoweringResult<util::Unit> bind_method_object(FunctionLowering& lowering, EntityRef body, EntityRef at);
 
 // The address of the protected object that a name denotes: a shared variable, a variable or a protected
 // parameter of the function, or a nested object of the method's own object.
