@@ -62,8 +62,10 @@ namespace {
 
 // Whether the signal is declared in a library package: the regions from it up to its unit's root are all
 // packages or package instances (a library-level instance declares its signals in its copy of the generic
-// package, which lies in the instantiation).
+// package, which lies in the instantiation), and the unit is no copy made for an instance that a design
+// entity declares.
 bool in_library_package(Environment& environment, EntityRef declaration) {
+  if (environment.entity_copy_units.contains(declaration.unit.value)) return false;
   const vhdl_ast::DesignUnit* unit = environment.store.unit(declaration.unit);
   ast_core::NodeId region = unit->parent(declaration.node);
   if (!region.is_some()) return false;
