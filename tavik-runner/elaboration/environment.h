@@ -145,6 +145,9 @@ class Environment {
   std::unordered_map<EntityRef, EntityRef, lowering::EntityRefHash> package_instances;
   // The further instances of generic packages, which have units of their own, by instantiation.
   std::unordered_map<EntityRef, PackageCopy, lowering::EntityRefHash> package_copies;
+  // The units of those copies whose instantiations lie in design entities: their signals are the
+  // instance's, not the design's.
+  std::unordered_set<std::uint32_t> entity_copy_units;
   // The package instances of protected type bodies outside subprograms elaborated so far, once for all
   // objects of their types in a scope: the scopes of each.
   std::unordered_map<EntityRef, std::unordered_set<std::uint32_t>, lowering::EntityRefHash>

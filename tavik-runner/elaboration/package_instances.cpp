@@ -216,6 +216,7 @@ Done elaborate_copy(Environment& environment, const Instantiation& instantiation
     found = environment.package_copies.insert_or_assign(instantiation.node, std::move(copy)).first;
   }
   const PackageCopy& copy = found->second;
+  if (owner.is_set()) environment.entity_copy_units.insert(copy.unit.value);
   if (instantiation.per_call) {
     std::vector<EntityRef> regions{EntityRef{copy.unit, copy.declaration}};
     if (copy.body.is_some()) regions.push_back(EntityRef{copy.unit, copy.body});

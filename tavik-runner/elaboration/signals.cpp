@@ -58,14 +58,31 @@ util::Result<util::Unit, ElaborationError> bind_signal_object(Environment& envir
   return util::Unit{};
 }
 
-std::uint32_t enter_signal(Environment& environment, EntityRef declaration, std::uint32_t scope,
-                           const runtime::module::IdArrayEntry& entry) {
+namespace {
+
+// Whether the signal is declared in a library package: the regions from it up to its unit's root are all
+// packages or package instances (a library-level instance declares its signals in its copy of the generic
+// package, which lies in the instantiation), and the unit is no copy made for an instance that a design
+// entity declares.
+bool in_library_package(Environment& environment, EntityRef declaration) {
+  if (environment.entity_copy_units.contains(declaration.unit.value)) return false;
   const vhdl_ast::DesignUnit* unit = environment.store.unit(declaration.unit);
   ast_core::NodeId region = unit->parent(declaration.node);
-  const vhdl_ast::Node* region_node = environment.store.vhdl_node(EntityRef{declaration.unit, region});
-  bool global = region_node != nullptr && !unit->parent(region) &&
-                (region_node->kind() == vhdl_ast::NodeKind::PackageDeclaration ||
-                 region_node->kind() == vhdl_ast::NodeKind::PackageInstantiationDeclaration);
+  if (!region.is_some()) return false;
+  for (; region.is_some(); region = unit->parent(region)) {
+    const vhdl_ast::Node* node = environment.store.vhdl_node(EntityRef{declaration.unit, region});
+    if (node == nullptr || (node->kind() != vhdl_ast::NodeKind::PackageDeclaration &&
+                            node->kind() != vhdl_ast::NodeKind::PackageInstantiationDeclaration))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::uint32_t enter_signal(Environment& environment, EntityRef declaration, std::uint32_t scope,
+                           const runtime::module::IdArrayEntry& entry) {
+  bool global = in_library_package(environment, declaration);
   runtime::module::ScopeTables& tables =
       global ? environment.module.global_scope
              : environment.module.instance_scopes[runtime::module::index_of(scope)];

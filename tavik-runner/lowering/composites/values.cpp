@@ -904,7 +904,15 @@ EntityRef expression_type(FunctionLowering& lowering, EntityRef expression) {
       indexing && applies_index(lowering, expression, indexing->prefix))
     return environment::substitute(
         vhdl_analyzer::element_subtype_of(store.context(), expression_type(lowering, indexing->prefix)));
-  return function_result_type(store, expressions::resolved_subprogram(lowering, expression));
+  EntityRef function = expressions::resolved_subprogram(lowering, expression);
+  if (EntityRef result = function_result_type(store, function); result.is_set()) return result;
+  // A copy of a package instance calls `T'IMAGE` in place of a generic function: its result is a string.
+  const vhdl_ast::Node* callee = function.is_set() ? store.vhdl_node(function) : nullptr;
+  const auto* attribute = callee != nullptr ? callee->get_if<vhdl_ast::AttributeName>() : nullptr;
+  if (attribute != nullptr &&
+      attribute->attribute.predefined == static_cast<std::uint8_t>(expressions::PredefinedAttribute::Image))
+    return store.context().standard(vhdl_analyzer::StandardSlot::String);
+  return {};
 }
 
 EntityRef function_result_type(environment::NodeStore& store, EntityRef function) {
