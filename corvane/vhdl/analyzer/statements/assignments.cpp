@@ -10,7 +10,6 @@
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/statements/expressions.h"
 #include "vhdl/analyzer/statements/signal_checks.h"
-#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -176,29 +175,14 @@ EntityRef dereferenced_subtype(Context& context, NodeId target) {
   return subtype.is_set() && context.type_entity(subtype) ? subtype : EntityRef{};
 }
 
-// `others` in an aggregate assigned to a whole parameter or port of an unconstrained array subtype, or to
-// `p.all` of an access type that designates one: the target gives no index range to cover.
+// `others` in an aggregate assigned to `p.all` of an access type that designates an unconstrained array
+// subtype: the target gives no index range to cover. A parameter or port of such a subtype takes the index
+// ranges of its actual, which the aggregate covers.
 void check_others_of_unconstrained_target(Context& context, NodeId target, NodeId value) {
   if (!value.is_some() || context.current().node(value).kind() != NodeKind::Aggregate) return;
   if (!target.is_some()) return;
-  if (EntityRef designated = dereferenced_subtype(context, target); designated.is_set()) {
+  if (EntityRef designated = dereferenced_subtype(context, target); designated.is_set())
     resolve::aggregates::check_others_subtype(context, value, designated);
-    return;
-  }
-  if (context.current().node(target).kind() != NodeKind::SimpleName) return;
-  EntityRef object = name_target(context, context.here(target));
-  if (!object.is_set() || context.kind(object) != NodeKind::InterfaceObjectDeclaration) return;
-  const vhdl_ast::DesignUnit* unit = context.unit(object.unit);
-  if (unit == nullptr) return;
-  NodeId parent = unit->parent(object.node);
-  if (!parent.is_some()) parent = context.lasting_parent(object);
-  if (!parent.is_some()) return;
-  NodeKind owner = context.kind(EntityRef{object.unit, parent});
-  if (owner != NodeKind::SubprogramDeclaration && owner != NodeKind::SubprogramBody &&
-      owner != NodeKind::EntityDeclaration)
-    return;
-  EntityRef subtype = object_subtype(context, object);
-  if (subtype.is_set()) resolve::aggregates::check_others_subtype(context, value, subtype);
 }
 
 // Calls `visit` with each value that a conditional or selected alternative assigns.

@@ -53,30 +53,30 @@ INSTANTIATE_TEST_SUITE_P(
                          "process begin w <= force \"01\"; w <= release; r <= release; m(1) <= force \"10\"; "
                          "e(0) <= force '1'; e(1 downto 0) <= release; wait; end process;"),
             {}},
-        Row{"OthersToUnconstrainedParameters",
+        Row{"OthersToUnconstrainedParametersCoverTheirActuals",
             "package p is procedure q (v : out bit_vector; signal s : out bit_vector); end;\n"
             "package body p is procedure q (v : out bit_vector; signal s : out bit_vector) is\n"
             "begin v := (others => '0'); s <= (others => '1'); end; end;",
-            {"unconstrained-others", "unconstrained-others"}},
-        Row{"OthersToAnUnconstrainedPort",
+            {}},
+        Row{"OthersToAnUnconstrainedPortCoversItsActual",
             "entity e is port (o : out bit_vector); end; architecture a of e is begin o <= (others => '0'); "
             "end;",
-            {"unconstrained-others"}},
+            {}},
         Row{"OthersInConditionalAndSelectedValuesOfUnconstrainedParameters",
             "package p is procedure q (v : out bit_vector; signal s : out bit_vector; b : bit); end;\n"
             "package body p is procedure q (v : out bit_vector; signal s : out bit_vector; b : bit) is\n"
             "begin v := (others => '0') when b = '1' else (others => '1');\n"
             "with b select s <= (others => '1') when '1', (others => '0') when others; end; end;",
-            {"unconstrained-others", "unconstrained-others", "unconstrained-others", "unconstrained-others"}},
+            {}},
         Row{"OthersInConditionalValuesOfAnUnconstrainedPort",
             "entity e is port (o : out bit_vector; b : in bit); end; architecture a of e is begin\n"
             "o <= (others => '0') when b = '1' else (o'range => '1'); end;",
-            {"unconstrained-others"}},
+            {}},
         Row{"OthersForcedOnAnUnconstrainedPort",
             "entity e is port (o : out bit_vector; b : in bit); end; architecture a of e is begin\n"
             "process begin o <= force (others => '1'); o <= force (others => '0') when b = '1' else "
             "(o'range => '1'); wait; end process; end;",
-            {"unconstrained-others", "unconstrained-others"}},
+            {}},
         Row{"OthersInConditionalAndSelectedValuesOfConstrainedTargets",
             "entity e is port (o : out bit_vector(3 downto 0); b : in bit); end; architecture a of e is\n"
             "signal t : bit_vector(0 to 1); begin o <= (others => '0') when b = '1' else (others => '1');\n"
