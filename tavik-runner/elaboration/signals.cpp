@@ -205,6 +205,9 @@ target_drivers(Environment& environment, const std::vector<std::pair<EntityRef, 
   for (const auto& [name, late] : targets) {
     EntityRef target = environment.name_targets(name).object;
     auto object = environment.signal_objects.find(target);
+    // A signal of a package instance nested in a further instance was copied again with that instance.
+    if (object == environment.signal_objects.end())
+      object = environment.signal_objects.find(environment::substitute_fully(target));
     if (object == environment.signal_objects.end()) {
       // An external name bound later: its code reads the drivers from a slot filled once it is bound.
       if (!external_names::late_signal_of(environment, target).is_set()) continue;

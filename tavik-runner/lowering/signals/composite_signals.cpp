@@ -92,6 +92,9 @@ std::optional<CompositeSignal> composite_signal(FunctionLowering& lowering, Enti
   if (std::optional<lowered::CompositeSignalFormal> formal = composite_formal(lowering, declaration))
     return CompositeSignal{formal->signal, formal->value_layout};
   auto found = lowering.context.signals.find(declaration);
+  // A signal of a package instance nested in a further instance was copied again with that instance.
+  if (found == lowering.context.signals.end())
+    found = lowering.context.signals.find(environment::substitute_fully(declaration));
   if (found == lowering.context.signals.end() || found->second.value_layout == 0) return std::nullopt;
   if (std::optional<values::HeldSignal> held = values::subtype_actual_signal(
           lowering, declaration, found->second.scoped_id, found->second.value_layout))
@@ -129,6 +132,8 @@ EntityRef composite_signal_root(FunctionLowering& lowering, EntityRef name) {
   if (composite_formal_kind(lowering, target) != nullptr) return target;
   if (!target.is_set()) target = implicit_signal_root(lowering.context.store, name);
   auto found = lowering.context.signals.find(target);
+  if (found == lowering.context.signals.end())
+    found = lowering.context.signals.find(environment::substitute_fully(target));
   if (found != lowering.context.signals.end() && found->second.value_layout != 0) return target;
   return {};
 }

@@ -37,6 +37,9 @@ std::optional<SignalSlot> signal_of_name(FunctionLowering& lowering, EntityRef n
   if (std::optional<lowered::SignalFormal> formal = signal_formal(lowering, target))
     return formal_slot(*formal);
   auto found = lowering.context.signals.find(target);
+  // A signal of a package instance nested in a further instance was copied again with that instance.
+  if (found == lowering.context.signals.end())
+    found = lowering.context.signals.find(environment::substitute_fully(target));
   if (found == lowering.context.signals.end() || found->second.value_layout != 0) return std::nullopt;
   return found->second;
 }

@@ -63,6 +63,10 @@ LoweringResult<ScalarValue> lower_named_scalar(FunctionLowering& lowering, Entit
   if (auto signal = lowering.context.signals.find(target);
       signal != lowering.context.signals.end() && signal->second.value_layout == 0)
     return signals::read_signal(lowering, signal->second);
+  // A signal of a package instance nested in a further instance was copied again with that instance.
+  if (auto signal = lowering.context.signals.find(environment::substitute_fully(target));
+      signal != lowering.context.signals.end() && signal->second.value_layout == 0)
+    return signals::read_signal(lowering, signal->second);
   if (target.is_set()) {
     if (std::optional<LoweredValue> found = bound_value(lowering, target))
       if (std::optional<ScalarValue> value = bound_scalar(lowering, *found)) return *value;
