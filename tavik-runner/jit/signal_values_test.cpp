@@ -1,5 +1,5 @@
-// Native transactions on a vector of drivers from the values of a vector of signals leave the signals as the
-// interpreter's do.
+// Native transactions on a vector or a record of drivers from the values of a view of signals of its shape
+// leave the signals as the interpreter's do.
 #include <gtest/gtest.h>
 
 #include "jit/process_design.h"
@@ -26,6 +26,10 @@ struct Rotation {
   bool layouts_in_locals = false;
   bool elidable = false;
   std::vector<std::uint64_t> initial = {1, 2, 3};
+  // Views of a record (first: ID, middle: vector of the IDs between, last: ID) instead of a vector, the
+  // middle vector in each view's direction; with `spread`, the vector 8 bytes on, its IDs not packed.
+  bool record = false;
+  bool spread = false;
 };
 
 // A process woken every time unit by its own signal t that schedules a vector of signals from the same
@@ -56,9 +60,21 @@ std::vector<std::uint64_t> run_rotation(Settings settings, runtime::Time deadlin
     return descending ? node(layouts::ArrayLayout{last, 0, -4, size << 1, id_word})
                       : node(layouts::ArrayLayout{0, last, 4, size << 1 | 1, id_word});
   };
-  std::uint64_t target_layout = id_vector(rotation.target_descending);
-  std::uint64_t source_layout =
-      rotation.shared_layout ? target_layout : id_vector(rotation.source_descending);
+  auto id_view = [&](bool descending) {
+    if (!rotation.record) return id_vector(descending);
+    const auto inner_last = static_cast<std::int32_t>(signals.size() - 3);
+    const std::uint64_t inner_size = 4 * (signals.size() - 2);
+    std::uint64_t inner = descending
+                              ? node(layouts::ArrayLayout{inner_last, 0, -4, inner_size << 1, id_word})
+                              : node(layouts::ArrayLayout{0, inner_last, 4, inner_size << 1 | 1, id_word});
+    std::vector<runtime::module::SizedLayout> fields{
+        {id_word, 4, 2},
+        {inner, inner_size, static_cast<std::uint8_t>(rotation.spread ? 3 : 2)},
+        {id_word, 4, 2}};
+    return runtime::module::record_layout(module, fields).value().layout;
+  };
+  std::uint64_t target_layout = id_view(rotation.target_descending);
+  std::uint64_t source_layout = rotation.shared_layout ? target_layout : id_view(rotation.source_descending);
   std::vector<std::uint32_t> rotated;
   for (std::size_t k = 0; k < signals.size(); ++k)
     rotated.push_back(signals[(k + rotation.shift) % signals.size()]);
@@ -130,6 +146,35 @@ TEST(NativeSignalValues, RotateAsInTheInterpreter) {
       SCOPED_TRACE(testing::Message() << "case " << c << " at " << deadline);
       std::vector<std::uint64_t> eager = run_rotation({Mode::Eager, 1, 1}, deadline, cases[c]);
       std::vector<std::uint64_t> off = run_rotation({Mode::Off, 1, 1}, deadline, cases[c]);
+      EXPECT_EQ(eager.back(), 1u);
+      eager.back() = off.back();
+      EXPECT_EQ(eager, off);
+    }
+  }
+  // Records of one layout node for both views, which native code schedules: a scalar field changed and the
+  // vector field unchanged, and the reverse; quiet drivers given their own values; the layout as an immediate
+  // and from a local; delays of one and two activations. Then two layout nodes of one shape, from locals and
+  // immediates, the source's vector running the other way, and IDs not packed: those the helper schedules.
+  Rotation records[] = {
+      {false, false, 1, 0, M::inertial(), true, false, false, {1, 2, 3}},
+      {false, false, 1, 0, M::inertial(), true, false, true, {7, 1, 1, 1, 7}},
+      {false, false, 1, 0, M::inertial(), true, true, true, {7, 1, 1, 1, 7}},
+      {true, true, 2, 0, M::inertial(), true, true, true, {4, 4, 5, 5, 4, 4}},
+      {false, false, 0, 0, M::inertial(), true, false, true, {4, 4, 5, 5}},
+      {false, false, 1, 1, M::inertial(), true, true, true, {4, 4, 5, 5}},
+      {true, true, 1, 2, M::transport(), true, false, false, {1, 2, 3, 4}},
+      {false, false, 1, 0, M::inertial(), false, true, true, {7, 1, 1, 1, 7}},
+      {false, true, 1, 0, M::transport(), false, false, false, {1, 2, 3, 4}},
+      {false, false, 1, 0, M::inertial(), false, false, true, {7, 1, 1, 1, 7}},
+      {false, false, 1, 0, M::inertial(), true, true, false, {1, 2, 3, 4}},
+  };
+  for (std::size_t c = 0; c < std::size(records); ++c) {
+    records[c].record = true;
+    records[c].spread = c + 2 >= std::size(records);
+    for (runtime::Time deadline : {0, 1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << "record case " << c << " at " << deadline);
+      std::vector<std::uint64_t> eager = run_rotation({Mode::Eager, 1, 1}, deadline, records[c]);
+      std::vector<std::uint64_t> off = run_rotation({Mode::Off, 1, 1}, deadline, records[c]);
       EXPECT_EQ(eager.back(), 1u);
       eager.back() = off.back();
       EXPECT_EQ(eager, off);

@@ -716,6 +716,11 @@ class Translator {
   // walk order; views of other layouts (or not addressable) go to `other`.
   x86::Gp packed_id_view(const mir::CompositeSource& view, const mir::ScalarSource& value_layout,
                          const Label& other);
+  // Falls through when the ID layout word in `layout` is kept in the packed views with `values`, else has
+  // helper `helper_slot` check the pair and keeps it; a pair it refuses, or a layout off the read-only heap,
+  // goes to `other`.
+  void checked_packed_layout(const x86::Gp& layout, std::uint64_t values, std::uint32_t helper_slot,
+                             const Label& other);
   // 'VALUE of a composite signal with its leaves read one by one from the signal table into a fresh
   // temp-stack value; other views, no signal table or no room go to `other`.
   void read_signal_leaves(const ins::SignalProperty& property, const ValueLeaves& leaves, const Label& other);
@@ -732,9 +737,15 @@ class Translator {
   bool schedule_leaves_inline(std::uint32_t i, const ins::ScheduleTransactions& schedule, const Label& other,
                               const Label& done);
   void schedule_transactions(std::uint32_t i, const ins::ScheduleTransactions& schedule);
-  x86::Gp packed_scalar_span(const x86::Gp& layout, const Label& other);
-  // One transaction per element of a signal view onto a driver view, both vectors of scalars, for a constant
-  // delay and no reject limit, then a jump to `done`; false when left to the caller, emitting nothing.
+  x86::Gp packed_view_span(const mir::ScalarSource& layout, bool records, const Label& other);
+  void packed_scalar_span(const x86::Gp& layout, const x86::Gp& span, const Label& other);
+  // The leaf count less one of the record layout `layout`, at `record`, into `span` once checked to hold its
+  // leaves as 4-byte IDs packed in walk order; other layouts go to `other`.
+  void packed_record_span(const mir::ScalarSource& layout, const x86::Gp& record, const x86::Gp& span,
+                          const Label& other);
+  // One transaction per leaf of a signal view onto a driver view, both vectors of scalars or records of
+  // packed IDs, for a constant delay and no reject limit, then a jump to `done`; false when left to the
+  // caller, emitting nothing.
   bool schedule_signal_values_inline(std::uint32_t i, const ins::ScheduleSignalValues& schedule,
                                      const Label& other, const Label& done);
   void schedule_signal_values(std::uint32_t i, const ins::ScheduleSignalValues& schedule);

@@ -21,6 +21,9 @@ constexpr std::int32_t DRIVER_COUNT = context_field(offsetof(NativeContext, driv
 constexpr std::int32_t DELTA_FORCED = context_field(offsetof(NativeContext, fast_path_flag));
 constexpr std::uint32_t SCALAR_DRIVER_SIZE = sizeof(runtime::ScalarDriver);
 constexpr std::uint32_t CHECK_PACKED_IDS = 29;
+constexpr std::uint32_t CHECK_PACKED_RECORD = 36;
+// The value word a record layout is kept with in the packed views: no layout word, which is never 0.
+constexpr std::uint64_t NO_VALUE_LAYOUT = 0;
 
 // A walk outside the read-only heap of the locked module.
 struct OutsideHeap {};
@@ -86,21 +89,26 @@ std::optional<Translator::ValueLeaves> Translator::value_leaves(const mir::Scala
 
 x86::Gp Translator::packed_id_view(const mir::CompositeSource& view, const mir::ScalarSource& value_layout,
                                    const Label& other) {
+  x86::Gp layout = temp64();
+  cc_.mov(layout, read(view.layout));
+  checked_packed_layout(layout, value_layout.immediate_word(), CHECK_PACKED_IDS, other);
+  return native_address(view.base, other);
+}
+
+void Translator::checked_packed_layout(const x86::Gp& layout, std::uint64_t values, std::uint32_t helper_slot,
+                                       const Label& other) {
   constexpr std::uint64_t SETS = JitState::PACKED_VIEW_SETS;
   constexpr std::int32_t WAYS = JitState::PACKED_VIEW_WAYS;
   static_assert((SETS & (SETS - 1)) == 0, "the sets of packed views are a power of two");
-  const std::uint64_t values = value_layout.immediate_word();
   // The set of a pair: the top bits of each layout word times a 64-bit odd constant, mixed.
   constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15u;
   constexpr int SET_SHIFT = 64 - std::countr_zero(SETS);
   const std::uint64_t mix = values * SPREAD >> SET_SHIFT;
-  x86::Gp layout = temp64();
   x86::Gp set = temp64();
   x86::Gp entry = temp_pointer();
   x86::Gp value_word = temp64();
   Label check = cc_.newLabel();
   Label checked = cc_.newLabel();
-  cc_.mov(layout, read(view.layout));
   // Only layouts on the read-only heap, which no longer changes, are kept.
   cc_.mov(set, layout);
   cc_.shr(set, 56);
@@ -119,8 +127,7 @@ x86::Gp Translator::packed_id_view(const mir::CompositeSource& view, const mir::
   cc_.cmp(value_word, x86::qword_ptr(entry, 8));
   cc_.jne(check);
   cc_.bind(checked);
-  x86::Gp ids = native_address(view.base, other);
-  cold_paths_.push_back([this, layout, entry, value_word, check, checked, other] {
+  cold_paths_.push_back([this, layout, entry, value_word, check, checked, other, helper_slot] {
     cc_.bind(check);
     // The pair in another way of the set moves to the first; a new one is checked, and enters the set first,
     // the pairs before it moving one way on and the last one dropped.
@@ -141,9 +148,8 @@ x86::Gp Translator::packed_id_view(const mir::CompositeSource& view, const mir::
       cc_.jmp(found);
       cc_.bind(next);
     }
-    InvokeNode* invoke =
-        invoke_helper(CHECK_PACKED_IDS,
-                      FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
+    InvokeNode* invoke = invoke_helper(
+        helper_slot, FuncSignatureT<std::uint32_t, void*, std::uint64_t, std::uint64_t>(CallConvId::kHost));
     x86::Gp status = temp32();
     invoke->setArg(0, context_);
     invoke->setArg(1, layout);
@@ -162,7 +168,17 @@ x86::Gp Translator::packed_id_view(const mir::CompositeSource& view, const mir::
     cc_.mov(x86::qword_ptr(entry, 8), value_word);
     cc_.jmp(checked);
   });
-  return ids;
+}
+
+void Translator::packed_record_span(const mir::ScalarSource& layout, const x86::Gp& record,
+                                    const x86::Gp& span, const Label& other) {
+  x86::Gp word = temp64();
+  cc_.mov(word, read(layout));
+  checked_packed_layout(word, NO_VALUE_LAYOUT, CHECK_PACKED_RECORD, other);
+  // The record's size, at byte 16 of its layout record, is checked to be 4 bytes per leaf.
+  cc_.mov(span, x86::qword_ptr(record, 16));
+  cc_.shr(span, 2);
+  cc_.dec(span);
 }
 
 void Translator::read_signal_leaves(const ins::SignalProperty& property, const ValueLeaves& leaves,

@@ -883,11 +883,28 @@ void Translator::schedule_transactions(std::uint32_t i, const ins::ScheduleTrans
   finish_status_call(i, status, slow, done);
 }
 
-// The element count less one of the array layout record at `layout`, read at run time: negative for a null
-// range. A layout that is no array of scalars with packed 4-byte IDs goes to `other`.
-x86::Gp Translator::packed_scalar_span(const x86::Gp& layout, const Label& other) {
-  cc_.cmp(x86::dword_ptr(layout), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
-  cc_.jne(other);
+// The leaf count less one of a view of layout `layout` read at run time: the element count of a vector of
+// scalars, negative for a null range, or with `records` the leaves of a record. Layouts of other shapes, or
+// whose 4-byte IDs are not packed in walk order, go to `other`.
+x86::Gp Translator::packed_view_span(const mir::ScalarSource& layout, bool records, const Label& other) {
+  x86::Gp record = native_address(layout, other);
+  x86::Gp span = temp64();
+  Label leaves = cc_.newLabel();
+  Label spanned = cc_.newLabel();
+  cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+  cc_.jne(records ? leaves : other);
+  packed_scalar_span(record, span, other);
+  if (!records) return span;
+  cc_.jmp(spanned);
+  cc_.bind(leaves);
+  packed_record_span(layout, record, span, other);
+  cc_.bind(spanned);
+  return span;
+}
+
+// The element count less one of the array layout record at `layout` into `span`: negative for a null range.
+// An array of other elements than scalars with packed 4-byte IDs goes to `other`.
+void Translator::packed_scalar_span(const x86::Gp& layout, const x86::Gp& span, const Label& other) {
   x86::Gp word = temp64();
   cc_.mov(word, x86::qword_ptr(layout, 16));
   cc_.add(word, 4);
@@ -901,7 +918,6 @@ x86::Gp Translator::packed_scalar_span(const x86::Gp& layout, const Label& other
   cc_.cmp(x86::dword_ptr(element), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Fp));
   cc_.jne(other);
   cc_.bind(scalar);
-  x86::Gp span = temp64();
   cc_.movsxd(span, x86::dword_ptr(layout, 12));
   cc_.movsxd(word, x86::dword_ptr(layout, 8));
   cc_.sub(span, word);
@@ -910,11 +926,11 @@ x86::Gp Translator::packed_scalar_span(const x86::Gp& layout, const Label& other
   cc_.jnz(ascending);
   cc_.neg(span);
   cc_.bind(ascending);
-  return span;
 }
 
 // Each element's value read from the signal table and scheduled onto the driver of the element in the same
-// place, both views walked upwards in memory: the order the kernel pairs them in for either direction.
+// place, both views walked upwards in memory: the order the kernel pairs them in for either direction, and
+// for records of packed IDs their walk order.
 // Scheduling changes drivers only, so a source that overlaps the target is read as it was. Null or unequal
 // ranges, and views of other shapes, go to `other`.
 bool Translator::schedule_signal_values_inline(std::uint32_t i, const ins::ScheduleSignalValues& schedule,
@@ -931,8 +947,9 @@ bool Translator::schedule_signal_values_inline(std::uint32_t i, const ins::Sched
   cc_.mov(signals, x86::qword_ptr(context_, SIGNALS));
   cc_.test(signals, signals);
   cc_.jz(other);
-  x86::Gp span = packed_scalar_span(native_address(schedule.target.layout, other), other);
-  // Views of one layout, the usual `q <= r` of one subtype, need it checked once.
+  x86::Gp span = packed_view_span(schedule.target.layout, true, other);
+  // Views of one layout, the usual `q <= r` of one subtype, need it checked once. Records of two layouts are
+  // left to the helper, which saves each site a second check of a record in code.
   const mir::ScalarSource& target_layout = schedule.target.layout;
   const mir::ScalarSource& source_layout = schedule.source.layout;
   if (!(target_layout == source_layout)) {
@@ -941,7 +958,7 @@ bool Translator::schedule_signal_values_inline(std::uint32_t i, const ins::Sched
       cc_.cmp(read(target_layout), read(source_layout));
       cc_.je(same);
     }
-    x86::Gp source_span = packed_scalar_span(native_address(source_layout, other), other);
+    x86::Gp source_span = packed_view_span(source_layout, false, other);
     cc_.cmp(span, source_span);
     cc_.jne(other);
     cc_.bind(same);
@@ -1035,9 +1052,9 @@ bool Translator::schedule_signal_values_inline(std::uint32_t i, const ins::Sched
   return true;
 }
 
-// One transaction per element from the values of a signal view, in line for vectors of scalars, else
-// through helper slot 28; delays or reject limits that the helper refuses run on the interpreter, which
-// reports them.
+// One transaction per element from the values of a signal view, in line for vectors of scalars and records
+// of packed IDs, else through helper slot 28; delays or reject limits that the helper refuses run on the
+// interpreter, which reports them.
 void Translator::schedule_signal_values(std::uint32_t i, const ins::ScheduleSignalValues& schedule) {
   using M = mir::DelayMechanism::Kind;
   Label slow = cc_.newLabel();

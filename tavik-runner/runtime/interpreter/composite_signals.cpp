@@ -1100,6 +1100,15 @@ bool packed_id_layout(const InterpreterContext& context, std::uint64_t view_layo
                     native_pointer(context, value_layout, "layout pointer should be non-null"), 0, leaves);
 }
 
+bool packed_id_record(const InterpreterContext& context, std::uint64_t view_layout) {
+  if (!context.module->read_only_heap.is_locked() || !is_read_only(view_layout)) return false;
+  const std::byte* ids = native_pointer(context, view_layout, "layout pointer should be non-null");
+  if (layouts::layout_kind_word(ids) != static_cast<std::uint32_t>(LayoutKind::Record)) return false;
+  std::uint64_t leaves = 0;
+  return packed_ids(context, ids, ids, 0, leaves) && leaves != 0 &&
+         layouts::read_record_layout(ids).size == 4 * leaves;
+}
+
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves) {
   leaves.clear();
   LeafRuns runs;

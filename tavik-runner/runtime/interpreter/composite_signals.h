@@ -42,6 +42,9 @@ void schedule_signal_values(const InterpreterContext& context, std::uint64_t vie
 // locked read-only heap, so that the answer holds for as long as the module runs.
 bool packed_id_layout(const InterpreterContext& context, std::uint64_t view_layout,
                       std::uint64_t value_layout);
+// Whether the ID layout `view_layout` is a record, on the locked read-only heap, of one or more leaves packed
+// as packed_id_layout has them and of 4 bytes per leaf: its size in bytes then counts its leaves.
+bool packed_id_record(const InterpreterContext& context, std::uint64_t view_layout);
 // The leaves of an ID view alone (values 0).
 void view_leaves(const InterpreterContext& context, const ValueCursor& ids, Leaves& leaves);
 

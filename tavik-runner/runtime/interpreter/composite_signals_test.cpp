@@ -233,7 +233,8 @@ TEST_F(CompositeSignals, ReadOnlyLayoutsKeepTheirRuns) {
 }
 
 // Native code reads and drives the leaves of a view in place only when its ID layout holds them as 4-byte
-// IDs packed in walk order, in the value layout's shape, on the locked read-only heap.
+// IDs packed in walk order, in the value layout's shape (or, for a record copied from signals, in its own),
+// on the locked read-only heap.
 TEST_F(CompositeSignals, PackedIdLayoutsAreThoseOfTheValuesShape) {
   namespace layouts = mir::layouts;
   module::Module& owner = design.module();
@@ -257,8 +258,17 @@ TEST_F(CompositeSignals, PackedIdLayoutsAreThoseOfTheValuesShape) {
   std::uint64_t spread = record({{id_word, 4, 2}, {id_word, 4, 3}, {id_pair, 8, 2}});
   std::uint64_t longer = record({{id_word, 4, 2}, {id_word, 4, 2}, {id_triple, 12, 2}});
   std::uint64_t fewer = record({{id_word, 4, 2}, {id_pair, 8, 2}});
+  // A record of one byte ID alone: its leaf packed, but not 4 bytes a leaf.
+  std::uint64_t narrow = record({{byte_word, 1, 0}});
   EXPECT_FALSE(packed_id_layout(context, packed, values)) << "the heap is not locked yet";
+  EXPECT_FALSE(packed_id_record(context, packed)) << "the heap is not locked yet";
   owner.read_only_heap.lock();
+  // A record is a packed ID record by itself, its size counting its leaves.
+  EXPECT_TRUE(packed_id_record(context, packed));
+  EXPECT_TRUE(packed_id_record(context, longer));
+  EXPECT_FALSE(packed_id_record(context, spread));
+  EXPECT_FALSE(packed_id_record(context, narrow));
+  EXPECT_FALSE(packed_id_record(context, id_pair)) << "a vector";
   EXPECT_TRUE(packed_id_layout(context, packed, values));
   EXPECT_FALSE(packed_id_layout(context, spread, values));
   EXPECT_FALSE(packed_id_layout(context, longer, values));

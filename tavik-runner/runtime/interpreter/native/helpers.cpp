@@ -497,6 +497,10 @@ std::uint32_t check_packed_ids(NativeContext* native, std::uint64_t view_layout,
              : 1;
 }
 
+std::uint32_t check_packed_record(NativeContext* native, std::uint64_t view_layout, std::uint64_t) {
+  return packed_id_record(interpreter_of(native), checked_layout(view_layout)) ? 0 : 1;
+}
+
 void env_control(std::uint32_t finish, std::uint64_t status) {
   api::env_control(finish != 0, static_cast<std::uint32_t>(status));
 }
@@ -613,6 +617,7 @@ const HelperTable& helper_table() {
     t.entries[33] = reinterpret_cast<const void*>(&scalar_image);
     t.entries[34] = reinterpret_cast<const void*>(&call_suspending);
     t.entries[35] = reinterpret_cast<const void*>(&resume_call);
+    t.entries[36] = reinterpret_cast<const void*>(&check_packed_record);
     return t;
   }();
   return table;

@@ -10,7 +10,7 @@
 
 namespace runtime::interpreter::native {
 
-inline constexpr std::size_t HELPER_COUNT = 36;
+inline constexpr std::size_t HELPER_COUNT = 37;
 
 // Entry N is called through the word at offset 8 x N.
 struct HelperTable {
@@ -149,5 +149,8 @@ std::uint32_t call_suspending(NativeContext* native, std::uint32_t function_inde
                               std::uint32_t forbids_wait);
 // 35: runs on the call that the running process suspended in.
 std::uint32_t resume_call(NativeContext* native, std::uint64_t* results);
+// 36: 0 when an ID view of layout `view_layout` is a record of IDs packed in walk order, 4 bytes each, for as
+// long as the module runs; 1 otherwise. The second word is ignored: it keeps the signature of slot 29.
+std::uint32_t check_packed_record(NativeContext* native, std::uint64_t view_layout, std::uint64_t);
 
 }  // namespace runtime::interpreter::native
