@@ -2,6 +2,7 @@
 #include "lowering/layouts/run_time_scalar_layouts.h"
 
 #include "lowering/composites/layouts.h"
+#include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
 #include "lowering/layouts/type_environment.h"
@@ -62,6 +63,29 @@ ScalarValue create_layout(FunctionLowering& lowering, const ScalarSubtype& scala
   return ScalarValue::local(layout);
 }
 
+// The layout that a frame made for a subtype declaration on the chain to the range when it elaborated the
+// declaration, which later uses share; none when the chain passes no such declaration.
+std::optional<ScalarValue> elaborated_layout(FunctionLowering& lowering, EntityRef subtype) {
+  NodeStore& store = lowering.context.store;
+  for (int step = 0; step < 64 && subtype.is_set(); ++step) {
+    subtype = environment::follow_aliases(store, subtype);
+    if (std::optional<LoweredValue> bound = bound_value(lowering, subtype))
+      if (const auto* elaborated = std::get_if<lowered::Subtype>(&*bound)) return elaborated->layout;
+    const vhdl_ast::Node* node = store.vhdl_node(environment::substitute(subtype));
+    if (node == nullptr) return std::nullopt;
+    if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
+      subtype = EntityRef{subtype.unit, declaration->subtype};
+      continue;
+    }
+    const auto* indication = node->get_if<vhdl_ast::SubtypeIndication>();
+    if (indication == nullptr || indication->constraint.is_some()) return std::nullopt;
+    auto mark = denoted_subtype(store, EntityRef{subtype.unit, indication->type_mark});
+    if (!mark) return std::nullopt;
+    subtype = *mark;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLowering& lowering,
@@ -71,6 +95,8 @@ LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLoweri
   auto scalar = subtype_of_name(store, subtype);
   if (!scalar) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
   if (!*scalar) return std::optional<ScalarValue>{};
+  if (std::optional<ScalarValue> elaborated = elaborated_layout(lowering, subtype); elaborated && !durable)
+    return elaborated;
   EntityRef range = constraining_range(store, subtype);
   if (!range.is_set()) return std::optional<ScalarValue>{};
   auto bounds = composites::discrete_range(lowering, range);

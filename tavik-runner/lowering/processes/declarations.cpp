@@ -209,6 +209,16 @@ LoweringResult<util::Unit> lower_protected_body_instances(FunctionLowering& lowe
   return util::Unit{};
 }
 
+// A scalar subtype whose range is known only at run time takes its bounds where it is declared: the layout
+// made here serves every later use in the frame and the frames within it.
+LoweringResult<util::Unit> elaborate_scalar_subtype(FunctionLowering& lowering, EntityRef declaration) {
+  if (values::static_scalar_subtype(lowering, declaration)) return util::Unit{};
+  auto layout = layouts::run_time_scalar_layout(lowering, declaration, declaration);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (*layout) lowering.bindings.insert_or_assign(declaration, lowered::Subtype{**layout});
+  return util::Unit{};
+}
+
 std::optional<std::string_view> unsupported_item(NodeKind kind) {
   switch (kind) {
     case NodeKind::SignalDeclaration:
@@ -283,6 +293,8 @@ LoweringResult<util::Unit> lower_frame_items(FunctionLowering& lowering, ast_cor
         done = lower_scalar_object(lowering, item, subtype, initial_value(item, specification->value),
                                    "attribute values of this kind", true);
       }
+    } else if ((*node)->kind() == NodeKind::SubtypeDeclaration) {
+      done = elaborate_scalar_subtype(lowering, item);
     } else if ((*node)->kind() == NodeKind::AliasDeclaration) {
       done = composites::declare_alias(lowering, item);
     } else if ((*node)->kind() == NodeKind::PackageInstantiationDeclaration) {
