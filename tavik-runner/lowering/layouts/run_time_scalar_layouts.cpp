@@ -2,9 +2,9 @@
 #include "lowering/layouts/run_time_scalar_layouts.h"
 
 #include "lowering/composites/layouts.h"
-#include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/elaborated_layouts.h"
 #include "lowering/layouts/type_environment.h"
 #include "vhdl/ast/node.h"
 
@@ -61,29 +61,6 @@ ScalarValue create_layout(FunctionLowering& lowering, const ScalarSubtype& scala
   mir::LocalIndex layout = lowering.new_local();
   lowering.push(mir::ins::CreateScalarLayout{left, right, ascending, kind, storage, layout});
   return ScalarValue::local(layout);
-}
-
-// The layout that a frame made for a subtype declaration on the chain to the range when it elaborated the
-// declaration, which later uses share; none when the chain passes no such declaration.
-std::optional<ScalarValue> elaborated_layout(FunctionLowering& lowering, EntityRef subtype) {
-  NodeStore& store = lowering.context.store;
-  for (int step = 0; step < 64 && subtype.is_set(); ++step) {
-    subtype = environment::follow_aliases(store, subtype);
-    if (std::optional<LoweredValue> bound = bound_value(lowering, subtype))
-      if (const auto* elaborated = std::get_if<lowered::Subtype>(&*bound)) return elaborated->layout;
-    const vhdl_ast::Node* node = store.vhdl_node(environment::substitute(subtype));
-    if (node == nullptr) return std::nullopt;
-    if (const auto* declaration = node->get_if<vhdl_ast::SubtypeDeclaration>()) {
-      subtype = EntityRef{subtype.unit, declaration->subtype};
-      continue;
-    }
-    const auto* indication = node->get_if<vhdl_ast::SubtypeIndication>();
-    if (indication == nullptr || indication->constraint.is_some()) return std::nullopt;
-    auto mark = denoted_subtype(store, EntityRef{subtype.unit, indication->type_mark});
-    if (!mark) return std::nullopt;
-    subtype = *mark;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
