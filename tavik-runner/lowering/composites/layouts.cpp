@@ -14,6 +14,7 @@
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_attributes.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/elaborated_layouts.h"
 #include "lowering/layouts/resolution_queries.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
 #include "lowering/layouts/scalar_storage.h"
@@ -563,6 +564,10 @@ LoweringResult<SubtypeLayout> subtype_layout(FunctionLowering& lowering, EntityR
   }
   auto shape = layouts::resolve_shape(store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
+  // A composite subtype that the frame elaborated has the durable layout made there.
+  if (!std::holds_alternative<layouts::shape::Scalar>(*shape))
+    if (std::optional<ScalarValue> elaborated = layouts::elaborated_layout(lowering, subtype))
+      return SubtypeLayout{*elaborated, false};
   if (const auto* array = std::get_if<layouts::shape::Array>(&*shape)) {
     auto element = subtype_layout(lowering, array->element, at, durable);
     if (!element) return element;

@@ -23,10 +23,11 @@ struct SharedVariableSlot {
 
 // A field of a protected object. A scalar takes its value word and the word of its subtype's layout after
 // it, or, when the subtype's range is known only at run time, the words of its direction, left and right
-// bound as the object was made; a composite takes the allocation ID of its value and an unused word; a file
-// takes its file ID; a nested protected object lies in the block, taking its own type's slot count.
+// bound as the object was made; a scalar subtype declared with such a range takes an unused word and the
+// same three; a composite takes the allocation ID of its value and an unused word; a file takes its file ID;
+// a nested protected object lies in the block, taking its own type's slot count.
 struct ProtectedField {
-  enum class Kind : std::uint8_t { Scalar, Composite, File, Object };
+  enum class Kind : std::uint8_t { Scalar, Composite, File, Object, Subtype };
   Kind kind = Kind::Scalar;
   std::uint32_t slot = 0;
   std::uint64_t subtype = 0;    // a scalar's read-only heap address of the layout

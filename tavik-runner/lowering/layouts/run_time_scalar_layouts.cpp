@@ -4,6 +4,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
+#include "lowering/layouts/elaborated_layouts.h"
 #include "lowering/layouts/type_environment.h"
 #include "vhdl/ast/node.h"
 
@@ -71,6 +72,8 @@ LoweringResult<std::optional<ScalarValue>> run_time_scalar_layout(FunctionLoweri
   auto scalar = subtype_of_name(store, subtype);
   if (!scalar) return util::Err{lowering.error_at(at, std::move(scalar).error().message)};
   if (!*scalar) return std::optional<ScalarValue>{};
+  if (std::optional<ScalarValue> elaborated = elaborated_layout(lowering, subtype); elaborated && !durable)
+    return elaborated;
   EntityRef range = constraining_range(store, subtype);
   if (!range.is_set()) return std::optional<ScalarValue>{};
   auto bounds = composites::discrete_range(lowering, range);

@@ -12,6 +12,7 @@
 #include "lowering/expressions/user_attributes.h"
 #include "lowering/files/file_objects.h"
 #include "lowering/layouts/run_time_scalar_layouts.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/protected/constructors.h"
 #include "lowering/protected/protected_types.h"
 #include "lowering/values/expression_values.h"
@@ -209,6 +210,36 @@ LoweringResult<util::Unit> lower_protected_body_instances(FunctionLowering& lowe
   return util::Unit{};
 }
 
+// A composite type or subtype whose bounds are known only at run time takes them where it is declared: the
+// layout made here serves every later use in the frame and the frames within it. It lies on the frame's
+// durable temporaries, which last as long as the frame; values that outlive the frame (returned or
+// allocated ones) carry copies of their layouts. False for other declarations.
+LoweringResult<bool> elaborate_composite(FunctionLowering& lowering, EntityRef declaration) {
+  auto shape = layouts::resolve_shape(lowering.context.store, declaration);
+  if (!shape.ok() || (!std::holds_alternative<layouts::shape::Array>(*shape) &&
+                      !std::holds_alternative<layouts::shape::Record>(*shape)))
+    return false;
+  // The probe emits nothing: where it cannot tell, the uses build the layout as they need it.
+  auto run_time = composites::has_run_time_constraints(lowering, declaration, declaration);
+  if (!run_time || !*run_time) return true;
+  auto layout = composites::subtype_layout(lowering, declaration, declaration, true);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (!layout->open) lowering.bindings.insert_or_assign(declaration, lowered::Layout{layout->layout});
+  return true;
+}
+
+// A subtype whose bounds are known only at run time takes them where it is declared; a scalar one's layout
+// lies in the frame.
+LoweringResult<util::Unit> elaborate_subtype(FunctionLowering& lowering, EntityRef declaration) {
+  auto composite = elaborate_composite(lowering, declaration);
+  if (!composite) return util::Err{std::move(composite).error()};
+  if (*composite || values::static_scalar_subtype(lowering, declaration)) return util::Unit{};
+  auto layout = layouts::run_time_scalar_layout(lowering, declaration, declaration);
+  if (!layout) return util::Err{std::move(layout).error()};
+  if (*layout) lowering.bindings.insert_or_assign(declaration, lowered::Subtype{**layout});
+  return util::Unit{};
+}
+
 std::optional<std::string_view> unsupported_item(NodeKind kind) {
   switch (kind) {
     case NodeKind::SignalDeclaration:
@@ -283,6 +314,8 @@ LoweringResult<util::Unit> lower_frame_items(FunctionLowering& lowering, ast_cor
         done = lower_scalar_object(lowering, item, subtype, initial_value(item, specification->value),
                                    "attribute values of this kind", true);
       }
+    } else if ((*node)->kind() == NodeKind::SubtypeDeclaration) {
+      done = elaborate_subtype(lowering, item);
     } else if ((*node)->kind() == NodeKind::AliasDeclaration) {
       done = composites::declare_alias(lowering, item);
     } else if ((*node)->kind() == NodeKind::PackageInstantiationDeclaration) {
@@ -291,6 +324,10 @@ LoweringResult<util::Unit> lower_frame_items(FunctionLowering& lowering, ast_cor
     } else if ((*node)->kind() == NodeKind::TypeDeclaration) {
       if (lowering.kind != FunctionLowering::Kind::Process)
         done = lower_protected_body_instances(lowering, item);
+      if (done) {
+        auto composite = elaborate_composite(lowering, item);
+        if (!composite) return util::Err{std::move(composite).error()};
+      }
     } else if (std::optional<std::string_view> phrase = unsupported_item((*node)->kind())) {
       return util::Err{lowering.not_supported(item, *phrase)};
     }

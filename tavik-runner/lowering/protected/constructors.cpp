@@ -26,8 +26,20 @@ void store_word(FunctionLowering& lowering, ScalarValue object, std::uint32_t sl
       mir::ins::Store{lowering.into_local(word), slot_address(lowering, object, slot), mir::AccessType::U64});
 }
 
-// A variable, constant or file field: its declared value or file, made as a frame object of the
-// constructor, goes to the field's slots. A composite one is built in an allocator object when its
+// A range known only at run time, kept as it is now: the direction, then the bounds, in the words from
+// `first`.
+void store_range(FunctionLowering& lowering, ScalarValue object, std::uint32_t first, ScalarValue layout) {
+  const mir::ArrayAttributeKind parts[] = {mir::ArrayAttributeKind::Ascending, mir::ArrayAttributeKind::Left,
+                                           mir::ArrayAttributeKind::Right};
+  for (std::uint32_t i = 0; i < 3; ++i) {
+    mir::LocalIndex part = lowering.new_local();
+    lowering.push(mir::ins::ArrayAttribute{layout, parts[i], part});
+    store_word(lowering, object, first + i, ScalarValue::local(part));
+  }
+}
+
+// A variable, constant, file or subtype field: its declared value, file or layout, made as a frame object
+// of the constructor, goes to the field's slots. A composite one is built in an allocator object when its
 // declaration makes storage, else copied to one.
 Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef item,
                       const ProtectedField& field) {
@@ -36,7 +48,9 @@ Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef 
   auto declared = processes::lower_frame_declarations(lowering, item.unit, std::span{&item.node, 1});
   lowering.object_allocation = nullptr;
   if (!declared) return declared;
-  const LoweredValue& value = lowering.bindings.at(item);
+  auto bound = lowering.bindings.find(item);
+  if (bound == lowering.bindings.end()) return util::Err{lowering.error_at(item, "a field has no binding")};
+  const LoweredValue& value = bound->second;
   if (field.kind == ProtectedField::Kind::Scalar) {
     const auto* scalar = std::get_if<lowered::Scalar>(&value);
     if (scalar == nullptr)
@@ -46,16 +60,15 @@ Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef 
       store_word(lowering, object, field.slot + 1, ScalarValue::immediate(field.subtype));
       return util::Unit{};
     }
-    // A range known only at run time is kept as it is now: the direction, then the bounds.
     TAVIK_ASSERT(scalar->subtype != ScalarValue::immediate(0),
                  "a scalar field without a static layout has its subtype's layout built");
-    const mir::ArrayAttributeKind parts[] = {mir::ArrayAttributeKind::Ascending,
-                                             mir::ArrayAttributeKind::Left, mir::ArrayAttributeKind::Right};
-    for (std::uint32_t i = 0; i < 3; ++i) {
-      mir::LocalIndex part = lowering.new_local();
-      lowering.push(mir::ins::ArrayAttribute{scalar->subtype, parts[i], part});
-      store_word(lowering, object, field.slot + 1 + i, ScalarValue::local(part));
-    }
+    store_range(lowering, object, field.slot + 1, scalar->subtype);
+    return util::Unit{};
+  }
+  if (field.kind == ProtectedField::Kind::Subtype) {
+    const auto* subtype = std::get_if<lowered::Subtype>(&value);
+    if (subtype == nullptr) return util::Err{lowering.error_at(item, "a subtype field has no layout")};
+    store_range(lowering, object, field.slot + 1, subtype->layout);
     return util::Unit{};
   }
   if (field.kind == ProtectedField::Kind::File) {

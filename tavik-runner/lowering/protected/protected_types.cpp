@@ -172,6 +172,22 @@ std::size_t items_before(environment::NodeStore& store, std::span<const EntityRe
   return items.size();
 }
 
+// The layout of a scalar subtype from the range kept in the object: the direction, left and right bound
+// in the words from `first`.
+LoweringResult<ScalarValue> stored_range_layout(FunctionLowering& lowering, ScalarValue object,
+                                                EntityRef subtype, EntityRef declaration,
+                                                std::uint32_t first) {
+  auto word = [&](std::uint32_t slot) {
+    mir::LocalIndex at = lowering.new_local();
+    lowering.push(mir::ins::OffsetPointer{object, ScalarValue::immediate(8 * slot), at});
+    mir::LocalIndex value = lowering.new_local();
+    lowering.push(mir::ins::Load{ScalarValue::local(at), mir::AccessType::U64, value});
+    return ScalarValue::local(value);
+  };
+  return layouts::scalar_layout_of_range(lowering, subtype, declaration, word(first + 1), word(first + 2),
+                                         word(first));
+}
+
 }  // namespace
 
 std::vector<EntityRef> body_items(environment::NodeStore& store, EntityRef body) {
@@ -245,6 +261,13 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
         slot += 2;
         break;
       }
+      case NodeKind::SubtypeDeclaration:
+        // A scalar subtype whose range is known only at run time keeps the range its object was made with.
+        if (!values::static_scalar_subtype(context, item) && is_scalar(store, item)) {
+          layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Subtype, slot, 0, {}});
+          slot += 4;
+        }
+        break;
       case NodeKind::FileDeclaration:
         layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::File, slot, 0, {}});
         slot += 1;
@@ -293,21 +316,20 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
       ScalarValue subtype = ScalarValue::immediate(field.subtype);
       if (field.subtype == 0) {
         const vhdl_ast::Node* node = lowering.context.store.vhdl_node(declaration);
-        auto word = [&](std::uint32_t slot) {
-          mir::LocalIndex at = lowering.new_local();
-          lowering.push(mir::ins::OffsetPointer{object, ScalarValue::immediate(8 * slot), at});
-          mir::LocalIndex value = lowering.new_local();
-          lowering.push(mir::ins::Load{ScalarValue::local(at), mir::AccessType::U64, value});
-          return ScalarValue::local(value);
-        };
-        auto layout = layouts::scalar_layout_of_range(
-            lowering,
+        auto layout = stored_range_layout(
+            lowering, object,
             node != nullptr ? field_subtype(lowering.context.store, declaration, *node) : EntityRef{},
-            declaration, word(field.slot + 2), word(field.slot + 3), word(field.slot + 1));
+            declaration, field.slot + 1);
         if (!layout) return util::Err{std::move(layout).error()};
         subtype = *layout;
       }
       lowering.bindings.insert_or_assign(declaration, lowered::At{ScalarValue::local(address), subtype});
+      return util::Unit{};
+    }
+    case ProtectedField::Kind::Subtype: {
+      auto layout = stored_range_layout(lowering, object, declaration, declaration, field.slot + 1);
+      if (!layout) return util::Err{std::move(layout).error()};
+      lowering.bindings.insert_or_assign(declaration, lowered::Subtype{*layout});
       return util::Unit{};
     }
     case ProtectedField::Kind::Composite: {

@@ -1,7 +1,7 @@
 -- Fields of protected types whose subtypes read earlier fields: a FIFO whose depth is a constant computed by
 -- a function, with an index subtype and an array type of that depth, and a type declared in a process whose
--- field ranges come from a field initialised by one of its functions and stay as they were when the object
--- was made while that field changes.
+-- field ranges and a subtype's range come from a field initialised by one of its functions and stay as they
+-- were when the object was made while that field changes.
 package fifo_pkg is
   type fifo_t is protected
     procedure push(v : integer);
@@ -97,7 +97,7 @@ begin
       begin
         x := x + 1;
         y := y + 1;
-        return x * 10 + y;
+        return x * 100 + y * 10 + half_t'high;
       end function;
     end protected body;
     variable window : window_t;
