@@ -227,5 +227,32 @@ TEST(NativeTakeover, GoesOnNativelyInsideProceduresThatWait) {
   }
 }
 
+// A process without locals, taken over while it waits inside a procedure that it calls in a loop: the
+// analysis of its frame, where every state is empty, comes to an end.
+TEST(NativeTakeover, GoesOnNativelyInAProcessWithoutLocals) {
+  auto build = [](CallingDesign& calling) {
+    runtime::module::Module& module = calling.design.module();
+    std::uint32_t procedure =
+        define(module, 0, 0, 0,
+               {ins::Wait{timed(3), mir::WaitSiteId::from_index(2), site(), label(1)}, ins::Return{}});
+    std::uint32_t process = define(module, 0, 0, 0, {call(procedure, {}, {}), ins::Jump{label(0)}});
+    module.functions.entry(process).memory_ranges = std::vector<mir::MemoryRange>{};
+    module.functions.entry(procedure).memory_ranges = std::vector<mir::MemoryRange>{};
+    return process;
+  };
+  auto run = [&](Settings settings, std::uint64_t& taken_over) {
+    CallingDesign calling;
+    std::uint32_t process = build(calling);
+    CallingRun result = calling.run(settings, process, 400, [] {});
+    taken_over = calling.taken_over;
+    return result;
+  };
+  std::uint64_t taken_over = 0;
+  CallingRun off = run({Mode::Off, 1, 1}, taken_over);
+  EXPECT_TRUE(off.errors.empty());
+  EXPECT_EQ(run({Mode::On, 1, 1}, taken_over), off);
+  EXPECT_EQ(taken_over, 1u);
+}
+
 }  // namespace
 }  // namespace jit::test

@@ -155,11 +155,14 @@ KnownAddresses addresses_at(const module::FunctionEntry& entry, const std::vecto
       if (local < addressed.size()) addressed[local] = true;
   // A must analysis: the state before each instruction, met (and) over the paths that reach it; per local,
   // bit 2l whether it holds an address and bit 2l + 1 whether nothing wrote it yet.
+  // A function without locals has empty states, so whether a path reached an instruction is kept apart.
   std::vector<std::vector<bool>> before(code.size());
+  std::vector<bool> reached(code.size(), false);
   std::vector<std::size_t> work;
   auto reach = [&](std::size_t index, const std::vector<bool>& state) {
     if (index >= code.size()) return;
-    if (before[index].empty()) {
+    if (!reached[index]) {
+      reached[index] = true;
       before[index] = state;
       work.push_back(index);
       return;
@@ -207,7 +210,7 @@ KnownAddresses addresses_at(const module::FunctionEntry& entry, const std::vecto
     if (!instruction.get_if<mir::ins::Jump>() && !instruction.get_if<mir::ins::Return>())
       reach(index + 1, state);
   }
-  if (before[target].empty()) return none;
+  if (!reached[target]) return none;
   KnownAddresses known{std::vector<bool>(entry.locals), {}, std::vector<bool>(entry.locals)};
   for (std::uint32_t local = 0; local < entry.locals; ++local) {
     known.locals[local] = before[target][2 * local];
