@@ -24,10 +24,12 @@ struct SharedVariableSlot {
 // A field of a protected object. A scalar takes its value word and the word of its subtype's layout after
 // it, or, when the subtype's range is known only at run time, the words of its direction, left and right
 // bound as the object was made; a scalar subtype declared with such a range takes an unused word and the
-// same three; a composite takes the allocation ID of its value and an unused word; a file takes its file ID;
-// a nested protected object lies in the block, taking its own type's slot count.
+// same three; a composite takes the allocation ID of its value and an unused word, and so does a composite
+// type or subtype, whose value, made with the bounds the object was made with, is kept for its layout (no
+// allocation when the bounds are static); a file takes its file ID; a nested protected object lies in the
+// block, taking its own type's slot count.
 struct ProtectedField {
-  enum class Kind : std::uint8_t { Scalar, Composite, File, Object, Subtype };
+  enum class Kind : std::uint8_t { Scalar, Composite, File, Object, Subtype, Layout };
   Kind kind = Kind::Scalar;
   std::uint32_t slot = 0;
   std::uint64_t subtype = 0;    // a scalar's read-only heap address of the layout

@@ -1,6 +1,7 @@
 // Constructors of protected types.
 #include "lowering/protected/constructors.h"
 
+#include "lowering/composites/layouts.h"
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/processes/declarations.h"
@@ -38,9 +39,9 @@ void store_range(FunctionLowering& lowering, ScalarValue object, std::uint32_t f
   }
 }
 
-// A variable, constant, file or subtype field: its declared value, file or layout, made as a frame object
-// of the constructor, goes to the field's slots. A composite one is built in an allocator object when its
-// declaration makes storage, else copied to one.
+// A variable, constant, file, type or subtype field: its declared value, file or layout, made as a frame
+// object of the constructor, goes to the field's slots. A composite one is built in an allocator object when
+// its declaration makes storage, else copied to one.
 Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef item,
                       const ProtectedField& field) {
   std::optional<FunctionLowering::ObjectAllocation> built;
@@ -49,6 +50,19 @@ Done initialise_field(FunctionLowering& lowering, ScalarValue object, EntityRef 
   lowering.object_allocation = nullptr;
   if (!declared) return declared;
   auto bound = lowering.bindings.find(item);
+  if (field.kind == ProtectedField::Kind::Layout) {
+    // The object keeps a value of the subtype in an allocator object for the layout that comes with it.
+    auto run_time = composites::has_run_time_constraints(lowering, item, item);
+    if (!run_time || !*run_time) return util::Unit{};
+    const auto* layout =
+        bound != lowering.bindings.end() ? std::get_if<lowered::Layout>(&bound->second) : nullptr;
+    if (layout == nullptr)
+      return util::Err{lowering.error_at(item, "a subtype with run-time bounds has no layout")};
+    mir::LocalIndex allocation = lowering.new_local();
+    lowering.push(mir::ins::Allocate{layout->layout, allocation});
+    store_word(lowering, object, field.slot, ScalarValue::local(allocation));
+    return util::Unit{};
+  }
   if (bound == lowering.bindings.end()) return util::Err{lowering.error_at(item, "a field has no binding")};
   const LoweredValue& value = bound->second;
   if (field.kind == ProtectedField::Kind::Scalar) {

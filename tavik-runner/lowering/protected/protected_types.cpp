@@ -5,6 +5,7 @@
 #include <span>
 
 #include "lowering/access/access_values.h"
+#include "lowering/composites/layouts.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/entity_architectures.h"
 #include "lowering/environment/instance_origins.h"
@@ -262,8 +263,15 @@ LoweringResult<const ProtectedLayout*> lower_protected_type(LoweringContext& con
         break;
       }
       case NodeKind::SubtypeDeclaration:
-        // A scalar subtype whose range is known only at run time keeps the range its object was made with.
-        if (!values::static_scalar_subtype(context, item) && is_scalar(store, item)) {
+      case NodeKind::TypeDeclaration:
+        // A subtype whose bounds are known only at run time keeps the ones its object was made with: a
+        // scalar one its range, a composite one its layout (whether there are such bounds is told when the
+        // constructor and methods are lowered).
+        if (layouts::shape_is_composite(store, item)) {
+          layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Layout, slot, 0, {}});
+          slot += 2;
+        } else if (node->kind() == NodeKind::SubtypeDeclaration &&
+                   !values::static_scalar_subtype(context, item) && is_scalar(store, item)) {
           layout.fields.emplace(item, ProtectedField{ProtectedField::Kind::Subtype, slot, 0, {}});
           slot += 4;
         }
@@ -330,6 +338,16 @@ LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue ob
       auto layout = stored_range_layout(lowering, object, declaration, declaration, field.slot + 1);
       if (!layout) return util::Err{std::move(layout).error()};
       lowering.bindings.insert_or_assign(declaration, lowered::Subtype{*layout});
+      return util::Unit{};
+    }
+    case ProtectedField::Kind::Layout: {
+      auto run_time = composites::has_run_time_constraints(lowering, declaration, declaration);
+      if (!run_time || !*run_time) return util::Unit{};
+      mir::LocalIndex allocation = lowering.new_local();
+      lowering.push(mir::ins::Load{ScalarValue::local(address), mir::AccessType::U64, allocation});
+      mir::CompositeTarget value{lowering.new_local(), lowering.new_local()};
+      lowering.push(mir::ins::AllocationLookup{ScalarValue::local(allocation), value, mir::SiteId{}});
+      lowering.bindings.insert_or_assign(declaration, lowered::Layout{ScalarValue::local(value.layout)});
       return util::Unit{};
     }
     case ProtectedField::Kind::Composite: {

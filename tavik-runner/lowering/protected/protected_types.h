@@ -29,7 +29,8 @@ EntityRef method_type(environment::NodeStore& store, EntityRef subprogram_body);
 
 // Binds a field of the object at the address to its slot: a scalar to its word (with its subtype's
 // layout, built here when its range is known only at run time), a composite to the value its allocation
-// holds, a file to its file ID, a nested object to its place in the block.
+// holds, a composite type or subtype with run-time bounds to the layout of the value it keeps, a file to
+// its file ID, a nested object to its place in the block.
 LoweringResult<util::Unit> bind_field(FunctionLowering& lowering, ScalarValue object, EntityRef declaration,
                                       const ProtectedField& field);
 
