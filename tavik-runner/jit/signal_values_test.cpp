@@ -78,8 +78,19 @@ std::vector<std::uint64_t> run_rotation(Settings settings, runtime::Time deadlin
   std::vector<std::uint32_t> rotated;
   for (std::size_t k = 0; k < signals.size(); ++k)
     rotated.push_back(signals[(k + rotation.shift) % signals.size()]);
-  std::uint64_t source = read_only(runtime::module::id_layout(module, rotated, source_layout).value().data);
-  std::uint64_t target = read_only(runtime::module::id_layout(module, drivers, target_layout).value().data);
+  // A spread record's IDs leave a word unused before its vector; one more past its last field fills the
+  // size that it may round up to.
+  auto laid_out = [&](std::vector<std::uint32_t> ids) {
+    if (rotation.spread) {
+      ids.insert(ids.begin() + 1, ids.front());
+      ids.push_back(ids.back());
+    }
+    return ids;
+  };
+  std::uint64_t source =
+      read_only(runtime::module::id_layout(module, laid_out(rotated), source_layout).value().data);
+  std::uint64_t target =
+      read_only(runtime::module::id_layout(module, laid_out(drivers), target_layout).value().data);
   std::vector<Instruction> code{read(t, 0),
                                 ins::CallPredefined2sTo1s{P::IntegerMinus, imm(1), loc(0), LocalIndex{1}},
                                 drive(t_driver, loc(1), 1)};
