@@ -288,6 +288,33 @@ bool names_signal(Context& context, NodeId actual) {
   return false;
 }
 
+namespace {
+
+// A type mismatch between a side of an association and the value that reaches it, unless a type is not
+// known or both are of one base type.
+void report_type_mismatch(Context& context, NodeId at, EntityRef expected, EntityRef found) {
+  EntityRef expected_base = base_type(context, checkable(context, expected));
+  EntityRef found_base = base_type(context, checkable(context, found));
+  if (!expected_base.is_set() || !found_base.is_set() || expected_base == found_base) return;
+  context.push_diagnostic(context.make_diagnostic(context.node_span(at), VhdlDiagnosticKind::TypeMismatch, {},
+                                                  vhdl_diagnostic::TypeMismatch{expected_base, found_base}));
+}
+
+// An inout port's value goes both ways: the actual's into the formal through the actual's conversion, the
+// formal's out through the formal's. A side without a conversion passes the value as it is, so what it
+// converts must be of the type on the other side. FORMAL_TYPE is the type that the formal part gives (its
+// conversion's result when it has one), CONVERTED the type of the formal or part inside that conversion.
+void check_inout_types(Context& context, const ObjectAssociation& association, NodeId actual,
+                       EntityRef formal_type, EntityRef converted) {
+  NodeId operand = calls::conversion_operand(context, actual);
+  if (operand.is_some())
+    report_type_mismatch(context, operand, formal_type, recorded_type(context, context.here(operand)));
+  else if (association.converted)
+    report_type_mismatch(context, actual, converted, recorded_type(context, context.here(actual)));
+}
+
+}  // namespace
+
 EntityRef effective_type(Context& context, EntityRef formal, std::span<const MapRecord> records) {
   return checkable(context, formal_subtype(context, formal, records).base);
 }
@@ -394,6 +421,9 @@ void resolve_object_actual(Context& context, const ObjectAssociation& associatio
         context.push_diagnostic(
             context.make_diagnostic(context.node_span(actual), VhdlDiagnosticKind::WrongClass, {},
                                     vhdl_diagnostic::WrongClass{vhdl_ast::EntityClass::Signal}));
+      if (resolve::maps::is_port_map(association.kind) && mode == vhdl_ast::Mode::Inout &&
+          context.current().diagnostics().size() == before)
+        check_inout_types(context, association, actual, type, converted_type);
       if (resolve::maps::is_port_map(association.kind) && context.current().diagnostics().size() == before)
         check_conversion_constraints(context, subtype, association.formal_part, actual,
                                      objects::AccessChecker(context).interface_mode(association.formal),

@@ -35,7 +35,12 @@ const Row ROWS[] = {
     {"conversion function of another parameter type", "g(q) => s", {"no-matching-overload"}, "g"},
     {"conversion function among overloads", "h(q) => k", {}},
     {"conversions around an inout formal and its actual", "f(io) => g(t)", {}},
-    {"conversion of the actual of an inout formal", "io => r(t)", {}},
+    // The value of an inout formal goes back to the actual through the formal part, and into the formal
+    // through the actual part: a side without a conversion keeps the type of the other.
+    {"conversion of the actual of an inout formal from another type", "io => r(t)", {"type-mismatch"}, "t"},
+    {"type conversion of the actual of an inout formal from its own type", "io => bit(s)", {}},
+    {"conversion of an inout formal whose actual is of another type", "f(io) => t", {"type-mismatch"}, "t"},
+    {"type conversion of an inout formal into its own type", "bit(io) => s", {}},
     {"conversion function around the actual of an out formal", "q => g(t)", {"invalid-conversion"}, "g(t)"},
     {"type conversion around the actual of an out formal",
      "q => open, v => bit_vector(bs)",
