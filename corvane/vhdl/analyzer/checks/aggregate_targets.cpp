@@ -96,6 +96,10 @@ class AggregateTargets {
                                                          : objects::ObjectClass::Signal;
     EntityRef type = recorded_type(context_, context_.here(target));
     if (type.is_set() && context_.kind(type) == NodeKind::Error) return;
+    // Values that take their type from the context give an aggregate target none: `(a, b) := "01";`. A
+    // force of an aggregate is reported when it is resolved.
+    if (!type.is_set() && !is_force_assignment(statement.kind()) && typed_by_context(assigned->values))
+      report(target, VhdlDiagnosticKind::InvalidAggregateTarget);
     aggregate_base_ = type.is_set() ? base_type(context_, type) : EntityRef{};
     TypeDefinitionView view = base_type_definition(context_, type);
     std::uint64_t dimensions =
@@ -108,6 +112,21 @@ class AggregateTargets {
   static bool is_variable_assignment(NodeKind kind) {
     return kind == NodeKind::SimpleVariableAssignment || kind == NodeKind::ConditionalVariableAssignment ||
            kind == NodeKind::SelectedVariableAssignment;
+  }
+
+  static bool is_force_assignment(NodeKind kind) {
+    return kind == NodeKind::SimpleForceAssignment || kind == NodeKind::ConditionalForceAssignment ||
+           kind == NodeKind::SelectedForceAssignment;
+  }
+
+  // Whether there are values and each is an aggregate or a string literal, which have a type only from
+  // their context.
+  bool typed_by_context(const std::vector<NodeId>& values) const {
+    return !values.empty() && std::ranges::all_of(values, [&](NodeId value) {
+      NodeKind kind = context_.current().node(value).kind();
+      return kind == NodeKind::Aggregate || kind == NodeKind::StringLiteral ||
+             kind == NodeKind::BitStringLiteral;
+    });
   }
 
   void report(NodeId node, VhdlDiagnosticKind kind) {

@@ -42,6 +42,19 @@ const Row ROWS[] = {
     {"index by a variable", "(v(i), b) := bit_vector'(\"01\");", {"not-static"}},
     {"two signals", "(s1, s2) <= bit_vector'(\"01\");", {}},
     {"one signal twice", "(s1, s1) <= bit_vector'(\"01\");", {"invalid-aggregate-target"}},
+    {"a string literal gives no type", "(a, b) := \"01\";", {"invalid-aggregate-target"}},
+    {"an aggregate gives no type", "(s1, s2) <= ('0', '1');", {"invalid-aggregate-target"}},
+    {"no alternative gives a type",
+     "(a, b) := \"01\" when i = 0 else (others => '1');",
+     {"invalid-aggregate-target"}},
+    {"another alternative gives the type", "(a, b) := bit_vector'(\"01\") when i = 0 else \"10\";", {}},
+    {"others in an alternative typed by another",
+     "(a, b) := bit_vector'(\"01\") when i = 0 else (others => '1');",
+     {"unconstrained-others"}},
+    {"others in a later waveform element",
+     "(s1, s2) <= bit_vector'(\"01\"), (others => '0') after 1 ns;",
+     {"unconstrained-others"}},
+    {"others of a qualified record aggregate", "(w.x, w.y) := r'(others => '1');", {}},
 };
 
 class AggregateTargetRows : public ::testing::TestWithParam<Row> {};

@@ -213,6 +213,12 @@ void apply_record(Context& context, NodeId aggregate, EntityRef type,
   bool order_ok = !form_checked || check_association_order(context, associations, false);
   std::size_t position = 0;
   bool named_seen = false;
+  // The initial value of a constant whose record subtype constrains no element gives an element that the
+  // record type leaves unconstrained no index range for `others`.
+  EntityRef object = literals::initial_value_subtype(context, aggregate);
+  bool unconstrained_object = form_checked && object.is_set() &&
+                              base_type(context, object) == base_type(context, type) &&
+                              !is_constrained_composite(context, object);
   for (const Association& association : associations) {
     std::vector<EntityRef> selected;
     std::vector<NodeId> selecting_choices;
@@ -292,6 +298,7 @@ void apply_record(Context& context, NodeId aggregate, EntityRef type,
     if (!literals::is_decided(context, subtype) && !is_own_generic(context, subtype)) continue;
     Expectation expectation = Expectation::value(subtype);
     literals::resolve_preferring(context, association.expression, std::span(&expectation, 1), {});
+    if (unconstrained_object) check_others_subtype(context, association.expression, subtype);
   }
   literals::record_type(context, aggregate, literals::declared_subtype(context, aggregate, type));
 }

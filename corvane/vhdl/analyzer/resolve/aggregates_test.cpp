@@ -67,6 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
                       {"unconstrained-others"}},
         AggregateCase{
             "OthersForConstrainedConstant", "constant c : bit_vector(0 to 3) := (others => '0');", {}},
+        AggregateCase{"OthersForAnUnconstrainedFieldOfAConstant",
+                      "type u is record v : bit_vector; n : integer; end record; "
+                      "constant c : u := (v => (others => '0'), n => 1);",
+                      {"unconstrained-others"}},
+        AggregateCase{"OthersForAFieldTheConstantConstrains",
+                      "type u is record v : bit_vector; n : integer; end record; "
+                      "constant c : u(v(0 to 3)) := (v => (others => '0'), n => 1);",
+                      {}},
+        AggregateCase{"OthersForAConstrainedField",
+                      "type u is record v : bit_vector(0 to 3); w : bit_vector; end record; "
+                      "constant c : u := (v => (others => '1'), w => \"01\");",
+                      {}},
         AggregateCase{"OthersInCall", "constant c : integer := h((others => 0));", {}},
         AggregateCase{"SlicesInOneDirection",
                       "constant a : bit_vector(0 to 1) := \"01\"; "

@@ -10,6 +10,7 @@
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/statements/expressions.h"
 #include "vhdl/analyzer/statements/signal_checks.h"
+#include "vhdl/analyzer/static_types.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 
@@ -176,11 +177,16 @@ EntityRef dereferenced_subtype(Context& context, NodeId target) {
 }
 
 // `others` in an aggregate assigned to `p.all` of an access type that designates an unconstrained array
-// subtype: the target gives no index range to cover. A parameter or port of such a subtype takes the index
-// ranges of its actual, which the aggregate covers.
+// subtype, or to an aggregate target: the target gives no index range to cover. A parameter or port of
+// such a subtype takes the index ranges of its actual, which the aggregate covers.
 void check_others_of_unconstrained_target(Context& context, NodeId target, NodeId value) {
   if (!value.is_some() || context.current().node(value).kind() != NodeKind::Aggregate) return;
   if (!target.is_some()) return;
+  if (is_aggregate(context, target)) {
+    if (EntityRef type = recorded_type(context, context.here(value)); type.is_set())
+      resolve::aggregates::check_others_subtype(context, value, type, true);
+    return;
+  }
   if (EntityRef designated = dereferenced_subtype(context, target); designated.is_set())
     resolve::aggregates::check_others_subtype(context, value, designated);
 }

@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/name_binding.h"
 #include "vhdl/analyzer/name_classification.h"
 #include "vhdl/analyzer/objects/objects.h"
+#include "vhdl/analyzer/resolve/aggregates.h"
 #include "vhdl/analyzer/resolve/resolve.h"
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/statements/assignments.h"
@@ -86,6 +87,8 @@ void analyze_return(Context& context, NodeId node) {
     return;
   }
   resolve_value(context, expression, innermost->return_type);
+  // An unconstrained result type gives `others` no index range: `return (others => '0');`.
+  resolve::aggregates::check_others_subtype(context, expression, innermost->return_type);
 }
 
 void analyze_next_or_exit(Context& context, NodeId node, NodeId label, NodeId condition) {

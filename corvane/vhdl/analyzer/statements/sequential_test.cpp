@@ -23,6 +23,16 @@ INSTANTIATE_TEST_SUITE_P(
             "package k is function f return integer; end; package body k is function f return integer is "
             "begin return 1.5; end; end;",
             {"type-mismatch"}},
+        Row{"OthersReturnedAsAnUnconstrainedArray",
+            "package k is function f return bit_vector; end; package body k is function f return bit_vector "
+            "is begin return (others => '0'); end; end;",
+            {"unconstrained-others"}},
+        Row{"OthersReturnedAsAConstrainedSubtype",
+            "package k is subtype word is bit_vector(0 to 3); type words is array (natural range <>) of "
+            "bit_vector; subtype quad is words(0 to 3); function f return word; function g return quad; "
+            "end; package body k is function f return word is begin return (others => '0'); end; "
+            "function g return quad is begin return (others => \"01\"); end; end;",
+            {}},
         Row{"ReturnValueInAProcedureIsStillResolved",
             "package k is procedure w; end; package body k is procedure w is begin return undefined; end; "
             "end;",
