@@ -118,6 +118,15 @@ EntityRef type_of(environment::NodeStore& store, EntityRef expression) {
   if (node == nullptr) return recorded;
   const auto* selected = node->get_if<vhdl_ast::SelectedName>();
   bool whole_name = node->kind() == NodeKind::SimpleName || (selected != nullptr && !selected->suffix_all);
+  // An alias of an object has its own subtype, else the one of the name it aliases (which may name a part
+  // of an object, `a(2)`, whose root object has another type).
+  if (EntityRef alias = whole_name ? environment::object_alias(store, expression) : EntityRef{};
+      alias.is_set()) {
+    const auto& declaration = store.vhdl_node(alias)->get<vhdl_ast::AliasDeclaration>();
+    if (declaration.subtype.is_some())
+      return environment::substitute(EntityRef{alias.unit, declaration.subtype});
+    return type_of(store, environment::aliased_name(store, alias));
+  }
   EntityRef named = whole_name
                         ? environment::follow_aliases(store, environment::try_name_target(store, expression))
                         : EntityRef{};

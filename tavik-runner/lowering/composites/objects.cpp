@@ -9,6 +9,8 @@
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/names.h"
 #include "lowering/expressions/scalar_expressions.h"
+#include "lowering/layouts/scalar_storage.h"
+#include "lowering/layouts/shape.h"
 #include "lowering/values/expression_values.h"
 #include "lowering/values/scalar_subtypes.h"
 #include "lowering/values/static_values.h"
@@ -180,6 +182,11 @@ LoweringResult<util::Unit> check_scalar_alias(FunctionLowering& lowering, Entity
   if (!object_subtype.is_set() || alias_subtype == object_subtype ||
       is_composite_type(lowering, alias_subtype))
     return util::Unit{};
+  // Every access value belongs to an access subtype that puts no constraint on the objects it designates.
+  if (layouts::shape_is_access(store, alias_subtype)) {
+    auto constraint = layouts::access_constraint_of(store, alias_subtype);
+    if (constraint.ok() && !constraint->has_value()) return util::Unit{};
+  }
   auto alias_range = values::static_scalar_subtype(lowering, alias_subtype);
   auto object_range = values::static_scalar_subtype(lowering, object_subtype);
   if (alias_range && object_range && alias_range->left == object_range->left &&
