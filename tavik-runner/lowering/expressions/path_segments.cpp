@@ -86,6 +86,7 @@ std::optional<PathSegment> path_segment(NodeStore& store, EntityRef node) {
     case NodeKind::SubprogramBody:
       return PathSegment{{subprogram_signature(store, node)}, true};
     case NodeKind::EnumerationLiteral:
+    case NodeKind::PhysicalUnit:
       return PathSegment{{declared_name_text(store, node).value_or("")}, false};
     default:
       // The label of any other statement is a region of its own, like a process's.

@@ -21,6 +21,7 @@ constexpr const char* PATHS =
     "architecture a of e is\n"
     "  shared variable shared_count : work.pk.counter;\n"
     "  type level is (low, high);\n"
+    "  type dist is range 0 to 1000 units mm; cm = 10 mm; end units;\n"
     "begin\n"
     "  process\n"
     "    variable v : integer;\n"
@@ -77,6 +78,9 @@ TEST(PathSegments, SegmentsOfRegionsAndObjects) {
   auto low = path_segment(design().store(), design().find(NodeKind::EnumerationLiteral, "low"));
   ASSERT_TRUE(low.has_value());
   EXPECT_EQ(*low, (PathSegment{{"low"}, false}));
+  auto unit = path_segment(design().store(), design().find(NodeKind::PhysicalUnit, "cm"));
+  ASSERT_TRUE(unit.has_value());
+  EXPECT_EQ(*unit, (PathSegment{{"cm"}, false}));
   auto architecture = path_segment(design().store(), design().find(NodeKind::ArchitectureBody, "a"));
   ASSERT_TRUE(architecture.has_value());
   EXPECT_EQ(*architecture, (PathSegment{{}, true}));
