@@ -1,6 +1,7 @@
 // The root design entity.
 #include "elaboration/root.h"
 
+#include "elaboration/external_names.h"
 #include "elaboration/generic_substitutions.h"
 #include "elaboration/generics.h"
 #include "elaboration/instances.h"
@@ -38,6 +39,9 @@ Outcome elaborate_root(Environment& environment, const TopUnit& top) {
   if (auto objects = elaborate_ports(environment, scope, scope, *ports); !objects)
     return util::Err{std::move(objects).error()};
   for (const PortActual& port : *ports) remember_binding(walk, port.formal);
+  // External names reach the root's generics and ports as they reach an instance's.
+  external_names::record_objects(environment, scope, top.entity.unit, entity.generics);
+  external_names::record_objects(environment, scope, top.entity.unit, entity.ports);
   BlockScope entity_scope{scope, instance, {top.entity}, {top.entity}, {}};
   BlockScope architecture_scope{scope,
                                 instance,

@@ -159,6 +159,9 @@ Outcome elaborate_block(InstanceWalk& walk, const BlockScope& scope, EntityRef s
   if (!objects) return util::Err{std::move(objects).error()};
   for (const PortActual& port : *ports) remember_binding(walk, port.formal);
   BlockScope child = nested_scope(environment, scope, statement, designator_text(environment, statement));
+  // External names reach the block's generics and ports like the objects of its declarative part.
+  external_names::record_objects(environment, child.scope, statement.unit, block.generics);
+  external_names::record_objects(environment, child.scope, statement.unit, block.ports);
   std::vector<NestedConfiguration> nested =
       nested_configurations(environment.store, scope.block_configuration, statement);
   child.block_configuration = nested.empty() ? EntityRef{} : nested.front().configuration;

@@ -95,12 +95,28 @@ EntityRef body_in_package_body(environment::NodeStore& store, EntityRef declarat
   return body_among(*unit, body_unit, package_body->declarations, declaration, NESTED_PACKAGE_DEPTH);
 }
 
-// Whether the declaration is in a library package whose body its library does not hold.
-bool in_package_without_body(environment::NodeStore& store, EntityRef declaration) {
-  const vhdl_ast::DesignUnit* unit = store.unit(declaration.unit);
-  return unit != nullptr &&
-         unit->nodes()[unit->root().index()].kind() == vhdl_ast::NodeKind::PackageDeclaration &&
-         !environment::library_package_body(store, declaration.unit).is_some();
+// The library unit of the package that declares the declaration, taking a copy made for a package
+// instance as the generic package that it copies; none for declarations outside library packages.
+ast_core::UnitId declaring_library_package(environment::NodeStore& store, EntityRef declaration) {
+  // A copy may be made from another copy; each step goes back one copy.
+  for (int step = 0; step < 64; ++step) {
+    if (EntityRef origin = environment::instance_origin(store, declaration); origin.is_set()) {
+      declaration = origin;
+      continue;
+    }
+    if (store.session().unit_exists(declaration.unit)) break;
+    const vhdl_ast::Node* instance = store.vhdl_node(store.place_of(declaration.unit));
+    const auto* instantiation =
+        instance != nullptr ? instance->get_if<vhdl_ast::PackageInstantiationDeclaration>() : nullptr;
+    if (instantiation == nullptr) return {};
+    declaration = instantiation->reference;
+  }
+  ast_core::UnitId package = declaration.unit;
+  const vhdl_ast::DesignUnit* unit = store.unit(package);
+  if (unit == nullptr || !store.session().unit_exists(package) ||
+      unit->nodes()[unit->root().index()].kind() != vhdl_ast::NodeKind::PackageDeclaration)
+    return {};
+  return package;
 }
 
 // The body declaration of the protected type in whose declaration a subprogram or an instance of a generic
@@ -286,10 +302,9 @@ LoweringResult<const SubprogramEntry*> prepare_call(FunctionLowering& lowering, 
   if (!body.is_set())
     body = body_in_entity_architectures(store, environment::follow_aliases(store, callee), at.unit);
   if (!body.is_set()) {
-    if (EntityRef declared = environment::follow_aliases(store, callee);
-        in_package_without_body(store, declared))
-      return util::Err{
-          lowering.error_at(at, environment::missing_package_body_message(store, declared.unit))};
+    ast_core::UnitId package = declaring_library_package(store, environment::follow_aliases(store, callee));
+    if (package.is_some() && !environment::library_package_body(store, package).is_some())
+      return util::Err{lowering.error_at(at, environment::missing_package_body_message(store, package))};
     return util::Err{lowering.not_supported(at, "calls of subprograms without a body at hand")};
   }
   auto found = lowering.context.subprograms.find(body);

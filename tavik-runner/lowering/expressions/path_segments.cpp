@@ -3,6 +3,7 @@
 #include "lowering/environment/identifier_text.h"
 #include "lowering/layouts/shape.h"
 #include "lowering/layouts/type_environment.h"
+#include "vhdl/analyzer/generics/instance_queries.h"
 #include "vhdl/analyzer/type_queries.h"
 
 namespace lowering::expressions {
@@ -55,6 +56,20 @@ bool is_statement(NodeKind kind) {
          (kind >= NodeKind::ProcessStatement && kind <= NodeKind::ConcurrentSelectedSignalAssignment);
 }
 
+// The actuals that the instantiation gives the generics of its copy of a generic subprogram; empty for a
+// subprogram that is no such copy.
+environment::GenericSubstitution instance_actuals(NodeStore& store, EntityRef subprogram) {
+  environment::GenericSubstitution actuals;
+  const vhdl_ast::DesignUnit* unit = store.unit(subprogram.unit);
+  if (unit == nullptr || !subprogram.node.is_some()) return actuals;
+  const vhdl_ast::Node* parent = store.vhdl_node(EntityRef{subprogram.unit, unit->parent(subprogram.node)});
+  if (const auto* instantiation =
+          parent != nullptr ? parent->get_if<vhdl_ast::SubprogramInstantiationDeclaration>() : nullptr)
+    for (const vhdl_ast::RefPair& pair : instantiation->pairs)
+      actuals.insert_or_assign(pair.first, pair.second);
+  return actuals;
+}
+
 }  // namespace
 
 std::optional<PathSegment> path_segment(NodeStore& store, EntityRef node) {
@@ -85,7 +100,15 @@ std::optional<PathSegment> path_segment(NodeStore& store, EntityRef node) {
     case NodeKind::SubprogramDeclaration:
     case NodeKind::SubprogramBody:
       return PathSegment{{subprogram_signature(store, node)}, true};
+    case NodeKind::SubprogramInstantiationDeclaration: {
+      // The instance is the copy of the generic subprogram that the instantiation made.
+      EntityRef copy = vhdl_analyzer::generics::instance_root(store.context(), node);
+      return PathSegment{{copy.is_set() ? subprogram_signature(store, copy) : label_of(*at)}, true};
+    }
     case NodeKind::EnumerationLiteral:
+    case NodeKind::PhysicalUnit:
+    case NodeKind::GroupTemplateDeclaration:
+    case NodeKind::GroupDeclaration:
       return PathSegment{{declared_name_text(store, node).value_or("")}, false};
     default:
       // The label of any other statement is a region of its own, like a process's.
@@ -125,6 +148,12 @@ std::string subprogram_signature(NodeStore& store, EntityRef subprogram, const s
   } else {
     return {};
   }
+  // A copy made for a subprogram instance shows the actuals of its generic types.
+  environment::GenericSubstitution actuals;
+  if (map == nullptr) {
+    actuals = instance_actuals(store, subprogram);
+    if (!actuals.empty()) map = &actuals;
+  }
   std::string text = name != nullptr ? *name : text_of(designator);
   text += '[';
   bool first = true;
@@ -152,11 +181,15 @@ std::string type_mark_text(NodeStore& store, EntityRef mark, const environment::
   if (map != nullptr && (at->kind() == NodeKind::SimpleName || at->kind() == NodeKind::SelectedName)) {
     EntityRef declaration = vhdl_analyzer::name_target(store.context(), mark);
     const vhdl_ast::Node* generic = store.vhdl_node(declaration);
-    if (generic != nullptr && generic->kind() == NodeKind::InterfaceTypeDeclaration)
+    if (generic != nullptr && generic->kind() == NodeKind::InterfaceTypeDeclaration) {
       if (auto actual = map->find(declaration); actual != map->end()) {
         if (std::optional<std::string> text = designator_text(store, actual->second)) return *text;
         return type_mark_text(store, actual->second, nullptr);
       }
+    } else if (std::optional<std::string> text = designator_text(store, declaration)) {
+      // In an instance's copy a generic type mark already denotes its actual.
+      return *text;
+    }
   }
   if (const auto* simple = at->get_if<vhdl_ast::SimpleName>())
     return environment::identifier_text(simple->identifier);

@@ -21,6 +21,12 @@ constexpr const char* PATHS =
     "architecture a of e is\n"
     "  shared variable shared_count : work.pk.counter;\n"
     "  type level is (low, high);\n"
+    "  type dist is range 0 to 1000 units mm; cm = 10 mm; end units;\n"
+    "  group pair is (signal, signal);\n"
+    "  signal sa, sb : bit;\n"
+    "  group ab : pair (sa, sb);\n"
+    "  function gen_id generic (type u) parameter (x : u) return u is begin return x; end;\n"
+    "  function id_int is new gen_id generic map (u => integer);\n"
     "begin\n"
     "  process\n"
     "    variable v : integer;\n"
@@ -77,6 +83,17 @@ TEST(PathSegments, SegmentsOfRegionsAndObjects) {
   auto low = path_segment(design().store(), design().find(NodeKind::EnumerationLiteral, "low"));
   ASSERT_TRUE(low.has_value());
   EXPECT_EQ(*low, (PathSegment{{"low"}, false}));
+  auto unit = path_segment(design().store(), design().find(NodeKind::PhysicalUnit, "cm"));
+  ASSERT_TRUE(unit.has_value());
+  EXPECT_EQ(*unit, (PathSegment{{"cm"}, false}));
+  auto group = path_segment(design().store(), design().find(NodeKind::GroupDeclaration, "ab"));
+  ASSERT_TRUE(group.has_value());
+  EXPECT_EQ(*group, (PathSegment{{"ab"}, false}));
+  // A subprogram instance shows the actuals of the generic types in its signature.
+  auto instance =
+      path_segment(design().store(), design().find(NodeKind::SubprogramInstantiationDeclaration, "id_int"));
+  ASSERT_TRUE(instance.has_value());
+  EXPECT_EQ(*instance, (PathSegment{{"id_int[integer return integer]"}, true}));
   auto architecture = path_segment(design().store(), design().find(NodeKind::ArchitectureBody, "a"));
   ASSERT_TRUE(architecture.has_value());
   EXPECT_EQ(*architecture, (PathSegment{{}, true}));

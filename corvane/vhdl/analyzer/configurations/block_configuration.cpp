@@ -170,6 +170,9 @@ bool subtree_in_error(const Context& context, NodeId root) {
   return false;
 }
 
+// A name that may denote a subtype as well as a value, which name binding resolves.
+bool is_name_kind(NodeKind kind) { return kind == NodeKind::SimpleName || kind == NodeKind::SelectedName; }
+
 bool is_block_statement_kind(NodeKind kind) {
   switch (kind) {
     case NodeKind::BlockStatement:
@@ -264,6 +267,15 @@ BlockConfigurationResult resolve_nested(Context& context, NodeId specification, 
       } else {
         report_undefined_name(context, argument, Designator::of(simple->identifier));
       }
+    } else if (kind == NodeKind::ForGenerateStatement &&
+               !is_name_kind(context.current().node(argument).kind())) {
+      // An index written as an expression, `g(W - 1)`, is a value of the generate parameter's type.
+      EntityRef parameter{statement.unit,
+                          context.node(statement).get<vhdl_ast::ForGenerateStatement>().parameter};
+      EntityRef type = parameter.node.is_some() ? loop_parameter_type(context, parameter) : EntityRef{};
+      Expectation expectation =
+          type.is_set() ? Expectation::value(type) : Expectation::of_class(TypeClass::AnyValue);
+      resolve::resolve_expression(context, argument, std::span(&expectation, 1));
     } else {
       resolve_names(context, argument);
     }
