@@ -2,7 +2,6 @@
 #include "run_options/config.h"
 
 #include <array>
-#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -60,13 +59,25 @@ util::Result<std::string, std::string> read_string(const json& value, std::strin
   return value.get<std::string>();
 }
 
-util::Result<std::vector<std::string>, std::string> read_strings(const json& value,
-                                                                 std::string_view element) {
+constexpr std::string_view PATH_STRING = "a UTF-8 path string";
+
+// A path with a NUL byte would be cut short at the NUL by the system calls that open it.
+util::Result<std::string, std::string> read_path(const json& value) {
+  auto text = read_string(value, PATH_STRING);
+  if (text && text->find('\0') != std::string::npos)
+    return util::Err("invalid value: " + describe_json(value) + ", expected " + std::string(PATH_STRING) +
+                     " without NUL bytes");
+  return text;
+}
+
+template <class ReadItem>
+util::Result<std::vector<std::string>, std::string> read_list(const json& value, ReadItem read_item) {
   if (!value.is_array()) return invalid_type(value, "a sequence");
   std::vector<std::string> list;
   for (const json& item : value) {
-    if (!item.is_string()) return invalid_type(item, element);
-    list.push_back(item.get<std::string>());
+    auto text = read_item(item);
+    if (!text) return util::Err(std::move(text).error());
+    list.push_back(std::move(text).value());
   }
   return list;
 }
@@ -115,13 +126,14 @@ util::Status<std::string> read_member(RunConfig& config, const std::string& key,
   }
   if (key == "workdir") {
     if (null) return util::Unit{};
-    return store<std::string>(set(config.workdir), read_string(value, "a UTF-8 path string"));
+    return store<std::string>(set(config.workdir), read_path(value));
   }
   if (key == "library-paths")
-    return store<std::vector<std::string>>(set(config.library_paths),
-                                           read_strings(value, "a UTF-8 path string"));
+    return store<std::vector<std::string>>(set(config.library_paths), read_list(value, read_path));
   if (key == "generics")
-    return store<std::vector<std::string>>(set(config.generics), read_strings(value, "a string"));
+    return store<std::vector<std::string>>(set(config.generics), read_list(value, [](const json& item) {
+                                             return read_string(item, "a string");
+                                           }));
   if (key == "top") {
     if (null) return util::Unit{};
     auto text = read_string(value, "a string");

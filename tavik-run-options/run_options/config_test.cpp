@@ -81,6 +81,12 @@ TEST(RunConfig, ReaderMessages) {
        "invalid run options: invalid type: null, expected a sequence"},
       {R"({"format":2,"library-paths":[1]})",
        "invalid run options: invalid type: integer `1`, expected a UTF-8 path string"},
+      {R"({"format":2,"workdir":"w\u0000/etc"})",
+       "invalid run options: invalid value: string \"w\\u0000/etc\", expected a UTF-8 path string without "
+       "NUL bytes"},
+      {R"({"format":2,"library-paths":["lib","a\u0000b"]})",
+       "invalid run options: invalid value: string \"a\\u0000b\", expected a UTF-8 path string without NUL "
+       "bytes"},
       {R"({"format":2,"assert-level":null})",
        "invalid run options: invalid type: null, expected string or map"},
       {R"({"format":2,"pause-after":"-5 ns"})",
