@@ -140,10 +140,15 @@ template <Events EVENTS = Events::Listed>
   s.event_time = now.time;
   s.event_delta = now.delta;
   const StaticWatcher* entries = kernel.static_watchers.data();
+#ifndef NDEBUG
+  TAVIK_ASSERT(driver.watchers_begin == s.watchers_begin && driver.watchers_end == s.watchers_end,
+               "a plain driver keeps its signal's static watcher range");
+#endif
   if ((s.flags & SignalState::READY_WATCHERS) != 0)
-    return processes::wake_static_ready(kernel.ready, entries + s.watchers_begin, entries + s.watchers_end);
+    return processes::wake_static_ready(kernel.ready, entries + driver.watchers_begin,
+                                        entries + driver.watchers_end);
   if ((s.flags & SignalState::STATICALLY_WATCHED) != 0)
-    processes::wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
+    processes::wake_static_some(entries + driver.watchers_begin, entries + driver.watchers_end);
   return 0;
 }
 
