@@ -114,9 +114,10 @@ constexpr std::int32_t LAST_CODE = 0;
 constexpr std::int32_t STUBS_BY_ID = 8;
 constexpr std::int32_t FRAME = 24;
 
-// The labels of one body: the places that the entry and the other body go to, and its own ends.
+// The labels of one body: the places that the entry and the other body go to, and its own ends. At
+// `with_id` the process's ID is in rax already.
 struct Body {
-  asmjit::Label top, check, answer;
+  asmjit::Label top, with_id, check, answer;
 };
 
 void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_top, std::uint32_t stubs,
@@ -131,8 +132,8 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   current.setSegment(fs);
   Label finish = a.newLabel(), other = a.newLabel(), stopped = a.newLabel(), out = a.newLabel(),
         done = a.newLabel(), armed = a.newLabel(), stub_table = a.newLabel();
-  const Body in_line{a.newLabel(), a.newLabel(), a.newLabel()};
-  const Body stubbed{a.newLabel(), a.newLabel(), a.newLabel()};
+  const Body in_line{a.newLabel(), a.newLabel(), a.newLabel(), a.newLabel()};
+  const Body stubbed{a.newLabel(), a.newLabel(), a.newLabel(), a.newLabel()};
   for (const Gp& reg : {rbx, rbp, r12, r13, r14, r15}) a.push(reg);
   a.sub(rsp, FRAME);
   a.mov(qword_ptr(rsp, LAST_CODE), 0);
@@ -181,6 +182,8 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
       if (stubs_enter) a.add(rsp, 8);
     };
     a.bind(own.top);
+    a.mov(eax, dword_ptr(ids, next, 2));
+    a.bind(own.with_id);
     if (fetch_ahead) {
       // The own frame of the process listed next, when it resumes inside its function.
       Label none = a.newLabel();
@@ -196,7 +199,6 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
       a.prefetcht0(ptr(rcx));
       a.bind(none);
     }
-    a.mov(eax, dword_ptr(ids, next, 2));
     a.mov(current, eax);
     a.imul(state, rax, -STATE_SIZE);
     a.add(state, listed(run, native::LISTED_STATES));
@@ -264,15 +266,19 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
     a.mov(qword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH), 0);
     if (chained) {
       // The status is clear here: the loop tested it after the last process, and its caller before it
-      // enters the loop at the end of a list. The cycle's time and delta come back in rax and rdx, no time
-      // (negative) when the kernel did not go on.
-      static_assert(std::is_standard_layout_v<runtime::CycleTime> && sizeof(runtime::CycleTime) == 16);
+      // enters the loop at the end of a list. The cycle's time comes back in rax, no time (negative) when
+      // the kernel did not go on, and its delta and the ID of the list's first process in the halves of
+      // rdx: that process is entered with no load of its ID from the list that the kernel just wrote.
+      static_assert(std::is_standard_layout_v<runtime::CycleTime> && sizeof(runtime::CycleTime) == 16 &&
+                    offsetof(runtime::CycleTime, delta) == 8 && offsetof(runtime::CycleTime, first) == 12);
       a.mov(rdi, listed(run, native::LISTED_KERNEL));
       call_out(listed(run, native::LISTED_NEXT_CYCLE));
       a.test(rax, rax);
       a.js(own_done);
       a.mov(qword_ptr(run, NOW), rax);
-      a.mov(qword_ptr(run, DELTA), rdx);
+      a.mov(ecx, edx);
+      a.mov(qword_ptr(run, DELTA), rcx);
+      a.shr(rdx, 32);
       // The list that the loop goes on to, whose IDs the run takes when the loop returns: not empty, as the
       // kernel's cycle answers true only when a process woke.
       // Its length, below 2^32 as the process IDs are 32 bits, goes to the low half of the word, which
@@ -283,15 +289,16 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
       a.mov(ecx, dword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
       a.mov(dword_ptr(run, native::LISTED_COUNT), ecx);
       a.mov(next, std::uint64_t{1} << BIAS_BIT);
+      a.mov(eax, edx);
       // The body for the new list's length.
       a.cmp(ecx, stubbed_from);
       if (stubs_enter) {
-        a.jae(own.top);
+        a.jae(own.with_id);
         a.add(rsp, 8);
-        a.jmp(in_line.top);
+        a.jmp(in_line.with_id);
       } else {
-        a.jb(own.top);
-        a.call(stubbed.top);
+        a.jb(own.with_id);
+        a.call(stubbed.with_id);
         a.jmp(rax);
       }
     }

@@ -502,13 +502,13 @@ TEST_P(ListLoop, KeepsTemporariesOnATempStackThatChangesPlacesWithTheContexts) {
 }
 
 // The kernel's next cycles, as the stand-in for run_next_clear_cycle makes them: one more list of one
-// process, then no time.
+// process, which it answers as the list's first, then no time.
 runtime::IdList<std::uint32_t>* chained_list = nullptr;
 int cycles = 0;
 runtime::CycleTime next_cycle(runtime::Kernel&) {
   if (++cycles > 1) return {};
   chained_list->push_back(runtime::module::id_of(1));
-  return {40, 2};
+  return {40, 2, runtime::module::id_of(1)};
 }
 
 TEST_P(ListLoop, ChainsTheKernelsNextCycles) {
@@ -537,7 +537,7 @@ runtime::CycleTime next_cycle_of_changing_lengths(runtime::Kernel&) {
   if (cycles == 3) return {};
   for (std::uint32_t k = 0; k < LENGTHS[cycles]; ++k) chained_list->push_back(runtime::module::id_of(k));
   ++cycles;
-  return {10 * cycles, 0};
+  return {10 * cycles, 0, runtime::module::id_of(0)};
 }
 
 // The chained loops go on from one list to the next whatever their lengths, in line or through the stubs

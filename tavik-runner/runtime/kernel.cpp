@@ -93,7 +93,11 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     constexpr std::uint8_t NOT_PLAIN = SignalState::REAL | SignalState::GUARDED_WATCHERS;
     const bool plain = alone && (signals[signal].flags & NOT_PLAIN) == 0;
     if (alone && !plain) listed = 0;
-    if (plain) driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
+    if (plain) {
+      driver.target |= ScalarDriver::TARGET_PLAIN_SIGNAL;
+      driver.watchers_begin = signals[signal].watchers_begin;
+      driver.watchers_end = signals[signal].watchers_end;
+    }
     driver.refresh_plain(signals.data());
   }
   net_stamps.resize(m.nets.size());

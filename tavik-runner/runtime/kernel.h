@@ -115,7 +115,7 @@ struct SignalState {
 // A record of 64 bytes, so that a signal index scales by a shift.
 static_assert(sizeof(SignalState) == 64);
 
-struct ScalarDriver {
+struct alignas(64) ScalarDriver {
   std::uint64_t value = 0;
   std::uint64_t next_value = 0;
   Time next_time = -1;  // -1 when nothing is pending
@@ -131,6 +131,10 @@ struct ScalarDriver {
   // TARGET_DIRECT and TARGET_OBSERVED when the signal's activity is observed), or of the net it feeds. In the
   // record, so that maturing reads no table beside it.
   std::uint32_t target = 0;
+  // With TARGET_PLAIN_SIGNAL, its signal's static watcher range (fixed for the run, as the signal's is), so
+  // that a plain transaction reaches the watchers with no load of the signal's record before them.
+  std::uint32_t watchers_begin = 0;
+  std::uint32_t watchers_end = 0;
 
   static constexpr std::uint32_t TARGET_DIRECT = 1u << 31;
   static constexpr std::uint32_t TARGET_OBSERVED = 1u << 30;
@@ -153,8 +157,8 @@ struct ScalarDriver {
   }
 };
 
-// The target in the record's padding: a driver stays 48 bytes.
-static_assert(sizeof(ScalarDriver) == 48);
+// A record of 64 bytes on a line of its own, so that a driver index scales by a shift.
+static_assert(sizeof(ScalarDriver) == 64 && alignof(ScalarDriver) == 64);
 
 struct ForceEntry {
   std::optional<std::uint64_t> driving_force;

@@ -56,9 +56,11 @@ enum class After : std::uint8_t { List, ClearList, Idle };
 // The plain cycle that follows a ready list which ran in full, when it is due within the run's bound and the
 // step around it has nothing to do before it: Ready or Idle as a process woke or not, or Other, with nothing
 // changed (but the time lists sorted in line), for any other cycle. With no rare work, no observer is
-// attached; with direct drivers alone, nothing is left to the update or the wake-up of listed events.
+// attached; with direct drivers alone, nothing is left to the update or the wake-up of listed events. With
+// Ready, `first_ready` is the ID of the first process that the maturing listed in the kernel's ready list, or
+// 0 when a timeout woke it or its watchers wake into lists of their own.
 template <After AFTER>
-[[gnu::always_inline]] inline PlainCycle plain_cycle(Kernel& kernel) {
+[[gnu::always_inline]] inline PlainCycle plain_cycle(Kernel& kernel, std::uint32_t& first_ready) {
   IdList<std::uint32_t>& delta = kernel.driver_wakes.delta;
   WakeList& transactions = kernel.driver_wakes;
   WakeList& timeouts = kernel.process_wakes;
@@ -96,7 +98,7 @@ template <After AFTER>
       ++kernel.cycle;
       kernel.delta_forced = false;
       delta.clear();
-      signals::mature_plain(kernel, driver, *signal, {kernel.cycle, kernel.now, kernel.delta});
+      first_ready = signals::mature_plain(kernel, driver, *signal, {kernel.cycle, kernel.now, kernel.delta});
       return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
     }
   }
@@ -118,7 +120,7 @@ template <After AFTER>
     kernel.delta = 0;
     ++kernel.cycle;
     transactions.pop_kept();
-    signals::mature_plain(kernel, driver, *signal, {kernel.cycle, t, 0});
+    first_ready = signals::mature_plain(kernel, driver, *signal, {kernel.cycle, t, 0});
     return kernel.ready.empty() ? PlainCycle::Idle : PlainCycle::Ready;
   }
   // The earliest timeout, live and earlier than any transaction: the timeouts at its time wake, without a
@@ -133,6 +135,7 @@ template <After AFTER>
   kernel.now = t;
   kernel.delta = 0;
   ++kernel.cycle;
+  first_ready = 0;
   while (!timeouts.time.empty() && timeouts.time.back().time == t) {
     std::uint32_t index = module::index_of(timeouts.time.back().id);
     timeouts.pop_kept();

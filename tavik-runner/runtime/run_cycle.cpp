@@ -436,8 +436,9 @@ enum class Chained { Stop, Ready, Idle };
 
 // The plain cycles in line, and the first of any other kind on in the general loop.
 bool run_next_cycle(Kernel& kernel) {
-  PlainCycle cycle = plain_cycle<After::List>(kernel);
-  while (cycle == PlainCycle::Idle) cycle = plain_cycle<After::Idle>(kernel);
+  std::uint32_t first = 0;
+  PlainCycle cycle = plain_cycle<After::List>(kernel, first);
+  while (cycle == PlainCycle::Idle) cycle = plain_cycle<After::Idle>(kernel, first);
   return cycle == PlainCycle::Ready || run_general_cycles(kernel);
 }
 
@@ -447,16 +448,26 @@ namespace {
 // register for it.
 [[gnu::noinline]] CycleTime run_general_clear_cycles(Kernel& kernel) {
   if (!run_general_cycles(kernel)) return {};
-  return {kernel.now, kernel.delta};
+  return {kernel.now, static_cast<std::uint32_t>(kernel.delta), kernel.ready[0]};
 }
+
+static_assert(DELTA_LIMIT <= UINT32_MAX, "a delta count below the limit fits in 32 bits");
 
 }  // namespace
 
+// The ready list starts empty: the loop cleared it, and an idle cycle lists nothing. The first process that
+// the plain cycle listed is thus the list's first, which goes back in a register rather than through the
+// list's memory.
 CycleTime run_next_clear_cycle(Kernel& kernel) {
-  PlainCycle cycle = plain_cycle<After::ClearList>(kernel);
-  while (cycle == PlainCycle::Idle) cycle = plain_cycle<After::Idle>(kernel);
+  std::uint32_t first = 0;
+  PlainCycle cycle = plain_cycle<After::ClearList>(kernel, first);
+  while (cycle == PlainCycle::Idle) cycle = plain_cycle<After::Idle>(kernel, first);
   if (cycle != PlainCycle::Ready) return run_general_clear_cycles(kernel);
-  return {kernel.now, kernel.delta};
+  if (first == 0) first = kernel.ready[0];
+#ifndef NDEBUG
+  TAVIK_ASSERT(first == kernel.ready[0], "the plain cycle's first listed process is the ready list's first");
+#endif
+  return {kernel.now, static_cast<std::uint32_t>(kernel.delta), first};
 }
 
 }  // namespace processes

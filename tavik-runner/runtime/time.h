@@ -30,10 +30,12 @@ inline constexpr Time time_add(Time t, Time delay) {
   if (__builtin_add_overflow(t, delay, &sum)) return NO_TIME;
   return sum;
 }
-// The time and delta count of a cycle, returned in two registers.
+// The time and delta count of a cycle and the ID of the first process in its ready list, returned in two
+// registers (the delta count in the low half of the second, below 2^32 as the delta limit is).
 struct CycleTime {
   Time now = NO_TIME;
-  std::uint64_t delta = 0;
+  std::uint32_t delta = 0;
+  std::uint32_t first = 0;
 };
 
 inline Time checked_time(Time t) {

@@ -36,20 +36,26 @@ namespace runtime::processes {
 }
 
 // wake_static over the entries of a signal flagged with READY_WATCHERS into `ready`, the kernel's ready list:
-// one list, whose words the walk keeps in registers.
-[[gnu::always_inline]] inline void wake_static_ready(IdList<std::uint32_t>& ready, const StaticWatcher* entry,
-                                                     const StaticWatcher* end) {
+// one list, whose words the walk keeps in registers. The ID of the first process it listed, 0 for none (no
+// process ID is 0), so that a caller that found the list empty has its first entry in a register.
+[[gnu::always_inline]] inline std::uint32_t wake_static_ready(IdList<std::uint32_t>& ready,
+                                                              const StaticWatcher* entry,
+                                                              const StaticWatcher* end) {
   if (entry == end) __builtin_unreachable();
   std::uint32_t* listed = ready.data();
   std::uint64_t count = ready.size();
+  std::uint32_t first = 0;
   for (; entry != end; ++entry) {
     ProcessWait& w = *entry->wait;
     if (w.wait_id != entry->wait_id) continue;
     w.wait_id = 0;
     w.timeout_armed = 0;
-    listed[count++] = entry->process_id;
+    const std::uint32_t id = entry->process_id;
+    first = first == 0 ? id : first;
+    listed[count++] = id;
   }
   ready.set_length(count);
+  return first;
 }
 
 // The same on a list with guards, `runs` holding its runs of entries with one guard (0 always holds). A run's

@@ -124,25 +124,32 @@ template <Events EVENTS = Events::Listed>
 
 // Matures a driver with TARGET_PLAIN due now into its signal `s`, as feed_signal would in a cycle of
 // Events::Waking while no event is listed: its signal's one driver matures once a cycle, so that an event is
-// the signal's first in it.
-[[gnu::always_inline]] inline void mature_plain(Kernel& kernel, ScalarDriver& driver, SignalState& s,
-                                                Now now) {
+// the signal's first in it. The ID of the first process it listed in the kernel's ready list, or 0 for none
+// or when its watchers wake into their own lists.
+[[gnu::always_inline]] inline std::uint32_t mature_plain(Kernel& kernel, ScalarDriver& driver, SignalState& s,
+                                                         Now now) {
   const bool changed = take_plain(driver, now);
   if ((driver.target & ScalarDriver::TARGET_OBSERVED) != 0) Kernel::set_active(s, now.time, now.delta);
-  if (!changed) return;
+  if (!changed) return 0;
   const std::uint64_t value = driver.value;
   const std::uint64_t previous = s.value;
   s.value = value;
   // Not real: any other value is an event.
-  if (previous == value) return;
+  if (previous == value) return 0;
   s.last_value = previous;
   s.event_time = now.time;
   s.event_delta = now.delta;
   const StaticWatcher* entries = kernel.static_watchers.data();
+#ifndef NDEBUG
+  TAVIK_ASSERT(driver.watchers_begin == s.watchers_begin && driver.watchers_end == s.watchers_end,
+               "a plain driver keeps its signal's static watcher range");
+#endif
   if ((s.flags & SignalState::READY_WATCHERS) != 0)
-    processes::wake_static_ready(kernel.ready, entries + s.watchers_begin, entries + s.watchers_end);
-  else if ((s.flags & SignalState::STATICALLY_WATCHED) != 0)
-    processes::wake_static_some(entries + s.watchers_begin, entries + s.watchers_end);
+    return processes::wake_static_ready(kernel.ready, entries + driver.watchers_begin,
+                                        entries + driver.watchers_end);
+  if ((s.flags & SignalState::STATICALLY_WATCHED) != 0)
+    processes::wake_static_some(entries + driver.watchers_begin, entries + driver.watchers_end);
+  return 0;
 }
 
 // Matures a driver whose next transaction is due now and that has not matured in this cycle.
