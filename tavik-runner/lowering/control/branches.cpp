@@ -159,8 +159,13 @@ Done lower_for_loop(FunctionLowering& lowering, EntityRef at, const vhdl_ast::Lo
   // The parameter counts from left to right; the loop ends after the iteration with the right bound.
   mir::LocalIndex index = lowering.new_local();
   lowering.push(mir::ins::CopyScalar{range.left, index});
-  ScalarValue right =
-      range.right.is_immediate() ? range.right : ScalarValue::local(lowering.into_local(range.right));
+  // The range is evaluated once: a bound read from a variable is copied, as the body may assign it.
+  ScalarValue right = range.right;
+  if (!right.is_immediate()) {
+    mir::LocalIndex copy = lowering.new_local();
+    lowering.push(mir::ins::CopyScalar{range.right, copy});
+    right = ScalarValue::local(copy);
+  }
   EntityRef declaration{at.unit, statement.scheme};
   // Over a static range the parameter's values are known, which spares checks of `i + 1` and the like.
   ScalarValue subtype = ScalarValue::immediate(0);
