@@ -809,9 +809,9 @@ StaticResult attribute_name(Evaluator& evaluator, EntityRef name, std::uint64_t 
     std::optional<TextDesignator> declared =
         declared_name ? TextDesignator::from_node(*declared_name) : std::nullopt;
     if (!declared) return not_static();
-    // An extended identifier keeps its backslashes; a character literal is the bare character.
-    bool bare = declared->tag == TextDesignator::Tag::Character;
-    return text_to_character_array(strings::designator_image(*declared, bare), evaluator.state().budget());
+    // As the run gives it: an extended identifier between its backslashes, a character literal between
+    // apostrophes.
+    return text_to_character_array(strings::designator_image(*declared, false), evaluator.state().budget());
   }
   if (code == 255) {
     // A user-defined attribute: the value its specification gives the named entity.
