@@ -143,6 +143,49 @@ TEST(Dominators, IntervalsAndUnreachedBlocks) {
   EXPECT_EQ(info.intervals[0].exit, 4u);
 }
 
+TEST(Dominators, LongChainOfBranchesMeetingInOneBlock) {
+  // if / elsif / ... with 3000 arms: condition 2k branches to body 2k+1 or the next condition; every body
+  // jumps to the join block.
+  constexpr std::uint32_t ARMS = 3000;
+  constexpr std::uint32_t JOIN = 2 * ARMS;
+  Cfg graph;
+  for (std::uint32_t k = 0; k < ARMS; ++k) {
+    std::uint32_t next = k + 1 < ARMS ? 2 * k + 2 : JOIN;
+    graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, bb(2 * k + 1), bb(next)}});
+    graph.blocks.push_back(Block{{}, term::Jump{bb(JOIN)}});
+  }
+  graph.blocks.push_back(Block{{}, term::Return{}});
+  dominators::DominatorInfo info = dominators::compute(graph);
+  EXPECT_EQ(info.idom[JOIN], bb(0));
+  for (std::uint32_t k = 0; k + 1 < ARMS; ++k) {
+    EXPECT_EQ(info.idom[2 * k + 1], bb(2 * k));
+    EXPECT_EQ(info.idom[2 * k + 2], bb(2 * k));
+  }
+  EXPECT_TRUE(info.dominates(bb(0), bb(JOIN)));
+  EXPECT_TRUE(info.dominates(bb(10), bb(2 * ARMS - 1)));
+  EXPECT_FALSE(info.dominates(bb(2), bb(JOIN)));
+}
+
+TEST(Dominators, JoinReachedAroundItsSemidominatorAndALoop) {
+  // 0 -> 1, 2; 1 -> 3, 4; 2 -> 3; 3 -> 4; 4 -> 5, 1; 5 returns. Block 4 is reached from 1 directly and
+  // from 0 through 2 and 3, so only the entry dominates it; the loop back to 1 changes nothing.
+  Cfg graph;
+  graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, bb(1), bb(2)}});
+  graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, bb(3), bb(4)}});
+  graph.blocks.push_back(Block{{}, term::Jump{bb(3)}});
+  graph.blocks.push_back(Block{{}, term::Jump{bb(4)}});
+  graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, bb(5), bb(1)}});
+  graph.blocks.push_back(Block{{}, term::Return{}});
+  dominators::DominatorInfo info = dominators::compute(graph);
+  EXPECT_EQ(info.idom[1], bb(0));
+  EXPECT_EQ(info.idom[2], bb(0));
+  EXPECT_EQ(info.idom[3], bb(0));
+  EXPECT_EQ(info.idom[4], bb(0));
+  EXPECT_EQ(info.idom[5], bb(4));
+  EXPECT_FALSE(info.dominates(bb(1), bb(4)));
+  EXPECT_TRUE(info.dominates(bb(4), bb(5)));
+}
+
 TEST(DefUse, DominatedFlags) {
   // Param 0; local 1 written on both arms; local 2 written once before the branch; result 3.
   OptFunction f = block_form({copy(loc(0), 2), branch(4, loc(2)), copy(imm(1), 1), jump(5), copy(imm(2), 1),
