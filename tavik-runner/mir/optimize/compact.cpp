@@ -53,18 +53,41 @@ CompactResult compact_frame(Cfg& cfg, const FrameDescription& frame) {
       for (std::uint64_t l = first; l < first + count && l < locals; ++l) extend(l, p);
     });
   };
+  struct BlockSpan {
+    std::uint32_t block;
+    std::uint32_t first;
+    std::uint32_t last;
+  };
+  std::vector<BlockSpan> spans;
   std::uint32_t p = 0;
   for (BlockId b : cfg::layout_order(cfg)) {
     const Block& block = cfg.blocks[b.index()];
-    live.for_each_in(b.index(), [&](std::uint32_t l) { extend(l, p); });
+    std::uint32_t first = p;
     for (const Instruction& instruction : block.instructions) extend_instruction(instruction, p++);
     if (auto* branch = block.terminator.get_if<term::Branch>()) {
       if (branch->condition.is_local()) extend(branch->condition.local_index().value, p);
     } else if (auto* wait = block.terminator.get_if<term::Wait>()) {
       extend_instruction(Instruction(wait->wait), p);
     }
-    live.for_each_out(b.index(), [&](std::uint32_t l) { extend(l, p); });
+    spans.push_back({b.index(), first, p});
     ++p;
+  }
+  // A local live at a block's entry or exit extends to that point. Positions grow in layout order, so the
+  // first block that has a local live gives its start and the last its end: each local is visited twice,
+  // however many blocks it lives through.
+  LocalSet seen(static_cast<std::uint32_t>(live.globals.size()));
+  for (const BlockSpan& span : spans) {
+    live.live_in[span.block].for_each_unseen(seen,
+                                             [&](std::uint32_t i) { extend(live.globals[i], span.first); });
+    live.live_out[span.block].for_each_unseen(seen,
+                                              [&](std::uint32_t i) { extend(live.globals[i], span.last); });
+  }
+  seen.clear();
+  for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+    live.live_out[span->block].for_each_unseen(seen,
+                                               [&](std::uint32_t i) { extend(live.globals[i], span->last); });
+    live.live_in[span->block].for_each_unseen(seen,
+                                              [&](std::uint32_t i) { extend(live.globals[i], span->first); });
   }
   // 4. Candidates.
   std::vector<Interval> candidates;

@@ -64,6 +64,18 @@ class LocalSet {
       }
     }
   }
+  // Calls f for each member that `seen` lacks, then adds every member to `seen` (of the same size).
+  template <class F>
+  void for_each_unseen(LocalSet& seen, F&& f) const {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+      std::uint64_t w = words_[i] & ~seen.words_[i];
+      seen.words_[i] |= words_[i];
+      while (w != 0) {
+        f(static_cast<std::uint32_t>(i * 64 + std::countr_zero(w)));
+        w &= w - 1;
+      }
+    }
+  }
   friend bool operator==(const LocalSet&, const LocalSet&) = default;
 
  private:
