@@ -166,24 +166,33 @@ TEST(Dominators, LongChainOfBranchesMeetingInOneBlock) {
   EXPECT_FALSE(info.dominates(bb(2), bb(JOIN)));
 }
 
-TEST(Dominators, JoinReachedAroundItsSemidominatorAndALoop) {
-  // 0 -> 1, 2; 1 -> 3, 4; 2 -> 3; 3 -> 4; 4 -> 5, 1; 5 returns. Block 4 is reached from 1 directly and
-  // from 0 through 2 and 3, so only the entry dominates it; the loop back to 1 changes nothing.
+// 0 -> 1, 2; 1 -> 3, 4; 2 -> 3; 3 -> 4; 4 -> 5, 1; 5 returns, after a chain of `prefix` jumps from the
+// entry. Block 4 is reached from 1 directly and from 0 through 2 and 3, so only 0 dominates it; the loop back
+// to 1 changes nothing. Small graphs and large ones are solved by different algorithms.
+void expect_join_dominated_by_the_fork(std::uint32_t prefix) {
   Cfg graph;
-  graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, bb(1), bb(2)}});
-  graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, bb(3), bb(4)}});
-  graph.blocks.push_back(Block{{}, term::Jump{bb(3)}});
-  graph.blocks.push_back(Block{{}, term::Jump{bb(4)}});
-  graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, bb(5), bb(1)}});
+  for (std::uint32_t k = 0; k < prefix; ++k) graph.blocks.push_back(Block{{}, term::Jump{bb(k + 1)}});
+  auto at = [&](std::uint32_t b) { return bb(prefix + b); };
+  graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, at(1), at(2)}});
+  graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, at(3), at(4)}});
+  graph.blocks.push_back(Block{{}, term::Jump{at(3)}});
+  graph.blocks.push_back(Block{{}, term::Jump{at(4)}});
+  graph.blocks.push_back(Block{{}, term::Branch{loc(0), false, at(5), at(1)}});
   graph.blocks.push_back(Block{{}, term::Return{}});
   dominators::DominatorInfo info = dominators::compute(graph);
-  EXPECT_EQ(info.idom[1], bb(0));
-  EXPECT_EQ(info.idom[2], bb(0));
-  EXPECT_EQ(info.idom[3], bb(0));
-  EXPECT_EQ(info.idom[4], bb(0));
-  EXPECT_EQ(info.idom[5], bb(4));
-  EXPECT_FALSE(info.dominates(bb(1), bb(4)));
-  EXPECT_TRUE(info.dominates(bb(4), bb(5)));
+  if (prefix > 0) {
+    EXPECT_EQ(info.idom[prefix], bb(prefix - 1));
+  }
+  for (std::uint32_t b : {1u, 2u, 3u, 4u}) EXPECT_EQ(info.idom[prefix + b], at(0)) << b;
+  EXPECT_EQ(info.idom[prefix + 5], at(4));
+  EXPECT_FALSE(info.dominates(at(1), at(4)));
+  EXPECT_TRUE(info.dominates(at(4), at(5)));
+  EXPECT_TRUE(info.dominates(bb(0), at(5)));
+}
+
+TEST(Dominators, JoinReachedAroundItsSemidominatorAndALoop) {
+  expect_join_dominated_by_the_fork(0);
+  expect_join_dominated_by_the_fork(2000);
 }
 
 TEST(DefUse, DominatedFlags) {

@@ -1,4 +1,5 @@
-// Dominators by Lengauer and Tarjan, then an interval numbering of the tree.
+// Dominators, by iteration on small graphs and by Lengauer and Tarjan on large ones, then an interval
+// numbering of the tree.
 #include "mir/optimize/dominators.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace optimize::dominators {
 namespace {
 
 constexpr std::uint32_t NONE = 0xFFFFFFFFu;
+// From this many blocks on, the near-linear algorithm beats the simple iteration's smaller constant.
+constexpr std::size_t LARGE_GRAPH = 1024;
 
 // Edges of the graph in one flat array per direction, indexed by block.
 struct Edges {
@@ -46,7 +49,7 @@ Edges predecessor_edges(const Cfg& cfg, const Edges& forward) {
 }
 
 // Lengauer and Tarjan's algorithm with path compression, over depth-first preorder numbers: near-linear
-// where the iterative intersection is quadratic in a long chain of branches that meet in one block.
+// on every graph.
 class LengauerTarjan {
  public:
   LengauerTarjan(const Cfg& cfg, const Edges& forward) : dfnum_(cfg.blocks.size(), NONE) {
@@ -139,6 +142,58 @@ class LengauerTarjan {
   std::vector<std::uint32_t> path_;
 };
 
+// Cooper, Harvey and Kennedy's iteration over reverse post-order: the fastest on the small graphs of most
+// functions, but its intersections walk the tree, quadratic in a long chain of branches meeting in a block.
+std::vector<BlockId> intersected_idoms(const Cfg& cfg, const std::vector<BlockId>& rpo) {
+  std::size_t n = cfg.blocks.size();
+  std::vector<std::uint32_t> position(n, NONE);
+  for (std::size_t i = 0; i < rpo.size(); ++i) position[rpo[i].index()] = static_cast<std::uint32_t>(i);
+
+  std::vector<std::uint32_t> offsets(n + 1, 0);
+  for (BlockId p : rpo)
+    successors(cfg.blocks[p.index()].terminator, [&](BlockId s) { ++offsets[s.index() + 1]; });
+  for (std::size_t i = 0; i < n; ++i) offsets[i + 1] += offsets[i];
+  std::vector<BlockId> predecessors(offsets[n]);
+  std::vector<std::uint32_t> fill(offsets.begin(), offsets.end() - 1);
+  for (BlockId p : rpo)
+    successors(cfg.blocks[p.index()].terminator, [&](BlockId s) { predecessors[fill[s.index()]++] = p; });
+
+  std::vector<BlockId> idom(n, BlockId::none());
+  idom[cfg.entry.index()] = cfg.entry;
+  auto intersect = [&](BlockId x, BlockId y) {
+    while (x != y) {
+      while (position[x.index()] > position[y.index()]) {
+        x = idom[x.index()];
+        if (!x.is_some()) util::fatal("a processed block has a dominator");
+      }
+      while (position[y.index()] > position[x.index()]) {
+        y = idom[y.index()];
+        if (!y.is_some()) util::fatal("a processed block has a dominator");
+      }
+    }
+    return x;
+  };
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (std::size_t i = 1; i < rpo.size(); ++i) {
+      BlockId b = rpo[i];
+      BlockId candidate = BlockId::none();
+      for (std::uint32_t k = offsets[b.index()]; k < offsets[b.index() + 1]; ++k) {
+        BlockId p = predecessors[k];
+        if (!idom[p.index()].is_some()) continue;
+        candidate = candidate.is_some() ? intersect(p, candidate) : p;
+      }
+      if (candidate.is_some() && candidate != idom[b.index()]) {
+        idom[b.index()] = candidate;
+        changed = true;
+      }
+    }
+  }
+  idom[cfg.entry.index()] = BlockId::none();
+  return idom;
+}
+
 }  // namespace
 
 DominatorInfo compute(const Cfg& cfg) {
@@ -148,9 +203,13 @@ DominatorInfo compute(const Cfg& cfg) {
   info.intervals.assign(n, Interval{});
   if (n == 0) return info;
   info.rpo = cfg::reverse_post_order(cfg);
-  Edges forward = successor_edges(cfg);
-  LengauerTarjan tree(cfg, forward);
-  info.idom = tree.solve(n, predecessor_edges(cfg, forward));
+  if (n < LARGE_GRAPH) {
+    info.idom = intersected_idoms(cfg, info.rpo);
+  } else {
+    Edges forward = successor_edges(cfg);
+    LengauerTarjan tree(cfg, forward);
+    info.idom = tree.solve(n, predecessor_edges(cfg, forward));
+  }
   BlockId entry = cfg.entry;
   std::vector<BlockId>& idom = info.idom;
 
