@@ -40,7 +40,7 @@ std::string_view message_format(VhdlDiagnosticKind kind) { return MESSAGES[stati
 
 bool carries_static_detail(VhdlDiagnosticKind kind) {
   return kind == VhdlDiagnosticKind::StaticCheckFailed || kind == VhdlDiagnosticKind::ArithmeticOverflow ||
-         kind == VhdlDiagnosticKind::MissingChoices;
+         kind == VhdlDiagnosticKind::MissingChoices || kind == VhdlDiagnosticKind::NotStatic;
 }
 
 std::string_view note_label_text(NoteLabel label) {

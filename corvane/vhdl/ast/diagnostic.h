@@ -37,7 +37,8 @@ std::string_view code(VhdlDiagnosticKind kind);
 std::string_view message_format(VhdlDiagnosticKind kind);
 
 // Whether a diagnostic of the kind may carry a Text detail that its message shows after a colon and that the
-// archive does not store: what a failed static check or an overflowing operation tested, with the values.
+// archive does not store: what a failed static check or an overflowing operation tested, with the values,
+// or why a name had to be static.
 bool carries_static_detail(VhdlDiagnosticKind kind);
 
 enum class Severity : std::uint8_t { Error = 0, Warning = 1, Note = 2 };

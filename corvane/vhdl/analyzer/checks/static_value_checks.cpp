@@ -187,15 +187,23 @@ class StaticValueChecks {
   // length differs from the index range of its subtype; empty otherwise.
   std::string length_mismatch_text(EntityRef subtype, std::uint64_t size) {
     std::optional<RangeBounds> range = array_first_dimension_range(evaluator_, subtype, 0);
-    if (!range || range->left.kind != range->right.kind || range->left.is(ScalarKind::Real)) return {};
-    OffsetResult length = range_length(*range);
+    if (!range) return {};
+    return range_length_mismatch_text(subtype, *range, size, "the index range ");
+  }
+
+  // "the value has 3 elements and the slice 3 downto 0 has 4" for an index range of an array of the type
+  // whose length is not the value's; empty when they match or either cannot be shown.
+  std::string range_length_mismatch_text(EntityRef array_type, const RangeBounds& range, std::uint64_t size,
+                                         std::string_view what) {
+    if (range.left.kind != range.right.kind || range.left.is(ScalarKind::Real)) return {};
+    OffsetResult length = range_length(range);
     if (!length.ok() || *length == size) return {};
-    EntityRef index = first_index_type(base_type(context_, subtype));
-    std::optional<std::string> left = index_text(index, range->left);
-    std::optional<std::string> right = index_text(index, range->right);
+    EntityRef index = first_index_type(base_type(context_, array_type));
+    std::optional<std::string> left = index_text(index, range.left);
+    std::optional<std::string> right = index_text(index, range.right);
     if (!left || !right) return {};
-    return "the value has " + std::to_string(size) + " elements and the index range " + *left +
-           (range->ascending() ? " to " : " downto ") + *right + " has " + std::to_string(*length);
+    return "the value has " + std::to_string(size) + " elements and " + std::string(what) + *left +
+           (range.ascending() ? " to " : " downto ") + *right + " has " + std::to_string(*length);
   }
 
   // The subtype that the first index of an array type's definition names, or its index range.
@@ -664,9 +672,30 @@ class StaticValueChecks {
     std::optional<AssignedValues> assigned = assigned_values(context_, node);
     if (!assigned || !assigned->target.is_some()) return;
     if (context_.current().node(assigned->target).kind() == NodeKind::Aggregate) return;
+    const Node& target = context_.current().node(assigned->target);
+    if (const auto* slicing = target.get_if<vhdl_ast::Slicing>())
+      return test_slice_lengths(slicing->prefix, slicing->range, assigned->values);
+    if (const auto* slice = target.get_if<vhdl_ast::SliceName>())
+      return test_slice_lengths(slice->prefix, slice->range, assigned->values);
     EntityRef subtype = name_subtype(context_, context_.here(assigned->target));
     if (!subtype.is_set()) return;
     for (NodeId value : assigned->values) test_value(value, subtype);
+  }
+
+  // A slice target with static bounds takes array values of its length: a static value of another length
+  // fails the assignment.
+  void test_slice_lengths(NodeId prefix, NodeId slice_range, std::span<const NodeId> values) {
+    EntityRef array = recorded_type(context_, context_.here(prefix));
+    if (!array.is_set() || base_type_definition(context_, array).code != DefinitionCode::Array) return;
+    std::optional<RangeBounds> range = range_node_bounds(evaluator_, context_.here(slice_range), 0);
+    if (!range) return;
+    for (NodeId value : values) {
+      if (!value.is_some() || flagged(value) || has_others(value)) continue;
+      std::optional<StaticValue> static_value = value_of(value);
+      if (!static_value || !static_value->is_array() || fails_own_subtype(unwrapped(value))) continue;
+      std::string detail = range_length_mismatch_text(array, *range, static_value->size(), "the slice ");
+      if (!detail.empty()) report(value, std::move(detail));
+    }
   }
 
   // ---- Operands of qualified expressions

@@ -396,6 +396,14 @@ struct SeverityRow {
 };
 
 const SeverityRow SEVERITY_ROWS[] = {
+    {"slice target of another length in a process",
+     "entity e is end; architecture a of e is begin process variable v : bit_vector(7 downto 0); "
+     "begin v(3 downto 0) := \"101\"; wait; end process; end;",
+     vhdl_diagnostic::Severity::Warning},
+    {"slice target of another length in a concurrent assignment",
+     "entity e is end; architecture a of e is signal s : bit_vector(7 downto 0); "
+     "begin s(3 downto 0) <= \"101\"; end;",
+     vhdl_diagnostic::Severity::Error},
     {"assignment in a process",
      "entity e is end; architecture a of e is begin process variable v : integer range 0 to 255; "
      "begin v := 300; wait; end process; end;",
@@ -513,6 +521,13 @@ TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
        "5); "
        "end;",
        "the range 4 to 5 is outside 0 to 3"},
+      {"entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); constant k : integer := "
+       "3; "
+       "begin v(k downto 0) <= \"10\"; end;",
+       "the value has 2 elements and the slice 3 downto 0 has 4"},
+      {"entity e is end; architecture a of e is type level is (low, mid, high); "
+       "type levels is array (level) of bit; signal v : levels; begin v(mid to high) <= \"101\"; end;",
+       "the value has 3 elements and the slice mid to high has 2"},
   };
   for (const Case& c : cases) {
     TestLibraries libraries;
@@ -524,6 +539,28 @@ TEST(StaticValueChecks, OutOfBoundsNamesTheValueAndTheBounds) {
     const auto* text = std::get_if<vhdl_diagnostic::Text>(&units.back()->diagnostics()[0].payload);
     ASSERT_NE(text, nullptr) << c.text;
     EXPECT_EQ(text->text, c.detail);
+  }
+}
+
+// Slice targets of the value's length, or whose length or value is known only at run time, are left alone.
+TEST(StaticValueChecks, SliceTargetsOfTheValuesLengthPass) {
+  const char* texts[] = {
+      "entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); "
+      "begin v(3 downto 0) <= \"1010\"; v(7 downto 4) <= (others => '0'); end;",
+      "entity e is end; architecture a of e is signal v : bit_vector(7 downto 0); signal n : integer := 1; "
+      "begin v(n downto 0) <= \"10\"; end;",
+      "entity e is generic (g : natural := 2); end; architecture a of e is signal v : bit_vector(7 downto "
+      "0); "
+      "begin v(g - 1 downto 0) <= \"1010\"; end;",
+      "entity e is end; architecture a of e is signal v, w : bit_vector(7 downto 0); "
+      "begin v(7 downto 6) <= w(3 downto 2); end;",
+  };
+  for (const char* text : texts) {
+    TestLibraries libraries;
+    libraries.add_standard();
+    std::size_t reports = 0;
+    for (const auto& unit : libraries.add("work", text)) reports += unit->diagnostics().size();
+    EXPECT_EQ(reports, 0u) << text;
   }
 }
 

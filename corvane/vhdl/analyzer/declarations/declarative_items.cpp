@@ -8,6 +8,7 @@
 #include "vhdl/analyzer/conformance.h"
 #include "vhdl/analyzer/context_clause.h"
 #include "vhdl/analyzer/declarations/alias_checks.h"
+#include "vhdl/analyzer/declarations/alias_static_names.h"
 #include "vhdl/analyzer/declarations/declare.h"
 #include "vhdl/analyzer/declarations/interface_lists.h"
 #include "vhdl/analyzer/declarations/object_constraints.h"
@@ -26,7 +27,6 @@
 #include "vhdl/analyzer/statements.h"
 #include "vhdl/analyzer/statements/expressions.h"
 #include "vhdl/analyzer/static_types.h"
-#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_predicates.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/parser/parser.h"
@@ -385,10 +385,7 @@ void analyze_alias(Context& context, NodeId node) {
         context.push_diagnostic(
             context.make_diagnostic(context.node_span(aliased), VhdlDiagnosticKind::InvalidAlias));
     }
-    if (!applied_type_mark &&
-        !staticness::prefix_chain_level_at_least(context, aliased, staticness::GLOBALLY_STATIC))
-      context.push_diagnostic(
-          context.make_diagnostic(context.node_span(aliased), VhdlDiagnosticKind::NotStatic));
+    if (!applied_type_mark) check_static_aliased_name(context, aliased);
   }
   declare_node(context, node);
   check_alias(context, node, lookup_name, bound);
