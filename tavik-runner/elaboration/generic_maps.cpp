@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "elaboration/package_instances.h"
+#include "lowering/environment/names.h"
 #include "vhdl/ast/node.h"
 
 namespace elaboration {
@@ -19,17 +20,24 @@ util::Result<std::vector<GenericActual>, ElaborationError> generic_actuals(
     if (association == nullptr)
       return util::Err{ElaborationError{
           runtime::module::OtherError{"a generic map has a node that is no association element"}}};
-    auto formal = std::find_if(formals.begin(), formals.end(), [&](ast_core::NodeId candidate) {
-      return EntityRef{formal_unit, candidate} == association->reference;
-    });
-    if (formal == formals.end())
-      return util::Err{ElaborationError{
-          runtime::module::OtherError{"a formal does not denote a generic of the association list"}}};
-    GenericActual& entry = actuals[static_cast<std::size_t>(formal - formals.begin())];
     const vhdl_ast::Node* name = association->formal.is_some()
                                      ? environment.store.vhdl_node(EntityRef{map_unit, association->formal})
                                      : nullptr;
     bool part = name != nullptr && name->kind() != vhdl_ast::NodeKind::SimpleName;
+    auto formal = std::find_if(formals.begin(), formals.end(), [&](ast_core::NodeId candidate) {
+      return EntityRef{formal_unit, candidate} == association->reference;
+    });
+    // An incremental binding over instances bound to different entities names its formals by the
+    // component's generics: a simple name then denotes the generic of that name.
+    if (formal == formals.end() && name != nullptr && !part)
+      formal = std::find_if(formals.begin(), formals.end(), [&](ast_core::NodeId candidate) {
+        return environment::same_declared_name(environment.store, association->reference,
+                                               EntityRef{formal_unit, candidate});
+      });
+    if (formal == formals.end())
+      return util::Err{ElaborationError{
+          runtime::module::OtherError{"a formal does not denote a generic of the association list"}}};
+    GenericActual& entry = actuals[static_cast<std::size_t>(formal - formals.begin())];
     if (!association->actual.is_some()) continue;
     EntityRef actual{map_unit, association->actual};
     const vhdl_ast::Node* actual_node = environment.store.vhdl_node(actual);

@@ -75,12 +75,6 @@ std::optional<std::size_t> intrinsic_slot(std::uint8_t marker);
 using vhdl_diagnostic::NoteLabel;
 using vhdl_diagnostic::RelatedDeclaration;
 
-struct EntityRefHash {
-  std::size_t operator()(EntityRef ref) const {
-    return std::hash<std::uint64_t>{}((std::uint64_t{ref.unit.value} << 32) | ref.node.value);
-  }
-};
-
 // The implicit items of a unit (implicit subprograms, aliases and signals, anonymous and derived subtypes,
 // library references) by the node of the same unit they belong to, in node order.
 using ImplicitItems = std::unordered_map<std::uint32_t, std::vector<NodeId>>;

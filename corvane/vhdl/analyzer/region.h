@@ -84,10 +84,24 @@ struct AttributeClassEntry {
   vhdl_ast::EntityClass entity_class = vhdl_ast::EntityClass::Entity;
 };
 
+struct EntityRefHash {
+  std::size_t operator()(EntityRef ref) const {
+    return std::hash<std::uint64_t>{}((std::uint64_t{ref.unit.value} << 32) | ref.node.value);
+  }
+};
+
 struct ConfigurationRecord {
   EntityRef component;
   EntityRef instance;
   EntityRef specification;
+};
+
+// The configuration specifications of a region, in order, with the specifications for `all` or `others`
+// apart and the record of each instance named by label found by the instance.
+struct ConfigurationRecords {
+  std::vector<ConfigurationRecord> records;
+  std::vector<ConfigurationRecord> whole;
+  std::unordered_map<EntityRef, std::size_t, EntityRefHash> by_instance;
 };
 
 // A guarded signal that a disconnection specification of the region names; `whole` when the name is a
@@ -146,7 +160,7 @@ class DeclarativeRegion {
   std::vector<EntityRef> incomplete_types;
   std::vector<AttributeClassEntry> others_attributes;
   std::vector<EntityRef> others_names;
-  std::vector<ConfigurationRecord> configurations;
+  ConfigurationRecords configurations;
   std::vector<EntityRef> disconnections;
   std::vector<DisconnectedSignal> disconnected_signals;
   SmallList<EntityRef, 2> owners;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "vhdl/analyzer/configurations/component_specification.h"
 #include "vhdl/analyzer/configurations/queries.h"
@@ -28,15 +30,26 @@ struct NestedResult {
   EntityRef node;
 };
 
-struct ConfiguringItem {
-  EntityRef instance;
-  EntityRef configuration;
+// The configuration specifications of a block, in order, found by the instance they name by label and
+// by the component an `all` or `others` specification names.
+struct SpecificationIndex {
+  struct Entry {
+    EntityRef component;
+    EntityRef declaration;
+  };
+  std::vector<Entry> entries;
+  std::unordered_map<EntityRef, std::vector<std::size_t>, EntityRefHash> labelled;
+  std::unordered_map<EntityRef, std::size_t, EntityRefHash> first_all;
+  std::unordered_map<EntityRef, std::size_t, EntityRefHash> first_others;
 };
 
-// What the component configurations of one block configuration have configured so far.
+// What the component configurations of one block configuration have configured so far: the instances
+// they name by label and the component configuration of each configured instance; and the configuration
+// specifications of the block, indexed when first needed.
 struct ComponentState {
-  std::vector<EntityRef> labelled;
-  std::vector<ConfiguringItem> items;
+  std::unordered_set<EntityRef, EntityRefHash> labelled;
+  std::unordered_map<EntityRef, EntityRef, EntityRefHash> configured;
+  std::optional<SpecificationIndex> specifications;
 };
 
 // The architecture of an entity by its identifier, loaded; none when the library holds no such unit.
@@ -358,10 +371,8 @@ void import_block(Context& context, EntityRef block) {
   }
 }
 
-// The configuration specification of the block that binds the instance, classified; none when none does.
-std::optional<BindingTarget> find_configuration_specification(Context& context, EntityRef block,
-                                                              EntityRef component, EntityRef instance) {
-  std::vector<EntityRef> named;
+SpecificationIndex index_specifications(Context& context, EntityRef block) {
+  SpecificationIndex out;
   for (EntityRef declaration : block_contents(context, block).declarations) {
     const auto* specification = context.node(declaration).get_if<vhdl_ast::ConfigurationSpecification>();
     if (specification == nullptr) continue;
@@ -369,32 +380,50 @@ std::optional<BindingTarget> find_configuration_specification(Context& context, 
                                  .get_if<vhdl_ast::ComponentSpecification>();
     if (components == nullptr) continue;
     EntityRef named_component = name_target(context, EntityRef{declaration.unit, components->component_name});
-    if (!named_component.is_set() || unalias(context, named_component) != component) continue;
-    bool applies = false;
+    if (!named_component.is_set()) continue;
+    EntityRef component = unalias(context, named_component);
+    std::size_t at = out.entries.size();
+    out.entries.push_back({component, declaration});
     switch (components->labels.kind) {
       case NameListOrAll::Kind::List:
         for (NodeId label : components->labels.names) {
           EntityRef target = name_target(context, EntityRef{declaration.unit, label});
-          if (!target.is_set()) continue;
-          named.push_back(target);
-          applies = applies || target == instance;
+          if (target.is_set()) out.labelled[target].push_back(at);
         }
         break;
       case NameListOrAll::Kind::Others:
-        applies = std::find(named.begin(), named.end(), instance) == named.end();
+        out.first_others.try_emplace(component, at);
         break;
       case NameListOrAll::Kind::All:
-        applies = true;
+        out.first_all.try_emplace(component, at);
         break;
     }
-    if (applies) {
-      BindingTarget target =
-          binding_target(context, EntityRef{declaration.unit, specification->binding_indication});
-      if (target.kind == BindingTarget::Kind::NoEntityAspect) target.kind = BindingTarget::Kind::None;
-      return target;
-    }
   }
-  return std::nullopt;
+  return out;
+}
+
+// The first configuration specification of the block that binds the instance of the component, classified;
+// none when none does. One that names the instance by label comes before an `others` one that follows it.
+std::optional<BindingTarget> find_configuration_specification(Context& context,
+                                                              const SpecificationIndex& specifications,
+                                                              EntityRef component, EntityRef instance) {
+  std::size_t first = specifications.entries.size();
+  if (auto found = specifications.labelled.find(instance); found != specifications.labelled.end())
+    for (std::size_t at : found->second)
+      if (specifications.entries[at].component == component) {
+        first = std::min(first, at);
+        break;
+      }
+  for (const auto* by_component : {&specifications.first_all, &specifications.first_others})
+    if (auto found = by_component->find(component); found != by_component->end())
+      first = std::min(first, found->second);
+  if (first == specifications.entries.size()) return std::nullopt;
+  EntityRef declaration = specifications.entries[first].declaration;
+  const auto& specification = context.node(declaration).get<vhdl_ast::ConfigurationSpecification>();
+  BindingTarget target =
+      binding_target(context, EntityRef{declaration.unit, specification.binding_indication});
+  if (target.kind == BindingTarget::Kind::NoEntityAspect) target.kind = BindingTarget::Kind::None;
+  return target;
 }
 
 bool binding_disagrees(const BindingTarget& binding, const BindingTarget& primary) {
@@ -441,23 +470,18 @@ void component_configuration(Context& context, NodeId node, const BlockConfigura
   if (list_kind == NameListOrAll::Kind::List) {
     for (const InstanceRef& instance : specified.instances) {
       instances.push_back(instance.instance);
-      state.labelled.push_back(instance.instance);
+      state.labelled.insert(instance.instance);
     }
   } else if (usable) {
     for (EntityRef instance : instances_of_component(context, block.target, specified.component))
-      if (list_kind == NameListOrAll::Kind::All ||
-          std::find(state.labelled.begin(), state.labelled.end(), instance) == state.labelled.end())
+      if (list_kind == NameListOrAll::Kind::All || !state.labelled.contains(instance))
         instances.push_back(instance);
   }
 
   std::vector<std::pair<source::file::Span, EntityRef>> conflicts;
   for (std::size_t i = 0; i < instances.size(); ++i) {
-    auto earlier = std::find_if(state.items.begin(), state.items.end(),
-                                [&](const ConfiguringItem& item) { return item.instance == instances[i]; });
-    if (earlier == state.items.end()) {
-      state.items.push_back({instances[i], context.here(node)});
-      continue;
-    }
+    auto [earlier, first] = state.configured.try_emplace(instances[i], context.here(node));
+    if (first) continue;
     source::file::Span span = context.node_span(component_node);
     if (list_kind == NameListOrAll::Kind::List) {
       for (const InstanceRef& instance : specified.instances)
@@ -469,16 +493,17 @@ void component_configuration(Context& context, NodeId node, const BlockConfigura
     bool seen = std::any_of(conflicts.begin(), conflicts.end(), [&](const auto& c) {
       return c.first.start == span.start && c.first.end == span.end;
     });
-    if (!seen) conflicts.emplace_back(span, earlier->configuration);
+    if (!seen) conflicts.emplace_back(span, earlier->second);
   }
   for (const auto& [span, earlier] : conflicts) push_duplicate_configuration(context, span, earlier);
 
   std::vector<BindingTarget> primaries;
   bool incremental = usable && !instances.empty();
   if (incremental) {
+    if (!state.specifications) state.specifications = index_specifications(context, block.target);
     for (EntityRef instance : instances) {
       std::optional<BindingTarget> primary =
-          find_configuration_specification(context, block.target, specified.component, instance);
+          find_configuration_specification(context, *state.specifications, specified.component, instance);
       if (!primary) {
         incremental = false;
         break;

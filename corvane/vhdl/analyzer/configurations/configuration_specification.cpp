@@ -24,19 +24,21 @@ EntityRef innermost_block(Context& context) {
 // Records the configured component and instances in the innermost region; the conflicts found.
 void register_specification(Context& context, NodeId node, NodeId component_specification,
                             vhdl_ast::NameListOrAll::Kind list_kind, const SpecifiedInstances& specified) {
-  std::vector<ConfigurationRecord>& records = context.regions().innermost().configurations;
-  for (const ConfigurationRecord& record : records) {
-    if (record.component == specified.component && !record.instance.is_set()) {
+  ConfigurationRecords& configured = context.regions().innermost().configurations;
+  for (const ConfigurationRecord& record : configured.whole) {
+    if (record.component == specified.component) {
       context.push_diagnostic(
           context.make_diagnostic(context.node_span(node), VhdlDiagnosticKind::LateSpecification));
       return;
     }
   }
-  if (list_kind != vhdl_ast::NameListOrAll::Kind::List)
-    records.push_back(ConfigurationRecord{specified.component, EntityRef{}, context.here(node)});
+  if (list_kind != vhdl_ast::NameListOrAll::Kind::List) {
+    configured.records.push_back(ConfigurationRecord{specified.component, EntityRef{}, context.here(node)});
+    configured.whole.push_back(configured.records.back());
+  }
   std::vector<Conflict> conflicts;
   if (list_kind == vhdl_ast::NameListOrAll::Kind::All) {
-    for (const ConfigurationRecord& record : records) {
+    for (const ConfigurationRecord& record : configured.records) {
       if (record.component == specified.component && record.instance.is_set()) {
         conflicts.push_back({context.node_span(component_specification), record.specification});
         break;
@@ -44,13 +46,13 @@ void register_specification(Context& context, NodeId node, NodeId component_spec
     }
   }
   for (const InstanceRef& instance : specified.instances) {
-    const ConfigurationRecord* earlier = nullptr;
-    for (const ConfigurationRecord& record : records)
-      if (record.instance == instance.instance) earlier = &record;
-    if (earlier != nullptr)
-      conflicts.push_back({instance.span, earlier->specification});
-    else
-      records.push_back(ConfigurationRecord{specified.component, instance.instance, context.here(node)});
+    auto [earlier, first] = configured.by_instance.try_emplace(instance.instance, configured.records.size());
+    if (!first) {
+      conflicts.push_back({instance.span, configured.records[earlier->second].specification});
+      continue;
+    }
+    configured.records.push_back(
+        ConfigurationRecord{specified.component, instance.instance, context.here(node)});
   }
   for (const Conflict& conflict : conflicts)
     push_duplicate_configuration(context, conflict.span, conflict.earlier);

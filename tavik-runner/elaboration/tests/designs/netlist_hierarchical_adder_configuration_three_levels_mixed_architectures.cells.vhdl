@@ -1,0 +1,1 @@
+netcells/cells.vhdl
