@@ -150,10 +150,15 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
   // status byte finds both the end of the list and a status set (listed_run.h); four times the offset is
   // 2^64, which leaves the addresses of the IDs as they are.
   a.bts(next, BIAS_BIT);
+  // The length and the status byte in one store, which the loads of the word that they make take whole: a
+  // load over two narrower stores still in flight would wait for them to be written.
   Label status_set = a.newLabel();
   a.cmp(byte_ptr(run, native::LISTED_ENDED), 1);
   a.je(status_set);
-  a.mov(byte_ptr(run, native::LISTED_ENDED), STATUS_CLEAR);
+  a.mov(ecx, dword_ptr(run, native::LISTED_COUNT));
+  a.mov(rax, std::uint64_t{STATUS_CLEAR} << 56);
+  a.or_(rcx, rax);
+  a.mov(qword_ptr(run, native::LISTED_COUNT), rcx);
   a.bind(status_set);
   a.cmp(dword_ptr(run, native::LISTED_COUNT), stubbed_from);
   a.jb(in_line.check);
@@ -285,9 +290,14 @@ void emit(x86::Assembler& a, bool fetch_ahead, bool chained, std::int32_t temp_t
       // keeps the status byte.
       a.btr(next, BIAS_BIT);
       a.add(listed(run, native::LISTED_RUNS), next);
+      // One store of the whole word, the status byte read back into it, so that the loop's loads of the
+      // word take it from the store.
       a.mov(ids, qword_ptr(rbx, runtime::IdList<std::uint32_t>::ENTRIES));
       a.mov(ecx, dword_ptr(rbx, runtime::IdList<std::uint32_t>::LENGTH));
-      a.mov(dword_ptr(run, native::LISTED_COUNT), ecx);
+      a.movzx(r8d, byte_ptr(run, native::LISTED_ENDED));
+      a.shl(r8, 56);
+      a.or_(r8, rcx);
+      a.mov(qword_ptr(run, native::LISTED_COUNT), r8);
       a.mov(next, std::uint64_t{1} << BIAS_BIT);
       a.mov(eax, edx);
       // The body for the new list's length.

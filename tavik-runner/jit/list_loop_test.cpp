@@ -561,6 +561,53 @@ TEST_P(ListLoop, ChainsListsOfChangingLengths) {
   }
 }
 
+// Code that starts again and sets the kernel's status at its entry that this count brings to 0.
+int entries_to_the_end = 0;
+std::int32_t starts_again_then_ends_the_run(native::NativeContext*) {
+  if (--entries_to_the_end == 0) *ended = 1;
+  return starts_again_at_3(nullptr);
+}
+
+// One cycle that lists the first two processes again, then no time.
+runtime::CycleTime next_cycle_of_two(runtime::Kernel&) {
+  if (++cycles > 1) return {};
+  chained_list->push_back(runtime::module::id_of(0));
+  chained_list->push_back(runtime::module::id_of(1));
+  return {50, 1, runtime::module::id_of(0)};
+}
+
+// A process of a list that the kernel's cycle chained to and that sets the kernel's status is the last the
+// loop runs: the new list's length takes the status byte's place in the word that the loop tests only as it
+// is, and the byte written after it still stops the loop. A byte set before the loop is entered stops it
+// before its first process.
+TEST_P(ListLoop, StopsInAChainedListWhoseProcessEndsTheRun) {
+  for (std::size_t loop = 2; loop < 4; ++loop) {
+    SCOPED_TRACE(loop);
+    Fixture f({&starts_again_then_ends_the_run, &starts_again_at_3, &starts_again_at_3});
+    entries_to_the_end = 2;
+    chained_list = &f.list;
+    cycles = 0;
+    f.run.chained = 1;
+    f.run.next_cycle = &next_cycle_of_two;
+    EXPECT_EQ(loops()[loop](&f.run), ListedEnd::Stopped);
+    EXPECT_EQ(cycles, 1);
+    EXPECT_EQ(f.run.count, 2u);
+    EXPECT_EQ(f.run.ended, 1u);
+    EXPECT_EQ(f.run.next, 1u);
+    EXPECT_EQ(f.run.runs, 4u);
+    EXPECT_EQ(f.record.now, 50);
+  }
+  for (std::size_t loop = 0; loop < loops().size(); ++loop) {
+    SCOPED_TRACE(loop);
+    Fixture f({&starts_again_at_3, &starts_again_at_3, &starts_again_at_3});
+    f.run.ended = 1;
+    EXPECT_EQ(loops()[loop](&f.run), ListedEnd::Stopped);
+    EXPECT_EQ(f.run.count, 3u);
+    EXPECT_EQ(f.run.next, 0u);
+    EXPECT_EQ(f.run.runs, 0u);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(StubbedFrom, ListLoop, ::testing::ValuesIn(STUBBED_FROM));
 
 // The status byte that the loop tests is the kernel's copy, written with every change of the status while
