@@ -354,10 +354,11 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   const UnitId target_id = target.id();
 
   RefMap substitution = substitutions(context, associations);
-  // A copied generic constant is bound to its actual.
+  // A copied generic constant is bound to its actual; one whose actual is `open` takes its default.
   RefMap constants;
   for (const GenericAssociation& association : associations)
-    if (association.generic_class == GenericClass::Constant && association.actual.is_set())
+    if (association.generic_class == GenericClass::Constant && association.actual.is_set() &&
+        context.node(association.actual).kind() != NodeKind::OpenActual)
       constants.emplace(association.formal, association.actual);
   // An instance leaves the generics of the package uncopied; a formal package whose generics `<>` leaves
   // open copies them and keeps them as its copy's generic clause, so that each such formal package has

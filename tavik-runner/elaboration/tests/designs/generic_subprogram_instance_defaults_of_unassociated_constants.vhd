@@ -1,5 +1,6 @@
--- Instances of generic subprograms whose generic maps leave constants out (or are absent) take the
--- defaults, also defaults computed from earlier generics, for bodies in a package and local ones.
+-- Instances of generic subprograms whose generic maps leave constants out, associate them with `open`
+-- or are absent take the defaults, also defaults computed from earlier generics, for bodies in a package
+-- and local ones.
 package clamp_pkg is
   function clamp generic (constant LO : integer := 0; constant HI : integer := 255)
     parameter (x : integer) return integer;
@@ -47,6 +48,8 @@ architecture sim of tb is
   function in_default is new window;
   function in_moved is new window generic map (BASE => 100);
   function in_wide is new window generic map (SPAN => 1000);
+  function in_open is new window generic map (BASE => open, SPAN => 5);
+  function in_open_span is new window generic map (BASE => 4, SPAN => open);
 begin
   process
   begin
@@ -57,6 +60,8 @@ begin
     report "neg " & integer'image(clamp_neg(-80)) & " " & integer'image(clamp_neg(999));
     report "window " & boolean'image(in_default(29)) & " " & boolean'image(in_default(30)) & " " &
       boolean'image(in_moved(299)) & " " & boolean'image(in_moved(300)) & " " & boolean'image(in_wide(1009));
+    report "open " & boolean'image(in_open(14)) & " " & boolean'image(in_open(15)) & " " &
+      boolean'image(in_open_span(11)) & " " & boolean'image(in_open_span(12));
     wait;
   end process;
 end architecture;
