@@ -1,6 +1,6 @@
 -- Instances of generic subprograms whose generic maps leave constants out, associate them with `open`
 -- or are absent take the defaults, also defaults computed from earlier generics, for bodies in a package
--- and local ones.
+-- and local ones, and for a generic function of a generic package instance.
 package clamp_pkg is
   function clamp generic (constant LO : integer := 0; constant HI : integer := 255)
     parameter (x : integer) return integer;
@@ -31,6 +31,22 @@ package body clamp_pkg is
   end function;
 end package body;
 
+package repeat_pkg is
+  generic (type t; function add (a, b : t) return t);
+  function repeat_add generic (constant TIMES : positive := 2) parameter (x : t) return t;
+end package;
+
+package body repeat_pkg is
+  function repeat_add generic (constant TIMES : positive := 2) parameter (x : t) return t is
+    variable acc : t := x;
+  begin
+    for i in 2 to TIMES loop
+      acc := add(acc, x);
+    end loop;
+    return acc;
+  end function;
+end package body;
+
 use work.clamp_pkg.all;
 entity tb is
 end entity;
@@ -50,6 +66,13 @@ architecture sim of tb is
   function in_wide is new window generic map (SPAN => 1000);
   function in_open is new window generic map (BASE => open, SPAN => 5);
   function in_open_span is new window generic map (BASE => 4, SPAN => open);
+  function iadd (a, b : integer) return integer is
+  begin
+    return a + b;
+  end function;
+  package int_repeat is new work.repeat_pkg generic map (t => integer, add => iadd);
+  function double is new int_repeat.repeat_add;
+  function triple is new int_repeat.repeat_add generic map (TIMES => 3);
 begin
   process
   begin
@@ -62,6 +85,7 @@ begin
       boolean'image(in_moved(299)) & " " & boolean'image(in_moved(300)) & " " & boolean'image(in_wide(1009));
     report "open " & boolean'image(in_open(14)) & " " & boolean'image(in_open(15)) & " " &
       boolean'image(in_open_span(11)) & " " & boolean'image(in_open_span(12));
+    report "repeat " & integer'image(double(7)) & " " & integer'image(triple(7));
     wait;
   end process;
 end architecture;
