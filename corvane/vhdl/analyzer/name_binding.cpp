@@ -247,7 +247,9 @@ ConversionBinding bind_conversion_function(Context& context, NodeId name, Entity
   Candidates candidates = name_candidates(context, name);
   if (candidates.empty()) return {ConversionBinding::Kind::NotFunctions, {}};
   SmallList<EntityRef, 4> fitting;
-  for (EntityRef candidate : candidates) {
+  for (EntityRef named : candidates) {
+    // An instance of a generic function is bound as its copy, as a call of it is.
+    EntityRef candidate = generics::instantiated_subprogram(context, named);
     if (!is_overloadable(context, candidate)) return {ConversionBinding::Kind::NotFunctions, {}};
     const TypeProfile& profile = cached_type_profile(context, candidate);
     if (!profile.complete) return {ConversionBinding::Kind::Ambiguous, {}};
