@@ -1,6 +1,6 @@
--- Instances of generic functions (with their generics' defaults or not) used as conversion functions on
--- the formal and the actual side of port associations, as actuals of generic functions of entities and
--- in an actual expression.
+-- Instances of generic functions (with their generics' defaults or not), and an alias of one, used as
+-- conversion functions on the formal and the actual side of port associations, as actuals of generic
+-- functions of entities and in an actual expression.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -53,8 +53,9 @@ architecture sim of tb is
   function slv8 is new to_slv;
   function uint is new to_int;
   function sint is new to_int generic map (SIGNED_V => true);
+  alias as_unsigned is uint [std_logic_vector return integer];
   signal n : integer := 0;
-  signal q1, q2, q3, q4, back, back_signed : integer;
+  signal q1, q2, q3, q4, back, back_signed, back_alias : integer;
   signal sv : std_logic_vector(7 downto 0) := x"0C";
 begin
   u1 : entity work.conv_sink generic map (f => triple) port map (n, q1);
@@ -63,12 +64,13 @@ begin
   u4 : entity work.conv_sink generic map (f => triple) port map (d => uint(sv), q => q4);
   u5 : entity work.inverter port map (d => slv8(n), uint(q) => back);
   u6 : entity work.inverter port map (d => sv, sint(q) => back_signed);
+  u7 : entity work.inverter port map (d => sv, as_unsigned(q) => back_alias);
   process
   begin
     n <= 5;
     wait for 1 ns;
     report integer'image(q1) & " " & integer'image(q2) & " " & integer'image(q3) & " " & integer'image(q4) &
-      " " & integer'image(back) & " " & integer'image(back_signed);
+      " " & integer'image(back) & " " & integer'image(back_signed) & " " & integer'image(back_alias);
     wait;
   end process;
 end architecture;
