@@ -36,6 +36,11 @@ util::Result<Applying, ElaborationError> applying_node(environment::NodeStore& s
     EntityRef denoted = environment::follow_aliases(
         store, environment::try_name_target(store, EntityRef{resolution.unit, function->function_name}));
     if (!denoted.is_set()) return util::Err{internal_error("a resolution function name denotes no function")};
+    // An instance of a generic function resolves by its copy, as its calls do.
+    if (const auto* instance =
+            store.vhdl_node(denoted)->get_if<vhdl_ast::SubprogramInstantiationDeclaration>();
+        instance != nullptr && instance->instance.node.is_some())
+      denoted = EntityRef{denoted.unit, instance->instance.node};
     return Applying{Applying::Mode::Function, denoted};
   }
   return Applying{};

@@ -1,6 +1,8 @@
 #include "vhdl/analyzer/generics/instantiate.h"
 
 #include <algorithm>
+#include <span>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -308,6 +310,25 @@ void drop_missing_children(Node& node) {
   });
 }
 
+// A constant generic of a subprogram that the map leaves out takes its default: the instance's copy of
+// the generic is bound to the copy of the default expression. (A package instance copies no generics.)
+void bind_defaulted_constants(const DesignUnit& source, UnitId source_id, NodeId uninstantiated,
+                              const CopyMap& copies, UnitId target_id, RefMap& constants) {
+  std::span<const NodeId> generics;
+  source.node(uninstantiated).visit([&](const auto& payload) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(payload)>, vhdl_ast::SubprogramDeclaration> ||
+                  std::is_same_v<std::remove_cvref_t<decltype(payload)>, vhdl_ast::SubprogramBody>)
+      generics = payload.generics.items();
+  });
+  for (NodeId generic : generics) {
+    const auto* object = source.node(generic).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+    if (object == nullptr || !object->default_value.is_some()) continue;
+    auto copy = copies.find(object->default_value.value);
+    if (copy == copies.end()) continue;
+    constants.try_emplace(EntityRef{source_id, generic}, EntityRef{target_id, NodeId{copy->second}});
+  }
+}
+
 void rename_root(Node& node, const Designator& designator, bool open_generics) {
   if (auto* package = node.get_if<vhdl_ast::PackageDeclaration>()) {
     if (!open_generics) package->generics = vhdl_ast::NodeList{nullptr, 0, true};
@@ -333,10 +354,11 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   const UnitId target_id = target.id();
 
   RefMap substitution = substitutions(context, associations);
-  // A copied generic constant is bound to its actual.
+  // A copied generic constant is bound to its actual; one whose actual is `open` takes its default.
   RefMap constants;
   for (const GenericAssociation& association : associations)
-    if (association.generic_class == GenericClass::Constant && association.actual.is_set())
+    if (association.generic_class == GenericClass::Constant && association.actual.is_set() &&
+        context.node(association.actual).kind() != NodeKind::OpenActual)
       constants.emplace(association.formal, association.actual);
   // An instance leaves the generics of the package uncopied; a formal package whose generics `<>` leaves
   // open copies them and keeps them as its copy's generic clause, so that each such formal package has
@@ -386,6 +408,7 @@ std::optional<InstanceRecord> instantiate(Context& context, EntityRef uninstanti
   const std::size_t base = target.size();
   for (std::size_t i = 0; i < collected.size(); ++i)
     copies.emplace(collected[i].value, NodeId::from_index(base + i).value);
+  bind_defaulted_constants(*source, source_id, uninstantiated.node, copies, target_id, constants);
 
   for (auto& [formal, actual] : substitution)
     if (actual.unit == source_id)
