@@ -49,9 +49,10 @@ void Design::reserve_repeats(const TableLengths& before, std::uint64_t repeats) 
 }
 
 void Design::shrink_tables() {
-  // A copy is worth it only for much room: a table filled nearly to its capacity keeps it.
+  // A copy is worth it only for much room: a table filled nearly to its capacity keeps it. The eighth that
+  // reserve_more adds past a large signal's drivers goes.
   auto shrink = [](auto& table) {
-    if (table.capacity() - table.size() > table.size() / 8) table.shrink_to_fit();
+    if (table.capacity() - table.size() > table.size() / 16) table.shrink_to_fit();
   };
   shrink(port_links);
   shrink(module->drivers);

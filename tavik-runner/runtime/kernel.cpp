@@ -59,15 +59,13 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   // direct drivers (UINT32_MAX) has no plain one.
   const std::size_t driver_count = m.drivers.size();
   drivers.resize(driver_count);
-  elidable.resize(driver_count);
   direct_spans.resize(driver_count);
   plain_driver.assign(leaf_count, 0);
   for (std::size_t i = driver_count; i-- > 0;) {
     const module::DriverDescriptor& d = m.drivers[i];
     ScalarDriver& driver = drivers[i];
     driver.value = d.initial;
-    elidable[i] = d.direct && d.direct->elidable ? 1 : 0;
-    driver.elidable = driver.quiet = elidable[i] != 0;
+    driver.elidable = driver.quiet = d.direct && d.direct->elidable;
     if (!d.direct) {
       driver.target = module::index_of(d.net_id);
       continue;
@@ -150,11 +148,7 @@ void set_event_buffer(Kernel& kernel, std::unique_ptr<observer::EventBuffer> obs
 }
 
 void initial_update(Kernel& kernel) {
-  for (std::size_t i = 0; i < kernel.net_stamps.size(); ++i) {
-    kernel.net_stamps[i].queued = kernel.cycle;
-    kernel.nets_to_update.push_back(module::id_of(i));
-  }
-  bool ok = signals::update_nets(kernel, true);
+  bool ok = signals::update_every_net(kernel) && signals::update_nets(kernel, true);
   kernel.nets_to_update.clear();
   kernel.signals_with_event.clear();
   if (!ok || kernel.status) {

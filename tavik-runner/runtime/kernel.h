@@ -295,7 +295,6 @@ class Kernel {
   std::shared_ptr<module::Module> module;
   Executor executor;
 
-  std::vector<std::uint8_t> elidable;
   // Per driver, how many drivers from it on are direct with the same observed flag and feed consecutive
   // signals (0 for a driver of a net): a run of zero-delay transactions within that span matures in one
   // loop over the drivers.

@@ -440,23 +440,33 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
   return run_tape(update, net_descriptor, net_index, tape.data(), tape.size());
 }
 
+bool run_net(Update& update, std::uint32_t net_index) {
+  const module::NetDescriptor& net_descriptor = update.kernel.module->nets[net_index];
+  return net_descriptor.count != 0
+             ? run_tape(update, net_descriptor, net_index, net_descriptor.tape, net_descriptor.count)
+             : run_untaped(update, net_descriptor, net_index);
+}
+
 }  // namespace
 
 bool update_queued_nets(Kernel& kernel, bool initialisation) {
   Update update{kernel, initialisation};
   // The list is read by index: function calls may not queue nets, and its storage is kept for reuse.
   for (std::size_t n = 0; n < kernel.nets_to_update.size(); ++n) {
-    std::uint32_t net_index = index_of(kernel.nets_to_update[n]);
-    const module::NetDescriptor& net_descriptor = kernel.module->nets[net_index];
-    bool ran = net_descriptor.count != 0
-                   ? run_tape(update, net_descriptor, net_index, net_descriptor.tape, net_descriptor.count)
-                   : run_untaped(update, net_descriptor, net_index);
-    if (!ran) {
+    if (!run_net(update, index_of(kernel.nets_to_update[n]))) {
       kernel.nets_to_update.clear();
       return false;
     }
   }
   kernel.nets_to_update.clear();
+  return true;
+}
+
+bool update_every_net(Kernel& kernel) {
+  for (NetStamp& stamp : kernel.net_stamps) stamp.queued = kernel.cycle;
+  Update update{kernel, true};
+  for (std::size_t n = 0; n < kernel.net_stamps.size(); ++n)
+    if (!run_net(update, static_cast<std::uint32_t>(n))) return false;
   return true;
 }
 
