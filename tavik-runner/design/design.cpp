@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/module/constants.h"
+#include "util/capacity.h"
 
 namespace design {
 
@@ -59,11 +60,11 @@ void Design::shrink_tables() {
 }
 
 void Design::release_element_tables() {
-  elements = {};
-  port_links = {};
-  signals = {};
-  signal_origins = {};
-  signal_id_layouts = {};
+  util::release(elements);
+  util::release(port_links);
+  util::release(signals);
+  util::release(signal_origins);
+  util::release(signal_id_layouts);
 }
 
 void Design::add_port_link(SignalElement& target) {

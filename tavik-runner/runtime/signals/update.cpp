@@ -425,18 +425,19 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
                                    std::uint32_t net_index) {
   if (net_descriptor.direct_driver == 0) return true;
   Kernel& kernel = update.kernel;
-  const module::DriverDescriptor& driver = kernel.module->drivers[index_of(net_descriptor.direct_driver)];
-  TAVIK_ASSERT(driver.direct.has_value(), "the driver of a net without a stored tape is direct");
-  std::uint32_t slot = index_of(driver.direct->signal_id);
+  const ScalarDriver& driver = kernel.drivers[index_of(net_descriptor.direct_driver)];
+  TAVIK_ASSERT((driver.target & ScalarDriver::TARGET_DIRECT) != 0,
+               "the driver of a net without a stored tape is direct");
+  std::uint32_t slot = driver.target & ScalarDriver::TARGET_INDEX;
   constexpr std::uint8_t FORCES =
       SignalState::DRIVING_FORCED | SignalState::EFFECTIVE_FORCED | SignalState::FORCE_SCHEDULED;
   const SignalState& signal = kernel.signals[slot];
   std::uint64_t driving = kernel.driving[slot];
   if (update.initialisation && (signal.flags & FORCES) == 0 && signal.value == driving &&
-      kernel.drivers[index_of(net_descriptor.direct_driver)].value == driving)
+      driver.value == driving)
     return true;
   std::array<module::NetInstruction, module::DIRECT_TAPE_LENGTH> tape =
-      module::direct_tape(driver.direct->signal_id, net_descriptor.direct_driver);
+      module::direct_tape(module::id_of(slot), net_descriptor.direct_driver);
   return run_tape(update, net_descriptor, net_index, tape.data(), tape.size());
 }
 
