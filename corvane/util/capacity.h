@@ -32,4 +32,10 @@ void trim_capacity(std::vector<T>& items) {
   if ((items.capacity() - items.size()) * sizeof(T) > WASTE_BYTES) items.shrink_to_fit();
 }
 
+// Gives a vector's storage back: `items = {}` assigns an empty list, which keeps the capacity.
+template <class T>
+void release(std::vector<T>& items) {
+  std::vector<T>().swap(items);
+}
+
 }  // namespace util

@@ -8,6 +8,7 @@
 #include "design/counter_tally.h"
 #include "design/net_order.h"
 #include "runtime/module/direct_tapes.h"
+#include "util/capacity.h"
 
 namespace design::nets {
 
@@ -178,9 +179,9 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   // The tables of the joins and the net order go before the net index and the runs are built, which would
   // otherwise add to them at a large design's peak.
   unions = Unions(0);
-  roots = {};
+  util::release(roots);
   ordered.reset();
-  root_net = {};
+  util::release(root_net);
 
   // 8. The members of each net, in element-list order.
   auto member = [&](bool implicit) {
@@ -193,7 +194,7 @@ util::Result<std::unique_ptr<NetPlan>, ElaborationError> plan_nets(Design& desig
   };
   NetRuns ordinary = net_runs(nets.size(), element_list, member(false));
   NetRuns implicit = implicit_leaf.empty() ? NetRuns{} : net_runs(nets.size(), element_list, member(true));
-  element_list = {};
+  util::release(element_list);
   IdMap<std::vector<std::uint32_t>> delayed;
   for (std::uint32_t r = 0; r < design.implicit_signals.size(); ++r) {
     const ImplicitSignal& signal = design.implicit_signals[r];

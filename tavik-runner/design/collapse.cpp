@@ -9,6 +9,7 @@
 #include "design/element_layouts.h"
 #include "design/layouts.h"
 #include "mir/optimize/events.h"
+#include "util/capacity.h"
 
 namespace design::collapse {
 
@@ -314,8 +315,8 @@ ElementClasses collapse_ports(const Design& design, std::vector<std::uint8_t> pi
     }
   }
   // The per-element tables of the decisions go before those of the classes are made.
-  collapse.layouts = {};
-  collapse.state = {};
+  util::release(collapse.layouts);
+  util::release(collapse.state);
   // Each parent becomes the representative of its element's class, which a root is of its own.
   std::vector<std::uint32_t> path;
   for (std::size_t i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/module/constants.h"
+#include "util/capacity.h"
 
 namespace design {
 
@@ -49,20 +50,21 @@ void Design::reserve_repeats(const TableLengths& before, std::uint64_t repeats) 
 }
 
 void Design::shrink_tables() {
-  // A copy is worth it only for much room: a table filled nearly to its capacity keeps it.
+  // A copy is worth it only for much room: a table filled nearly to its capacity keeps it. The eighth that
+  // reserve_more adds past a large signal's drivers goes.
   auto shrink = [](auto& table) {
-    if (table.capacity() - table.size() > table.size() / 8) table.shrink_to_fit();
+    if (table.capacity() - table.size() > table.size() / 16) table.shrink_to_fit();
   };
   shrink(port_links);
   shrink(module->drivers);
 }
 
 void Design::release_element_tables() {
-  elements = {};
-  port_links = {};
-  signals = {};
-  signal_origins = {};
-  signal_id_layouts = {};
+  util::release(elements);
+  util::release(port_links);
+  util::release(signals);
+  util::release(signal_origins);
+  util::release(signal_id_layouts);
 }
 
 void Design::add_port_link(SignalElement& target) {

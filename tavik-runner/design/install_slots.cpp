@@ -8,6 +8,7 @@ void static_watchers(Design& design, const ElementClasses& classes, Counters* co
   module.leaves.clear();
   module.leaves.reserve(classes.slot_count());
   module.static_watchers = {};
+  module.static_watchers.offsets.reserve(classes.slot_count() + 1);
   std::uint64_t total = 0;
   std::vector<runtime::module::WatcherEntry> entries;
   for (SignalId representative : classes.class_representatives) {

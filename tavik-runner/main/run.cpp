@@ -242,7 +242,7 @@ class Driver {
 
     runtime::interpreter::InterpreterExecutor executor(module);
     executor.native = runtime::interpreter::native::process_native_code(*module);
-    runtime::Kernel kernel(module, executor.executor());
+    runtime::Kernel kernel(module, executor.executor(), runtime::KernelInputs::Released);
     kernel.settings.stop_enabled = assert_level().has_value();
     kernel.settings.threshold = assert_level().value_or(3);
     kernel.settings.ieee_asserts = options_.ieee_asserts == run_options::IeeeAsserts::Enable;

@@ -65,9 +65,10 @@ class IdList {
   }
   void pop_back() { --length_; }
   void clear() { length_ = 0; }
-  // Room for `count` more entries, which push_unchecked then appends without a test each.
+  // Room for `count` more entries, which push_unchecked then appends without a test each: the list grows to
+  // that room at once (the room of a list sized by the design's leaves is its largest table).
   void reserve_room(std::uint64_t count) {
-    while (capacity_ - length_ < count) grow();
+    if (capacity_ - length_ < count) grow_to(length_ + count);
   }
   // Only after reserve_room: no test of the capacity.
   void push_unchecked(const T& entry) { entries_[length_++] = entry; }
@@ -92,8 +93,8 @@ class IdList {
 
  private:
   // Out of line, so that the appends stay small enough to be in line.
-  [[gnu::noinline]] void grow() {
-    std::uint64_t capacity = capacity_ == 0 ? 16 : 2 * capacity_;
+  [[gnu::noinline]] void grow() { grow_to(capacity_ == 0 ? 16 : 2 * capacity_); }
+  void grow_to(std::uint64_t capacity) {
     TAVIK_ASSERT(capacity <= (std::uint64_t{1} << 40) / sizeof(T), "capacity overflow");
     void* grown = std::realloc(entries_, capacity * sizeof(T));
     if (grown == nullptr) util::fatal("out of memory");

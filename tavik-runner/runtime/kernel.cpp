@@ -27,7 +27,7 @@ const char* run_status_text(RunStatus status) {
 
 const std::atomic<int> Kernel::NO_STOP_REQUEST{0};
 
-Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_executor)
+Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_executor, KernelInputs inputs)
     : module(std::move(shared_module)), executor(process_executor) {
   const module::Module& m = *module;
   // Driver IDs keep their top bit set, which the runs of the driver wake list rely on.
@@ -39,11 +39,13 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
   const std::size_t listed_leaves = std::min(leaf_count, m.static_watchers.size());
   signals.reserve(leaf_count);
   driving.reserve(leaf_count);
+  leaf_nets.reserve(leaf_count);
   signals_with_event.reserve_room(leaf_count);
   for (std::size_t i = 0; i < leaf_count; ++i) {
     SignalState& s = signals.emplace_back();
     s.value = s.last_value = m.leaves[i].initial;
     driving.push_back(s.value);
+    leaf_nets.push_back(m.leaves[i].net_id);
     if (m.leaves[i].real) s.flags |= SignalState::REAL;
     if (i >= listed_leaves) continue;
     s.watchers_begin = m.static_watchers.offsets[i];
@@ -55,19 +57,18 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
       if (m.static_watchers.items[k].guard_id != 0) s.flags |= SignalState::GUARDED_WATCHERS;
     }
   }
+  if (inputs == KernelInputs::Released) module->release_leaf_tables();
   // The drivers from the last, so that a direct span counts on the next driver's; a signal with several
   // direct drivers (UINT32_MAX) has no plain one.
   const std::size_t driver_count = m.drivers.size();
   drivers.resize(driver_count);
-  elidable.resize(driver_count);
   direct_spans.resize(driver_count);
   plain_driver.assign(leaf_count, 0);
   for (std::size_t i = driver_count; i-- > 0;) {
     const module::DriverDescriptor& d = m.drivers[i];
     ScalarDriver& driver = drivers[i];
     driver.value = d.initial;
-    elidable[i] = d.direct && d.direct->elidable ? 1 : 0;
-    driver.elidable = driver.quiet = elidable[i] != 0;
+    driver.elidable = driver.quiet = d.direct && d.direct->elidable;
     if (!d.direct) {
       driver.target = module::index_of(d.net_id);
       continue;
@@ -81,6 +82,7 @@ Kernel::Kernel(std::shared_ptr<module::Module> shared_module, Executor process_e
     std::uint32_t& listed = plain_driver[target & ScalarDriver::TARGET_INDEX];
     listed = listed == 0 ? static_cast<std::uint32_t>(i) + 1 : UINT32_MAX;
   }
+  if (inputs == KernelInputs::Released) module->release_driver_table();
   // After the runs of direct_spans, whose targets differ by one, so that the flags split none. A signal's
   // entry of plain_driver is kept only for the driver that takes TARGET_PLAIN_SIGNAL.
   for (std::uint32_t i = 0; i < driver_count; ++i) {
@@ -150,11 +152,7 @@ void set_event_buffer(Kernel& kernel, std::unique_ptr<observer::EventBuffer> obs
 }
 
 void initial_update(Kernel& kernel) {
-  for (std::size_t i = 0; i < kernel.net_stamps.size(); ++i) {
-    kernel.net_stamps[i].queued = kernel.cycle;
-    kernel.nets_to_update.push_back(module::id_of(i));
-  }
-  bool ok = signals::update_nets(kernel, true);
+  bool ok = signals::update_every_net(kernel) && signals::update_nets(kernel, true);
   kernel.nets_to_update.clear();
   kernel.signals_with_event.clear();
   if (!ok || kernel.status) {

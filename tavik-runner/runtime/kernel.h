@@ -248,10 +248,14 @@ struct Executor {
   void (*run_listed)(void* self, Kernel& kernel, IdList<std::uint32_t>& list) = nullptr;
 };
 
+// Whether a kernel leaves the module's leaf and driver tables as they are, or frees each once it is copied
+// (the module then makes no other kernel).
+enum class KernelInputs : std::uint8_t { Kept = 0, Released = 1 };
+
 class Kernel {
  public:
   // Every process starts in the ready list, or the postponed ready list, in process-table order.
-  Kernel(std::shared_ptr<module::Module> module, Executor executor);
+  Kernel(std::shared_ptr<module::Module> module, Executor executor, KernelInputs inputs = KernelInputs::Kept);
   Kernel(const Kernel&) = delete;
   Kernel& operator=(const Kernel&) = delete;
   ~Kernel();
@@ -263,7 +267,8 @@ class Kernel {
   std::vector<std::uint32_t> force_list;
   std::vector<ScalarDriver> drivers;
   std::vector<SignalState> signals;
-  std::vector<std::uint64_t> driving;  // one driving value per signal leaf
+  std::vector<std::uint64_t> driving;    // one driving value per signal leaf
+  std::vector<std::uint32_t> leaf_nets;  // the net ID of each signal leaf
 
   std::vector<std::vector<Watcher>> watcher_pool;
   std::vector<std::uint32_t> watcher_generation;  // per pool list, bumped when a wake or release empties it
@@ -295,7 +300,6 @@ class Kernel {
   std::shared_ptr<module::Module> module;
   Executor executor;
 
-  std::vector<std::uint8_t> elidable;
   // Per driver, how many drivers from it on are direct with the same observed flag and feed consecutive
   // signals (0 for a driver of a net): a run of zero-delay transactions within that span matures in one
   // loop over the drivers.

@@ -515,6 +515,45 @@ TEST(RunCycle, ForcesAndReleasesApplyAtTheNextNetUpdate) {
   EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 s=1", "2ns+1 s=9", "4ns+1 s=2"}));
 }
 
+// A direct signal whose net keeps no tape, its driver starting from another value, then forced and released:
+// the same with the module's leaf and driver tables kept, and with the kernel freeing them once copied.
+class ReleasedInputs : public ::testing::TestWithParam<KernelInputs> {};
+
+TEST_P(ReleasedInputs, ADirectSignalIsForcedAndReleased) {
+  TestDesign design;
+  std::vector<std::string> log;
+  std::uint32_t s = design.signal(0);
+  std::uint32_t driver = design.direct_driver(s);
+  design.module().drivers.back().initial = 5;
+  design.net_of(s).direct_driver = driver;
+  design.process([&](ProcessRun& run) {
+    switch (run.step) {
+      case 0:
+        api::schedule_transaction(driver, 1, 1 * NS, 0);
+        return suspend_for(2 * NS);
+      case 1:
+        api::schedule_force(s, 0, true, 9);
+        return suspend_for(2 * NS);
+      case 2:
+        api::schedule_force(s, 0, false, 0);
+        return suspend_forever();
+      default:
+        return suspend_forever();
+    }
+  });
+  monitor(design, log, s, "s");
+  Kernel& kernel = design.start(std::nullopt, GetParam());
+  const bool released = GetParam() == KernelInputs::Released;
+  EXPECT_EQ(design.module().drivers.capacity() == 0, released);
+  EXPECT_EQ(design.module().leaves.capacity() == 0, released);
+  EXPECT_EQ(kernel.signals[module::index_of(s)].value, 5u);
+  EXPECT_EQ(run_to_end(kernel).status, RunStatus::Finished);
+  EXPECT_EQ(log, (std::vector<std::string>{"1ns+0 s=1", "2ns+1 s=9", "4ns+1 s=1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RunCycle, ReleasedInputs,
+                         ::testing::Values(KernelInputs::Kept, KernelInputs::Released));
+
 TEST(RunCycle, RepeatedForcesInOneCycleListTheSignalOnceAndTheLastWins) {
   TestDesign design;
   std::vector<std::string> log;

@@ -102,12 +102,12 @@ class TestDesign {
 
   // Builds the kernel over the module and runs the initial update; the processes and functions run on
   // `executor` when one is given, else on the callbacks registered here.
-  Kernel& start(std::optional<Executor> executor = std::nullopt) {
+  Kernel& start(std::optional<Executor> executor = std::nullopt, KernelInputs inputs = KernelInputs::Kept) {
     std::vector<std::vector<module::WatcherEntry>> lists(module_->leaves.size());
     for (auto& [signal_id, entry] : watchers_) lists[module::index_of(signal_id)].push_back(entry);
     for (auto& list : lists) module_->static_watchers.push_list(list);
     if (guards_) module::install_wake_guards(*module_, std::move(*guards_));
-    kernel_ = std::make_unique<Kernel>(module_, executor.value_or(Executor{enter, call, this}));
+    kernel_ = std::make_unique<Kernel>(module_, executor.value_or(Executor{enter, call, this}), inputs);
     kernel_->reports.sink = reports::ReportSink{capture_report, capture_error, capture_text, this};
     initial_update(*kernel_);
     return *kernel_;

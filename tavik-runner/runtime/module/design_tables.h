@@ -25,20 +25,23 @@ struct ActivitySource {
 // Nearly every SetActiveIf has one or two sources.
 using ActivitySources = InlineList<ActivitySource, 2>;
 
-// A driver that writes its signal's effective value itself, bypassing nets.
-struct DirectTarget {
+// A driver that writes its signal's effective value itself, bypassing nets. Packed, so that with its
+// presence flag and the descriptor's last flag it fills one word of the descriptor.
+struct [[gnu::packed]] DirectTarget {
   std::uint32_t signal_id = 0;
   bool observed = false;  // the signal's activity must be recorded
   bool elidable = false;  // a zero-delay assignment of the current value is dropped
 };
 
+// One per scalar driver: a large signal has millions, so the record takes three words.
 struct DriverDescriptor {
+  std::uint64_t initial = 0;
   std::uint32_t signal_id = 0;
   std::uint32_t net_id = 0;  // the net fed when the driver is not direct
-  std::uint64_t initial = 0;
   std::optional<DirectTarget> direct;
   bool zero_delay = false;
 };
+static_assert(sizeof(DriverDescriptor) == 24, "a driver descriptor takes three words");
 
 // A source of a scalar resolution: a driver's value or a port leaf's driving value.
 struct ResolutionSource {

@@ -6,6 +6,7 @@
 
 #include "mir/layouts/records.h"
 #include "runtime/module/ids.h"
+#include "util/capacity.h"
 
 namespace runtime::module {
 namespace {
@@ -101,6 +102,14 @@ std::uint32_t Module::push_location(const ScopeDescription& scope, const SourceP
   return add_location({scope.library_tag, scope.library_tag == 2 ? std::string() : scope.library_name,
                        position, scope.unit_text});
 }
+
+void Module::release_leaf_tables() {
+  util::release(leaves);
+  static_watchers.offsets = std::vector<std::uint32_t>{0};
+  util::release(element_leaves);
+}
+
+void Module::release_driver_table() { util::release(drivers); }
 
 void Module::lock(scope_tables::BuildStatistics* statistics) {
   TAVIK_ASSERT(!functions.entry(0xFFFFFFFFu).is_defined(), "function 0 is defined when the module is locked");

@@ -118,6 +118,11 @@ class Module {
   // read-write heap and marks the module. The run driver builds the call graph's flags before.
   void lock(scope_tables::BuildStatistics* statistics = nullptr);
   bool locked() const { return locked_; }
+  // Free the per-leaf and per-driver tables that a kernel copies as it is made and the run never reads
+  // again: the leaves with the offsets of the static watcher lists and the element leaves, then the drivers.
+  // For the one kernel of a run, which frees each once copied, as a large signal's records weigh most then.
+  void release_leaf_tables();
+  void release_driver_table();
 
   std::uint64_t builtin_layout(BuiltinLayout which) const {
     return builtin_layouts_[static_cast<int>(which)];

@@ -269,7 +269,7 @@ void queue_forced_nets(Kernel& kernel) {
     std::uint32_t index = module::index_of(signal_id);
     if ((kernel.signals[index].flags & SignalState::FORCE_SCHEDULED) == 0) continue;
     scheduled_entry(kernel, index).listed = false;
-    std::uint32_t net_id = kernel.module->leaves[index].net_id;
+    std::uint32_t net_id = kernel.leaf_nets[index];
     queue_net(kernel, net_id);
     kernel.net_stamps[module::index_of(net_id)].changed = kernel.cycle;
   }

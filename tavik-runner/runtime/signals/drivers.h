@@ -209,6 +209,10 @@ inline void next_time(Kernel& kernel) {
 
 // Runs the update programs of the queued nets and empties the queue; false when a called function failed.
 bool update_queued_nets(Kernel& kernel, bool initialisation);
+// The initial update: runs the update program of every net in net order, each stamped as queued in the
+// current cycle, with no list of them (a net queued meanwhile stays queued); false when a called function
+// failed.
+bool update_every_net(Kernel& kernel);
 // update_queued_nets when a net is queued: the drivers of direct signals queue none, tested in line.
 inline bool update_nets(Kernel& kernel, bool initialisation) {
   return kernel.nets_to_update.empty() || update_queued_nets(kernel, initialisation);

@@ -425,19 +425,27 @@ bool runs_at_initialisation(const module::NetInstruction& instruction) {
                                    std::uint32_t net_index) {
   if (net_descriptor.direct_driver == 0) return true;
   Kernel& kernel = update.kernel;
-  const module::DriverDescriptor& driver = kernel.module->drivers[index_of(net_descriptor.direct_driver)];
-  TAVIK_ASSERT(driver.direct.has_value(), "the driver of a net without a stored tape is direct");
-  std::uint32_t slot = index_of(driver.direct->signal_id);
+  const ScalarDriver& driver = kernel.drivers[index_of(net_descriptor.direct_driver)];
+  TAVIK_ASSERT((driver.target & ScalarDriver::TARGET_DIRECT) != 0,
+               "the driver of a net without a stored tape is direct");
+  std::uint32_t slot = driver.target & ScalarDriver::TARGET_INDEX;
   constexpr std::uint8_t FORCES =
       SignalState::DRIVING_FORCED | SignalState::EFFECTIVE_FORCED | SignalState::FORCE_SCHEDULED;
   const SignalState& signal = kernel.signals[slot];
   std::uint64_t driving = kernel.driving[slot];
   if (update.initialisation && (signal.flags & FORCES) == 0 && signal.value == driving &&
-      kernel.drivers[index_of(net_descriptor.direct_driver)].value == driving)
+      driver.value == driving)
     return true;
   std::array<module::NetInstruction, module::DIRECT_TAPE_LENGTH> tape =
-      module::direct_tape(driver.direct->signal_id, net_descriptor.direct_driver);
+      module::direct_tape(module::id_of(slot), net_descriptor.direct_driver);
   return run_tape(update, net_descriptor, net_index, tape.data(), tape.size());
+}
+
+bool run_net(Update& update, std::uint32_t net_index) {
+  const module::NetDescriptor& net_descriptor = update.kernel.module->nets[net_index];
+  return net_descriptor.count != 0
+             ? run_tape(update, net_descriptor, net_index, net_descriptor.tape, net_descriptor.count)
+             : run_untaped(update, net_descriptor, net_index);
 }
 
 }  // namespace
@@ -446,17 +454,20 @@ bool update_queued_nets(Kernel& kernel, bool initialisation) {
   Update update{kernel, initialisation};
   // The list is read by index: function calls may not queue nets, and its storage is kept for reuse.
   for (std::size_t n = 0; n < kernel.nets_to_update.size(); ++n) {
-    std::uint32_t net_index = index_of(kernel.nets_to_update[n]);
-    const module::NetDescriptor& net_descriptor = kernel.module->nets[net_index];
-    bool ran = net_descriptor.count != 0
-                   ? run_tape(update, net_descriptor, net_index, net_descriptor.tape, net_descriptor.count)
-                   : run_untaped(update, net_descriptor, net_index);
-    if (!ran) {
+    if (!run_net(update, index_of(kernel.nets_to_update[n]))) {
       kernel.nets_to_update.clear();
       return false;
     }
   }
   kernel.nets_to_update.clear();
+  return true;
+}
+
+bool update_every_net(Kernel& kernel) {
+  for (NetStamp& stamp : kernel.net_stamps) stamp.queued = kernel.cycle;
+  Update update{kernel, true};
+  for (std::size_t n = 0; n < kernel.net_stamps.size(); ++n)
+    if (!run_net(update, static_cast<std::uint32_t>(n))) return false;
   return true;
 }
 

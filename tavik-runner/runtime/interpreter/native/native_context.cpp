@@ -91,7 +91,6 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
     record.drivers = kernel->drivers.data();
     record.driver_count = kernel->drivers.size();
     record.driver_wakes = &kernel->driver_wakes;
-    record.driver_flags = kernel->elidable.data();
     record.fast_path_flag = &kernel->delta_forced;
     record.now = kernel->now;
     record.delta = kernel->delta;
@@ -102,7 +101,6 @@ void enter(NativeContext& record, InterpreterContext& context, Kernel* kernel) {
   record.drivers = nullptr;
   record.driver_count = 0;
   record.driver_wakes = nullptr;
-  record.driver_flags = nullptr;
   record.fast_path_flag = nullptr;
   record.now = 0;
   record.delta = 0;

@@ -66,7 +66,6 @@ struct NativeContext {
   const std::uint8_t* logic_tables;
   std::uint64_t signal_count;
   std::uint64_t driver_count;
-  std::uint8_t* driver_flags;
   std::uint64_t delta;
   InterpreterContext* helper_interpreter;  // the same context; the helpers read this word
   const void* scope_tables;
@@ -90,7 +89,7 @@ struct NativeContext {
   std::uintptr_t stack_limit;
 };
 
-static_assert(sizeof(NativeContext) == 280);
+static_assert(sizeof(NativeContext) == 272);
 static_assert(offsetof(NativeContext, module_data) == 0x08);
 static_assert(offsetof(NativeContext, native_base) == 0x30);
 static_assert(offsetof(NativeContext, process_frame) == 0x38);

@@ -67,7 +67,6 @@ TEST(NativeContext, FillsTheRecordOnceTheTempStackIsReserved) {
   EXPECT_EQ(record.drivers, kernel.drivers.data());
   EXPECT_EQ(record.driver_count, 1u);
   EXPECT_EQ(record.driver_wakes, &kernel.driver_wakes);
-  EXPECT_EQ(record.driver_flags, kernel.elidable.data());
   EXPECT_EQ(record.fast_path_flag, &kernel.delta_forced);
   EXPECT_EQ(record.kernel, &kernel);
   EXPECT_EQ(record.now, 7);
