@@ -17,6 +17,7 @@
 #include "jit/known_ranges.h"
 #include "jit/region.h"
 #include "jit/resume_words.h"
+#include "jit/translate/registers.h"
 #include "jit/translate/translator.h"
 #include "mir/inline_builtin.h"
 #include "mir/instruction.h"
@@ -173,7 +174,7 @@ class Translator {
   // The virtual register of variable r, made when code first names it: a region of a long function names
   // few of the function's variables, and each register made costs the code generator.
   x86::Gp variable(std::uint32_t r) {
-    if (!variables_[r].isValid()) variables_[r] = cc_.newUInt64();
+    if (!variables_[r].isValid()) variables_[r] = new_uint64(cc_);
     return variables_[r];
   }
   // Whether variable r takes one of the registers that each block of a function draws afresh for its
@@ -226,18 +227,18 @@ class Translator {
   // paths draw on pools of their own; outside them and the instructions (prologues, exits, cold paths that
   // cold paths queue) every request is a new register.
   x86::Gp temp64() {
-    return temp(0, [this] { return cc_.newUInt64(); });
+    return temp(0, [this] { return new_uint64(cc_); });
   }
   x86::Gp temp32() {
-    return temp(1, [this] { return cc_.newUInt32(); });
+    return temp(1, [this] { return new_uint32(cc_); });
   }
   x86::Gp temp_pointer() {
-    return temp(2, [this] { return cc_.newIntPtr(); });
+    return temp(2, [this] { return new_pointer(cc_); });
   }
   x86::Xmm temp_xmm() {
-    if (!pooling_) return cc_.newXmmSd();
+    if (!pooling_) return new_double(cc_);
     std::vector<x86::Xmm>& pool = xmm_pools_[pool_set_];
-    if (pool_used_[3] == pool.size()) pool.push_back(cc_.newXmmSd());
+    if (pool_used_[3] == pool.size()) pool.push_back(new_double(cc_));
     return pool[pool_used_[3]++];
   }
   // A stack area of `bytes` for one instruction's helper call, drawn from pools as the registers above are:

@@ -408,8 +408,8 @@ void Translator::allocation_lookup(std::uint32_t i, const ins::AllocationLookup&
     return;
   }
   Label slow = cc_.newLabel();
-  FoundAllocation found{cc_.newInt64("found_id"), cc_.newInt64("found_value"), cc_.newInt64("found_layout"),
-                        with_layout};
+  FoundAllocation found{new_int64(cc_, "found_id"), new_int64(cc_, "found_value"),
+                        new_int64(cc_, "found_layout"), with_layout};
   cc_.mov(found.id, id);
   find_allocation(id, found, slow);
   define(base_result, found.value);
@@ -511,7 +511,8 @@ void Translator::allocate(std::uint32_t i, const mir::ScalarSource& layout, cons
   cc_.mov(value, value_word);
   write_image(value, *image);
   // The new object is found: its ID, its value's address on the allocator and the layout it shares.
-  FoundAllocation found{cc_.newInt64("found_id"), cc_.newInt64("found_value"), cc_.newInt64("found_layout")};
+  FoundAllocation found{new_int64(cc_, "found_id"), new_int64(cc_, "found_value"),
+                        new_int64(cc_, "found_layout")};
   cc_.mov(found.id, allocation);
   cc_.mov(found.value, value);
   cc_.sub(found.value, x86::qword_ptr(context_, ALLOCATOR_BASE));

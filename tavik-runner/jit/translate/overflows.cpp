@@ -12,7 +12,7 @@ namespace jit::translate {
 void Translator::overflow_path(std::uint32_t i, const Label& slow, std::function<void()> undo) {
   if (!overflow_exit_.isValid()) {
     overflow_exit_ = cc_.newLabel();
-    overflow_offset_ = cc_.newUInt32("overflow_offset");
+    overflow_offset_ = new_uint32(cc_, "overflow_offset");
   }
   cold_paths_.push_back([this, i, slow, undo = std::move(undo)] {
     cc_.bind(slow);

@@ -267,7 +267,7 @@ x86::Mem Translator::signal_record(const x86::Gp& index, const Label& slow,
   constexpr std::size_t KEPT_RECORDS = 4;
   if (!signal_records_) {
     signal_records_.emplace();
-    signal_records_->table = cc_.newIntPtr("signals");
+    signal_records_->table = new_pointer(cc_, "signals");
     cc_.mov(signal_records_->table, x86::qword_ptr(context_, SIGNALS));
   }
   const x86::Gp table = signal_records_->table;
@@ -285,7 +285,7 @@ x86::Mem Translator::signal_record(const x86::Gp& index, const Label& slow,
     } else {
       // Made before the test, so that the record is set on the slow path too, where the table is null.
       bool keep = local && records.size() < KEPT_RECORDS;
-      x86::Gp pointer = keep ? cc_.newIntPtr() : temp_pointer();
+      x86::Gp pointer = keep ? new_pointer(cc_) : temp_pointer();
       x86::Gp offset = temp64();
       if (constant)
         cc_.mov(offset.r32(), *constant);

@@ -141,9 +141,9 @@ ColdCode Translator::translate() {
   }
   // A process's code is entered at every activation: it saves no frame pointer.
   if (kind_ != Kind::Process) function->frame().setPreservedFP();
-  context_ = cc_.newIntPtr("context");
+  context_ = new_pointer(cc_, "context");
   function->setArg(0, context_);
-  frame_ = cc_.newIntPtr("frame");
+  frame_ = new_pointer(cc_, "frame");
   error_exit_ = cc_.newLabel();
   register_slots();
   block_labels_.resize(decoded_.blocks.size());
@@ -159,7 +159,7 @@ ColdCode Translator::translate() {
     region_prologue(*function);
   }
   // The scope word is loaded here only when some code reads it.
-  scope_ = cc_.newUInt32("scope");
+  scope_ = new_uint32(cc_, "scope");
   BaseNode* scope_load = cc_.cursor();
   if (kind_ == Kind::Process) process_dispatch();
   if (waiting()) waiting_dispatch();
@@ -169,7 +169,7 @@ ColdCode Translator::translate() {
   find_loop_heads();
   // The stop word's address is taken once, before the first loop head.
   if (std::find(loop_heads_.begin(), loop_heads_.end(), 1) != loop_heads_.end()) {
-    stop_request_ = cc_.newIntPtr("stop_request");
+    stop_request_ = new_pointer(cc_, "stop_request");
     BaseNode* end = cc_.setCursor(scope_load);
     cc_.mov(stop_request_, x86::qword_ptr(context_, STOP_REQUEST));
     cc_.setCursor(end);
@@ -205,7 +205,7 @@ ColdCode Translator::translate() {
     cc_.mov(failed, 1);
     cc_.ret(failed);
   } else {
-    x86::Gp failed = cc_.newInt32();
+    x86::Gp failed = new_int32(cc_);
     cc_.mov(failed, -1);
     cc_.ret(failed);
   }
@@ -325,13 +325,13 @@ void Translator::assign_block_locals(std::uint32_t block) {
   if (kind_ != Kind::Function || block == blocks::NO_BLOCK) return;
   std::uint32_t first = facts_.block_locals_first[block];
   std::uint32_t count = facts_.block_locals_first[block + 1] - first;
-  while (block_local_pool_.size() < count) block_local_pool_.push_back(cc_.newUInt64());
+  while (block_local_pool_.size() < count) block_local_pool_.push_back(new_uint64(cc_));
   for (std::uint32_t k = 0; k < count; ++k) variables_[facts_.block_locals[first + k]] = block_local_pool_[k];
 }
 
 void Translator::function_prologue(FuncNode& function) {
-  arguments_ = cc_.newIntPtr("arguments");
-  results_ = cc_.newIntPtr("results");
+  arguments_ = new_pointer(cc_, "arguments");
+  results_ = new_pointer(cc_, "results");
   function.setArg(1, arguments_);
   function.setArg(2, results_);
   if (entry_.recursive) hand_over_when_the_stack_runs_short();
@@ -339,7 +339,7 @@ void Translator::function_prologue(FuncNode& function) {
   cc_.lea(frame_, slot);
   keeps_mark_ = reads_temp_mark();
   if (keeps_mark_) {
-    saved_mark_ = cc_.newUInt32("saved_mark");
+    saved_mark_ = new_uint32(cc_, "saved_mark");
     cc_.mov(saved_mark_, x86::dword_ptr(context_, MARK));
     keep_temp_mark();
   }
@@ -416,7 +416,7 @@ void Translator::process_prologue() {
   frame_load_ = cc_.cursor();
   live_in_ = liveness::live_in(decoded_, entry_.locals);
   if (!keeps_frame_) return;
-  resume_ = cc_.newUInt32("resume");
+  resume_ = new_uint32(cc_, "resume");
   cc_.mov(resume_, x86::dword_ptr(context_, RESUME));
 }
 
@@ -489,7 +489,7 @@ std::uint32_t Translator::resume_index(std::uint32_t i) const { return resume_of
 void Translator::region_prologue(FuncNode& function) {
   function.setArg(1, frame_);
   exit_ = cc_.newLabel();
-  resume_ = cc_.newUInt32("resume");
+  resume_ = new_uint32(cc_, "resume");
   std::vector<std::uint8_t> used(entry_.locals, 0);
   std::vector<std::uint8_t> written(entry_.locals, 0);
   for (std::uint32_t b = 0; b < decoded_.blocks.size(); ++b) {
@@ -1274,7 +1274,7 @@ void Translator::call(std::uint32_t i, const ins::Call& call) {
   x86::Gp status = temp32();
   x86::Gp saved_site;
   if (names_site) {
-    saved_site = cc_.newUInt32();
+    saved_site = new_uint32(cc_);
     cc_.mov(saved_site, x86::dword_ptr(context_, CALL_SITE));
     cc_.mov(x86::dword_ptr(context_, CALL_SITE), call.site.value);
   }
@@ -1321,7 +1321,7 @@ void Translator::interpreted_call_end(std::uint32_t i, const ins::Call& call, co
   // 2 (waited) ends as a wait that a helper armed, 3 (stopped) as the process's own stop.
   static_assert(runtime::interpreter::native::NATIVE_WAITED == 2 - 5 &&
                 runtime::interpreter::native::NATIVE_STOPPED == 3 - 5);
-  x86::Gp result = cc_.newInt32();
+  x86::Gp result = new_int32(cc_);
   cc_.lea(result, x86::ptr(status, -5));
   cc_.ret(result);
   cc_.bind(returned);
@@ -1375,7 +1375,7 @@ void Translator::process_stop(std::uint32_t i, const ins::EnvControl& control) {
   invoke->setArg(0, finish);
   invoke->setArg(1, status);
   keep_for_resume(i);
-  x86::Gp result = cc_.newInt32();
+  x86::Gp result = new_int32(cc_);
   cc_.mov(result, runtime::interpreter::native::NATIVE_STOPPED);
   cc_.ret(result);
 }
@@ -1414,7 +1414,7 @@ void Translator::process_wait(std::uint32_t i) {
     cc_.mov(x86::dword_ptr(context_, WAIT_TIMEOUT_KIND), timeout_kind);
     cc_.mov(x86::dword_ptr(context_, WAIT_SIGNAL_COUNT), signal_count);
   }
-  x86::Gp result = cc_.newInt32();
+  x86::Gp result = new_int32(cc_);
   using runtime::interpreter::native::NATIVE_STARTS_AGAIN;
   using runtime::interpreter::native::NATIVE_WAIT_ARMED;
   cc_.mov(result, static_cast<std::int32_t>(armed           ? index | NATIVE_WAIT_ARMED
@@ -1467,7 +1467,7 @@ void Translator::wait_through_helper(std::uint32_t i, std::uint32_t index, std::
     return;
   }
   keep_for_resume(i);
-  x86::Gp result = cc_.newInt32();
+  x86::Gp result = new_int32(cc_);
   cc_.mov(result, runtime::interpreter::native::NATIVE_WAITED);
   cc_.ret(result);
 }
@@ -1720,17 +1720,17 @@ util::Result<install::CompiledCode, std::string> translate_wrapper(const runtime
   return generate([&](x86::Compiler& cc) {
     FuncNode* function = cc.addFunc(function_signature());
     function->frame().setPreservedFP();
-    x86::Gp context = cc.newIntPtr();
-    x86::Gp arguments = cc.newIntPtr();
-    x86::Gp results = cc.newIntPtr();
+    x86::Gp context = new_pointer(cc);
+    x86::Gp arguments = new_pointer(cc);
+    x86::Gp results = new_pointer(cc);
     function->setArg(0, context);
     function->setArg(1, arguments);
     function->setArg(2, results);
-    x86::Gp table = cc.newIntPtr();
-    x86::Gp target = cc.newIntPtr();
+    x86::Gp table = new_pointer(cc);
+    x86::Gp target = new_pointer(cc);
     cc.mov(table, x86::qword_ptr(context, INSTALLED));
     cc.mov(target, x86::qword_ptr(table, static_cast<std::int32_t>(8 * index)));
-    x86::Gp status = cc.newUInt32();
+    x86::Gp status = new_uint32(cc);
     InvokeNode* invoke = nullptr;
     cc.invoke(&invoke, target, function_signature());
     invoke->setArg(0, context);

@@ -37,18 +37,18 @@ bool Translator::waiting_call_at(std::uint32_t i) const {
 }
 
 void Translator::waiting_prologue(FuncNode& function) {
-  results_ = cc_.newIntPtr("results");
+  results_ = new_pointer(cc_, "results");
   function.setArg(1, frame_);
   function.setArg(2, results_);
   arguments_ = frame_;
   keeps_mark_ = true;
-  saved_mark_ = cc_.newUInt32("saved_mark");
+  saved_mark_ = new_uint32(cc_, "saved_mark");
   cc_.mov(saved_mark_, x86::dword_ptr(context_, MARK));
   live_in_ = liveness::live_in(decoded_, entry_.locals);
   for (std::uint32_t i = 0; i < decoded_.instructions.size() && !keeps_frame_; ++i)
     if (suspends_at(i)) keeps_frame_ = true;
   TAVIK_ASSERT(keeps_frame_, "a function that waits suspends somewhere");
-  resume_ = cc_.newUInt32("resume");
+  resume_ = new_uint32(cc_, "resume");
   cc_.mov(resume_, x86::dword_ptr(frame_, -8));
 }
 
