@@ -824,8 +824,10 @@ std::span<const Expectation> rows_key(const Context& context, std::span<const Ex
     if (auto kept = context.operator_rows().find(declarations, declarations_hash, key, count))
       return {{}, std::move(kept)};
   if (!record.prefix) {
+    // An operator that is an instance of a generic function means the instance's copy, as a name of it does.
     for (EntityRef declaration : declarations)
-      meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
+      meanings.push_back(
+          InterpretationResult::of(Tag::Subprogram, generics::instantiated_subprogram(context, declaration)));
     // An operator of which nothing is visible (as in package STANDARD before its operations) decides
     // nothing.
     if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
