@@ -1,6 +1,6 @@
 -- Operators declared as instances of generic functions, in a package and in an architecture: binary and
--- unary, written as operators and in prefix form, beside plain overloads of the same operator, in a
--- constant's value at elaboration and in a concurrent assignment.
+-- unary, written as operators and in prefix form, beside plain overloads of the same operator, an operator
+-- that is an alias of an instance, in a constant's value at elaboration and in a concurrent assignment.
 package fixed_ops is
   type fixed is record
     mant : integer;
@@ -49,6 +49,12 @@ architecture sim of tb is
   begin
     return (a.mant * b.mant, a.frac + b.frac);
   end function;
+  function sub generic (constant OFS : integer) parameter (a, b : fixed) return fixed is
+  begin
+    return (a.mant - b.mant + OFS, a.frac);
+  end function;
+  function sub0 is new sub generic map (OFS => 0);
+  alias "-" is sub0 [fixed, fixed return fixed];
   constant HALF : fixed := (1, 1);
   constant SUM : fixed := HALF + HALF + (999, 1);
   constant NEG : fixed := -HALF;
@@ -60,7 +66,8 @@ begin
   process
   begin
     report "sum " & image(SUM) & " neg " & image(NEG) & " prefix " & image("+"(HALF, HALF));
-    report "plain " & image(HALF * (5, 3)) & " instance " & image(HALF * 6) & " unary " & image(-(-x));
+    report "plain " & image(HALF * (5, 3)) & " instance " & image(HALF * 6) & " unary " & image(-(-x)) &
+      " alias " & image(SUM - HALF);
     wait for 1 ns;
     report "y " & image(y);
     x <= (300, 2);
