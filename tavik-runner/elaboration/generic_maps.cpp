@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "elaboration/formal_package_values.h"
 #include "elaboration/package_instances.h"
 #include "lowering/environment/names.h"
 #include "vhdl/ast/node.h"
@@ -81,6 +82,9 @@ util::Result<util::Unit, ElaborationError> elaborate_generics(Environment& envir
     // The actuals of an instance of an enclosing design entity name the enclosing instance's generics.
     if (!recursive) known.push_back(std::move(*value));
   }
+  if (!recursive)
+    if (auto done = check_formal_package_values(environment, unit, generics, actuals, scope); !done)
+      return done;
   if (values != nullptr) *values = std::move(known);
   return util::Unit{};
 }

@@ -824,8 +824,14 @@ std::span<const Expectation> rows_key(const Context& context, std::span<const Ex
     if (auto kept = context.operator_rows().find(declarations, declarations_hash, key, count))
       return {{}, std::move(kept)};
   if (!record.prefix) {
-    for (EntityRef declaration : declarations)
-      meanings.push_back(InterpretationResult::of(Tag::Subprogram, declaration));
+    // An operator that is an instance of a generic function, or an alias of one, means the instance's copy,
+    // as a name of it does.
+    for (EntityRef declaration : declarations) {
+      EntityRef aliased = unalias(context, declaration);
+      EntityRef instance = generics::instantiated_subprogram(context, aliased);
+      meanings.push_back(
+          InterpretationResult::of(Tag::Subprogram, instance != aliased ? instance : declaration));
+    }
     // An operator of which nothing is visible (as in package STANDARD before its operations) decides
     // nothing.
     if (meanings.empty()) meanings.push_back(InterpretationResult::of(Tag::Error));
