@@ -98,8 +98,10 @@ StaticResult entity_value(Evaluator& evaluator, EntityRef target, std::uint64_t 
       // A value that resolution left without a type takes the constant's; remembered under the declaration.
       if (!recorded_type(context, value).is_set() && takes_context_type(context.kind(value))) {
         if (const StaticResult* known = evaluator.state().find(entity)) return *known;
+        const Evaluator::Mark start = evaluator.mark();
         StaticResult typed = typed_literal(evaluator, value, object_subtype(context, entity), depth);
         if (!typed.ok()) typed = not_static();
+        if (!evaluator.holds_alone_since(start)) return typed;
         return evaluator.state().remember(entity, std::move(typed));
       }
       StaticResult result = evaluate_static(evaluator, value, depth);
@@ -283,10 +285,10 @@ StaticResult concat_chain(Evaluator& evaluator, EntityRef top, EntityRef outer, 
     if (state.find(left) != nullptr) break;
     steps.push_back({left, inner});
   }
-  const std::uint64_t exhaustions = evaluator.exhaustions();
+  const Evaluator::Mark start = evaluator.mark();
   // A failing step fails every step around it, as when each is evaluated by itself.
   auto failed = [&](std::size_t step, StaticResult failure) {
-    if (evaluator.exhaustions() == exhaustions)
+    if (evaluator.holds_alone_since(start))
       for (std::size_t around = 1; around <= step; ++around) state.remember(steps[around].operation, failure);
     return failure;
   };
@@ -311,9 +313,9 @@ StaticResult concat_chain(Evaluator& evaluator, EntityRef top, EntityRef outer, 
   return std::move(chain).result(&state.concat_checks());
 }
 
-// The result of evaluating a node at the depth, checked as a fresh value and remembered unless an
-// evaluation was refused for its depth since the count `exhaustions`.
-StaticResult settle(Evaluator& evaluator, EntityRef node, std::uint64_t depth, std::uint64_t exhaustions,
+// The result of evaluating a node at the depth, checked as a fresh value and remembered when it holds for
+// the node alone since the evaluation's start.
+StaticResult settle(Evaluator& evaluator, EntityRef node, std::uint64_t depth, const Evaluator::Mark& start,
                     StaticResult result) {
   if (result.ok() && result.value().is_scalar()) {
     IntegerRange range = IntegerRange::Unchecked;
@@ -324,18 +326,18 @@ StaticResult settle(Evaluator& evaluator, EntityRef node, std::uint64_t depth, s
     }
     if (std::optional<StaticError> failed = check_fresh_value(result.value(), range)) result = Err{*failed};
   }
-  if (evaluator.exhaustions() != exhaustions) return result;
+  if (!evaluator.holds_alone_since(start)) return result;
   return evaluator.state().remember(node, std::move(result));
 }
 
 // One predefined binary operation to fold: its unaliased subprogram and operation code, the depth it is
-// folded at and, for a link of a chain below the first, the count of exhaustions before it.
+// folded at and, for a link of a chain below the first, where its evaluation started.
 struct BinaryStep {
   EntityRef operation;
   EntityRef subprogram;
   std::uint8_t code = 0;
   std::uint64_t depth = 0;
-  std::uint64_t exhaustions = 0;
+  Evaluator::Mark start;
 };
 
 // The step of a binary operation whose operator is predefined; none otherwise.
@@ -388,14 +390,14 @@ StaticResult binary_operation(Evaluator& evaluator, EntityRef operation, std::ui
     std::optional<BinaryStep> next = predefined_binary(context, left);
     if (!next || starts_concat_chain(context, *next)) break;
     next->depth = left_depth + 1;
-    next->exhaustions = evaluator.exhaustions();
+    next->start = evaluator.mark();
     steps.push(*next);
   }
   StaticResult result =
       evaluate_static(evaluator, left_operand(context, steps.back().operation), steps.back().depth);
   while (steps.size() > 1) {
     const BinaryStep step = steps.pop();
-    result = settle(evaluator, step.operation, step.depth - 1, step.exhaustions,
+    result = settle(evaluator, step.operation, step.depth - 1, step.start,
                     fold_step(evaluator, step, std::move(result)));
   }
   return fold_step(evaluator, steps.back(), std::move(result));
@@ -998,9 +1000,9 @@ StaticResult evaluate_static(Evaluator& evaluator, EntityRef node, std::uint64_t
   }
   if (!node.is_set()) return not_static();
   if (const StaticResult* known = evaluator.state().find(node)) return *known;
-  std::uint64_t exhaustions = evaluator.exhaustions();
+  const Evaluator::Mark start = evaluator.mark();
   auto step = [&] { return evaluate_step(evaluator, node, depth + 1); };
-  return settle(evaluator, node, depth, exhaustions,
+  return settle(evaluator, node, depth, start,
                 depth != 0 && depth % 16 == 0 ? platform::stack::guarded(step) : step());
 }
 

@@ -57,6 +57,19 @@ class Evaluator {
   // Counts evaluations refused for their depth; results found while it grows are not remembered.
   std::uint64_t exhaustions() const { return exhaustions_; }
   void note_exhaustion() { ++exhaustions_; }
+  // Where an evaluation starts: its result holds for the node alone unless evaluations were refused for
+  // their depth since, or the element budget, already drawn on by other nodes, refused a take since (the
+  // same node from a fresh budget may fit).
+  struct Mark {
+    std::uint64_t exhaustions = 0;
+    std::uint64_t refusals = 0;
+    bool fresh_budget = true;
+  };
+  Mark mark() { return {exhaustions_, state_.budget().refusals(), state_.budget().full()}; }
+  bool holds_alone_since(const Mark& mark) {
+    if (exhaustions_ != mark.exhaustions) return false;
+    return mark.fresh_budget || state_.budget().refusals() == mark.refusals;
+  }
   // The enumeration literals of a type's base type, read once per evaluation: a string literal needs its
   // element type's literals for each of its characters.
   const std::vector<TextDesignator>& enumeration_literals(EntityRef type);

@@ -149,6 +149,28 @@ TEST(EvaluateStatic, ConstantsChainAndMemo) {
   EXPECT_EQ(e.error(), StaticError::NotStatic);
 }
 
+TEST(EvaluateStatic, FailureOfAStarvedBudgetIsNotRemembered) {
+  Analysed analysed(
+      "package p is constant a : integer_vector := (1, 2); constant b : integer_vector := (3, 4); "
+      "constant c : integer_vector := a & b; end;");
+  EntityRef value = analysed.constant_value(2);
+  EntityRef right{value.unit, analysed.context->node(value).get<vhdl_ast::BinaryOperation>().right};
+  Evaluator evaluator(*analysed.context);
+  // `a` takes two of the three elements; `b` then finds one left.
+  evaluator.state().budget() = ElementBudget(3);
+  StaticResult whole = evaluate_static(evaluator, value, 0);
+  ASSERT_FALSE(whole.ok());
+  EXPECT_EQ(whole.error(), StaticError::NotStatic);
+  EXPECT_NE(evaluator.state().find(value), nullptr);
+  EXPECT_EQ(evaluator.state().find(right), nullptr);
+  // By itself, from a fresh budget, `b` has its value.
+  evaluator.state().budget() = ElementBudget(3);
+  StaticResult alone = evaluate_static(evaluator, right, 0);
+  ASSERT_TRUE(alone.ok());
+  ASSERT_EQ(alone.value().size(), 2u);
+  EXPECT_EQ(alone.value().elements()[1].scalar().number(), 4);
+}
+
 TEST(EvaluateStatic, GenerateParameterThroughTheCallerValues) {
   Analysed analysed(
       "entity e is end; architecture a of e is begin "

@@ -12,18 +12,27 @@ class ElementBudget {
   static constexpr std::uint64_t LIMIT = std::uint64_t{1} << 22;
 
   ElementBudget() = default;
-  explicit ElementBudget(std::uint64_t limit) : remaining_(limit) {}
+  explicit ElementBudget(std::uint64_t limit) : limit_(limit), remaining_(limit) {}
 
   // Accounts for `count` new elements; false, taking nothing, when they do not fit.
   [[nodiscard]] bool take(std::uint64_t count) {
-    if (count > remaining_) return false;
+    if (count > remaining_) {
+      ++refusals_;
+      return false;
+    }
     remaining_ -= count;
     return true;
   }
   std::uint64_t remaining() const { return remaining_; }
+  // Whether nothing has been taken yet.
+  bool full() const { return remaining_ == limit_; }
+  // Counts the refused takes.
+  std::uint64_t refusals() const { return refusals_; }
 
  private:
+  std::uint64_t limit_ = LIMIT;
   std::uint64_t remaining_ = LIMIT;
+  std::uint64_t refusals_ = 0;
 };
 
 }  // namespace vhdl_analyzer
