@@ -144,6 +144,27 @@ check "port attribute in the architecture relaxed exits 0" [ $? -eq 0 ]
 check "port attribute in the architecture relaxed is a warning" \
   grep -q '^warning\[specification-not-allowed\]' err.txt
 
+# A generate index in a configuration that names nothing is an error of the configuration.
+fresh
+cat > lanes.vhd <<'VHDL'
+entity lanes is
+end entity lanes;
+architecture a of lanes is
+begin
+  g : for i in 0 to 3 generate
+  end generate g;
+end architecture a;
+configuration lanes_cfg of lanes is
+  for a
+    for g(last_lane)
+    end for;
+  end for;
+end configuration lanes_cfg;
+VHDL
+"$tavik" analyze lanes.vhd > out.txt 2> err.txt
+check "undeclared generate index exits 1" [ $? -eq 1 ]
+check "undeclared generate index is named" grep -q '^error\[undefined-name\]: `last_lane` is not declared' err.txt
+
 # No cache folder: one no-cache-directory report, exit 1, nothing saved.
 fresh
 write_ok

@@ -280,9 +280,12 @@ BlockConfigurationResult resolve_nested(Context& context, NodeId specification, 
       } else {
         report_undefined_name(context, argument, Designator::of(simple->identifier));
       }
-    } else if (kind == NodeKind::ForGenerateStatement &&
-               !is_name_kind(context.current().node(argument).kind())) {
-      // An index written as an expression, `g(W - 1)`, is a value of the generate parameter's type.
+    } else if (kind == NodeKind::ForGenerateStatement) {
+      // A subtype named as the only argument selects its range; any other index, `g(LAST)` or `g(W - 1)`,
+      // is a value of the generate parameter's type.
+      if (arguments.size() == 1 && is_name_kind(context.current().node(argument).kind()) &&
+          bind_type_mark(context, argument).is_set())
+        continue;
       EntityRef parameter{statement.unit,
                           context.node(statement).get<vhdl_ast::ForGenerateStatement>().parameter};
       EntityRef type = parameter.node.is_some() ? loop_parameter_type(context, parameter) : EntityRef{};

@@ -414,6 +414,7 @@ entity blocks is generic (sel : integer := 0); end;
 architecture s of blocks is
   component leaf is end component;
   subtype low_half is integer range 0 to 1;
+  constant last : integer := 3;
 begin
   b : block begin u1 : leaf; end block;
   g : for i in 0 to 3 generate u2 : leaf; end generate;
@@ -431,6 +432,10 @@ const Row BLOCK_ROWS[] = {
     {"block statement with an index", "for b(1) end for;", {"invalid-generate-specification"}},
     {"for generate with an index", "for g(2) for u2 : leaf use entity work.leaf(one); end for; end for;", {}},
     {"for generate with a range", "for g(0 to 1) end for;", {}},
+    {"for generate with an undeclared index name", "for g(nosuch) end for;", {"undefined-name"}},
+    {"for generate with a constant index and the same literal index",
+     "for g(last) end for; for g(3) end for;",
+     {"duplicate-configuration"}},
     {"case generate alternative",
      "for c(first) for u3 : leaf use entity work.leaf(one); end for; end for;",
      {}},
