@@ -1,6 +1,7 @@
 // The scalar formats of the module: the literal texts of enumeration types and the units of physical types.
 #include "runtime/scalar_format.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "runtime/scalar_parse.h"
@@ -213,22 +214,31 @@ std::optional<std::uint32_t> find_identifier(const ScalarFormat& format, std::st
 
 std::optional<std::int64_t> parse_enumeration_value(const ScalarFormat& format, std::string_view text) {
   checked_enumeration(format);
-  // The literals as the design writes them, which the parser of literals reads.
-  std::vector<std::string> written(format.positions());
-  for (std::size_t p = 0; p < written.size(); ++p) {
+  // The literals as the design writes them, which the parser of literals reads. Basic identifiers are read
+  // where they are; extended identifiers and character literals are written out with their delimiters into
+  // storage reserved for all of them, so that the views stay valid.
+  std::vector<std::string_view> views(format.positions());
+  std::vector<std::string> decorated;
+  decorated.reserve(static_cast<std::size_t>(
+      std::count_if(format.kinds.begin(), format.kinds.end(), [](std::uint8_t kind) { return kind != 0; })));
+  for (std::size_t p = 0; p < views.size(); ++p) {
     std::string_view body = format.text(p);
-    if (format.kinds[p] == 2) {
-      written[p] = "'" + std::string(body) + "'";
-    } else if (format.kinds[p] == 1) {
-      written[p] = "\\";
-      for (char c : body) written[p] += c == '\\' ? std::string("\\\\") : std::string(1, c);
-      written[p] += "\\";
-    } else {
-      written[p] = std::string(body);
+    if (format.kinds[p] == 0) {
+      views[p] = body;
+      continue;
     }
+    std::string written;
+    if (format.kinds[p] == 2) {
+      written = "'" + std::string(body) + "'";
+    } else {
+      written = "\\";
+      for (char c : body) written += c == '\\' ? std::string("\\\\") : std::string(1, c);
+      written += "\\";
+    }
+    decorated.push_back(std::move(written));
+    views[p] = decorated.back();
   }
-  for (const auto& [position, name] : format.names) written[position] = name;
-  std::vector<std::string_view> views(written.begin(), written.end());
+  for (const auto& [position, name] : format.names) views[position] = name;
   return parse_enumeration(EnumerationLiterals{views}, text);
 }
 

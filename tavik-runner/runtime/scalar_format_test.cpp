@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace runtime::scalar_format {
@@ -55,6 +57,34 @@ TEST(ScalarFormats, CharacterKeepsItsNames) {
   EXPECT_EQ(find_identifier(format, "SOH"), 1u);
   EXPECT_EQ(find_identifier(format, "x"), std::nullopt);
   EXPECT_EQ(parse_enumeration_value(format, "Nul"), 0);
+}
+
+TEST(ScalarFormats, ValueOfMixedLiteralsReadsEachAsWritten) {
+  // Extended identifiers longer than a short string and character literals between basic identifiers:
+  // each decorated literal's text must stay where the parser of literals reads it.
+  const Literal literals[] = {{0, "start"},
+                              {1, "\\first extended literal\\"},
+                              {2, "'a'"},
+                              {3, "\\Second extended literal\\"},
+                              {4, "stop"},
+                              {5, "'b'"},
+                              {6, "\\third extended literal, the last\\"}};
+  ScalarFormat format = build_to_string_format(literals, 7, false);
+  const std::pair<const char*, std::optional<std::int64_t>> rows[] = {
+      {"START", 0},
+      {"\\first extended literal\\", 1},
+      {"'a'", 2},
+      {"\\Second extended literal\\", 3},
+      {"\\second extended literal\\", std::nullopt},
+      {" stop ", 4},
+      {"'b'", 5},
+      {"\\third extended literal, the last\\", 6},
+      {"'c'", std::nullopt},
+  };
+  for (const auto& [text, position] : rows) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(parse_enumeration_value(format, text), position);
+  }
 }
 
 TEST(ScalarFormats, ConstructionErrors) {

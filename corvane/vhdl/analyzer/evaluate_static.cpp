@@ -69,14 +69,32 @@ bool takes_context_type(NodeKind kind) {
 
 StaticResult typed_literal(Evaluator& evaluator, EntityRef literal, EntityRef type, std::uint64_t depth);
 
+// The position of a literal among those of its type. The parser numbers a type's literals at an even step,
+// so the position is tried from that step first; a long type is not searched literal by literal for each
+// of its names.
+std::optional<std::uint32_t> literal_position(const vhdl_ast::NodeList& literals, NodeId literal) {
+  if (literals.size >= 2) {
+    const std::int64_t first = literals[0].index();
+    const std::int64_t step = static_cast<std::int64_t>(literals[1].index()) - first;
+    const std::int64_t offset = static_cast<std::int64_t>(literal.index()) - first;
+    if (step != 0 && offset % step == 0 && offset / step >= 0 && offset / step < literals.size) {
+      auto guess = static_cast<std::uint32_t>(offset / step);
+      if (literals[guess] == literal) return guess;
+    }
+  }
+  for (std::uint32_t i = 0; i < literals.size; ++i)
+    if (literals[i] == literal) return i;
+  return std::nullopt;
+}
+
 StaticResult enumeration_literal_value(const Context& context, EntityRef literal) {
   std::optional<EntityRef> parent = context.parent_of(literal);
   if (!parent) return not_static();
   const auto* definition = context.node(*parent).get_if<vhdl_ast::EnumerationTypeDefinition>();
   if (definition == nullptr) return not_static();
-  for (std::uint32_t i = 0; i < definition->literals.size; ++i)
-    if (definition->literals[i] == literal.node) return StaticValue(ScalarValue::enumeration(i));
-  return not_static();
+  std::optional<std::uint32_t> position = literal_position(definition->literals, literal.node);
+  if (!position) return not_static();
+  return StaticValue(ScalarValue::enumeration(*position));
 }
 
 StaticResult entity_value(Evaluator& evaluator, EntityRef target, std::uint64_t depth) {

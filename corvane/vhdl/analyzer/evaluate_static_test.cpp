@@ -116,6 +116,23 @@ TEST(EvaluateStatic, ScalarAttributes) {
   }
 }
 
+TEST(EvaluateStatic, PositionsOfEnumerationLiterals) {
+  // Identifiers and character literals mixed, the literals of another type declared in between, and a
+  // type of one literal.
+  Analysed analysed(
+      "package p is type t is (s0, 'a', s2, 'b', s4, s5); type u is (only); type w is (w0, w1, w2); "
+      "constant c0 : t := s0; constant c1 : t := 'a'; constant c3 : t := 'b'; constant c5 : t := s5; "
+      "constant c6 : u := only; constant c7 : w := w2; constant c8 : t := t'(s4); end;");
+  const std::pair<std::size_t, std::uint32_t> rows[] = {{0, 0}, {1, 1}, {2, 3}, {3, 5},
+                                                        {4, 0}, {5, 2}, {6, 4}};
+  for (auto [constant, position] : rows) {
+    StaticResult result = evaluate_static(*analysed.context, analysed.constant_value(constant));
+    SCOPED_TRACE(constant);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value().scalar().position, position);
+  }
+}
+
 TEST(EvaluateStatic, ImagesOfScalars) {
   const std::pair<const char*, const char*> rows[] = {
       {"boolean'image(false)", "false"},

@@ -1,6 +1,7 @@
 #include "vhdl/analyzer/resolve/maps.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "vhdl/analyzer/associations/formal_conversions.h"
@@ -78,6 +79,28 @@ std::vector<FormalEntry> formal_entries(const Context& context, std::span<const 
 
 bool same_name(const Designator& a, const Designator& b) { return same_designator(a, b); }
 
+// The first formal of a designator, and the first object among those of it.
+struct FirstEntries {
+  std::size_t any = 0;
+  std::optional<std::size_t> object;
+};
+
+// From this many formals on, the formals of a map are looked up by designator in an index, not one by one.
+constexpr std::size_t INDEXED_FORMALS = 16;
+
+using FormalIndex = std::unordered_map<Designator, FirstEntries, DesignatorHash, DesignatorEqual>;
+
+FormalIndex index_formals(const std::vector<FormalEntry>& entries) {
+  FormalIndex index;
+  if (entries.size() < INDEXED_FORMALS) return index;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    FirstEntries& first =
+        index.try_emplace(entries[i].designator, FirstEntries{i, std::nullopt}).first->second;
+    if (entries[i].is_object && !first.object) first.object = i;
+  }
+  return index;
+}
+
 class MapWalk {
  public:
   MapWalk(Context& context, NodeId owner, std::span<const EntityRef> formals, MapKind kind,
@@ -86,6 +109,7 @@ class MapWalk {
         owner_(owner),
         kind_(kind),
         entries_(formal_entries(context, formals, is_port_map(kind))),
+        index_(index_formals(entries_)),
         states_(entries_.size(), State::Free),
         has_actual_(entries_.size(), false),
         records_(previous.begin(), previous.end()),
@@ -133,9 +157,7 @@ class MapWalk {
     const auto* name = context_.current().node(operation->left).get_if<vhdl_ast::SimpleName>();
     if (name == nullptr) return std::nullopt;
     Designator designator = Designator::of(name->identifier);
-    std::optional<std::size_t> match;
-    for (std::size_t i = 0; i < entries_.size() && !match; ++i)
-      if (same_name(entries_[i].designator, designator)) match = i;
+    std::optional<std::size_t> match = find_entry(designator, true);
     if (!match) return std::nullopt;
     if (!named_seen_ && position < entries_.size() && entries_[position].is_object &&
         boolean_or_unknown(position))
@@ -237,7 +259,14 @@ class MapWalk {
     associate(element, formal_part, actual, *found, position, whole, converted);
   }
 
+  // The first formal of the designator; an object unless the formal part is a plain name.
   std::optional<std::size_t> find_entry(const std::optional<Designator>& designator, bool plain) const {
+    if (designator && !index_.empty()) {
+      auto found = index_.find(*designator);
+      if (found == index_.end()) return std::nullopt;
+      if (plain) return found->second.any;
+      return found->second.object;
+    }
     for (std::size_t i = 0; designator && i < entries_.size(); ++i)
       if ((plain || entries_[i].is_object) && same_name(entries_[i].designator, *designator)) return i;
     return std::nullopt;
@@ -457,6 +486,7 @@ class MapWalk {
   NodeId owner_;
   MapKind kind_;
   std::vector<FormalEntry> entries_;
+  FormalIndex index_;
   std::vector<State> states_;
   std::vector<bool> has_actual_;
   std::vector<MapRecord> records_;
