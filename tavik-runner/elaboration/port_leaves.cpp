@@ -88,7 +88,10 @@ EntityRef prefix_root(Environment& environment, EntityRef name, Accept is_root) 
     }
     name = EntityRef{name.unit, prefix};
     const vhdl_ast::Node* named = store.vhdl_node(name);
-    if (named != nullptr && named->kind() == vhdl_ast::NodeKind::ExternalName)
+    // An external name and an implicit signal such as `v'DELAYED(1 ns)` are signals of their own.
+    if (named != nullptr &&
+        (named->kind() == vhdl_ast::NodeKind::ExternalName ||
+         (named->kind() == vhdl_ast::NodeKind::AttributeName && environment.signal_objects.contains(name))))
       return is_root(name, name, name) ? name : EntityRef{};
     if (named == nullptr || (named->kind() != vhdl_ast::NodeKind::SimpleName &&
                              named->kind() != vhdl_ast::NodeKind::SelectedName))
