@@ -281,9 +281,11 @@ util::Result<std::uint64_t, ElaborationError> layout_with_bounds(Environment& en
 
 EntityRef whole_signal(Environment& environment, EntityRef name) {
   const vhdl_ast::Node* node = environment.store.vhdl_node(name);
-  // A bound external signal name stands for its object, and so does the declaration of a component port
-  // that a binding by name associates as a whole signal of its own.
+  // A bound external signal name stands for its object, and so do an implicit signal such as
+  // `s'DELAYED(1 ns)` and the declaration of a component port that a binding by name associates as a whole
+  // signal of its own.
   if (node != nullptr && (node->kind() == vhdl_ast::NodeKind::ExternalName ||
+                          node->kind() == vhdl_ast::NodeKind::AttributeName ||
                           node->kind() == vhdl_ast::NodeKind::InterfaceObjectDeclaration))
     return environment.signal_objects.contains(name) ? name : EntityRef{};
   if (node == nullptr ||
@@ -322,6 +324,13 @@ EntityRef declared_part_root(Environment& environment, EntityRef name) {
 
 bool names_signal(Environment& environment, EntityRef name) {
   return whole_signal(environment, name).is_set() || part_root(environment, name).is_set();
+}
+
+bool names_implicit_signal(Environment& environment, EntityRef name) {
+  EntityRef root = whole_signal(environment, name);
+  if (!root.is_set()) root = part_root(environment, name);
+  const vhdl_ast::Node* node = root.is_set() ? environment.store.vhdl_node(root) : nullptr;
+  return node != nullptr && node->kind() == vhdl_ast::NodeKind::AttributeName;
 }
 
 util::Result<std::optional<NamedLeaves>, ElaborationError> signal_name_leaves(Environment& environment,

@@ -56,6 +56,8 @@ EntityRef declared_part_root(Environment& environment, EntityRef name);
 
 // Whether `name` names a signal of the environment or an element, slice or field of one.
 bool names_signal(Environment& environment, EntityRef name);
+// Whether `name` names an implicit signal such as `s'DELAYED(1 ns)` or an element, slice or field of one.
+bool names_implicit_signal(Environment& environment, EntityRef name);
 
 // The value layouts of the leaves that `leaves` covers, in element order; empty when they are not known.
 std::vector<std::uint64_t> covered_leaf_layouts(Environment& environment, const NamedLeaves& leaves);

@@ -244,22 +244,16 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
       }
       return connected;
     }
-  if (inertial == nullptr && names_signal(environment, expression)) {
+  // An implicit signal such as `s'DELAYED(1 ns)`, or a part of one, is read only: a port of another mode
+  // refuses it as it refuses an expression.
+  if (inertial == nullptr && names_signal(environment, expression) &&
+      (mode == design::PortMode::In || !names_implicit_signal(environment, expression))) {
     auto leaves = signal_name_leaves(environment, scope, expression, bounds_of, instance.scope);
     if (!leaves) return util::Err{std::move(leaves).error()};
     if (!*leaves) return util::Err{internal_error("a signal name covers no signal")};
     connected.kind = Connection::Kind::Signal;
     connected.actual = **leaves;
     connected.layout = connected.actual.layout;
-    return connected;
-  }
-  // An implicit signal such as `s'DELAYED(1 ns)` is a signal of its own.
-  if (auto implicit = environment.signal_objects.find(actual); node->kind() == NodeKind::AttributeName &&
-                                                               mode == design::PortMode::In &&
-                                                               implicit != environment.signal_objects.end()) {
-    connected.kind = Connection::Kind::Signal;
-    connected.actual = {implicit->second.object, 0, environment.design.signal(implicit->second.object).count,
-                        0};
     return connected;
   }
   if (mode != design::PortMode::In)
