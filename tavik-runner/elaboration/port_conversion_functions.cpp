@@ -346,7 +346,10 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
       return convert(environment, scope, association.actual_conversion, root, *formal_leaves, *actual_leaves,
                      1, association.actual_name, whole->second.layout);
     }
-    EntityRef signal = environment::try_name_target(environment.store, association.actual_name);
+    // An implicit signal is bound by its attribute name.
+    EntityRef signal = names_implicit_signal(environment, association.actual_name)
+                           ? association.actual_name
+                           : environment::try_name_target(environment.store, association.actual_name);
     return convert(environment, scope, association.actual_conversion, signal, *formal_leaves, *actual_leaves,
                    1);
   }
@@ -358,6 +361,8 @@ EntityRef converted_name(Environment& environment, EntityRef actual) {
   const vhdl_ast::Node* named = environment.store.vhdl_node(operand);
   if (named == nullptr) return {};
   if (named->kind() == vhdl_ast::NodeKind::SimpleName) return operand;
+  if (named->kind() == vhdl_ast::NodeKind::AttributeName && environment.signal_objects.contains(operand))
+    return operand;
   if (named->kind() == vhdl_ast::NodeKind::SelectedName &&
       declared_signal(environment, environment::try_name_target(environment.store, operand)))
     return operand;

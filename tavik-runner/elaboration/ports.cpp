@@ -229,7 +229,8 @@ util::Result<Connection, ElaborationError> connection(Environment& environment, 
   // formal takes its bounds through the conversion.
   if (inertial == nullptr && expression == actual &&
       (mode == design::PortMode::In || mode == design::PortMode::Inout))
-    if (EntityRef operand = actual_conversion_operand(environment, expression); operand.is_set()) {
+    if (EntityRef operand = actual_conversion_operand(environment, expression);
+        operand.is_set() && (mode == design::PortMode::In || !names_implicit_signal(environment, operand))) {
       auto leaves = signal_name_leaves(environment, scope, operand, {});
       if (!leaves) return util::Err{std::move(leaves).error()};
       if (!*leaves) return util::Err{internal_error("a signal name covers no signal")};

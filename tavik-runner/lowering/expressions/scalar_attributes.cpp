@@ -403,6 +403,9 @@ LoweringResult<ScalarValue> lower_scalar_attribute_of(FunctionLowering& lowering
     case A::Stable:
     case A::Quiet:
     case A::Transaction: {
+      // A port conversion binds the value it converts under the attribute name.
+      if (auto bound = lowering.bindings.find(attribute); bound != lowering.bindings.end())
+        if (const auto* scalar = std::get_if<lowered::Scalar>(&bound->second)) return scalar->value;
       std::optional<SignalSlot> implicit = signals::signal_of_name(lowering, attribute);
       if (!implicit)
         return util::Err{
