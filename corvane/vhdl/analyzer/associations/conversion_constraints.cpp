@@ -44,6 +44,13 @@ EntityRef conversion_subtype(const Context& context, NodeId conversion, bool par
 bool reads(Mode mode) { return mode == Mode::In || mode == Mode::Inout || mode == Mode::Buffer; }
 bool writes(Mode mode) { return mode == Mode::Out || mode == Mode::Inout || mode == Mode::Buffer; }
 
+// Whether the node is an attribute name `s'DELAYED(t)`, a signal of its own.
+bool names_delayed_signal(const Context& context, NodeId node) {
+  constexpr std::uint8_t DELAYED_CODE = 19;
+  const auto* attribute = context.current().node(node).get_if<vhdl_ast::AttributeName>();
+  return attribute != nullptr && attribute->attribute.predefined == DELAYED_CODE;
+}
+
 void report(Context& context, NodeId at) {
   context.push_diagnostic(
       context.make_diagnostic(context.node_span(at), VhdlDiagnosticKind::InvalidConversion));
@@ -74,6 +81,8 @@ void check_conversion_constraints(Context& context, EntityRef formal_subtype, No
   NodeId operand = calls::conversion_operand(context, actual);
   if (!operand.is_some()) return;
   objects::ObjectClass operand_class = objects::AccessChecker(context).target_class(context.here(operand));
+  if (operand_class == objects::ObjectClass::None && names_delayed_signal(context, operand))
+    operand_class = objects::ObjectClass::Signal;
   if (operand_class != objects::ObjectClass::Signal && operand_class != objects::ObjectClass::Variable)
     return;
   if (unconstrained_array(context, conversion_subtype(context, actual, false))) report(context, actual);
