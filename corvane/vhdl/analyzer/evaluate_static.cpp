@@ -331,10 +331,8 @@ StaticResult concat_chain(Evaluator& evaluator, EntityRef top, EntityRef outer, 
   return std::move(chain).result(&state.concat_checks());
 }
 
-// The result of evaluating a node at the depth, checked as a fresh value and remembered when it holds for
-// the node alone since the evaluation's start.
-StaticResult settle(Evaluator& evaluator, EntityRef node, std::uint64_t depth, const Evaluator::Mark& start,
-                    StaticResult result) {
+// The result of evaluating a node at the depth, checked as a fresh value.
+StaticResult checked_fresh(Evaluator& evaluator, EntityRef node, std::uint64_t depth, StaticResult result) {
   if (result.ok() && result.value().is_scalar()) {
     IntegerRange range = IntegerRange::Unchecked;
     if (result.value().is_scalar(ScalarKind::Integer)) {
@@ -344,6 +342,14 @@ StaticResult settle(Evaluator& evaluator, EntityRef node, std::uint64_t depth, c
     }
     if (std::optional<StaticError> failed = check_fresh_value(result.value(), range)) result = Err{*failed};
   }
+  return result;
+}
+
+// The result of evaluating a node at the depth, checked as a fresh value and remembered when it holds for
+// the node alone since the evaluation's start.
+StaticResult settle(Evaluator& evaluator, EntityRef node, std::uint64_t depth, const Evaluator::Mark& start,
+                    StaticResult result) {
+  result = checked_fresh(evaluator, node, depth, std::move(result));
   if (!evaluator.holds_alone_since(start)) return result;
   return evaluator.state().remember(node, std::move(result));
 }
@@ -640,65 +646,208 @@ std::optional<RangeBounds> span_of_choices(
   return RangeBounds{*left, *right, range.direction};
 }
 
+using ChoicePositions = util::Result<std::vector<ChoicePosition>, StaticError>;
+
+// Where the choices of an element association lie within the index range; empty for a positional one.
+ChoicePositions choice_positions(Evaluator& evaluator, EntityRef aggregate,
+                                 const vhdl_ast::ElementAssociation& association,
+                                 const std::optional<RangeBounds>& range, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  std::vector<ChoicePosition> positions;
+  for (NodeId choice : association.choices) {
+    EntityRef ref = at(aggregate, choice);
+    const Node& node = context.node(ref);
+    if (node.kind() == NodeKind::OthersChoice) {
+      positions.push_back(ChoicePosition::others());
+      continue;
+    }
+    if (!range) return Err{StaticError::NotStatic};
+    ChoiceResult position = Err{StaticError::NotStatic};
+    if (const auto* expression = node.get_if<vhdl_ast::ExpressionChoice>()) {
+      StaticResult value = evaluate_static(evaluator, at(ref, expression->expression), depth);
+      if (!value.ok()) return Err{value.error()};
+      position = expression_choice_position(*range, value.value());
+    } else if (const auto* range_choice = node.get_if<vhdl_ast::RangeChoice>()) {
+      std::optional<RangeBounds> bounds = range_node_bounds(evaluator, at(ref, range_choice->range), depth);
+      if (!bounds) return Err{StaticError::NotStatic};
+      position = range_choice_position(*range, *bounds);
+    }
+    if (!position.ok()) return Err{position.error()};
+    positions.push_back(position.value());
+  }
+  return positions;
+}
+
+// The element associations of an aggregate; none when one is not an element association.
+std::optional<std::vector<const vhdl_ast::ElementAssociation*>> element_associations(const Context& context,
+                                                                                     EntityRef aggregate) {
+  std::vector<const vhdl_ast::ElementAssociation*> out;
+  for (NodeId id : associations_of(context, aggregate)) {
+    const auto* association = context.node(at(aggregate, id)).get_if<vhdl_ast::ElementAssociation>();
+    if (association == nullptr) return std::nullopt;
+    out.push_back(association);
+  }
+  return out;
+}
+
+bool has_choices(std::span<const vhdl_ast::ElementAssociation* const> associations) {
+  for (const vhdl_ast::ElementAssociation* association : associations)
+    if (!association->choices.empty()) return true;
+  return false;
+}
+
+// The value of an element expression of an array aggregate, typed by the element subtype when resolution
+// left it without a type of its own.
+StaticResult array_element_value(Evaluator& evaluator, EntityRef expression, EntityRef element_type,
+                                 std::uint64_t depth) {
+  Context& context = evaluator.context();
+  return !recorded_type(context, expression).is_set() && takes_context_type(context.kind(expression))
+             ? typed_literal(evaluator, expression, element_type, depth)
+             : evaluate_static(evaluator, expression, depth);
+}
+
+StaticResult matrix_level(Evaluator& evaluator, EntityRef aggregate, EntityRef type,
+                          std::span<const RangeBounds> ranges, std::size_t level, std::uint64_t depth);
+
+// A row of a multi-dimensional aggregate for dimension `level`: a subaggregate or, for the last dimension of
+// an array of characters, a string literal.
+StaticResult matrix_row(Evaluator& evaluator, EntityRef row, EntityRef type,
+                        std::span<const RangeBounds> ranges, std::size_t level, std::uint64_t depth) {
+  Context& context = evaluator.context();
+  for (std::uint64_t step = 0;
+       step < MAX_STATIC_DEPTH && context.kind(row) == NodeKind::ParenthesizedExpression; ++step)
+    row = at(row, context.node(row).get<vhdl_ast::ParenthesizedExpression>().expression);
+  const Node& node = context.node(row);
+  if (node.kind() == NodeKind::Aggregate) return matrix_level(evaluator, row, type, ranges, level, depth + 1);
+  if (level + 1 != ranges.size()) return not_static();
+  std::string_view text;
+  if (const auto* string = node.get_if<vhdl_ast::StringLiteral>()) {
+    text = string->text;
+  } else if (const auto* bits = node.get_if<vhdl_ast::BitStringLiteral>()) {
+    text = bits->bits;
+  } else {
+    return not_static();
+  }
+  EntityRef element = array_element_subtype(context, type);
+  if (!element.is_set()) return not_static();
+  StaticResult value =
+      string_literal_value(text, evaluator.character_positions(element), evaluator.state().budget());
+  OffsetResult length = range_length(ranges[level]);
+  if (!value.ok() || !length.ok() || value.value().size() != *length) return not_static();
+  return value;
+}
+
+// The (sub)aggregate of dimension `level` of a multi-dimensional array type, as a nested array value. Each
+// dimension takes the static index range of the type; a row of another length is left to elaboration, which
+// reports it, and so is every other failure.
+StaticResult matrix_level(Evaluator& evaluator, EntityRef aggregate, EntityRef type,
+                          std::span<const RangeBounds> ranges, std::size_t level, std::uint64_t depth) {
+  if (depth > MAX_STATIC_DEPTH) return not_static();
+  Context& context = evaluator.context();
+  std::optional<std::vector<const vhdl_ast::ElementAssociation*>> associations =
+      element_associations(context, aggregate);
+  if (!associations) return not_static();
+  const std::optional<RangeBounds> range = ranges[level];
+  const bool last = level + 1 == ranges.size();
+  EntityRef element_type = last ? array_element_subtype(context, type) : EntityRef{};
+  ArrayAggregateSource source;
+  source.count = associations->size();
+  source.choices = [&](std::size_t i) {
+    return choice_positions(evaluator, aggregate, *(*associations)[i], range, depth);
+  };
+  source.evaluated_when_uncovered = [](std::size_t) { return false; };
+  source.values = [&](std::size_t i) -> ElementValuesResult {
+    EntityRef expression = at(aggregate, (*associations)[i]->expression);
+    StaticResult value = last ? array_element_value(evaluator, expression, element_type, depth)
+                              : matrix_row(evaluator, expression, type, ranges, level + 1, depth);
+    if (!value.ok()) return Err{value.error()};
+    return element_values(value.value(), false);
+  };
+  StaticResult value =
+      array_aggregate_value(range, has_choices(*associations), source, evaluator.state().budget());
+  OffsetResult length = range_length(*range);
+  if (!value.ok() || !length.ok() || value.value().size() != *length) return not_static();
+  return value;
+}
+
+// A multi-dimensional aggregate whose type has static index ranges in every dimension.
+StaticResult matrix_aggregate(Evaluator& evaluator, EntityRef aggregate, EntityRef type,
+                              std::uint64_t depth) {
+  std::vector<RangeBounds> ranges;
+  for (const std::optional<RangeBounds>& range : array_dimension_ranges(evaluator, type, depth)) {
+    if (!range) return not_static();
+    ranges.push_back(*range);
+  }
+  if (ranges.size() < 2) return not_static();
+  return matrix_level(evaluator, aggregate, type, ranges, 0, depth);
+}
+
+// The fewest new elements that folding these associations builds: one per positional association of an
+// element, and the elements of the element subtype's static ranges for each one given by a literal or an
+// aggregate.
+std::uint64_t least_new_elements(Evaluator& evaluator, EntityRef aggregate,
+                                 std::span<const vhdl_ast::ElementAssociation* const> associations,
+                                 const std::function<bool(std::size_t)>& spliced, EntityRef element_type,
+                                 std::uint64_t depth) {
+  Context& context = evaluator.context();
+  std::uint64_t per_literal = 1;
+  if (base_type_definition(context, element_type).code == DefinitionCode::Array) {
+    std::uint64_t length = 1;
+    for (const std::optional<RangeBounds>& range : array_dimension_ranges(evaluator, element_type, depth)) {
+      OffsetResult count = range ? range_length(*range) : OffsetResult{Err{StaticError::NotStatic}};
+      if (!count.ok() || __builtin_mul_overflow(length, *count, &length)) return 0;
+    }
+    per_literal += length;
+  }
+  std::uint64_t least = 0;
+  for (std::size_t i = 0; i < associations.size(); ++i) {
+    const vhdl_ast::ElementAssociation* association = associations[i];
+    if (!association->choices.empty() || spliced(i)) continue;
+    NodeKind kind = context.kind(at(aggregate, association->expression));
+    bool builds =
+        kind == NodeKind::StringLiteral || kind == NodeKind::BitStringLiteral || kind == NodeKind::Aggregate;
+    least += builds ? per_literal : 1;
+  }
+  return least;
+}
+
 StaticResult array_aggregate(Evaluator& evaluator, EntityRef aggregate, EntityRef type, std::uint64_t depth) {
   Context& context = evaluator.context();
-  if (base_type_definition(context, type).dimensions != 1) return not_static();
-  std::vector<NodeId> associations = associations_of(context, aggregate);
-  bool named = false;
-  for (NodeId id : associations) {
-    const auto* association = context.node(at(aggregate, id)).get_if<vhdl_ast::ElementAssociation>();
-    if (association == nullptr) return not_static();
-    named = named || !association->choices.empty();
-  }
+  if (base_type_definition(context, type).dimensions != 1)
+    return matrix_aggregate(evaluator, aggregate, type, depth);
+  std::optional<std::vector<const vhdl_ast::ElementAssociation*>> associations =
+      element_associations(context, aggregate);
+  if (!associations) return not_static();
+  const bool named = has_choices(*associations);
   std::optional<RangeBounds> range = array_first_dimension_range(evaluator, type, depth);
   EntityRef base = base_type(context, type);
-  auto association = [&](std::size_t i) -> const vhdl_ast::ElementAssociation& {
-    return context.node(at(aggregate, associations[i])).get<vhdl_ast::ElementAssociation>();
-  };
   auto spliced = [&](std::size_t i) {
-    EntityRef value_type = recorded_type(context, at(aggregate, association(i).expression));
+    EntityRef value_type = recorded_type(context, at(aggregate, (*associations)[i]->expression));
     return value_type.is_set() && base_type(context, value_type) == base;
   };
   ArrayAggregateSource source;
-  source.count = associations.size();
-  source.choices = [&](std::size_t i) -> util::Result<std::vector<ChoicePosition>, StaticError> {
-    std::vector<ChoicePosition> positions;
-    for (NodeId choice : association(i).choices) {
-      EntityRef ref = at(aggregate, choice);
-      const Node& node = context.node(ref);
-      if (node.kind() == NodeKind::OthersChoice) {
-        positions.push_back(ChoicePosition::others());
-        continue;
-      }
-      if (!range) return Err{StaticError::NotStatic};
-      ChoiceResult position = Err{StaticError::NotStatic};
-      if (const auto* expression = node.get_if<vhdl_ast::ExpressionChoice>()) {
-        StaticResult value = evaluate_static(evaluator, at(ref, expression->expression), depth);
-        if (!value.ok()) return Err{value.error()};
-        position = expression_choice_position(*range, value.value());
-      } else if (const auto* range_choice = node.get_if<vhdl_ast::RangeChoice>()) {
-        std::optional<RangeBounds> bounds = range_node_bounds(evaluator, at(ref, range_choice->range), depth);
-        if (!bounds) return Err{StaticError::NotStatic};
-        position = range_choice_position(*range, *bounds);
-      }
-      if (!position.ok()) return Err{position.error()};
-      positions.push_back(position.value());
-    }
-    return positions;
+  source.count = associations->size();
+  source.choices = [&](std::size_t i) {
+    return choice_positions(evaluator, aggregate, *(*associations)[i], range, depth);
   };
   if (named && range) range = span_of_choices(*range, source.count, source.choices);
   source.evaluated_when_uncovered = spliced;
   EntityRef element_type = array_element_subtype(context, type);
+  // A table too large for the budget is refused before any of its elements is built.
+  ElementBudget& budget = evaluator.state().budget();
+  if (std::uint64_t least =
+          least_new_elements(evaluator, aggregate, *associations, spliced, element_type, depth);
+      least > budget.remaining()) {
+    (void)budget.take(least);  // counted as a refusal
+    return not_static();
+  }
   source.values = [&](std::size_t i) -> ElementValuesResult {
-    EntityRef expression = at(aggregate, association(i).expression);
     StaticResult value =
-        !recorded_type(context, expression).is_set() && takes_context_type(context.kind(expression))
-            ? typed_literal(evaluator, expression, element_type, depth)
-            : evaluate_static(evaluator, expression, depth);
+        array_element_value(evaluator, at(aggregate, (*associations)[i]->expression), element_type, depth);
     if (!value.ok()) return Err{value.error()};
     return element_values(value.value(), spliced(i));
   };
-  return array_aggregate_value(range, named, source, evaluator.state().budget());
+  return array_aggregate_value(range, named, source, budget);
 }
 
 StaticResult record_aggregate(Evaluator& evaluator, EntityRef aggregate, EntityRef type,
@@ -1017,6 +1166,11 @@ StaticResult evaluate_static(Evaluator& evaluator, EntityRef node, std::uint64_t
     return not_static();
   }
   if (!node.is_set()) return not_static();
+  // A numeric or character literal is read again faster than its result is remembered; a table of a
+  // million numbers would otherwise keep a result for each.
+  if (NodeKind kind = evaluator.context().kind(node);
+      kind == NodeKind::NumericLiteral || kind == NodeKind::CharacterLiteral)
+    return checked_fresh(evaluator, node, depth, evaluate_step(evaluator, node, depth + 1));
   if (const StaticResult* known = evaluator.state().find(node)) return *known;
   const Evaluator::Mark start = evaluator.mark();
   auto step = [&] { return evaluate_step(evaluator, node, depth + 1); };

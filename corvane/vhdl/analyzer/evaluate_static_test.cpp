@@ -154,7 +154,7 @@ TEST(EvaluateStatic, ImagesOfScalars) {
 
 TEST(EvaluateStatic, ConstantsChainAndMemo) {
   Analysed analysed(
-      "package p is constant a : integer := 6; constant b : integer := a * 7; "
+      "package p is constant a : integer := 2 * 3; constant b : integer := a * 7; "
       "constant d : integer; constant e : integer := d + 1; end;");
   Evaluator evaluator(*analysed.context);
   StaticResult b = evaluate_static(evaluator, analysed.constant_value(1), 0);
@@ -254,6 +254,98 @@ TEST(EvaluateStatic, AggregatesAndIndexes) {
   StaticResult big = evaluate_static(*analysed.context, analysed.constant_value(5));
   ASSERT_FALSE(big.ok());
   EXPECT_EQ(big.error(), StaticError::NotStatic);
+}
+
+// The rows of a two-dimensional value, "1 2 3/4 5 6"; integers as numbers, enumeration values by position.
+std::string matrix_text(const StaticValue& value) {
+  std::string out;
+  for (const StaticValue& row : value.elements()) {
+    if (!out.empty()) out += "/";
+    if (!row.is_array()) return "not a matrix";
+    std::string cells;
+    for (const StaticValue& cell : row.elements()) {
+      if (!cells.empty()) cells += " ";
+      cells += std::to_string(cell.is_scalar(ScalarKind::Enumeration) ? cell.scalar().position
+                                                                      : cell.scalar().number());
+    }
+    out += cells;
+  }
+  return out;
+}
+
+TEST(EvaluateStatic, MultiDimensionalAggregates) {
+  struct Row {
+    const char* declarations;  // the constant `c` last
+    const char* rows;          // empty: not static
+  };
+  const Row rows[] = {
+      {"type m is array (0 to 1, 0 to 2) of integer; constant c : m := ((1, 2, 3), (4, 5, 6));",
+       "1 2 3/4 5 6"},
+      {"type m is array (0 to 1, 0 to 2) of integer; constant c : m := (others => (others => 7));",
+       "7 7 7/7 7 7"},
+      {"type m is array (0 to 1, 0 to 2) of integer; constant c : m := (1 => (2 => 9, others => 0), "
+       "0 => (1, 2, 3));",
+       "1 2 3/0 0 9"},
+      {"type m is array (0 to 2, 1 to 2) of integer; constant c : m := (0 to 1 => (5, 6), others => (1 to 2 "
+       "=> "
+       "8));",
+       "5 6/5 6/8 8"},
+      {"type m is array (0 to 2, 1 to 2) of integer; constant c : m := ((1, 2), others => (3, others => 4));",
+       "1 2/3 4/3 4"},
+      {"type m is array (3 downto 2, 0 to 1) of integer; constant c : m := (2 => (1, 2), 3 => (3, 4));",
+       "3 4/1 2"},
+      {"type ch is ('a', 'b', 'c', 'd', 'e', 'f'); type m is array (0 to 1, 0 to 2) of ch; "
+       "constant c : m := (\"abc\", \"fed\");",
+       "0 1 2/5 4 3"},
+      {"type m is array (boolean, 0 to 1) of integer; constant c : m := (true => (1, 2), false => (3, 4));",
+       "3 4/1 2"},
+      // A row of another length is an error that elaboration reports.
+      {"type m is array (0 to 1, 0 to 2) of integer; constant c : m := ((1, 2, 3), (4, 5));", ""},
+      {"type ch is ('a', 'b', 'c', 'd', 'e', 'f'); type m is array (0 to 1, 0 to 2) of ch; "
+       "constant c : m := (\"abc\", \"de\");",
+       ""},
+      {"type m is array (0 to 2, 0 to 1) of integer; constant c : m := ((1, 2), (3, 4));", ""},
+      // An unconstrained type takes its bounds from the value.
+      {"type m is array (natural range <>, natural range <>) of integer; constant c : m := ((1, 2), (3, 4));",
+       ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.declarations);
+    Analysed analysed(std::string("package p is ") + row.declarations + " end;");
+    StaticResult value = evaluate_static(*analysed.context, analysed.constant_value(0));
+    if (*row.rows == '\0') {
+      ASSERT_FALSE(value.ok());
+      EXPECT_EQ(value.error(), StaticError::NotStatic);
+      continue;
+    }
+    ASSERT_TRUE(value.ok());
+    EXPECT_EQ(matrix_text(value.value()), row.rows);
+  }
+}
+
+TEST(EvaluateStatic, ThreeDimensionalAggregateNestsOneArrayPerDimension) {
+  Analysed analysed(
+      "package p is type m is array (0 to 1, 0 to 1, 0 to 2) of integer; "
+      "constant c : m := (((1, 2, 3), (4, 5, 6)), others => (others => (others => 0))); end;");
+  StaticResult value = evaluate_static(*analysed.context, analysed.constant_value(0));
+  ASSERT_TRUE(value.ok());
+  ASSERT_EQ(value.value().size(), 2u);
+  EXPECT_EQ(matrix_text(value.value().elements()[0]), "1 2 3/4 5 6");
+  EXPECT_EQ(matrix_text(value.value().elements()[1]), "0 0 0/0 0 0");
+}
+
+TEST(EvaluateStatic, MatrixOfOthersSharesOneRow) {
+  // A 1000 x 1000 table of one value is one row held by every row slot, well within the budget.
+  Analysed analysed(
+      "package p is type m is array (0 to 999, 0 to 999) of integer; "
+      "constant c : m := (others => (others => 3)); end;");
+  Evaluator evaluator(*analysed.context);
+  StaticResult value = evaluate_static(evaluator, analysed.constant_value(0), 0);
+  ASSERT_TRUE(value.ok());
+  ASSERT_EQ(value.value().size(), 1000u);
+  EXPECT_TRUE(value.value().elements()[0].shares_storage_with(value.value().elements()[999]));
+  EXPECT_EQ(value.value().elements()[999].elements()[999].scalar().number(), 3);
+  EXPECT_GE(evaluator.state().budget().remaining(), ElementBudget::LIMIT - 2000);
 }
 
 }  // namespace

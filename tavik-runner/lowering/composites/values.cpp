@@ -425,6 +425,54 @@ bool is_predefined_concatenation(FunctionLowering& lowering, EntityRef expressio
   return callee.is_set() && expressions::is_predefined(lowering, callee);
 }
 
+// The number of dimensions of an array type; 0 for other types.
+std::uint64_t array_dimensions(FunctionLowering& lowering, EntityRef type) {
+  auto shape = layouts::resolve_shape(lowering.context.store, type);
+  const auto* array = shape.ok() ? std::get_if<layouts::shape::Array>(&*shape) : nullptr;
+  return array != nullptr ? array->dimensions : 0;
+}
+
+// Whether each of the `levels` nested arrays of the value, by its first row, has the length of that level of
+// the static layout.
+bool fits_levels(LoweringContext& context, const vhdl_analyzer::StaticValue& value, std::uint64_t layout,
+                 std::uint64_t levels) {
+  const vhdl_analyzer::StaticValue* level = &value;
+  for (std::uint64_t d = 0; d < levels; ++d) {
+    std::optional<ml::LayoutHeader> header = static_layout(context, ScalarValue::immediate(layout));
+    const auto* array = header ? std::get_if<ml::ArrayLayout>(&*header) : nullptr;
+    if (array == nullptr || !level->is_array() || ml::array_length(*array) != level->size()) return false;
+    if (level->size() == 0) return true;
+    level = &level->elements()[0];
+    layout = array->inner_layout;
+  }
+  return true;
+}
+
+// A value of several dimensions is placed under the context's layout or else its type's, when that has its
+// lengths in every dimension; an aggregate with `others` under a context of other lengths takes them at run
+// time.
+LoweringResult<std::optional<ScalarValue>> static_matrix_layout(FunctionLowering& lowering,
+                                                                EntityRef expression, EntityRef type,
+                                                                const vhdl_analyzer::StaticValue& value,
+                                                                std::optional<ScalarValue> context,
+                                                                std::uint64_t dimensions) {
+  auto fits = [&](ScalarValue layout) {
+    return layout.is_immediate() && static_layout(lowering.context, layout) &&
+           fits_levels(lowering.context, value, layout.immediate_word(), dimensions);
+  };
+  if (context) {
+    if (fits(*context)) return context;
+    if (has_others_choice(lowering, expression)) return std::optional<ScalarValue>{};
+  }
+  auto run_time = has_run_time_constraints(lowering, type, expression);
+  if (!run_time) return util::Err{std::move(run_time).error()};
+  if (*run_time) return std::optional<ScalarValue>{};
+  auto built = subtype_layout(lowering, type, expression, false);
+  if (!built) return util::Err{std::move(built).error()};
+  if (built->open || built->nested_open || !fits(built->layout)) return std::optional<ScalarValue>{};
+  return std::optional<ScalarValue>{built->layout};
+}
+
 // The layout a static composite value is placed under: the context's when that is static with as many
 // elements, else its own from the index subtype of its type; none when its bounds come at run time.
 LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLowering& lowering,
@@ -433,6 +481,8 @@ LoweringResult<std::optional<ScalarValue>> static_composite_layout(FunctionLower
                                                                    std::optional<ScalarValue> context) {
   EntityRef type = expression_type(lowering, expression);
   if (!type.is_set()) return std::optional<ScalarValue>{};
+  if (std::uint64_t dimensions = array_dimensions(lowering, type); dimensions > 1)
+    return static_matrix_layout(lowering, expression, type, value, context, dimensions);
   if (context) {
     if (std::optional<ml::LayoutHeader> header = static_layout(lowering.context, *context)) {
       const auto* array = std::get_if<ml::ArrayLayout>(&*header);
