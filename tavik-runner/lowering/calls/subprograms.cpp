@@ -901,6 +901,7 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
     lowering.result = mir::LocalIndex{parameters};
     EntityRef result = result_subtype(context.store, body_ref, body);
     lowering.composite_result = entry.composite_result;
+    lowering.return_type = result;
     if (entry.composite_result) {
       auto layout = composites::return_layout(lowering, result, body_ref);
       if (!layout) return util::Err{std::move(layout).error()};

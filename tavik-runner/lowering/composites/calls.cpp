@@ -286,10 +286,10 @@ LoweringResult<util::Unit> return_composite(FunctionLowering& lowering, EntityRe
     }
     layout = lowering.return_subtype;
   } else if (!static_layout(lowering.context, layout) &&
-             (lowering.return_array || is_array_expression(lowering, expression))) {
+             (lowering.return_element_dimensions > 0 ||
+              (!lowering.return_array && is_array_expression(lowering, expression)))) {
     // A layout built in this function's frame would dangle after the return: rebuild it on the temporary
-    // stack, each dimension, over the element layout of the result's type where that gives one (the value's
-    // may lie in the frame too).
+    // stack, each dimension, over the element layout of the result's type where that gives one.
     std::uint32_t dimensions = std::max(lowering.return_element_dimensions, std::uint32_t{1});
     std::vector<ScalarValue> levels{layout};
     while (levels.size() < dimensions) levels.push_back(inner_layout(lowering, levels.back()));
@@ -300,6 +300,12 @@ LoweringResult<util::Unit> return_composite(FunctionLowering& lowering, EntityRe
           lowering, layout, array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Left),
           array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Right),
           array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Ascending), false);
+  } else if (!static_layout(lowering.context, layout)) {
+    // So would the layouts of a record's fields and of open array elements, which may be those of values in
+    // the frame, such as native results in frame buffers: rebuild every node the value's bounds give.
+    auto rebuilt = new_layout_with_bounds_of(lowering, lowering.return_type, layout, expression);
+    if (!rebuilt) return util::Err{std::move(rebuilt).error()};
+    layout = *rebuilt;
   }
   // The value may live in this function's frame: copy it where the caller can read it.
   mir::LocalIndex base = lowering.new_local();

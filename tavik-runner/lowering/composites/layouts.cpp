@@ -736,22 +736,28 @@ LoweringResult<bool> has_run_time_constraints(FunctionLowering& lowering, Entity
 
 namespace {
 
+// How the layouts over a value's bounds are made: reusing each of the value's nodes that fits, or all new.
+enum class Reuse : std::uint8_t { Fitting, None };
+
+LoweringResult<ScalarValue> layout_over_bounds(FunctionLowering& lowering, EntityRef subtype,
+                                               ScalarValue bounds, EntityRef at, bool durable, Reuse reuse);
+
 // The layout of an array subtype over a value's layout, dimension by dimension from the last: each
 // dimension's own index range or, where it is open, the value's.
 LoweringResult<ScalarValue> array_layout_of_value(FunctionLowering& lowering,
                                                   const layouts::shape::Array& array, ScalarValue value,
-                                                  EntityRef at, bool durable) {
+                                                  EntityRef at, bool durable, Reuse reuse) {
   std::vector<ScalarValue> levels{value};
   for (std::uint64_t d = 0; d < array.dimensions; ++d)
     levels.push_back(inner_layout(lowering, levels.back()));
-  auto layout = layout_with_bounds_of(lowering, array.element, levels.back(), at, durable);
+  auto layout = layout_over_bounds(lowering, array.element, levels.back(), at, durable, reuse);
   if (!layout) return layout;
   for (std::size_t d = array.dimensions; d-- > 0;) {
     if (d < array.constraints.size()) {
       auto range = discrete_range(lowering, array.constraints[d]);
       if (!range) return util::Err{std::move(range).error()};
       *layout = push_array_layout(lowering, *layout, range->left, range->right, range->ascending, durable);
-    } else if (!same_layout(*layout, levels[d + 1])) {
+    } else if (reuse == Reuse::None || !same_layout(*layout, levels[d + 1])) {
       *layout = push_array_layout(
           lowering, *layout, array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Left),
           array_attribute(lowering, levels[d], mir::ArrayAttributeKind::Right),
@@ -766,12 +772,12 @@ LoweringResult<ScalarValue> array_layout_of_value(FunctionLowering& lowering,
 // The layout of a record subtype over a value's layout: each field's own, or over the value's field.
 LoweringResult<ScalarValue> record_layout_of_value(FunctionLowering& lowering,
                                                    const layouts::shape::Record& record, ScalarValue value,
-                                                   EntityRef at, bool durable) {
+                                                   EntityRef at, bool durable, Reuse reuse) {
   mir::ins::CreateRecordLayout create;
-  bool same = true;
+  bool same = reuse == Reuse::Fitting;
   for (std::uint32_t k = 0; k < record.elements.size(); ++k) {
     ScalarValue given = inner_layout(lowering, value, k);
-    auto layout = layout_with_bounds_of(lowering, record.elements[k], given, at, durable);
+    auto layout = layout_over_bounds(lowering, record.elements[k], given, at, durable, reuse);
     if (!layout) return layout;
     same = same && same_layout(*layout, given);
     auto alignment = layouts::alignment_log2(lowering.context.store, record.elements[k]);
@@ -786,20 +792,30 @@ LoweringResult<ScalarValue> record_layout_of_value(FunctionLowering& lowering,
   return ScalarValue::local(result);
 }
 
-}  // namespace
-
-LoweringResult<ScalarValue> layout_with_bounds_of(FunctionLowering& lowering, EntityRef subtype,
-                                                  ScalarValue bounds, EntityRef at, bool durable) {
+LoweringResult<ScalarValue> layout_over_bounds(FunctionLowering& lowering, EntityRef subtype,
+                                               ScalarValue bounds, EntityRef at, bool durable, Reuse reuse) {
   auto own = subtype_layout(lowering, subtype, at, durable);
   if (!own) return util::Err{std::move(own).error()};
   if (!own->open) return own->layout;
   auto shape = layouts::resolve_shape(lowering.context.store, subtype);
   if (!shape.ok()) return util::Err{lowering.error_at(at, std::move(shape).error().message)};
   if (const auto* array = std::get_if<layouts::shape::Array>(&*shape))
-    return array_layout_of_value(lowering, *array, bounds, at, durable);
+    return array_layout_of_value(lowering, *array, bounds, at, durable, reuse);
   if (const auto* record = std::get_if<layouts::shape::Record>(&*shape))
-    return record_layout_of_value(lowering, *record, bounds, at, durable);
+    return record_layout_of_value(lowering, *record, bounds, at, durable, reuse);
   return util::Err{lowering.error_at(at, "an open subtype is neither an array nor a record")};
+}
+
+}  // namespace
+
+LoweringResult<ScalarValue> layout_with_bounds_of(FunctionLowering& lowering, EntityRef subtype,
+                                                  ScalarValue bounds, EntityRef at, bool durable) {
+  return layout_over_bounds(lowering, subtype, bounds, at, durable, Reuse::Fitting);
+}
+
+LoweringResult<ScalarValue> new_layout_with_bounds_of(FunctionLowering& lowering, EntityRef subtype,
+                                                      ScalarValue bounds, EntityRef at) {
+  return layout_over_bounds(lowering, subtype, bounds, at, false, Reuse::None);
 }
 
 LoweringResult<ScalarValue> layout_of_value(FunctionLowering& lowering, EntityRef subtype, ScalarValue value,

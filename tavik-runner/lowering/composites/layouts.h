@@ -67,6 +67,10 @@ LoweringResult<ScalarValue> layout_of_value(FunctionLowering& lowering, EntityRe
 // a signal's) where the subtype leaves index ranges open; scalars keep the subtype's own layouts.
 LoweringResult<ScalarValue> layout_with_bounds_of(FunctionLowering& lowering, EntityRef subtype,
                                                   ScalarValue bounds, EntityRef at, bool durable);
+// The same layout made of new nodes on the temp stack wherever the bounds give them: none is one of
+// `bounds`, whose nodes may lie in a frame that ends before the layout's last use.
+LoweringResult<ScalarValue> new_layout_with_bounds_of(FunctionLowering& lowering, EntityRef subtype,
+                                                      ScalarValue bounds, EntityRef at);
 // The layout of a one-dimensional array of elements of layout `element` with these bounds.
 ScalarValue push_array_layout(FunctionLowering& lowering, ScalarValue element, ScalarValue left,
                               ScalarValue right, ScalarValue ascending, bool durable);

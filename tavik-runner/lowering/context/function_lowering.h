@@ -406,6 +406,7 @@ class FunctionLowering {
   std::unordered_map<std::uint32_t, std::uint64_t> static_lengths;
   mir::LocalIndex result;
   ScalarValue return_subtype;
+  EntityRef return_type;          // the result subtype of a function
   bool composite_result = false;  // `result` and the local after it take the address and the layout
   bool return_open = false;       // the return subtype leaves the index range to the value
   bool return_array = false;      // the result is an array
