@@ -936,11 +936,15 @@ Done lower_body(LoweringContext& context, EntityRef body_ref, std::uint32_t scop
   mir::InstructionId epilogue = lowering.next_id();
   for (mir::InstructionId jump : lowering.return_jumps)
     lowering.builder.replace(jump, mir::ins::Jump{epilogue});
-  // The files that the subprogram declares are closed when it returns.
-  for (ast_core::NodeId item : body.declarations.items())
-    if (auto found = lowering.bindings.find(EntityRef{body_ref.unit, item}); found != lowering.bindings.end())
+  // The files that the subprogram declares are closed when it returns; an alias of a file closes nothing.
+  for (ast_core::NodeId item : body.declarations.items()) {
+    EntityRef declared{body_ref.unit, item};
+    const vhdl_ast::Node* node = context.store.vhdl_node(declared);
+    if (node == nullptr || node->kind() != vhdl_ast::NodeKind::FileDeclaration) continue;
+    if (auto found = lowering.bindings.find(declared); found != lowering.bindings.end())
       if (const auto* file = std::get_if<lowered::File>(&found->second))
         lowering.push(mir::ins::FileClose{ScalarValue::local(file->local)});
+  }
   if (!entry.is_function) {
     std::uint32_t slot = parameters;
     for (std::uint32_t i = 0; i < formals; ++i)

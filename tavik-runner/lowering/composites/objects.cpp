@@ -182,6 +182,10 @@ LoweringResult<util::Unit> check_scalar_alias(FunctionLowering& lowering, Entity
   if (!object_subtype.is_set() || alias_subtype == object_subtype ||
       is_composite_type(lowering, alias_subtype))
     return util::Unit{};
+  // A file or protected type has no range to match.
+  if (auto shape = layouts::resolve_shape(store, alias_subtype);
+      shape.ok() && std::holds_alternative<layouts::shape::Other>(*shape))
+    return util::Unit{};
   // Every access value belongs to an access subtype that puts no constraint on the objects it designates.
   if (layouts::shape_is_access(store, alias_subtype)) {
     auto constraint = layouts::access_constraint_of(store, alias_subtype);

@@ -1,6 +1,7 @@
 // The implicit file procedures.
 #include "lowering/files/file_operations.h"
 
+#include "lowering/access/access_values.h"
 #include "lowering/composites/constant_values.h"
 #include "lowering/composites/values.h"
 #include "lowering/context/outer_slots.h"
@@ -38,12 +39,21 @@ std::optional<values::ScalarPlace> variable_place(FunctionLowering& lowering, En
   return values::scalar_place(lowering, *found);
 }
 
-// Stores a scalar into a variable actual: a whole variable, or a scalar element or field of one.
+// Stores a scalar into a variable actual: a whole variable, a scalar element or field of one, or the
+// scalar an access value designates.
 Done store_into(FunctionLowering& lowering, EntityRef target, ScalarValue value) {
-  if (std::optional<values::ScalarPlace> place = variable_place(lowering, target)) {
-    values::store_scalar(lowering, *place, value);
+  if (std::optional<LoweringResult<values::ScalarPlace>> designated =
+          access::designated_place(lowering, target)) {
+    if (!*designated) return util::Err{std::move(*designated).error()};
+    values::store_scalar(lowering, **designated, value);
     return util::Unit{};
   }
+  // A field through an access value names no variable of its own: the prefix's would be the pointer.
+  if (!composites::is_element_name(lowering, target))
+    if (std::optional<values::ScalarPlace> place = variable_place(lowering, target)) {
+      values::store_scalar(lowering, *place, value);
+      return util::Unit{};
+    }
   auto part = composites::lower_name_part(lowering, target);
   if (!part) return util::Err{std::move(part).error()};
   if (!part->scalar) return util::Err{lowering.error_at(target, "a scalar is read into a composite")};

@@ -118,15 +118,21 @@ OpenStatus Files::create_deferred(std::uint64_t id) {
   Exclusive exclusive(*this);
   Entry& e = entry(id);
   if (e.state != State::Deferred) return OpenStatus::OpenOk;
-  return create_disk_file(e);
+  OpenStatus status = create_disk_file(e);
+  if (status != OpenStatus::OpenOk) e.state = State::Closed;
+  return status;
 }
 
 OpenStatus Files::create_disk_file(Entry& e) {
   std::vector<std::uint8_t> written = std::move(e.buffer);
   e.state = State::Closed;
   OpenStatus status = open_entry(e, e.deferred_name, e.deferred_kind);
-  if (status != OpenStatus::OpenOk) return status;
   e.buffer = std::move(written);
+  // A disk file that cannot be created leaves the writer deferred, with what was written to it.
+  if (status != OpenStatus::OpenOk) {
+    e.state = State::Deferred;
+    return status;
+  }
   e.deferred_name.clear();
   return status;
 }
@@ -409,6 +415,9 @@ void Files::flush(std::uint64_t id) {
       write_out(e, "FLUSH failed: ");
       return;
     case State::Deferred:
+      // What a deferred writer holds reaches its disk file now; one that cannot be created yet is
+      // reported when elaboration ends.
+      if (create_disk_file(e) == OpenStatus::OpenOk) write_out(e, "FLUSH failed: ");
       return;
   }
 }

@@ -38,7 +38,8 @@ class Files {
   OpenStatus open(std::uint64_t id, std::string_view name, std::uint32_t kind);
   // Opens for writing (kind 1) or appending (kind 2) a file whose disk file `create_deferred` makes later:
   // until then what is written to it is kept, so that code run while a design elaborates can write to it
-  // and a design that fails to elaborate creates no file. STD_OUTPUT opens at once.
+  // and a design that fails to elaborate creates no file; closing or flushing it creates it at once.
+  // STD_OUTPUT opens at once.
   OpenStatus open_deferred(std::uint64_t id, std::string_view name, std::uint32_t kind);
   // Creates the disk file of a deferred open, which keeps what was written to it; a file closed since
   // (its disk file made then) or open otherwise is left alone.

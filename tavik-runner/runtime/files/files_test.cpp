@@ -120,11 +120,13 @@ TEST_F(FilesTest, DeferredOpensKeepWritesUntilTheDiskFileIsCreated) {
     std::string big(10000, 'z');
     files.write(written, "ab");
     files.write(written, big);
-    files.flush(written);
     files.write(appended, "new");
     files.write(closed, "shut");
     EXPECT_FALSE(std::filesystem::exists(path("written")));
     EXPECT_EQ(contents("appended"), "old ");
+    // FLUSH puts what was written into the external file, which it creates.
+    files.flush(written);
+    EXPECT_EQ(contents("written"), "ab" + big);
     files.close(closed);
     EXPECT_EQ(contents("closed"), "shut");
     EXPECT_EQ(files.create_deferred(closed), OpenStatus::OpenOk);
@@ -138,6 +140,10 @@ TEST_F(FilesTest, DeferredOpensKeepWritesUntilTheDiskFileIsCreated) {
     EXPECT_EQ(contents("closed"), "shut");
     std::uint64_t unnamed = files.create(0, false, false);
     ASSERT_EQ(files.open_deferred(unnamed, directory_.string(), 1), OpenStatus::OpenOk);
+    files.write(unnamed, "kept");
+    // A flush that cannot create the disk file leaves the writer deferred, for elaboration to report.
+    files.flush(unnamed);
+    EXPECT_FALSE(files.check(unnamed, Access::Write).has_value());
     EXPECT_EQ(files.create_deferred(unnamed), OpenStatus::NameError);
     EXPECT_EQ(files.check(unnamed, Access::Write), "WRITE on a file that is not open");
   }
