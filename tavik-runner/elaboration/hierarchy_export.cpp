@@ -7,6 +7,7 @@
 #include "elaboration/signal_type_queries.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "session/library_session.h"
 #include "telemetry/log.h"
 #include "util/fatal.h"
 #include "vhdl/ast/node.h"
@@ -93,6 +94,10 @@ class Exporter {
     for (std::size_t k = 0; k < design_.signals.size(); ++k) {
       design::SignalObjectId object = design::id_of(k);
       if (design_.implicit_index.contains(object)) continue;
+      if (std::optional<ast_core::UnitId> package = library_package(k)) {
+        package_signals(*package).push_back(object);
+        continue;
+      }
       design::InstanceId instance = instances.find_by_scope(design_.signal_origins[k].scope);
       if (instance == 0) {
         telemetry::event(telemetry::Level::Debug, TARGET,
@@ -103,14 +108,62 @@ class Exporter {
       signals_of_[design::index_of(instance)].push_back(object);
     }
     if (instances.size() != 0) hierarchy_.root_modules.push_back(instance_module(design::id_of(0), true));
+    for (const auto& [unit, objects] : packages_)
+      hierarchy_.root_modules.push_back(package_module(unit, objects));
     return std::move(hierarchy_);
   }
 
  private:
+  // The unit of the library package (a package of no generics, or a package instance) that declares the
+  // signal; none for a signal of any other region.
+  std::optional<ast_core::UnitId> library_package(std::uint32_t k) {
+    std::uint32_t key = design_.signal_origins[k].declaration;
+    if (key >= environment_.declarations.size()) return std::nullopt;
+    ast_core::UnitId unit = environment_.declarations[key].unit;
+    const vhdl_ast::DesignUnit* design_unit = environment_.store.unit(unit);
+    if (design_unit == nullptr || !environment_.store.session().unit_exists(unit)) return std::nullopt;
+    const vhdl_ast::Node* root = environment_.store.vhdl_node(EntityRef{unit, design_unit->root()});
+    if (root == nullptr) return std::nullopt;
+    const auto* package = root->get_if<vhdl_ast::PackageDeclaration>();
+    if ((package != nullptr && package->generics.empty()) ||
+        root->get_if<vhdl_ast::PackageInstantiationDeclaration>() != nullptr)
+      return unit;
+    return std::nullopt;
+  }
+
+  std::vector<design::SignalObjectId>& package_signals(ast_core::UnitId unit) {
+    for (auto& [known, objects] : packages_)
+      if (known == unit) return objects;
+    return packages_.emplace_back(unit, std::vector<design::SignalObjectId>{}).second;
+  }
+
+  // A root module "<library>.<package>" of kind Package with the package's signals.
+  protocol::Module package_module(ast_core::UnitId unit, const std::vector<design::SignalObjectId>& objects) {
+    const session::LibrarySession& session = environment_.store.session();
+    const vhdl_ast::Node* root =
+        environment_.store.vhdl_node(EntityRef{unit, environment_.store.unit(unit)->root()});
+    TAVIK_ASSERT(root != nullptr && root->declared_name().has_value(), "a library package has a name");
+    protocol::Module module;
+    module.name = environment::identifier_text(session.library(session.unit(unit).library).name.view()) +
+                  "." + environment::identifier_text(root->declared_name()->identifier);
+    module.kind = protocol::module_kinds::Package{};
+    for (design::SignalObjectId object : objects)
+      if (auto signal = hierarchy_signal(object)) module.signals.push_back(std::move(*signal));
+    return module;
+  }
+
   const runtime::module::InstanceNames& names_of(const design::InstanceEntry& entry) const {
     const runtime::module::InstanceNames* names = design_.module->instance_names(entry.scope);
     TAVIK_ASSERT(names != nullptr, "the scope of an instance entry has its names in the module");
     return *names;
+  }
+  // Whether the region of an instance's names (its unit and node in one word) is the body of a for, if or
+  // case generate.
+  bool generate_body(std::uint64_t region) const {
+    EntityRef body{ast_core::UnitId{static_cast<std::uint32_t>(region >> 32)},
+                   ast_core::NodeId{static_cast<std::uint32_t>(region)}};
+    const vhdl_ast::Node* node = environment_.store.vhdl_node(body);
+    return node != nullptr && node->get_if<vhdl_ast::GenerateStatementBody>() != nullptr;
   }
   protocol::Module instance_module(design::InstanceId id, bool root) {
     const design::InstanceEntry& entry = design_.instances[id];
@@ -127,7 +180,7 @@ class Exporter {
     }
     if (entity)
       module.kind = std::move(*entity);
-    else if (module.name && module.name->find('(') != std::string::npos)
+    else if (generate_body(names.region))
       module.kind = protocol::module_kinds::Generate{};
     else
       module.kind = protocol::module_kinds::Block{};
@@ -211,6 +264,7 @@ class Exporter {
   SignalTypeQueries queries_;
   mir::layouts::SignalTypeDescriber describer_;
   std::vector<std::vector<design::SignalObjectId>> signals_of_;
+  std::vector<std::pair<ast_core::UnitId, std::vector<design::SignalObjectId>>> packages_;
   ExportedHierarchy hierarchy_;
 };
 
