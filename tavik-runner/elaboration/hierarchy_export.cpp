@@ -2,6 +2,7 @@
 #include "elaboration/hierarchy_export.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "design/layouts.h"
 #include "elaboration/signal_type_queries.h"
@@ -94,8 +95,9 @@ class Exporter {
     for (std::size_t k = 0; k < design_.signals.size(); ++k) {
       design::SignalObjectId object = design::id_of(k);
       if (design_.implicit_index.contains(object)) continue;
-      if (std::optional<ast_core::UnitId> package = library_package(k)) {
-        package_signals(*package).push_back(object);
+      EntityRef package = declaring_package(k);
+      if (package.is_set() && library_unit(package)) {
+        package_group(library_packages_, package).push_back(object);
         continue;
       }
       design::InstanceId instance = instances.find_by_scope(design_.signal_origins[k].scope);
@@ -105,47 +107,70 @@ class Exporter {
                          {{"object", std::to_string(k)}});
         continue;
       }
-      signals_of_[design::index_of(instance)].push_back(object);
+      if (package.is_set())
+        package_group(local_packages_[instance], package).push_back(object);
+      else
+        signals_of_[design::index_of(instance)].push_back(object);
     }
     if (instances.size() != 0) hierarchy_.root_modules.push_back(instance_module(design::id_of(0), true));
-    for (const auto& [unit, objects] : packages_)
-      hierarchy_.root_modules.push_back(package_module(unit, objects));
+    for (const auto& [package, objects] : library_packages_)
+      hierarchy_.root_modules.push_back(
+          package_module(library_name(package) + "." + package_name(package), objects));
     return std::move(hierarchy_);
   }
 
  private:
-  // The unit of the library package (a package of no generics, or a package instance) that declares the
-  // signal; none for a signal of any other region.
-  std::optional<ast_core::UnitId> library_package(std::uint32_t k) {
+  using PackageGroups = std::vector<std::pair<EntityRef, std::vector<design::SignalObjectId>>>;
+
+  // The package or package instance that declares the signal, by the node that names it; none for a signal
+  // of any other region.
+  EntityRef declaring_package(std::uint32_t k) {
     std::uint32_t key = design_.signal_origins[k].declaration;
-    if (key >= environment_.declarations.size()) return std::nullopt;
-    ast_core::UnitId unit = environment_.declarations[key].unit;
-    const vhdl_ast::DesignUnit* design_unit = environment_.store.unit(unit);
-    if (design_unit == nullptr || !environment_.store.session().unit_exists(unit)) return std::nullopt;
-    const vhdl_ast::Node* root = environment_.store.vhdl_node(EntityRef{unit, design_unit->root()});
-    if (root == nullptr) return std::nullopt;
-    const auto* package = root->get_if<vhdl_ast::PackageDeclaration>();
-    if ((package != nullptr && package->generics.empty()) ||
-        root->get_if<vhdl_ast::PackageInstantiationDeclaration>() != nullptr)
-      return unit;
-    return std::nullopt;
+    if (key >= environment_.declarations.size()) return {};
+    EntityRef declaration = environment_.declarations[key];
+    const vhdl_ast::DesignUnit* unit = environment_.store.unit(declaration.unit);
+    if (unit == nullptr) return {};
+    EntityRef package{declaration.unit, unit->parent(declaration.node)};
+    const vhdl_ast::Node* node = package.node.is_some() ? environment_.store.vhdl_node(package) : nullptr;
+    if (node == nullptr || node->get_if<vhdl_ast::PackageDeclaration>() == nullptr) return {};
+    // An instance's copy lies below its instantiation, or is the root of a unit that takes its place.
+    EntityRef instantiation{declaration.unit, unit->parent(package.node)};
+    if (!instantiation.node.is_some()) instantiation = environment_.store.place_of(declaration.unit);
+    const vhdl_ast::Node* outer =
+        instantiation.node.is_some() ? environment_.store.vhdl_node(instantiation) : nullptr;
+    if (outer != nullptr && outer->get_if<vhdl_ast::PackageInstantiationDeclaration>() != nullptr)
+      return instantiation;
+    return package;
   }
 
-  std::vector<design::SignalObjectId>& package_signals(ast_core::UnitId unit) {
-    for (auto& [known, objects] : packages_)
-      if (known == unit) return objects;
-    return packages_.emplace_back(unit, std::vector<design::SignalObjectId>{}).second;
+  // Whether the package is a design unit of a library rather than declared in a region of the design.
+  bool library_unit(EntityRef package) {
+    const vhdl_ast::DesignUnit* unit = environment_.store.unit(package.unit);
+    return unit != nullptr && unit->root() == package.node &&
+           environment_.store.session().unit_exists(package.unit);
   }
 
-  // A root module "<library>.<package>" of kind Package with the package's signals.
-  protocol::Module package_module(ast_core::UnitId unit, const std::vector<design::SignalObjectId>& objects) {
+  static std::vector<design::SignalObjectId>& package_group(PackageGroups& groups, EntityRef package) {
+    for (auto& [known, objects] : groups)
+      if (known == package) return objects;
+    return groups.emplace_back(package, std::vector<design::SignalObjectId>{}).second;
+  }
+
+  std::string library_name(EntityRef package) {
     const session::LibrarySession& session = environment_.store.session();
-    const vhdl_ast::Node* root =
-        environment_.store.vhdl_node(EntityRef{unit, environment_.store.unit(unit)->root()});
-    TAVIK_ASSERT(root != nullptr && root->declared_name().has_value(), "a library package has a name");
+    return environment::identifier_text(session.library(session.unit(package.unit).library).name.view());
+  }
+
+  std::string package_name(EntityRef package) {
+    const vhdl_ast::Node* node = environment_.store.vhdl_node(package);
+    TAVIK_ASSERT(node != nullptr && node->declared_name().has_value(), "a package has a name");
+    return environment::identifier_text(node->declared_name()->identifier);
+  }
+
+  // A module of kind Package with the package's signals.
+  protocol::Module package_module(std::string name, const std::vector<design::SignalObjectId>& objects) {
     protocol::Module module;
-    module.name = environment::identifier_text(session.library(session.unit(unit).library).name.view()) +
-                  "." + environment::identifier_text(root->declared_name()->identifier);
+    module.name = std::move(name);
     module.kind = protocol::module_kinds::Package{};
     for (design::SignalObjectId object : objects)
       if (auto signal = hierarchy_signal(object)) module.signals.push_back(std::move(*signal));
@@ -186,6 +211,9 @@ class Exporter {
       module.kind = protocol::module_kinds::Block{};
     for (design::SignalObjectId object : signals_of_[design::index_of(id)])
       if (auto signal = hierarchy_signal(object)) module.signals.push_back(std::move(*signal));
+    if (auto found = local_packages_.find(id); found != local_packages_.end())
+      for (const auto& [package, objects] : found->second)
+        module.submodules.push_back(package_module(package_name(package), objects));
     for (design::InstanceId child : design_.instances.children(id))
       module.submodules.push_back(instance_module(child, false));
     return module;
@@ -264,7 +292,8 @@ class Exporter {
   SignalTypeQueries queries_;
   mir::layouts::SignalTypeDescriber describer_;
   std::vector<std::vector<design::SignalObjectId>> signals_of_;
-  std::vector<std::pair<ast_core::UnitId, std::vector<design::SignalObjectId>>> packages_;
+  PackageGroups library_packages_;
+  std::unordered_map<design::InstanceId, PackageGroups> local_packages_;  // packages declared in instances
   ExportedHierarchy hierarchy_;
 };
 

@@ -8,9 +8,9 @@
 
 namespace elaboration {
 
-// The root instance's module (design entities, their nested instances, blocks and generate bodies), then a
-// module per library package that declares signals, each with the signals declared in it whose type can be
-// described, numbered depth first from 1.
+// The root instance's module (design entities, their nested instances, blocks, generate bodies and the
+// package instances declared in them), then a module per library package that declares signals, each with
+// the signals declared in it whose type can be described, numbered depth first from 1.
 ExportedHierarchy export_hierarchy(Environment& environment);
 
 // The name of an instance within its parent: "u1" for ":top:u1:" under ":top:", "g(3)" for ":top:g(3):".

@@ -96,11 +96,17 @@ package shared_pkg is
   signal tick : bit := '0';
 end package shared_pkg;
 
+package levels_pkg is
+  generic (INIT : bit);
+  signal level : bit := INIT;
+end package levels_pkg;
+
 entity regions_tb is
 end entity regions_tb;
 architecture sim of regions_tb is
   type mode_t is (fast, slow);
   constant MODE : mode_t := slow;
+  package local_levels is new work.levels_pkg generic map (INIT => '1');
 begin
   lanes : for i in 0 to 1 generate
     even : if i = 0 generate
@@ -393,14 +399,16 @@ async def regions_session(port, secret):
         roots = hierarchy(await asyncio.wait_for(ws.recv(), PATIENCE))[2]
         module = lambda name, kind, submodules=(), signals=(): {
             "name": name, "kind": kind, "entity": None, "submodules": list(submodules), "signals": list(signals)}
-        # The bodies of for, if and case generates are generate modules; a package's signals are its own
-        # root module, named by its library, after the design's.
-        check(f"generate bodies, a block and a package: {roots}", roots == [
+        # The bodies of for, if and case generates are generate modules; a package instance declared in a
+        # region is a package module within it, and a library package with signals a root module named by
+        # its library, after the design's.
+        check(f"generate bodies, a block and packages: {roots}", roots == [
             {"name": None, "kind": 0, "entity": ("regions_tb", "sim"), "signals": [], "submodules": [
-                module("lanes(0)", 2, [module("even", 2, signals=[("e", 1, ("bit",))])]),
-                module("lanes(1)", 2, [module("even", 2, [module("b", 3, signals=[("o", 2, ("bit",))])])]),
-                module("speed", 2, signals=[("s", 3, ("bit",))])]},
-            module("work.shared_pkg", 1, signals=[("tick", 4, ("bit",))])])
+                module("local_levels", 1, signals=[("level", 1, ("bit",))]),
+                module("lanes(0)", 2, [module("even", 2, signals=[("e", 2, ("bit",))])]),
+                module("lanes(1)", 2, [module("even", 2, [module("b", 3, signals=[("o", 3, ("bit",))])])]),
+                module("speed", 2, signals=[("s", 4, ("bit",))])]},
+            module("work.shared_pkg", 1, signals=[("tick", 5, ("bit",))])])
         await ws.send(STOP)
         while await next_message(ws) != STOPPED:
             pass
