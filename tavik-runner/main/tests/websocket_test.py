@@ -432,6 +432,12 @@ async def characters_session(port, secret):
                 seen.extend(events(message)[2])
             elif message[0] == STOPPED:
                 break
+        try:
+            await asyncio.wait_for(ws.recv(), PATIENCE)
+            closed = None
+        except websockets.exceptions.ConnectionClosed:
+            closed = ws.close_code
+        check(f"the end of the run closes the connection with the closing handshake: {closed}", closed == 1000)
         check(f"the character's events: {seen}", [v for _, changes in seen for _, v in changes] == [97, 233])
         # The message's ISO 8859-1 text arrives as UTF-8; the run-time error has its position too.
         check(f"a report and an error with their files, lines and columns: {got}", [
