@@ -95,7 +95,7 @@ class Exporter {
     for (std::size_t k = 0; k < design_.signals.size(); ++k) {
       design::SignalObjectId object = design::id_of(k);
       if (design_.implicit_index.contains(object)) continue;
-      EntityRef package = declaring_package(k);
+      EntityRef package = declaring_package(static_cast<std::uint32_t>(k));
       if (package.is_set() && library_unit(package)) {
         package_group(library_packages_, package).push_back(object);
         continue;
@@ -110,7 +110,8 @@ class Exporter {
       if (package.is_set())
         package_group(local_packages_[instance], package).push_back(object);
       else
-        signals_of_[design::index_of(instance)].push_back(object);
+        signals_of_[design::index_of(block_of_port(instance, static_cast<std::uint32_t>(k)))].push_back(
+            object);
     }
     if (instances.size() != 0) hierarchy_.root_modules.push_back(instance_module(design::id_of(0), true));
     for (const auto& [package, objects] : library_packages_)
@@ -122,13 +123,18 @@ class Exporter {
  private:
   using PackageGroups = std::vector<std::pair<EntityRef, std::vector<design::SignalObjectId>>>;
 
+  // The declaration of signal object k; none when the environment does not know it.
+  EntityRef declaration_of(std::uint32_t k) const {
+    std::uint32_t key = design_.signal_origins[k].declaration;
+    return key < environment_.declarations.size() ? environment_.declarations[key] : EntityRef{};
+  }
+
   // The package or package instance that declares the signal, by the node that names it; none for a signal
   // of any other region.
   EntityRef declaring_package(std::uint32_t k) {
-    std::uint32_t key = design_.signal_origins[k].declaration;
-    if (key >= environment_.declarations.size()) return {};
-    EntityRef declaration = environment_.declarations[key];
-    const vhdl_ast::DesignUnit* unit = environment_.store.unit(declaration.unit);
+    EntityRef declaration = declaration_of(k);
+    const vhdl_ast::DesignUnit* unit =
+        declaration.unit.is_some() ? environment_.store.unit(declaration.unit) : nullptr;
     if (unit == nullptr) return {};
     EntityRef package{declaration.unit, unit->parent(declaration.node)};
     const vhdl_ast::Node* node = package.node.is_some() ? environment_.store.vhdl_node(package) : nullptr;
@@ -182,12 +188,30 @@ class Exporter {
     TAVIK_ASSERT(names != nullptr, "the scope of an instance entry has its names in the module");
     return *names;
   }
-  // Whether the region of an instance's names (its unit and node in one word) is the body of a for, if or
+  // The region of an instance's names, held as its unit and node in one word.
+  static EntityRef region_ref(std::uint64_t region) {
+    return EntityRef{ast_core::UnitId{static_cast<std::uint32_t>(region >> 32)},
+                     ast_core::NodeId{static_cast<std::uint32_t>(region)}};
+  }
+
+  // The ports of a block are elaborated in the region around it, but belong to the block's instance.
+  design::InstanceId block_of_port(design::InstanceId instance, std::uint32_t k) {
+    EntityRef declaration = declaration_of(k);
+    const vhdl_ast::DesignUnit* unit =
+        declaration.unit.is_some() ? environment_.store.unit(declaration.unit) : nullptr;
+    if (unit == nullptr) return instance;
+    EntityRef block{declaration.unit, unit->parent(declaration.node)};
+    const vhdl_ast::Node* node = block.node.is_some() ? environment_.store.vhdl_node(block) : nullptr;
+    if (node == nullptr || node->get_if<vhdl_ast::BlockStatement>() == nullptr) return instance;
+    for (design::InstanceId child : design_.instances.children(instance))
+      if (region_ref(names_of(design_.instances[child]).region) == block) return child;
+    return instance;
+  }
+
+  // Whether the region of an instance's names is the body of a for, if or
   // case generate.
   bool generate_body(std::uint64_t region) const {
-    EntityRef body{ast_core::UnitId{static_cast<std::uint32_t>(region >> 32)},
-                   ast_core::NodeId{static_cast<std::uint32_t>(region)}};
-    const vhdl_ast::Node* node = environment_.store.vhdl_node(body);
+    const vhdl_ast::Node* node = environment_.store.vhdl_node(region_ref(region));
     return node != nullptr && node->get_if<vhdl_ast::GenerateStatementBody>() != nullptr;
   }
   protocol::Module instance_module(design::InstanceId id, bool root) {

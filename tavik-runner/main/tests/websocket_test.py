@@ -114,6 +114,8 @@ begin
     begin
     else generate
       b : block
+        port (p : in bit);
+        port map (p => '1');
         signal o : bit;
       begin
       end block b;
@@ -399,16 +401,17 @@ async def regions_session(port, secret):
         roots = hierarchy(await asyncio.wait_for(ws.recv(), PATIENCE))[2]
         module = lambda name, kind, submodules=(), signals=(): {
             "name": name, "kind": kind, "entity": None, "submodules": list(submodules), "signals": list(signals)}
-        # The bodies of for, if and case generates are generate modules; a package instance declared in a
-        # region is a package module within it, and a library package with signals a root module named by
-        # its library, after the design's.
+        # The bodies of for, if and case generates are generate modules; a block's ports are its signals; a
+        # package instance declared in a region is a package module within it, and a library package with
+        # signals a root module named by its library, after the design's.
         check(f"generate bodies, a block and packages: {roots}", roots == [
             {"name": None, "kind": 0, "entity": ("regions_tb", "sim"), "signals": [], "submodules": [
                 module("local_levels", 1, signals=[("level", 1, ("bit",))]),
                 module("lanes(0)", 2, [module("even", 2, signals=[("e", 2, ("bit",))])]),
-                module("lanes(1)", 2, [module("even", 2, [module("b", 3, signals=[("o", 3, ("bit",))])])]),
-                module("speed", 2, signals=[("s", 4, ("bit",))])]},
-            module("work.shared_pkg", 1, signals=[("tick", 5, ("bit",))])])
+                module("lanes(1)", 2, [module("even", 2, [
+                    module("b", 3, signals=[("p", 3, ("bit",)), ("o", 4, ("bit",))])])]),
+                module("speed", 2, signals=[("s", 5, ("bit",))])]},
+            module("work.shared_pkg", 1, signals=[("tick", 6, ("bit",))])])
         await ws.send(STOP)
         while await next_message(ws) != STOPPED:
             pass
