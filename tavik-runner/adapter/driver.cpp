@@ -38,7 +38,8 @@ class Loop {
                      {{"end_state", std::to_string(state_.exit_status)}});
     collect_update();
     link_.send_final_status();
-    link_.remove_marker();
+    // The client's connection ends with the closing handshake.
+    link_.shutdown();
     return state_.exit_status;
   }
 

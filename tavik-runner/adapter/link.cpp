@@ -110,8 +110,6 @@ void Link::shutdown() {
   shared_->marker.remove();
 }
 
-void Link::remove_marker() { shared_->marker.remove(); }
-
 std::optional<AdapterCommand> Link::try_receive(bool& disconnected) {
   std::optional<AdapterCommand> command = shared_->commands.try_receive();
   disconnected = !command && shared_->commands.closed();

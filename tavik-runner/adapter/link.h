@@ -53,9 +53,9 @@ class Link {
   void send_status(SimulationStatus status);
   // The acknowledged exchanges: at most 2 seconds for the server to have sent the last message.
   void send_final_status();
-  // Also removes the marker.
+  // Ends the server: a client's connection closes with the closing handshake (code 1000), and the marker
+  // goes.
   void shutdown();
-  void remove_marker();
 
   // A waiting command, or none.
   std::optional<AdapterCommand> try_receive(bool& disconnected);

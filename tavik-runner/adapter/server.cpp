@@ -326,7 +326,7 @@ class Server : public std::enable_shared_from_this<Server> {
         std::shared_ptr<WebSocket> ws = client_->ws;
         client_.reset();
         Watchdog watchdog(strand_, ws, shared_->timeouts.final_write);
-        auto [error] = co_await ws->async_close(websocket::close_reason(), tuple);
+        auto [error] = co_await ws->async_close(websocket::close_code::normal, tuple);
         if (error) log(telemetry::Level::Debug, "cannot close the connection", {{"error", error.message()}});
         beast::error_code ignored;
         beast::get_lowest_layer(*ws).socket().close(ignored);

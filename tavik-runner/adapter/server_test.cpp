@@ -117,6 +117,8 @@ class Client {
     }
     return error;
   }
+  // The close code of the server's close message, once the connection is closed.
+  websocket::close_code close_code() const { return static_cast<websocket::close_code>(ws_.reason().code); }
   tcp::socket& socket() { return ws_.next_layer(); }
 
  private:
@@ -204,7 +206,7 @@ TEST_F(ServerTest, ServesOneAuthenticatedClient) {
   EXPECT_TRUE(std::holds_alternative<runtime::commands::Stop>(next_command(*link)));
   link->send_final_status();
   EXPECT_TRUE(std::holds_alternative<messages::SimulationStopped>(client.read()));
-  link->remove_marker();
+  link->shutdown();
   EXPECT_FALSE(fs::exists(found.path));
 }
 
@@ -379,6 +381,7 @@ TEST_F(ServerTest, ShutdownEndsTheServer) {
   link->shutdown();
   reader.join();
   EXPECT_EQ(ended, websocket::error::closed);
+  EXPECT_EQ(client.close_code(), websocket::close_code::normal);
   EXPECT_FALSE(fs::exists(found.path));
   // The server has ended: the command channel reports it once it is empty.
   while (link->receive()) {

@@ -2,11 +2,13 @@
 #include "elaboration/hierarchy_export.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "design/layouts.h"
 #include "elaboration/signal_type_queries.h"
 #include "lowering/environment/identifier_text.h"
 #include "lowering/values/scalar_subtypes.h"
+#include "session/library_session.h"
 #include "telemetry/log.h"
 #include "util/fatal.h"
 #include "vhdl/ast/node.h"
@@ -93,6 +95,11 @@ class Exporter {
     for (std::size_t k = 0; k < design_.signals.size(); ++k) {
       design::SignalObjectId object = design::id_of(k);
       if (design_.implicit_index.contains(object)) continue;
+      EntityRef package = declaring_package(static_cast<std::uint32_t>(k));
+      if (package.is_set() && library_unit(package)) {
+        package_group(library_packages_, package).push_back(object);
+        continue;
+      }
       design::InstanceId instance = instances.find_by_scope(design_.signal_origins[k].scope);
       if (instance == 0) {
         telemetry::event(telemetry::Level::Debug, TARGET,
@@ -100,17 +107,112 @@ class Exporter {
                          {{"object", std::to_string(k)}});
         continue;
       }
-      signals_of_[design::index_of(instance)].push_back(object);
+      if (package.is_set())
+        package_group(local_packages_[instance], package).push_back(object);
+      else
+        signals_of_[design::index_of(block_of_port(instance, static_cast<std::uint32_t>(k)))].push_back(
+            object);
     }
     if (instances.size() != 0) hierarchy_.root_modules.push_back(instance_module(design::id_of(0), true));
+    for (const auto& [package, objects] : library_packages_)
+      hierarchy_.root_modules.push_back(
+          package_module(library_name(package) + "." + package_name(package), objects));
     return std::move(hierarchy_);
   }
 
  private:
+  using PackageGroups = std::vector<std::pair<EntityRef, std::vector<design::SignalObjectId>>>;
+
+  // The declaration of signal object k; none when the environment does not know it.
+  EntityRef declaration_of(std::uint32_t k) const {
+    std::uint32_t key = design_.signal_origins[k].declaration;
+    return key < environment_.declarations.size() ? environment_.declarations[key] : EntityRef{};
+  }
+
+  // The package or package instance that declares the signal, by the node that names it; none for a signal
+  // of any other region.
+  EntityRef declaring_package(std::uint32_t k) {
+    EntityRef declaration = declaration_of(k);
+    const vhdl_ast::DesignUnit* unit =
+        declaration.unit.is_some() ? environment_.store.unit(declaration.unit) : nullptr;
+    if (unit == nullptr) return {};
+    EntityRef package{declaration.unit, unit->parent(declaration.node)};
+    const vhdl_ast::Node* node = package.node.is_some() ? environment_.store.vhdl_node(package) : nullptr;
+    if (node == nullptr || node->get_if<vhdl_ast::PackageDeclaration>() == nullptr) return {};
+    // An instance's copy lies below its instantiation, or is the root of a unit that takes its place.
+    EntityRef instantiation{declaration.unit, unit->parent(package.node)};
+    if (!instantiation.node.is_some()) instantiation = environment_.store.place_of(declaration.unit);
+    const vhdl_ast::Node* outer =
+        instantiation.node.is_some() ? environment_.store.vhdl_node(instantiation) : nullptr;
+    if (outer != nullptr && outer->get_if<vhdl_ast::PackageInstantiationDeclaration>() != nullptr)
+      return instantiation;
+    return package;
+  }
+
+  // Whether the package is a design unit of a library rather than declared in a region of the design.
+  bool library_unit(EntityRef package) {
+    const vhdl_ast::DesignUnit* unit = environment_.store.unit(package.unit);
+    return unit != nullptr && unit->root() == package.node &&
+           environment_.store.session().unit_exists(package.unit);
+  }
+
+  static std::vector<design::SignalObjectId>& package_group(PackageGroups& groups, EntityRef package) {
+    for (auto& [known, objects] : groups)
+      if (known == package) return objects;
+    return groups.emplace_back(package, std::vector<design::SignalObjectId>{}).second;
+  }
+
+  std::string library_name(EntityRef package) {
+    const session::LibrarySession& session = environment_.store.session();
+    return environment::identifier_text(session.library(session.unit(package.unit).library).name.view());
+  }
+
+  std::string package_name(EntityRef package) {
+    const vhdl_ast::Node* node = environment_.store.vhdl_node(package);
+    TAVIK_ASSERT(node != nullptr && node->declared_name().has_value(), "a package has a name");
+    return environment::identifier_text(node->declared_name()->identifier);
+  }
+
+  // A module of kind Package with the package's signals.
+  protocol::Module package_module(std::string name, const std::vector<design::SignalObjectId>& objects) {
+    protocol::Module module;
+    module.name = std::move(name);
+    module.kind = protocol::module_kinds::Package{};
+    for (design::SignalObjectId object : objects)
+      if (auto signal = hierarchy_signal(object)) module.signals.push_back(std::move(*signal));
+    return module;
+  }
+
   const runtime::module::InstanceNames& names_of(const design::InstanceEntry& entry) const {
     const runtime::module::InstanceNames* names = design_.module->instance_names(entry.scope);
     TAVIK_ASSERT(names != nullptr, "the scope of an instance entry has its names in the module");
     return *names;
+  }
+  // The region of an instance's names, held as its unit and node in one word.
+  static EntityRef region_ref(std::uint64_t region) {
+    return EntityRef{ast_core::UnitId{static_cast<std::uint32_t>(region >> 32)},
+                     ast_core::NodeId{static_cast<std::uint32_t>(region)}};
+  }
+
+  // The ports of a block are elaborated in the region around it, but belong to the block's instance.
+  design::InstanceId block_of_port(design::InstanceId instance, std::uint32_t k) {
+    EntityRef declaration = declaration_of(k);
+    const vhdl_ast::DesignUnit* unit =
+        declaration.unit.is_some() ? environment_.store.unit(declaration.unit) : nullptr;
+    if (unit == nullptr) return instance;
+    EntityRef block{declaration.unit, unit->parent(declaration.node)};
+    const vhdl_ast::Node* node = block.node.is_some() ? environment_.store.vhdl_node(block) : nullptr;
+    if (node == nullptr || node->get_if<vhdl_ast::BlockStatement>() == nullptr) return instance;
+    for (design::InstanceId child : design_.instances.children(instance))
+      if (region_ref(names_of(design_.instances[child]).region) == block) return child;
+    return instance;
+  }
+
+  // Whether the region of an instance's names is the body of a for, if or
+  // case generate.
+  bool generate_body(std::uint64_t region) const {
+    const vhdl_ast::Node* node = environment_.store.vhdl_node(region_ref(region));
+    return node != nullptr && node->get_if<vhdl_ast::GenerateStatementBody>() != nullptr;
   }
   protocol::Module instance_module(design::InstanceId id, bool root) {
     const design::InstanceEntry& entry = design_.instances[id];
@@ -127,12 +229,15 @@ class Exporter {
     }
     if (entity)
       module.kind = std::move(*entity);
-    else if (module.name && module.name->find('(') != std::string::npos)
+    else if (generate_body(names.region))
       module.kind = protocol::module_kinds::Generate{};
     else
       module.kind = protocol::module_kinds::Block{};
     for (design::SignalObjectId object : signals_of_[design::index_of(id)])
       if (auto signal = hierarchy_signal(object)) module.signals.push_back(std::move(*signal));
+    if (auto found = local_packages_.find(id); found != local_packages_.end())
+      for (const auto& [package, objects] : found->second)
+        module.submodules.push_back(package_module(package_name(package), objects));
     for (design::InstanceId child : design_.instances.children(id))
       module.submodules.push_back(instance_module(child, false));
     return module;
@@ -211,6 +316,8 @@ class Exporter {
   SignalTypeQueries queries_;
   mir::layouts::SignalTypeDescriber describer_;
   std::vector<std::vector<design::SignalObjectId>> signals_of_;
+  PackageGroups library_packages_;
+  std::unordered_map<design::InstanceId, PackageGroups> local_packages_;  // packages declared in instances
   ExportedHierarchy hierarchy_;
 };
 

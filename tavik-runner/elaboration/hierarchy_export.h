@@ -8,7 +8,8 @@
 
 namespace elaboration {
 
-// The root instance's module (design entities, their nested instances and generate iterations), each with
+// The root instance's module (design entities, their nested instances, blocks, generate bodies and the
+// package instances declared in them), then a module per library package that declares signals, each with
 // the signals declared in it whose type can be described, numbered depth first from 1.
 ExportedHierarchy export_hierarchy(Environment& environment);
 

@@ -91,6 +91,50 @@ begin
 end architecture sim;
 """
 
+REGIONS = """
+package shared_pkg is
+  signal tick : bit := '0';
+end package shared_pkg;
+
+package levels_pkg is
+  generic (INIT : bit);
+  signal level : bit := INIT;
+end package levels_pkg;
+
+entity regions_tb is
+end entity regions_tb;
+architecture sim of regions_tb is
+  type mode_t is (fast, slow);
+  constant MODE : mode_t := slow;
+  package local_levels is new work.levels_pkg generic map (INIT => '1');
+begin
+  lanes : for i in 0 to 1 generate
+    even : if i = 0 generate
+      signal e : bit;
+    begin
+    else generate
+      b : block
+        port (p : in bit);
+        port map (p => '1');
+        signal o : bit;
+      begin
+      end block b;
+    end generate even;
+  end generate lanes;
+  speed : case MODE generate
+    when fast =>
+      signal f : bit;
+    begin
+    end;
+    when slow =>
+      signal s : bit;
+    begin
+    end;
+  end generate speed;
+  work.shared_pkg.tick <= '1' after 1 ns;
+end architecture sim;
+"""
+
 CHARACTERS = """
 entity chars_tb is
 end entity chars_tb;
@@ -351,6 +395,28 @@ async def instances_session(port, secret):
             pass
 
 
+async def regions_session(port, secret):
+    headers = {"Authorization": f"Bearer {secret}"}
+    async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE) as ws:
+        roots = hierarchy(await asyncio.wait_for(ws.recv(), PATIENCE))[2]
+        module = lambda name, kind, submodules=(), signals=(): {
+            "name": name, "kind": kind, "entity": None, "submodules": list(submodules), "signals": list(signals)}
+        # The bodies of for, if and case generates are generate modules; a block's ports are its signals; a
+        # package instance declared in a region is a package module within it, and a library package with
+        # signals a root module named by its library, after the design's.
+        check(f"generate bodies, a block and packages: {roots}", roots == [
+            {"name": None, "kind": 0, "entity": ("regions_tb", "sim"), "signals": [], "submodules": [
+                module("local_levels", 1, signals=[("level", 1, ("bit",))]),
+                module("lanes(0)", 2, [module("even", 2, signals=[("e", 2, ("bit",))])]),
+                module("lanes(1)", 2, [module("even", 2, [
+                    module("b", 3, signals=[("p", 3, ("bit",)), ("o", 4, ("bit",))])])]),
+                module("speed", 2, signals=[("s", 5, ("bit",))])]},
+            module("work.shared_pkg", 1, signals=[("tick", 6, ("bit",))])])
+        await ws.send(STOP)
+        while await next_message(ws) != STOPPED:
+            pass
+
+
 async def characters_session(port, secret):
     headers = {"Authorization": f"Bearer {secret}"}
     async with websockets.connect(f"ws://127.0.0.1:{port}/", extra_headers=headers, open_timeout=PATIENCE) as ws:
@@ -369,6 +435,12 @@ async def characters_session(port, secret):
                 seen.extend(events(message)[2])
             elif message[0] == STOPPED:
                 break
+        try:
+            await asyncio.wait_for(ws.recv(), PATIENCE)
+            closed = None
+        except websockets.exceptions.ConnectionClosed:
+            closed = ws.close_code
+        check(f"the end of the run closes the connection with the closing handshake: {closed}", closed == 1000)
         check(f"the character's events: {seen}", [v for _, changes in seen for _, v in changes] == [97, 233])
         # The message's ISO 8859-1 text arrives as UTF-8; the run-time error has its position too.
         check(f"a report and an error with their files, lines and columns: {got}", [
@@ -525,6 +597,14 @@ def main():
         runner = start(work, sims, '{"format":2,"top":"nest_tb","paused":true}')
         path, port, secret = marker(sims)
         asyncio.run(instances_session(port, secret))
+        runner.communicate(timeout=PATIENCE)
+
+        (work / "regions.vhd").write_text(REGIONS)
+        subprocess.run([TAVIK, "analyze", "regions.vhd"], cwd=work, env=env, check=True)
+        sims = work / "sims-regions"
+        runner = start(work, sims, '{"format":2,"top":"regions_tb","paused":true}')
+        path, port, secret = marker(sims)
+        asyncio.run(regions_session(port, secret))
         runner.communicate(timeout=PATIENCE)
 
         (work / "chars.vhd").write_text(CHARACTERS)
