@@ -41,7 +41,6 @@
 #include "session/library_session.h"
 #include "util/fatal.h"
 #include "vhdl/analyzer/calls/deferred_calls.h"
-#include "vhdl/analyzer/staticness/levels.h"
 #include "vhdl/analyzer/type_queries.h"
 #include "vhdl/ast/design_unit.h"
 
@@ -1048,14 +1047,9 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
     }
     EntityRef parameter{unit, parameters[static_cast<std::uint32_t>(i)]};
     const auto& object = store.vhdl_node(parameter)->get<vhdl_ast::InterfaceObjectDeclaration>();
-    // A call of a generic subprogram takes the generic's default. One that is not locally static is read in
-    // the uninstantiated unit, where its generics are those of no instance in particular: the actual's own
-    // default is kept when there is one.
-    EntityRef generic_default = environment::generic_formal_default(store, call, i);
-    if (generic_default.is_set() &&
-        (!object.default_value.is_some() ||
-         vhdl_analyzer::staticness::expression_level(store.context(), generic_default) ==
-             vhdl_analyzer::staticness::LOCALLY_STATIC)) {
+    // A call of a generic subprogram takes the generic's default.
+    if (EntityRef generic_default = environment::generic_formal_default(store, call, i);
+        generic_default.is_set()) {
       actuals[i] = generic_default;
       continue;
     }

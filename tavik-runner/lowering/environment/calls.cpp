@@ -131,7 +131,13 @@ EntityRef generic_formal_default(NodeStore& store, EntityRef call, std::size_t p
   const auto* object =
       parameter != nullptr ? parameter->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
   if (object == nullptr || !object->default_value.is_some()) return {};
-  return EntityRef{recorded.unit, object->default_value};
+  EntityRef value{recorded.unit, object->default_value};
+  // A package instance with a unit of its own holds a copy of the default that reads its generics.
+  if (const vhdl_ast::DesignUnit* unit = store.unit(call.unit))
+    for (std::size_t index = 0; index < unit->size(); ++index)
+      if (unit->origin(NodeId::from_index(index)) == value)
+        return EntityRef{call.unit, NodeId::from_index(index)};
+  return value;
 }
 
 namespace {
