@@ -85,6 +85,15 @@ class Copier {
     Source& generics = add_source(sources_.uninstantiated.unit);
     PackageCopy copy;
     for (NodeId generic : package.generics) {
+      // The defaults of a generic subprogram's parameters, which its calls take, read this copy's generics.
+      if (const auto* subprogram =
+              template_unit->node(generic).get_if<vhdl_ast::InterfaceSubprogramDeclaration>())
+        for (NodeId parameter : subprogram->parameters)
+          if (const auto* object =
+                  template_unit->node(parameter).get_if<vhdl_ast::InterfaceObjectDeclaration>();
+              object != nullptr && object->default_value.is_some())
+            for (NodeId node : subtree(*template_unit, object->default_value))
+              if (generics.copies.find(node.value) == generics.copies.end()) place(generics, node);
       if (template_unit->node(generic).kind() != vhdl_ast::NodeKind::InterfaceObjectDeclaration) continue;
       // Generics declared together (`constant lo, hi : t`) share their subtype indication: copied once.
       for (NodeId node : subtree(*template_unit, generic))

@@ -1052,6 +1052,12 @@ LoweringResult<std::vector<EntityRef>> actuals_of(FunctionLowering& lowering, En
     }
     EntityRef parameter{unit, parameters[static_cast<std::uint32_t>(i)]};
     const auto& object = store.vhdl_node(parameter)->get<vhdl_ast::InterfaceObjectDeclaration>();
+    // A call of a generic subprogram takes the generic's default.
+    if (EntityRef generic_default = environment::generic_formal_default(store, call, i);
+        generic_default.is_set()) {
+      actuals[i] = generic_default;
+      continue;
+    }
     if (!object.default_value.is_some()) return util::Err{lowering.error_at(call, "a formal has no actual")};
     actuals[i] = EntityRef{unit, object.default_value};
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <unordered_set>
+#include <utility>
 
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/names.h"
@@ -90,11 +91,29 @@ EntityRef formal_parameter(NodeStore& store, EntityRef formal, std::span<const E
   return parameter_named(store, EntityRef{formal.unit, conversion->arguments[0]}, parameters);
 }
 
+namespace {
+
+// The generic subprogram that a call names, with the entity analysis recorded for it; in an instance's copy
+// of the call, which may name the generic's actual instead, the one that the call it was copied from names.
+std::pair<EntityRef, const vhdl_ast::InterfaceSubprogramDeclaration*> called_generic(NodeStore& store,
+                                                                                     EntityRef call) {
+  for (EntityRef at = call; at.is_set();) {
+    EntityRef recorded = vhdl_analyzer::callee_of(store.context(), at);
+    const vhdl_ast::Node* called = store.vhdl_node(recorded);
+    if (const auto* generic =
+            called != nullptr ? called->get_if<vhdl_ast::InterfaceSubprogramDeclaration>() : nullptr)
+      return {recorded, generic};
+    const vhdl_ast::DesignUnit* unit = store.unit(at.unit);
+    std::optional<EntityRef> origin = unit != nullptr ? unit->origin(at.node) : std::nullopt;
+    at = origin.value_or(EntityRef{});
+  }
+  return {EntityRef{}, nullptr};
+}
+
+}  // namespace
+
 std::optional<std::size_t> generic_formal_position(NodeStore& store, EntityRef call, EntityRef formal) {
-  EntityRef recorded = vhdl_analyzer::callee_of(store.context(), call);
-  const vhdl_ast::Node* called = store.vhdl_node(recorded);
-  const auto* generic =
-      called != nullptr ? called->get_if<vhdl_ast::InterfaceSubprogramDeclaration>() : nullptr;
+  auto [recorded, generic] = called_generic(store, call);
   if (generic == nullptr) return std::nullopt;
   std::vector<EntityRef> parameters;
   for (NodeId parameter : generic->parameters) parameters.push_back(EntityRef{recorded.unit, parameter});
@@ -102,6 +121,23 @@ std::optional<std::size_t> generic_formal_position(NodeStore& store, EntityRef c
   if (!named.is_set()) return std::nullopt;
   return static_cast<std::size_t>(std::find(parameters.begin(), parameters.end(), named) -
                                   parameters.begin());
+}
+
+EntityRef generic_formal_default(NodeStore& store, EntityRef call, std::size_t position) {
+  auto [recorded, generic] = called_generic(store, call);
+  if (generic == nullptr || position >= generic->parameters.size) return {};
+  const vhdl_ast::Node* parameter =
+      store.vhdl_node(EntityRef{recorded.unit, generic->parameters[static_cast<std::uint32_t>(position)]});
+  const auto* object =
+      parameter != nullptr ? parameter->get_if<vhdl_ast::InterfaceObjectDeclaration>() : nullptr;
+  if (object == nullptr || !object->default_value.is_some()) return {};
+  EntityRef value{recorded.unit, object->default_value};
+  // A package instance with a unit of its own holds a copy of the default that reads its generics.
+  if (const vhdl_ast::DesignUnit* unit = store.unit(call.unit))
+    for (std::size_t index = 0; index < unit->size(); ++index)
+      if (unit->origin(NodeId::from_index(index)) == value)
+        return EntityRef{call.unit, NodeId::from_index(index)};
+  return value;
 }
 
 namespace {

@@ -28,9 +28,15 @@ std::optional<std::vector<EntityRef>> actuals_by_parameter(NodeStore& store, Ent
 EntityRef formal_parameter(NodeStore& store, EntityRef formal, std::span<const EntityRef> parameters);
 
 // The position of the parameter that a simple formal name names among the parameters of the generic
-// subprogram that analysis recorded as the call's callee: the actual that stands for the generic takes its
-// actuals by the generic's parameter names. None for other callees and names.
+// subprogram that the call names (in an instance's copy, the call it was copied from): the actual that stands
+// for the generic takes its actuals by the generic's parameter names. None for other callees and names.
 std::optional<std::size_t> generic_formal_position(NodeStore& store, EntityRef call, EntityRef formal);
+
+// The default expression of the parameter at `position` of the generic subprogram that the call names (in
+// an instance's copy, the call it was copied from): a call of a generic subprogram takes the defaults of the
+// generic's parameters, not those of its actual. The expression lies in the uninstantiated unit. None for
+// other callees and for a parameter without a default.
+EntityRef generic_formal_default(NodeStore& store, EntityRef call, std::size_t position);
 
 // The call and the callee that analysis recorded of a procedure call statement, sequential or concurrent;
 // none for other nodes.
