@@ -297,6 +297,17 @@ void Translator::check_element_match(std::uint32_t i, const ins::CheckElementMat
 // A constant layout's attribute is folded; an array layout held in a register is read inline, any other
 // layout through the helper.
 void Translator::array_attribute(const ins::ArrayAttribute& attribute) {
+  if (attribute.layout.is_local()) {
+    if (std::optional<FixedArray> array = known_array(attribute.layout)) {
+      mir::layouts::ArrayLayout bounds;
+      bounds.left = static_cast<std::int32_t>(array->left);
+      bounds.right = static_cast<std::int32_t>(array->right);
+      bounds.size_direction = array->ascending ? 1 : 0;
+      define(attribute.result.value,
+             constant_word(mir::layouts::array_attribute_word(bounds, attribute.attribute)));
+      return;
+    }
+  }
   if (const std::byte* record = constant_record(module_, attribute.layout)) {
     if (std::optional<std::uint64_t> value =
             mir::layouts::attribute_value(mir::layouts::read_layout(record), attribute.attribute)) {

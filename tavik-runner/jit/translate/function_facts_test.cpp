@@ -78,5 +78,48 @@ TEST(FunctionFacts, ARegionStartsAtItsFirstEnterNative) {
             (std::vector<std::uint32_t>{2, region::NO_START, 0, region::NO_START}));
 }
 
+Instruction create_array(ScalarSource size, ScalarSource left, ScalarSource right, ScalarSource ascending,
+                         std::uint32_t result) {
+  return ins::CreateArrayLayout{size,
+                                left,
+                                right,
+                                ascending,
+                                imm(0x0200000000000040),
+                                mir::Storage::temp_stack(true),
+                                site(1),
+                                LocalIndex{result}};
+}
+
+TEST(FunctionFacts, AnArrayLayoutThatItsOnlyWriterMakesFromConstantsIsFixed) {
+  // 1 ascending and 2 descending are fixed; 3 is written again, 4 has a bound from a register, 5 is a null
+  // range and 6 lies in the memory ranges; 0 is the parameter.
+  Facts code(
+      7, 1, 0,
+      {create_array(imm(4), imm(0), imm(9), imm(1), 1),
+       create_array(imm(8), imm(7), imm(static_cast<std::uint64_t>(-2)), imm(0), 2),
+       create_array(imm(4), imm(0), imm(9), imm(1), 3), ins::CopyScalar{loc(1), LocalIndex{3}},
+       create_array(imm(4), imm(0), loc(0), imm(1), 4), create_array(imm(4), imm(1), imm(0), imm(1), 5),
+       create_array(imm(4), imm(0), imm(9), imm(1), 6), ins::Return{}},
+      {0});
+  code.entry.memory_ranges = std::vector<mir::MemoryRange>{{6, 1}};
+  std::vector<std::optional<translate::FixedArray>> fixed = code.facts().fixed_arrays;
+  ASSERT_EQ(fixed.size(), 7u);
+  ASSERT_TRUE(fixed[1].has_value());
+  EXPECT_EQ(fixed[1]->left, 0);
+  EXPECT_EQ(fixed[1]->right, 9);
+  EXPECT_TRUE(fixed[1]->ascending);
+  EXPECT_EQ(fixed[1]->stride, 4u);
+  EXPECT_EQ(fixed[1]->inner_layout, 0x0200000000000040u);
+  ASSERT_TRUE(fixed[2].has_value());
+  EXPECT_EQ(fixed[2]->left, 7);
+  EXPECT_EQ(fixed[2]->right, -2);
+  EXPECT_FALSE(fixed[2]->ascending);
+  EXPECT_EQ(fixed[2]->stride, 8u);
+  for (std::size_t r : {0u, 3u, 4u, 5u, 6u}) EXPECT_FALSE(fixed[r].has_value()) << "register " << r;
+  // Without a list of memory ranges any register may be addressed: none is fixed.
+  code.entry.memory_ranges.reset();
+  for (const auto& array : code.facts().fixed_arrays) EXPECT_FALSE(array.has_value());
+}
+
 }  // namespace
 }  // namespace jit::test

@@ -509,6 +509,9 @@ class Translator {
   // An element of a constant array layout or a constant field of a constant record layout, inline with a
   // jump to `helper` for an index outside the array or no base; false, with no code, for any other layout.
   bool constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper);
+  // The array layout that an operand names when its bounds are known here: a constant record on the
+  // read-only heap whose range is not null, or a register of the function's fixed arrays.
+  std::optional<FixedArray> known_array(const mir::ScalarSource& layout) const;
   // A scalar field of a record layout held in a register, read inline when the layout at `record` is a
   // record, then a jump to `done`; any other kind jumps to `not_record`, a field number past the table or
   // no base to `slow`.

@@ -47,29 +47,29 @@ std::uint64_t read_only_address(std::uint64_t offset) {
 }
 
 // The bounds and the element stride of a constant array layout whose range is not null.
-struct ConstantArray {
-  std::int64_t left = 0;
-  std::int64_t right = 0;
-  bool ascending = true;
-  std::uint64_t stride = 0;
-};
-
-std::optional<ConstantArray> constant_array(const runtime::module::Module& module,
-                                            const mir::ScalarSource& layout) {
+std::optional<FixedArray> constant_array(const runtime::module::Module& module,
+                                         const mir::ScalarSource& layout) {
   const std::byte* record = constant_record(module, layout);
   if (record == nullptr) return std::nullopt;
   mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
   const auto* array = std::get_if<mir::layouts::ArrayLayout>(&header);
   if (array == nullptr) return std::nullopt;
-  ConstantArray answer{array->left, array->right, array->ascending(),
-                       array->stride < 0 ? 0 - static_cast<std::uint64_t>(array->stride)
-                                         : static_cast<std::uint64_t>(array->stride)};
+  FixedArray answer{array->left, array->right, array->ascending(),
+                    array->stride < 0 ? 0 - static_cast<std::uint64_t>(array->stride)
+                                      : static_cast<std::uint64_t>(array->stride),
+                    array->inner_layout};
   if (answer.ascending ? answer.right < answer.left : answer.left < answer.right) return std::nullopt;
   if (answer.stride > 0x7FFFFFFF) return std::nullopt;
   return answer;
 }
 
 }  // namespace
+
+std::optional<FixedArray> Translator::known_array(const mir::ScalarSource& layout) const {
+  if (layout.is_immediate()) return constant_array(module_, layout);
+  std::uint32_t r = layout.local_index().value;
+  return r < facts_.fixed_arrays.size() ? facts_.fixed_arrays[r] : std::nullopt;
+}
 
 x86::Gp Translator::offset_in_range(const mir::ScalarSource& index, std::int64_t left, std::int64_t right,
                                     bool ascending, const Label& outside) {
@@ -137,7 +137,7 @@ void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
   };
   Label done = cc_.newLabel();
   Label helper = cc_.newLabel();
-  if (lookup.source.layout.is_immediate()) {
+  if (lookup.source.layout.is_immediate() || known_array(lookup.source.layout)) {
     if (!constant_index_lookup(lookup, helper)) {
       through_helper(done);
       cc_.bind(done);
@@ -214,12 +214,7 @@ void Translator::runtime_scalar_field(const ins::IndexLookupScalar& lookup, cons
 }
 
 bool Translator::constant_index_lookup(const ins::IndexLookup& lookup, const Label& helper) {
-  const std::byte* record = constant_record(module_, lookup.source.layout);
-  if (record == nullptr) return false;
-  mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
-  if (std::holds_alternative<mir::layouts::ArrayLayout>(header)) {
-    std::optional<ConstantArray> array = constant_array(module_, lookup.source.layout);
-    if (!array) return false;
+  if (std::optional<FixedArray> array = known_array(lookup.source.layout)) {
     x86::Gp offset = offset_in_range(lookup.index, array->left, array->right, array->ascending, helper);
     x86::Gp base = temp64();
     cc_.mov(base, read(lookup.source.base));
@@ -227,10 +222,13 @@ bool Translator::constant_index_lookup(const ins::IndexLookup& lookup, const Lab
     if (array->stride != 1) cc_.imul(offset, offset, static_cast<std::int32_t>(array->stride));
     cc_.add(base, offset);
     define(lookup.result.base.value, base);
-    define(lookup.result.layout.value,
-           constant_word(std::get<mir::layouts::ArrayLayout>(header).inner_layout));
+    define(lookup.result.layout.value, constant_word(array->inner_layout));
     return true;
   }
+  const std::byte* record = constant_record(module_, lookup.source.layout);
+  if (record == nullptr) return false;
+  mir::layouts::LayoutHeader header = mir::layouts::read_layout(record);
+  if (std::holds_alternative<mir::layouts::ArrayLayout>(header)) return false;
   const auto* fields = std::get_if<mir::layouts::RecordLayoutHeader>(&header);
   if (fields == nullptr || !lookup.index.is_immediate()) return false;
   std::uint64_t index = lookup.index.immediate_word();
@@ -251,7 +249,7 @@ bool Translator::constant_index_lookup(const ins::IndexLookup& lookup, const Lab
 void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScalar& lookup) {
   Label slow = cc_.newLabel();
   Label done = cc_.newLabel();
-  if (std::optional<ConstantArray> array = constant_array(module_, lookup.source.layout)) {
+  if (std::optional<FixedArray> array = known_array(lookup.source.layout)) {
     x86::Gp offset = offset_in_range(lookup.index, array->left, array->right, array->ascending, slow);
     x86::Gp pointer = native_address(lookup.source.base, slow);
     if (array->stride != 1) cc_.imul(offset, offset, static_cast<std::int32_t>(array->stride));
@@ -792,7 +790,7 @@ bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
   const mir::Storage& storage = slice.storage;
   bool in_frame = storage.kind == mir::Storage::Kind::CallStack;
   if (!in_frame && (storage.kind != mir::Storage::Kind::TempStack || storage.durable)) return false;
-  std::optional<ConstantArray> array = constant_array(module_, slice.source.layout);
+  std::optional<FixedArray> array = known_array(slice.source.layout);
   if (array && !slice.ascending.is_immediate()) array.reset();
   if (array && (slice.ascending.immediate_word() != 0) != array->ascending) return false;
   Label slow = cc_.newLabel();
@@ -834,12 +832,9 @@ bool Translator::slice_lookup(std::uint32_t i, const ins::SliceLookup& slice) {
       cc_.imul(size, size, static_cast<std::int32_t>(array->stride));
       cc_.imul(first, first, static_cast<std::int32_t>(array->stride));
     }
-    const std::byte* record = constant_record(module_, slice.source.layout);
-    std::uint64_t inner_layout = 0;
-    std::memcpy(&inner_layout, record + 32, 8);
     auto signed_stride = static_cast<std::int64_t>(array->stride);
     cc_.mov(stride, constant_word(static_cast<std::uint64_t>(ascending ? signed_stride : -signed_stride)));
-    cc_.mov(inner, constant_word(inner_layout));
+    cc_.mov(inner, constant_word(array->inner_layout));
     cc_.mov(direction, constant_word(ascending ? 1 : 0));
   } else {
     x86::Gp record = array_record(slice.source.layout, slow);

@@ -72,6 +72,53 @@ void block_local_variables(const runtime::module::FunctionEntry& entry,
   }
 }
 
+// The layout that a creation from constants gives, as the interpreter makes it: bounds of 32 bits, fewer than
+// 2^32 - 1 elements and a size below 2^63; none for a null range, which no lookup reaches.
+std::optional<FixedArray> fixed_array(const ins::CreateArrayLayout& create) {
+  for (const mir::ScalarSource* operand :
+       {&create.element_size, &create.left, &create.right, &create.ascending, &create.inner_layout})
+    if (!operand->is_immediate()) return std::nullopt;
+  auto left = static_cast<std::int64_t>(create.left.immediate_word());
+  auto right = static_cast<std::int64_t>(create.right.immediate_word());
+  std::uint64_t size = create.element_size.immediate_word();
+  bool ascending = create.ascending.immediate_word() != 0;
+  if (left != static_cast<std::int32_t>(left) || right != static_cast<std::int32_t>(right))
+    return std::nullopt;
+  if (ascending ? right < left : left < right) return std::nullopt;
+  auto length = static_cast<std::uint64_t>(ascending ? right - left : left - right) + 1;
+  if (length >= 0xFFFFFFFFu || size > 0x7FFFFFFF || create.inner_layout.immediate_word() == 0)
+    return std::nullopt;
+  return FixedArray{left, right, ascending, size, create.inner_layout.immediate_word()};
+}
+
+// Registers addressed as memory (the ranges and frame buffers) may change without an instruction writing
+// them, and parameters come from the caller: neither is taken.
+void fixed_array_layouts(const runtime::module::FunctionEntry& entry, const blocks::DecodedFunction& decoded,
+                         FunctionFacts& facts) {
+  std::uint32_t count = entry.locals;
+  facts.fixed_arrays.assign(count, std::nullopt);
+  if (!entry.memory_ranges) return;
+  std::vector<std::uint8_t> excluded(count, 0);
+  auto exclude = [&](std::uint64_t first, std::uint64_t words) {
+    for (std::uint64_t r = first; r < first + words && r < count; ++r) excluded[r] = 1;
+  };
+  exclude(0, entry.parameters + entry.results);
+  for (const auto& range : *entry.memory_ranges) exclude(range.first, range.words);
+  std::vector<std::uint32_t> writers(count, 0);
+  for (const auto& [offset, instruction] : decoded.instructions) {
+    optimize::frame_buffers(instruction, exclude);
+    optimize::writes(instruction, [&](mir::LocalIndex l) {
+      if (l.value < count) ++writers[l.value];
+    });
+  }
+  for (const auto& [offset, instruction] : decoded.instructions) {
+    const auto* create = instruction.get_if<ins::CreateArrayLayout>();
+    if (create == nullptr) continue;
+    std::uint32_t r = create->result.value;
+    if (r < count && !excluded[r] && writers[r] == 1) facts.fixed_arrays[r] = fixed_array(*create);
+  }
+}
+
 }  // namespace
 
 FunctionFacts function_facts(const runtime::module::FunctionEntry& entry,
@@ -120,6 +167,7 @@ FunctionFacts function_facts(const runtime::module::FunctionEntry& entry,
     if (runs_on && i + 1 < decoded.instructions.size()) enter(i + 1, 1);
   }
   block_local_variables(entry, decoded, facts);
+  fixed_array_layouts(entry, decoded, facts);
   facts.region_starts = region::region_starts(decoded, entry.regions);
   return facts;
 }
