@@ -97,7 +97,8 @@ namespace {
 // of the call, which may name the generic's actual instead, the one that the call it was copied from names.
 std::pair<EntityRef, const vhdl_ast::InterfaceSubprogramDeclaration*> called_generic(NodeStore& store,
                                                                                      EntityRef call) {
-  for (EntityRef at = call; at.is_set();) {
+  EntityRef at = call;
+  for (int step = 0; at.is_set() && step < MAX_STEPS; ++step) {
     EntityRef recorded = vhdl_analyzer::callee_of(store.context(), at);
     const vhdl_ast::Node* called = store.vhdl_node(recorded);
     if (const auto* generic =

@@ -34,8 +34,9 @@ std::optional<std::size_t> generic_formal_position(NodeStore& store, EntityRef c
 
 // The default expression of the parameter at `position` of the generic subprogram that the call names (in
 // an instance's copy, the call it was copied from): a call of a generic subprogram takes the defaults of the
-// generic's parameters, not those of its actual. The expression lies in the uninstantiated unit. None for
-// other callees and for a parameter without a default.
+// generic's parameters, not those of its actual. The expression is the copy of it in the call's unit when
+// that unit (a package instance with a unit of its own) holds one, else the one of the uninstantiated unit.
+// None for other callees and for a parameter without a default.
 EntityRef generic_formal_default(NodeStore& store, EntityRef call, std::size_t position);
 
 // The call and the callee that analysis recorded of a procedure call statement, sequential or concurrent;
