@@ -8,6 +8,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/operations.h"
 #include "lowering/composites/static_data.h"
+#include "lowering/composites/static_elements.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/instance_origins.h"
@@ -845,8 +846,13 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
       return lower_composite(
           lowering, EntityRef{expression.unit, node.get<vhdl_ast::ParenthesizedExpression>().expression},
           context);
-    case NodeKind::Aggregate:
+    case NodeKind::Aggregate: {
+      // A table too large to fold whole is written element by element when each element is static.
+      auto written = place_static_elements(lowering, expression, context);
+      if (!written) return util::Err{std::move(written).error()};
+      if (*written) return **written;
       return lower_aggregate(lowering, expression, context);
+    }
     case NodeKind::StringLiteral:
     case NodeKind::BitStringLiteral: {
       // A literal whose index subtype has bounds known only at run time takes them then.
