@@ -557,12 +557,13 @@ StaticResult indexed_name(Evaluator& evaluator, EntityRef name, std::uint64_t de
   const auto& indexed = context.node(name).get<vhdl_ast::IndexedName>();
   EntityRef prefix = at(name, indexed.prefix);
   if (indexed.indexes.size != 1) return not_static();
-  NodeId index_node = indexed.indexes[0];
+  // The index first: a table read at an index known only at run time is not folded whole for each read.
+  StaticResult index = evaluate_static(evaluator, at(name, indexed.indexes[0]), depth);
+  if (!index.ok() && index.error() == StaticError::NotStatic) return index;
   StaticResult value = evaluate_static(evaluator, prefix, depth);
   if (!value.ok()) return value;
   std::optional<RangeBounds> range = name_dimension_range(evaluator, prefix, value.value(), depth);
   if (!range) return not_static();
-  StaticResult index = evaluate_static(evaluator, at(name, index_node), depth);
   if (!index.ok()) return index;
   return indexed_element(value.value(), *range, index.value());
 }
@@ -587,11 +588,12 @@ StaticResult applied_index(Evaluator& evaluator, EntityRef name, std::uint64_t d
     return not_static();
   NodeKind index_kind = context.kind(index_node);
   if (index_kind == NodeKind::ExplicitRange || index_kind == NodeKind::SubtypeIndication) return not_static();
+  StaticResult index = evaluate_static(evaluator, index_node, depth);
+  if (!index.ok() && index.error() == StaticError::NotStatic) return index;
   StaticResult value = evaluate_static(evaluator, prefix, depth);
   if (!value.ok()) return value;
   std::optional<RangeBounds> range = name_dimension_range(evaluator, prefix, value.value(), depth);
   if (!range) return not_static();
-  StaticResult index = evaluate_static(evaluator, index_node, depth);
   if (!index.ok()) return index;
   return indexed_element(value.value(), *range, index.value());
 }

@@ -25,21 +25,45 @@ const std::byte* layout_record(LoweringContext& context, std::uint64_t layout) {
   return context.module.read_only_heap.base() + ml::offset_of(layout);
 }
 
-// Writes the value at `at` in the format of the static layout; false when value and layout disagree.
-bool write_value(LoweringContext& context, const vhdl_analyzer::StaticValue& value, std::uint64_t layout,
-                 std::byte* at) {
+bool discrete_within(const ml::DiscreteLayout& layout, std::uint64_t word) {
+  auto v = static_cast<std::int64_t>(word);
+  std::int64_t low = layout.ascending ? layout.left : layout.right;
+  std::int64_t high = layout.ascending ? layout.right : layout.left;
+  return low <= v && v <= high;
+}
+
+bool fp_within(const ml::FpLayout& layout, std::uint64_t word) {
+  double v = 0;
+  std::memcpy(&v, &word, sizeof v);
+  double low = layout.ascending ? layout.left : layout.right;
+  double high = layout.ascending ? layout.right : layout.left;
+  return low <= v && v <= high;
+}
+
+}  // namespace
+
+bool write_static_value(LoweringContext& context, const vhdl_analyzer::StaticValue& value,
+                        std::uint64_t layout, std::byte* at, OutOfBounds* outside) {
   const std::byte* record = layout_record(context, layout);
   ml::LayoutHeader header = ml::read_layout(record);
   if (const auto* discrete = std::get_if<ml::DiscreteLayout>(&header)) {
     if (!value.is_scalar()) return false;
     std::uint64_t word = values::scalar_word(value.scalar());
+    if (outside != nullptr && !discrete_within(*discrete, word)) {
+      *outside = OutOfBounds{word, layout};
+      return false;
+    }
     static constexpr std::size_t WIDTH[] = {1, 1, 2, 2, 4, 4, 8};
     std::memcpy(at, &word, WIDTH[static_cast<std::uint32_t>(discrete->access_type)]);
     return true;
   }
-  if (std::holds_alternative<ml::FpLayout>(header)) {
+  if (const auto* fp = std::get_if<ml::FpLayout>(&header)) {
     if (!value.is_scalar()) return false;
     std::uint64_t word = values::scalar_word(value.scalar());
+    if (outside != nullptr && !fp_within(*fp, word)) {
+      *outside = OutOfBounds{word, layout};
+      return false;
+    }
     std::memcpy(at, &word, 8);
     return true;
   }
@@ -49,7 +73,8 @@ bool write_value(LoweringContext& context, const vhdl_analyzer::StaticValue& val
                                              : static_cast<std::uint64_t>(array->stride);
     std::span<const vhdl_analyzer::StaticValue> elements = value.elements();
     for (std::size_t i = 0; i < elements.size(); ++i)
-      if (!write_value(context, elements[i], array->inner_layout, at + i * stride)) return false;
+      if (!write_static_value(context, elements[i], array->inner_layout, at + i * stride, outside))
+        return false;
     return true;
   }
   const auto& fields = std::get<ml::RecordLayoutHeader>(header);
@@ -57,10 +82,13 @@ bool write_value(LoweringContext& context, const vhdl_analyzer::StaticValue& val
   for (std::uint32_t i = 0; i < fields.num_fields; ++i) {
     ml::RecordField field = ml::read_field(record, i);
     // The layout record may move when the heap grows; read the field before writing.
-    if (!write_value(context, value.elements()[i], field.layout, at + field.offset)) return false;
+    if (!write_static_value(context, value.elements()[i], field.layout, at + field.offset, outside))
+      return false;
   }
   return true;
 }
+
+namespace {
 
 // The right bound of a literal with more elements than its index subtype holds fails the subtype check
 // where the literal is evaluated, as a right bound known only at run time does.
@@ -130,7 +158,7 @@ LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& loweri
     return util::Err{lowering.not_supported(at, "literals of arrays whose index subtype is not static")};
   ScalarValue size = layout_size(lowering, layout);
   std::vector<std::byte> bytes(size.immediate_word());
-  if (!write_value(lowering.context, value, layout.immediate_word(), bytes.data()))
+  if (!write_static_value(lowering.context, value, layout.immediate_word(), bytes.data(), nullptr))
     return util::Err{lowering.error_at(at, "a static value does not fit its layout")};
   auto place = lowering.context.module.read_only_heap.allocate(bytes.empty() ? 1 : bytes.size(), 3);
   if (!place) return util::Err{LoweringError{runtime::module::OtherError{"out of memory"}}};

@@ -11,6 +11,17 @@
 
 namespace lowering::composites {
 
+// A scalar outside the bounds of its layout: its word and that layout.
+struct OutOfBounds {
+  std::uint64_t word = 0;
+  std::uint64_t layout = 0;
+};
+
+// Writes the value at `at` in the format of the static layout; false when value and layout disagree or, given
+// `outside`, when a scalar lies outside the bounds of its layout, which `outside` then tells.
+bool write_static_value(LoweringContext& context, const vhdl_analyzer::StaticValue& value,
+                        std::uint64_t layout, std::byte* at, OutOfBounds* outside);
+
 // The value written in the static layout's format on the read-only heap.
 LoweringResult<mir::CompositeSource> place_static_value(FunctionLowering& lowering,
                                                         const vhdl_analyzer::StaticValue& value,

@@ -8,6 +8,7 @@
 #include "lowering/composites/layouts.h"
 #include "lowering/composites/operations.h"
 #include "lowering/composites/static_data.h"
+#include "lowering/composites/static_elements.h"
 #include "lowering/context/outer_slots.h"
 #include "lowering/environment/generic_substitution.h"
 #include "lowering/environment/instance_origins.h"
@@ -561,14 +562,26 @@ struct StaticConstant {
   EntityRef expression;
 };
 
+// The composite value of a constant's value expression, folded once per elaboration: the fold does not
+// depend on the instance, only on the expression that the substitution gives.
+std::optional<vhdl_analyzer::StaticValue> constant_value(FunctionLowering& lowering, EntityRef expression) {
+  auto& known = lowering.context.constant_values;
+  EntityRef key = environment::substitute(expression);
+  if (auto found = known.find(key); found != known.end()) return found->second;
+  std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, expression);
+  if (!value || !value->is_composite()) return std::nullopt;
+  known.emplace(key, *value);
+  return value;
+}
+
 LoweringResult<std::optional<StaticConstant>> static_constant_value(FunctionLowering& lowering,
                                                                     EntityRef constant) {
   const vhdl_ast::Node* node = lowering.context.store.vhdl_node(constant);
   const auto* declaration = node != nullptr ? node->get_if<vhdl_ast::ConstantDeclaration>() : nullptr;
   if (declaration == nullptr || !declaration->value.is_some()) return std::optional<StaticConstant>{};
   EntityRef expression{constant.unit, declaration->value};
-  std::optional<vhdl_analyzer::StaticValue> value = values::static_value(lowering, expression);
-  if (!value || !value->is_composite()) return std::optional<StaticConstant>{};
+  std::optional<vhdl_analyzer::StaticValue> value = constant_value(lowering, expression);
+  if (!value) return std::optional<StaticConstant>{};
   auto declared = subtype_layout(lowering, values::object_subtype(lowering, constant), constant, true);
   if (!declared) return util::Err{std::move(declared).error()};
   std::optional<ScalarValue> context;
@@ -586,8 +599,15 @@ LoweringResult<std::optional<mir::CompositeSource>> static_constant(FunctionLowe
   auto found = static_constant_value(lowering, constant);
   if (!found) return util::Err{std::move(found).error()};
   if (!*found) return std::optional<mir::CompositeSource>{};
-  auto placed = place_static_value(lowering, (*found)->value, (*found)->layout, (*found)->expression);
+  const ScalarValue layout = (*found)->layout;
+  PlacedConstantKey key{environment::substitute((*found)->expression),
+                        layout.is_immediate() ? layout.immediate_word() : 0};
+  auto& placed_constants = lowering.context.placed_constants;
+  if (auto known = placed_constants.find(key); known != placed_constants.end())
+    return std::optional<mir::CompositeSource>{known->second};
+  auto placed = place_static_value(lowering, (*found)->value, layout, (*found)->expression);
   if (!placed) return util::Err{std::move(placed).error()};
+  placed_constants.emplace(key, *placed);
   return std::optional<mir::CompositeSource>{*placed};
 }
 
@@ -845,8 +865,13 @@ LoweringResult<mir::CompositeSource> lower_node(FunctionLowering& lowering, Enti
       return lower_composite(
           lowering, EntityRef{expression.unit, node.get<vhdl_ast::ParenthesizedExpression>().expression},
           context);
-    case NodeKind::Aggregate:
+    case NodeKind::Aggregate: {
+      // A table too large to fold whole is written element by element when each element is static.
+      auto written = place_static_elements(lowering, expression, context);
+      if (!written) return util::Err{std::move(written).error()};
+      if (*written) return **written;
       return lower_aggregate(lowering, expression, context);
+    }
     case NodeKind::StringLiteral:
     case NodeKind::BitStringLiteral: {
       // A literal whose index subtype has bounds known only at run time takes them then.

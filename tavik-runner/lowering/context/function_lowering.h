@@ -26,6 +26,7 @@
 #include "runtime/module/run_errors.h"
 #include "util/result.h"
 #include "vhdl/analyzer/calls/deferred_calls.h"
+#include "vhdl/analyzer/static_value.h"
 
 namespace lowering {
 
@@ -130,6 +131,17 @@ struct ArrayBounds {
   std::int32_t right = 0;
   bool ascending = true;
   friend bool operator==(const ArrayBounds&, const ArrayBounds&) = default;
+};
+// A constant's value expression and the static layout its value is placed under.
+struct PlacedConstantKey {
+  EntityRef expression;
+  std::uint64_t layout = 0;
+  friend bool operator==(const PlacedConstantKey&, const PlacedConstantKey&) = default;
+};
+struct PlacedConstantKeyHash {
+  std::size_t operator()(const PlacedConstantKey& key) const {
+    return EntityRefHash{}(key.expression) ^ std::hash<std::uint64_t>{}(key.layout * 0x9E3779B97F4A7C15ULL);
+  }
 };
 // An instance of a generic subprogram and the generic body copied for it.
 struct InstanceBodyKey {
@@ -278,6 +290,11 @@ class LoweringContext {
   // Static layouts of composite subtypes, and storage layouts of scalar element subtypes, by subtype node.
   std::unordered_map<EntityRef, CompositeLayout, EntityRefHash> composite_layouts;
   std::unordered_map<EntityRef, std::uint64_t, EntityRefHash> element_layouts;
+  // The composite values that analysis computed for constants, by value expression, and where they lie on
+  // the read-only heap, by value expression and layout: each process that reads a table shares one copy,
+  // folded once.
+  std::unordered_map<EntityRef, vhdl_analyzer::StaticValue, EntityRefHash> constant_values;
+  std::unordered_map<PlacedConstantKey, mir::CompositeSource, PlacedConstantKeyHash> placed_constants;
   // Layouts of array subtypes whose bounds fold in an instance, by element layout and bounds: the instances
   // of the same generics share one.
   std::unordered_map<ArrayBounds, CompositeLayout, ArrayBoundsHash> folded_array_layouts;

@@ -3,6 +3,7 @@
 
 #include "lowering/environment/generic_substitution.h"
 #include "vhdl/analyzer/evaluate_static.h"
+#include "vhdl/ast/node.h"
 
 namespace lowering::values {
 
@@ -35,6 +36,26 @@ std::optional<vhdl_analyzer::StaticValue> static_value(environment::NodeStore& s
   EntityRef node = environment::substitute(expression);
   if (store.vhdl_node(node) == nullptr) return std::nullopt;
   vhdl_analyzer::StaticResult result = evaluate(store, node);
+  if (!result) return std::nullopt;
+  return std::move(*result);
+}
+
+std::optional<vhdl_analyzer::StaticValue> static_element_value(environment::NodeStore& store,
+                                                               EntityRef expression, EntityRef element_type) {
+  EntityRef node = environment::substitute(expression);
+  const vhdl_ast::Node* read = store.vhdl_node(node);
+  if (read == nullptr) return std::nullopt;
+  std::optional<vhdl_analyzer::Evaluator> own;
+  vhdl_analyzer::Evaluator* evaluator = shared_evaluator;
+  if (evaluator == nullptr || &evaluator->context() != &store.context())
+    evaluator = &own.emplace(store.context());
+  evaluator->state().budget() = vhdl_analyzer::ElementBudget();
+  vhdl_ast::NodeKind kind = read->kind();
+  bool literal = kind == vhdl_ast::NodeKind::StringLiteral || kind == vhdl_ast::NodeKind::BitStringLiteral ||
+                 kind == vhdl_ast::NodeKind::CharacterLiteral || kind == vhdl_ast::NodeKind::Aggregate;
+  vhdl_analyzer::StaticResult result = literal
+                                           ? vhdl_analyzer::literal_of_type(*evaluator, node, element_type)
+                                           : vhdl_analyzer::evaluate_node(*evaluator, node, 0);
   if (!result) return std::nullopt;
   return std::move(*result);
 }

@@ -38,6 +38,12 @@ inline std::optional<vhdl_analyzer::StaticValue> static_value(FunctionLowering& 
   return static_value(lowering.context.store, expression);
 }
 
+// The static value of an element of a large table, or none: a literal or an aggregate read as a value of
+// `element_type`, another expression as itself. The shared evaluator does not remember the element itself,
+// so a table of many literals keeps no value of each.
+std::optional<vhdl_analyzer::StaticValue> static_element_value(environment::NodeStore& store,
+                                                               EntityRef expression, EntityRef element_type);
+
 // The run-time word of a static scalar: integer and physical values, float bits, enumeration positions.
 std::uint64_t scalar_word(const vhdl_analyzer::ScalarValue& scalar);
 
