@@ -9,8 +9,8 @@ namespace runtime {
 namespace {
 
 // Past this length the time list gives its latest entries to the heap, keeping about NEAR_KEEP.
-constexpr std::size_t NEAR_LIMIT = 512;
-constexpr std::size_t NEAR_KEEP = 256;
+constexpr std::size_t NEAR_LIMIT = 64;
+constexpr std::size_t NEAR_KEEP = 32;
 // Up to this many ordered entries, an insertion walks them instead of searching them.
 constexpr std::size_t SHORT_WALK = 16;
 // A list of at most this many entries with at most FEW_NEW new ones has them inserted by walks alone.

@@ -168,6 +168,35 @@ TEST(WakeList, LongListsComeOutInTimeOrder) {
   EXPECT_TRUE(wakes.heap.empty());
 }
 
+// A transport delay of 97 on eight drivers whose values change every time step keeps some 800 entries in
+// flight, each pushed later than all the others: they wait on the heap, so that the list that each sort
+// orders stays short, and each comes out at its time.
+TEST(WakeList, EntriesPushedBehindAFewHundredWaitOnTheHeap) {
+  constexpr Time DELAY = 97;
+  constexpr std::uint32_t DRIVERS = 8;
+  WakeList wakes;
+  for (std::uint32_t d = 0; d < DRIVERS; ++d) wakes.push_time(DELAY, d);
+  std::uint64_t popped = 0;
+  std::size_t longest = 0;
+  for (Time now = 1; now < 2000; ++now) {
+    // The source steps at `now`: each driver schedules its new value DELAY later.
+    for (std::uint32_t d = 0; d < DRIVERS; ++d) wakes.push_time(now + DELAY, d);
+    wakes.sort();
+    longest = std::max(longest, wakes.time.size());
+    ASSERT_FALSE(wakes.time.empty());
+    Time t = wakes.time.back().time;
+    if (now < DELAY) {
+      EXPECT_EQ(t, DELAY);
+      continue;
+    }
+    EXPECT_EQ(t, now);
+    EXPECT_EQ(pop_earliest(wakes).size(), DRIVERS);
+    popped += DRIVERS;
+  }
+  EXPECT_EQ(popped, std::uint64_t{DRIVERS} * (2000 - DELAY));
+  EXPECT_LT(longest, std::size_t{100});
+}
+
 // All the entries of one time come out together, whether they wait in the list or on the heap, and an
 // entry pushed for the current time while the heap holds later ones is not held back.
 TEST(WakeList, EntriesOfOneTimeComeOutTogether) {
