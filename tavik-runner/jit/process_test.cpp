@@ -1,6 +1,7 @@
 // Native processes give the kernel the same signal history as interpreted ones.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -178,6 +179,80 @@ TEST(NativeProcesses, ReadCompositeDrivers) {
   EXPECT_EQ(off.a, 20u);
   EXPECT_EQ(off.s, 3 * off.a + 1);
   DriverValues eager = run_driver_read({Mode::Eager, 1, 1});
+  EXPECT_EQ(eager.state, EntryState::Compiled);
+  eager.state = off.state;
+  EXPECT_EQ(eager, off);
+}
+
+// A process that sums the elements 10, 20, 30 and 40 of an array (0 to 3) in a loop, then reads element 2
+// of the same memory through another layout (1 to 2) in the same register: the record kept for the first
+// layout must not serve the second. The bounds are loaded from memory, so that the layouts are made at run
+// time. It drives the sum times 1000 plus the element read.
+struct KeptLayoutValues {
+  std::uint64_t s = 0;
+  jit::EntryState state = EntryState::Counting;
+  std::size_t errors = 0;
+  friend bool operator==(const KeptLayoutValues&, const KeptLayoutValues&) = default;
+};
+
+KeptLayoutValues run_kept_layouts(Settings settings) {
+  using mir::AccessType;
+  using P = mir::Predefined2sTo1s;
+  RecordingSink sink;
+  runtime::testing::TestDesign design;
+  auto& module = design.module();
+  std::uint32_t trigger = design.signal(0);
+  std::uint32_t s = design.signal(0);
+  std::uint32_t s_driver = design.direct_driver(s);
+  std::vector<Instruction> body = {ins::ReserveTsp{imm(24), false, site(6), LocalIndex{0}}};
+  const std::array<std::uint64_t, 6> words = {10, 20, 30, 40, 3, 1};
+  for (std::uint64_t k = 0; k < words.size(); ++k) {
+    body.push_back(ins::OffsetPointer{loc(0), imm(4 * k), LocalIndex{1}});
+    body.push_back(ins::CopyScalar{imm(words[k]), LocalIndex{8}});
+    body.push_back(ins::Store{LocalIndex{8}, loc(1), AccessType::U32});
+  }
+  std::vector<Instruction> rest = {
+      // 19
+      ins::CreateScalarLayout{imm(0), imm(0xFFFF), imm(1), mir::ScalarLayoutKind::discrete(AccessType::U32),
+                              mir::Storage::temp_stack(false), LocalIndex{3}},
+      ins::OffsetPointer{loc(0), imm(16), LocalIndex{1}}, ins::Load{loc(1), AccessType::U32, LocalIndex{7}},
+      ins::CreateArrayLayout{imm(4), imm(0), loc(7), imm(1), loc(3), mir::Storage::temp_stack(false), site(6),
+                             LocalIndex{2}},
+      ins::CopyScalar{imm(0), LocalIndex{5}}, ins::CopyScalar{imm(0), LocalIndex{4}},
+      // 25: the loop
+      ins::IndexLookupScalar{{loc(0), loc(2)}, loc(4), AccessType::U32, site(7), LocalIndex{8}},
+      ins::CallPredefined2sTo1s{P::IntegerPlus, loc(5), loc(8), LocalIndex{5}},
+      ins::CallPredefined2sTo1s{P::IntegerPlus, loc(4), imm(1), LocalIndex{4}},
+      ins::BranchOn2s{P::IntegerLess, false, loc(4), imm(4), LocalIndex{6}, label(25)},
+      ins::OffsetPointer{loc(0), imm(20), LocalIndex{1}}, ins::Load{loc(1), AccessType::U32, LocalIndex{7}},
+      ins::CreateArrayLayout{imm(4), loc(7), imm(2), imm(1), loc(3), mir::Storage::temp_stack(false), site(6),
+                             LocalIndex{2}},
+      ins::CopyScalar{imm(2), LocalIndex{4}},
+      ins::IndexLookupScalar{{loc(0), loc(2)}, loc(4), AccessType::U32, site(7), LocalIndex{8}},
+      ins::CallPredefined2sTo1s{P::IntegerMul, loc(5), imm(1000), LocalIndex{5}},
+      ins::CallPredefined2sTo1s{P::IntegerPlus, loc(5), loc(8), LocalIndex{5}}, drive(s_driver, loc(5), 0),
+      ins::ResetTsp{}, static_wait(0)};
+  for (Instruction& instruction : rest) body.push_back(std::move(instruction));
+  std::uint32_t reader = define(module, 0, 0, 9, std::move(body));
+  module.processes.push_back({0, 0xFFFFFFFFu, reader, 0, false});
+  design.watch(trigger, {runtime::module::id_of(0), mir::WaitSiteId::from_index(0).value, 0});
+  module.functions.entry(reader).native_process = true;
+  NativeKernel native(design, settings, sink);
+  runtime::Kernel& kernel = native.kernel();
+  runtime::run_cycle(kernel, 5);
+  KeptLayoutValues values;
+  values.s = kernel.signals[runtime::module::index_of(s)].value;
+  values.state = module.jit->function_entries[~reader].current();
+  values.errors = kernel.reports.errors.size();
+  native.finish();
+  return values;
+}
+
+TEST(NativeProcesses, KeepTheRecordOfARunTimeLayoutOnlyForTheLayoutThatTheirRegisterHolds) {
+  KeptLayoutValues off = run_kept_layouts({Mode::Off, 1, 1});
+  EXPECT_EQ(off.errors, 0u);
+  EXPECT_EQ(off.s, 100020u);
+  KeptLayoutValues eager = run_kept_layouts({Mode::Eager, 1, 1});
   EXPECT_EQ(eager.state, EntryState::Compiled);
   eager.state = off.state;
   EXPECT_EQ(eager, off);

@@ -19,7 +19,7 @@ constexpr std::size_t FEW_NEW = 2;
 
 void heap_push(std::vector<TimedId>& heap, const TimedId& entry) {
   heap.push_back(entry);
-  std::push_heap(heap.begin(), heap.end(), later_entry);
+  std::push_heap(heap.begin(), heap.end(), LaterEntry{});
 }
 
 // Sorts the entries from first_new on into the ordered prefix before them.
@@ -42,14 +42,14 @@ void order(IdList<TimedId>& time, std::size_t first_new) {
         continue;
       }
       auto at =
-          std::upper_bound(time.begin(), time.begin() + static_cast<std::ptrdiff_t>(i), item, later_entry);
+          std::upper_bound(time.begin(), time.begin() + static_cast<std::ptrdiff_t>(i), item, LaterEntry{});
       std::move_backward(at, time.begin() + static_cast<std::ptrdiff_t>(i),
                          time.begin() + static_cast<std::ptrdiff_t>(i) + 1);
       *at = item;
     }
     return;
   }
-  std::sort(time.begin(), time.end(), later_entry);
+  std::sort(time.begin(), time.end(), LaterEntry{});
 }
 
 // The general case of sort_dirty, for the entries from first_new on: out of line, as most sorts take the
@@ -113,7 +113,7 @@ void WakeList::refill() {
                "the time list is refilled when empty from a heap with entries");
   const Time earliest = heap.front().time;
   while (!heap.empty() && heap.front().time == earliest) {
-    std::pop_heap(heap.begin(), heap.end(), later_entry);
+    std::pop_heap(heap.begin(), heap.end(), LaterEntry{});
     time.push_back(heap.back());
     heap.pop_back();
   }

@@ -20,6 +20,10 @@ struct TimedId {
 
 // Latest first: a before b when a is later than b (no time counts as latest).
 inline bool later_entry(const TimedId& a, const TimedId& b) { return time_earlier(b.time, a.time); }
+// The same as a function object, which the standard algorithms call in line (not through a pointer).
+struct LaterEntry {
+  bool operator()(const TimedId& a, const TimedId& b) const { return later_entry(a, b); }
+};
 
 // Native code appends to both lists in place (at the offsets asserted below) while they have room.
 // While `heap` holds entries, each is later than `horizon` and every sorted entry of `time` is not, and
@@ -121,7 +125,7 @@ void WakeList::prune(Live&& live) {
   time.truncate(kept);
   if (!heap.empty()) {
     std::erase_if(heap, [&](const TimedId& entry) { return !live(entry); });
-    std::make_heap(heap.begin(), heap.end(), later_entry);
+    std::make_heap(heap.begin(), heap.end(), LaterEntry{});
     if (time.empty() && !heap.empty()) refill();
   }
   prune_at = std::max(PRUNE_FLOOR, 2 * (time.size() + heap.size()));

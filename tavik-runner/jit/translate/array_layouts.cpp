@@ -1,6 +1,7 @@
 // Array layouts known only at run time, read in native code from their records: the kind word, the 32-bit
 // bounds, the stride and the size word whose bit 0 is the direction.
 #include "jit/translate/function_translator.h"
+#include "memory/segmented_address.h"
 #include "mir/layouts/records.h"
 
 namespace jit::translate {
@@ -18,6 +19,60 @@ x86::Gp Translator::array_record(const mir::ScalarSource& layout, const Label& s
   x86::Gp record = native_address(layout, slow);
   cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
   cc_.jne(slow);
+  return record;
+}
+
+void Translator::prepare_layout_records() {
+  kept_records_.assign(entry_.locals, std::nullopt);
+  // A function, entered afresh on every call, would resolve each record once a call all the same.
+  if (kind_ == Kind::Function) return;
+  auto keep = [this](const mir::ScalarSource& layout, const mir::ScalarSource& index) {
+    if (!layout.is_local() || index.is_immediate() || known_array(layout)) return;
+    std::uint32_t r = layout.local_index().value;
+    if (r >= entry_.locals || in_frame_[r] || kept_records_[r]) return;
+    KeptRecord kept{new_uint64(cc_, "kept_layout"), new_uint64(cc_, "kept_record")};
+    // No address has the tag of all ones: the first lookup resolves its layout whatever the register holds.
+    cc_.mov(kept.word, imm(-1));
+    kept_records_[r] = kept;
+  };
+  for (const auto& [offset, instruction] : decoded_.instructions) {
+    if (const auto* lookup = instruction.get_if<ins::IndexLookup>())
+      keep(lookup->source.layout, lookup->index);
+    else if (const auto* scalar = instruction.get_if<ins::IndexLookupScalar>())
+      keep(scalar->source.layout, scalar->index);
+  }
+}
+
+std::optional<x86::Gp> Translator::kept_array_record(const mir::ScalarSource& layout, const Label& slow) {
+  if (!layout.is_local() || layout.local_index().value >= kept_records_.size()) return std::nullopt;
+  const std::optional<KeptRecord>& kept = kept_records_[layout.local_index().value];
+  if (!kept) return std::nullopt;
+  x86::Gp word = read(layout);
+  x86::Gp record = temp64();
+  Label resolve = cc_.newLabel();
+  Label found = cc_.newLabel();
+  cc_.cmp(word, kept->word);
+  cc_.jne(resolve);
+  cc_.mov(record, kept->record);
+  cc_.bind(found);
+  cold_paths_.push_back([this, word, record, held = *kept, resolve, found, slow] {
+    cc_.bind(resolve);
+    cc_.mov(record, native_pointer(word, slow));
+    cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+    cc_.jne(slow);
+    x86::Gp tag = temp64();
+    cc_.mov(tag, word);
+    cc_.shr(tag, memory::SEGMENT_SHIFT);
+    cc_.cmp(tag.r32(), static_cast<std::uint32_t>(memory::Segment::ReadOnlyHeap));
+    Label lasting = cc_.newLabel();
+    cc_.je(lasting);
+    cc_.cmp(tag.r32(), static_cast<std::uint32_t>(memory::Segment::TempStack));
+    cc_.jne(found);
+    cc_.bind(lasting);
+    cc_.mov(held.word, word);
+    cc_.mov(held.record, record);
+    cc_.jmp(found);
+  });
   return record;
 }
 

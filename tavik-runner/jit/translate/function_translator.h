@@ -512,6 +512,15 @@ class Translator {
   // The array layout that an operand names when its bounds are known here: a constant record on the
   // read-only heap whose range is not null, or a register of the function's fixed arrays.
   std::optional<FixedArray> known_array(const mir::ScalarSource& layout) const;
+  // Registers that name the array layout of element lookups by a computed index, with bounds known only at
+  // run time, each keep the layout word last resolved through them and its record's native pointer, both
+  // cleared at entry: a lookup that finds the register still holding that word reads the record without
+  // resolving and testing the address again. Only records on the read-only heap and the temp stack, whose
+  // bases do not move while the code runs, are kept.
+  void prepare_layout_records();
+  // The record of the array layout in `layout`, or none when its register keeps no record; an address that
+  // does not resolve or a layout that is no array goes to `slow`.
+  std::optional<x86::Gp> kept_array_record(const mir::ScalarSource& layout, const Label& slow);
   // A scalar field of a record layout held in a register, read inline when the layout at `record` is a
   // record, then a jump to `done`; any other kind jumps to `not_record`, a field number past the table or
   // no base to `slow`.
@@ -839,7 +848,11 @@ class Translator {
   // Locals of the block being translated that hold an address an allocation lookup gave, or one offset from
   // it: their native pointers take the allocator's base without waiting for the address's region tag.
   std::vector<std::uint32_t> allocator_addresses_;
-  std::vector<std::vector<std::uint8_t>> live_in_;  // per block, of a process
+  struct KeptRecord {
+    x86::Gp word, record;
+  };
+  std::vector<std::optional<KeptRecord>> kept_records_;  // per register, those prepare_layout_records keeps
+  std::vector<std::vector<std::uint8_t>> live_in_;       // per block, of a process
   bool keeps_frame_ = false;  // a process whose waits or stops resume elsewhere than at its start
   // A process whose every suspension is a wait on its site's static sensitivity alone that starts it again:
   // it answers its sites with NATIVE_STARTS_AGAIN.

@@ -144,12 +144,16 @@ void Translator::index_lookup(std::uint32_t i, const ins::IndexLookup& lookup) {
       return;
     }
   } else {
-    x86::Gp record = native_address(lookup.source.layout, helper);
-    Label array = cc_.newLabel();
-    if (lookup.index.is_immediate()) runtime_field_lookup(i, lookup, record, array, helper, done);
-    cc_.bind(array);
-    cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
-    cc_.jne(helper);
+    std::optional<x86::Gp> kept =
+        lookup.index.is_immediate() ? std::nullopt : kept_array_record(lookup.source.layout, helper);
+    x86::Gp record = kept ? *kept : native_address(lookup.source.layout, helper);
+    if (!kept) {
+      Label array = cc_.newLabel();
+      if (lookup.index.is_immediate()) runtime_field_lookup(i, lookup, record, array, helper, done);
+      cc_.bind(array);
+      cc_.cmp(x86::dword_ptr(record), static_cast<std::uint32_t>(mir::layouts::LayoutKind::Array));
+      cc_.jne(helper);
+    }
     x86::Gp offset = runtime_element_offset(record, lookup.index, helper);
     x86::Gp base = temp64();
     cc_.mov(base, read(lookup.source.base));
@@ -258,6 +262,17 @@ void Translator::index_lookup_scalar(std::uint32_t i, const ins::IndexLookupScal
     slow_path(i, slow, done);
     cc_.bind(done);
     return;
+  }
+  if (!lookup.source.layout.is_immediate() && !lookup.index.is_immediate()) {
+    if (std::optional<x86::Gp> record = kept_array_record(lookup.source.layout, slow)) {
+      x86::Gp offset = runtime_element_offset(*record, lookup.index, slow);
+      x86::Gp pointer = native_address(lookup.source.base, slow);
+      cc_.add(pointer, offset);
+      define(lookup.result.value, load_value(lookup.access_type, pointer));
+      slow_path(i, slow, done);
+      cc_.bind(done);
+      return;
+    }
   }
   if (!lookup.source.layout.is_immediate()) {
     x86::Gp record = native_address(lookup.source.layout, slow);

@@ -206,6 +206,7 @@ ColdCode Translator::translate() {
   } else {
     region_prologue(*function);
   }
+  prepare_layout_records();
   // The scope word is loaded here only when some code reads it.
   scope_ = new_uint32(cc_, "scope");
   BaseNode* scope_load = cc_.cursor();
