@@ -82,6 +82,8 @@ void add_use_item(Context& context, const vhdl_ast::DesignUnit& unit, NodeId nam
   EntityRef prefix = name_target(context, EntityRef{unit.id(), selected->prefix});
   context.ensure_loaded(prefix.unit);
   if (context.error_node(prefix)) return;
+  if (prefix.is_set()) prefix = unalias(context, prefix);
+  if (context.error_node(prefix)) return;
   DeclarativeRegion& region = context.regions().innermost();
   if (selected->suffix_all) {
     if (!prefix.is_set()) return;
@@ -246,6 +248,9 @@ void analyze_use_name(Context& context, NodeId name) {
   bool all = selected->suffix_all;
   EntityRef prefix = use_prefix(context, selected->prefix);
   if (!prefix.is_set() || context.error_node(prefix)) return;
+  // An alias of a package selects from the package.
+  prefix = unalias(context, prefix);
+  if (context.error_node(prefix)) return;
   NodeKind kind = context.kind(prefix);
   if (const auto* library = context.node(prefix).get_if<vhdl_ast::LibraryReference>()) {
     if (all || suffix.kind != Designator::Kind::Identifier) {

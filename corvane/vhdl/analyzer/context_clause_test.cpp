@@ -48,6 +48,23 @@ const Row ROWS[] = {
     {"a package made visible by a use clause",
      "package p is constant k : integer := 1; end; use work.p; use p.all; entity e is end;",
      {}},
+    {"an alias of a package as the prefix",
+     "package p is constant k : integer := 1; function f return integer; end; "
+     "entity e is end; architecture a of e is alias q is work.p; use q.k; use q.f; "
+     "constant c : integer := k + f; begin end;",
+     {}},
+    {"an alias of a package with all",
+     "package p is constant k : integer := 1; end; "
+     "entity e is end; architecture a of e is alias q is work.p; use q.all; constant c : integer := k; begin "
+     "end;",
+     {}},
+    {"an alias of an uninstantiated generic package",
+     "package g is generic (n : integer); constant k : integer := n; end; "
+     "entity e is end; architecture a of e is alias q is work.g; use q.k; begin end;",
+     {"not-selectable"}},
+    {"an alias of a signal",
+     "entity e is end; architecture a of e is signal s : bit; alias q is s; use q.all; begin end;",
+     {"not-selectable"}},
     {"a context declaration of the working library",
      "context c is library std; use std.standard.all; end context; context work.c; entity e is end;",
      {}},
