@@ -2,6 +2,7 @@
 #include "adapter/driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "runtime/commands/run_loop.h"
@@ -12,6 +13,8 @@ namespace adapter::driver {
 namespace {
 
 constexpr std::string_view TARGET = "tavik_runner::adapter::driver";
+// How often a paused run looks whether it is asked to stop while it waits for a command.
+constexpr std::chrono::milliseconds STOP_POLL{50};
 using runtime::Time;
 
 class Loop {
@@ -29,7 +32,11 @@ class Loop {
   std::uint32_t run() {
     link_.send_status(state_.running ? SimulationStatus::Running : SimulationStatus::Paused);
     while (!state_.ended) {
-      if (state_.running)
+      // A stop request (a held SIGINT or SIGTERM) ends the run between two cycles, its dump and files
+      // kept.
+      if (stop_requested())
+        end(0);
+      else if (state_.running)
         step();
       else
         wait_for_command();
@@ -45,6 +52,8 @@ class Loop {
 
  private:
   runtime::observer::EventBuffer* buffer() { return kernel_.attached.get(); }
+
+  bool stop_requested() const { return kernel_.stop_request->load() != 0; }
 
   void apply(const AdapterCommand& command) { runtime::commands::handle_adapter_command(state_, command); }
 
@@ -119,11 +128,15 @@ class Loop {
     }
   }
 
+  // Returns without a command when the run is asked to stop meanwhile.
   void wait_for_command() {
-    std::optional<AdapterCommand> command = link_.receive();
+    bool disconnected = false;
+    std::optional<AdapterCommand> command;
+    while (!command && !disconnected && !stop_requested())
+      command = link_.receive_for(STOP_POLL, disconnected);
     if (command)
       apply(*command);
-    else
+    else if (disconnected)
       runtime::commands::adapter_ended(state_);
     requested_update();
   }

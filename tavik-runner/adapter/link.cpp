@@ -118,6 +118,12 @@ std::optional<AdapterCommand> Link::try_receive(bool& disconnected) {
 
 std::optional<AdapterCommand> Link::receive() { return shared_->commands.receive(); }
 
+std::optional<AdapterCommand> Link::receive_for(std::chrono::milliseconds wait, bool& disconnected) {
+  std::optional<AdapterCommand> command = shared_->commands.receive_for(wait);
+  disconnected = !command && shared_->commands.closed();
+  return command;
+}
+
 const std::shared_ptr<std::atomic<bool>>& Link::command_pending() const { return shared_->command_pending; }
 
 }  // namespace adapter

@@ -61,6 +61,8 @@ class Link {
   std::optional<AdapterCommand> try_receive(bool& disconnected);
   // The next command; none once the server has ended and no command is left.
   std::optional<AdapterCommand> receive();
+  // The next command within `wait`; `disconnected` once the server has ended and no command is left.
+  std::optional<AdapterCommand> receive_for(std::chrono::milliseconds wait, bool& disconnected);
 
   const std::shared_ptr<std::atomic<bool>>& command_pending() const;
   std::uint64_t simulation_id() const { return simulation_id_; }

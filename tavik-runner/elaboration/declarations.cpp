@@ -25,6 +25,13 @@ util::Result<util::Unit, ElaborationError> elaborate_items(Environment& environm
         return util::Err{std::move(done).error()};
       continue;
     }
+    // A package declared in the region declares its signals in the region's scope.
+    if (const auto* package = node->get_if<vhdl_ast::PackageDeclaration>();
+        package != nullptr && package->generics.empty()) {
+      if (auto done = elaborate_items(environment, unit, package->declarations, scope, owner); !done)
+        return done;
+      continue;
+    }
     // A subprogram of the region may read implicit signals of the region's signals.
     if (node->kind() == NodeKind::SubprogramBody)
       if (auto done = elaborate_implicit_signals(environment, scope, item); !done) return done;

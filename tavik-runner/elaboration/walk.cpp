@@ -216,6 +216,18 @@ void remember_binding(InstanceWalk& walk, EntityRef declaration) {
   if (walk.environment.signal_objects.contains(declaration)) walk.bound.push_back(declaration);
 }
 
+// The signals of the items, those of the packages declared among them included.
+void remember_bindings(InstanceWalk& walk, ast_core::UnitId unit, const vhdl_ast::NodeList& items) {
+  for (ast_core::NodeId id : items) {
+    EntityRef item{unit, id};
+    const vhdl_ast::Node* node = walk.environment.store.vhdl_node(item);
+    if (const auto* package = node != nullptr ? node->get_if<vhdl_ast::PackageDeclaration>() : nullptr)
+      remember_bindings(walk, unit, package->declarations);
+    else
+      remember_binding(walk, item);
+  }
+}
+
 Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scope, ast_core::UnitId unit,
                                       const vhdl_ast::NodeList& items) {
   // Room for the region's signals: a nested scope's table starts as an exact copy of its parent's, which the
@@ -235,7 +247,7 @@ Outcome elaborate_region_declarations(InstanceWalk& walk, const BlockScope& scop
       !done)
     return done;
   external_names::record_objects(walk.environment, scope.scope, unit, items);
-  for (ast_core::NodeId id : items) remember_binding(walk, EntityRef{unit, id});
+  remember_bindings(walk, unit, items);
   return util::Unit{};
 }
 

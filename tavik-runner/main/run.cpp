@@ -89,18 +89,24 @@ void log_optimiser_events() {
   optimize::events::set_sink(forward_to_log);
 }
 
-// The plain loop: the kernel to its end, bounded only by `finish-after`; a SIGINT or SIGTERM ends it between
-// two cycles.
+// While it lives, the first SIGINT or SIGTERM asks the kernel's run to stop between two cycles.
+class StopOnSignals {
+ public:
+  explicit StopOnSignals(runtime::Kernel& kernel) {
+    kernel.stop_request = &adapter::held_signal();
+    adapter::mark_held_signal(&kernel.rare, runtime::Kernel::RARE_STOP);
+    adapter::hold_signals(true);
+  }
+  StopOnSignals(const StopOnSignals&) = delete;
+  StopOnSignals& operator=(const StopOnSignals&) = delete;
+  ~StopOnSignals() { adapter::mark_held_signal(nullptr, 0); }
+};
+
+// The plain loop: the kernel to its end, bounded only by `finish-after`, or stopped by a held signal.
 std::uint32_t plain_loop(runtime::Kernel& kernel, std::optional<std::uint64_t> finish_after) {
   std::optional<runtime::Time> deadline;
   if (finish_after)
     deadline = static_cast<runtime::Time>(std::min<std::uint64_t>(*finish_after, runtime::TIME_HIGH));
-  kernel.stop_request = &adapter::held_signal();
-  adapter::mark_held_signal(&kernel.rare, runtime::Kernel::RARE_STOP);
-  adapter::hold_signals(true);
-  struct Unmark {
-    ~Unmark() { adapter::mark_held_signal(nullptr, 0); }
-  } unmark;
   for (;;) {
     runtime::StepResult result = runtime::run_cycle(kernel, deadline);
     switch (result.status) {
@@ -261,6 +267,8 @@ class Driver {
     {
       telemetry::Span simulate(telemetry::Level::Info, TARGET, "simulate");
       RunningKernel running(kernel);
+      // The run ends at a held signal with the value dump and the design's files complete.
+      StopOnSignals stopping(kernel);
       if (link_) {
         adapter::driver::LoopOptions loop{options_.paused, options_.pause_after, options_.finish_after};
         elaboration::ExportedHierarchy& hierarchy = *elaborated->hierarchy;

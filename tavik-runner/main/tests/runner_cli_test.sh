@@ -495,14 +495,16 @@ check "finish-after exits 0" [ $? -eq 0 ]
 check "finish-after with the server exits 0" [ $? -eq 0 ]
 check "the marker is gone" [ -z "$(ls -A sims)" ]
 
-# SIGINT and SIGTERM end a plain run between two cycles: a line says where the simulation was, what the
-# design wrote to its files is kept, and the process ends by the signal.
+# SIGINT and SIGTERM end a run between two cycles, with the server or without it: a line says where the
+# simulation was, what the design wrote to its files and the value dump are kept, and the process ends by
+# the signal.
 fresh
 cat > tb.vhd <<'VHDL'
 use std.textio.all;
 entity tb is
 end entity tb;
 architecture sim of tb is
+  signal n : natural := 0;
 begin
   process
     file trace : text open write_mode is "trace.txt";
@@ -511,28 +513,50 @@ begin
     write(l, string'("at "));
     write(l, now);
     writeline(trace, l);
+    n <= n + 1;
     wait for 10 ns;
   end process;
 end architecture sim;
 VHDL
 "$tavik" analyze tb.vhd
-for sig in INT TERM; do
-  rm -f trace.txt
-  "$runner" run '{"format":2,"top":"tb","websocket":"disable"}' > out.txt 2> err.txt &
-  pid=$!
-  # A written line means that the run is past elaboration, in the loop that holds the signal.
-  check "SIG$sig: the run writes its trace" wait_until 300 test -s trace.txt
-  kill -s "$sig" "$pid"
-  finish_run "$pid" 300
-  status=$?
-  [ "$sig" = INT ] && expected=130 || expected=143
-  check "SIG$sig ends the run by the signal" [ "$status" -eq "$expected" ]
-  check "SIG$sig says where the simulation was" grep -Eq "^tavik-runner: interrupted by SIG$sig at [0-9]+ fs, delta [0-9]+$" err.txt
-  check "SIG$sig keeps the lines written" grep -q "^at 0 ns$" trace.txt
-  reached="$(sed -En 's/^tavik-runner: interrupted by SIG[A-Z]+ at ([0-9]+) fs.*/\1/p' err.txt)"
-  check "SIG$sig names the time of the last line written" same "$(tail -1 trace.txt)" "at $((reached / 1000000)) ns"
-  check "SIG$sig leaves no partial line" [ "$(tail -c 1 trace.txt | od -An -c | tr -d ' ')" = '\n' ]
+# Three lines written: the value dump has cycles with changes of n before the stop.
+three_lines() { [ -s trace.txt ] && [ "$(wc -l < trace.txt)" -ge 3 ]; }
+for websocket in disable enable; do
+  for sig in INT TERM; do
+    rm -f trace.txt values.zst
+    what="SIG$sig (websocket $websocket)"
+    TAVIK_DUMP_VALUES=values.zst "$runner" run "{\"format\":2,\"top\":\"tb\",\"websocket\":\"$websocket\"}" > out.txt 2> err.txt &
+    pid=$!
+    # A written line means that the run is past elaboration, in the loop that holds the signal.
+    check "$what: the run writes its trace" wait_until 300 three_lines
+    kill -s "$sig" "$pid"
+    finish_run "$pid" 300
+    status=$?
+    [ "$sig" = INT ] && expected=130 || expected=143
+    check "$what ends the run by the signal" [ "$status" -eq "$expected" ]
+    check "$what says where the simulation was" grep -Eq "^tavik-runner: interrupted by SIG$sig at [0-9]+ fs, delta [0-9]+$" err.txt
+    check "$what keeps the lines written" grep -q "^at 0 ns$" trace.txt
+    reached="$(sed -En 's/^tavik-runner: interrupted by SIG[A-Z]+ at ([0-9]+) fs.*/\1/p' err.txt)"
+    check "$what names the time of the last line written" same "$(tail -1 trace.txt)" "at $((reached / 1000000)) ns"
+    check "$what leaves no partial line" [ "$(tail -c 1 trace.txt | od -An -c | tr -d ' ')" = '\n' ]
+    check "$what closes the value dump" zstd -tq values.zst
+    check "$what dumps the cycles before the stop" [ "$(zstd -dc values.zst | grep -c '^@[0-9]')" -ge 2 ]
+    check "$what leaves no marker" [ -z "$(ls -A sims)" ]
+  done
 done
+
+# A paused run with the server waits for a command: the signal ends the wait and the run, its dump closed.
+rm -f values.zst
+TAVIK_DUMP_VALUES=values.zst "$runner" run '{"format":2,"top":"tb","paused":true}' > out.txt 2> err.txt &
+pid=$!
+check "the paused run waits for a client" wait_until 300 grep -qs "waiting for a command" err.txt
+kill -s INT "$pid"
+finish_run "$pid" 300
+check "SIGINT ends the paused run by the signal" [ $? -eq 130 ]
+check "SIGINT says where the paused run was" same "$(tail -1 err.txt)" "tavik-runner: interrupted by SIGINT at 0 fs, delta 0"
+check "SIGINT closes the paused run's value dump" same "$(zstd -dc values.zst | tail -2)" "@init
+1.0 0"
+check "SIGINT leaves no marker of the paused run" [ -z "$(ls -A sims)" ]
 
 # A process that never suspends holds the run inside one cycle: a second SIGINT ends it at once.
 fresh

@@ -1,6 +1,7 @@
 // A channel between threads: unbounded, or bounded so that a send waits while `capacity` values wait.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -32,6 +33,12 @@ class Channel {
   std::optional<T> receive() {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, [&] { return closed_ || !values_.empty(); });
+    return take();
+  }
+  // Waits for a value for at most `wait`; none after that, or once the channel is closed and empty.
+  std::optional<T> receive_for(std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex_);
+    ready_.wait_for(lock, wait, [&] { return closed_ || !values_.empty(); });
     return take();
   }
   // Either end closes the channel: senders fail, receivers drain what is left.

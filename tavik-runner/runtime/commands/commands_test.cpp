@@ -90,5 +90,26 @@ TEST(Channel, BoundedSendsWaitForRoom) {
   EXPECT_EQ(updates.receive(), 1);  // what is left drains
 }
 
+TEST(Channel, TimedReceiveEndsWithTheWaitOrAValue) {
+  Channel<int> commands;
+  EXPECT_EQ(commands.receive_for(std::chrono::milliseconds(1)), std::nullopt);
+  std::thread sender([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(commands.send(7));
+  });
+  EXPECT_EQ(commands.receive_for(std::chrono::seconds(60)), 7);
+  sender.join();
+  std::thread closer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    commands.close();
+  });
+  // A close ends the wait at once.
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(commands.receive_for(std::chrono::seconds(60)), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  closer.join();
+  EXPECT_TRUE(commands.closed());
+}
+
 }  // namespace
 }  // namespace runtime::commands
