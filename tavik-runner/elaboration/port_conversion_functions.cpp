@@ -114,6 +114,17 @@ util::Result<Side, ElaborationError> formal_side(Environment& environment, Entit
   return side;
 }
 
+// The value layout of a whole composite signal, 0 for a scalar one; an implicit signal keeps it in its
+// signal slot.
+std::uint64_t whole_value_layout(Environment& environment, design::SignalObjectId object) {
+  const design::Design& design = environment.design;
+  if (auto value = design.signal_values.find(object); value != design.signal_values.end())
+    return value->second.layout;
+  const design::SignalOrigin& origin = design.signal_origins[design::index_of(object)];
+  auto slot = environment.lowering.signals.find(environment.declarations[origin.declaration]);
+  return slot != environment.lowering.signals.end() ? slot->second.value_layout : 0;
+}
+
 // The actual's side; `name` names it, a part of a composite signal perhaps, whose layout is read here.
 util::Result<Side, ElaborationError> actual_side(Environment& environment, std::uint32_t scope,
                                                  EntityRef name, const NamedLeaves& actual) {
@@ -122,16 +133,20 @@ util::Result<Side, ElaborationError> actual_side(Environment& environment, std::
             resolves_part(environment, actual)};
   const design::SignalOrigin& origin = design.signal_origins[design::index_of(actual.signal)];
   EntityRef declaration = environment.declarations[origin.declaration];
-  auto value = design.signal_values.find(actual.signal);
-  if (side.layout == 0 && value != design.signal_values.end() && actual.count == 1) {
+  std::uint64_t whole = whole_value_layout(environment, actual.signal);
+  if (side.layout == 0 && whole != 0 && actual.count == 1) {
     // One leaf of a composite signal has its leaf's layout.
     std::vector<std::uint64_t> leaves;
-    design::layouts::leaf_layouts(environment.module, value->second.layout, leaves);
+    design::layouts::leaf_layouts(environment.module, whole, leaves);
     if (actual.first < leaves.size()) side.layout = leaves[actual.first];
   }
-  if (side.layout == 0 && value != design.signal_values.end()) {
-    auto part =
-        formal_part_leaves(environment, scope, name, {declaration, actual.signal, value->second.layout});
+  if (side.layout == 0 && whole != 0 && implicit_part_root(environment, name).is_set()) {
+    auto part = implicit_part_layout(environment, scope, name);
+    if (!part) return util::Err{std::move(part).error()};
+    side.layout = *part;
+  }
+  if (side.layout == 0 && whole != 0) {
+    auto part = formal_part_leaves(environment, scope, name, {declaration, actual.signal, whole});
     if (!part) return util::Err{std::move(part).error()};
     side.layout = part->layout;
   }
@@ -282,8 +297,8 @@ util::Result<util::Unit, ElaborationError> convert(Environment& environment, std
   return util::Unit{};
 }
 
-// The signal declaration that a static element, slice or field name reaches through its prefixes, or that
-// the name of an alias of a part of it denotes; none for other names.
+// The signal declaration (or the implicit signal) that a static element, slice or field name reaches
+// through its prefixes, or that the name of an alias of a part of it denotes; none for other names.
 EntityRef converted_part_root(Environment& environment, EntityRef name) {
   if (lowering::expressions::longest_static_prefix(environment.store, name) != name) return {};
   if (environment::object_alias(environment.store, name).is_set() &&
@@ -292,6 +307,7 @@ EntityRef converted_part_root(Environment& environment, EntityRef name) {
         environment::follow_aliases(environment.store, environment::try_name_target(environment.store, name));
     return declared_signal(environment, target) ? target : EntityRef{};
   }
+  if (EntityRef implicit = implicit_part_root(environment, name); implicit.is_set()) return implicit;
   return declared_part_root(environment, name);
 }
 
@@ -340,11 +356,10 @@ util::Result<util::Unit, ElaborationError> connect_converted(Environment& enviro
   if (reads && association.actual_conversion.is_set()) {
     // A conversion of a part of a signal reads the part of the whole signal's value.
     if (EntityRef root = converted_part_root(environment, association.actual_name); root.is_set()) {
-      auto whole = environment.design.signal_values.find(actual.signal);
-      if (whole == environment.design.signal_values.end())
-        return util::Err{internal_error("a signal with a converted part has no value layout")};
+      std::uint64_t whole = whole_value_layout(environment, actual.signal);
+      if (whole == 0) return util::Err{internal_error("a signal with a converted part has no value layout")};
       return convert(environment, scope, association.actual_conversion, root, *formal_leaves, *actual_leaves,
-                     1, association.actual_name, whole->second.layout);
+                     1, association.actual_name, whole);
     }
     // An implicit signal is bound by its attribute name.
     EntityRef signal = names_implicit_signal(environment, association.actual_name)

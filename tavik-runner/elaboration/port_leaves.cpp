@@ -322,6 +322,26 @@ EntityRef declared_part_root(Environment& environment, EntityRef name) {
   });
 }
 
+EntityRef implicit_part_root(Environment& environment, EntityRef name) {
+  if (whole_signal(environment, name).is_set()) return {};
+  EntityRef root = part_root(environment, name);
+  const vhdl_ast::Node* node = root.is_set() ? environment.store.vhdl_node(root) : nullptr;
+  return node != nullptr && node->kind() == vhdl_ast::NodeKind::AttributeName ? root : EntityRef{};
+}
+
+util::Result<std::uint64_t, ElaborationError> implicit_part_layout(Environment& environment,
+                                                                   std::uint32_t scope, EntityRef name) {
+  EntityRef root = implicit_part_root(environment, name);
+  if (!root.is_set()) return util::Err{internal_error("a part of an implicit signal has no implicit signal")};
+  function0::Function0 function(environment, {name, scope});
+  lowering::FunctionLowering& lowering = function.lowering();
+  auto ids = lowering::signals::composite_part_ids(lowering, name, root);
+  if (!ids) return util::Err{std::move(ids).error()};
+  auto run = function.run_scalar(ScalarValue::immediate(0), ids->layout);
+  if (!run) return util::Err{std::move(run).error()};
+  return run->layout;
+}
+
 bool names_signal(Environment& environment, EntityRef name) {
   return whole_signal(environment, name).is_set() || part_root(environment, name).is_set();
 }

@@ -54,6 +54,14 @@ EntityRef whole_signal(Environment& environment, EntityRef name);
 // none otherwise.
 EntityRef declared_part_root(Environment& environment, EntityRef name);
 
+// The implicit signal such as `s'DELAYED(1 ns)` whose element, slice or field (at any depth) `name` names;
+// none otherwise.
+EntityRef implicit_part_root(Environment& environment, EntityRef name);
+
+// The value layout of the part of an implicit signal that `name` names.
+util::Result<std::uint64_t, ElaborationError> implicit_part_layout(Environment& environment,
+                                                                   std::uint32_t scope, EntityRef name);
+
 // Whether `name` names a signal of the environment or an element, slice or field of one.
 bool names_signal(Environment& environment, EntityRef name);
 // Whether `name` names an implicit signal such as `s'DELAYED(1 ns)` or an element, slice or field of one.

@@ -323,6 +323,18 @@ std::vector<Case> cases() {
        std::string(NUMERIC) + "entity sub is port (a : in bit); end; architecture r of sub is begin end; " +
            "entity e is end; architecture a of e is signal s : bit; begin u : entity work.sub port map (a => "
            "s); end;"},
+      {"unknown generic formal named like a visible type",
+       std::string(NUMERIC) +
+           "entity sub is generic (n : natural := 1); end; architecture r of sub is begin end; " +
+           "entity e is end; architecture a of e is type carr is array (natural range <>) of bit; begin u : "
+           "entity work.sub generic map (carr => 4); end;",
+       {"undefined-name"},
+       "carr",
+       "`carr` is not declared",
+       std::string(NUMERIC) +
+           "entity sub is generic (n : natural := 1); end; architecture r of sub is begin end; " +
+           "entity e is end; architecture a of e is type carr is array (natural range <>) of bit; begin u : "
+           "entity work.sub generic map (n => 4); end;"},
       {"missing use clause",
        std::string(NUMERIC) +
            "entity e is end; architecture a of e is signal u : uns(3 downto 0); begin end;",
