@@ -1,5 +1,6 @@
--- A static record aggregate whose field has another length than the target signal's constrained field:
--- the assignment elaborates, a branch that never runs does nothing, and the one that runs fails its check.
+-- A static aggregate whose subelement has another length than the target signal's constrained one (a
+-- record field, an element of an array of arrays): the assignment elaborates, a branch that never runs
+-- does nothing, and the one that runs fails its check.
 entity tb is end entity;
 
 architecture sim of tb is
@@ -10,6 +11,8 @@ architecture sim of tb is
   type recs is array (natural range <>) of rec;
   signal s : rec(a(3 downto 0), b(1 to 2));
   signal t : recs(0 to 1)(a(1 downto 0), b(1 to 1));
+  type words is array (0 to 1) of bit_vector(1 downto 0);
+  signal w : words;
   signal never : boolean := false;
 begin
   process
@@ -17,6 +20,7 @@ begin
     if never then
       s <= (a => "101", b => "xy");
       t <= (0 => (a => "1", b => "x"), 1 => (a => "10", b => "y"));
+      w <= ("1", "01");
     end if;
     s <= (a => "1010", b => "xy");
     t <= (0 => (a => "01", b => "p"), 1 => (a => "10", b => "q"));
